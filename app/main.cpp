@@ -1,0 +1,121 @@
+#include <QApplication>
+#include <QIcon>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQmlFileSelector>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSocketNotifier>
+#include <QThreadPool>
+#include <QUrl>
+
+#include <csignal>
+#include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "app/globaleventhandler.h"
+#include "app/qmlregistration.h"
+#include "app/startuprules.h"
+#include "settings/globalsettings.h"
+
+Q_LOGGING_CATEGORY(lcApp, "vordanthis.app", QtWarningMsg)
+
+namespace {
+
+const char *const ORGANISATION = "vordanthis.ui";
+const char *const APPLICATION = "Vordanthis";
+const char *const KEY_SCALING_FACTOR = "userScreenScalingFactor";
+
+int terminationPipe[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] ssize_t written = ::write(terminationPipe[1], &byte, 1);
+}
+
+// A desktop session that ends (SIGTERM) or Ctrl+C (SIGINT) quits the event loop
+// like closing the window, so the normal shut-down saves the settings.
+void installTerminationHandler(QCoreApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, terminationPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier]() {
+        notifier->setEnabled(false);
+        char byte;
+        [[maybe_unused]] ssize_t got = ::read(terminationPipe[0], &byte, 1);
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+void reportFirstFrame(QQmlApplicationEngine &engine)
+{
+    const auto roots = engine.rootObjects();
+    for (QObject *root : roots) {
+        auto *window = qobject_cast<QQuickWindow *>(root);
+        if (!window)
+            continue;
+        // frameSwapped comes from the render thread; several may be queued already.
+        auto reported = std::make_shared<bool>(false);
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [reported]() {
+            if (*reported)
+                return;
+            *reported = true;
+            qCInfo(lcApp) << "main window shown";
+        });
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(ORGANISATION);
+    QCoreApplication::setApplicationName(APPLICATION);
+
+    QSettings settingsStore(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    const QString scale = StartupRules::scaleFactorEnvironmentValue(
+        settingsStore.value(KEY_SCALING_FACTOR, 1));
+    if (!scale.isEmpty())
+        qputenv("QT_SCALE_FACTOR", scale.toLocal8Bit());
+
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/win32/winicon.ico")));
+    QThreadPool::globalInstance()->setMaxThreadCount(
+        StartupRules::raisedMaxThreadCount(QThreadPool::globalInstance()->maxThreadCount()));
+    installTerminationHandler(app);
+
+    GlobalEventHandler::install();
+    GlobalSettings *settings = GlobalSettings::instance();
+
+    int exitCode = 0;
+    {
+        QQmlApplicationEngine engine;
+        registerQmlTypes();
+
+        QStringList selectors{QStringLiteral("desktop")};
+        if (settings->desktopWindowMode())
+            selectors << QStringLiteral("multiwindow");
+        auto *fileSelector = new QQmlFileSelector(&engine, nullptr);
+        fileSelector->setExtraSelectors(selectors);
+
+        const QString mainFile = settings->desktopWindowMode()
+                                     ? QStringLiteral("qrc:/qml/main_multiwindow.qml")
+                                     : QStringLiteral("qrc:/qml/main.qml");
+        engine.load(QUrl(mainFile, QUrl::TolerantMode));
+        reportFirstFrame(engine);
+
+        exitCode = app.exec();
+        GlobalEventHandler::destroyInstance();
+    }
+    return exitCode;
+}

@@ -1,0 +1,41 @@
+#include "app/qmlregistration.h"
+
+#include <QQmlEngine>
+#include <QtQml>
+
+#include "app/appconstants.h"
+#include "settings/globalsettings.h"
+
+namespace {
+
+const char *const URI = "vordanthis.ui";
+constexpr int MAJOR = 1;
+constexpr int MINOR = 0;
+
+// The engine owns the singletons it is handed and deletes them when it is destroyed;
+// instance() keeps only a guarded pointer.
+QObject *globalSettingsProvider(QQmlEngine *, QJSEngine *)
+{
+    return GlobalSettings::instance();
+}
+
+template<typename T>
+void uncreatable(const char *name)
+{
+    qmlRegisterUncreatableType<T>(URI, MAJOR, MINOR, name, QString());
+}
+
+} // namespace
+
+void registerQmlTypes()
+{
+    // Creatable types.
+
+    // Uncreatable types.
+    uncreatable<AppConstants>("AppConstants");
+
+    // Singletons.
+    qmlRegisterSingletonType<GlobalSettings>(URI, MAJOR, MINOR, "GlobalSettings", globalSettingsProvider);
+
+    // Value types with stream operators.
+}

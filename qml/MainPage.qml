@@ -1,0 +1,15 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import vordanthis.ui 1.0
+import "globals"
+
+// The map page: holds the map layers and answers the managers' dialog requests.
+Page {
+    id: mainPageRoot
+
+    property bool multiWindow: false
+
+    background: Rectangle {
+        color: GlobalQmlHandler.backgroundColor
+    }
+}

@@ -1,0 +1,14 @@
+pragma Singleton
+import QtQuick 2.15
+import vordanthis.ui 1.0
+
+// Theme colours of the user interface and the one application manager.
+QtObject {
+    readonly property bool lightTheme: GlobalSettings.globalStyle === AppConstants.ST_Light
+    readonly property color backgroundColor: lightTheme ? "#f2f2f2" : "#1f1f1f"
+    readonly property color foregroundColor: lightTheme ? "#1f1f1f" : "#f2f2f2"
+    readonly property color accentColor: "#2e7d32"
+    readonly property color secondaryColor: lightTheme ? "#606060" : "#a0a0a0"
+
+    property QtObject appManager: null
+}

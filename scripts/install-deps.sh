@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the program and the tests need.
+# Idempotent: asks apt only for what is missing, and runs "apt-get update" only then.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config
+  qtbase5-dev qtbase5-private-dev qtdeclarative5-dev qtdeclarative5-private-dev
+  qtquickcontrols2-5-dev qtpositioning5-dev qtmultimedia5-dev libqt5sensors5-dev
+  libqt5svg5-dev libqt5texttospeech5-dev libqt5charts5-dev qttools5-dev qttools5-dev-tools
+  libsqlite3-dev sqlite3 libproj-dev proj-data proj-bin libhttp-parser-dev libzip-dev
+  xvfb xauth libgl1-mesa-dri fonts-dejavu-core fonts-font-awesome
+  qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
+  qml-module-qtquick-templates2 qml-module-qtquick-layouts qml-module-qtquick-dialogs
+  qml-module-qtquick-shapes qml-module-qtqml-models2 qml-module-qtpositioning
+  qml-module-qtcharts qml-module-qtmultimedia qml-module-qtgraphicaleffects
+  qml-module-qt-labs-platform qml-module-qttest
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then SUDO=(sudo -E); fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${SUDO[@]}" apt-get update -q
+"${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

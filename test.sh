@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test with CTest inside one virtual X server.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+./scripts/build.sh
+cd build
+# Mesa's OpenGL under Xvfb: Qt Quick renders exactly as on a desktop.
+export QT_QPA_PLATFORM=xcb
+unset QT_QUICK_BACKEND
+xvfb-run -a -s "-screen 0 1920x1080x24" \
+  ctest --output-on-failure -j"$(nproc)" -E '^bench_' "$@"

@@ -1,0 +1,61 @@
+#include <QProcess>
+#include <QSettings>
+#include <QtTest>
+
+// Starts the real program on the (virtual) display with the test's private HOME,
+// waits for the first frame of the main window, and fails on any QML error.
+class TestSmoke : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startsAndStops_data()
+    {
+        QTest::addColumn<bool>("multiWindow");
+        QTest::newRow("single window") << false;
+        QTest::newRow("multi-window") << true;
+    }
+    void startsAndStops()
+    {
+        QFETCH(bool, multiWindow);
+        {
+            QSettings store("vordanthis.ui", "Vordanthis");
+            store.setValue("desktopWindowMode", multiWindow);
+        }
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_LOGGING_RULES", "vordanthis.app.info=true");
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(VORDANTHIS_BINARY), QStringList());
+        QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+
+        QByteArray output;
+        QElapsedTimer clock;
+        clock.start();
+        while (!output.contains("main window shown") && clock.elapsed() < 60000
+               && program.state() == QProcess::Running) {
+            program.waitForReadyRead(200);
+            output += program.readAll();
+        }
+        QVERIFY2(output.contains("main window shown"), output.constData());
+
+        // Give late bindings a moment to complain.
+        QTest::qWait(1000);
+        output += program.readAll();
+
+        program.terminate();
+        QVERIFY(program.waitForFinished(20000));
+        output += program.readAll();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+
+        static const char *const failures[] = {"QQmlApplicationEngine failed", "is not a type", "ReferenceError",
+                                               "TypeError", "qrc:/qml/", "Cannot assign", "Unable to assign"};
+        for (const char *failure : failures)
+            QVERIFY2(!output.contains(failure), output.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSmoke)
+#include "tst_smoke.moc"
