@@ -6,8 +6,8 @@
 /// The base of every sorted and filtered view of one list: L is the concrete
 /// list class, T its item class. A concrete view (named "Sorted" + list class)
 /// declares its own meta-object, orders rows in lessThan(), hides rows in
-/// filterAcceptsRow() (both reading items through sourceList()->at()), sorts on
-/// column 0 in its constructor and publishes get() to QML.
+/// filterAcceptsRow() (both read items through sourceItem(), which may be null),
+/// sorts on column 0 in its constructor and publishes get() to QML.
 ///
 /// The view owns neither its list nor the items; item pointers it hands out are
 /// borrowed. Dynamic sorting and filtering stay on, so list edits and item
@@ -51,5 +51,13 @@ protected:
     L *sourceList() const
     {
         return dynamic_cast<L *>(sourceModel());
+    }
+
+    /// The item in row sourceRow of the source list; null for a row without an
+    /// item, outside the list, or while there is no source list.
+    T *sourceItem(int sourceRow) const
+    {
+        const L *list = sourceList();
+        return list ? list->at(sourceRow) : nullptr;
     }
 };

@@ -181,9 +181,8 @@ signals:
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
     {
-        const PlainItemList *list = sourceList();
-        const PlainItem *a = list->at(left.row());
-        const PlainItem *b = list->at(right.row());
+        const PlainItem *a = sourceItem(left.row());
+        const PlainItem *b = sourceItem(right.row());
         if (!a || !b)
             return b != nullptr;
         if (a->value() != b->value())
@@ -193,7 +192,7 @@ protected:
 
     bool filterAcceptsRow(int sourceRow, const QModelIndex &) const override
     {
-        const PlainItem *item = sourceList()->at(sourceRow);
+        const PlainItem *item = sourceItem(sourceRow);
         return item && item->name().contains(m_searchPattern);
     }
 
