@@ -13,6 +13,10 @@
 /// borrowed. Dynamic sorting and filtering stay on, so list edits and item
 /// changes (the list's dataChanged) reach the view at once. A view belongs to
 /// the thread of its list.
+///
+/// When its own criteria change, a view re-filters with invalidate(): on long
+/// lists invalidateFilter() hides and shows rows range by range, which costs
+/// time in proportion to rows times ranges (see bench_listmodel).
 template<typename L, typename T>
 class QQmlSortFilterProxyModel : public QSortFilterProxyModel
 {
