@@ -180,7 +180,7 @@ QList<QGeoCoordinate> decodeGooglePolyline(const QByteArray &encoded)
         if (point.isValid())
             points.append(point);
         else
-            qCWarning(lcSettings) << "decodeGooglePolyline: invalid coordinate "
+            qCWarning(lcSettings).nospace().noquote() << "decodeGooglePolyline: invalid coordinate "
                                   << double(latitude) * POLYLINE_FACTOR << ", "
                                   << double(longitude) * POLYLINE_FACTOR;
     }
@@ -200,12 +200,12 @@ bool copyFile(const QString &source, const QString &target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
-        qCWarning(lcSettings) << "copyFile: cannot open source " << source << ": " << in.errorString();
+        qCWarning(lcSettings).nospace().noquote() << "copyFile: cannot open source " << source << ": " << in.errorString();
         return false;
     }
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) {
-        qCWarning(lcSettings) << "copyFile: cannot open target " << target << ": " << out.errorString();
+        qCWarning(lcSettings).nospace().noquote() << "copyFile: cannot open target " << target << ": " << out.errorString();
         return false;
     }
     QByteArray buffer(int(COPY_BUFFER_SIZE), Qt::Uninitialized);
@@ -215,12 +215,12 @@ bool copyFile(const QString &source, const QString &target)
         if (read == 0)
             break;
         if (read < 0) {
-            qCWarning(lcSettings) << "copyFile: error reading " << source << ": " << in.errorString();
+            qCWarning(lcSettings).nospace().noquote() << "copyFile: error reading " << source << ": " << in.errorString();
             ok = false;
             break;
         }
         if (out.write(buffer.constData(), read) < read) {
-            qCWarning(lcSettings) << "Error while writing data.";
+            qCWarning(lcSettings).nospace().noquote() << "Error while writing data.";
             ok = false;
             break;
         }
@@ -228,7 +228,7 @@ bool copyFile(const QString &source, const QString &target)
     if (!ok)
         return false; // the save file discards its temporary file; target stays as it was
     if (!out.commit()) {
-        qCWarning(lcSettings) << "copyFile: cannot write " << target << ": " << out.errorString();
+        qCWarning(lcSettings).nospace().noquote() << "copyFile: cannot write " << target << ": " << out.errorString();
         return false;
     }
     return true;

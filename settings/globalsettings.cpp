@@ -13,6 +13,7 @@
 
 #include "genericonlinemap/settingslogging.h"
 #include "online/backgroundfiledownloader.h"
+#include "ui/translator.h"
 
 // The store key of every setting is the name of its property.
 #define KEY(name) QStringLiteral(#name)
@@ -179,7 +180,7 @@ void GlobalSettings::loadSettings()
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     m_devicePixelRatio = std::max(1.0, screen ? screen->devicePixelRatio() : 1.0);
-    qCDebug(lcSettings) << "Ratio: " << m_devicePixelRatio;
+    qCDebug(lcSettings).nospace().noquote() << "Ratio: " << m_devicePixelRatio;
 
     m_preferedLanguage = store.value(KEY(preferedLanguage)).toString();
     selectLanguage(m_preferedLanguage);
@@ -514,7 +515,7 @@ void GlobalSettings::ensurePath(QString &path, const QString &subFolder)
             path += QDir::separator() + subFolder;
     }
     if (!QFileInfo(path).isDir() && !QDir().mkpath(path))
-        qCWarning(lcSettings) << "Error creating path: " << path;
+        qCWarning(lcSettings).nospace().noquote() << "Error creating path: " << path;
 }
 
 QString GlobalSettings::convertOfflineMapsPathToFullPath(QString path, bool)
@@ -561,6 +562,7 @@ void GlobalSettings::selectLanguage(const QString &shortCode)
     // Installed once: the translator stays installed and later loads change it in place.
     if (loaded && !m_translatorInstalled && QCoreApplication::instance())
         m_translatorInstalled = QCoreApplication::installTranslator(&m_translator);
+    Translator::instance()->retranslate();
 
     if (!shortCode.isEmpty()) {
         set_preferedLanguage(shortCode);
@@ -570,7 +572,7 @@ void GlobalSettings::selectLanguage(const QString &shortCode)
     const int cut = std::max(bcp47.indexOf(QLatin1Char('_')), bcp47.indexOf(QLatin1Char('-')));
     const QString code = cut >= 0 ? bcp47.left(cut) : bcp47;
     set_preferedLanguage(code);
-    qCDebug(lcSettings) << "Auto language: " << bcp47 << ", " << code;
+    qCDebug(lcSettings).nospace().noquote() << "Auto language: " << bcp47 << ", " << code;
 }
 
 int GlobalSettings::nextUniqueWindowId()

@@ -61,12 +61,12 @@ bool SettingsExportFile::write(GlobalSettings *settings, const QString &path, QS
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcSettings) << "Error opening file " << path;
+        qCWarning(lcSettings).nospace().noquote() << "Error opening file " << path;
         setError(errorText, file.errorString());
         return false;
     }
     if (file.write(text) != text.size() || !file.commit()) {
-        qCWarning(lcSettings) << "Error writing file " << path;
+        qCWarning(lcSettings).nospace().noquote() << "Error writing file " << path;
         setError(errorText, file.errorString());
         return false;
     }
@@ -80,14 +80,14 @@ bool SettingsExportFile::read(GlobalSettings *settings, const QString &path, QSt
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(readFileToByteArray(path), &parseError);
     if (parseError.error != QJsonParseError::NoError || document.isNull() || !document.isObject()) {
-        qCWarning(lcSettings) << "Error decoding data from file " << path;
+        qCWarning(lcSettings).nospace().noquote() << "Error decoding data from file " << path;
         setError(errorText, parseError.error != QJsonParseError::NoError ? parseError.errorString()
                                                                         : QStringLiteral("not a settings file"));
         return false;
     }
     QString applyError;
     if (!settings->fromVariantMap(document.object().toVariantMap(), &applyError)) {
-        qCWarning(lcSettings) << "Error decoding data from file " << path << ": " << applyError;
+        qCWarning(lcSettings).nospace().noquote() << "Error decoding data from file " << path << ": " << applyError;
         setError(errorText, applyError);
         return false;
     }
