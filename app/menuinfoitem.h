@@ -19,7 +19,7 @@ class MenuInfoItem : public QObject
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString icon READ icon NOTIFY iconChanged)
-    Q_PROPERTY(MenuItemType menuItemType READ menuItemType NOTIFY menuItemTypeChanged)
+    Q_PROPERTY(MenuInfoItem::MenuItemType menuItemType READ menuItemType NOTIFY menuItemTypeChanged)
     Q_PROPERTY(bool checked READ checked NOTIFY checkedChanged)
     Q_PROPERTY(double widthScale READ widthScale NOTIFY widthScaleChanged)
     Q_PROPERTY(QString section READ section NOTIFY sectionChanged)

@@ -62,7 +62,13 @@ bool SortedKeyValueItemList::set_sortAscending(bool sortAscending)
 
 void SortedKeyValueItemList::sortAgain()
 {
-    sort(0, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    const Qt::SortOrder order = m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder;
+    // sort() with the column and order in force returns at once, so a new sort type alone
+    // needs the rows ordered afresh.
+    if (sortColumn() == 0 && sortOrder() == order)
+        invalidate();
+    else
+        sort(0, order);
 }
 
 bool SortedKeyValueItemList::lessThan(const QModelIndex &left, const QModelIndex &right) const
