@@ -3,11 +3,7 @@
 #include <QFile>
 #include <QMutexLocker>
 
-#include <algorithm>
-
 #include "app/appconstants.h"
-#include "models/keyvalueitem.h"
-#include "models/keyvalueitemlist.h"
 #include "settings/globalsettings.h"
 #include "settings/units/projectiontransform.h"
 #include "settings/units/unitslogging.h"
@@ -231,18 +227,4 @@ QHash<QString, EpsgProjection> CoordinateProjection::getEpsgProjections()
     static const bool resourceRegistered = (initEpsgResource(), true);
     Q_UNUSED(resourceRegistered)
     return loadEpsgFile(EPSG_LIST_PATH);
-}
-
-KeyValueItemList *CoordinateProjection::createProjectionList(const QHash<QString, EpsgProjection> &projections,
-                                                             QObject *parent)
-{
-    auto *list = new KeyValueItemList(parent);
-    QStringList keys = projections.keys();
-    std::sort(keys.begin(), keys.end());
-    for (const QString &key : qAsConst(keys)) {
-        const EpsgProjection &projection = projections[key];
-        list->append(new KeyValueItem(QStringLiteral("%1 (%2)").arg(projection.epsgCode, projection.name),
-                                      QVariant(projection.epsgCode), nullptr));
-    }
-    return list;
 }

@@ -13,7 +13,6 @@
 #include "settings/units/point3d.h"
 
 class GlobalSettings;
-class KeyValueItemList;
 class ProjectionTransform;
 
 /// Converts positions between WGS 84 and the reference system of the setting
@@ -54,9 +53,6 @@ public:
 
     static QHash<QString, EpsgProjection> loadEpsgFile(const QString &path);
     static QHash<QString, EpsgProjection> getEpsgProjections();
-    /// A new list with one row per entry, sorted by key as text; owned by `parent`.
-    static KeyValueItemList *createProjectionList(const QHash<QString, EpsgProjection> &projections,
-                                                  QObject *parent);
 
 public slots:
     bool update_coordinateType(CoordinateProjection::CoordinateType coordinateType);

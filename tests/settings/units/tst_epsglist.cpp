@@ -3,8 +3,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "models/keyvalueitem.h"
-#include "models/keyvalueitemlist.h"
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/projectiontransform.h"
 
@@ -164,37 +162,6 @@ private slots:
                 failures << entry.epsgCode + QLatin1String(": ") + error;
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 10).join(QLatin1Char('\n'))));
-    }
-
-    void projectionList()
-    {
-        Projections projections;
-        for (const QString &code : {QStringLiteral("2001"), QStringLiteral("20004"), QStringLiteral("2000"),
-                                    QStringLiteral("21781")}) {
-            const QString key = QStringLiteral("EPSG:") + code;
-            projections.insert(key, EpsgProjection{key, QStringLiteral("Name ") + code, QStringLiteral("+proj=x <>")});
-        }
-
-        QObject parent;
-        KeyValueItemList *list = CoordinateProjection::createProjectionList(projections, &parent);
-        QVERIFY(list);
-        QCOMPARE(list->parent(), &parent);
-        QCOMPARE(list->count(), 4);
-        const QStringList expectedKeys{"EPSG:2000", "EPSG:20004", "EPSG:2001", "EPSG:21781"};
-        for (int i = 0; i < expectedKeys.size(); ++i) {
-            const KeyValueItem *item = list->at(i);
-            QCOMPARE(item->value.toString(), expectedKeys[i]);
-            QCOMPARE(item->label, QStringLiteral("%1 (Name %2)").arg(expectedKeys[i], expectedKeys[i].mid(5)));
-            QCOMPARE(item->parent(), list);
-        }
-    }
-
-    void emptyProjectionList()
-    {
-        QObject parent;
-        KeyValueItemList *list = CoordinateProjection::createProjectionList(Projections(), &parent);
-        QVERIFY(list);
-        QCOMPARE(list->count(), 0);
     }
 };
 
