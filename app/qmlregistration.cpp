@@ -5,6 +5,9 @@
 
 #include "app/appconstants.h"
 #include "settings/globalsettings.h"
+#include "settings/units/coordinateprojection.h"
+#include "settings/units/point3d.h"
+#include "settings/units/unithandler.h"
 #include "ui/translator.h"
 
 namespace {
@@ -25,6 +28,11 @@ QObject *translatorProvider(QQmlEngine *, QJSEngine *)
     return Translator::instance();
 }
 
+QObject *unitHandlerProvider(QQmlEngine *, QJSEngine *)
+{
+    return UnitHandler::instance();
+}
+
 template<typename T>
 void uncreatable(const char *name)
 {
@@ -39,10 +47,14 @@ void registerQmlTypes()
 
     // Uncreatable types.
     uncreatable<AppConstants>("AppConstants");
+    uncreatable<CoordinateProjection>("CoordinateProjection");
 
     // Singletons.
     qmlRegisterSingletonType<GlobalSettings>(URI, MAJOR, MINOR, "GlobalSettings", globalSettingsProvider);
     qmlRegisterSingletonType<Translator>(URI, MAJOR, MINOR, "Translator", translatorProvider);
+    qmlRegisterSingletonType<UnitHandler>(URI, MAJOR, MINOR, "UnitHandler", unitHandlerProvider);
 
     // Value types with stream operators.
+
+    qRegisterMetaType<Point3D>("Point3D");
 }

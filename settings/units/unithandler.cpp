@@ -1,6 +1,6 @@
 #include "settings/units/unithandler.h"
 
-#include "genericonlinemap/fileutils.h"
+#include "genericonlinemap/utils.h"
 #include "settings/globalsettings.h"
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/imperialdistanceunitadapter.h"
@@ -19,6 +19,8 @@ UnitHandler *UnitHandler::instance()
 UnitHandler::UnitHandler(QObject *parent)
     : QObject(parent)
 {
+    // QML hands getUnitName() a number; the engine converts it once the enum type is known by name.
+    qRegisterMetaType<AbstractDistanceUnitAdapter::UnitType>("AbstractDistanceUnitAdapter::UnitType");
     m_coordinateProjection = new CoordinateProjection(this);
     m_settings = GlobalSettings::instance();
     updateUnitAdapter(m_settings->distanceMetric());

@@ -2,6 +2,7 @@
 
 #include <QStandardPaths>
 
+#include "genericonlinemap/utils.h"
 #include "settings/globalsettings.h"
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/unithandler.h"
@@ -232,6 +233,13 @@ private slots:
         QCOMPARE(handler()->convertGeoCoordinateToString(coord, 14), QStringLiteral("2679969.81,1261567.74 (14.0)"));
         settings()->set_coordinateProjection(QStringLiteral("EPSG:4326"));
         QCOMPARE(handler()->convertGeoCoordinateToString(coord), QString::fromUtf8("47.50000°, 8.50000°"));
+    }
+
+    void fileSizes()
+    {
+        for (qlonglong size : {0LL, 1023LL, 1536LL, 5LL * 1024 * 1024 * 1024})
+            QCOMPARE(handler()->getFilesizeStringFromBytes(size), getFileSizeString(size));
+        QCOMPARE(handler()->getFilesizeStringFromBytes(1572864), QStringLiteral("1.50MB"));
     }
 
     void coordinateProjectionProperty()
