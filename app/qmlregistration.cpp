@@ -12,6 +12,9 @@
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
 #include "settings/globalsettings.h"
+#include "settings/units/coordinateprojection.h"
+#include "settings/units/point3d.h"
+#include "settings/units/unithandler.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 #include "ui/listselectionobject.h"
@@ -34,6 +37,11 @@ QObject *globalSettingsProvider(QQmlEngine *, QJSEngine *)
 QObject *translatorProvider(QQmlEngine *, QJSEngine *)
 {
     return Translator::instance();
+}
+
+QObject *unitHandlerProvider(QQmlEngine *, QJSEngine *)
+{
+    return UnitHandler::instance();
 }
 
 template<typename T>
@@ -67,10 +75,15 @@ void registerQmlTypes()
     uncreatable<SortedKeyValueItemList>("SortedKeyValueItemList");
     uncreatable<ListSelectionObject>("ListSelectionObject");
     uncreatable<TextInputObject>("TextInputObject");
+    // CoordinateProjection closes the table of uncreatable types.
+    uncreatable<CoordinateProjection>("CoordinateProjection");
 
     // Singletons.
     qmlRegisterSingletonType<GlobalSettings>(URI, MAJOR, MINOR, "GlobalSettings", globalSettingsProvider);
     qmlRegisterSingletonType<Translator>(URI, MAJOR, MINOR, "Translator", translatorProvider);
+    qmlRegisterSingletonType<UnitHandler>(URI, MAJOR, MINOR, "UnitHandler", unitHandlerProvider);
 
     // Value types with stream operators.
+
+    qRegisterMetaType<Point3D>("Point3D");
 }
