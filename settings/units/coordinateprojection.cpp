@@ -1,5 +1,10 @@
 #include "settings/units/coordinateprojection.h"
 
+#include <algorithm>
+
+#include "ui/keyvalueitem.h"
+#include "ui/keyvalueitemlist.h"
+
 #include <QFile>
 #include <QMutexLocker>
 
@@ -220,6 +225,20 @@ QHash<QString, EpsgProjection> CoordinateProjection::loadEpsgFile(const QString 
         result.insert(projection.epsgCode, projection);
     }
     return result;
+}
+
+KeyValueItemList *CoordinateProjection::createProjectionList(const QHash<QString, EpsgProjection> &projections,
+                                                            QObject *parent)
+{
+    auto *list = new KeyValueItemList(parent);
+    QStringList codes = projections.keys();
+    std::sort(codes.begin(), codes.end());
+    for (const QString &code : qAsConst(codes)) {
+        const EpsgProjection &entry = projections[code];
+        list->append(new KeyValueItem(QStringLiteral("%1 (%2)").arg(entry.epsgCode, entry.name),
+                                      QVariant(entry.epsgCode), nullptr));
+    }
+    return list;
 }
 
 QHash<QString, EpsgProjection> CoordinateProjection::getEpsgProjections()

@@ -13,6 +13,7 @@
 #include "settings/units/point3d.h"
 
 class GlobalSettings;
+class KeyValueItemList;
 class ProjectionTransform;
 
 /// Converts positions between WGS 84 and the reference system of the setting
@@ -53,6 +54,10 @@ public:
 
     static QHash<QString, EpsgProjection> loadEpsgFile(const QString &path);
     static QHash<QString, EpsgProjection> getEpsgProjections();
+    /// A new list, owned by `parent`, with one row "code (name)" per entry, valued by the
+    /// code and sorted by the code as text (EPSG:2000 < EPSG:20004 < EPSG:2001).
+    static KeyValueItemList *createProjectionList(const QHash<QString, EpsgProjection> &projections,
+                                                  QObject *parent);
 
 public slots:
     bool update_coordinateType(CoordinateProjection::CoordinateType coordinateType);

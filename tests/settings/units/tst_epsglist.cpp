@@ -5,6 +5,10 @@
 
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/projectiontransform.h"
+#include "ui/keyvalueitem.h"
+#include "ui/keyvalueitemlist.h"
+
+#include <QAbstractItemModelTester>
 
 using Projections = QHash<QString, EpsgProjection>;
 
@@ -36,6 +40,36 @@ private:
     }
 
 private slots:
+    void projectionListSortedByCodeText()
+    {
+        Projections projections;
+        for (const auto &[code, name] : {std::pair<QString, QString>{"EPSG:2001", "Antigua 1943"},
+                                         {"EPSG:20004", "Pulkovo 1995 / zone 4"},
+                                         {"EPSG:2000", "Anguilla 1957"},
+                                         {"EPSG:21781", "CH1903 / LV03"}})
+            projections.insert(code, EpsgProjection{code, name, QStringLiteral("+proj=longlat")});
+
+        QObject owner;
+        KeyValueItemList *list = CoordinateProjection::createProjectionList(projections, &owner);
+        QVERIFY(list);
+        QCOMPARE(list->parent(), &owner);
+        QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+        QStringList labels;
+        QStringList values;
+        for (int row = 0; row < list->count(); ++row) {
+            KeyValueItem *item = list->at(row);
+            QCOMPARE(item->parent(), list);
+            labels << item->label();
+            values << item->value().toString();
+        }
+        QCOMPARE(values, QStringList({"EPSG:2000", "EPSG:20004", "EPSG:2001", "EPSG:21781"}));
+        QCOMPARE(labels.last(), QStringLiteral("EPSG:21781 (CH1903 / LV03)"));
+
+        KeyValueItemList *empty = CoordinateProjection::createProjectionList(Projections(), &owner);
+        QCOMPARE(empty->count(), 0);
+    }
+
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
