@@ -2189,7 +2189,7 @@ Variables de envío:
     </message>
     <message>
         <source>Do you want to open the 'Getting Started' website with detailed instructions for loading maps, and styles?</source>
-        <translation>¿Quieres abrir la web «Primeros pasos» con instrucciones detalladas para cargar mapas y estilos?</translation>
+        <translation>¿Quieres abrir el sitio web «Primeros pasos» con instrucciones detalladas para cargar mapas y estilos?</translation>
     </message>
     <message>
         <source>Raster maps subtile count</source>
