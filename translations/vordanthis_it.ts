@@ -854,7 +854,7 @@ Referer: www.example.org</translation>
     </message>
     <message>
         <source>Wifi uploader</source>
-        <translation>Caricamento Wi-Fi</translation>
+        <translation>Trasferimento Wi-Fi</translation>
     </message>
     <message>
         <source>Address</source>
@@ -1689,7 +1689,7 @@ Referer: www.example.org</translation>
     </message>
     <message>
         <source>Visualize users' paths</source>
-        <translation>Mostra i percorsi degli utenti</translation>
+        <translation>Mostra i tragitti degli utenti</translation>
     </message>
     <message>
         <source>Live tracking</source>
@@ -2189,7 +2189,7 @@ Variabili di invio:
     </message>
     <message>
         <source>Do you want to open the 'Getting Started' website with detailed instructions for loading maps, and styles?</source>
-        <translation>Vuoi aprire il sito «Primi passi» con le istruzioni dettagliate per caricare mappe e stili?</translation>
+        <translation>Vuoi aprire il sito web «Primi passi» con le istruzioni dettagliate per caricare mappe e stili?</translation>
     </message>
     <message>
         <source>Raster maps subtile count</source>
@@ -2213,11 +2213,11 @@ Variabili di invio:
     </message>
     <message>
         <source>Wifi upload</source>
-        <translation>Caricamento Wi-Fi</translation>
+        <translation>Trasferimento Wi-Fi</translation>
     </message>
     <message>
         <source>The Wifi uploader can be used for uploading files over Wifi in the app.</source>
-        <translation>Con il caricamento Wi-Fi puoi trasferire file nell'app tramite Wi-Fi.</translation>
+        <translation>Con il trasferimento Wi-Fi puoi inviare file all'app tramite Wi-Fi.</translation>
     </message>
     <message>
         <source>iTunes File Sharing</source>
@@ -2413,15 +2413,15 @@ Variabili di invio:
     </message>
     <message>
         <source>Uploading</source>
-        <translation>Caricamento in corso</translation>
+        <translation>Invio in corso</translation>
     </message>
     <message>
         <source>Uploading data (%1)</source>
-        <translation>Caricamento dati (%1)</translation>
+        <translation>Invio dati (%1)</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Carica</translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Strava</source>
