@@ -2509,7 +2509,7 @@ Sending variables:
     </message>
     <message>
         <source>Cluster overlays</source>
-        <translation>群集疊加圖層</translation>
+        <translation>叢集疊加圖層</translation>
     </message>
     <message>
         <source>Moveable</source>
