@@ -97,7 +97,9 @@ QGeoCoordinate GeoMapViewport::centerKeeping(const QPointF &anchor, const QPoint
 QGeoCoordinate GeoMapViewport::centerPannedBy(double dx, double dy) const
 {
     const QPointF half(m_size.width() / 2.0, m_size.height() / 2.0);
-    return centerKeeping(mercatorAt(half), half + QPointF(dx, dy));
+    QPointF centre = mercatorAt(half + QPointF(dx, dy));
+    centre.setY(qBound(0.0, centre.y(), 1.0));
+    return GeoProjection::fromMercator(centre);
 }
 
 QVector<GeoMapViewport::TileSlot> GeoMapViewport::visibleTiles() const

@@ -56,7 +56,8 @@ public:
 
     /// The centre that keeps the unit-square point `anchor` under the item point `point`.
     QGeoCoordinate centerKeeping(const QPointF &anchor, const QPointF &point) const;
-    /// The centre after moving the content by (dx, dy) item pixels.
+    /// The centre after moving the camera by (dx, dy) item pixels (the content moves the
+    /// other way).
     QGeoCoordinate centerPannedBy(double dx, double dy) const;
 
     /// Every tile position that intersects the (rotated) viewport, row by row.
