@@ -1,12 +1,18 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QtTest>
 
 #include "numberedtiles.h"
 #include "platform/location/geomap.h"
+#include "platform/location/geomapcircle.h"
+#include "platform/location/geomapitemview.h"
 #include "platform/location/geomapplugin.h"
+#include "platform/location/geomappolyline.h"
+#include "platform/location/geomapquickitem.h"
 #include "platform/location/geoserviceregistry.h"
 #include "testtileengine.h"
 
@@ -28,7 +34,7 @@ private:
         m_view = new QQuickView;
         m_view->setResizeMode(QQuickView::SizeViewToRootObject);
         QQmlComponent component(m_view->engine());
-        component.setData("import QtQuick 2.15\nimport test.location 1.0\n" + body, QUrl());
+        component.setData("import QtQuick 2.15\nimport QtPositioning 5.15\nimport test.location 1.0\n" + body, QUrl());
         QObject *root = component.create();
         QVERIFY2(root, qPrintable(component.errorString()));
         m_view->setContent(QUrl(), &component, root);
@@ -50,6 +56,10 @@ private slots:
     {
         qmlRegisterType<GeoMap>("test.location", 1, 0, "GeoMap");
         qmlRegisterType<GeoMapPlugin>("test.location", 1, 0, "GeoMapPlugin");
+        qmlRegisterType<GeoMapPolyline>("test.location", 1, 0, "GeoMapPolyline");
+        qmlRegisterType<GeoMapCircle>("test.location", 1, 0, "GeoMapCircle");
+        qmlRegisterType<GeoMapQuickItem>("test.location", 1, 0, "GeoMapQuickItem");
+        qmlRegisterType<GeoMapItemView>("test.location", 1, 0, "GeoMapItemView");
         GeoServiceRegistry::registerFactory(std::make_unique<TestTileFactory>());
     }
 
@@ -180,6 +190,98 @@ private slots:
         const QPointF landed = map()->fromCoordinate(under, false);
         QVERIFY2(landed.x() < 290.0, qPrintable(QString::number(landed.x())));
         QVERIFY(qAbs(landed.y() - 256) < 1.0);
+    }
+
+    void childrenDrawnInTheRightPlaces_data()
+    {
+        QTest::addColumn<qreal>("bearing");
+        QTest::newRow("north up") << 0.0;
+        QTest::newRow("east up") << 90.0;
+    }
+    void childrenDrawnInTheRightPlaces()
+    {
+        QFETCH(qreal, bearing);
+        // Zoom 2 over 512 px centred on (0, 0): longitude 90 lies 256 px east of the centre,
+        // one pixel is about 39 km at the equator.
+        load("Item { width: 512; height: 512\n"
+             "  GeoMapPlugin { id: testPlugin; name: \"testtiles\" }\n"
+             "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: testPlugin; zoomLevel: 2\n"
+             "    center: QtPositioning.coordinate(0, 0)\n"
+             "    GeoMapPolyline { objectName: \"line\"; lineWidth: 9; lineColor: \"#ff00ff\"\n"
+             "      path: [QtPositioning.coordinate(0, -80), QtPositioning.coordinate(0, 20),\n"
+             "             { latitude: 0, longitude: 80 }] }\n"
+             "    GeoMapCircle { center: QtPositioning.coordinate(-45, -45); radius: 1500000\n"
+             "      color: \"#00ff00\"; borderWidth: 0 }\n"
+             "    GeoMapQuickItem { coordinate: QtPositioning.coordinate(45, 45); anchorPoint: Qt.point(5, 5)\n"
+             "      sourceItem: Rectangle { width: 11; height: 11; color: \"#0000ff\" } }\n"
+             "  }\n"
+             "}\n");
+        map()->setBearing(bearing);
+        QTRY_VERIFY(map()->tilesComplete());
+        QTest::qWait(50);
+        const QImage frame = grab();
+
+        const QPointF centre(256, 256);
+        auto rotated = [&](const QPointF &offset) {
+            const double angle = qDegreesToRadians(-bearing);
+            return centre + QPointF(offset.x() * std::cos(angle) - offset.y() * std::sin(angle),
+                                    offset.x() * std::sin(angle) + offset.y() * std::cos(angle));
+        };
+        const QColor magenta("#ff00ff");
+        for (double along : {-200.0, -100.0, 0.0, 150.0}) {
+            QVERIFY2(NumberedTiles::near(pixel(frame, rotated(QPointF(along, 0))), magenta, 8),
+                     qPrintable(pixel(frame, rotated(QPointF(along, 0))).name()));
+            QVERIFY(NumberedTiles::near(pixel(frame, rotated(QPointF(along, 3))), magenta, 8));
+            QVERIFY(!NumberedTiles::near(pixel(frame, rotated(QPointF(along, 12))), magenta, 40));
+        }
+        // The circle around (-45, -45) and the marker at (45, 45), both from their coordinates.
+        const QPointF circleCentre = map()->fromCoordinate(QGeoCoordinate(-45, -45));
+        QVERIFY(NumberedTiles::near(pixel(frame, circleCentre), QColor("#00ff00"), 8));
+        QVERIFY(NumberedTiles::near(pixel(frame, circleCentre + QPointF(20, 0)), QColor("#00ff00"), 8));
+        QVERIFY(!NumberedTiles::near(pixel(frame, circleCentre + QPointF(90, 0)), QColor("#00ff00"), 40));
+        const QPointF marker = map()->fromCoordinate(QGeoCoordinate(45, 45));
+        QVERIFY(NumberedTiles::near(pixel(frame, marker), QColor("#0000ff"), 8));
+        QVERIFY(NumberedTiles::near(pixel(frame, marker + QPointF(4, -4)), QColor("#0000ff"), 8));
+        QVERIFY(!NumberedTiles::near(pixel(frame, marker + QPointF(9, 0)), QColor("#0000ff"), 40));
+    }
+
+    void itemViewMakesOneDelegatePerRow()
+    {
+        load("Item { width: 512; height: 512\n"
+             "  GeoMapPlugin { id: testPlugin; name: \"testtiles\" }\n"
+             "  ListModel { id: places; objectName: \"places\"\n"
+             "    ListElement { lat: 10; lon: 20 }\n"
+             "    ListElement { lat: -30; lon: 40 } }\n"
+             "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: testPlugin; zoomLevel: 2\n"
+             "    GeoMapItemView { objectName: \"view\"; model: places\n"
+             "      delegate: GeoMapQuickItem { coordinate: QtPositioning.coordinate(lat, lon)\n"
+             "        property int row: index\n"
+             "        sourceItem: Rectangle { width: 4; height: 4 } } }\n"
+             "  }\n"
+             "}\n");
+        auto *view = m_view->rootObject()->findChild<GeoMapItemView *>(QStringLiteral("view"));
+        QVERIFY(view);
+        QCOMPARE(view->count(), 2);
+        auto *second = qobject_cast<GeoMapQuickItem *>(view->itemAt(1));
+        QVERIFY(second);
+        QCOMPARE(second->parentItem(), map());
+        QCOMPARE(second->coordinate(), QGeoCoordinate(-30, 40));
+        QCOMPARE(second->property("row").toInt(), 1);
+        const QPointF expected = map()->fromCoordinate(QGeoCoordinate(-30, 40), false);
+        QVERIFY(qAbs(second->x() - expected.x()) < 0.5 && qAbs(second->y() - expected.y()) < 0.5);
+
+        QObject *model = m_view->rootObject()->findChild<QObject *>(QStringLiteral("places"));
+        QQmlExpression removal(qmlContext(model), model, QStringLiteral("remove(0)"));
+        removal.evaluate();
+        QVERIFY(!removal.hasError());
+        QCOMPARE(view->count(), 1);
+        auto *first = qobject_cast<GeoMapQuickItem *>(view->itemAt(0));
+        QCOMPARE(first->coordinate(), QGeoCoordinate(-30, 40));
+        QCOMPARE(first->property("row").toInt(), 0);
+        QQmlExpression change(qmlContext(model), model, QStringLiteral("setProperty(0, 'lat', 5)"));
+        change.evaluate();
+        QVERIFY(!change.hasError());
+        QCOMPARE(first->coordinate(), QGeoCoordinate(5, 40));
     }
 
     void missingPluginStaysQuiet()
