@@ -34,6 +34,11 @@ void GeoTileFetcher::setRetryPolicy(int firstDelayMs, int maxRetries)
     m_maxRetries = qMax(0, maxRetries);
 }
 
+int GeoTileFetcher::retryDelay(int attempt) const
+{
+    return m_firstRetryDelay << qBound(0, attempt, 20);
+}
+
 GeoTiledMappingEngine *GeoTileFetcher::engine() const
 {
     return m_engine;
@@ -151,7 +156,7 @@ void GeoTileFetcher::scheduleRetry(const GeoTileSpec &spec, int attempt)
 {
     auto *timer = new QTimer(this);
     timer->setSingleShot(true);
-    timer->setInterval(m_firstRetryDelay << qMin(attempt, 20));
+    timer->setInterval(retryDelay(attempt));
     connect(timer, &QTimer::timeout, this, [this, spec, timer]() {
         if (m_retryTimers.value(spec) != timer)
             return;

@@ -51,6 +51,8 @@ public:
     void setRetryPolicy(int firstDelayMs, int maxRetries);
     int firstRetryDelay() const { return m_firstRetryDelay; }
     int maxRetries() const { return m_maxRetries; }
+    /// The wait before retry number `attempt` (0 for the first): first delay * 2^attempt.
+    int retryDelay(int attempt) const;
 
     int queuedCount() const { return m_queue.size(); }
     int activeCount() const { return m_active.size(); }

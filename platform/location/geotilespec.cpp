@@ -53,13 +53,8 @@ void GeoTileSpec::registerMetaType()
 
 uint qHash(const GeoTileSpec &spec, uint seed)
 {
-    uint h = qHash(spec.plugin(), seed);
-    h = h * 31 + uint(spec.mapId());
-    h = h * 31 + uint(spec.zoom());
-    h = h * 31 + uint(spec.x());
-    h = h * 31 + uint(spec.y());
-    h = h * 31 + uint(spec.version());
-    return h ^ seed;
+    const int fields[] = {spec.mapId(), spec.zoom(), spec.x(), spec.y(), spec.version()};
+    return qHashBits(fields, sizeof(fields), qHash(spec.plugin(), seed));
 }
 
 QDebug operator<<(QDebug debug, const GeoTileSpec &spec)
