@@ -154,10 +154,7 @@ void GeoMap::setMinimumZoomLevel(qreal level)
 {
     if (level == m_userMinimumZoom)
         return;
-    const qreal before = minimumZoomLevel();
     m_userMinimumZoom = level;
-    if (minimumZoomLevel() != before)
-        emit minimumZoomLevelChanged(minimumZoomLevel());
     updateZoomRange();
 }
 
@@ -165,10 +162,7 @@ void GeoMap::setMaximumZoomLevel(qreal level)
 {
     if (level == m_userMaximumZoom)
         return;
-    const qreal before = maximumZoomLevel();
     m_userMaximumZoom = level;
-    if (maximumZoomLevel() != before)
-        emit maximumZoomLevelChanged(maximumZoomLevel());
     updateZoomRange();
 }
 
@@ -179,12 +173,16 @@ void GeoMap::updateZoomRange()
     if (m_engine && m_engine->cameraCapabilities().isValid()) {
         minTile = int(std::floor(m_engine->cameraCapabilities().minimumZoomLevel()));
         maxTile = int(std::floor(m_engine->cameraCapabilities().maximumZoomLevel()));
-        if (m_userMinimumZoom < 0.0)
-            emit minimumZoomLevelChanged(minimumZoomLevel());
-        if (m_userMaximumZoom < 0.0)
-            emit maximumZoomLevelChanged(maximumZoomLevel());
     }
     m_viewport.setTileZoomRange(minTile, maxTile);
+    if (minimumZoomLevel() != m_shownMinimumZoom) {
+        m_shownMinimumZoom = minimumZoomLevel();
+        emit minimumZoomLevelChanged(m_shownMinimumZoom);
+    }
+    if (maximumZoomLevel() != m_shownMaximumZoom) {
+        m_shownMaximumZoom = maximumZoomLevel();
+        emit maximumZoomLevelChanged(m_shownMaximumZoom);
+    }
     const qreal clamped = clampZoom(zoomLevel());
     if (clamped != zoomLevel())
         setZoomLevel(clamped);

@@ -152,6 +152,8 @@ private:
     GeoMapViewport m_viewport;
     qreal m_userMinimumZoom = -1.0;
     qreal m_userMaximumZoom = -1.0;
+    qreal m_shownMinimumZoom = 0.0;
+    qreal m_shownMaximumZoom = 22.0;
     qreal m_tilt = 0.0;
     QString m_copyrights;
     QGeoRectangle m_visibleRegion;

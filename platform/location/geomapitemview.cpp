@@ -8,6 +8,7 @@
 #include <QQmlPropertyMap>
 
 #include "platform/location/geomap.h"
+#include "platform/location/locationlogging.h"
 
 GeoMapItemView::GeoMapItemView(QQuickItem *parent) : QQuickItem(parent) {}
 
@@ -136,7 +137,7 @@ GeoMapItemView::Row GeoMapItemView::createRow(int index)
 
     QObject *object = m_delegate->beginCreate(row.context);
     if (!object) {
-        qWarning().noquote() << "map item view:" << m_delegate->errorString();
+        qCWarning(lcLocation).noquote() << "map item view:" << m_delegate->errorString();
         delete row.context;
         row.context = nullptr;
         row.roles = nullptr;

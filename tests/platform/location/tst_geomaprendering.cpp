@@ -284,6 +284,31 @@ private slots:
         QCOMPARE(first->coordinate(), QGeoCoordinate(5, 40));
     }
 
+    void overlayLayerShowsTheMapBelowAndPassesInput()
+    {
+        load("Item { width: 512; height: 512\n"
+             "  GeoMapPlugin { id: mainPlugin; name: \"testtiles\"; parameters: ({\"mapId\": \"main\"}) }\n"
+             "  GeoMapPlugin { id: overlayPlugin; name: \"testtiles\"\n"
+             "    parameters: ({\"mapId\": \"overlay\", \"empty\": true}) }\n"
+             "  GeoMap { id: mainMap; objectName: \"map\"; anchors.fill: parent; plugin: mainPlugin; zoomLevel: 2 }\n"
+             "  GeoMap { objectName: \"overlay\"; anchors.fill: parent; plugin: overlayPlugin; overlayLayer: true\n"
+             "    center: mainMap.center; zoomLevel: mainMap.zoomLevel; bearing: mainMap.bearing }\n"
+             "}\n");
+        auto *overlay = m_view->rootObject()->findChild<GeoMap *>(QStringLiteral("overlay"));
+        QVERIFY(overlay);
+        QCOMPARE(overlay->engine()->parameters().value("mapId").toString(), QStringLiteral("overlay"));
+        map()->setCenter(QGeoCoordinate(0, 0));
+        QTRY_VERIFY(map()->tilesComplete() && overlay->tilesComplete());
+        QVERIFY(NumberedTiles::near(pixel(grab(), QPointF(128, 128)), NumberedTiles::colourOf(2, 1, 1)));
+
+        QTest::mousePress(m_view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+        QTest::mouseMove(m_view, QPoint(250, 300), 20);
+        QTest::mouseRelease(m_view, Qt::LeftButton, Qt::NoModifier, QPoint(250, 300), 250);
+        QTRY_VERIFY(!map()->isMoving());
+        QVERIFY(map()->center().longitude() > 1.0);
+        QCOMPARE(overlay->center(), map()->center());
+    }
+
     void missingPluginStaysQuiet()
     {
         static QStringList warnings;

@@ -18,7 +18,10 @@ TestTileEngine::TestTileEngine(const QVariantMap &parameters)
     setCameraCapabilities(capabilities);
     setSupportedMapTypes({GeoMapType(GeoMapType::MS_CustomMap, QStringLiteral("numbered"), QString(), false, false, 1,
                                      QStringLiteral("testtiles"), capabilities)});
-    setTileFetcher(new TestTileFetcher(this));
+    auto *fetcher = new TestTileFetcher(this);
+    if (parameters.value(QStringLiteral("empty")).toBool())
+        fetcher->mode = TestTileFetcher::M_EmptyData;
+    setTileFetcher(fetcher);
     setTileCache(new TestTileCache(this));
     setTileVersion(1);
 }

@@ -8,8 +8,9 @@
 #include "testtilefetcher.h"
 
 /// An engine of the test plugin: tile size from the parameter "tileSize" (256), zoom
-/// range 0 to "maxZoom" (20), one map type with map id 1, a TestTileFetcher and a
-/// TestTileCache. The tile version starts at 1.
+/// range 0 to "maxZoom" (20), one map type with map id 1, a TestTileFetcher (answering
+/// with empty tiles when the parameter "empty" is true) and a TestTileCache. The tile
+/// version starts at 1.
 class TestTileEngine : public GeoTiledMappingEngine
 {
     Q_OBJECT
