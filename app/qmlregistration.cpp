@@ -5,6 +5,7 @@
 
 #include "app/appconstants.h"
 #include "settings/globalsettings.h"
+#include "ui/translator.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ constexpr int MINOR = 0;
 QObject *globalSettingsProvider(QQmlEngine *, QJSEngine *)
 {
     return GlobalSettings::instance();
+}
+
+QObject *translatorProvider(QQmlEngine *, QJSEngine *)
+{
+    return Translator::instance();
 }
 
 template<typename T>
@@ -36,6 +42,7 @@ void registerQmlTypes()
 
     // Singletons.
     qmlRegisterSingletonType<GlobalSettings>(URI, MAJOR, MINOR, "GlobalSettings", globalSettingsProvider);
+    qmlRegisterSingletonType<Translator>(URI, MAJOR, MINOR, "Translator", translatorProvider);
 
     // Value types with stream operators.
 }
