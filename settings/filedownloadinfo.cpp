@@ -1,6 +1,5 @@
 #include "settings/filedownloadinfo.h"
 
-#include <QDateTime>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -21,9 +20,7 @@ FileDownloadInfo::FileDownloadInfo(const QString &url, const QString &targetPath
     , resume(resume)
     , kind(kind)
 {
-    // Seeded with the current second: records of one kind made within the same second share the id.
-    QRandomGenerator generator(quint32(QDateTime::currentMSecsSinceEpoch() / 1000));
-    id = QStringLiteral("%1_%2_%3").arg(ID_PREFIX).arg(kind).arg(generator.bounded(RAND_MAX));
+    id = QStringLiteral("%1_%2_%3").arg(ID_PREFIX).arg(kind).arg(QRandomGenerator::global()->generate());
 }
 
 bool FileDownloadInfo::isValid() const

@@ -21,7 +21,7 @@ struct FileDownloadInfo
     bool unzip = true;    ///< a zip archive: unpack it into targetPath, then delete it
     bool resume = false;  ///< continue an existing file of the same name; keep a partial file on cancel
     int kind = 5;         ///< the caller's tag (1 map, 2 overlay, 3 style, ...), carried unchanged
-    QString id;           ///< "download_<kind>_<number>"; the number depends on the second of creation
+    QString id;           ///< "download_<kind>_<random number>", made once per record
 
     static QString normalizedUrl(const QString &url);
 };
