@@ -17,6 +17,7 @@
 #include "app/globaleventhandler.h"
 #include "app/qmlregistration.h"
 #include "app/startuprules.h"
+#include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
 
 Q_LOGGING_CATEGORY(lcApp, "vordanthis.app", QtWarningMsg)
@@ -96,6 +97,9 @@ int main(int argc, char *argv[])
 
     GlobalEventHandler::install();
     GlobalSettings *settings = GlobalSettings::instance();
+    // A database that cannot be opened is logged and kept in the manager's openError()
+    // for the application manager to show; start-up goes on without storage.
+    DatabaseManager::init(settings->mainDatabasePath(), QStringLiteral("maindb.sqlite"));
 
     int exitCode = 0;
     {
