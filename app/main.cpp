@@ -119,6 +119,9 @@ int main(int argc, char *argv[])
         reportFirstFrame(engine);
 
         exitCode = app.exec();
+        // Saved here until the application manager, whose destructor saves them, exists;
+        // the engine still owns the settings object at this point.
+        GlobalSettings::instance()->saveSettings();
         GlobalEventHandler::destroyInstance();
     }
     return exitCode;

@@ -10,6 +10,8 @@
 
 #include <zip.h>
 
+#include "genericonlinemap/utils.h"
+
 #include <memory>
 
 namespace {
@@ -59,16 +61,6 @@ bool isSpecialEntry(const QString &relativePath)
 {
     const QString first = relativePath.section(QLatin1Char('/'), 0, 0);
     return SPECIAL_FOLDERS.contains(first) || relativePath == SPECIAL_FILE;
-}
-
-// A free path "<dir>/<base>.<suffix>", then "<dir>/<base>_0.<suffix>", "<dir>/<base>_1.<suffix>", ...
-QString freeFilePath(const QString &dir, const QString &baseName, const QString &suffix)
-{
-    const QString dotSuffix = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
-    QString candidate = dir + QDir::separator() + baseName + dotSuffix;
-    for (int counter = 0; QFileInfo::exists(candidate); ++counter)
-        candidate = dir + QDir::separator() + baseName + QLatin1Char('_') + QString::number(counter) + dotSuffix;
-    return candidate;
 }
 
 // Copies one entry into destination through a temporary file that replaces it only when complete.
@@ -238,7 +230,7 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
         } else if (overwriteExisting || !QFileInfo::exists(targetRoot + QDir::separator() + entryInfo.fileName())) {
             destination = targetRoot + QDir::separator() + entryInfo.fileName();
         } else {
-            destination = freeFilePath(targetRoot, entryInfo.completeBaseName(), entryInfo.suffix());
+            destination = getUniqueFileName(targetRoot + QDir::separator(), entryInfo.completeBaseName(), entryInfo.suffix());
         }
 
         QString error;

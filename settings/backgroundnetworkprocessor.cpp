@@ -7,9 +7,9 @@
 
 #include <limits>
 
+#include "genericonlinemap/settingslogging.h"
 #include "settings/datadownloader.h"
 #include "settings/globalsettings.h"
-#include "settings/networklogging.h"
 
 namespace {
 constexpr int REQUEST_TIMEOUT_MS = 5000;
@@ -128,7 +128,7 @@ void BackgroundNetworkProcessor::processNextJob()
         break;
     default:
         // An unknown kind can never be sent; dropping it keeps the queue moving.
-        qCWarning(lcNetwork) << "Dropping BG request of unknown type " << request->requestType << request->id();
+        qCWarning(lcSettings) << "Dropping BG request of unknown type " << request->requestType << request->id();
         m_current.clear();
         if (request->signalResult)
             emit request->requestFinished(true, QByteArray());
@@ -155,7 +155,7 @@ BackgroundNetworkProcessor::RequestPointer BackgroundNetworkProcessor::takeNextD
 
 void BackgroundNetworkProcessor::onRequestSucceeded(const QByteArray &data)
 {
-    qCDebug(lcNetwork) << "Finished BG request " << (m_current ? m_current->id() : -1);
+    qCDebug(lcSettings) << "Finished BG request " << (m_current ? m_current->id() : -1);
     m_consecutiveFailures = 0;
     if (m_current) {
         const RequestPointer request = m_current;
@@ -168,7 +168,7 @@ void BackgroundNetworkProcessor::onRequestSucceeded(const QByteArray &data)
 
 void BackgroundNetworkProcessor::onRequestFailed()
 {
-    qCDebug(lcNetwork) << "Failed BG request " << (m_current ? m_current->id() : -1);
+    qCDebug(lcSettings) << "Failed BG request " << (m_current ? m_current->id() : -1);
     ++m_consecutiveFailures;
     if (m_current) {
         const RequestPointer request = m_current;

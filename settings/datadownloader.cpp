@@ -7,9 +7,9 @@
 #include <QUrl>
 
 #include "app/progressobject.h"
-#include "settings/fileutils.h"
-#include "settings/networklogging.h"
-#include "settings/sharednetworkaccessmanager.h"
+#include "genericonlinemap/settingslogging.h"
+#include "genericonlinemap/sharednetworkaccessmanager.h"
+#include "genericonlinemap/utils.h"
 #include "ui/translator.h"
 
 namespace {
@@ -102,7 +102,7 @@ void DataDownloader::sendMultiPartRequest(QNetworkRequest request, QHttpMultiPar
 void DataDownloader::prepareRequest(QNetworkRequest *request)
 {
     if (m_reply) {
-        qCWarning(lcNetwork) << "DataDownloader: a new request replaces the running one:" << m_reply->url();
+        qCWarning(lcSettings) << "DataDownloader: a new request replaces the running one:" << m_reply->url();
         dropReply();
     }
     m_buffer.clear();
@@ -121,7 +121,7 @@ void DataDownloader::connectReply(QNetworkReply *reply)
     connect(reply, &QNetworkReply::downloadProgress, this, &DataDownloader::downloadProgressHandler);
     connect(reply, &QNetworkReply::uploadProgress, this, &DataDownloader::uploadProgressHandler);
     connect(reply, &QNetworkReply::sslErrors, this,
-            [](const QList<QSslError> &errors) { qCDebug(lcNetwork) << "SSL errors: " << errors; });
+            [](const QList<QSslError> &errors) { qCDebug(lcSettings) << "SSL errors: " << errors; });
 }
 
 // Forgets the running reply without any signal: aborting it can no longer reach this object.
@@ -145,7 +145,7 @@ void DataDownloader::restartTimer()
 void DataDownloader::readyRead()
 {
     if (!m_reply) {
-        qCWarning(lcNetwork) << "readyRead: nullptr";
+        qCWarning(lcSettings) << "readyRead: nullptr";
         cancelDownload();
         return;
     }
@@ -175,7 +175,7 @@ void DataDownloader::uploadProgressHandler(qlonglong bytesSent, qlonglong bytesT
 void DataDownloader::networkReplyError(QNetworkReply::NetworkError error)
 {
     // The outcome is handled once, when the reply finishes.
-    qCDebug(lcNetwork) << "networkReplyError:" << errorName(error);
+    qCDebug(lcSettings) << "networkReplyError:" << errorName(error);
 }
 
 void DataDownloader::networkReplyFinished()
@@ -197,7 +197,7 @@ void DataDownloader::networkReplyFinished()
         emit downloadFinished(m_buffer);
         return;
     }
-    qCWarning(lcNetwork) << "error: " << errorName(error) << reply->url().toDisplayString(QUrl::RemoveQuery);
+    qCWarning(lcSettings) << "error: " << errorName(error) << reply->url().toDisplayString(QUrl::RemoveQuery);
     if (error != QNetworkReply::OperationCanceledError) {
         showErrorMessage();
         emit downloadError(error);
@@ -219,7 +219,7 @@ void DataDownloader::onTimeout()
 {
     if (!m_reply)
         return;
-    qCWarning(lcNetwork) << "timeout: " << m_reply->url().toDisplayString(QUrl::RemoveQuery);
+    qCWarning(lcSettings) << "timeout: " << m_reply->url().toDisplayString(QUrl::RemoveQuery);
     showErrorMessage();
     cancelDownload();
 }

@@ -11,10 +11,10 @@
 #include <QtConcurrent>
 
 #include "app/progressobject.h"
+#include "genericonlinemap/settingslogging.h"
+#include "genericonlinemap/sharednetworkaccessmanager.h"
+#include "genericonlinemap/utils.h"
 #include "maps/zipextractor.h"
-#include "settings/fileutils.h"
-#include "settings/networklogging.h"
-#include "settings/sharednetworkaccessmanager.h"
 #include "ui/translator.h"
 
 namespace {
@@ -151,7 +151,7 @@ void FileDownloader::downloadNextFile()
         connect(reply, &QNetworkReply::finished, this, &FileDownloader::networkReplyFinishedHead);
         connect(reply, &QNetworkReply::errorOccurred, this, &FileDownloader::networkReplyError);
         connect(reply, &QNetworkReply::sslErrors, this,
-                [](const QList<QSslError> &errors) { qCDebug(lcNetwork) << "SSL errors: " << errors; });
+                [](const QList<QSslError> &errors) { qCDebug(lcSettings) << "SSL errors: " << errors; });
         return;
     }
 
@@ -162,7 +162,7 @@ void FileDownloader::downloadNextFile()
     }
     m_targetFile = new QFile(path);
     if (!m_targetFile->open(QIODevice::ReadWrite | QIODevice::NewOnly)) {
-        qCWarning(lcNetwork) << "Error creating file: " << path << m_targetFile->errorString();
+        qCWarning(lcSettings) << "Error creating file: " << path << m_targetFile->errorString();
         delete m_targetFile;
         m_targetFile = nullptr;
         showErrorMessage(EK_Creating, fileName);
@@ -197,7 +197,7 @@ void FileDownloader::connectReply(QNetworkReply *reply)
     connect(reply, &QNetworkReply::readyRead, this, &FileDownloader::readyRead);
     connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::downloadProgressHandler);
     connect(reply, &QNetworkReply::sslErrors, this,
-            [](const QList<QSslError> &errors) { qCDebug(lcNetwork) << "SSL errors: " << errors; });
+            [](const QList<QSslError> &errors) { qCDebug(lcSettings) << "SSL errors: " << errors; });
 }
 
 // Forgets the running reply without any signal: aborting it can no longer reach this object.
@@ -225,13 +225,13 @@ void FileDownloader::networkReplyFinishedHead()
     if (!reply || reply != m_reply || !m_targetFile) {
         if (reply)
             reply->deleteLater();
-        qCWarning(lcNetwork) << "networkReplyFinishedHead: nullptr";
+        qCWarning(lcSettings) << "networkReplyFinishedHead: nullptr";
         return;
     }
     m_reply = nullptr;
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        qCWarning(lcNetwork) << "error: " << errorName(reply->error());
+        qCWarning(lcSettings) << "error: " << errorName(reply->error());
         showErrorMessage(EK_Downloading, QFileInfo(*m_targetFile).fileName());
         cancelDownloads();
         return;
@@ -254,7 +254,7 @@ void FileDownloader::networkReplyFinishedHead()
 void FileDownloader::readyRead()
 {
     if (!m_reply || !m_targetFile) {
-        qCWarning(lcNetwork) << "readyRead: nullptr";
+        qCWarning(lcSettings) << "readyRead: nullptr";
         cancelDownloads();
         return;
     }
@@ -275,7 +275,7 @@ bool FileDownloader::writeAvailable(QNetworkReply *reply)
     if (!m_replyChecked) {
         m_replyChecked = true;
         if (m_replyIsRanged && status != 206) {
-            qCInfo(lcNetwork) << "Range not honoured, restarting: " << m_targetFile->fileName();
+            qCInfo(lcSettings) << "Range not honoured, restarting: " << m_targetFile->fileName();
             m_targetFile->resize(0);
             m_targetFile->seek(0);
         }
@@ -283,7 +283,7 @@ bool FileDownloader::writeAvailable(QNetworkReply *reply)
     const QByteArray data = reply->readAll();
     if (m_targetFile->write(data) == data.size())
         return true;
-    qCWarning(lcNetwork) << "Error writing file: " << m_targetFile->fileName() << m_targetFile->errorString();
+    qCWarning(lcSettings) << "Error writing file: " << m_targetFile->fileName() << m_targetFile->errorString();
     showErrorMessage(EK_Creating, QFileInfo(*m_targetFile).fileName());
     return false;
 }
@@ -302,7 +302,7 @@ void FileDownloader::downloadProgressHandler(qlonglong bytesReceived, qlonglong 
 void FileDownloader::networkReplyError(QNetworkReply::NetworkError error)
 {
     // The outcome is handled once, when the reply finishes.
-    qCDebug(lcNetwork) << "networkReplyError:" << errorName(error);
+    qCDebug(lcSettings) << "networkReplyError:" << errorName(error);
 }
 
 void FileDownloader::networkReplyFinished()
@@ -312,7 +312,7 @@ void FileDownloader::networkReplyFinished()
     if (!reply || reply != m_reply || !m_targetFile) {
         if (reply)
             reply->deleteLater();
-        qCWarning(lcNetwork) << "networkReplyFinished: nullptr";
+        qCWarning(lcSettings) << "networkReplyFinished: nullptr";
         return;
     }
     m_reply = nullptr;
@@ -324,7 +324,7 @@ void FileDownloader::networkReplyFinished()
         const qint64 total = contentRangeTotal(reply);
         const qint64 size = m_targetFile->size();
         if (total == size || (total < 0 && m_contentLength > 0 && m_contentLength == size)) {
-            qCInfo(lcNetwork) << "File already complete: " << m_targetFile->fileName();
+            qCInfo(lcSettings) << "File already complete: " << m_targetFile->fileName();
         } else if (total >= 0 && total < size) {
             m_targetFile->resize(0);
             m_targetFile->seek(0);
@@ -332,13 +332,13 @@ void FileDownloader::networkReplyFinished()
             sendGet(-1);
             return;
         } else {
-            qCWarning(lcNetwork) << "error: range not satisfiable " << total << size;
+            qCWarning(lcSettings) << "error: range not satisfiable " << total << size;
             showErrorMessage(EK_Downloading, fileName);
             cancelDownloads();
             return;
         }
     } else if (reply->error() != QNetworkReply::NoError) {
-        qCWarning(lcNetwork) << "error: " << errorName(reply->error()) << status;
+        qCWarning(lcSettings) << "error: " << errorName(reply->error()) << status;
         showErrorMessage(EK_Downloading, fileName);
         cancelDownloads();
         return;
@@ -389,7 +389,7 @@ bool FileDownloader::extractDownloadedZip(const QString &path)
     const QStringList files =
         ZipExtractor::extractZip(path, QFileInfo(path).absolutePath(), {}, false, true, 0, true, nullptr);
     if (!QFile::remove(path))
-        qCWarning(lcNetwork) << "Error deleting zip: " << path;
+        qCWarning(lcSettings) << "Error deleting zip: " << path;
     return !files.isEmpty();
 }
 
@@ -421,7 +421,7 @@ void FileDownloader::cancelDownloads()
         m_targetFile->close();
         const bool keep = m_hasCurrent && !m_queue.isEmpty() && m_queue.first().resume;
         if (!keep && !m_targetFile->remove())
-            qCWarning(lcNetwork) << "Error deleting " << m_targetFile->fileName();
+            qCWarning(lcSettings) << "Error deleting " << m_targetFile->fileName();
         delete m_targetFile;
         m_targetFile = nullptr;
     }
@@ -435,7 +435,7 @@ void FileDownloader::onTimeout()
 {
     if (!m_reply)
         return;
-    qCWarning(lcNetwork) << "timeout: " << m_reply->url().toDisplayString(QUrl::RemoveQuery);
+    qCWarning(lcSettings) << "timeout: " << m_reply->url().toDisplayString(QUrl::RemoveQuery);
     showErrorMessage(EK_Downloading, QStringLiteral("file"));
     cancelDownloads();
 }

@@ -4,7 +4,7 @@
 
 #include "app/progressobject.h"
 #include "settings/datadownloader.h"
-#include "settings/sharednetworkaccessmanager.h"
+#include "genericonlinemap/sharednetworkaccessmanager.h"
 #include "support/fakehttpserver.h"
 
 namespace {

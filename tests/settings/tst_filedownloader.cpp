@@ -219,8 +219,8 @@ private slots:
     void queueRunsInOrderWithOneDialog()
     {
         FakeHttpServer server;
-        for (const QString &name : {"a.txt", "b.txt", "c.txt"})
-            server.setResponse("/" + name, FakeHttpResponse::ok(name.toUtf8()));
+        for (const char *name : {"a.txt", "b.txt", "c.txt"})
+            server.setResponse(QStringLiteral("/") + name, FakeHttpResponse::ok(name));
         const QString folder = freshFolder();
         FileDownloader downloader;
         Recorder recorder(&downloader, folder);

@@ -1,4 +1,4 @@
-#include "settings/sharednetworkaccessmanager.h"
+#include "genericonlinemap/sharednetworkaccessmanager.h"
 
 #include <QNetworkAccessManager>
 #include <QPointer>
