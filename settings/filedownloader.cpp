@@ -70,8 +70,11 @@ FileDownloader::~FileDownloader()
         m_reply->disconnect(this);
         m_reply->deleteLater();
     }
+    // A partial file that cannot be resumed would later pass for a complete one.
     if (m_targetFile) {
         m_targetFile->close();
+        if (m_hasCurrent && !m_queue.isEmpty() && !m_queue.first().resume)
+            m_targetFile->remove();
         delete m_targetFile;
     }
 }
@@ -131,6 +134,12 @@ void FileDownloader::downloadNextFile()
     m_hasCurrent = true;
     m_contentLength = 0;
     const QString fileName = fileNameForUrl(info.url);
+    if (!info.isValid()) {
+        qCWarning(lcSettings) << "Error creating file: no target folder for " << fileName;
+        showErrorMessage(EK_Creating, fileName);
+        cancelDownloads();
+        return;
+    }
     const QString plainPath = info.targetPath + QDir::separator() + fileName;
     QDir().mkpath(info.targetPath);
 

@@ -391,6 +391,44 @@ private slots:
             QCOMPARE(finished.at(0).at(0).toString(), target + "/" + savedAs);
     }
 
+    void destroyedWhileReceivingLeavesNoPartialFile_data()
+    {
+        QTest::addColumn<bool>("resume");
+        QTest::newRow("plain download") << false;
+        QTest::newRow("resumable download") << true;
+    }
+
+    void destroyedWhileReceivingLeavesNoPartialFile()
+    {
+        QFETCH(bool, resume);
+        FakeHttpServer server;
+        FakeHttpResponse stall = FakeHttpResponse::ok(CONTENT);
+        stall.stallAfterBytes = 5;
+        server.setResponse("/part.bin", stall);
+        const QString folder = freshFolder();
+        {
+            FileDownloader downloader;
+            downloader.update_timeoutMs(0);
+            downloader.addDownload(FileDownloadInfo(server.url("/part.bin").toString(), folder, false, resume));
+            QVERIFY(QTest::qWaitFor([&] { return server.requestCount("/part.bin") == 1; }, 10000));
+            QTest::qWait(200);
+            QVERIFY(downloader.isRunning());
+            QVERIFY(QFileInfo::exists(folder + "/part.bin"));
+        }
+        QCOMPARE(QFileInfo::exists(folder + "/part.bin"), resume);
+    }
+
+    void recordWithoutTargetFolderFails()
+    {
+        FileDownloader downloader;
+        Recorder recorder(&downloader, QString());
+        downloader.addDownload(FileDownloadInfo("http://127.0.0.1:1/x.bin", QString(), false));
+        QVERIFY(recorder.waitForEnd());
+        QCOMPARE(recorder.log.size(), 4);
+        QVERIFY(recorder.log.at(1).startsWith("message:Error|Error while creating file 'x.bin'"));
+        QCOMPARE(recorder.log.last(), QStringLiteral("canceled"));
+    }
+
     void addDuringUnpackingWaitsForTheArchive()
     {
         FakeHttpServer server;
