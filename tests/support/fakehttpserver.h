@@ -59,6 +59,7 @@ struct FakeHttpResponse
 };
 
 /// A scripted HTTP/1.1 server on 127.0.0.1 for tests: no test talks to any other host.
+/// Tests link the library vd_testsupport and include "support/fakehttpserver.h".
 ///
 /// Life of a test with it:
 ///   FakeHttpServer server;                       // listens on a free port of 127.0.0.1
