@@ -4,7 +4,21 @@
 #include <QtQml>
 
 #include "app/appconstants.h"
+#include "app/appmanager.h"
+#include "app/filepickerobject.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
+#include "app/progressobject.h"
+#include "app/questionobject.h"
+#include "app/textinputobject.h"
 #include "settings/globalsettings.h"
+#include "settings/units/coordinateprojection.h"
+#include "settings/units/point3d.h"
+#include "settings/units/unithandler.h"
+#include "ui/keyvalueitem.h"
+#include "ui/keyvalueitemlist.h"
+#include "ui/listselectionobject.h"
+#include "ui/sortedkeyvalueitemlist.h"
 #include "ui/translator.h"
 
 namespace {
@@ -25,6 +39,17 @@ QObject *translatorProvider(QQmlEngine *, QJSEngine *)
     return Translator::instance();
 }
 
+QObject *unitHandlerProvider(QQmlEngine *, QJSEngine *)
+{
+    return UnitHandler::instance();
+}
+
+template<typename T>
+void creatable(const char *name)
+{
+    qmlRegisterType<T>(URI, MAJOR, MINOR, name);
+}
+
 template<typename T>
 void uncreatable(const char *name)
 {
@@ -36,13 +61,29 @@ void uncreatable(const char *name)
 void registerQmlTypes()
 {
     // Creatable types.
+    creatable<AppManager>("AppManager");
 
     // Uncreatable types.
     uncreatable<AppConstants>("AppConstants");
+    uncreatable<MenuInfoItem>("MenuInfoItem");
+    uncreatable<MenuInfoItemList>("MenuInfoItemList");
+    uncreatable<FilePickerObject>("FilePickerObject");
+    uncreatable<QuestionObject>("QuestionObject");
+    uncreatable<ProgressObject>("ProgressObject");
+    uncreatable<KeyValueItem>("KeyValueItem");
+    uncreatable<KeyValueItemList>("KeyValueItemList");
+    uncreatable<SortedKeyValueItemList>("SortedKeyValueItemList");
+    uncreatable<ListSelectionObject>("ListSelectionObject");
+    uncreatable<TextInputObject>("TextInputObject");
+    // CoordinateProjection closes the table of uncreatable types.
+    uncreatable<CoordinateProjection>("CoordinateProjection");
 
     // Singletons.
     qmlRegisterSingletonType<GlobalSettings>(URI, MAJOR, MINOR, "GlobalSettings", globalSettingsProvider);
     qmlRegisterSingletonType<Translator>(URI, MAJOR, MINOR, "Translator", translatorProvider);
+    qmlRegisterSingletonType<UnitHandler>(URI, MAJOR, MINOR, "UnitHandler", unitHandlerProvider);
 
     // Value types with stream operators.
+
+    qRegisterMetaType<Point3D>("Point3D");
 }
