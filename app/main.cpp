@@ -17,6 +17,7 @@
 #include "app/globaleventhandler.h"
 #include "app/qmlregistration.h"
 #include "app/startuprules.h"
+#include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
 
 Q_LOGGING_CATEGORY(lcApp, "vordanthis.app", QtWarningMsg)
@@ -96,6 +97,9 @@ int main(int argc, char *argv[])
 
     GlobalEventHandler::install();
     GlobalSettings *settings = GlobalSettings::instance();
+    // A database that cannot be opened is logged and kept in the manager's openError()
+    // for the application manager to show; start-up goes on without storage.
+    DatabaseManager::init(settings->mainDatabasePath(), QStringLiteral("maindb.sqlite"));
 
     int exitCode = 0;
     {
@@ -115,6 +119,9 @@ int main(int argc, char *argv[])
         reportFirstFrame(engine);
 
         exitCode = app.exec();
+        // Saved here until the application manager, whose destructor saves them, exists;
+        // the engine still owns the settings object at this point.
+        GlobalSettings::instance()->saveSettings();
         GlobalEventHandler::destroyInstance();
     }
     return exitCode;

@@ -1,67 +1,254 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <QUrl>
+#include <QVariant>
+#include <QVector>
 
 #include "app/appconstants.h"
+#include "genericonlinemap/mappluginglobalsettings.h"
+#include "media/chartmanager.h"
+#include "search/abstractreversegeocodeprovider.h"
+#include "settings/orderedmap.h"
+#include "settings/unithandler.h"
+#include "tracks/abstractsensorsource.h"
 
-/// The process-wide settings object (a QML singleton): one change-notifying
-/// property per persistent setting, loaded from the settings store of the
-/// application object's organisation and application names.
-class GlobalSettings : public QObject
+/// The process-wide settings object (a QML singleton): one change-notifying property per
+/// persistent setting, each named after its key in the settings store of the application
+/// object's organisation and application names.
+///
+/// Life: instance() creates and loads it on first use (during start-up, on the GUI thread,
+/// before the database is opened) and keeps only a guarded pointer. Once QML has asked for
+/// the singleton the QML engine owns it and deletes it at shut-down; a later instance()
+/// creates and loads a fresh object. Only the constructor loads and only saveSettings()
+/// writes the store; setters never clamp and never save.
+///
+/// Paths inside the data root (appRootPath) are stored with the root replaced by
+/// "/::REPLACE_ME::" (toStoredPath/toAbsolutePath).
+class GlobalSettings : public MapPluginGlobalSettings
 {
     Q_OBJECT
-    Q_PROPERTY(QString appRootPath READ appRootPath CONSTANT)
-    Q_PROPERTY(QString mainDatabasePath READ mainDatabasePath CONSTANT)
-    Q_PROPERTY(bool desktopWindowMode READ desktopWindowMode WRITE set_desktopWindowMode NOTIFY desktopWindowModeChanged)
-    Q_PROPERTY(AppConstants::GlobalStyle globalStyle READ globalStyle WRITE set_globalStyle NOTIFY globalStyleChanged)
-    Q_PROPERTY(bool desktopMainWindowMaximized READ desktopMainWindowMaximized WRITE set_desktopMainWindowMaximized NOTIFY desktopMainWindowMaximizedChanged)
-    Q_PROPERTY(QSize desktopMainWindowSize READ desktopMainWindowSize WRITE set_desktopMainWindowSize NOTIFY desktopMainWindowSizeChanged)
-    Q_PROPERTY(QPoint desktopMainWindowPos READ desktopMainWindowPos WRITE set_desktopMainWindowPos NOTIFY desktopMainWindowPosChanged)
+
+    VD_CONSTANT_PROPERTY(bool, isDesktopVersion)
+    VD_CONSTANT_PROPERTY(QString, appName)
+    VD_CONSTANT_PROPERTY(QString, appVersion)
+    VD_CONSTANT_PROPERTY(double, devicePixelRatio)
+    VD_WRITABLE_PROPERTY(double, bottomOffset)
+    VD_CONSTANT_PROPERTY(QString, appRootPath)
+
+    VD_READONLY_PROPERTY(QString, lastMapImportPath)
+    VD_CONSTANT_PROPERTY(QString, mainDatabasePath)
+    VD_CONSTANT_PROPERTY(QString, mapCachePath)
+    VD_CONSTANT_PROPERTY(QString, offlineMapsPath)
+    VD_READONLY_PROPERTY(QString, lastScreenshotExportPath)
+    VD_READONLY_PROPERTY(QString, lastStyleImportPath)
+    VD_CONSTANT_PROPERTY(QString, mapStylesPath)
+    VD_READONLY_PROPERTY(QString, lastIconImportPath)
+    VD_CONSTANT_PROPERTY(QString, iconsPath)
+    VD_READONLY_PROPERTY(QString, lastTrackImportPath)
+    VD_CONSTANT_PROPERTY(QString, lastTrackExportPath)
+    VD_READONLY_PROPERTY(QString, lastMediaImportPath)
+    VD_CONSTANT_PROPERTY(QString, mediaPath)
+    VD_READONLY_PROPERTY(QString, lastElevationDataImportPath)
+    VD_READONLY_PROPERTY(QString, lastOverlayImportPath)
+    VD_CONSTANT_PROPERTY(QString, overlaysPath)
+    VD_READONLY_PROPERTY(QString, lastAppDatabaseExportPath)
+    VD_CONSTANT_PROPERTY(QString, miscPath)
+    VD_READONLY_PROPERTY(qlonglong, lastMapId)
+    VD_READONLY_PROPERTY(qlonglong, lastOverlayMapId)
+    VD_WRITABLE_PROPERTY(qlonglong, lastSelectedMapFolderId)
+    VD_READONLY_PROPERTY(qlonglong, lastStyleId)
+    VD_READONLY_PROPERTY(qlonglong, lastOverlayStyleId)
+    VD_READONLY_PROPERTY(qlonglong, defaultTrackCategoryId)
+    VD_READONLY_PROPERTY(qlonglong, defaultWaypointCategoryId)
+    VD_READONLY_PROPERTY(qlonglong, lastRouteId)
+    VD_READONLY_PROPERTY(qlonglong, lastEditTrackId)
+    VD_WRITABLE_PROPERTY(QVariantList, loadedTrackIds)
+    VD_WRITABLE_PROPERTY(qlonglong, lastSelectedTrackFolderId)
+    VD_WRITABLE_PROPERTY(AppConstants::CoordinateMode, coordinateMode)
+    VD_WRITABLE_PROPERTY(QString, preferedLanguage)
+    VD_WRITABLE_PROPERTY(QColor, defaultTrackColor)
+    VD_WRITABLE_PROPERTY(int, defaultTrackWidth)
+    VD_WRITABLE_PROPERTY(QColor, defaultRouteColor)
+    VD_WRITABLE_PROPERTY(int, defaultRouteWidth)
+    VD_WRITABLE_PROPERTY(QColor, selectedTrackColor)
+    VD_WRITABLE_PROPERTY(int, selectedTrackWidth)
+    VD_WRITABLE_PROPERTY(double, trackOpacity)
+    VD_WRITABLE_PROPERTY(UnitHandler::Temperature, temperatureUnit)
+    VD_WRITABLE_PROPERTY(UnitHandler::DistanceMetric, distanceMetric)
+    VD_WRITABLE_PROPERTY(bool, mapScalebarVisible)
+    VD_WRITABLE_PROPERTY(bool, mapCenterCrossVisible)
+    VD_WRITABLE_PROPERTY(bool, mapCoordinateInfoVisible)
+    VD_WRITABLE_PROPERTY(bool, mapCompassVisible)
+    VD_WRITABLE_PROPERTY(bool, keepScreenOn)
+    VD_WRITABLE_PROPERTY(double, userScreenScalingFactor)
+    VD_WRITABLE_PROPERTY(AbstractSensorSource::SensorPluginType, locationPluginType)
+    VD_WRITABLE_PROPERTY(int, recordingMinLocationDistance)
+    VD_WRITABLE_PROPERTY(int, recordingMinLocationInterval)
+    VD_WRITABLE_PROPERTY(QString, locationGpsComPort)
+    VD_WRITABLE_PROPERTY(int, locationWebserverPort)
+    VD_WRITABLE_PROPERTY(int, gpsMinimumAccuracy)
+    VD_WRITABLE_PROPERTY(int, wifiServerPort)
+    VD_WRITABLE_PROPERTY(QString, mapDirectionMarkerIconPath)
+    VD_WRITABLE_PROPERTY(double, overlayMapOpacity)
+    VD_WRITABLE_PROPERTY(ChartManager::XAxisMode, chartXAxisMode)
+    VD_WRITABLE_PROPERTY(ChartManager::YAxisMode, chartYAxisMode)
+    VD_WRITABLE_PROPERTY(QVariantList, loadedOverlayIds)
+    VD_WRITABLE_PROPERTY(int, maxVisibleOverlayItems)
+    VD_WRITABLE_PROPERTY(int, maxSearchResults)
+    VD_READONLY_PROPERTY(qlonglong, lastPoiSearchProviderId)
+    VD_READONLY_PROPERTY(qlonglong, searchCategoryId)
+    VD_WRITABLE_PROPERTY(QStringList, searchHistory)
+    VD_WRITABLE_PROPERTY(QString, lastSearchTerm)
+    VD_WRITABLE_PROPERTY(bool, limitSearchToVisibleRegion)
+    VD_WRITABLE_PROPERTY(QVariantMap, poiSearchPluginsData)
+    VD_READONLY_PROPERTY(bool, routeSearchFirstTime)
+    VD_WRITABLE_PROPERTY(QVariantMap, routeSearchPluginsData)
+    VD_READONLY_PROPERTY(qlonglong, lastRouteSearchProviderId)
+    VD_WRITABLE_PROPERTY(QVariantMap, tripComputerSettings)
+    VD_WRITABLE_PROPERTY(QVariantMap, liveTrackingPluginsData)
+    VD_WRITABLE_PROPERTY(qlonglong, liveTrackingSendingIntervalMs)
+    VD_WRITABLE_PROPERTY(int, liveTrackingSendingQueueSize)
+    VD_WRITABLE_PROPERTY(int, liveTrackingRetryCount)
+    VD_WRITABLE_PROPERTY(bool, importTrackSegmentsAsTracks)
+    VD_WRITABLE_PROPERTY(bool, createNewFolderFoTrackSegments)
+    VD_WRITABLE_PROPERTY(bool, recordAmbientSensors)
+    VD_READONLY_PROPERTY(int, lastAppVersion)
+    VD_WRITABLE_PROPERTY(bool, showTopToolbar)
+    VD_WRITABLE_PROPERTY(bool, showTopToolbarHandle)
+    VD_WRITABLE_PROPERTY(bool, showBottomToolbarHandle)
+    VD_WRITABLE_PROPERTY(bool, mapPopupMenuEnabled)
+    VD_WRITABLE_PROPERTY(bool, showRouteDirectionMarkers)
+    VD_WRITABLE_PROPERTY(bool, showRouteDistanceMarkers)
+    VD_WRITABLE_PROPERTY(double, routeDistanceMarkersInterval)
+    VD_WRITABLE_PROPERTY(int, trackWaypointLimit)
+    VD_WRITABLE_PROPERTY(bool, visualizeElevationInRoutes)
+    VD_WRITABLE_PROPERTY(bool, alwaysCopyFilesToLocalStorage)
+    VD_WRITABLE_PROPERTY(bool, usePlainGarminSymbols)
+    VD_WRITABLE_PROPERTY(QString, trackExportFormat)
+    VD_WRITABLE_PROPERTY(QVariantMap, onlineSharingServiceData)
+    VD_WRITABLE_PROPERTY(bool, desktopWindowMode)
+    VD_WRITABLE_PROPERTY(bool, showRoutingDialogOnTrackRecordingStart)
+    VD_WRITABLE_PROPERTY(int, automaticControlsFadeOutTime)
+    VD_WRITABLE_PROPERTY(int, automaticScreenLockTime)
+    VD_WRITABLE_PROPERTY(bool, clusterOverlays)
+    VD_WRITABLE_PROPERTY(AppConstants::GlobalStyle, globalStyle)
+    VD_WRITABLE_PROPERTY(QColor, globalStyleColor)
+    VD_WRITABLE_PROPERTY(QColor, globalButtonColor)
+    VD_WRITABLE_PROPERTY(bool, showMagneticCompass)
+    VD_WRITABLE_PROPERTY(bool, alternativeMouseMode)
+    VD_WRITABLE_PROPERTY(bool, automaticMapSwitching)
+    VD_WRITABLE_PROPERTY(bool, hqGpsMode)
+    VD_READONLY_PROPERTY(QVariantMap, pendingBackgroundDownloads)
+    VD_WRITABLE_PROPERTY(bool, useBackgroundDownloader)
+    VD_WRITABLE_PROPERTY(bool, showWaypointNames)
+    VD_WRITABLE_PROPERTY(double, map3dHeightFactor)
+    VD_WRITABLE_PROPERTY(double, map3dSpeedFactor)
+    VD_WRITABLE_PROPERTY(int, waypointMarkerSize)
+    VD_WRITABLE_PROPERTY(AbstractReverseGeoCodeProvider::ProviderMode, reverseGeoCodeMode)
+    VD_WRITABLE_PROPERTY(QVariantMap, reverseGeoCodeModeData)
+    VD_WRITABLE_PROPERTY(AbstractReverseGeoCodeProvider::Provider, lastReverseGeoCodeProviderId)
+    VD_WRITABLE_PROPERTY(bool, reverseGeoCodeWays)
+    VD_WRITABLE_PROPERTY(bool, reverseGeoCodePois)
+    VD_WRITABLE_PROPERTY(bool, showMapAltitudeData)
+    VD_WRITABLE_PROPERTY(bool, stopTrackingOnTouch)
+    VD_WRITABLE_PROPERTY(bool, stopTrackingAndCompassOnBackground)
+    VD_WRITABLE_PROPERTY(QPointF, mapCenterOffset)
+    VD_WRITABLE_PROPERTY(QString, coordinateProjection)
+    VD_WRITABLE_PROPERTY(bool, desktopMainWindowMaximized)
+    VD_WRITABLE_PROPERTY(QSize, desktopMainWindowSize)
+    VD_WRITABLE_PROPERTY(QPoint, desktopMainWindowPos)
 
 public:
+    /// The format version that toVariantMap() writes.
+    static const int EXPORT_VERSION = 8;
+
     ~GlobalSettings() override;
 
+    /// The live settings object; creates and loads it when there is none.
     static GlobalSettings *instance();
 
-    QString appRootPath() const { return m_appRootPath; }
-    QString mainDatabasePath() const { return m_mainDatabasePath; }
-    bool desktopWindowMode() const { return m_desktopWindowMode; }
-    AppConstants::GlobalStyle globalStyle() const { return m_globalStyle; }
-    bool desktopMainWindowMaximized() const { return m_desktopMainWindowMaximized; }
-    QSize desktopMainWindowSize() const { return m_desktopMainWindowSize; }
-    QPoint desktopMainWindowPos() const { return m_desktopMainWindowPos; }
+    /// The stored form of a path: backslashes become slashes and the data root becomes
+    /// "/::REPLACE_ME::".
+    QString toStoredPath(const QString &path) const;
+    /// The inverse of toStoredPath: "/::REPLACE_ME::" becomes the current data root.
+    QString toAbsolutePath(const QString &path) const;
+    /// Whether the path (or, with useFolder, its folder) lies inside the data root. Both
+    /// sides are resolved first (".." and symbolic links), and the root must be a whole path
+    /// prefix, so "<root>2/x" and "<root>/../x" are outside. Callers decide with it which
+    /// files they may delete.
+    Q_INVOKABLE bool isInDataRoot(const QString &path, bool useFolder) const;
+    /// Fills an empty path with the data root (and the sub-folder, when given) and creates
+    /// the folder when it is missing. A path that is not empty keeps its value.
+    static void ensurePath(QString &path, const QString &subFolder);
+
+    QString convertOfflineMapsPathToFullPath(QString path, bool qmlFormat = false) override;
+    QString convertDatabaseCachePathToFullPath(QString path, bool qmlFormat = false) override;
+    QString convertMapStylesPathToFullPath(QString path, bool qmlFormat = false) override;
+
+    Q_INVOKABLE bool isMobilePlatform() const { return false; }
+    Q_INVOKABLE bool supportsPhotoCamera() const { return false; }
+    Q_INVOKABLE bool isSandboxed() const { return false; }
+    /// The languages the user can choose from, "" (follow the system) first.
+    Q_INVOKABLE OrderedStringMap getSupportedLanguages() const;
+    /// A local-file URL for an existing file or folder, otherwise the text parsed as a URL.
+    Q_INVOKABLE QUrl convertToUrl(const QString &path) const;
+    /// Loads the catalogue of the language (the system language for an empty code) into the
+    /// settings' translator, installs it once it holds a catalogue, renews every text and
+    /// remembers the code (for an empty code the system's) in preferedLanguage.
+    Q_INVOKABLE void selectLanguage(const QString &shortCode);
+    /// 0, 1, 2, ... for each call.
+    Q_INVOKABLE int nextUniqueWindowId();
+    Q_INVOKABLE void updateScreenBounds() {}
+
+    /// The export map: "version" (8) and "settings" with the 98 exported keys. Secret
+    /// entries inside the per-service maps (tokens, passwords, PINs, keys) are left out.
+    QVariantMap toVariantMap() const;
+    /// Applies an export map: the key groups that its "version" carries (1 when absent),
+    /// each changed setting emitting its signal. A key that is missing or null is skipped;
+    /// the per-service maps keep the stored secrets that the map does not carry. Returns
+    /// false (and changes nothing) when "settings" is missing or not an object. Does not save.
+    bool fromVariantMap(const QVariantMap &root, QString *errorText = nullptr);
+
+    /// Whether a key of a per-service option map holds a credential that never leaves the
+    /// settings store.
+    static bool isSecretKey(const QString &key);
+
+    /// The mapsforgeTileSize default: 256 times the ratio, at most 512, rounded.
+    static int defaultMapsforgeTileSize(double devicePixelRatio);
+
+    // Members that their owners edit in place, without a change signal; the values reach
+    // the store at the next save.
+    QVariantList &loadedTrackIdsRef() { return m_loadedTrackIds; }
+    QVariantList &loadedOverlayIdsRef() { return m_loadedOverlayIds; }
+    QVariantMap &poiSearchPluginsDataRef() { return m_poiSearchPluginsData; }
+    QVariantMap &routeSearchPluginsDataRef() { return m_routeSearchPluginsData; }
+    QVariantMap &liveTrackingPluginsDataRef() { return m_liveTrackingPluginsData; }
+    QVariantMap &onlineSharingServiceDataRef() { return m_onlineSharingServiceData; }
 
 public slots:
-    void set_desktopWindowMode(bool value);
-    void set_globalStyle(AppConstants::GlobalStyle value);
-    void set_desktopMainWindowMaximized(bool value);
-    void set_desktopMainWindowSize(const QSize &value);
-    void set_desktopMainWindowPos(const QPoint &value);
-
-    void loadSettings();
+    /// Clears the store and writes every key with its current value.
     void saveSettings();
-
-signals:
-    void desktopWindowModeChanged(bool value);
-    void globalStyleChanged(AppConstants::GlobalStyle value);
-    void desktopMainWindowMaximizedChanged(bool value);
-    void desktopMainWindowSizeChanged(const QSize &value);
-    void desktopMainWindowPosChanged(const QPoint &value);
 
 private:
     explicit GlobalSettings(QObject *parent = nullptr);
 
-    QString m_appRootPath;
-    QString m_mainDatabasePath;
-    bool m_desktopWindowMode = true;
-    AppConstants::GlobalStyle m_globalStyle = AppConstants::ST_Dark;
-    bool m_desktopMainWindowMaximized = false;
-    QSize m_desktopMainWindowSize{-1, -1};
-    QPoint m_desktopMainWindowPos{0, 0};
+    struct ExportedSetting;
+    static const QVector<ExportedSetting> &exportedSettings();
+
+    void loadSettings();
+
+    QTranslator m_translator;
+    bool m_translatorInstalled = false;
+    int m_windowIdCounter = 0;
 
     static QPointer<GlobalSettings> s_instance;
 };

@@ -1,5 +1,6 @@
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QtTest>
 
 // Starts the real program on the (virtual) display with the test's private HOME,
@@ -49,6 +50,19 @@ private slots:
         output += program.readAll();
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
+
+        // The settings were saved on exit (every key) and the data folder tree exists.
+        {
+            QSettings store("vordanthis.ui", "Vordanthis");
+            QVERIFY2(store.allKeys().size() > 100, qPrintable(store.allKeys().join(' ')));
+            QCOMPARE(store.value("desktopWindowMode").toBool(), multiWindow);
+            QCOMPARE(store.value("offlineMapsPath").toString(), QStringLiteral("/::REPLACE_ME::/Offline maps"));
+        }
+        const QString dataRoot = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).first()
+                                 + QStringLiteral("/Vordanthis");
+        for (const char *folder : {"cached_maps", "cached_styles", "cached_icons", "cached_media", "cached_dem",
+                                   "Offline maps", "Offline overlays", "Exported tracks", "Screenshots", "Misc"})
+            QVERIFY2(QFileInfo(dataRoot + "/" + folder).isDir(), folder);
 
         static const char *const failures[] = {"QQmlApplicationEngine failed", "is not a type", "ReferenceError",
                                                "TypeError", "qrc:/qml/", "Cannot assign", "Unable to assign"};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantHash>
+#include <QVariantMap>
+
+#include <functional>
+
+#include "core/storage/databasecolumn.h"
+#include "core/storage/databasecolumnmap.h"
+
+class GlobalSettings;
+
+namespace vdsqlite {
+class SQLiteDatabase;
+class SQLiteException;
+class SQLiteStatement;
+} // namespace vdsqlite
+
+/// Base of the database manager and of every table handler: the shared connection and
+/// statement, the SQL builders, and the one way errors are handled.
+///
+/// Builders only make text; table and column names are compile-time constants of the
+/// handlers and must be plain identifiers ([A-Za-z_][A-Za-z0-9_]*): a builder given
+/// another name asserts and returns an empty text, which no operation runs. Every value
+/// travels as a bound parameter.
+///
+/// Error pattern: an operation that runs SQL catches vdsqlite::SQLiteException, logs
+/// "Exception Occured: ", "SQLite result code: " and the catching source and line, frees
+/// the shared statement and reports the failure by its result (false, -1 or an empty list).
+///
+/// Locking: this class takes no lock. The database and statement are shared by all
+/// handlers, so every operation that runs SQL must be called with the database manager's
+/// mutex held (inside a facade call or the manager's own locked operations).
+class AbstractDatabaseManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    AbstractDatabaseManager(vdsqlite::SQLiteDatabase *database, vdsqlite::SQLiteStatement *statement,
+                            QObject *parent = nullptr);
+    ~AbstractDatabaseManager() override;
+
+    static bool isValidIdentifier(const QString &name);
+
+    static QString columnTypeSql(const DatabaseColumn &column);
+    static void addColumnDefinition(DatabaseColumnMap &map, const QString &name, int type, bool primaryKey = false);
+    static QStringList columnNames(const QList<DatabaseColumn> &columns);
+
+    static QString buildCreateTable(const QString &table, const QList<DatabaseColumn> &columns);
+    static QString buildAddColumn(const QString &table, const DatabaseColumn &column);
+    static QString buildCreateIndex(const QString &table, const QList<DatabaseColumn> &columns,
+                                    const QString &indexName, bool unique);
+    static QString buildDelete(const QString &table, const QStringList &keys);
+    static QString buildInsert(const QString &table, const QStringList &columns);
+    static QString buildUpdate(const QString &table, const QStringList &values, const QStringList &keys);
+    static QString buildSelect(const QString &table, const QStringList &columns, const QStringList &keys,
+                               const QList<DatabaseColumn> &order, int limit);
+
+    /// Whether a table exists; false also when the query failed (ok tells them apart).
+    bool tableExists(const QString &table, bool *ok = nullptr);
+    bool renameTable(const QString &oldName, const QString &newName);
+    bool createTable(const QString &table, const QList<DatabaseColumn> &columns);
+    bool addColumn(const QString &table, const DatabaseColumn &column);
+    /// Adds every given column that the table lacks.
+    bool ensureColumns(const QString &table, const QList<DatabaseColumn> &columns);
+    bool createIndex(const QString &table, const QList<DatabaseColumn> &columns, const QString &indexName,
+                     bool unique);
+    /// Prepares the text, binds the values (parameters 1, 2, ...) by their type codes, runs it once.
+    bool executeWithValues(const QString &sql, const QList<DatabaseColumn> &values);
+    /// Refuses an empty key list: it would delete nothing or everything.
+    bool deleteRows(const QString &table, const QList<DatabaseColumn> &keys);
+    /// The new row's id, or -1 when nothing was inserted.
+    qint64 insertRow(const QString &table, const QList<DatabaseColumn> &values);
+    /// SET values first, then WHERE keys; no keys updates every row.
+    bool updateRow(const QString &table, const QList<DatabaseColumn> &values, const QList<DatabaseColumn> &keys);
+
+    /// Binds one value at a 1-based index by the column's type code; a null value binds
+    /// empty text, 0, an empty blob or 0.0, never NULL; a code above 4 binds nothing.
+    static void bindValue(vdsqlite::SQLiteStatement *statement, int index, const DatabaseColumn &column);
+
+    /// Serialised key-value columns: QDataStream, fixed at the stream version of the data
+    /// already stored (Qt 5.11), big-endian.
+    static QByteArray serializeMap(const QVariantMap &map);
+    static QVariantMap deserializeMap(const QByteArray &data);
+    static QByteArray serializeHash(const QVariantHash &hash);
+    static QVariantHash deserializeHash(const QByteArray &data);
+
+    /// Logs a caught wrapper exception: the text, the result code, then source and line.
+    static void logException(const vdsqlite::SQLiteException &exception, const char *source, int line);
+
+protected:
+    /// Registers how to undo a change to an object (a row id given to it) should the
+    /// transaction that runs now roll back; does nothing outside a transaction.
+    void onRollback(std::function<void()> undo);
+
+    vdsqlite::SQLiteDatabase *m_database = nullptr;
+    vdsqlite::SQLiteStatement *m_statement = nullptr;
+    QPointer<GlobalSettings> m_settings;
+};

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QAtomicPointer>
+#include <QList>
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+
+#include "core/storage/abstractdatabasemanager.h"
+
+class AbstractDatabaseStorageItem;
+class AbstractOverlay;
+class DatabaseStorageItemHandler;
+class GenericCategory;
+class MapFileObject;
+class MapStyleObject;
+class QGeoShape;
+class QThread;
+class Track;
+class TrackPoint;
+class TrackSegment;
+class TrackWaypoint;
+
+/// Owner of the main database "maindb.sqlite": the one connection, the one shared
+/// statement, the tables APP_SETTINGS (schema version) and SANDBOXING, and the table
+/// handlers; its public operations are the storage facade, the only way into the database.
+///
+/// Lifecycle: init() swaps in a waiting restore file and creates the process-wide
+/// instance once at start-up, on the GUI thread; it lives until the process ends. When
+/// the file cannot be opened the instance still exists: isOpen() is false, openError()
+/// tells why for the user, and every facade call fails without touching the file.
+///
+/// Locking: every facade call holds one non-recursive mutex for its whole duration, so
+/// calls from the GUI thread and from worker threads never interleave their statements.
+/// Nothing that runs inside a call (handler code, methods of the stored objects, slots
+/// connected directly to signals emitted during a load) may call the facade again; such
+/// a call is refused and logged instead of deadlocking.
+///
+/// Writes return whether they succeeded; loads return new objects owned by the caller,
+/// made on the calling thread, and report a failed read through ok (false) so that a
+/// failure is never mistaken for an empty table.
+class DatabaseManager : public AbstractDatabaseManager
+{
+    Q_OBJECT
+
+public:
+    static constexpr int CURRENT_SCHEMA_VERSION = 8;
+
+    static void init(const QString &directory, const QString &fileName);
+    static DatabaseManager *instance();
+    static QString importDatabasePath(const QString &directory);
+    /// The stored version text read as C's atoi does: leading blanks, a sign, digits.
+    static int parseSchemaVersion(const QString &text);
+
+    explicit DatabaseManager(const QString &databasePath, QObject *parent = nullptr);
+    ~DatabaseManager() override;
+
+    QString databasePath() const { return m_databasePath; }
+    bool isOpen() const;
+    /// Why the database cannot be used (or is read-only); empty when all is well.
+    QString openError() const;
+    /// Why a waiting restore file was not swapped in at start-up; empty when all is well.
+    QString restoreError() const;
+    /// Where the database replaced by a restore was kept; empty when none was replaced.
+    QString replacedDatabasePath() const;
+    /// The schema version found in the file before any upgrade ran.
+    int storedSchemaVersion() const;
+
+    bool saveMap(MapFileObject *map);
+    bool deleteMap(MapFileObject *map);
+    QList<MapFileObject *> loadMaps(bool *ok = nullptr);
+
+    bool saveStyle(MapStyleObject *style);
+    bool deleteStyle(MapStyleObject *style);
+    QList<MapStyleObject *> loadStyles(bool *ok = nullptr);
+
+    bool saveCategory(GenericCategory *category);
+    bool deleteCategory(GenericCategory *category);
+    QList<GenericCategory *> loadCategories(int categoryType, bool *ok = nullptr);
+
+    bool saveTrack(Track *track);
+    bool deleteTrack(Track *track);
+    QList<Track *> loadTracks(bool *ok = nullptr);
+    bool saveTrackSegment(TrackSegment *segment, qlonglong trackId);
+    bool deleteTrackSegment(TrackSegment *segment);
+    QList<TrackSegment *> loadTrackSegments(qlonglong trackId, bool *ok = nullptr);
+    bool saveTrackPoint(TrackPoint *point, qlonglong segmentId);
+    bool insertTrackPoints(QList<TrackPoint *> &points, qlonglong segmentId);
+    bool updateTrackPoints(QList<TrackPoint *> &points);
+    bool deleteTrackPoint(TrackPoint *point);
+    bool deleteSegmentPoints(qlonglong segmentId);
+    QList<TrackPoint *> loadSegmentPoints(qlonglong segmentId, bool *ok = nullptr);
+    bool saveTrackWaypoint(TrackWaypoint *waypoint, qlonglong trackId);
+    bool saveTrackWaypoints(QList<TrackWaypoint *> &waypoints, qlonglong trackId);
+    bool deleteTrackWaypoint(TrackWaypoint *waypoint);
+    bool deleteTrackWaypoints(qlonglong trackId);
+    QList<TrackWaypoint *> loadTrackWaypoints(qlonglong trackId, int limit, bool *ok = nullptr);
+    /// Stores a track, its segments with their points and its waypoints in one
+    /// transaction: either all of it is stored or nothing, and on failure every object
+    /// keeps the row id it had before.
+    bool saveCompleteTrack(Track *track);
+    bool loadTrackPoints(Track *track);
+    bool loadTrackDetails(Track *track, int waypointLimit, bool loadPoints);
+
+    bool saveOverlay(AbstractOverlay *overlay);
+    bool deleteOverlay(AbstractOverlay *overlay);
+    QList<AbstractOverlay *> loadOverlays(bool *ok = nullptr);
+    bool saveOverlayWaypoint(TrackWaypoint *waypoint, qlonglong overlayId);
+    bool saveOverlayWaypoints(QList<TrackWaypoint *> &waypoints, qlonglong overlayId);
+    bool deleteOverlayWaypoint(TrackWaypoint *waypoint);
+    bool deleteOverlayWaypoints(qlonglong overlayId);
+    QList<TrackWaypoint *> loadOverlayWaypoints(qlonglong overlayId, int limit, const QGeoShape &area,
+                                                const QString &searchText, bool *ok = nullptr);
+
+    bool saveStorageItem(AbstractDatabaseStorageItem *item);
+    bool deleteStorageItem(AbstractDatabaseStorageItem *item);
+    QList<AbstractDatabaseStorageItem *> loadStorageItems(AbstractDatabaseStorageItem *prototype, bool *ok = nullptr);
+
+private:
+    class CallLock;
+
+    void openDatabase(const QString &path);
+    void closeDatabase();
+    bool readStoredVersion(int *version);
+    void createOwnTables();
+    void createHandlers(int storedVersion);
+    void writeCurrentVersion(int storedVersion);
+    bool tableUnavailable(const char *table, bool *ok = nullptr) const;
+
+    mutable QMutex m_mutex;
+    QAtomicPointer<QThread> m_lockOwner;
+    DatabaseColumnMap m_settingsColumns;
+    DatabaseColumnMap m_sandboxColumns;
+    QPointer<DatabaseStorageItemHandler> m_storageItemHandler;
+    QString m_databasePath;
+    QString m_openError;
+    QString m_restoreError;
+    QString m_replacedDatabasePath;
+    int m_storedSchemaVersion = CURRENT_SCHEMA_VERSION;
+
+    static QPointer<DatabaseManager> s_instance;
+};

@@ -1,0 +1,3 @@
+#include "core/storage/storagelogging.h"
+
+Q_LOGGING_CATEGORY(lcStorage, "vordanthis.storage", QtInfoMsg)

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+/// The logging category of the settings, units and shared services ("vordanthis.settings").
+Q_DECLARE_LOGGING_CATEGORY(lcSettings)

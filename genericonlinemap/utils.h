@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QGeoCoordinate>
+#include <QList>
+#include <QString>
+
+// Small file, text and time helpers shared by many subsystems. They hold no state except
+// the fallback MIME table, and report failures by their results and by warnings.
+// Numbers are written with a point as decimal separator whatever the interface language.
+
+/// The name with reserved device names, names of dots only, forbidden characters and
+/// leading dots replaced by one blank per run, cut to 255 characters.
+QString sanitizeFileName(const QString &name);
+
+/// A full path in dir that names no existing file: dir/name.suffix, else dir/name_0.suffix,
+/// dir/name_1.suffix and so on. Creates nothing.
+QString getUniqueFileName(QString dir, const QString &baseName, const QString &suffix);
+
+/// 40 lower-case hexadecimal digits; unique per call (callers name folders and files with it).
+QString createRandomId();
+
+/// "12.34MB" below 1024 megabytes, otherwise "1.50GB".
+QString getFileSizeString(qint64 bytes);
+
+/// "mm:ss" (minutes padded to minuteDigits) or "mm:ss.zzz".
+QString getDurationString(double seconds, int minuteDigits, bool showMilliseconds);
+
+/// "HH:mm", "HH:mm:ss" or "HH:mm:ss.zzz" (includeMS wins); from 24 hours on the hours
+/// keep counting; a negative duration gives an empty text.
+QString getTimeString(qint64 durationMs, bool includeSeconds, bool includeMS);
+
+/// The same text as getTimeString.
+QString formatDuration(qint64 durationMs, bool includeSeconds, bool includeMS);
+
+/// Decodes an encoded polyline of precision 6; invalid points are logged and skipped,
+/// a value cut off at the end of the input is dropped.
+QList<QGeoCoordinate> decodeGooglePolyline(const QByteArray &encoded);
+
+/// The MIME type name of the file, from Qt's MIME database or, when that has no valid
+/// type, from a small suffix table; defaultMimeType for an unknown suffix.
+QString getMimeTypeForFile(const QString &filePath, const QString &defaultMimeType);
+
+/// Copies source to target through a temporary file that replaces target only when every
+/// byte was read and written. A missing source leaves an existing target untouched.
+bool copyFile(const QString &source, const QString &target);
+
+/// The whole file, or a null byte array when it cannot be opened.
+QByteArray readFileToByteArray(const QString &path);
+
+/// The whole file decoded as UTF-8 up to its first zero byte, or a null string when it
+/// cannot be opened.
+QString readFileToString(const QString &path);

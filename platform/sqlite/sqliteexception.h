@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+namespace vdsqlite {
+
+/// An error of SQLite or of this layer: the source file and line that raised it,
+/// a description and SQLite's result code.
+class SQLiteException : public std::exception
+{
+public:
+    SQLiteException(const char *file, int line, const QString &description, int resultCode);
+
+    /// "file:line: description", the file without its folders.
+    QString GetString() const;
+    QString GetErrorDescription() const { return m_description; }
+    int GetSqliteResultCode() const { return m_resultCode; }
+
+    const char *what() const noexcept override;
+
+private:
+    QString m_file;
+    int m_line = 0;
+    QString m_description;
+    int m_resultCode = 0;
+    QByteArray m_what;
+};
+
+} // namespace vdsqlite
+
+#define VD_SQLITE_THROW(resultCode, description) \
+    throw ::vdsqlite::SQLiteException(__FILE__, __LINE__, (description), (resultCode))

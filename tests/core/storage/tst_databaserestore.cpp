@@ -1,0 +1,204 @@
+// Swapping a restored backup in: success, rejected files and failing renames, with
+// nothing lost in any case.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/storage/databaserestore.h"
+#include "platform/sqlite/sqlitedatabase.h"
+#include "platform/sqlite/sqlitestatement.h"
+
+namespace {
+
+void makeDatabase(const QString &path, const QString &marker)
+{
+    vdsqlite::SQLiteDatabase db(path);
+    vdsqlite::SQLiteStatement stmt(&db);
+    stmt.SqlStatement("CREATE TABLE marker (m TEXT)");
+    stmt.Prepare("INSERT INTO marker VALUES(?)");
+    stmt.BindString(1, marker);
+    stmt.ExecuteAndFree();
+}
+
+QString markerOf(const QString &path)
+{
+    vdsqlite::SQLiteDatabase db(path, SQLITE_OPEN_READONLY);
+    vdsqlite::SQLiteStatement stmt(&db);
+    stmt.Prepare("SELECT m FROM marker");
+    return stmt.FetchRow() ? stmt.GetColumnString(0) : QString();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+} // namespace
+
+class TestDatabaseRestore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void nothingToRestore();
+    void restoreReplacesDatabaseAndKeepsOldOne();
+    void restoreWithoutOldDatabase();
+    void takenBackupNameIsSkipped();
+    void rejectedRestoreFile_data();
+    void rejectedRestoreFile();
+    void directoryInTheWay();
+    void failingRenamePutsEverythingBack_data();
+    void failingRenamePutsEverythingBack();
+
+private:
+    QString m_db;
+    QString m_restore;
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void TestDatabaseRestore::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_db = m_dir->filePath("maindb.sqlite");
+    m_restore = m_dir->filePath("maindb_import.sqlite");
+}
+
+void TestDatabaseRestore::cleanup()
+{
+    m_dir.reset();
+}
+
+void TestDatabaseRestore::nothingToRestore()
+{
+    makeDatabase(m_db, "old");
+    const QByteArray before = contents(m_db);
+    DatabaseRestore restore(m_db, m_restore);
+    QCOMPARE(restore.run(), DatabaseRestore::R_NothingToRestore);
+    QCOMPARE(contents(m_db), before);
+    QVERIFY(restore.errorText().isEmpty());
+}
+
+void TestDatabaseRestore::restoreReplacesDatabaseAndKeepsOldOne()
+{
+    makeDatabase(m_db, "old");
+    writeFile(m_db + "-wal", "stale wal");
+    makeDatabase(m_restore, "restored");
+
+    DatabaseRestore restore(m_db, m_restore);
+    QCOMPARE(restore.run(), DatabaseRestore::R_Restored);
+    QCOMPARE(markerOf(m_db), QString("restored"));
+    QVERIFY(!QFileInfo::exists(m_restore));
+    QVERIFY(!QFileInfo::exists(m_db + "-wal"));
+    const QString backup = m_dir->filePath("maindb_replaced.sqlite");
+    QCOMPARE(restore.backupPath(), backup);
+    QCOMPARE(contents(backup + "-wal"), QByteArray("stale wal"));
+    QFile::remove(backup + "-wal");
+    QCOMPARE(markerOf(backup), QString("old"));
+}
+
+void TestDatabaseRestore::restoreWithoutOldDatabase()
+{
+    makeDatabase(m_restore, "restored");
+    DatabaseRestore restore(m_db, m_restore);
+    QCOMPARE(restore.run(), DatabaseRestore::R_Restored);
+    QCOMPARE(markerOf(m_db), QString("restored"));
+    QVERIFY(restore.backupPath().isEmpty());
+}
+
+void TestDatabaseRestore::takenBackupNameIsSkipped()
+{
+    makeDatabase(m_db, "old");
+    makeDatabase(m_restore, "restored");
+    makeDatabase(m_dir->filePath("maindb_replaced.sqlite"), "older");
+    QVERIFY(QDir(m_dir->path()).mkdir("maindb_replaced_2.sqlite-journal"));
+
+    DatabaseRestore restore(m_db, m_restore);
+    QCOMPARE(restore.run(), DatabaseRestore::R_Restored);
+    QCOMPARE(restore.backupPath(), m_dir->filePath("maindb_replaced_3.sqlite"));
+    QCOMPARE(markerOf(m_dir->filePath("maindb_replaced.sqlite")), QString("older"));
+    QCOMPARE(markerOf(m_dir->filePath("maindb_replaced_3.sqlite")), QString("old"));
+}
+
+void TestDatabaseRestore::rejectedRestoreFile_data()
+{
+    QTest::addColumn<QByteArray>("restoreData");
+    QTest::newRow("text file") << QByteArray("this is not a database\n");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("header only") << QByteArray("SQLite format 3\0", 16);
+}
+
+void TestDatabaseRestore::rejectedRestoreFile()
+{
+    QFETCH(QByteArray, restoreData);
+    makeDatabase(m_db, "old");
+    const QByteArray before = contents(m_db);
+    writeFile(m_restore, restoreData);
+
+    DatabaseRestore restore(m_db, m_restore);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not a usable database"));
+    QCOMPARE(restore.run(), DatabaseRestore::R_Failed);
+    QVERIFY(!restore.errorText().isEmpty());
+    QCOMPARE(contents(m_db), before);
+    QCOMPARE(contents(m_restore), restoreData);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2);
+}
+
+void TestDatabaseRestore::directoryInTheWay()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir("maindb.sqlite"));
+    writeFile(m_db + "/keep.txt", "keep");
+    makeDatabase(m_restore, "restored");
+    const QByteArray restoreBefore = contents(m_restore);
+
+    DatabaseRestore restore(m_db, m_restore);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error while renaming"));
+    QCOMPARE(restore.run(), DatabaseRestore::R_Failed);
+    QCOMPARE(contents(m_restore), restoreBefore);
+    QCOMPARE(contents(m_db + "/keep.txt"), QByteArray("keep"));
+}
+
+void TestDatabaseRestore::failingRenamePutsEverythingBack_data()
+{
+    QTest::addColumn<int>("failingRename");
+    QTest::newRow("moving the old database") << 1;
+    QTest::newRow("moving its companion") << 2;
+    QTest::newRow("moving the restore file in") << 3;
+}
+
+void TestDatabaseRestore::failingRenamePutsEverythingBack()
+{
+    QFETCH(int, failingRename);
+    makeDatabase(m_db, "old");
+    writeFile(m_db + "-journal", "journal");
+    makeDatabase(m_restore, "restored");
+    const QByteArray dbBefore = contents(m_db);
+    const QByteArray restoreBefore = contents(m_restore);
+
+    DatabaseRestore restore(m_db, m_restore);
+    int calls = 0;
+    restore.setRenameFunction([&calls, failingRename](const QString &from, const QString &to) {
+        return ++calls != failingRename && QFile::rename(from, to);
+    });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error while renaming"));
+    QCOMPARE(restore.run(), DatabaseRestore::R_Failed);
+    QCOMPARE(contents(m_db), dbBefore);
+    QCOMPARE(contents(m_db + "-journal"), QByteArray("journal"));
+    QCOMPARE(contents(m_restore), restoreBefore);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestDatabaseRestore)
+#include "tst_databaserestore.moc"
