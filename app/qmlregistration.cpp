@@ -4,7 +4,18 @@
 #include <QtQml>
 
 #include "app/appconstants.h"
+#include "app/appmanager.h"
+#include "app/filepickerobject.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
+#include "app/progressobject.h"
+#include "app/questionobject.h"
+#include "app/textinputobject.h"
 #include "settings/globalsettings.h"
+#include "ui/keyvalueitem.h"
+#include "ui/keyvalueitemlist.h"
+#include "ui/listselectionobject.h"
+#include "ui/sortedkeyvalueitemlist.h"
 #include "ui/translator.h"
 
 namespace {
@@ -26,6 +37,12 @@ QObject *translatorProvider(QQmlEngine *, QJSEngine *)
 }
 
 template<typename T>
+void creatable(const char *name)
+{
+    qmlRegisterType<T>(URI, MAJOR, MINOR, name);
+}
+
+template<typename T>
 void uncreatable(const char *name)
 {
     qmlRegisterUncreatableType<T>(URI, MAJOR, MINOR, name, QString());
@@ -36,9 +53,20 @@ void uncreatable(const char *name)
 void registerQmlTypes()
 {
     // Creatable types.
+    creatable<AppManager>("AppManager");
 
     // Uncreatable types.
     uncreatable<AppConstants>("AppConstants");
+    uncreatable<MenuInfoItem>("MenuInfoItem");
+    uncreatable<MenuInfoItemList>("MenuInfoItemList");
+    uncreatable<FilePickerObject>("FilePickerObject");
+    uncreatable<QuestionObject>("QuestionObject");
+    uncreatable<ProgressObject>("ProgressObject");
+    uncreatable<KeyValueItem>("KeyValueItem");
+    uncreatable<KeyValueItemList>("KeyValueItemList");
+    uncreatable<SortedKeyValueItemList>("SortedKeyValueItemList");
+    uncreatable<ListSelectionObject>("ListSelectionObject");
+    uncreatable<TextInputObject>("TextInputObject");
 
     // Singletons.
     qmlRegisterSingletonType<GlobalSettings>(URI, MAJOR, MINOR, "GlobalSettings", globalSettingsProvider);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QModelIndex>
+#include <QObject>
+#include <QString>
+
+#include "models/qqmlsortfilterproxymodel.h"
+#include "ui/keyvalueitem.h"
+#include "ui/keyvalueitemlist.h"
+
+/// The sorted and filtered view of a KeyValueItemList: sorted by label unless told
+/// otherwise, filtered on the label and on the value's text. Owns neither list nor items.
+class SortedKeyValueItemList : public QQmlSortFilterProxyModel<KeyValueItemList, KeyValueItem>
+{
+    Q_OBJECT
+    Q_PROPERTY(QString searchPattern READ searchPattern WRITE set_searchPattern NOTIFY searchPatternChanged)
+    Q_PROPERTY(SortedKeyValueItemList::SortType sortType READ sortType WRITE set_sortType NOTIFY sortTypeChanged)
+    Q_PROPERTY(bool sortAscending READ sortAscending WRITE set_sortAscending NOTIFY sortAscendingChanged)
+
+public:
+    enum SortType {
+        ST_Name = 0,
+        ST_Value = 1,
+        ST_Order = 2
+    };
+    Q_ENUM(SortType)
+
+    explicit SortedKeyValueItemList(QObject *parent = nullptr);
+    ~SortedKeyValueItemList() override;
+
+    QString searchPattern() const { return m_searchPattern; }
+    SortType sortType() const { return m_sortType; }
+    bool sortAscending() const { return m_sortAscending; }
+
+    /// The item in row idx of the view; null outside the view's rows.
+    Q_INVOKABLE KeyValueItem *get(int idx) const;
+
+public slots:
+    bool set_searchPattern(const QString &searchPattern);
+    bool set_sortType(SortedKeyValueItemList::SortType sortType);
+    bool set_sortAscending(bool sortAscending);
+
+signals:
+    void searchPatternChanged(QString searchPattern);
+    void sortTypeChanged(SortedKeyValueItemList::SortType sortType);
+    void sortAscendingChanged(bool sortAscending);
+
+protected:
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    void sortAgain();
+
+    QString m_searchPattern;
+    SortType m_sortType = ST_Name;
+    bool m_sortAscending = true;
+};
