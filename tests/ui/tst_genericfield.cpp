@@ -15,6 +15,8 @@
 #include "ui/checkboxfield.h"
 #include "ui/colorfield.h"
 #include "ui/colorobject.h"
+#include "ui/comboboxbuttonfield.h"
+#include "ui/comboboxfield.h"
 #include "ui/coordinateinputfield.h"
 #include "ui/datetimefield.h"
 #include "ui/doubleinputfield.h"
@@ -24,6 +26,8 @@
 #include "ui/iconpickerobject.h"
 #include "ui/infotextfield.h"
 #include "ui/intinputfield.h"
+#include "ui/keyvalueitem.h"
+#include "ui/keyvalueitemlist.h"
 #include "ui/linewidthfield.h"
 #include "ui/sliderfield.h"
 #include "ui/textinputfield.h"
@@ -101,6 +105,12 @@ private slots:
         QTest::newRow("double") << FieldFactory([] { return new DoubleInputField(L, 2.5); }) << 7
                                 << QVariantMap{{"value", 2.5}, {"minimum", 0.0}, {"maximum", 100.0}, {"stepSize", 1.0},
                                                {"appendix", ""}, {"decimals", 3}, {"devisor", 1000}, {"editable", true}};
+        QTest::newRow("combo box") << FieldFactory([] { return new ComboBoxField(L); }) << 8
+                                   << QVariantMap{{"currentIndex", -1}, {"textRole", "label"}};
+        QTest::newRow("combo box button") << FieldFactory([] { return new ComboboxButtonField(L, QStringLiteral("New")); })
+                                          << 9
+                                          << QVariantMap{{"currentIndex", -1}, {"textRole", "label"}, {"buttonText", "New"},
+                                                         {"ptrModel", QVariant::fromValue<QObject *>(nullptr)}};
         QTest::newRow("button") << FieldFactory([] { return new ButtonField(L); }) << 10
                                 << QVariantMap{{"iconData", QVariantMap()}, {"buttonWidth", -1}, {"highlighted", false}};
         QTest::newRow("icon") << FieldFactory([] { return new IconField(L, QStringLiteral("qrc:/images/marker_red.png")); })
@@ -160,7 +170,7 @@ private slots:
     {
         std::unique_ptr<GenericField> first(new CheckboxField(L, false));
         std::unique_ptr<GenericField> second(new TransparencyField(L, 0.5));
-        std::unique_ptr<GenericField> third(new TextInputField(L, QString()));
+        std::unique_ptr<GenericField> third(new ComboboxButtonField(L, QString()));
         std::unique_ptr<GenericField> fourth(new IconField(L, QString()));
         QCOMPARE(second->insertionOrder(), first->insertionOrder() + 1);
         QCOMPARE(third->insertionOrder(), second->insertionOrder() + 1);
@@ -195,6 +205,10 @@ private slots:
         QTest::newRow("coordinate") << FieldFactory([] { return new CoordinateInputField(L, QGeoCoordinate(1, 2)); })
                                     << QByteArray("set_coordinate") << QByteArray("coordinate")
                                     << QVariant::fromValue(QGeoCoordinate(3, 4));
+        QTest::newRow("combo index") << FieldFactory([] { return new ComboBoxField(L); }) << QByteArray("set_currentIndex")
+                                     << QByteArray("currentIndex") << QVariant(2);
+        QTest::newRow("combo text role") << FieldFactory([] { return new ComboBoxField(L); })
+                                         << QByteArray("update_textRole") << QByteArray("textRole") << QVariant("name");
         QTest::newRow("button width") << FieldFactory([] { return new ButtonField(L); }) << QByteArray("update_buttonWidth")
                                       << QByteArray("buttonWidth") << QVariant(120);
         QTest::newRow("icon data") << FieldFactory([] { return new ButtonField(L); }) << QByteArray("update_iconData")
@@ -244,6 +258,23 @@ private slots:
         QVERIFY(callSetter(field.get(), slot, newValue, &result));
         QVERIFY(!result);
         QCOMPARE(spy.count(), 1);
+    }
+
+    void comboBoxRowsAndCurrentItem()
+    {
+        ComboBoxField field(L);
+        QVERIFY(field.rows());
+        QCOMPARE(field.rows()->parent(), &field);
+        QCOMPARE(field.currentItem(), nullptr);
+        field.rows()->append(new KeyValueItem(QStringLiteral("a"), 1));
+        field.rows()->append(new KeyValueItem(QStringLiteral("b"), 2));
+        field.set_currentIndex(1);
+        QVERIFY(field.currentItem());
+        QCOMPARE(field.currentItem()->label(), QStringLiteral("b"));
+        field.set_currentIndex(2);
+        QCOMPARE(field.currentItem(), nullptr);
+        field.set_currentIndex(-1);
+        QCOMPARE(field.currentItem(), nullptr);
     }
 
     void nanAlwaysCountsAsChange()
