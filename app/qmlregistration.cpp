@@ -15,6 +15,9 @@
 #include "media/mediaentrylist.h"
 #include "media/sortedmediaentrylist.h"
 #include "settings/globalsettings.h"
+#include "settings/units/coordinateprojection.h"
+#include "settings/units/point3d.h"
+#include "settings/units/unithandler.h"
 #include "ui/colormanager.h"
 #include "ui/colorobject.h"
 #include "ui/fontawesomesymbols.h"
@@ -45,6 +48,11 @@ QObject *globalSettingsProvider(QQmlEngine *, QJSEngine *)
 QObject *translatorProvider(QQmlEngine *, QJSEngine *)
 {
     return Translator::instance();
+}
+
+QObject *unitHandlerProvider(QQmlEngine *, QJSEngine *)
+{
+    return UnitHandler::instance();
 }
 
 template<typename T>
@@ -89,10 +97,15 @@ void registerQmlTypes()
     uncreatable<SortedMediaEntryList>("SortedMediaEntryList");
     uncreatable<ColorObject>("ColorObject");
     uncreatable<TextInputObject>("TextInputObject");
+    // CoordinateProjection closes the table of uncreatable types.
+    uncreatable<CoordinateProjection>("CoordinateProjection");
 
     // Singletons.
     qmlRegisterSingletonType<GlobalSettings>(URI, MAJOR, MINOR, "GlobalSettings", globalSettingsProvider);
     qmlRegisterSingletonType<Translator>(URI, MAJOR, MINOR, "Translator", translatorProvider);
+    qmlRegisterSingletonType<UnitHandler>(URI, MAJOR, MINOR, "UnitHandler", unitHandlerProvider);
 
     // Value types with stream operators.
+
+    qRegisterMetaType<Point3D>("Point3D");
 }

@@ -18,7 +18,7 @@
 #include "media/chartmanager.h"
 #include "search/abstractreversegeocodeprovider.h"
 #include "settings/orderedmap.h"
-#include "settings/unithandler.h"
+#include "settings/units/unithandler.h"
 #include "tracks/abstractsensorsource.h"
 
 /// The process-wide settings object (a QML singleton): one change-notifying property per

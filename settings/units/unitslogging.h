@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+/// Log messages of the units, distance adapters and coordinate projection ("vordanthis.units").
+Q_DECLARE_LOGGING_CATEGORY(lcUnits)
