@@ -11,6 +11,9 @@
 #include "app/progressobject.h"
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
+#include "media/mediaentry.h"
+#include "media/mediaentrylist.h"
+#include "media/sortedmediaentrylist.h"
 #include "platform/location/geomap.h"
 #include "platform/location/geomapcircle.h"
 #include "platform/location/geomapitembase.h"
@@ -22,9 +25,17 @@
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/point3d.h"
 #include "settings/units/unithandler.h"
+#include "ui/colormanager.h"
+#include "ui/colorobject.h"
+#include "ui/fontawesomesymbols.h"
+#include "ui/genericfield.h"
+#include "ui/genericfieldlist.h"
+#include "ui/iconpickerobject.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 #include "ui/listselectionobject.h"
+#include "ui/pixelsizerectangle.h"
+#include "ui/sortedgenericfieldlist.h"
 #include "ui/sortedkeyvalueitemlist.h"
 #include "ui/translator.h"
 
@@ -69,6 +80,10 @@ void registerQmlTypes()
 {
     // Creatable types.
     creatable<AppManager>("AppManager");
+    creatable<FontAwesomeSymbols>("FontAwesomeSymbols");
+    creatable<ColorManager>("ColorManager");
+    creatable<SortedGenericFieldList>("SortedGenericFieldList");
+    creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
     // Uncreatable types.
     uncreatable<AppConstants>("AppConstants");
@@ -77,10 +92,17 @@ void registerQmlTypes()
     uncreatable<FilePickerObject>("FilePickerObject");
     uncreatable<QuestionObject>("QuestionObject");
     uncreatable<ProgressObject>("ProgressObject");
+    uncreatable<GenericField>("GenericField");
+    uncreatable<GenericFieldList>("GenericFieldList");
     uncreatable<KeyValueItem>("KeyValueItem");
     uncreatable<KeyValueItemList>("KeyValueItemList");
     uncreatable<SortedKeyValueItemList>("SortedKeyValueItemList");
     uncreatable<ListSelectionObject>("ListSelectionObject");
+    uncreatable<IconPickerObject>("IconPickerObject");
+    uncreatable<MediaEntry>("MediaEntry");
+    uncreatable<MediaEntryList>("MediaEntryList");
+    uncreatable<SortedMediaEntryList>("SortedMediaEntryList");
+    uncreatable<ColorObject>("ColorObject");
     uncreatable<TextInputObject>("TextInputObject");
     // CoordinateProjection closes the table of uncreatable types.
     uncreatable<CoordinateProjection>("CoordinateProjection");
