@@ -12,6 +12,7 @@ const char *const KEY_WINDOW_MAXIMIZED = "desktop%1WindowMaximized";
 const char *const KEY_WINDOW_SIZE = "desktop%1WindowSize";
 const char *const KEY_WINDOW_POS = "desktop%1WindowPos";
 const char *const MAIN_WINDOW = "Main";
+const char *const REPLACE_MARKER = "/::REPLACE_ME::";
 } // namespace
 
 QPointer<GlobalSettings> GlobalSettings::s_instance;
@@ -34,6 +35,23 @@ GlobalSettings *GlobalSettings::instance()
     if (s_instance.isNull())
         s_instance = new GlobalSettings();
     return s_instance.data();
+}
+
+QString GlobalSettings::toStoredPath(const QString &path) const
+{
+    QString stored = path;
+    stored.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!m_appRootPath.isEmpty())
+        stored.replace(m_appRootPath, QLatin1String(REPLACE_MARKER));
+    return stored;
+}
+
+QString GlobalSettings::toAbsolutePath(const QString &path) const
+{
+    QString absolute = path;
+    absolute.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    absolute.replace(QLatin1String(REPLACE_MARKER), m_appRootPath);
+    return absolute;
 }
 
 void GlobalSettings::loadSettings()

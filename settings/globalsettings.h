@@ -35,6 +35,12 @@ public:
     QSize desktopMainWindowSize() const { return m_desktopMainWindowSize; }
     QPoint desktopMainWindowPos() const { return m_desktopMainWindowPos; }
 
+    /// The form in which a path is stored: backslashes become "/" and the data root becomes
+    /// "/::REPLACE_ME::", so that stored paths survive a move of the data folder.
+    QString toStoredPath(const QString &path) const;
+    /// The inverse of toStoredPath: "/::REPLACE_ME::" becomes the current data root.
+    QString toAbsolutePath(const QString &path) const;
+
 public slots:
     void set_desktopWindowMode(bool value);
     void set_globalStyle(AppConstants::GlobalStyle value);
