@@ -4,7 +4,12 @@
 #include <QtQml>
 
 #include "app/appconstants.h"
+#include "maps/mapfileobject.h"
+#include "maps/mapsforgestylesettings.h"
+#include "maps/mapstyleobject.h"
 #include "settings/globalsettings.h"
+#include "tracks/genericcategory.h"
+#include "tracks/sortedgenericcategorylist.h"
 #include "ui/translator.h"
 
 namespace {
@@ -38,7 +43,12 @@ void registerQmlTypes()
     // Creatable types.
 
     // Uncreatable types.
+    uncreatable<MapsforgeStyleSettings>("MapsforgeStyleSettings");
     uncreatable<AppConstants>("AppConstants");
+    uncreatable<MapFileObject>("MapFileObject");
+    uncreatable<MapStyleObject>("MapStyleObject");
+    uncreatable<GenericCategory>("GenericCategory");
+    uncreatable<SortedGenericCategoryList>("SortedGenericCategoryList");
 
     // Singletons.
     qmlRegisterSingletonType<GlobalSettings>(URI, MAJOR, MINOR, "GlobalSettings", globalSettingsProvider);

@@ -6,8 +6,11 @@
 #include <climits>
 
 #include "core/storage/abstractdatabasestorageitem.h"
+#include "core/storage/categorydatabasehandler.h"
 #include "core/storage/databaserestore.h"
 #include "core/storage/databasestorageitemhandler.h"
+#include "core/storage/mapdatabasehandler.h"
+#include "core/storage/styledatabasehandler.h"
 #include "core/storage/storagelogging.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
@@ -245,6 +248,9 @@ void DatabaseManager::createHandlers(int storedVersion)
 {
     // Handlers create or upgrade their tables in their constructors, in this order:
     // maps, styles, categories, tracks, overlays, storage items.
+    m_mapHandler = new MapDatabaseHandler(storedVersion, m_database, m_statement, this);
+    m_styleHandler = new StyleDatabaseHandler(storedVersion, m_database, m_statement, this);
+    m_categoryHandler = new CategoryDatabaseHandler(storedVersion, m_database, m_statement, this);
     m_storageItemHandler = new DatabaseStorageItemHandler(storedVersion, m_database, m_statement, this);
 }
 
@@ -268,6 +274,9 @@ void DatabaseManager::writeCurrentVersion(int storedVersion)
 void DatabaseManager::closeDatabase()
 {
     CallLock lock(this, "closeDatabase");
+    delete m_mapHandler.data();
+    delete m_styleHandler.data();
+    delete m_categoryHandler.data();
     delete m_storageItemHandler.data();
     if (m_statement) {
         m_statement->FreeQuery();
@@ -293,52 +302,94 @@ bool DatabaseManager::tableUnavailable(const char *table, bool *ok) const
     return false;
 }
 
-bool DatabaseManager::saveMap(MapFileObject *)
+bool DatabaseManager::saveMap(MapFileObject *map)
 {
-    return tableUnavailable("MAPS");
+    CallLock lock(this, "saveMap");
+    if (!lock.isHeld() || !m_mapHandler)
+        return lock.isHeld() ? tableUnavailable("MAPS") : false;
+    return m_mapHandler->saveMap(map);
 }
 
-bool DatabaseManager::deleteMap(MapFileObject *)
+bool DatabaseManager::deleteMap(MapFileObject *map)
 {
-    return tableUnavailable("MAPS");
+    CallLock lock(this, "deleteMap");
+    if (!lock.isHeld() || !m_mapHandler)
+        return lock.isHeld() ? tableUnavailable("MAPS") : false;
+    return m_mapHandler->deleteMap(map);
 }
 
 QList<MapFileObject *> DatabaseManager::loadMaps(bool *ok)
 {
-    tableUnavailable("MAPS", ok);
-    return {};
+    if (ok)
+        *ok = false;
+    CallLock lock(this, "loadMaps");
+    if (!lock.isHeld())
+        return {};
+    if (!m_mapHandler) {
+        tableUnavailable("MAPS", ok);
+        return {};
+    }
+    return m_mapHandler->loadMaps(ok);
 }
 
-bool DatabaseManager::saveStyle(MapStyleObject *)
+bool DatabaseManager::saveStyle(MapStyleObject *style)
 {
-    return tableUnavailable("MAPSTYLES");
+    CallLock lock(this, "saveStyle");
+    if (!lock.isHeld() || !m_styleHandler)
+        return lock.isHeld() ? tableUnavailable("MAPSTYLES") : false;
+    return m_styleHandler->saveStyle(style);
 }
 
-bool DatabaseManager::deleteStyle(MapStyleObject *)
+bool DatabaseManager::deleteStyle(MapStyleObject *style)
 {
-    return tableUnavailable("MAPSTYLES");
+    CallLock lock(this, "deleteStyle");
+    if (!lock.isHeld() || !m_styleHandler)
+        return lock.isHeld() ? tableUnavailable("MAPSTYLES") : false;
+    return m_styleHandler->deleteStyle(style);
 }
 
 QList<MapStyleObject *> DatabaseManager::loadStyles(bool *ok)
 {
-    tableUnavailable("MAPSTYLES", ok);
-    return {};
+    if (ok)
+        *ok = false;
+    CallLock lock(this, "loadStyles");
+    if (!lock.isHeld())
+        return {};
+    if (!m_styleHandler) {
+        tableUnavailable("MAPSTYLES", ok);
+        return {};
+    }
+    return m_styleHandler->loadStyles(ok);
 }
 
-bool DatabaseManager::saveCategory(GenericCategory *)
+bool DatabaseManager::saveCategory(GenericCategory *category)
 {
-    return tableUnavailable("GENERIC_CATEGORY");
+    CallLock lock(this, "saveCategory");
+    if (!lock.isHeld() || !m_categoryHandler)
+        return lock.isHeld() ? tableUnavailable("GENERIC_CATEGORY") : false;
+    return m_categoryHandler->saveCategory(category);
 }
 
-bool DatabaseManager::deleteCategory(GenericCategory *)
+bool DatabaseManager::deleteCategory(GenericCategory *category)
 {
-    return tableUnavailable("GENERIC_CATEGORY");
+    CallLock lock(this, "deleteCategory");
+    if (!lock.isHeld() || !m_categoryHandler)
+        return lock.isHeld() ? tableUnavailable("GENERIC_CATEGORY") : false;
+    return m_categoryHandler->deleteCategory(category);
 }
 
-QList<GenericCategory *> DatabaseManager::loadCategories(int, bool *ok)
+QList<GenericCategory *> DatabaseManager::loadCategories(int categoryType, bool *ok)
 {
-    tableUnavailable("GENERIC_CATEGORY", ok);
-    return {};
+    if (ok)
+        *ok = false;
+    CallLock lock(this, "loadCategories");
+    if (!lock.isHeld())
+        return {};
+    if (!m_categoryHandler) {
+        tableUnavailable("GENERIC_CATEGORY", ok);
+        return {};
+    }
+    return m_categoryHandler->loadCategories(categoryType, ok);
 }
 
 bool DatabaseManager::saveTrack(Track *)

@@ -10,10 +10,13 @@
 
 class AbstractDatabaseStorageItem;
 class AbstractOverlay;
+class CategoryDatabaseHandler;
 class DatabaseStorageItemHandler;
 class GenericCategory;
+class MapDatabaseHandler;
 class MapFileObject;
 class MapStyleObject;
+class StyleDatabaseHandler;
 class QGeoShape;
 class QThread;
 class Track;
@@ -131,6 +134,9 @@ private:
     QAtomicPointer<QThread> m_lockOwner;
     DatabaseColumnMap m_settingsColumns;
     DatabaseColumnMap m_sandboxColumns;
+    QPointer<MapDatabaseHandler> m_mapHandler;
+    QPointer<StyleDatabaseHandler> m_styleHandler;
+    QPointer<CategoryDatabaseHandler> m_categoryHandler;
     QPointer<DatabaseStorageItemHandler> m_storageItemHandler;
     QString m_databasePath;
     QString m_openError;
