@@ -7,9 +7,25 @@
 #include "maps/mapfileobject.h"
 #include "maps/mapsforgestylesettings.h"
 #include "maps/mapstyleobject.h"
+#include "search/routinginstruction.h"
 #include "settings/globalsettings.h"
 #include "tracks/genericcategory.h"
 #include "tracks/sortedgenericcategorylist.h"
+#include "tracks/sortedtracklist.h"
+#include "tracks/track.h"
+#include "tracks/trackdrawingindicatorinfo.h"
+#include "tracks/tracklist.h"
+#include "tracks/trackpoint.h"
+#include "tracks/tracksegment.h"
+#include "tracks/tracksegmentlist.h"
+#include "waypoints/abstractoverlay.h"
+#include "waypoints/abstractoverlaylist.h"
+#include "waypoints/abstractwaypoint.h"
+#include "waypoints/abstractwaypointlist.h"
+#include "waypoints/bookmarkoverlay.h"
+#include "waypoints/mapsforgepoioverlay.h"
+#include "waypoints/trackwaypoint.h"
+#include "waypoints/trackwaypointlist.h"
 #include "ui/translator.h"
 
 namespace {
@@ -49,10 +65,27 @@ void registerQmlTypes()
     uncreatable<MapStyleObject>("MapStyleObject");
     uncreatable<GenericCategory>("GenericCategory");
     uncreatable<SortedGenericCategoryList>("SortedGenericCategoryList");
+    uncreatable<AbstractWaypoint>("AbstractWaypoint");
+    uncreatable<AbstractWaypointList>("AbstractWaypointList");
+    uncreatable<Track>("Track");
+    uncreatable<TrackWaypoint>("TrackWaypoint");
+    uncreatable<TrackWaypointList>("TrackWaypointList");
+    uncreatable<SortedTrackList>("SortedTrackList");
+    uncreatable<TrackList>("TrackList");
+    uncreatable<TrackSegment>("TrackSegment");
+    uncreatable<TrackSegmentList>("TrackSegmentList");
+    uncreatable<TrackDrawingIndicatorInfo>("TrackDrawingIndicatorInfo");
+    // A gadget, not an object: QML sees its fields and cannot create it.
+    qmlRegisterUncreatableMetaObject(TrackPoint::staticMetaObject, URI, MAJOR, MINOR, "TrackPoint", QString());
+    uncreatable<AbstractOverlay>("AbstractOverlay");
+    uncreatable<AbstractOverlayList>("AbstractOverlayList");
+    uncreatable<BookmarkOverlay>("BookmarkOverlay");
+    uncreatable<MapsforgePoiOverlay>("MapsforgePoiOverlay");
 
     // Singletons.
     qmlRegisterSingletonType<GlobalSettings>(URI, MAJOR, MINOR, "GlobalSettings", globalSettingsProvider);
     qmlRegisterSingletonType<Translator>(URI, MAJOR, MINOR, "Translator", translatorProvider);
 
     // Value types with stream operators.
+    RoutingInstruction::registerMetaType();
 }

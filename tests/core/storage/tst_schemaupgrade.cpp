@@ -11,7 +11,10 @@
 #include "maps/mapstyleobject.h"
 #include "settings/globalsettings.h"
 #include "storagetesthelpers.h"
+#include "tracks/track.h"
 #include "tracks/waypointcategory.h"
+#include "waypoints/abstractoverlay.h"
+#include "waypoints/trackwaypoint.h"
 
 using namespace storagetest;
 
@@ -32,6 +35,12 @@ private slots:
     void categoriesAfterUpgrade_data();
     void categoriesAfterUpgrade();
     void nonNumericVersionUpgradesEverything();
+    void tracksAfterUpgrade_data();
+    void tracksAfterUpgrade();
+    void waypointsAndOverlaysAfterUpgrade_data();
+    void waypointsAndOverlaysAfterUpgrade();
+    void storedVersionNeverRewritesExistingColumns_data();
+    void storedVersionNeverRewritesExistingColumns();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("maindb.sqlite")); }
@@ -89,9 +98,11 @@ void TestSchemaUpgrade::upgradeKeepsEveryRowAndValue()
     QCOMPARE(query(path(), "SELECT app_value FROM APP_SETTINGS WHERE app_key='db_version'"), QStringList("8"));
     QHash<QString, QStringList> upgradedColumns;
     for (const QString &table : tables) {
-        upgradedColumns[table] = columns(path(), table);
+        // The waypoint table of old databases is taken over under its new name.
+        const QString upgraded = table == "POI" ? QString("TRACK_WAYPOINTS") : table;
+        upgradedColumns[table] = columns(path(), upgraded);
         QCOMPARE(upgradedColumns[table].mid(0, oldColumns[table].size()), oldColumns[table]);
-        QCOMPARE(dump(path(), table, oldColumns[table]), before[table]);
+        QCOMPARE(dump(path(), upgraded, oldColumns[table]), before[table]);
     }
     // A second start finds nothing to upgrade and changes nothing.
     const QStringList settled = dump(path(), "MAPS", upgradedColumns["MAPS"]);
@@ -233,6 +244,140 @@ void TestSchemaUpgrade::nonNumericVersionUpgradesEverything()
     QCOMPARE(columns(path(), "MAPS").size(), 33);
     QCOMPARE(dump(path(), "MAPS", columns(path(), "MAPS").mid(0, 30)), before);
     QCOMPARE(query(path(), "SELECT app_value FROM APP_SETTINGS WHERE app_key='db_version'"), QStringList("8"));
+}
+
+void TestSchemaUpgrade::tracksAfterUpgrade_data()
+{
+    versions();
+}
+
+void TestSchemaUpgrade::tracksAfterUpgrade()
+{
+    QFETCH(int, version);
+    QVERIFY(runScript(path(), QString("schema_v%1.sql").arg(version)));
+    DatabaseManager manager(path());
+    bool ok = false;
+    QList<Track *> tracks = manager.loadTracks(&ok);
+    QVERIFY(ok);
+    QCOMPARE(tracks.size(), 2);
+    Track *walk = tracks.at(0);
+    QCOMPARE(walk->dbRowId(), qlonglong(1));
+    QCOMPARE(walk->name(), QString("Morning walk"));
+    QCOMPARE(walk->description(), QString("around the lake"));
+    QCOMPARE(walk->time(), QDateTime::fromMSecsSinceEpoch(1600000000000LL));
+    QCOMPARE(walk->duration(), qlonglong(3600000));
+    QCOMPARE(walk->distance(), 5230.5f);
+    QCOMPARE(walk->cat_activity_id(), qlonglong(2));
+    QCOMPARE(walk->color(), QColor(0, 0, 255));
+    QCOMPARE(walk->line_width(), 4);
+    QCOMPARE(tracks.at(1)->opacity(), 0.5f);
+    QCOMPARE(tracks.at(1)->texture(), QString("dash"));
+    QCOMPARE(walk->customStyling(), version >= 3);
+    QCOMPARE(walk->folderId(), version >= 4 ? qlonglong(3) : qlonglong(-1));
+    QCOMPARE(tracks.at(1)->folderId(), qlonglong(-1));
+    QCOMPARE(walk->reverse(), version >= 6);
+    QVERIFY(!walk->routeStartPosition().isValid());
+    if (version >= 5) {
+        QCOMPARE(walk->getRoutingInstructions().size(), 1);
+        const RoutingInstruction instruction = walk->getRoutingInstructions().first();
+        QCOMPARE(instruction.instructionType(), RoutingInstruction::RI_TurnLeft);
+        QCOMPARE(instruction.text(), QString("Turn left"));
+        QCOMPARE(instruction.distance(), 120.5);
+        QCOMPARE(instruction.position().latitude(), 47.5);
+    } else {
+        QVERIFY(walk->getRoutingInstructions().isEmpty());
+    }
+
+    QVERIFY(manager.loadTrackDetails(walk, -1, true));
+    QCOMPARE(walk->trackSegments()->count(), 1);
+    TrackSegment *segment = walk->trackSegments()->at(0);
+    QCOMPARE(segment->name(), QString("seg a"));
+    QCOMPARE(segment->color(), version >= 5 ? QColor(0, 255, 0) : QColor());
+    QCOMPARE(segment->points().size(), 2);
+    const TrackPoint *first = segment->points().at(0);
+    QCOMPARE(first->dbRowId, qlonglong(1));
+    QCOMPARE(first->altitude(), 612.5);
+    QCOMPARE(first->time, QDateTime::fromMSecsSinceEpoch(1600000000000LL));
+    QCOMPARE(first->bpm, short(120));
+    QCOMPARE(first->heartBeats, short(-3));
+    QCOMPARE(first->airPressure, 950);
+    // An old row holding altitude 0 keeps 0: only NULL means "no altitude".
+    QCOMPARE(segment->points().at(1)->altitude(), 0.0);
+    QCOMPARE(segment->points().at(1)->bpm, short(-5));
+    QCOMPARE(walk->waypointsSource()->count(), 1);
+    QVERIFY(manager.loadTrackDetails(tracks.at(1), -1, true));
+    QCOMPARE(tracks.at(1)->trackSegments()->at(0)->color(), QColor());
+    qDeleteAll(tracks);
+}
+
+void TestSchemaUpgrade::waypointsAndOverlaysAfterUpgrade_data()
+{
+    versions();
+}
+
+void TestSchemaUpgrade::waypointsAndOverlaysAfterUpgrade()
+{
+    QFETCH(int, version);
+    QVERIFY(runScript(path(), QString("schema_v%1.sql").arg(version)));
+    DatabaseManager manager(path());
+    QCOMPARE(count(path(), "sqlite_master WHERE name='POI'"), 0);
+    bool ok = false;
+    QList<TrackWaypoint *> waypoints = manager.loadTrackWaypoints(1, -1, &ok);
+    QVERIFY(ok);
+    QCOMPARE(waypoints.size(), 1);
+    const TrackWaypoint *hut = waypoints.first();
+    QCOMPARE(hut->dbRowId(), qlonglong(1));
+    QCOMPARE(hut->name(), QString("Hut"));
+    QCOMPARE(hut->description(), QString("warm"));
+    QCOMPARE(hut->position(), QGeoCoordinate(47.6, 11.3, 1700));
+    QCOMPARE(hut->url(), QString("https://hut.example.org"));
+    QVERIFY(hut->visible());
+    QCOMPARE(hut->icon(), m_root + "/icons/hut.png");
+    QCOMPARE(hut->wp_cat_id(), version >= 3 ? qlonglong(5) : qlonglong(-1));
+    QCOMPARE(hut->moveable(), version < 3);
+    qDeleteAll(waypoints);
+
+    QList<AbstractOverlay *> overlays = manager.loadOverlays(&ok);
+    QVERIFY(ok);
+    QCOMPARE(overlays.size(), version >= 3 ? 1 : 0);
+    if (version >= 3) {
+        QCOMPARE(overlays.first()->overlayType(), AbstractOverlay::ET_Bookmark);
+        QCOMPARE(overlays.first()->uniqueOverlayId(), QString("o-1"));
+        QCOMPARE(overlays.first()->maxZoomLevel(), 18);
+        QList<TrackWaypoint *> bookmarks = manager.loadOverlayWaypoints(1, -1, QGeoShape(), QString());
+        QCOMPARE(bookmarks.size(), 1);
+        QCOMPARE(bookmarks.first()->wp_cat_id(), qlonglong(3));
+        qDeleteAll(bookmarks);
+    }
+    qDeleteAll(overlays);
+}
+
+void TestSchemaUpgrade::storedVersionNeverRewritesExistingColumns_data()
+{
+    QTest::addColumn<QString>("storedVersion");
+    for (const char *version : {"abc", "0", "2", "3", "4", "5", "6", "7"})
+        QTest::newRow(version) << QString(version);
+}
+
+void TestSchemaUpgrade::storedVersionNeverRewritesExistingColumns()
+{
+    QFETCH(QString, storedVersion);
+    QVERIFY(runScript(path(), "schema_v8.sql"));
+    execute(path(), QString("UPDATE APP_SETTINGS SET app_value='%1'").arg(storedVersion));
+    const QStringList tables{"TRACKS", "TRACK_SEGMENT", "TRACK_POINT", "TRACK_WAYPOINTS", "MAPS", "MAPSTYLES",
+                             "GENERIC_CATEGORY", "OVERLAYS_2", "OVERLAY_WAYPOINTS"};
+    QHash<QString, QStringList> before;
+    for (const QString &table : tables)
+        before[table] = dump(path(), table, columns(path(), table));
+    {
+        DatabaseManager manager(path());
+        QVERIFY(manager.isOpen());
+    }
+    for (const QString &table : tables)
+        QCOMPARE(dump(path(), table, columns(path(), table)), before[table]);
+    QCOMPARE(query(path(), "SELECT track_folder FROM TRACKS ORDER BY track_id"), QStringList({"3", "-1"}));
+    QCOMPARE(query(path(), "SELECT quote(seg_color) FROM TRACK_SEGMENT ORDER BY segment_id"),
+             QStringList({"-16711936", "NULL"}));
 }
 
 QTEST_GUILESS_MAIN(TestSchemaUpgrade)
