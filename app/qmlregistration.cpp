@@ -11,6 +11,12 @@
 #include "app/progressobject.h"
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
+#include "maps/mapfileobject.h"
+#include "maps/mapsforgestylesettings.h"
+#include "maps/mapstyleobject.h"
+#include "media/mediaentry.h"
+#include "media/mediaentrylist.h"
+#include "media/sortedmediaentrylist.h"
 #include "platform/location/geomap.h"
 #include "platform/location/geomapcircle.h"
 #include "platform/location/geomapitembase.h"
@@ -18,14 +24,40 @@
 #include "platform/location/geomapplugin.h"
 #include "platform/location/geomappolyline.h"
 #include "platform/location/geomapquickitem.h"
+#include "search/routinginstruction.h"
 #include "settings/globalsettings.h"
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/point3d.h"
 #include "settings/units/unithandler.h"
+#include "tracks/genericcategory.h"
+#include "tracks/sortedgenericcategorylist.h"
+#include "tracks/sortedtracklist.h"
+#include "tracks/track.h"
+#include "tracks/trackdrawingindicatorinfo.h"
+#include "tracks/tracklist.h"
+#include "tracks/trackpoint.h"
+#include "tracks/tracksegment.h"
+#include "tracks/tracksegmentlist.h"
+#include "ui/colormanager.h"
+#include "ui/colorobject.h"
+#include "ui/fontawesomesymbols.h"
+#include "ui/genericfield.h"
+#include "ui/genericfieldlist.h"
+#include "ui/iconpickerobject.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 #include "ui/listselectionobject.h"
+#include "ui/pixelsizerectangle.h"
+#include "ui/sortedgenericfieldlist.h"
 #include "ui/sortedkeyvalueitemlist.h"
+#include "waypoints/abstractoverlay.h"
+#include "waypoints/abstractoverlaylist.h"
+#include "waypoints/abstractwaypoint.h"
+#include "waypoints/abstractwaypointlist.h"
+#include "waypoints/bookmarkoverlay.h"
+#include "waypoints/mapsforgepoioverlay.h"
+#include "waypoints/trackwaypoint.h"
+#include "waypoints/trackwaypointlist.h"
 #include "ui/translator.h"
 
 namespace {
@@ -69,19 +101,51 @@ void registerQmlTypes()
 {
     // Creatable types.
     creatable<AppManager>("AppManager");
+    creatable<FontAwesomeSymbols>("FontAwesomeSymbols");
+    creatable<ColorManager>("ColorManager");
+    creatable<SortedGenericFieldList>("SortedGenericFieldList");
+    creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
     // Uncreatable types.
+    uncreatable<MapsforgeStyleSettings>("MapsforgeStyleSettings");
     uncreatable<AppConstants>("AppConstants");
     uncreatable<MenuInfoItem>("MenuInfoItem");
     uncreatable<MenuInfoItemList>("MenuInfoItemList");
+    uncreatable<MapFileObject>("MapFileObject");
+    uncreatable<MapStyleObject>("MapStyleObject");
     uncreatable<FilePickerObject>("FilePickerObject");
     uncreatable<QuestionObject>("QuestionObject");
     uncreatable<ProgressObject>("ProgressObject");
+    uncreatable<GenericField>("GenericField");
+    uncreatable<GenericFieldList>("GenericFieldList");
     uncreatable<KeyValueItem>("KeyValueItem");
     uncreatable<KeyValueItemList>("KeyValueItemList");
     uncreatable<SortedKeyValueItemList>("SortedKeyValueItemList");
     uncreatable<ListSelectionObject>("ListSelectionObject");
+    uncreatable<GenericCategory>("GenericCategory");
+    uncreatable<SortedGenericCategoryList>("SortedGenericCategoryList");
+    uncreatable<IconPickerObject>("IconPickerObject");
+    uncreatable<MediaEntry>("MediaEntry");
+    uncreatable<MediaEntryList>("MediaEntryList");
+    uncreatable<SortedMediaEntryList>("SortedMediaEntryList");
+    uncreatable<AbstractWaypoint>("AbstractWaypoint");
+    uncreatable<AbstractWaypointList>("AbstractWaypointList");
+    uncreatable<Track>("Track");
+    uncreatable<TrackWaypoint>("TrackWaypoint");
+    uncreatable<TrackWaypointList>("TrackWaypointList");
+    uncreatable<ColorObject>("ColorObject");
+    uncreatable<SortedTrackList>("SortedTrackList");
+    uncreatable<TrackList>("TrackList");
+    uncreatable<TrackSegment>("TrackSegment");
+    uncreatable<TrackSegmentList>("TrackSegmentList");
+    uncreatable<TrackDrawingIndicatorInfo>("TrackDrawingIndicatorInfo");
     uncreatable<TextInputObject>("TextInputObject");
+    // A gadget, not an object: QML sees its fields and cannot create it.
+    qmlRegisterUncreatableMetaObject(TrackPoint::staticMetaObject, URI, MAJOR, MINOR, "TrackPoint", QString());
+    uncreatable<AbstractOverlay>("AbstractOverlay");
+    uncreatable<AbstractOverlayList>("AbstractOverlayList");
+    uncreatable<BookmarkOverlay>("BookmarkOverlay");
+    uncreatable<MapsforgePoiOverlay>("MapsforgePoiOverlay");
     // CoordinateProjection closes the table of uncreatable types.
     uncreatable<CoordinateProjection>("CoordinateProjection");
 
@@ -91,6 +155,7 @@ void registerQmlTypes()
     qmlRegisterSingletonType<UnitHandler>(URI, MAJOR, MINOR, "UnitHandler", unitHandlerProvider);
 
     // Value types with stream operators.
+    RoutingInstruction::registerMetaType();
 
     qRegisterMetaType<Point3D>("Point3D");
 
