@@ -7,6 +7,8 @@
 #include "genericonlinemap/qgeocustomtilecache.h"
 #include "genericonlinemap/qgeotiledmapgenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
+#include "maps/mapfileobject.h"
+#include "maps/mapstyleobject.h"
 #include "platform/location/geocameracapabilities.h"
 #include "platform/location/geomaptype.h"
 
@@ -105,9 +107,42 @@ GeoTiledMap *QGeoTiledMappingManagerEngineGenericOnlineMap::createMap()
     return new QGeoTiledMapGenericOnlineMap(this, nullptr);
 }
 
+MapFileObject *QGeoTiledMappingManagerEngineGenericOnlineMap::getCurrentMap() const
+{
+    return m_currentMap;
+}
+
+MapStyleObject *QGeoTiledMappingManagerEngineGenericOnlineMap::getCurrentStyle() const
+{
+    return m_currentStyle;
+}
+
+void QGeoTiledMappingManagerEngineGenericOnlineMap::setMap(MapFileObject *map, MapStyleObject *style,
+                                                           const QList<MapFileObject *> &allMaps)
+{
+    MapPluginGlobalSettings *settings = globalSettings();
+    const TileMapSnapshot mapSnapshot = TileMapSnapshot::fromMap(map, settings);
+    const TileStyleSnapshot styleSnapshot = TileStyleSnapshot::fromStyle(style);
+    QList<TileMapSnapshot> allSnapshots;
+    allSnapshots.reserve(allMaps.size());
+    for (const MapFileObject *other : allMaps)
+        allSnapshots.append(TileMapSnapshot::fromMap(other, settings));
+    setMap(mapSnapshot, styleSnapshot, allSnapshots);
+    m_currentMap = map;
+    m_currentStyle = style;
+}
+
+void QGeoTiledMappingManagerEngineGenericOnlineMap::setStyle(MapStyleObject *style)
+{
+    setStyle(TileStyleSnapshot::fromStyle(style));
+    m_currentStyle = style;
+}
+
 void QGeoTiledMappingManagerEngineGenericOnlineMap::setMap(const TileMapSnapshot &map, const TileStyleSnapshot &style,
                                                            const QList<TileMapSnapshot> &allMaps)
 {
+    m_currentMap = nullptr;
+    m_currentStyle = nullptr;
     fetcher()->cancelAllRequests();
     const int version = raiseTileVersion();
     const QList<GeoTileSpec> cachedTiles = cache()->setMap(map, style, version, allMaps);
@@ -117,6 +152,7 @@ void QGeoTiledMappingManagerEngineGenericOnlineMap::setMap(const TileMapSnapshot
 
 void QGeoTiledMappingManagerEngineGenericOnlineMap::setStyle(const TileStyleSnapshot &style)
 {
+    m_currentStyle = nullptr;
     fetcher()->cancelAllRequests();
     const int version = raiseTileVersion();
     const QList<GeoTileSpec> cachedTiles = cache()->setStyle(style, version);
@@ -130,6 +166,8 @@ void QGeoTiledMappingManagerEngineGenericOnlineMap::unloadMap()
     const int version = raiseTileVersion();
     cache()->unloadMap(version);
     fetcher()->unloadMap(version);
+    m_currentMap = nullptr;
+    m_currentStyle = nullptr;
     setTileVersion(version);
 }
 

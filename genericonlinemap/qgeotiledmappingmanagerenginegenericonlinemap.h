@@ -11,6 +11,8 @@
 #include "platform/location/geoservicefactory.h"
 #include "platform/location/geotiledmappingengine.h"
 
+class MapFileObject;
+class MapStyleObject;
 class QGeoCustomTileCache;
 class QGeoTileFetcherGenericOnlineMap;
 
@@ -49,6 +51,10 @@ public:
     /// The process-wide tile version (0 until the first operation of any engine).
     static int currentTileVersion();
 
+    void setMap(MapFileObject *map, MapStyleObject *style, const QList<MapFileObject *> &allMaps);
+    void setStyle(MapStyleObject *style);
+    /// The same operations with values already copied (tools and tests without records);
+    /// the current map and style records then read null.
     void setMap(const TileMapSnapshot &map, const TileStyleSnapshot &style, const QList<TileMapSnapshot> &allMaps);
     void setStyle(const TileStyleSnapshot &style);
     void unloadMap();
@@ -56,6 +62,10 @@ public:
     void reloadMap();
 
     QString getMapId() const { return m_mapId; }
+    /// The current map record; null without one or when it was deleted.
+    MapFileObject *getCurrentMap() const;
+    /// The current style record; null without one or when it was deleted.
+    MapStyleObject *getCurrentStyle() const;
     QString getCopyright() const { return m_copyrightText; }
 
     QGeoTileFetcherGenericOnlineMap *fetcher() const;
@@ -73,4 +83,6 @@ private:
 
     QString m_copyrightText;
     QString m_mapId;
+    QPointer<MapFileObject> m_currentMap;
+    QPointer<MapStyleObject> m_currentStyle;
 };

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariantHash>
+
+class MapFileObject;
+class MapPluginGlobalSettings;
 
 /// The values of one map record that the tile plugin reads, copied on the GUI thread at
 /// each engine operation. The plugin's components and its worker threads read only such
@@ -49,6 +53,12 @@ struct TileMapSnapshot
     QString preferedLanguage;
     int mapsforgeMultiMapDataPolicy = 2;
     QVariantHash flags2;
+    /// The member maps of a Mapsforge multi-map.
+    QList<qlonglong> multiMapIds;
+
+    /// The values of the record (GUI thread); a null record gives "no map". Paths are made
+    /// absolute with the settings.
+    static TileMapSnapshot fromMap(const MapFileObject *map, MapPluginGlobalSettings *settings);
 
     bool isOnline() const { return mapType == MT_Online || mapType == MT_Online_Overlay; }
     bool isWms() const { return mapType == MT_WMS; }

@@ -21,9 +21,10 @@ double latitudeToMetres(double latitude)
     return std::log(std::tan((latitude + 90.0) * PI / 360.0)) / (PI / 180.0) * METRES_PER_DEGREE;
 }
 
+// Six decimals; a value that rounds to zero is written without a minus sign.
 QString edge(double value)
 {
-    return QString::number(value, 'f', 6);
+    return QString::number(std::abs(value) < 5e-7 ? 0.0 : value, 'f', 6);
 }
 
 } // namespace
