@@ -3,6 +3,8 @@
 #include <QQmlEngine>
 #include <QtQml>
 
+#include "app/abstractlistmanager.h"
+#include "app/abstractmanager.h"
 #include "app/appconstants.h"
 #include "app/appmanager.h"
 #include "app/filepickerobject.h"
@@ -11,15 +13,26 @@
 #include "app/progressobject.h"
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
+#include "maps/mapmanager.h"
+#include "maps/stylemanager.h"
+#include "online/livetrackingmanager.h"
+#include "search/poisearchmanager.h"
+#include "search/routesearchmanager.h"
 #include "settings/globalsettings.h"
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/point3d.h"
 #include "settings/units/unithandler.h"
+#include "tracks/categorymanager.h"
+#include "tracks/sensormanager.h"
+#include "tracks/trackcategorymanager.h"
+#include "tracks/trackmanager.h"
+#include "tracks/waypointcategorymanager.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 #include "ui/listselectionobject.h"
 #include "ui/sortedkeyvalueitemlist.h"
 #include "ui/translator.h"
+#include "waypoints/overlaymanager.h"
 
 namespace {
 
@@ -67,14 +80,27 @@ void registerQmlTypes()
     uncreatable<AppConstants>("AppConstants");
     uncreatable<MenuInfoItem>("MenuInfoItem");
     uncreatable<MenuInfoItemList>("MenuInfoItemList");
+    uncreatable<MapManager>("MapManager");
+    uncreatable<AbstractManager>("AbstractManager");
+    uncreatable<AbstractListManager>("AbstractListManager");
     uncreatable<FilePickerObject>("FilePickerObject");
     uncreatable<QuestionObject>("QuestionObject");
     uncreatable<ProgressObject>("ProgressObject");
+    uncreatable<StyleManager>("StyleManager");
     uncreatable<KeyValueItem>("KeyValueItem");
     uncreatable<KeyValueItemList>("KeyValueItemList");
     uncreatable<SortedKeyValueItemList>("SortedKeyValueItemList");
     uncreatable<ListSelectionObject>("ListSelectionObject");
+    uncreatable<TrackManager>("TrackManager");
+    uncreatable<CategoryManager>("CategoryManager");
+    uncreatable<TrackCategoryManager>("TrackCategoryManager");
+    uncreatable<WaypointCategoryManager>("WaypointCategoryManager");
     uncreatable<TextInputObject>("TextInputObject");
+    uncreatable<SensorManager>("SensorManager");
+    uncreatable<OverlayManager>("OverlayManager");
+    uncreatable<PoiSearchManager>("PoiSearchManager");
+    uncreatable<RouteSearchManager>("RouteSearchManager");
+    uncreatable<LiveTrackingManager>("LiveTrackingManager");
     // CoordinateProjection closes the table of uncreatable types.
     uncreatable<CoordinateProjection>("CoordinateProjection");
 
