@@ -15,11 +15,13 @@
 #include "app/filepickerobject.h"
 #include "app/globaleventhandler.h"
 #include "app/menuinfoitemlist.h"
+#include "app/progressobject.h"
 #include "app/questionobject.h"
 #include "core/storage/databasemanager.h"
 #include "genericonlinemap/utils.h"
 #include "maps/mapmanager.h"
 #include "maps/stylemanager.h"
+#include "online/backgroundfiledownloader.h"
 #include "online/livetrackingmanager.h"
 #include "search/poisearchmanager.h"
 #include "search/routesearchmanager.h"
@@ -37,6 +39,10 @@ const char *const GETTING_STARTED_URL = "https://vordanthis.ui/gettingstarted";
 constexpr double MIN_ZOOM = 0.0;
 constexpr double MAX_ZOOM = 22.0;
 constexpr int FIRST_START_VERSION = 1;
+// What a background download is for (FileDownloadInfo::kind).
+constexpr int DOWNLOAD_KIND_MAP = 1;
+constexpr int DOWNLOAD_KIND_OVERLAY = 2;
+constexpr int DOWNLOAD_KIND_STYLE = 3;
 
 // Suffixes without the dot, in lower case, of one kind of file picker list.
 QStringList lowerSuffixes(const QList<FilePickerExtension> &extensions)
@@ -108,6 +114,11 @@ AppManager::AppManager(QObject *parent)
 
     if (m_globalSettings)
         emit m_globalSettings->keepScreenOnChanged(m_globalSettings->keepScreenOn());
+
+    BackgroundFileDownloader *downloader = BackgroundFileDownloader::instance(this);
+    connect(downloader, &BackgroundFileDownloader::showMessageDialog, this, &AbstractManager::showMessageDialog);
+    connect(downloader, &BackgroundFileDownloader::showProgressDialog, this, &AbstractManager::showProgressDialog);
+    connect(downloader, &BackgroundFileDownloader::downloadFinished, this, &AppManager::onDownloadFinished);
 }
 
 AppManager::~AppManager()
@@ -381,6 +392,25 @@ void AppManager::onMoveMapCenter(const QGeoCoordinate &coord)
     if (m_trackManager->sensorManager()->isTracking())
         m_trackManager->toggleTracking();
     m_mapManager->set_mapCenter(coord);
+}
+
+void AppManager::onDownloadFinished(const FileDownloadInfo &downloadInfo, const QString &targetFile, bool canceled)
+{
+    if (targetFile.isEmpty() || canceled)
+        return;
+    switch (downloadInfo.kind) {
+    case DOWNLOAD_KIND_MAP:
+        m_mapManager->importMapAsync(targetFile, MapManager::L_Main);
+        break;
+    case DOWNLOAD_KIND_OVERLAY:
+        m_overlayManager->importOverlayAsync(targetFile, true);
+        break;
+    case DOWNLOAD_KIND_STYLE:
+        m_mapManager->styleManager()->importStyleAsync(targetFile, MapManager::L_Main);
+        break;
+    default:
+        break;
+    }
 }
 
 void AppManager::createMenus(FontAwesomeSymbols *, Translator *)

@@ -12,6 +12,7 @@
 
 #include "app/abstractmanager.h"
 #include "app/desktopfiledialogs.h"
+#include "settings/filedownloadinfo.h"
 
 class CategoryManager;
 class ExternalRequestEvent;
@@ -161,6 +162,7 @@ private slots:
 private:
     void onAppStateChanged(AppManager::AppState appState);
     void onMoveMapCenter(const QGeoCoordinate &coord);
+    void onDownloadFinished(const FileDownloadInfo &downloadInfo, const QString &targetFile, bool canceled);
     bool handleApplicationEvent(QEvent *event);
     void holdEvent(QEvent *event);
     void postHeldEvents();

@@ -18,6 +18,13 @@
 #include "online/livetrackingmanager.h"
 #include "search/poisearchmanager.h"
 #include "search/routesearchmanager.h"
+#include "platform/location/geomap.h"
+#include "platform/location/geomapcircle.h"
+#include "platform/location/geomapitembase.h"
+#include "platform/location/geomapitemview.h"
+#include "platform/location/geomapplugin.h"
+#include "platform/location/geomappolyline.h"
+#include "platform/location/geomapquickitem.h"
 #include "settings/globalsettings.h"
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/point3d.h"
@@ -112,4 +119,15 @@ void registerQmlTypes()
     // Value types with stream operators.
 
     qRegisterMetaType<Point3D>("Point3D");
+
+    // Map view layer (platform/location): the map item, its plugin declaration and the
+    // map children that the track lines, waypoints, overlays and clusters build on.
+    // They stand in for a platform QML module and are not part of the table above.
+    qmlRegisterType<GeoMapPlugin>(URI, MAJOR, MINOR, "GeoMapPlugin");
+    qmlRegisterType<GeoMap>(URI, MAJOR, MINOR, "GeoMap");
+    qmlRegisterType<GeoMapQuickItem>(URI, MAJOR, MINOR, "GeoMapQuickItem");
+    qmlRegisterType<GeoMapPolyline>(URI, MAJOR, MINOR, "GeoMapPolyline");
+    qmlRegisterType<GeoMapCircle>(URI, MAJOR, MINOR, "GeoMapCircle");
+    qmlRegisterType<GeoMapItemView>(URI, MAJOR, MINOR, "GeoMapItemView");
+    uncreatable<GeoMapItemBase>("GeoMapItemBase");
 }

@@ -9,6 +9,19 @@ Page {
 
     property bool multiWindow: false
 
+    // The two map layers' tile plugins; each map item creates its own engine from one.
+    GeoMapPlugin {
+        id: mainMapPlugin
+        name: "genericonlinemap"
+        parameters: ({"mapId": "main"})
+    }
+
+    GeoMapPlugin {
+        id: overlayMapPlugin
+        name: "genericonlinemap"
+        parameters: ({"mapId": "overlay"})
+    }
+
     background: Rectangle {
         color: GlobalQmlHandler.backgroundColor
     }

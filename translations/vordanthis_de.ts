@@ -57,336 +57,336 @@
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren</translation>
     </message>
     <message>
         <source>More</source>
         <comment>(in the sense of more functions, menu entries, etc.)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Remove from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Karte entfernen</translation>
     </message>
     <message>
         <source>Remove all from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle von der Karte entfernen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Cloned</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliziert</translation>
     </message>
     <message>
         <source>Error while deleting file '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Löschen der Datei '%1'.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitengrad</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Sort by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Name sortieren</translation>
     </message>
     <message>
         <source>Sort by type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Typ sortieren</translation>
     </message>
     <message>
         <source>Sort by date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Datum sortieren</translation>
     </message>
     <message>
         <source>Sort by size</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Größe sortieren</translation>
     </message>
     <message>
         <source>Sort by distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Distanz sortieren</translation>
     </message>
     <message>
         <source>Sort by duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Dauer sortieren</translation>
     </message>
     <message>
         <source>asc.</source>
-        <translation type="unfinished"></translation>
+        <translation>aufst.</translation>
     </message>
     <message>
         <source>desc.</source>
-        <translation type="unfinished"></translation>
+        <translation>abst.</translation>
     </message>
     <message>
         <source>Maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks</translation>
     </message>
     <message>
         <source>Hide controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienelemente ausblenden</translation>
     </message>
     <message>
         <source>Manage maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten verwalten</translation>
     </message>
     <message>
         <source>Reload map</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte neu laden</translation>
     </message>
     <message>
         <source>Reload overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay neu laden</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto</translation>
     </message>
     <message>
         <source>Map language</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartensprache</translation>
     </message>
     <message>
         <source>Overlay language</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay-Sprache</translation>
     </message>
     <message>
         <source>Manage styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile verwalten</translation>
     </message>
     <message>
         <source>Toggle night/day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag/Nacht umschalten</translation>
     </message>
     <message>
         <source>Map layer style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil der Kartenebene</translation>
     </message>
     <message>
         <source>Overlay layer style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil der Overlay-Ebene</translation>
     </message>
     <message>
         <source>Import offline map</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline-Karte importieren</translation>
     </message>
     <message>
         <source>Add multimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Multikarte hinzufügen</translation>
     </message>
     <message>
         <source>Add online map</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Karte hinzufügen</translation>
     </message>
     <message>
         <source>Add online map manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Karte manuell hinzufügen</translation>
     </message>
     <message>
         <source>Download maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten herunterladen</translation>
     </message>
     <message>
         <source>Download styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile herunterladen</translation>
     </message>
     <message>
         <source>Import style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil importieren</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Mapsforge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapsforge</translation>
     </message>
     <message>
         <source>SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlays</translation>
     </message>
     <message>
         <source>Error while loading map file '%1'. Make sure that the map format is supported, that the file is not corrupt, and that there is sufficient free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Kartendatei '%1'. Prüfe, ob das Kartenformat unterstützt wird, die Datei nicht beschädigt ist und genügend freier Speicherplatz vorhanden ist.</translation>
     </message>
     <message>
         <source>Extracting and importing map file. Depending on the map size this can take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartendatei wird entpackt und importiert. Je nach Kartengröße kann das eine Weile dauern.</translation>
     </message>
     <message>
         <source>Do you really want to delete the map? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du die Karte wirklich löschen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Load as overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Overlay laden</translation>
     </message>
     <message>
         <source>Load current position</source>
-        <translation type="unfinished"></translation>
+        <translation>An aktueller Position laden</translation>
     </message>
     <message>
         <source>Load default position</source>
-        <translation type="unfinished"></translation>
+        <translation>An Standardposition laden</translation>
     </message>
     <message>
         <source>Load last position</source>
-        <translation type="unfinished"></translation>
+        <translation>An letzter Position laden</translation>
     </message>
     <message>
         <source>Clear cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache leeren</translation>
     </message>
     <message>
         <source>Attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellenangabe</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Min. zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Zoom</translation>
     </message>
     <message>
         <source>Max. zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Zoom</translation>
     </message>
     <message>
         <source>Cache size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachegröße</translation>
     </message>
     <message>
         <source>Cache file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachedatei</translation>
     </message>
     <message>
         <source>Bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzungsrahmen</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Map file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Kartendatei</translation>
     </message>
     <message>
         <source>Map file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Kartendatei</translation>
     </message>
     <message>
         <source>Projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektion</translation>
     </message>
     <message>
         <source>Server url</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-URL</translation>
     </message>
     <message>
         <source>Server headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Header</translation>
     </message>
     <message>
         <source>Select maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten auswählen</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kacheln</translation>
     </message>
     <message>
         <source>Depending on the online map type different placeholders are used.
@@ -395,1302 +395,1309 @@ Online maps:
 WMS maps:
 {minlon}/{maxlat}/{maxlon}/{minlat} hold the top-left and bottom-right coordinates of the requested bounding box.
 {ts} holds the requested tile size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je nach Art der Online-Karte werden unterschiedliche Platzhalter verwendet.
+Online-Karten:
+{x}/{y}/{z} stehen für die Kachelkoordinaten. 
+WMS-Karten:
+{minlon}/{maxlat}/{maxlon}/{minlat} enthalten die Koordinaten der oberen linken und der unteren rechten Ecke des angefragten Begrenzungsrahmens.
+{ts} enthält die angefragte Kachelgröße.</translation>
     </message>
     <message>
         <source>Each line specifies one header, the header key and its value are separated by a colon. Example:
 User-Agent: Vordanthis
 Referer: www.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Zeile gibt einen Header an, Schlüssel und Wert sind durch einen Doppelpunkt getrennt. Beispiel:
+User-Agent: Vordanthis
+Referer: www.example.org</translation>
     </message>
     <message>
         <source>Online map type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Online-Karte</translation>
     </message>
     <message>
         <source>Online map</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Karte</translation>
     </message>
     <message>
         <source>WMS online map</source>
-        <translation type="unfinished"></translation>
+        <translation>WMS-Online-Karte</translation>
     </message>
     <message>
         <source>Add map</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte hinzufügen</translation>
     </message>
     <message>
         <source>Edit map</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte bearbeiten</translation>
     </message>
     <message>
         <source>Set as map style</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Kartenstil festlegen</translation>
     </message>
     <message>
         <source>Set as overlay style</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Overlay-Stil festlegen</translation>
     </message>
     <message>
         <source>Error while loading style(s) from file '%1'. Make sure that the style format is supported, that the file is not corrupt, and that there is sufficient free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Stile aus der Datei '%1'. Prüfe, ob das Stilformat unterstützt wird, die Datei nicht beschädigt ist und genügend freier Speicherplatz vorhanden ist.</translation>
     </message>
     <message>
         <source>Extracting and importing style file. Depending on the style size this can take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stildatei wird entpackt und importiert. Je nach Größe des Stils kann das eine Weile dauern.</translation>
     </message>
     <message>
         <source>Do you really want to delete the style? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du den Stil wirklich löschen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Edit style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil bearbeiten</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen</translation>
     </message>
     <message>
         <source>Hillshading support</source>
-        <translation type="unfinished"></translation>
+        <translation>Schummerung</translation>
     </message>
     <message>
         <source>Manage tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks verwalten</translation>
     </message>
     <message>
         <source>Draw track</source>
-        <translation type="unfinished"></translation>
+        <translation>Track zeichnen</translation>
     </message>
     <message>
         <source>Clear all tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tracks entfernen</translation>
     </message>
     <message>
         <source>Manage track categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Track-Kategorien verwalten</translation>
     </message>
     <message>
         <source>Manage waypoint categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunkt-Kategorien verwalten</translation>
     </message>
     <message>
         <source>Set as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Standard festlegen</translation>
     </message>
     <message>
         <source>Do you really want to delete the category? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du die Kategorie wirklich löschen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Edit category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie bearbeiten</translation>
     </message>
     <message>
         <source>Add category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie hinzufügen</translation>
     </message>
     <message>
         <source>Select image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen</translation>
     </message>
     <message>
         <source>Do you really want to delete the icon? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du das Symbol wirklich löschen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Importing image(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder werden importiert.</translation>
     </message>
     <message>
         <source>Error while loading one or more icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden eines oder mehrerer Symbole.</translation>
     </message>
     <message>
         <source>Import images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder importieren</translation>
     </message>
     <message>
         <source>Import tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks importieren</translation>
     </message>
     <message>
         <source>Importing track(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks werden importiert.</translation>
     </message>
     <message>
         <source>Error while loading one or more tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden eines oder mehrerer Tracks.</translation>
     </message>
     <message>
         <source>Do you really want to delete the track? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du den Track wirklich löschen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Edit properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften bearbeiten</translation>
     </message>
     <message>
         <source>Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunkte</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Custom styling</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Darstellung</translation>
     </message>
     <message>
         <source>Line width</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienbreite</translation>
     </message>
     <message>
         <source>Line color</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienfarbe</translation>
     </message>
     <message>
         <source>Fix height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe korrigieren</translation>
     </message>
     <message>
         <source>Load as track</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Track laden</translation>
     </message>
     <message>
         <source>Load as route</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Route laden</translation>
     </message>
     <message>
         <source>Edit track</source>
-        <translation type="unfinished"></translation>
+        <translation>Track bearbeiten</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt hinzufügen</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt entfernen</translation>
     </message>
     <message>
         <source>Previous point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Punkt</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Punkt</translation>
     </message>
     <message>
         <source>List of points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkteliste</translation>
     </message>
     <message>
         <source>Goto start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Start</translation>
     </message>
     <message>
         <source>Track name</source>
-        <translation type="unfinished"></translation>
+        <translation>Trackname</translation>
     </message>
     <message>
         <source>Finish drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen beenden</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Add waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunkt hinzufügen</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung starten</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung beenden</translation>
     </message>
     <message>
         <source>Track position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position verfolgen</translation>
     </message>
     <message>
         <source>New track</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Track</translation>
     </message>
     <message>
         <source>Continue track</source>
-        <translation type="unfinished"></translation>
+        <translation>Track fortsetzen</translation>
     </message>
     <message>
         <source>New segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Segment</translation>
     </message>
     <message>
         <source>Route waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunkte der Route</translation>
     </message>
     <message>
         <source>Goto route start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Routenstart</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <source>Measure distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke messen</translation>
     </message>
     <message>
         <source>Measure area</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche messen</translation>
     </message>
     <message>
         <source>meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometer</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß</translation>
     </message>
     <message>
         <source>miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilen</translation>
     </message>
     <message>
         <source>nautic miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seemeilen</translation>
     </message>
     <message>
         <source>Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompass</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Manueller Modus</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Track points</source>
-        <translation type="unfinished"></translation>
+        <translation>Trackpunkte</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanz</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung</translation>
     </message>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Watt</translation>
     </message>
     <message>
         <source>Beats per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Schläge pro Minute</translation>
     </message>
     <message>
         <source>Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Trittfrequenz</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtstärke</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Heart beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Herzschläge</translation>
     </message>
     <message>
         <source>Calories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalorien</translation>
     </message>
     <message>
         <source>KCal</source>
         <comment>short form of kilocalories</comment>
-        <translation type="unfinished"></translation>
+        <translation>kcal</translation>
     </message>
     <message>
         <source>Air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftdruck</translation>
     </message>
     <message>
         <source>mBar</source>
         <comment>short form of millibar</comment>
-        <translation type="unfinished"></translation>
+        <translation>mbar</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftfeuchtigkeit</translation>
     </message>
     <message>
         <source>Hour</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>Min.</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Sec.</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>Ms.</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Default source</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardquelle</translation>
     </message>
     <message>
         <source>Webserver source</source>
-        <translation type="unfinished"></translation>
+        <translation>Webserver als Quelle</translation>
     </message>
     <message>
         <source>Error while getting location information. Make sure that the GPS device is correctly setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Abrufen der Standortdaten. Prüfe, ob das GPS-Gerät richtig eingerichtet ist.</translation>
     </message>
     <message>
         <source>Error while starting the compass. Make sure that the compass correctly setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Starten des Kompasses. Prüfe, ob der Kompass richtig eingerichtet ist.</translation>
     </message>
     <message>
         <source>File manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateimanager</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Do you really want to delete the file? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du die Datei wirklich löschen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Error while renaming file. Make sure that the file is not in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Umbenennen der Datei. Prüfe, ob die Datei gerade verwendet wird.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Wifi uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-Upload</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Starting error. Make sure that the port is not blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Starten. Prüfe, ob der Port blockiert ist.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Error while exporting track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Exportieren des Tracks.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>The image has been successfully added to the system image gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild wurde zur Galerie des Systems hinzugefügt.</translation>
     </message>
     <message>
         <source>Error while adding image to the system gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Hinzufügen des Bildes zur Galerie des Systems.</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Open in</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen in</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter</translation>
     </message>
     <message>
         <source>Center map here</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte hier zentrieren</translation>
     </message>
     <message>
         <source>Do you really want to delete the waypoint? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du den Wegpunkt wirklich löschen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Sort by altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Höhe sortieren</translation>
     </message>
     <message>
         <source>Distance center</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanz Kartenmitte</translation>
     </message>
     <message>
         <source>Distance start</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanz Start</translation>
     </message>
     <message>
         <source>Add image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild hinzufügen</translation>
     </message>
     <message>
         <source>Capture photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto aufnehmen</translation>
     </message>
     <message>
         <source>Record audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio aufnehmen</translation>
     </message>
     <message>
         <source>Distance to map center</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanz zur Kartenmitte</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite</translation>
     </message>
     <message>
         <source>Open website</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite öffnen</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbar</translation>
     </message>
     <message>
         <source>Edit waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunkt bearbeiten</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen</translation>
     </message>
     <message>
         <source>Media manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienverwaltung</translation>
     </message>
     <message>
         <source>View</source>
         <comment>in the sense of to view something</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ansehen</translation>
     </message>
     <message>
         <source>Do you really want to delete the media file? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du die Mediendatei wirklich löschen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwählen</translation>
     </message>
     <message>
         <source>Error while starting recording. Make sure that the microphone is correctly setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Starten der Aufnahme. Prüfe, ob das Mikrofon richtig eingerichtet ist.</translation>
     </message>
     <message>
         <source>Audio recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiorekorder</translation>
     </message>
     <message>
         <source>Audio player</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioplayer</translation>
     </message>
     <message>
         <source>Photo viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotobetrachter</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Free space</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Speicher</translation>
     </message>
     <message>
         <source>Recording space</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher für Aufnahmen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>x-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>x-Achse</translation>
     </message>
     <message>
         <source>y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>y-Achse</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigung</translation>
     </message>
     <message>
         <source>Route altitude profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenprofil der Route</translation>
     </message>
     <message>
         <source>Max. speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Geschwindigkeit</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>in the sense of altitude up in meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bergauf</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>in the sense of altitude down in meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bergab</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Moving duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungszeit</translation>
     </message>
     <message>
         <source>Distance up</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke bergauf</translation>
     </message>
     <message>
         <source>Distance down</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke bergab</translation>
     </message>
     <message>
         <source>Avg. moving speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Geschwindigkeit in Bewegung</translation>
     </message>
     <message>
         <source>Avg. speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Geschwindigkeit</translation>
     </message>
     <message>
         <source>Ascent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufstieg</translation>
     </message>
     <message>
         <source>Descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstieg</translation>
     </message>
     <message>
         <source>Min. altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Höhe</translation>
     </message>
     <message>
         <source>Max. altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Höhe</translation>
     </message>
     <message>
         <source>Ascent time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufstiegszeit</translation>
     </message>
     <message>
         <source>Descent time</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstiegszeit</translation>
     </message>
     <message>
         <source>Avg. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Leistung</translation>
     </message>
     <message>
         <source>Min. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Leistung</translation>
     </message>
     <message>
         <source>Max. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Leistung</translation>
     </message>
     <message>
         <source>Total heart beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Herzschläge gesamt</translation>
     </message>
     <message>
         <source>Avg. BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Puls</translation>
     </message>
     <message>
         <source>Min. BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Puls</translation>
     </message>
     <message>
         <source>Max. BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Puls</translation>
     </message>
     <message>
         <source>Avg. cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Trittfrequenz</translation>
     </message>
     <message>
         <source>Max. cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Trittfrequenz</translation>
     </message>
     <message>
         <source>Min. cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Trittfrequenz</translation>
     </message>
     <message>
         <source>Avg. temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Temperatur</translation>
     </message>
     <message>
         <source>Min. temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Temperatur</translation>
     </message>
     <message>
         <source>Max. temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Temperatur</translation>
     </message>
     <message>
         <source>Avg. light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Lichtstärke</translation>
     </message>
     <message>
         <source>Max. light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Lichtstärke</translation>
     </message>
     <message>
         <source>Min. light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Lichtstärke</translation>
     </message>
     <message>
         <source>Avg. humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Luftfeuchtigkeit</translation>
     </message>
     <message>
         <source>Max. humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Luftfeuchtigkeit</translation>
     </message>
     <message>
         <source>Min. humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Luftfeuchtigkeit</translation>
     </message>
     <message>
         <source>Avg. air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Luftdruck</translation>
     </message>
     <message>
         <source>Min. air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Luftdruck</translation>
     </message>
     <message>
         <source>Max. air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Luftdruck</translation>
     </message>
     <message>
         <source>Avg. slope up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Steigung bergauf</translation>
     </message>
     <message>
         <source>Avg. slope down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Gefälle bergab</translation>
     </message>
     <message>
         <source>Min. slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Steigung</translation>
     </message>
     <message>
         <source>Max. slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Steigung</translation>
     </message>
     <message>
         <source>Elevation data</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhendaten</translation>
     </message>
     <message>
         <source>Missing elevation files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Höhendateien</translation>
     </message>
     <message>
         <source>Download files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien herunterladen</translation>
     </message>
     <message>
         <source>Ignore and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren und fortfahren</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>Fixing height data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhendaten werden korrigiert...</translation>
     </message>
     <message>
         <source>Error while downloading file '%1'. Make sure that there is sufficient free space available and that you are connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Herunterladen der Datei '%1'. Prüfe, ob genügend freier Speicherplatz vorhanden ist und ob du mit dem Internet verbunden bist.</translation>
     </message>
     <message>
         <source>Error while extracting file '%1'. Make sure that there is sufficient free space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Entpacken der Datei '%1'. Prüfe, ob genügend freier Speicherplatz vorhanden ist.</translation>
     </message>
     <message>
         <source>Error while creating file '%1'. Make sure that there is sufficient free space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erstellen der Datei '%1'. Prüfe, ob genügend freier Speicherplatz vorhanden ist.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Downloading file (%1)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird heruntergeladen (%1)...</translation>
     </message>
     <message>
         <source>Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken</translation>
     </message>
     <message>
         <source>Extracting file '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei '%1' wird entpackt.</translation>
     </message>
     <message>
         <source>Internal maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Karten</translation>
     </message>
     <message>
         <source>The internal maps are basic maps without elevation data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die internen Karten sind einfache Karten ohne Höhendaten.</translation>
     </message>
     <message>
         <source>openandromaps.org</source>
-        <translation type="unfinished"></translation>
+        <translation>openandromaps.org</translation>
     </message>
     <message>
         <source>OpenAndroMaps offers free great offline mapsforge maps especially suited for outdoor activities. The maps contain elevation data and should be displayed with the OpenAndroMaps Elevate or Elements styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAndroMaps bietet großartige kostenlose Mapsforge-Offline-Karten, die sich besonders für Outdoor-Aktivitäten eignen. Die Karten enthalten Höhendaten und sollten mit den OpenAndroMaps-Stilen Elevate oder Elements angezeigt werden.</translation>
     </message>
     <message>
         <source>Manual download</source>
-        <translation type="unfinished"></translation>
+        <translation>Manueller Download</translation>
     </message>
     <message>
         <source>Insert the URL of the file you want to download (e.g. https://www.example.org/maps/region.map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib die URL der Datei ein, die du herunterladen möchtest (z. B. https://www.example.org/maps/region.map)</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Error while downloading data. Make sure that you are connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Herunterladen der Daten. Prüfe, ob du mit dem Internet verbunden bist.</translation>
     </message>
     <message>
         <source>Downloading map information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Karteninformationen werden heruntergeladen...</translation>
     </message>
     <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die OpenAndroMaps-Stile eignen sich hervorragend zum Wandern, Radfahren und für andere Outdoor-Aktivitäten.</translation>
     </message>
     <message>
         <source>Manage overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlays verwalten</translation>
     </message>
     <message>
         <source>Add bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen hinzufügen</translation>
     </message>
     <message>
         <source>Search route</source>
-        <translation type="unfinished"></translation>
+        <translation>Route suchen</translation>
     </message>
     <message>
         <source>Search POI</source>
-        <translation type="unfinished"></translation>
+        <translation>POI suchen</translation>
     </message>
     <message>
         <source>Goto coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Koordinate</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen</translation>
     </message>
     <message>
         <source>Vordanthis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordanthis</translation>
     </message>
     <message>
         <source>Add bookmark overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen-Overlay hinzufügen</translation>
     </message>
     <message>
         <source>Import overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlays importieren</translation>
     </message>
     <message>
         <source>Default category</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardkategorie</translation>
     </message>
     <message>
         <source>Error while loading overlay(s) from file '%1'. Make sure that the overlay format is supported, that the file is not corrupt, and that there is sufficient free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Overlays aus der Datei '%1'. Prüfe, ob das Overlay-Format unterstützt wird, die Datei nicht beschädigt ist und genügend freier Speicherplatz vorhanden ist.</translation>
     </message>
     <message>
         <source>Extracting and importing overlay file. Depending on the overlay file size this can take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay-Datei wird entpackt und importiert. Je nach Dateigröße kann das eine Weile dauern.</translation>
     </message>
     <message>
         <source>Do you really want to delete the overlay? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du das Overlay wirklich löschen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Show bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen anzeigen</translation>
     </message>
     <message>
         <source>Clear search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnisse löschen</translation>
     </message>
     <message>
         <source>Remove all overlays from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Overlays von der Karte entfernen</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufen</translation>
     </message>
     <message>
         <source>Download overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlays herunterladen</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft...</translation>
     </message>
     <message>
         <source>Move map here</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte hierher verschieben</translation>
     </message>
     <message>
         <source>Add as bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Lesezeichen hinzufügen</translation>
     </message>
     <message>
         <source>Add all to bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zu Lesezeichen hinzufügen</translation>
     </message>
     <message>
         <source>Limit to visible region</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf sichtbaren Bereich beschränken</translation>
     </message>
     <message>
         <source>online</source>
-        <translation type="unfinished"></translation>
+        <translation>online</translation>
     </message>
     <message>
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>offline</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Do you want to add all search results as bookmarks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du alle Suchergebnisse als Lesezeichen hinzufügen?</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Nothing found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts gefunden.</translation>
     </message>
     <message>
         <source>User agent</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent</translation>
     </message>
     <message>
         <source>Select two or more points on the map (the markers are dragable) using the '+' button. Then press the search symbol to start route search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle mit der Schaltfläche '+' zwei oder mehr Punkte auf der Karte aus (die Markierungen lassen sich verschieben). Tippe dann auf das Suchsymbol, um die Routensuche zu starten.</translation>
     </message>
     <message>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Route</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Anbieter</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel</translation>
     </message>
     <message>
         <source>Get API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel anfordern</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermeiden</translation>
     </message>
     <message>
         <source>Disallow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschließen</translation>
     </message>
     <message>
         <source>Prefer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugen</translation>
     </message>
     <message>
         <source>Road grade strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategie für Steigungen</translation>
     </message>
     <message>
         <source>Cycling road factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor für Straßen (Rad)</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiert</translation>
     </message>
     <message>
         <source>No route was found. If you think that this is an error then also check the search parameters, including API keys, for validity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Route gefunden. Wenn du das für einen Fehler hältst, prüfe auch die Suchparameter, einschließlich der API-Schlüssel, auf Gültigkeit.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Default track color</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfarbe für Tracks</translation>
     </message>
     <message>
         <source>Default track width</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbreite für Tracks</translation>
     </message>
     <message>
         <source>Default route color</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfarbe für Routen</translation>
     </message>
     <message>
         <source>Default route width</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbreite für Routen</translation>
     </message>
     <message>
         <source>Selected track color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe des ausgewählten Tracks</translation>
     </message>
     <message>
         <source>Selected track width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des ausgewählten Tracks</translation>
     </message>
     <message>
         <source>Coordinate mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinatenformat</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatureinheit</translation>
     </message>
     <message>
         <source>Distance metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßsystem</translation>
     </message>
     <message>
         <source>Map scalebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstabsleiste</translation>
     </message>
     <message>
         <source>Map center cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Fadenkreuz in Kartenmitte</translation>
     </message>
     <message>
         <source>Map coordinate info</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinatenanzeige</translation>
     </message>
     <message>
         <source>Keep screen on</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm eingeschaltet lassen</translation>
     </message>
     <message>
         <source>GPS min. distance</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS min. Abstand</translation>
     </message>
     <message>
         <source>GPS min. interval</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS min. Intervall</translation>
     </message>
     <message>
         <source>GPS COM port</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-COM-Port</translation>
     </message>
     <message>
         <source>Webserver port</source>
-        <translation type="unfinished"></translation>
+        <translation>Webserver-Port</translation>
     </message>
     <message>
         <source>Min. GPS accuracy (meters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. GPS-Genauigkeit (Meter)</translation>
     </message>
     <message>
         <source>Map direction icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol für Richtungsanzeige</translation>
     </message>
     <message>
         <source>Overlay opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft der Overlays</translation>
     </message>
     <message>
         <source>Max. overlay items</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Overlay-Elemente</translation>
     </message>
     <message>
         <source>Max. search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Suchergebnisse</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal</translation>
     </message>
     <message>
         <source>Decimal+direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal+Richtung</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>Degrees+direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad+Richtung</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvin</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperial</translation>
     </message>
     <message>
         <source>Nautic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nautisch</translation>
     </message>
     <message>
         <source>Location provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Standortquelle</translation>
     </message>
     <message>
         <source>Sensor settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoreinstellungen</translation>
     </message>
     <message>
         <source>Map tile size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachelgröße der Karte</translation>
     </message>
     <message>
         <source>Map scale factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierungsfaktor der Karte</translation>
     </message>
     <message>
         <source>Mapsforge tile size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapsforge-Kachelgröße</translation>
     </message>
     <message>
         <source>Mapsforge text scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapsforge-Textskalierung</translation>
     </message>
     <message>
         <source>Mapsforge user scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapsforge-Benutzerskalierung</translation>
     </message>
     <message>
         <source>Heart rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Herzfrequenz</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Poll other devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Geräte abfragen</translation>
     </message>
     <message>
         <source>Send own position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Position senden</translation>
     </message>
     <message>
         <source>Polling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrageintervall</translation>
     </message>
     <message>
         <source>Sending interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeintervall</translation>
     </message>
     <message>
         <source>Visualize users' paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Wege der Benutzer anzeigen</translation>
     </message>
     <message>
         <source>Live tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Tracking</translation>
     </message>
     <message>
         <source>Custom service</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Dienst</translation>
     </message>
     <message>
         <source>Polling variables:
@@ -1714,1055 +1721,1075 @@ Sending variables:
 -'{hum}': humidtiy(%).
 -'{ap}': air pressure (mBar).
 -'{steps}': steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Variablen für die Abfrage:
+-'{tf}': UTC-Zeitstempel der letzten Anfrage in Sekunden.
+
+Variablen zum Senden:
+-'{lat}': Breitengrad.
+-'{lon}': Längengrad.
+-'{alt}': Höhe.
+-'{cad}': Trittfrequenz.
+-'{hf}': Herzfrequenz.
+-'{pt}': UTC-Zeitstempel des Punkts in Sekunden.
+-'{st}': UTC-Zeitstempel der Anfrage in Sekunden.
+-'{cal}': Kalorien (kcal).
+-'{course}': Kurs.
+-'{dst}': Distanz (Meter).
+-'{speed}': Geschwindigkeit (km/h).
+-'{power}': Leistung (Watt).
+-'{temp}': Temperatur (°C).
+-'{lightint}': Lichtstärke (Lux).
+-'{hum}': Luftfeuchtigkeit (%).
+-'{ap}': Luftdruck (mbar).
+-'{steps}': Schritte</translation>
     </message>
     <message>
         <source>Polling url</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage-URL</translation>
     </message>
     <message>
         <source>Sending url</source>
-        <translation type="unfinished"></translation>
+        <translation>Sende-URL</translation>
     </message>
     <message>
         <source>Start polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage starten</translation>
     </message>
     <message>
         <source>Stop polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage beenden</translation>
     </message>
     <message>
         <source>Start tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking starten</translation>
     </message>
     <message>
         <source>Stop tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking beenden</translation>
     </message>
     <message>
         <source>Live tracking sending interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeintervall für Live-Tracking</translation>
     </message>
     <message>
         <source>Live tracking sending queue size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Sendewarteschlange für Live-Tracking</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abwählen</translation>
     </message>
     <message>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte löschen</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected tracks? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du die ausgewählten Tracks wirklich löschen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Record ambient sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungssensoren aufzeichnen</translation>
     </message>
     <message>
         <source>Coordinate to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinate in Zwischenablage</translation>
     </message>
     <message>
         <source>Copying files to local storage. This can take some time depending on the file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden in den lokalen Speicher kopiert. Je nach Dateigröße kann das eine Weile dauern.</translation>
     </message>
     <message>
         <source>Error while copying file '%1'. Make sure that there is sufficient free space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Kopieren der Datei '%1'. Prüfe, ob genügend freier Speicherplatz vorhanden ist.</translation>
     </message>
     <message>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutz</translation>
     </message>
     <message>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsprotokoll</translation>
     </message>
     <message>
         <source>Add photo waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto-Wegpunkt hinzufügen</translation>
     </message>
     <message>
         <source>Edit bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen bearbeiten</translation>
     </message>
     <message>
         <source>Import segments as tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmente als Tracks importieren</translation>
     </message>
     <message>
         <source>Importing finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import abgeschlossen.</translation>
     </message>
     <message>
         <source>Show top toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Werkzeugleiste anzeigen</translation>
     </message>
     <message>
         <source>Export app database</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Datenbank exportieren</translation>
     </message>
     <message>
         <source>Import app database</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Datenbank importieren</translation>
     </message>
     <message>
         <source>After you have imported an app database the app has to be restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Import einer App-Datenbank muss die App neu gestartet werden.</translation>
     </message>
     <message>
         <source>Please restart the app now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte starte die App jetzt neu.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Enable map popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenmenü aktivieren</translation>
     </message>
     <message>
         <source>Reverse route</source>
-        <translation type="unfinished"></translation>
+        <translation>Route umkehren</translation>
     </message>
     <message>
         <source>Show route direction markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungspfeile der Route anzeigen</translation>
     </message>
     <message>
         <source>Download elevation data</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhendaten herunterladen</translation>
     </message>
     <message>
         <source>Successfully downloaded elevation data for the visible map region. Depending on the map type it can be necessary to reload the map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Höhendaten für den sichtbaren Kartenbereich wurden heruntergeladen. Je nach Kartentyp muss die Karte eventuell neu geladen werden.</translation>
     </message>
     <message>
         <source>Offline hillshader</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline-Schummerung</translation>
     </message>
     <message>
         <source>Offline relief map</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline-Reliefkarte</translation>
     </message>
     <message>
         <source>Offline TwoWay RMap</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline-TwoWay-RMap</translation>
     </message>
     <message>
         <source>Oruxmaps (SQLite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oruxmaps (SQLite)</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Switch map</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte wechseln</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodus</translation>
     </message>
     <message>
         <source>linear</source>
-        <translation type="unfinished"></translation>
+        <translation>linear</translation>
     </message>
     <message>
         <source>nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>nächster Nachbar</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Navigate here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierher navigieren</translation>
     </message>
     <message>
         <source>Visualize route elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der Route anzeigen</translation>
     </message>
     <message>
         <source>Interpolation overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolationsüberlappung</translation>
     </message>
     <message>
         <source>Shading algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattierungsverfahren</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source>Diffuse (slower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffus (langsamer)</translation>
     </message>
     <message>
         <source>Hillshading</source>
-        <translation type="unfinished"></translation>
+        <translation>Schummerung</translation>
     </message>
     <message>
         <source>Skiing</source>
-        <translation type="unfinished"></translation>
+        <translation>Skifahren</translation>
     </message>
     <message>
         <source>Backpacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Backpacking</translation>
     </message>
     <message>
         <source>Boating</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootfahren</translation>
     </message>
     <message>
         <source>Canyoning</source>
-        <translation type="unfinished"></translation>
+        <translation>Canyoning</translation>
     </message>
     <message>
         <source>Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofahren</translation>
     </message>
     <message>
         <source>Fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeln</translation>
     </message>
     <message>
         <source>Geocaching</source>
-        <translation type="unfinished"></translation>
+        <translation>Geocaching</translation>
     </message>
     <message>
         <source>Paragliding</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitschirmfliegen</translation>
     </message>
     <message>
         <source>Hiking</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandern</translation>
     </message>
     <message>
         <source>Ice skating</source>
-        <translation type="unfinished"></translation>
+        <translation>Eislaufen</translation>
     </message>
     <message>
         <source>Kayaking/Canoeing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kajak/Kanu</translation>
     </message>
     <message>
         <source>Motorcycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorradfahren</translation>
     </message>
     <message>
         <source>Mountainbiking</source>
-        <translation type="unfinished"></translation>
+        <translation>Mountainbiken</translation>
     </message>
     <message>
         <source>Offroading</source>
-        <translation type="unfinished"></translation>
+        <translation>Offroad</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Photography</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografie</translation>
     </message>
     <message>
         <source>Relaxation</source>
-        <translation type="unfinished"></translation>
+        <translation>Entspannung</translation>
     </message>
     <message>
         <source>Road biking</source>
-        <translation type="unfinished"></translation>
+        <translation>Rennrad</translation>
     </message>
     <message>
         <source>Climbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Klettern</translation>
     </message>
     <message>
         <source>Roller skating</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlineskaten</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufen</translation>
     </message>
     <message>
         <source>Sailing</source>
-        <translation type="unfinished"></translation>
+        <translation>Segeln</translation>
     </message>
     <message>
         <source>Sightseeing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sightseeing</translation>
     </message>
     <message>
         <source>Skateboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Skateboarden</translation>
     </message>
     <message>
         <source>Snowboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Snowboarden</translation>
     </message>
     <message>
         <source>Snowmobiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneemobil</translation>
     </message>
     <message>
         <source>Snowshoeing</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneeschuhwandern</translation>
     </message>
     <message>
         <source>Trail running</source>
-        <translation type="unfinished"></translation>
+        <translation>Trailrunning</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug</translation>
     </message>
     <message>
         <source>Trekking</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekking</translation>
     </message>
     <message>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazierengehen</translation>
     </message>
     <message>
         <source>Drinking water</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinkwasser</translation>
     </message>
     <message>
         <source>Camp ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Campingplatz</translation>
     </message>
     <message>
         <source>Supermarket</source>
-        <translation type="unfinished"></translation>
+        <translation>Supermarkt</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel</translation>
     </message>
     <message>
         <source>Restaurant</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurant</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Parking area</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkplatz</translation>
     </message>
     <message>
         <source>Scenic area</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussichtspunkt</translation>
     </message>
     <message>
         <source>Summit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gipfel</translation>
     </message>
     <message>
         <source>Swimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Baden</translation>
     </message>
     <message>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel</translation>
     </message>
     <message>
         <source>Error while creating local file. Make sure that there is sufficient free space on the target device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erstellen der lokalen Datei. Prüfe, ob auf dem Zielgerät genügend freier Speicherplatz vorhanden ist.</translation>
     </message>
     <message>
         <source>Default Mapsforge style</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapsforge-Standardstil</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimentell</translation>
     </message>
     <message>
         <source>MBTiles map</source>
-        <translation type="unfinished"></translation>
+        <translation>MBTiles-Karte</translation>
     </message>
     <message>
         <source>Mapsforge multi-map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapsforge-Multikarte</translation>
     </message>
     <message>
         <source>Online overlay map</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Overlay-Karte</translation>
     </message>
     <message>
         <source>Locus SQLite map</source>
-        <translation type="unfinished"></translation>
+        <translation>Locus-SQLite-Karte</translation>
     </message>
     <message>
         <source>Screen scaling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierungsfaktor des Bildschirms</translation>
     </message>
     <message>
         <source>The screen scaling factor scales all controls. This is useful for instance if you need bigger buttons. A good scaling factor for getting bigger controls is '1.5'. NOTE: the application has to be restarted after changing this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Skalierungsfaktor vergrößert oder verkleinert alle Bedienelemente. Das ist zum Beispiel nützlich, wenn du größere Schaltflächen brauchst. Ein guter Faktor für größere Bedienelemente ist '1.5'. HINWEIS: Nach dem Ändern dieser Einstellung muss die App neu gestartet werden.</translation>
     </message>
     <message>
         <source>Always copy files to local app storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien immer in den lokalen App-Speicher kopieren</translation>
     </message>
     <message>
         <source>If checked then the following option always copies maps, overlays, etc. into the local app storage during import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, kopiert die folgende Option Karten, Overlays usw. beim Import immer in den lokalen App-Speicher.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Do you really want to delete the folder? All elements in the folder will be moved to the root folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du den Ordner wirklich löschen? Alle Elemente im Ordner werden in den Hauptordner verschoben.</translation>
     </message>
     <message>
         <source>Do you really want to delete the folder? All elements in the folder will be deleted. This cannot be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du den Ordner wirklich löschen? Alle Elemente im Ordner werden gelöscht. Das kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Remove folder only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur den Ordner entfernen</translation>
     </message>
     <message>
         <source>Remove folder and content</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner und Inhalt entfernen</translation>
     </message>
     <message>
         <source>Getting started/Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte/Hilfe</translation>
     </message>
     <message>
         <source>Do you want to open the 'Getting Started' website with detailed instructions for loading maps, and styles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du die Webseite 'Erste Schritte' mit ausführlichen Anleitungen zum Laden von Karten und Stilen öffnen?</translation>
     </message>
     <message>
         <source>Raster maps subtile count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Teilkacheln bei Rasterkarten</translation>
     </message>
     <message>
         <source>The subtile count specifies the number of lower zoom level tiles which are used for stitching non-existing higher level tiles. A higher number results in slower processing while a lower number leads to more incomplete high zoom level tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Teilkacheln gibt an, wie viele Kacheln einer niedrigeren Zoomstufe zum Zusammensetzen fehlender Kacheln höherer Zoomstufen verwendet werden. Ein höherer Wert verlangsamt die Verarbeitung, ein niedrigerer Wert führt zu mehr unvollständigen Kacheln bei hohen Zoomstufen.</translation>
     </message>
     <message>
         <source>System file picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiauswahl des Systems</translation>
     </message>
     <message>
         <source>Internal file picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Dateiauswahl</translation>
     </message>
     <message>
         <source>There are different means to import files into the app:</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt verschiedene Möglichkeiten, Dateien in die App zu importieren:</translation>
     </message>
     <message>
         <source>Wifi upload</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-Upload</translation>
     </message>
     <message>
         <source>The Wifi uploader can be used for uploading files over Wifi in the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem WLAN-Upload kannst du Dateien über WLAN in die App hochladen.</translation>
     </message>
     <message>
         <source>iTunes File Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>iTunes-Dateifreigabe</translation>
     </message>
     <message>
         <source>iTunes file sharing can be used for copying files to the app using iTunes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der iTunes-Dateifreigabe kannst du Dateien über iTunes in die App kopieren.</translation>
     </message>
     <message>
         <source>File sharing help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Dateifreigabe</translation>
     </message>
     <message>
         <source>iOS Open in</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS „Öffnen in“</translation>
     </message>
     <message>
         <source>The iOS open in feature allows you to import files from other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der iOS-Funktion „Öffnen in“ kannst du Dateien aus anderen Apps importieren.</translation>
     </message>
     <message>
         <source>iOS Open in help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu iOS „Öffnen in“</translation>
     </message>
     <message>
         <source>Load selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte laden</translation>
     </message>
     <message>
         <source>Create subfolder for segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterordner für Segmente anlegen</translation>
     </message>
     <message>
         <source>Use plain Garmin symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Garmin-Symbole verwenden</translation>
     </message>
     <message>
         <source>Do you really want to stop recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du die Aufzeichnung wirklich beenden?</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Remove selected from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte von der Karte entfernen</translation>
     </message>
     <message>
         <source>Edit selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte bearbeiten</translation>
     </message>
     <message>
         <source>Export selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte exportieren</translation>
     </message>
     <message>
         <source>Merge selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte zusammenführen</translation>
     </message>
     <message>
         <source>Track export format</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportformat für Tracks</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>It is recommended to restart the app after changing the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Ändern der Sprache wird ein Neustart der App empfohlen.</translation>
     </message>
     <message>
         <source>Show route distance markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanzmarken der Route anzeigen</translation>
     </message>
     <message>
         <source>Route distance marker interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand der Distanzmarken</translation>
     </message>
     <message>
         <source>Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechtempo</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhe</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme</translation>
     </message>
     <message>
         <source>Voice name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Stimme</translation>
     </message>
     <message>
         <source>Note: voice commands are only spoken when the screen is unlocked and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Sprachansagen erfolgen nur, wenn der Bildschirm entsperrt und eingeschaltet ist.</translation>
     </message>
     <message>
         <source>Close to waypoint '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Nähe von Wegpunkt '%1'.</translation>
     </message>
     <message>
         <source>Route range left!</source>
-        <translation type="unfinished"></translation>
+        <translation>Routenkorridor verlassen!</translation>
     </message>
     <message>
         <source>Turn left in '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>In '%1' links abbiegen.</translation>
     </message>
     <message>
         <source>Turn right in '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>In '%1' rechts abbiegen.</translation>
     </message>
     <message>
         <source>Max. alert count</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Anzahl Hinweise</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Route range</source>
-        <translation type="unfinished"></translation>
+        <translation>Routenkorridor</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Alert interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweisintervall</translation>
     </message>
     <message>
         <source>Turn alert distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand für Abbiegehinweis</translation>
     </message>
     <message>
         <source>Use sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton verwenden</translation>
     </message>
     <message>
         <source>Select sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton auswählen</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Turn left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links abbiegen</translation>
     </message>
     <message>
         <source>Turn right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts abbiegen</translation>
     </message>
     <message>
         <source>Range left</source>
-        <translation type="unfinished"></translation>
+        <translation>Korridor verlassen</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Turn detection threshold (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert für Abbiegeerkennung (Grad)</translation>
     </message>
     <message>
         <source>Use instructions stored in route</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Route gespeicherte Anweisungen verwenden</translation>
     </message>
     <message>
         <source>Authenticating</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung läuft</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>Uploading data (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden hochgeladen (%1)</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>Strava</source>
-        <translation type="unfinished"></translation>
+        <translation>Strava</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privat</translation>
     </message>
     <message>
         <source>Commute</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendeln</translation>
     </message>
     <message>
         <source>Activity type</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitätstyp</translation>
     </message>
     <message>
         <source>High quality raster rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterdarstellung in hoher Qualität</translation>
     </message>
     <message>
         <source>Import file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei importieren</translation>
     </message>
     <message>
         <source>Multi-window mode (restart required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfenstermodus (Neustart erforderlich)</translation>
     </message>
     <message>
         <source>Drag to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Entsperren ziehen</translation>
     </message>
     <message>
         <source>Screen lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmsperre</translation>
     </message>
     <message>
         <source>Magnifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupe</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>User manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch</translation>
     </message>
     <message>
         <source>Show routing dialog when recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationsdialog bei Aufzeichnungsstart zeigen</translation>
     </message>
     <message>
         <source>Howto videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitungsvideos</translation>
     </message>
     <message>
         <source>Limit map zoom level to min/max</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomstufe auf Min./Max. begrenzen</translation>
     </message>
     <message>
         <source>Auto controls fade out time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienelemente ausblenden nach</translation>
     </message>
     <message>
         <source>Auto screen lock time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm sperren nach</translation>
     </message>
     <message>
         <source>All maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Karten</translation>
     </message>
     <message>
         <source>Offline maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline-Karten</translation>
     </message>
     <message>
         <source>Online maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Karten</translation>
     </message>
     <message>
         <source>Is overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist Overlay</translation>
     </message>
     <message>
         <source>Cluster overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlays gruppieren</translation>
     </message>
     <message>
         <source>Moveable</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebbar</translation>
     </message>
     <message>
         <source>Restore default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinstellungen wiederherstellen</translation>
     </message>
     <message>
         <source>Track opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft der Tracks</translation>
     </message>
     <message>
         <source>Show top toolbar handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Griff der oberen Werkzeugleiste anzeigen</translation>
     </message>
     <message>
         <source>Show bottom toolbar handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Griff der unteren Werkzeugleiste anzeigen</translation>
     </message>
     <message>
         <source>Light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Design</translation>
     </message>
     <message>
         <source>Theme accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzentfarbe</translation>
     </message>
     <message>
         <source>Front button color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Schaltflächen</translation>
     </message>
     <message>
         <source>Show magnetic compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnetkompass anzeigen</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>The advanced settings should not be changed unless you want to use an existing user token or track token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erweiterten Einstellungen solltest du nur ändern, wenn du ein vorhandenes Benutzer- oder Track-Token verwenden möchtest.</translation>
     </message>
     <message>
         <source>User token</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-Token</translation>
     </message>
     <message>
         <source>Track token</source>
-        <translation type="unfinished"></translation>
+        <translation>Track-Token</translation>
     </message>
     <message>
         <source>Show track on website</source>
-        <translation type="unfinished"></translation>
+        <translation>Track auf Webseite anzeigen</translation>
     </message>
     <message>
         <source>Number of retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Wiederholungen</translation>
     </message>
     <message>
         <source>No valid position is available at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurzeit ist keine gültige Position verfügbar.</translation>
     </message>
     <message>
         <source>Current position to live tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Position an Live-Tracking</translation>
     </message>
     <message>
         <source>Live tracking mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Tracking-Modus</translation>
     </message>
     <message>
         <source>Sampling method</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassungsmethode</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Submit pending now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausstehende jetzt senden</translation>
     </message>
     <message>
         <source>All pending jobs have been scheduled for upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ausstehenden Aufträge wurden zum Hochladen eingeplant.</translation>
     </message>
     <message>
         <source>Unspecified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angegeben</translation>
     </message>
     <message>
         <source>Well</source>
-        <translation type="unfinished"></translation>
+        <translation>Brunnen</translation>
     </message>
     <message>
         <source>Alpine brook</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebirgsbach</translation>
     </message>
     <message>
         <source>Brook</source>
-        <translation type="unfinished"></translation>
+        <translation>Bach</translation>
     </message>
     <message>
         <source>Water tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserhahn</translation>
     </message>
     <message>
         <source>Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Move to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben verschieben</translation>
     </message>
     <message>
         <source>Here the app settings can be exported and imported (e.g. for manual backups).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können die Einstellungen der App exportiert und importiert werden (z. B. für manuelle Sicherungen).</translation>
     </message>
     <message>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen exportieren</translation>
     </message>
     <message>
         <source>Import settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen importieren</translation>
     </message>
     <message>
         <source>The settings have been successfully imported. It is recommended to restart (kill) the app now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden importiert. Es wird empfohlen, die App jetzt neu zu starten (beenden).</translation>
     </message>
     <message>
         <source>Please select your preferred settings. All settings can also be changed later in the settings menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wähle deine bevorzugten Einstellungen. Alle Einstellungen lassen sich später im Einstellungsmenü ändern.</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Alternative map mouse mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativer Mausmodus für die Karte</translation>
     </message>
     <message>
         <source>Automatic map switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Kartenwechsel</translation>
     </message>
     <message>
         <source>Include for automatic map switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim automatischen Kartenwechsel berücksichtigen</translation>
     </message>
     <message>
         <source>High accuracy mode (consumes much battery)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochgenauer Modus (hoher Akkuverbrauch)</translation>
     </message>
     <message>
         <source>Use background downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Download im Hintergrund verwenden</translation>
     </message>
     <message>
         <source>Vordanthis map package</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordanthis-Kartenpaket</translation>
     </message>
     <message>
         <source>Distance marker start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start der Distanzmarken</translation>
     </message>
     <message>
         <source>Current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Position</translation>
     </message>
     <message>
         <source>Selected position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Position</translation>
     </message>
     <message>
         <source>Route start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Startposition der Route</translation>
     </message>
     <message>
         <source>Show waypoint names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der Wegpunkte anzeigen</translation>
     </message>
     <message>
         <source>3D Map Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Kartenansicht</translation>
     </message>
     <message>
         <source>Moving speed factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungsgeschwindigkeit</translation>
     </message>
     <message>
         <source>Height display factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Überhöhungsfaktor</translation>
     </message>
     <message>
         <source>Waypoint marker size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Wegpunktmarkierung</translation>
     </message>
     <message>
         <source>New track (remove last from map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Track (letzten von Karte entfernen)</translation>
     </message>
     <message>
         <source>What's here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist hier?</translation>
     </message>
     <message>
         <source>Reverse geo-code mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus der Adresssuche</translation>
     </message>
     <message>
         <source>Map or provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte oder Anbieter</translation>
     </message>
     <message>
         <source>Map only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Karte</translation>
     </message>
     <message>
         <source>Provider only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Anbieter</translation>
     </message>
     <message>
         <source>Reverse geo-code provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Anbieter der Adresssuche</translation>
     </message>
     <message>
         <source>Reverse geo-code ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Wege bei Adresssuche</translation>
     </message>
     <message>
         <source>Reverse geo-code POIs</source>
-        <translation type="unfinished"></translation>
+        <translation>POIs bei Adresssuche</translation>
     </message>
     <message>
         <source>Show altitude data on map</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhendaten auf der Karte anzeigen</translation>
     </message>
     <message>
         <source>Stop tracking when map touched</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfolgen beim Berühren der Karte beenden</translation>
     </message>
     <message>
         <source>Stop compass and tracking when in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompass und Verfolgen im Hintergrund beenden</translation>
     </message>
     <message>
         <source>Set map center here</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenmitte hierher setzen</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen</translation>
     </message>
     <message>
         <source>Coordinate projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinatenprojektion</translation>
     </message>
     <message>
         <source>Enter the coordinate projection name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Namen der Koordinatenprojektion ein:</translation>
     </message>
     <message>
         <source>The given coordinate projection was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene Koordinatenprojektion wurde nicht gefunden.</translation>
     </message>
 </context>
 </TS>

@@ -57,336 +57,336 @@
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>More</source>
         <comment>(in the sense of more functions, menu entries, etc.)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Remove from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar del mapa</translation>
     </message>
     <message>
         <source>Remove all from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todo del mapa</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Cloned</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicado</translation>
     </message>
     <message>
         <source>Error while deleting file '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al eliminar el archivo '%1'.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud</translation>
     </message>
     <message>
         <source>Sort by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por nombre</translation>
     </message>
     <message>
         <source>Sort by type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por tipo</translation>
     </message>
     <message>
         <source>Sort by date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por fecha</translation>
     </message>
     <message>
         <source>Sort by size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por tamaño</translation>
     </message>
     <message>
         <source>Sort by distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por distancia</translation>
     </message>
     <message>
         <source>Sort by duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por duración</translation>
     </message>
     <message>
         <source>asc.</source>
-        <translation type="unfinished"></translation>
+        <translation>asc.</translation>
     </message>
     <message>
         <source>desc.</source>
-        <translation type="unfinished"></translation>
+        <translation>desc.</translation>
     </message>
     <message>
         <source>Maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks</translation>
     </message>
     <message>
         <source>Hide controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar controles</translation>
     </message>
     <message>
         <source>Manage maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar mapas</translation>
     </message>
     <message>
         <source>Reload map</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar mapa</translation>
     </message>
     <message>
         <source>Reload overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar superposición</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla</translation>
     </message>
     <message>
         <source>Map language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del mapa</translation>
     </message>
     <message>
         <source>Overlay language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la superposición</translation>
     </message>
     <message>
         <source>Manage styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar estilos</translation>
     </message>
     <message>
         <source>Toggle night/day</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar noche/día</translation>
     </message>
     <message>
         <source>Map layer style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de la capa del mapa</translation>
     </message>
     <message>
         <source>Overlay layer style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de la capa de superposición</translation>
     </message>
     <message>
         <source>Import offline map</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar mapa sin conexión</translation>
     </message>
     <message>
         <source>Add multimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir multimapa</translation>
     </message>
     <message>
         <source>Add online map</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir mapa en línea</translation>
     </message>
     <message>
         <source>Add online map manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir mapa en línea manualmente</translation>
     </message>
     <message>
         <source>Download maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar mapas</translation>
     </message>
     <message>
         <source>Download styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar estilos</translation>
     </message>
     <message>
         <source>Import style</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar estilo</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>Mapsforge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapsforge</translation>
     </message>
     <message>
         <source>SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposiciones</translation>
     </message>
     <message>
         <source>Error while loading map file '%1'. Make sure that the map format is supported, that the file is not corrupt, and that there is sufficient free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo de mapa '%1'. Comprueba que el formato del mapa sea compatible, que el archivo no esté dañado y que haya suficiente espacio libre.</translation>
     </message>
     <message>
         <source>Extracting and importing map file. Depending on the map size this can take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo e importando el archivo de mapa. Según el tamaño del mapa, esto puede tardar un poco.</translation>
     </message>
     <message>
         <source>Do you really want to delete the map? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar el mapa? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Load as overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar como superposición</translation>
     </message>
     <message>
         <source>Load current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar en la posición actual</translation>
     </message>
     <message>
         <source>Load default position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar en la posición predeterminada</translation>
     </message>
     <message>
         <source>Load last position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar en la última posición</translation>
     </message>
     <message>
         <source>Clear cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar caché</translation>
     </message>
     <message>
         <source>Attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribución</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Min. zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom mín.</translation>
     </message>
     <message>
         <source>Max. zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom máx.</translation>
     </message>
     <message>
         <source>Cache size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la caché</translation>
     </message>
     <message>
         <source>Cache file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de caché</translation>
     </message>
     <message>
         <source>Bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro delimitador</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
     </message>
     <message>
         <source>Map file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del archivo de mapa</translation>
     </message>
     <message>
         <source>Map file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo de mapa</translation>
     </message>
     <message>
         <source>Projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyección</translation>
     </message>
     <message>
         <source>Server url</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del servidor</translation>
     </message>
     <message>
         <source>Server headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeceras del servidor</translation>
     </message>
     <message>
         <source>Select maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar mapas</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Teselas</translation>
     </message>
     <message>
         <source>Depending on the online map type different placeholders are used.
@@ -395,1302 +395,1309 @@ Online maps:
 WMS maps:
 {minlon}/{maxlat}/{maxlon}/{minlat} hold the top-left and bottom-right coordinates of the requested bounding box.
 {ts} holds the requested tile size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Según el tipo de mapa en línea se usan distintos marcadores de posición.
+Mapas en línea:
+{x}/{y}/{z} representan las coordenadas de la tesela. 
+Mapas WMS:
+{minlon}/{maxlat}/{maxlon}/{minlat} contienen las coordenadas de las esquinas superior izquierda e inferior derecha del cuadro delimitador solicitado.
+{ts} contiene el tamaño de tesela solicitado.</translation>
     </message>
     <message>
         <source>Each line specifies one header, the header key and its value are separated by a colon. Example:
 User-Agent: Vordanthis
 Referer: www.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada línea define una cabecera; la clave y el valor de la cabecera se separan con dos puntos. Ejemplo:
+User-Agent: Vordanthis
+Referer: www.example.org</translation>
     </message>
     <message>
         <source>Online map type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de mapa en línea</translation>
     </message>
     <message>
         <source>Online map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa en línea</translation>
     </message>
     <message>
         <source>WMS online map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa en línea WMS</translation>
     </message>
     <message>
         <source>Add map</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir mapa</translation>
     </message>
     <message>
         <source>Edit map</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar mapa</translation>
     </message>
     <message>
         <source>Set as map style</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar como estilo del mapa</translation>
     </message>
     <message>
         <source>Set as overlay style</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar como estilo de la superposición</translation>
     </message>
     <message>
         <source>Error while loading style(s) from file '%1'. Make sure that the style format is supported, that the file is not corrupt, and that there is sufficient free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar los estilos del archivo '%1'. Comprueba que el formato del estilo sea compatible, que el archivo no esté dañado y que haya suficiente espacio libre.</translation>
     </message>
     <message>
         <source>Extracting and importing style file. Depending on the style size this can take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo e importando el archivo de estilo. Según el tamaño del estilo, esto puede tardar un poco.</translation>
     </message>
     <message>
         <source>Do you really want to delete the style? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar el estilo? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Edit style</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar estilo</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas</translation>
     </message>
     <message>
         <source>Hillshading support</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombreado del relieve</translation>
     </message>
     <message>
         <source>Manage tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar tracks</translation>
     </message>
     <message>
         <source>Draw track</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar track</translation>
     </message>
     <message>
         <source>Clear all tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todos los tracks</translation>
     </message>
     <message>
         <source>Manage track categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar categorías de tracks</translation>
     </message>
     <message>
         <source>Manage waypoint categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar categorías de waypoints</translation>
     </message>
     <message>
         <source>Set as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como predeterminado</translation>
     </message>
     <message>
         <source>Do you really want to delete the category? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar la categoría? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Edit category</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar categoría</translation>
     </message>
     <message>
         <source>Add category</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir categoría</translation>
     </message>
     <message>
         <source>Select image</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar imagen</translation>
     </message>
     <message>
         <source>Do you really want to delete the icon? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar el icono? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Importing image(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando imágenes.</translation>
     </message>
     <message>
         <source>Error while loading one or more icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar uno o varios iconos.</translation>
     </message>
     <message>
         <source>Import images</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar imágenes</translation>
     </message>
     <message>
         <source>Import tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tracks</translation>
     </message>
     <message>
         <source>Importing track(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando tracks.</translation>
     </message>
     <message>
         <source>Error while loading one or more tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar uno o varios tracks.</translation>
     </message>
     <message>
         <source>Do you really want to delete the track? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar el track? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Edit properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar propiedades</translation>
     </message>
     <message>
         <source>Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Waypoints</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>Custom styling</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo personalizado</translation>
     </message>
     <message>
         <source>Line width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea</translation>
     </message>
     <message>
         <source>Line color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de línea</translation>
     </message>
     <message>
         <source>Fix height</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir altitud</translation>
     </message>
     <message>
         <source>Load as track</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar como track</translation>
     </message>
     <message>
         <source>Load as route</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar como ruta</translation>
     </message>
     <message>
         <source>Edit track</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar track</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir punto</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar punto</translation>
     </message>
     <message>
         <source>Previous point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto anterior</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto siguiente</translation>
     </message>
     <message>
         <source>List of points</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de puntos</translation>
     </message>
     <message>
         <source>Goto start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al inicio</translation>
     </message>
     <message>
         <source>Track name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del track</translation>
     </message>
     <message>
         <source>Finish drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar de dibujar</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Add waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir waypoint</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar grabación</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener grabación</translation>
     </message>
     <message>
         <source>Track position</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir posición</translation>
     </message>
     <message>
         <source>New track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo track</translation>
     </message>
     <message>
         <source>Continue track</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar track</translation>
     </message>
     <message>
         <source>New segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo segmento</translation>
     </message>
     <message>
         <source>Route waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Waypoints de la ruta</translation>
     </message>
     <message>
         <source>Goto route start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al inicio de la ruta</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <source>Measure distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir distancia</translation>
     </message>
     <message>
         <source>Measure area</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir área</translation>
     </message>
     <message>
         <source>meters</source>
-        <translation type="unfinished"></translation>
+        <translation>metros</translation>
     </message>
     <message>
         <source>kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>kilómetros</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="unfinished"></translation>
+        <translation>pies</translation>
     </message>
     <message>
         <source>miles</source>
-        <translation type="unfinished"></translation>
+        <translation>millas</translation>
     </message>
     <message>
         <source>nautic miles</source>
-        <translation type="unfinished"></translation>
+        <translation>millas náuticas</translation>
     </message>
     <message>
         <source>Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Brújula</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo manual</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Track points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos del track</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumbo</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia</translation>
     </message>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Vatios</translation>
     </message>
     <message>
         <source>Beats per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsaciones por minuto</translation>
     </message>
     <message>
         <source>Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadencia</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad lumínica</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Heart beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Latidos</translation>
     </message>
     <message>
         <source>Calories</source>
-        <translation type="unfinished"></translation>
+        <translation>Calorías</translation>
     </message>
     <message>
         <source>KCal</source>
         <comment>short form of kilocalories</comment>
-        <translation type="unfinished"></translation>
+        <translation>kcal</translation>
     </message>
     <message>
         <source>Air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión atmosférica</translation>
     </message>
     <message>
         <source>mBar</source>
         <comment>short form of millibar</comment>
-        <translation type="unfinished"></translation>
+        <translation>mbar</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad</translation>
     </message>
     <message>
         <source>Hour</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Min.</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Sec.</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Ms.</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Default source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente predeterminada</translation>
     </message>
     <message>
         <source>Webserver source</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor web como fuente</translation>
     </message>
     <message>
         <source>Error while getting location information. Make sure that the GPS device is correctly setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al obtener la ubicación. Comprueba que el dispositivo GPS esté bien configurado.</translation>
     </message>
     <message>
         <source>Error while starting the compass. Make sure that the compass correctly setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar la brújula. Comprueba que la brújula esté bien configurada.</translation>
     </message>
     <message>
         <source>File manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de archivos</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Do you really want to delete the file? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar el archivo? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>Error while renaming file. Make sure that the file is not in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cambiar el nombre del archivo. Comprueba que el archivo no esté en uso.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Wifi uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida por wifi</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Starting error. Make sure that the port is not blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar. Comprueba que el puerto no esté bloqueado.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo</translation>
     </message>
     <message>
         <source>Error while exporting track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar el track.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>The image has been successfully added to the system image gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen se ha añadido correctamente a la galería del sistema.</translation>
     </message>
     <message>
         <source>Error while adding image to the system gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al añadir la imagen a la galería del sistema.</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Open in</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter</translation>
     </message>
     <message>
         <source>Center map here</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar el mapa aquí</translation>
     </message>
     <message>
         <source>Do you really want to delete the waypoint? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar el waypoint? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Sort by altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por altitud</translation>
     </message>
     <message>
         <source>Distance center</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia al centro</translation>
     </message>
     <message>
         <source>Distance start</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia al inicio</translation>
     </message>
     <message>
         <source>Add image</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imagen</translation>
     </message>
     <message>
         <source>Capture photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer foto</translation>
     </message>
     <message>
         <source>Record audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar audio</translation>
     </message>
     <message>
         <source>Distance to map center</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia al centro del mapa</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Open website</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir sitio web</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Edit waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar waypoint</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabaciones</translation>
     </message>
     <message>
         <source>Media manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor multimedia</translation>
     </message>
     <message>
         <source>View</source>
         <comment>in the sense of to view something</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Do you really want to delete the media file? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar el archivo multimedia? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar</translation>
     </message>
     <message>
         <source>Error while starting recording. Make sure that the microphone is correctly setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar la grabación. Comprueba que el micrófono esté bien configurado.</translation>
     </message>
     <message>
         <source>Audio recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabadora de audio</translation>
     </message>
     <message>
         <source>Audio player</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproductor de audio</translation>
     </message>
     <message>
         <source>Photo viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visor de fotos</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Free space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre</translation>
     </message>
     <message>
         <source>Recording space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de grabaciones</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>x-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X</translation>
     </message>
     <message>
         <source>y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente</translation>
     </message>
     <message>
         <source>Route altitude profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil altimétrico de la ruta</translation>
     </message>
     <message>
         <source>Max. speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad máx.</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>in the sense of altitude up in meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desnivel +</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>in the sense of altitude down in meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desnivel -</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de inicio</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de fin</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Moving duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo en movimiento</translation>
     </message>
     <message>
         <source>Distance up</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia en subida</translation>
     </message>
     <message>
         <source>Distance down</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia en bajada</translation>
     </message>
     <message>
         <source>Avg. moving speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad media en movimiento</translation>
     </message>
     <message>
         <source>Avg. speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad media</translation>
     </message>
     <message>
         <source>Ascent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascenso</translation>
     </message>
     <message>
         <source>Descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Descenso</translation>
     </message>
     <message>
         <source>Min. altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud mín.</translation>
     </message>
     <message>
         <source>Max. altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud máx.</translation>
     </message>
     <message>
         <source>Ascent time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de ascenso</translation>
     </message>
     <message>
         <source>Descent time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de descenso</translation>
     </message>
     <message>
         <source>Avg. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia media</translation>
     </message>
     <message>
         <source>Min. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia mín.</translation>
     </message>
     <message>
         <source>Max. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia máx.</translation>
     </message>
     <message>
         <source>Total heart beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Latidos totales</translation>
     </message>
     <message>
         <source>Avg. BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulso medio</translation>
     </message>
     <message>
         <source>Min. BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulso mín.</translation>
     </message>
     <message>
         <source>Max. BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulso máx.</translation>
     </message>
     <message>
         <source>Avg. cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadencia media</translation>
     </message>
     <message>
         <source>Max. cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadencia máx.</translation>
     </message>
     <message>
         <source>Min. cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadencia mín.</translation>
     </message>
     <message>
         <source>Avg. temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura media</translation>
     </message>
     <message>
         <source>Min. temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura mín.</translation>
     </message>
     <message>
         <source>Max. temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura máx.</translation>
     </message>
     <message>
         <source>Avg. light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad lumínica media</translation>
     </message>
     <message>
         <source>Max. light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad lumínica máx.</translation>
     </message>
     <message>
         <source>Min. light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad lumínica mín.</translation>
     </message>
     <message>
         <source>Avg. humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad media</translation>
     </message>
     <message>
         <source>Max. humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad máx.</translation>
     </message>
     <message>
         <source>Min. humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad mín.</translation>
     </message>
     <message>
         <source>Avg. air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión atmosférica media</translation>
     </message>
     <message>
         <source>Min. air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión atmosférica mín.</translation>
     </message>
     <message>
         <source>Max. air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión atmosférica máx.</translation>
     </message>
     <message>
         <source>Avg. slope up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente media en subida</translation>
     </message>
     <message>
         <source>Avg. slope down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente media en bajada</translation>
     </message>
     <message>
         <source>Min. slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente mín.</translation>
     </message>
     <message>
         <source>Max. slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente máx.</translation>
     </message>
     <message>
         <source>Elevation data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de elevación</translation>
     </message>
     <message>
         <source>Missing elevation files</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan archivos de elevación</translation>
     </message>
     <message>
         <source>Download files</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar archivos</translation>
     </message>
     <message>
         <source>Ignore and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar y continuar</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando</translation>
     </message>
     <message>
         <source>Fixing height data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigiendo los datos de altitud...</translation>
     </message>
     <message>
         <source>Error while downloading file '%1'. Make sure that there is sufficient free space available and that you are connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descargar el archivo '%1'. Comprueba que haya suficiente espacio libre y que estés conectado a internet.</translation>
     </message>
     <message>
         <source>Error while extracting file '%1'. Make sure that there is sufficient free space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al extraer el archivo '%1'. Comprueba que haya suficiente espacio libre.</translation>
     </message>
     <message>
         <source>Error while creating file '%1'. Make sure that there is sufficient free space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear el archivo '%1'. Comprueba que haya suficiente espacio libre.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando</translation>
     </message>
     <message>
         <source>Downloading file (%1)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando archivo (%1)...</translation>
     </message>
     <message>
         <source>Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo</translation>
     </message>
     <message>
         <source>Extracting file '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo el archivo '%1'.</translation>
     </message>
     <message>
         <source>Internal maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas integrados</translation>
     </message>
     <message>
         <source>The internal maps are basic maps without elevation data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mapas integrados son mapas básicos sin datos de elevación.</translation>
     </message>
     <message>
         <source>openandromaps.org</source>
-        <translation type="unfinished"></translation>
+        <translation>openandromaps.org</translation>
     </message>
     <message>
         <source>OpenAndroMaps offers free great offline mapsforge maps especially suited for outdoor activities. The maps contain elevation data and should be displayed with the OpenAndroMaps Elevate or Elements styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAndroMaps ofrece estupendos mapas Mapsforge sin conexión y gratuitos, especialmente pensados para actividades al aire libre. Los mapas contienen datos de elevación y deben mostrarse con los estilos Elevate o Elements de OpenAndroMaps.</translation>
     </message>
     <message>
         <source>Manual download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga manual</translation>
     </message>
     <message>
         <source>Insert the URL of the file you want to download (e.g. https://www.example.org/maps/region.map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la URL del archivo que quieres descargar (p. ej. https://www.example.org/maps/region.map)</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Error while downloading data. Make sure that you are connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descargar los datos. Comprueba que estés conectado a internet.</translation>
     </message>
     <message>
         <source>Downloading map information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando información de mapas...</translation>
     </message>
     <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los estilos de OpenAndroMaps son excelentes para senderismo, ciclismo y otras actividades al aire libre.</translation>
     </message>
     <message>
         <source>Manage overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar superposiciones</translation>
     </message>
     <message>
         <source>Add bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir favorito</translation>
     </message>
     <message>
         <source>Search route</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ruta</translation>
     </message>
     <message>
         <source>Search POI</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar PDI</translation>
     </message>
     <message>
         <source>Goto coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a coordenadas</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Vordanthis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordanthis</translation>
     </message>
     <message>
         <source>Add bookmark overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir superposición de favoritos</translation>
     </message>
     <message>
         <source>Import overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar superposiciones</translation>
     </message>
     <message>
         <source>Default category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría predeterminada</translation>
     </message>
     <message>
         <source>Error while loading overlay(s) from file '%1'. Make sure that the overlay format is supported, that the file is not corrupt, and that there is sufficient free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar las superposiciones del archivo '%1'. Comprueba que el formato de la superposición sea compatible, que el archivo no esté dañado y que haya suficiente espacio libre.</translation>
     </message>
     <message>
         <source>Extracting and importing overlay file. Depending on the overlay file size this can take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo e importando el archivo de superposición. Según el tamaño del archivo, esto puede tardar un poco.</translation>
     </message>
     <message>
         <source>Do you really want to delete the overlay? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar la superposición? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Show bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar favoritos</translation>
     </message>
     <message>
         <source>Clear search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar resultados de búsqueda</translation>
     </message>
     <message>
         <source>Remove all overlays from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todas las superposiciones del mapa</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamar</translation>
     </message>
     <message>
         <source>Download overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar superposiciones</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando...</translation>
     </message>
     <message>
         <source>Move map here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el mapa aquí</translation>
     </message>
     <message>
         <source>Add as bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a favoritos</translation>
     </message>
     <message>
         <source>Add all to bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir todo a favoritos</translation>
     </message>
     <message>
         <source>Limit to visible region</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar a la zona visible</translation>
     </message>
     <message>
         <source>online</source>
-        <translation type="unfinished"></translation>
+        <translation>en línea</translation>
     </message>
     <message>
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>sin conexión</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Do you want to add all search results as bookmarks?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres añadir todos los resultados de búsqueda a favoritos?</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Nothing found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado nada.</translation>
     </message>
     <message>
         <source>User agent</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent</translation>
     </message>
     <message>
         <source>Select two or more points on the map (the markers are dragable) using the '+' button. Then press the search symbol to start route search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona dos o más puntos en el mapa con el botón '+' (los marcadores se pueden arrastrar). Después pulsa el símbolo de búsqueda para calcular la ruta.</translation>
     </message>
     <message>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API</translation>
     </message>
     <message>
         <source>Get API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener clave de API</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Evitar</translation>
     </message>
     <message>
         <source>Disallow</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohibir</translation>
     </message>
     <message>
         <source>Prefer</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferir</translation>
     </message>
     <message>
         <source>Road grade strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrategia de pendientes</translation>
     </message>
     <message>
         <source>Cycling road factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de carreteras (bici)</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizado</translation>
     </message>
     <message>
         <source>No route was found. If you think that this is an error then also check the search parameters, including API keys, for validity.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna ruta. Si crees que es un error, comprueba también que los parámetros de búsqueda, incluidas las claves de API, sean válidos.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Default track color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color predeterminado de los tracks</translation>
     </message>
     <message>
         <source>Default track width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor predeterminado de los tracks</translation>
     </message>
     <message>
         <source>Default route color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color predeterminado de las rutas</translation>
     </message>
     <message>
         <source>Default route width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor predeterminado de las rutas</translation>
     </message>
     <message>
         <source>Selected track color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del track seleccionado</translation>
     </message>
     <message>
         <source>Selected track width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor del track seleccionado</translation>
     </message>
     <message>
         <source>Coordinate mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de coordenadas</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de temperatura</translation>
     </message>
     <message>
         <source>Distance metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de unidades</translation>
     </message>
     <message>
         <source>Map scalebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala del mapa</translation>
     </message>
     <message>
         <source>Map center cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz en el centro del mapa</translation>
     </message>
     <message>
         <source>Map coordinate info</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas en el mapa</translation>
     </message>
     <message>
         <source>Keep screen on</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener la pantalla encendida</translation>
     </message>
     <message>
         <source>GPS min. distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia GPS mín.</translation>
     </message>
     <message>
         <source>GPS min. interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo GPS mín.</translation>
     </message>
     <message>
         <source>GPS COM port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto COM del GPS</translation>
     </message>
     <message>
         <source>Webserver port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto del servidor web</translation>
     </message>
     <message>
         <source>Min. GPS accuracy (meters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión GPS mín. (metros)</translation>
     </message>
     <message>
         <source>Map direction icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de dirección</translation>
     </message>
     <message>
         <source>Overlay opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad de las superposiciones</translation>
     </message>
     <message>
         <source>Max. overlay items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos de superposición máx.</translation>
     </message>
     <message>
         <source>Max. search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de búsqueda máx.</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal</translation>
     </message>
     <message>
         <source>Decimal+direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal+dirección</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados</translation>
     </message>
     <message>
         <source>Degrees+direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados+dirección</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvin</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrico</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperial</translation>
     </message>
     <message>
         <source>Nautic</source>
-        <translation type="unfinished"></translation>
+        <translation>Náutico</translation>
     </message>
     <message>
         <source>Location provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de ubicación</translation>
     </message>
     <message>
         <source>Sensor settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de sensores</translation>
     </message>
     <message>
         <source>Map tile size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de tesela</translation>
     </message>
     <message>
         <source>Map scale factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de escala del mapa</translation>
     </message>
     <message>
         <source>Mapsforge tile size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de tesela de Mapsforge</translation>
     </message>
     <message>
         <source>Mapsforge text scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de texto de Mapsforge</translation>
     </message>
     <message>
         <source>Mapsforge user scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de usuario de Mapsforge</translation>
     </message>
     <message>
         <source>Heart rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia cardíaca</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Poll other devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar otros dispositivos</translation>
     </message>
     <message>
         <source>Send own position</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar mi posición</translation>
     </message>
     <message>
         <source>Polling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de consulta</translation>
     </message>
     <message>
         <source>Sending interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de envío</translation>
     </message>
     <message>
         <source>Visualize users' paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar recorridos de los usuarios</translation>
     </message>
     <message>
         <source>Live tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimiento en directo</translation>
     </message>
     <message>
         <source>Custom service</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio personalizado</translation>
     </message>
     <message>
         <source>Polling variables:
@@ -1714,1055 +1721,1075 @@ Sending variables:
 -'{hum}': humidtiy(%).
 -'{ap}': air pressure (mBar).
 -'{steps}': steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables de consulta:
+-'{tf}': marca de tiempo UTC de la última petición, en segundos.
+
+Variables de envío:
+-'{lat}': latitud.
+-'{lon}': longitud.
+-'{alt}': altitud.
+-'{cad}': cadencia.
+-'{hf}': frecuencia cardíaca.
+-'{pt}': marca de tiempo UTC del punto, en segundos.
+-'{st}': marca de tiempo UTC de la petición, en segundos.
+-'{cal}': calorías (kcal).
+-'{course}': rumbo.
+-'{dst}': distancia (metros).
+-'{speed}': velocidad (km/h).
+-'{power}': potencia (vatios).
+-'{temp}': temperatura (°C).
+-'{lightint}': intensidad lumínica (lux).
+-'{hum}': humedad (%).
+-'{ap}': presión atmosférica (mbar).
+-'{steps}': pasos</translation>
     </message>
     <message>
         <source>Polling url</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de consulta</translation>
     </message>
     <message>
         <source>Sending url</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de envío</translation>
     </message>
     <message>
         <source>Start polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar consulta</translation>
     </message>
     <message>
         <source>Stop polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener consulta</translation>
     </message>
     <message>
         <source>Start tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar seguimiento</translation>
     </message>
     <message>
         <source>Stop tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener seguimiento</translation>
     </message>
     <message>
         <source>Live tracking sending interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de envío del seguimiento en directo</translation>
     </message>
     <message>
         <source>Live tracking sending queue size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la cola de envío del seguimiento en directo</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar selección</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected tracks? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar los tracks seleccionados? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Record ambient sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar sensores ambientales</translation>
     </message>
     <message>
         <source>Coordinate to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar coordenadas</translation>
     </message>
     <message>
         <source>Copying files to local storage. This can take some time depending on the file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando archivos al almacenamiento local. Según el tamaño de los archivos, esto puede tardar un poco.</translation>
     </message>
     <message>
         <source>Error while copying file '%1'. Make sure that there is sufficient free space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al copiar el archivo '%1'. Comprueba que haya suficiente espacio libre.</translation>
     </message>
     <message>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidad</translation>
     </message>
     <message>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades</translation>
     </message>
     <message>
         <source>Add photo waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir waypoint con foto</translation>
     </message>
     <message>
         <source>Edit bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar favorito</translation>
     </message>
     <message>
         <source>Import segments as tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar segmentos como tracks</translation>
     </message>
     <message>
         <source>Importing finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación finalizada.</translation>
     </message>
     <message>
         <source>Show top toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar barra de herramientas superior</translation>
     </message>
     <message>
         <source>Export app database</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar base de datos de la app</translation>
     </message>
     <message>
         <source>Import app database</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar base de datos de la app</translation>
     </message>
     <message>
         <source>After you have imported an app database the app has to be restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Después de importar una base de datos hay que reiniciar la app.</translation>
     </message>
     <message>
         <source>Please restart the app now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia la app ahora.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Enable map popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar menú emergente del mapa</translation>
     </message>
     <message>
         <source>Reverse route</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir ruta</translation>
     </message>
     <message>
         <source>Show route direction markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar flechas de dirección de la ruta</translation>
     </message>
     <message>
         <source>Download elevation data</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar datos de elevación</translation>
     </message>
     <message>
         <source>Successfully downloaded elevation data for the visible map region. Depending on the map type it can be necessary to reload the map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de elevación de la zona visible del mapa se han descargado correctamente. Según el tipo de mapa, puede ser necesario recargar el mapa.</translation>
     </message>
     <message>
         <source>Offline hillshader</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombreado del relieve sin conexión</translation>
     </message>
     <message>
         <source>Offline relief map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de relieve sin conexión</translation>
     </message>
     <message>
         <source>Offline TwoWay RMap</source>
-        <translation type="unfinished"></translation>
+        <translation>TwoWay RMap sin conexión</translation>
     </message>
     <message>
         <source>Oruxmaps (SQLite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oruxmaps (SQLite)</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>Switch map</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de mapa</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de color</translation>
     </message>
     <message>
         <source>linear</source>
-        <translation type="unfinished"></translation>
+        <translation>lineal</translation>
     </message>
     <message>
         <source>nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>vecino más próximo</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Navigate here</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegar hasta aquí</translation>
     </message>
     <message>
         <source>Visualize route elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la altitud de la ruta</translation>
     </message>
     <message>
         <source>Interpolation overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Solapamiento de interpolación</translation>
     </message>
     <message>
         <source>Shading algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de sombreado</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Diffuse (slower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Difuso (más lento)</translation>
     </message>
     <message>
         <source>Hillshading</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombreado del relieve</translation>
     </message>
     <message>
         <source>Skiing</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquí</translation>
     </message>
     <message>
         <source>Backpacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Travesía</translation>
     </message>
     <message>
         <source>Boating</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegación</translation>
     </message>
     <message>
         <source>Canyoning</source>
-        <translation type="unfinished"></translation>
+        <translation>Barranquismo</translation>
     </message>
     <message>
         <source>Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche</translation>
     </message>
     <message>
         <source>Fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesca</translation>
     </message>
     <message>
         <source>Geocaching</source>
-        <translation type="unfinished"></translation>
+        <translation>Geocaching</translation>
     </message>
     <message>
         <source>Paragliding</source>
-        <translation type="unfinished"></translation>
+        <translation>Parapente</translation>
     </message>
     <message>
         <source>Hiking</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderismo</translation>
     </message>
     <message>
         <source>Ice skating</source>
-        <translation type="unfinished"></translation>
+        <translation>Patinaje sobre hielo</translation>
     </message>
     <message>
         <source>Kayaking/Canoeing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayak/Piragüismo</translation>
     </message>
     <message>
         <source>Motorcycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto</translation>
     </message>
     <message>
         <source>Mountainbiking</source>
-        <translation type="unfinished"></translation>
+        <translation>Bicicleta de montaña</translation>
     </message>
     <message>
         <source>Offroading</source>
-        <translation type="unfinished"></translation>
+        <translation>Todoterreno</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
     <message>
         <source>Photography</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografía</translation>
     </message>
     <message>
         <source>Relaxation</source>
-        <translation type="unfinished"></translation>
+        <translation>Relax</translation>
     </message>
     <message>
         <source>Road biking</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclismo de carretera</translation>
     </message>
     <message>
         <source>Climbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalada</translation>
     </message>
     <message>
         <source>Roller skating</source>
-        <translation type="unfinished"></translation>
+        <translation>Patinaje</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrera a pie</translation>
     </message>
     <message>
         <source>Sailing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vela</translation>
     </message>
     <message>
         <source>Sightseeing</source>
-        <translation type="unfinished"></translation>
+        <translation>Turismo</translation>
     </message>
     <message>
         <source>Skateboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Skate</translation>
     </message>
     <message>
         <source>Snowboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Snowboard</translation>
     </message>
     <message>
         <source>Snowmobiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto de nieve</translation>
     </message>
     <message>
         <source>Snowshoeing</source>
-        <translation type="unfinished"></translation>
+        <translation>Raquetas de nieve</translation>
     </message>
     <message>
         <source>Trail running</source>
-        <translation type="unfinished"></translation>
+        <translation>Trail</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Tren</translation>
     </message>
     <message>
         <source>Trekking</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekking</translation>
     </message>
     <message>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminata</translation>
     </message>
     <message>
         <source>Drinking water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua potable</translation>
     </message>
     <message>
         <source>Camp ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Camping</translation>
     </message>
     <message>
         <source>Supermarket</source>
-        <translation type="unfinished"></translation>
+        <translation>Supermercado</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel</translation>
     </message>
     <message>
         <source>Restaurant</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurante</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Parking area</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparcamiento</translation>
     </message>
     <message>
         <source>Scenic area</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirador</translation>
     </message>
     <message>
         <source>Summit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cima</translation>
     </message>
     <message>
         <source>Swimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de baño</translation>
     </message>
     <message>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Túnel</translation>
     </message>
     <message>
         <source>Error while creating local file. Make sure that there is sufficient free space on the target device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear el archivo local. Comprueba que haya suficiente espacio libre en el dispositivo de destino.</translation>
     </message>
     <message>
         <source>Default Mapsforge style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de Mapsforge predeterminado</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimental</translation>
     </message>
     <message>
         <source>MBTiles map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa MBTiles</translation>
     </message>
     <message>
         <source>Mapsforge multi-map</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimapa de Mapsforge</translation>
     </message>
     <message>
         <source>Online overlay map</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposición en línea</translation>
     </message>
     <message>
         <source>Locus SQLite map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa SQLite de Locus</translation>
     </message>
     <message>
         <source>Screen scaling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de escala de la pantalla</translation>
     </message>
     <message>
         <source>The screen scaling factor scales all controls. This is useful for instance if you need bigger buttons. A good scaling factor for getting bigger controls is '1.5'. NOTE: the application has to be restarted after changing this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>El factor de escala de la pantalla cambia el tamaño de todos los controles. Es útil, por ejemplo, si necesitas botones más grandes. Un buen factor de escala para tener controles más grandes es '1.5'. NOTA: hay que reiniciar la aplicación después de cambiar este ajuste.</translation>
     </message>
     <message>
         <source>Always copy files to local app storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar siempre los archivos al almacenamiento local de la app</translation>
     </message>
     <message>
         <source>If checked then the following option always copies maps, overlays, etc. into the local app storage during import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está marcada, esta opción copia siempre los mapas, superposiciones, etc. al almacenamiento local de la app durante la importación.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta</translation>
     </message>
     <message>
         <source>Do you really want to delete the folder? All elements in the folder will be moved to the root folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar la carpeta? Todos sus elementos se moverán a la carpeta raíz.</translation>
     </message>
     <message>
         <source>Do you really want to delete the folder? All elements in the folder will be deleted. This cannot be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar la carpeta? Todos sus elementos se eliminarán. ¡Esta acción no se puede deshacer!</translation>
     </message>
     <message>
         <source>Remove folder only</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar solo la carpeta</translation>
     </message>
     <message>
         <source>Remove folder and content</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la carpeta y su contenido</translation>
     </message>
     <message>
         <source>Getting started/Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos/Ayuda</translation>
     </message>
     <message>
         <source>Do you want to open the 'Getting Started' website with detailed instructions for loading maps, and styles?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres abrir el sitio web «Primeros pasos» con instrucciones detalladas para cargar mapas y estilos?</translation>
     </message>
     <message>
         <source>Raster maps subtile count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de subteselas (mapas ráster)</translation>
     </message>
     <message>
         <source>The subtile count specifies the number of lower zoom level tiles which are used for stitching non-existing higher level tiles. A higher number results in slower processing while a lower number leads to more incomplete high zoom level tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de subteselas indica cuántas teselas de un nivel de zoom inferior se usan para componer las teselas que faltan en niveles superiores. Un número mayor hace el procesamiento más lento, mientras que uno menor deja más teselas incompletas en los niveles de zoom altos.</translation>
     </message>
     <message>
         <source>System file picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de archivos del sistema</translation>
     </message>
     <message>
         <source>Internal file picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de archivos integrado</translation>
     </message>
     <message>
         <source>There are different means to import files into the app:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay varias formas de importar archivos en la app:</translation>
     </message>
     <message>
         <source>Wifi upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida por wifi</translation>
     </message>
     <message>
         <source>The Wifi uploader can be used for uploading files over Wifi in the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>La subida por wifi permite enviar archivos a la app a través de wifi.</translation>
     </message>
     <message>
         <source>iTunes File Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir archivos de iTunes</translation>
     </message>
     <message>
         <source>iTunes file sharing can be used for copying files to the app using iTunes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con Compartir archivos de iTunes puedes copiar archivos a la app mediante iTunes.</translation>
     </message>
     <message>
         <source>File sharing help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Compartir archivos</translation>
     </message>
     <message>
         <source>iOS Open in</source>
-        <translation type="unfinished"></translation>
+        <translation>«Abrir en» de iOS</translation>
     </message>
     <message>
         <source>The iOS open in feature allows you to import files from other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función «Abrir en» de iOS te permite importar archivos desde otras apps.</translation>
     </message>
     <message>
         <source>iOS Open in help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de «Abrir en» de iOS</translation>
     </message>
     <message>
         <source>Load selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar selección</translation>
     </message>
     <message>
         <source>Create subfolder for segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear subcarpeta para los segmentos</translation>
     </message>
     <message>
         <source>Use plain Garmin symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar símbolos Garmin simples</translation>
     </message>
     <message>
         <source>Do you really want to stop recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres detener la grabación?</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Remove selected from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la selección del mapa</translation>
     </message>
     <message>
         <source>Edit selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar selección</translation>
     </message>
     <message>
         <source>Export selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar selección</translation>
     </message>
     <message>
         <source>Merge selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar selección</translation>
     </message>
     <message>
         <source>Track export format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de exportación de tracks</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>It is recommended to restart the app after changing the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se recomienda reiniciar la app después de cambiar el idioma.</translation>
     </message>
     <message>
         <source>Show route distance markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar marcas de distancia de la ruta</translation>
     </message>
     <message>
         <source>Route distance marker interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de las marcas de distancia</translation>
     </message>
     <message>
         <source>Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiado</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de voz</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <source>Voice name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la voz</translation>
     </message>
     <message>
         <source>Note: voice commands are only spoken when the screen is unlocked and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: las indicaciones de voz solo se anuncian cuando la pantalla está encendida y desbloqueada.</translation>
     </message>
     <message>
         <source>Close to waypoint '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca del waypoint '%1'.</translation>
     </message>
     <message>
         <source>Route range left!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has salido del corredor de la ruta!</translation>
     </message>
     <message>
         <source>Turn left in '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>En '%1', gira a la izquierda.</translation>
     </message>
     <message>
         <source>Turn right in '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>En '%1', gira a la derecha.</translation>
     </message>
     <message>
         <source>Max. alert count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máx. de avisos</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Route range</source>
-        <translation type="unfinished"></translation>
+        <translation>Corredor de la ruta</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Alert interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de avisos</translation>
     </message>
     <message>
         <source>Turn alert distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de aviso de giro</translation>
     </message>
     <message>
         <source>Use sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar sonido</translation>
     </message>
     <message>
         <source>Select sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir sonido</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Turn left</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la izquierda</translation>
     </message>
     <message>
         <source>Turn right</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la derecha</translation>
     </message>
     <message>
         <source>Range left</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera del corredor</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Turn detection threshold (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de detección de giros (grados)</translation>
     </message>
     <message>
         <source>Use instructions stored in route</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar las indicaciones guardadas en la ruta</translation>
     </message>
     <message>
         <source>Authenticating</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticando</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo</translation>
     </message>
     <message>
         <source>Uploading data (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo datos (%1)</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Strava</source>
-        <translation type="unfinished"></translation>
+        <translation>Strava</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privado</translation>
     </message>
     <message>
         <source>Commute</source>
-        <translation type="unfinished"></translation>
+        <translation>Trayecto al trabajo</translation>
     </message>
     <message>
         <source>Activity type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de actividad</translation>
     </message>
     <message>
         <source>High quality raster rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizado ráster de alta calidad</translation>
     </message>
     <message>
         <source>Import file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo</translation>
     </message>
     <message>
         <source>Multi-window mode (restart required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo multiventana (requiere reinicio)</translation>
     </message>
     <message>
         <source>Drag to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra para desbloquear</translation>
     </message>
     <message>
         <source>Screen lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de pantalla</translation>
     </message>
     <message>
         <source>Magnifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>User manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual de usuario</translation>
     </message>
     <message>
         <source>Show routing dialog when recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el guiado al empezar a grabar</translation>
     </message>
     <message>
         <source>Howto videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos tutoriales</translation>
     </message>
     <message>
         <source>Limit map zoom level to min/max</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar el zoom al mín./máx. del mapa</translation>
     </message>
     <message>
         <source>Auto controls fade out time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultación automática de controles</translation>
     </message>
     <message>
         <source>Auto screen lock time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo automático de pantalla</translation>
     </message>
     <message>
         <source>All maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los mapas</translation>
     </message>
     <message>
         <source>Offline maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas sin conexión</translation>
     </message>
     <message>
         <source>Online maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas en línea</translation>
     </message>
     <message>
         <source>Is overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Es superposición</translation>
     </message>
     <message>
         <source>Cluster overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar superposiciones</translation>
     </message>
     <message>
         <source>Moveable</source>
-        <translation type="unfinished"></translation>
+        <translation>Movible</translation>
     </message>
     <message>
         <source>Restore default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer ajustes predeterminados</translation>
     </message>
     <message>
         <source>Track opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad de los tracks</translation>
     </message>
     <message>
         <source>Show top toolbar handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tirador de la barra superior</translation>
     </message>
     <message>
         <source>Show bottom toolbar handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tirador de la barra inferior</translation>
     </message>
     <message>
         <source>Light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema claro</translation>
     </message>
     <message>
         <source>Theme accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de acento del tema</translation>
     </message>
     <message>
         <source>Front button color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de los botones</translation>
     </message>
     <message>
         <source>Show magnetic compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar brújula magnética</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>The advanced settings should not be changed unless you want to use an existing user token or track token.</source>
-        <translation type="unfinished"></translation>
+        <translation>No cambies los ajustes avanzados salvo que quieras usar un token de usuario o un token de track existente.</translation>
     </message>
     <message>
         <source>User token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token de usuario</translation>
     </message>
     <message>
         <source>Track token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token de track</translation>
     </message>
     <message>
         <source>Show track on website</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el track en el sitio web</translation>
     </message>
     <message>
         <source>Number of retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de reintentos</translation>
     </message>
     <message>
         <source>No valid position is available at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este momento no hay ninguna posición válida disponible.</translation>
     </message>
     <message>
         <source>Current position to live tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición actual al seguimiento en directo</translation>
     </message>
     <message>
         <source>Live tracking mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de seguimiento en directo</translation>
     </message>
     <message>
         <source>Sampling method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de muestreo</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Submit pending now</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar pendientes ahora</translation>
     </message>
     <message>
         <source>All pending jobs have been scheduled for upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los envíos pendientes se han programado.</translation>
     </message>
     <message>
         <source>Unspecified</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin especificar</translation>
     </message>
     <message>
         <source>Well</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozo</translation>
     </message>
     <message>
         <source>Alpine brook</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrente de montaña</translation>
     </message>
     <message>
         <source>Brook</source>
-        <translation type="unfinished"></translation>
+        <translation>Arroyo</translation>
     </message>
     <message>
         <source>Water tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Grifo</translation>
     </message>
     <message>
         <source>Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Manantial</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Move to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover al principio</translation>
     </message>
     <message>
         <source>Here the app settings can be exported and imported (e.g. for manual backups).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí puedes exportar e importar los ajustes de la app (p. ej. para copias de seguridad manuales).</translation>
     </message>
     <message>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar ajustes</translation>
     </message>
     <message>
         <source>Import settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar ajustes</translation>
     </message>
     <message>
         <source>The settings have been successfully imported. It is recommended to restart (kill) the app now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes se han importado correctamente. Se recomienda reiniciar (cerrar por completo) la app ahora.</translation>
     </message>
     <message>
         <source>Please select your preferred settings. All settings can also be changed later in the settings menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige tus ajustes preferidos. Todos los ajustes se pueden cambiar más tarde en el menú Ajustes.</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia</translation>
     </message>
     <message>
         <source>Alternative map mouse mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de ratón alternativo en el mapa</translation>
     </message>
     <message>
         <source>Automatic map switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio automático de mapa</translation>
     </message>
     <message>
         <source>Include for automatic map switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir en el cambio automático de mapa</translation>
     </message>
     <message>
         <source>High accuracy mode (consumes much battery)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de alta precisión (consume mucha batería)</translation>
     </message>
     <message>
         <source>Use background downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar en segundo plano</translation>
     </message>
     <message>
         <source>Vordanthis map package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de mapas de Vordanthis</translation>
     </message>
     <message>
         <source>Distance marker start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de las marcas de distancia</translation>
     </message>
     <message>
         <source>Current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición actual</translation>
     </message>
     <message>
         <source>Selected position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición seleccionada</translation>
     </message>
     <message>
         <source>Route start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de la ruta</translation>
     </message>
     <message>
         <source>Show waypoint names</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nombres de los waypoints</translation>
     </message>
     <message>
         <source>3D Map Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 3D del mapa</translation>
     </message>
     <message>
         <source>Moving speed factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de velocidad de movimiento</translation>
     </message>
     <message>
         <source>Height display factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de exageración del relieve</translation>
     </message>
     <message>
         <source>Waypoint marker size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del marcador de waypoint</translation>
     </message>
     <message>
         <source>New track (remove last from map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo track (quitar el último del mapa)</translation>
     </message>
     <message>
         <source>What's here?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué hay aquí?</translation>
     </message>
     <message>
         <source>Reverse geo-code mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de geocodificación inversa</translation>
     </message>
     <message>
         <source>Map or provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa o proveedor</translation>
     </message>
     <message>
         <source>Map only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo mapa</translation>
     </message>
     <message>
         <source>Provider only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo proveedor</translation>
     </message>
     <message>
         <source>Reverse geo-code provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor de geocodificación inversa</translation>
     </message>
     <message>
         <source>Reverse geo-code ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Geocodificación inversa de vías</translation>
     </message>
     <message>
         <source>Reverse geo-code POIs</source>
-        <translation type="unfinished"></translation>
+        <translation>Geocodificación inversa de PDI</translation>
     </message>
     <message>
         <source>Show altitude data on map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la altitud en el mapa</translation>
     </message>
     <message>
         <source>Stop tracking when map touched</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de seguir la posición al tocar el mapa</translation>
     </message>
     <message>
         <source>Stop compass and tracking when in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener brújula y seguimiento en segundo plano</translation>
     </message>
     <message>
         <source>Set map center here</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar el centro del mapa aquí</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>Coordinate projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyección de coordenadas</translation>
     </message>
     <message>
         <source>Enter the coordinate projection name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el nombre de la proyección de coordenadas:</translation>
     </message>
     <message>
         <source>The given coordinate projection was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la proyección de coordenadas indicada.</translation>
     </message>
 </context>
 </TS>

@@ -57,336 +57,336 @@
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier</translation>
     </message>
     <message>
         <source>More</source>
         <comment>(in the sense of more functions, menu entries, etc.)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Remove from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la carte</translation>
     </message>
     <message>
         <source>Remove all from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout retirer de la carte</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Cloned</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliqué</translation>
     </message>
     <message>
         <source>Error while deleting file '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la suppression du fichier '%1'.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <source>Sort by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par nom</translation>
     </message>
     <message>
         <source>Sort by type</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par type</translation>
     </message>
     <message>
         <source>Sort by date</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par date</translation>
     </message>
     <message>
         <source>Sort by size</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par taille</translation>
     </message>
     <message>
         <source>Sort by distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par distance</translation>
     </message>
     <message>
         <source>Sort by duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par durée</translation>
     </message>
     <message>
         <source>asc.</source>
-        <translation type="unfinished"></translation>
+        <translation>croiss.</translation>
     </message>
     <message>
         <source>desc.</source>
-        <translation type="unfinished"></translation>
+        <translation>décroiss.</translation>
     </message>
     <message>
         <source>Maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Traces</translation>
     </message>
     <message>
         <source>Hide controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les commandes</translation>
     </message>
     <message>
         <source>Manage maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les cartes</translation>
     </message>
     <message>
         <source>Reload map</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger la carte</translation>
     </message>
     <message>
         <source>Reload overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger la surcouche</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d'écran</translation>
     </message>
     <message>
         <source>Map language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de la carte</translation>
     </message>
     <message>
         <source>Overlay language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de la surcouche</translation>
     </message>
     <message>
         <source>Manage styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les styles</translation>
     </message>
     <message>
         <source>Toggle night/day</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer jour/nuit</translation>
     </message>
     <message>
         <source>Map layer style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de la couche carte</translation>
     </message>
     <message>
         <source>Overlay layer style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de la couche surcouche</translation>
     </message>
     <message>
         <source>Import offline map</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une carte hors ligne</translation>
     </message>
     <message>
         <source>Add multimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une multicarte</translation>
     </message>
     <message>
         <source>Add online map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une carte en ligne</translation>
     </message>
     <message>
         <source>Add online map manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une carte en ligne manuellement</translation>
     </message>
     <message>
         <source>Download maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger des cartes</translation>
     </message>
     <message>
         <source>Download styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger des styles</translation>
     </message>
     <message>
         <source>Import style</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un style</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Mapsforge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapsforge</translation>
     </message>
     <message>
         <source>SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcouches</translation>
     </message>
     <message>
         <source>Error while loading map file '%1'. Make sure that the map format is supported, that the file is not corrupt, and that there is sufficient free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement du fichier de carte '%1'. Vérifiez que le format de la carte est pris en charge, que le fichier n'est pas corrompu et qu'il reste suffisamment d'espace libre.</translation>
     </message>
     <message>
         <source>Extracting and importing map file. Depending on the map size this can take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction et importation du fichier de carte. Selon la taille de la carte, cela peut prendre un certain temps.</translation>
     </message>
     <message>
         <source>Do you really want to delete the map? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la carte ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Load as overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger comme surcouche</translation>
     </message>
     <message>
         <source>Load current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger à la position actuelle</translation>
     </message>
     <message>
         <source>Load default position</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger à la position par défaut</translation>
     </message>
     <message>
         <source>Load last position</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger à la dernière position</translation>
     </message>
     <message>
         <source>Clear cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le cache</translation>
     </message>
     <message>
         <source>Attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédits</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Min. zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom min.</translation>
     </message>
     <message>
         <source>Max. zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom max.</translation>
     </message>
     <message>
         <source>Cache size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du cache</translation>
     </message>
     <message>
         <source>Cache file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier cache</translation>
     </message>
     <message>
         <source>Bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprise</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <source>Map file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier de carte</translation>
     </message>
     <message>
         <source>Map file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier de carte</translation>
     </message>
     <message>
         <source>Projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Projection</translation>
     </message>
     <message>
         <source>Server url</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du serveur</translation>
     </message>
     <message>
         <source>Server headers</source>
-        <translation type="unfinished"></translation>
+        <translation>En-têtes du serveur</translation>
     </message>
     <message>
         <source>Select maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner des cartes</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuiles</translation>
     </message>
     <message>
         <source>Depending on the online map type different placeholders are used.
@@ -395,1302 +395,1309 @@ Online maps:
 WMS maps:
 {minlon}/{maxlat}/{maxlon}/{minlat} hold the top-left and bottom-right coordinates of the requested bounding box.
 {ts} holds the requested tile size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon le type de carte en ligne, différents paramètres de substitution sont utilisés.
+Cartes en ligne :
+{x}/{y}/{z} représentent les coordonnées de la tuile. 
+Cartes WMS :
+{minlon}/{maxlat}/{maxlon}/{minlat} contiennent les coordonnées des coins supérieur gauche et inférieur droit de l'emprise demandée.
+{ts} contient la taille de tuile demandée.</translation>
     </message>
     <message>
         <source>Each line specifies one header, the header key and its value are separated by a colon. Example:
 User-Agent: Vordanthis
 Referer: www.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque ligne définit un en-tête ; la clé et la valeur de l'en-tête sont séparées par deux-points. Exemple :
+User-Agent: Vordanthis
+Referer: www.example.org</translation>
     </message>
     <message>
         <source>Online map type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de carte en ligne</translation>
     </message>
     <message>
         <source>Online map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte en ligne</translation>
     </message>
     <message>
         <source>WMS online map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte en ligne WMS</translation>
     </message>
     <message>
         <source>Add map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une carte</translation>
     </message>
     <message>
         <source>Edit map</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la carte</translation>
     </message>
     <message>
         <source>Set as map style</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme style de carte</translation>
     </message>
     <message>
         <source>Set as overlay style</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme style de surcouche</translation>
     </message>
     <message>
         <source>Error while loading style(s) from file '%1'. Make sure that the style format is supported, that the file is not corrupt, and that there is sufficient free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement du ou des styles depuis le fichier '%1'. Vérifiez que le format du style est pris en charge, que le fichier n'est pas corrompu et qu'il reste suffisamment d'espace libre.</translation>
     </message>
     <message>
         <source>Extracting and importing style file. Depending on the style size this can take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction et importation du fichier de style. Selon la taille du style, cela peut prendre un certain temps.</translation>
     </message>
     <message>
         <source>Do you really want to delete the style? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le style ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Edit style</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le style</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Couches</translation>
     </message>
     <message>
         <source>Hillshading support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrage du relief</translation>
     </message>
     <message>
         <source>Manage tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les traces</translation>
     </message>
     <message>
         <source>Draw track</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner une trace</translation>
     </message>
     <message>
         <source>Clear all tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer toutes les traces</translation>
     </message>
     <message>
         <source>Manage track categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les catégories de traces</translation>
     </message>
     <message>
         <source>Manage waypoint categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les catégories de waypoints</translation>
     </message>
     <message>
         <source>Set as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir par défaut</translation>
     </message>
     <message>
         <source>Do you really want to delete the category? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la catégorie ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Edit category</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la catégorie</translation>
     </message>
     <message>
         <source>Add category</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une catégorie</translation>
     </message>
     <message>
         <source>Select image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner une image</translation>
     </message>
     <message>
         <source>Do you really want to delete the icon? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l'icône ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Importing image(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des images.</translation>
     </message>
     <message>
         <source>Error while loading one or more icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement d'une ou plusieurs icônes.</translation>
     </message>
     <message>
         <source>Import images</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des images</translation>
     </message>
     <message>
         <source>Import tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des traces</translation>
     </message>
     <message>
         <source>Importing track(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des traces.</translation>
     </message>
     <message>
         <source>Error while loading one or more tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement d'une ou plusieurs traces.</translation>
     </message>
     <message>
         <source>Do you really want to delete the track? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la trace ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Edit properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les propriétés</translation>
     </message>
     <message>
         <source>Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Waypoints</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Custom styling</source>
-        <translation type="unfinished"></translation>
+        <translation>Style personnalisé</translation>
     </message>
     <message>
         <source>Line width</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du trait</translation>
     </message>
     <message>
         <source>Line color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du trait</translation>
     </message>
     <message>
         <source>Fix height</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger l'altitude</translation>
     </message>
     <message>
         <source>Load as track</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger comme trace</translation>
     </message>
     <message>
         <source>Load as route</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger comme itinéraire</translation>
     </message>
     <message>
         <source>Edit track</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la trace</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un point</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le point</translation>
     </message>
     <message>
         <source>Previous point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point précédent</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point suivant</translation>
     </message>
     <message>
         <source>List of points</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des points</translation>
     </message>
     <message>
         <source>Goto start</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au départ</translation>
     </message>
     <message>
         <source>Track name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la trace</translation>
     </message>
     <message>
         <source>Finish drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer le dessin</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Add waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un waypoint</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l'enregistrement</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l'enregistrement</translation>
     </message>
     <message>
         <source>Track position</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre la position</translation>
     </message>
     <message>
         <source>New track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle trace</translation>
     </message>
     <message>
         <source>Continue track</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer la trace</translation>
     </message>
     <message>
         <source>New segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau segment</translation>
     </message>
     <message>
         <source>Route waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Waypoints de l'itinéraire</translation>
     </message>
     <message>
         <source>Goto route start</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au départ de l'itinéraire</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer</translation>
     </message>
     <message>
         <source>Measure distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer une distance</translation>
     </message>
     <message>
         <source>Measure area</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer une surface</translation>
     </message>
     <message>
         <source>meters</source>
-        <translation type="unfinished"></translation>
+        <translation>mètres</translation>
     </message>
     <message>
         <source>kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>kilomètres</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="unfinished"></translation>
+        <translation>pieds</translation>
     </message>
     <message>
         <source>miles</source>
-        <translation type="unfinished"></translation>
+        <translation>miles</translation>
     </message>
     <message>
         <source>nautic miles</source>
-        <translation type="unfinished"></translation>
+        <translation>milles marins</translation>
     </message>
     <message>
         <source>Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Boussole</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode manuel</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Track points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de la trace</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance</translation>
     </message>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Watt</translation>
     </message>
     <message>
         <source>Beats per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Battements par minute</translation>
     </message>
     <message>
         <source>Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Heart beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Battements cardiaques</translation>
     </message>
     <message>
         <source>Calories</source>
-        <translation type="unfinished"></translation>
+        <translation>Calories</translation>
     </message>
     <message>
         <source>KCal</source>
         <comment>short form of kilocalories</comment>
-        <translation type="unfinished"></translation>
+        <translation>kcal</translation>
     </message>
     <message>
         <source>Air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression atmosphérique</translation>
     </message>
     <message>
         <source>mBar</source>
         <comment>short form of millibar</comment>
-        <translation type="unfinished"></translation>
+        <translation>mbar</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité</translation>
     </message>
     <message>
         <source>Hour</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Min.</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Sec.</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Ms.</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Default source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source par défaut</translation>
     </message>
     <message>
         <source>Webserver source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source serveur web</translation>
     </message>
     <message>
         <source>Error while getting location information. Make sure that the GPS device is correctly setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la récupération de la position. Vérifiez que le GPS est correctement configuré.</translation>
     </message>
     <message>
         <source>Error while starting the compass. Make sure that the compass correctly setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du démarrage de la boussole. Vérifiez que la boussole est correctement configurée.</translation>
     </message>
     <message>
         <source>File manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Do you really want to delete the file? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le fichier ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Error while renaming file. Make sure that the file is not in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du renommage du fichier. Vérifiez que le fichier n'est pas en cours d'utilisation.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Wifi uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert Wi-Fi</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Starting error. Make sure that the port is not blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au démarrage. Vérifiez que le port n'est pas bloqué.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif</translation>
     </message>
     <message>
         <source>Error while exporting track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'exportation de la trace.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager</translation>
     </message>
     <message>
         <source>The image has been successfully added to the system image gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image a bien été ajoutée à la galerie du système.</translation>
     </message>
     <message>
         <source>Error while adding image to the system gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'ajout de l'image à la galerie du système.</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Open in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter</translation>
     </message>
     <message>
         <source>Center map here</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer la carte ici</translation>
     </message>
     <message>
         <source>Do you really want to delete the waypoint? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le waypoint ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Sort by altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par altitude</translation>
     </message>
     <message>
         <source>Distance center</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance au centre</translation>
     </message>
     <message>
         <source>Distance start</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance au départ</translation>
     </message>
     <message>
         <source>Add image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une image</translation>
     </message>
     <message>
         <source>Capture photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre une photo</translation>
     </message>
     <message>
         <source>Record audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un son</translation>
     </message>
     <message>
         <source>Distance to map center</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance au centre de la carte</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>Open website</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le site web</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Edit waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le waypoint</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements</translation>
     </message>
     <message>
         <source>Media manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de médias</translation>
     </message>
     <message>
         <source>View</source>
         <comment>in the sense of to view something</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Do you really want to delete the media file? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le fichier multimédia ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Désélectionner</translation>
     </message>
     <message>
         <source>Error while starting recording. Make sure that the microphone is correctly setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du démarrage de l'enregistrement. Vérifiez que le microphone est correctement configuré.</translation>
     </message>
     <message>
         <source>Audio recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur audio</translation>
     </message>
     <message>
         <source>Audio player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur audio</translation>
     </message>
     <message>
         <source>Photo viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visionneuse de photos</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Free space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace libre</translation>
     </message>
     <message>
         <source>Recording space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace des enregistrements</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>x-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe x</translation>
     </message>
     <message>
         <source>y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe y</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente</translation>
     </message>
     <message>
         <source>Route altitude profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil altimétrique de l'itinéraire</translation>
     </message>
     <message>
         <source>Max. speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse max.</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>in the sense of altitude up in meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>D+</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>in the sense of altitude down in meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>D-</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de départ</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d'arrivée</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Moving duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps en mouvement</translation>
     </message>
     <message>
         <source>Distance up</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance en montée</translation>
     </message>
     <message>
         <source>Distance down</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance en descente</translation>
     </message>
     <message>
         <source>Avg. moving speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse moy. en mouvement</translation>
     </message>
     <message>
         <source>Avg. speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse moy.</translation>
     </message>
     <message>
         <source>Ascent</source>
-        <translation type="unfinished"></translation>
+        <translation>Montée</translation>
     </message>
     <message>
         <source>Descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Descente</translation>
     </message>
     <message>
         <source>Min. altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude min.</translation>
     </message>
     <message>
         <source>Max. altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude max.</translation>
     </message>
     <message>
         <source>Ascent time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de montée</translation>
     </message>
     <message>
         <source>Descent time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de descente</translation>
     </message>
     <message>
         <source>Avg. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance moy.</translation>
     </message>
     <message>
         <source>Min. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance min.</translation>
     </message>
     <message>
         <source>Max. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance max.</translation>
     </message>
     <message>
         <source>Total heart beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Battements cardiaques totaux</translation>
     </message>
     <message>
         <source>Avg. BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>BPM moy.</translation>
     </message>
     <message>
         <source>Min. BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>BPM min.</translation>
     </message>
     <message>
         <source>Max. BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>BPM max.</translation>
     </message>
     <message>
         <source>Avg. cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence moy.</translation>
     </message>
     <message>
         <source>Max. cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence max.</translation>
     </message>
     <message>
         <source>Min. cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence min.</translation>
     </message>
     <message>
         <source>Avg. temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température moy.</translation>
     </message>
     <message>
         <source>Min. temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température min.</translation>
     </message>
     <message>
         <source>Max. temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température max.</translation>
     </message>
     <message>
         <source>Avg. light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité moy.</translation>
     </message>
     <message>
         <source>Max. light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité max.</translation>
     </message>
     <message>
         <source>Min. light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité min.</translation>
     </message>
     <message>
         <source>Avg. humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité moy.</translation>
     </message>
     <message>
         <source>Max. humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité max.</translation>
     </message>
     <message>
         <source>Min. humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité min.</translation>
     </message>
     <message>
         <source>Avg. air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression atm. moy.</translation>
     </message>
     <message>
         <source>Min. air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression atm. min.</translation>
     </message>
     <message>
         <source>Max. air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression atm. max.</translation>
     </message>
     <message>
         <source>Avg. slope up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente moy. en montée</translation>
     </message>
     <message>
         <source>Avg. slope down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente moy. en descente</translation>
     </message>
     <message>
         <source>Min. slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente min.</translation>
     </message>
     <message>
         <source>Max. slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente max.</translation>
     </message>
     <message>
         <source>Elevation data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d'altitude</translation>
     </message>
     <message>
         <source>Missing elevation files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d'altitude manquants</translation>
     </message>
     <message>
         <source>Download files</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les fichiers</translation>
     </message>
     <message>
         <source>Ignore and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer et continuer</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>Fixing height data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction des données d'altitude...</translation>
     </message>
     <message>
         <source>Error while downloading file '%1'. Make sure that there is sufficient free space available and that you are connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du téléchargement du fichier '%1'. Vérifiez qu'il reste suffisamment d'espace libre et que vous êtes connecté à Internet.</translation>
     </message>
     <message>
         <source>Error while extracting file '%1'. Make sure that there is sufficient free space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'extraction du fichier '%1'. Vérifiez qu'il reste suffisamment d'espace libre.</translation>
     </message>
     <message>
         <source>Error while creating file '%1'. Make sure that there is sufficient free space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la création du fichier '%1'. Vérifiez qu'il reste suffisamment d'espace libre.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
     <message>
         <source>Downloading file (%1)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du fichier (%1)...</translation>
     </message>
     <message>
         <source>Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction</translation>
     </message>
     <message>
         <source>Extracting file '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction du fichier '%1'.</translation>
     </message>
     <message>
         <source>Internal maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes intégrées</translation>
     </message>
     <message>
         <source>The internal maps are basic maps without elevation data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes intégrées sont des cartes de base sans données d'altitude.</translation>
     </message>
     <message>
         <source>openandromaps.org</source>
-        <translation type="unfinished"></translation>
+        <translation>openandromaps.org</translation>
     </message>
     <message>
         <source>OpenAndroMaps offers free great offline mapsforge maps especially suited for outdoor activities. The maps contain elevation data and should be displayed with the OpenAndroMaps Elevate or Elements styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAndroMaps propose d'excellentes cartes Mapsforge hors ligne gratuites, particulièrement adaptées aux activités de plein air. Les cartes contiennent des données d'altitude et doivent être affichées avec les styles OpenAndroMaps Elevate ou Elements.</translation>
     </message>
     <message>
         <source>Manual download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement manuel</translation>
     </message>
     <message>
         <source>Insert the URL of the file you want to download (e.g. https://www.example.org/maps/region.map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l'URL du fichier à télécharger (p. ex. https://www.example.org/maps/region.map)</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Error while downloading data. Make sure that you are connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du téléchargement des données. Vérifiez que vous êtes connecté à Internet.</translation>
     </message>
     <message>
         <source>Downloading map information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement des informations sur les cartes...</translation>
     </message>
     <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les styles OpenAndroMaps sont excellents pour la randonnée, le vélo et les autres activités de plein air.</translation>
     </message>
     <message>
         <source>Manage overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les surcouches</translation>
     </message>
     <message>
         <source>Add bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un favori</translation>
     </message>
     <message>
         <source>Search route</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un itinéraire</translation>
     </message>
     <message>
         <source>Search POI</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un POI</translation>
     </message>
     <message>
         <source>Goto coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller aux coordonnées</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <source>Vordanthis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordanthis</translation>
     </message>
     <message>
         <source>Add bookmark overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une surcouche de favoris</translation>
     </message>
     <message>
         <source>Import overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des surcouches</translation>
     </message>
     <message>
         <source>Default category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie par défaut</translation>
     </message>
     <message>
         <source>Error while loading overlay(s) from file '%1'. Make sure that the overlay format is supported, that the file is not corrupt, and that there is sufficient free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement de la ou des surcouches depuis le fichier '%1'. Vérifiez que le format de la surcouche est pris en charge, que le fichier n'est pas corrompu et qu'il reste suffisamment d'espace libre.</translation>
     </message>
     <message>
         <source>Extracting and importing overlay file. Depending on the overlay file size this can take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction et importation du fichier de surcouche. Selon la taille du fichier, cela peut prendre un certain temps.</translation>
     </message>
     <message>
         <source>Do you really want to delete the overlay? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la surcouche ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Show bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les favoris</translation>
     </message>
     <message>
         <source>Clear search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats</translation>
     </message>
     <message>
         <source>Remove all overlays from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer toutes les surcouches de la carte</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler</translation>
     </message>
     <message>
         <source>Download overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger des surcouches</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche en cours...</translation>
     </message>
     <message>
         <source>Move map here</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la carte ici</translation>
     </message>
     <message>
         <source>Add as bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux favoris</translation>
     </message>
     <message>
         <source>Add all to bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ajouter aux favoris</translation>
     </message>
     <message>
         <source>Limit to visible region</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter à la zone visible</translation>
     </message>
     <message>
         <source>online</source>
-        <translation type="unfinished"></translation>
+        <translation>en ligne</translation>
     </message>
     <message>
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>hors ligne</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Do you want to add all search results as bookmarks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous ajouter tous les résultats de recherche aux favoris ?</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Nothing found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat.</translation>
     </message>
     <message>
         <source>User agent</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent</translation>
     </message>
     <message>
         <source>Select two or more points on the map (the markers are dragable) using the '+' button. Then press the search symbol to start route search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez au moins deux points sur la carte avec le bouton '+' (les marqueurs peuvent être déplacés). Appuyez ensuite sur le symbole de recherche pour lancer le calcul de l'itinéraire.</translation>
     </message>
     <message>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinéraire</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé API</translation>
     </message>
     <message>
         <source>Get API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir une clé API</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Éviter</translation>
     </message>
     <message>
         <source>Disallow</source>
-        <translation type="unfinished"></translation>
+        <translation>Interdire</translation>
     </message>
     <message>
         <source>Prefer</source>
-        <translation type="unfinished"></translation>
+        <translation>Privilégier</translation>
     </message>
     <message>
         <source>Road grade strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégie de pente</translation>
     </message>
     <message>
         <source>Cycling road factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur routes (vélo)</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisé</translation>
     </message>
     <message>
         <source>No route was found. If you think that this is an error then also check the search parameters, including API keys, for validity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun itinéraire trouvé. Si vous pensez qu'il s'agit d'une erreur, vérifiez aussi la validité des paramètres de recherche, y compris les clés API.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Default track color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des traces par défaut</translation>
     </message>
     <message>
         <source>Default track width</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur des traces par défaut</translation>
     </message>
     <message>
         <source>Default route color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des itinéraires par défaut</translation>
     </message>
     <message>
         <source>Default route width</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur des itinéraires par défaut</translation>
     </message>
     <message>
         <source>Selected track color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la trace sélectionnée</translation>
     </message>
     <message>
         <source>Selected track width</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur de la trace sélectionnée</translation>
     </message>
     <message>
         <source>Coordinate mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Format des coordonnées</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de température</translation>
     </message>
     <message>
         <source>Distance metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Système d'unités</translation>
     </message>
     <message>
         <source>Map scalebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de la carte</translation>
     </message>
     <message>
         <source>Map center cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Croix au centre de la carte</translation>
     </message>
     <message>
         <source>Map coordinate info</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées sur la carte</translation>
     </message>
     <message>
         <source>Keep screen on</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder l'écran allumé</translation>
     </message>
     <message>
         <source>GPS min. distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance GPS min.</translation>
     </message>
     <message>
         <source>GPS min. interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle GPS min.</translation>
     </message>
     <message>
         <source>GPS COM port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM du GPS</translation>
     </message>
     <message>
         <source>Webserver port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port du serveur web</translation>
     </message>
     <message>
         <source>Min. GPS accuracy (meters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision GPS min. (mètres)</translation>
     </message>
     <message>
         <source>Map direction icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de direction</translation>
     </message>
     <message>
         <source>Overlay opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité des surcouches</translation>
     </message>
     <message>
         <source>Max. overlay items</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments de surcouche max.</translation>
     </message>
     <message>
         <source>Max. search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de recherche max.</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimal</translation>
     </message>
     <message>
         <source>Decimal+direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimal+direction</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés</translation>
     </message>
     <message>
         <source>Degrees+direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés+direction</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvin</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Impérial</translation>
     </message>
     <message>
         <source>Nautic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nautique</translation>
     </message>
     <message>
         <source>Location provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de localisation</translation>
     </message>
     <message>
         <source>Sensor settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des capteurs</translation>
     </message>
     <message>
         <source>Map tile size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des tuiles</translation>
     </message>
     <message>
         <source>Map scale factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur d'échelle de la carte</translation>
     </message>
     <message>
         <source>Mapsforge tile size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des tuiles Mapsforge</translation>
     </message>
     <message>
         <source>Mapsforge text scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle du texte Mapsforge</translation>
     </message>
     <message>
         <source>Mapsforge user scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle utilisateur Mapsforge</translation>
     </message>
     <message>
         <source>Heart rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence cardiaque</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Poll other devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroger d'autres appareils</translation>
     </message>
     <message>
         <source>Send own position</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer ma position</translation>
     </message>
     <message>
         <source>Polling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d'interrogation</translation>
     </message>
     <message>
         <source>Sending interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d'envoi</translation>
     </message>
     <message>
         <source>Visualize users' paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les parcours des utilisateurs</translation>
     </message>
     <message>
         <source>Live tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi en direct</translation>
     </message>
     <message>
         <source>Custom service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service personnalisé</translation>
     </message>
     <message>
         <source>Polling variables:
@@ -1714,1055 +1721,1075 @@ Sending variables:
 -'{hum}': humidtiy(%).
 -'{ap}': air pressure (mBar).
 -'{steps}': steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables d'interrogation :
+-'{tf}' : horodatage UTC de la dernière requête, en secondes.
+
+Variables d'envoi :
+-'{lat}' : latitude.
+-'{lon}' : longitude.
+-'{alt}' : altitude.
+-'{cad}' : cadence.
+-'{hf}' : fréquence cardiaque.
+-'{pt}' : horodatage UTC du point, en secondes.
+-'{st}' : horodatage UTC de la requête, en secondes.
+-'{cal}' : calories (kcal).
+-'{course}' : cap.
+-'{dst}' : distance (mètres).
+-'{speed}' : vitesse (km/h).
+-'{power}' : puissance (watts).
+-'{temp}' : température (°C).
+-'{lightint}' : luminosité (lux).
+-'{hum}' : humidité (%).
+-'{ap}' : pression atmosphérique (mbar).
+-'{steps}' : pas</translation>
     </message>
     <message>
         <source>Polling url</source>
-        <translation type="unfinished"></translation>
+        <translation>URL d'interrogation</translation>
     </message>
     <message>
         <source>Sending url</source>
-        <translation type="unfinished"></translation>
+        <translation>URL d'envoi</translation>
     </message>
     <message>
         <source>Start polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l'interrogation</translation>
     </message>
     <message>
         <source>Stop polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l'interrogation</translation>
     </message>
     <message>
         <source>Start tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le suivi</translation>
     </message>
     <message>
         <source>Stop tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le suivi</translation>
     </message>
     <message>
         <source>Live tracking sending interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d'envoi du suivi en direct</translation>
     </message>
     <message>
         <source>Live tracking sending queue size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la file d'envoi du suivi en direct</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la sélection</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected tracks? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer les traces sélectionnées ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Record ambient sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les capteurs d'ambiance</translation>
     </message>
     <message>
         <source>Coordinate to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les coordonnées</translation>
     </message>
     <message>
         <source>Copying files to local storage. This can take some time depending on the file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie des fichiers vers le stockage local. Selon la taille des fichiers, cela peut prendre un certain temps.</translation>
     </message>
     <message>
         <source>Error while copying file '%1'. Make sure that there is sufficient free space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la copie du fichier '%1'. Vérifiez qu'il reste suffisamment d'espace libre.</translation>
     </message>
     <message>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous contacter</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés</translation>
     </message>
     <message>
         <source>Add photo waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un waypoint photo</translation>
     </message>
     <message>
         <source>Edit bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le favori</translation>
     </message>
     <message>
         <source>Import segments as tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les segments comme traces</translation>
     </message>
     <message>
         <source>Importing finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation terminée.</translation>
     </message>
     <message>
         <source>Show top toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre d'outils supérieure</translation>
     </message>
     <message>
         <source>Export app database</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la base de données de l'app</translation>
     </message>
     <message>
         <source>Import app database</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la base de données de l'app</translation>
     </message>
     <message>
         <source>After you have imported an app database the app has to be restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l'importation d'une base de données, l'app doit être redémarrée.</translation>
     </message>
     <message>
         <source>Please restart the app now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez redémarrer l'app maintenant.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Enable map popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le menu contextuel de la carte</translation>
     </message>
     <message>
         <source>Reverse route</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser l'itinéraire</translation>
     </message>
     <message>
         <source>Show route direction markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les flèches de direction de l'itinéraire</translation>
     </message>
     <message>
         <source>Download elevation data</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les données d'altitude</translation>
     </message>
     <message>
         <source>Successfully downloaded elevation data for the visible map region. Depending on the map type it can be necessary to reload the map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données d'altitude de la zone visible ont bien été téléchargées. Selon le type de carte, il peut être nécessaire de recharger la carte.</translation>
     </message>
     <message>
         <source>Offline hillshader</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrage du relief hors ligne</translation>
     </message>
     <message>
         <source>Offline relief map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du relief hors ligne</translation>
     </message>
     <message>
         <source>Offline TwoWay RMap</source>
-        <translation type="unfinished"></translation>
+        <translation>TwoWay RMap hors ligne</translation>
     </message>
     <message>
         <source>Oruxmaps (SQLite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oruxmaps (SQLite)</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>Switch map</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de carte</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de couleur</translation>
     </message>
     <message>
         <source>linear</source>
-        <translation type="unfinished"></translation>
+        <translation>linéaire</translation>
     </message>
     <message>
         <source>nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>plus proche voisin</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>Navigate here</source>
-        <translation type="unfinished"></translation>
+        <translation>Naviguer jusqu'ici</translation>
     </message>
     <message>
         <source>Visualize route elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l'altitude de l'itinéraire</translation>
     </message>
     <message>
         <source>Interpolation overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Chevauchement d'interpolation</translation>
     </message>
     <message>
         <source>Shading algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithme d'ombrage</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Diffuse (slower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffus (plus lent)</translation>
     </message>
     <message>
         <source>Hillshading</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrage du relief</translation>
     </message>
     <message>
         <source>Skiing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ski</translation>
     </message>
     <message>
         <source>Backpacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Randonnée itinérante</translation>
     </message>
     <message>
         <source>Boating</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateau</translation>
     </message>
     <message>
         <source>Canyoning</source>
-        <translation type="unfinished"></translation>
+        <translation>Canyoning</translation>
     </message>
     <message>
         <source>Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>Voiture</translation>
     </message>
     <message>
         <source>Fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pêche</translation>
     </message>
     <message>
         <source>Geocaching</source>
-        <translation type="unfinished"></translation>
+        <translation>Géocaching</translation>
     </message>
     <message>
         <source>Paragliding</source>
-        <translation type="unfinished"></translation>
+        <translation>Parapente</translation>
     </message>
     <message>
         <source>Hiking</source>
-        <translation type="unfinished"></translation>
+        <translation>Randonnée</translation>
     </message>
     <message>
         <source>Ice skating</source>
-        <translation type="unfinished"></translation>
+        <translation>Patin à glace</translation>
     </message>
     <message>
         <source>Kayaking/Canoeing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayak/Canoë</translation>
     </message>
     <message>
         <source>Motorcycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto</translation>
     </message>
     <message>
         <source>Mountainbiking</source>
-        <translation type="unfinished"></translation>
+        <translation>VTT</translation>
     </message>
     <message>
         <source>Offroading</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout-terrain</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>Photography</source>
-        <translation type="unfinished"></translation>
+        <translation>Photographie</translation>
     </message>
     <message>
         <source>Relaxation</source>
-        <translation type="unfinished"></translation>
+        <translation>Détente</translation>
     </message>
     <message>
         <source>Road biking</source>
-        <translation type="unfinished"></translation>
+        <translation>Vélo de route</translation>
     </message>
     <message>
         <source>Climbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalade</translation>
     </message>
     <message>
         <source>Roller skating</source>
-        <translation type="unfinished"></translation>
+        <translation>Roller</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Course à pied</translation>
     </message>
     <message>
         <source>Sailing</source>
-        <translation type="unfinished"></translation>
+        <translation>Voile</translation>
     </message>
     <message>
         <source>Sightseeing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourisme</translation>
     </message>
     <message>
         <source>Skateboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Skateboard</translation>
     </message>
     <message>
         <source>Snowboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Snowboard</translation>
     </message>
     <message>
         <source>Snowmobiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Motoneige</translation>
     </message>
     <message>
         <source>Snowshoeing</source>
-        <translation type="unfinished"></translation>
+        <translation>Raquettes</translation>
     </message>
     <message>
         <source>Trail running</source>
-        <translation type="unfinished"></translation>
+        <translation>Trail</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Train</translation>
     </message>
     <message>
         <source>Trekking</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekking</translation>
     </message>
     <message>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>Marche</translation>
     </message>
     <message>
         <source>Drinking water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau potable</translation>
     </message>
     <message>
         <source>Camp ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Camping</translation>
     </message>
     <message>
         <source>Supermarket</source>
-        <translation type="unfinished"></translation>
+        <translation>Supermarché</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôtel</translation>
     </message>
     <message>
         <source>Restaurant</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurant</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Parking area</source>
-        <translation type="unfinished"></translation>
+        <translation>Parking</translation>
     </message>
     <message>
         <source>Scenic area</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de vue</translation>
     </message>
     <message>
         <source>Summit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommet</translation>
     </message>
     <message>
         <source>Swimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Baignade</translation>
     </message>
     <message>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel</translation>
     </message>
     <message>
         <source>Error while creating local file. Make sure that there is sufficient free space on the target device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la création du fichier local. Vérifiez qu'il reste suffisamment d'espace libre sur l'appareil cible.</translation>
     </message>
     <message>
         <source>Default Mapsforge style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style Mapsforge par défaut</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérimental</translation>
     </message>
     <message>
         <source>MBTiles map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte MBTiles</translation>
     </message>
     <message>
         <source>Mapsforge multi-map</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicarte Mapsforge</translation>
     </message>
     <message>
         <source>Online overlay map</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcouche en ligne</translation>
     </message>
     <message>
         <source>Locus SQLite map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte SQLite Locus</translation>
     </message>
     <message>
         <source>Screen scaling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur d'échelle de l'écran</translation>
     </message>
     <message>
         <source>The screen scaling factor scales all controls. This is useful for instance if you need bigger buttons. A good scaling factor for getting bigger controls is '1.5'. NOTE: the application has to be restarted after changing this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le facteur d'échelle de l'écran agrandit ou réduit toutes les commandes. C'est utile par exemple si vous avez besoin de boutons plus grands. Un bon facteur pour obtenir des commandes plus grandes est '1.5'. REMARQUE : l'application doit être redémarrée après la modification de ce paramètre.</translation>
     </message>
     <message>
         <source>Always copy files to local app storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours copier les fichiers dans le stockage local de l'app</translation>
     </message>
     <message>
         <source>If checked then the following option always copies maps, overlays, etc. into the local app storage during import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cette option est cochée, les cartes, surcouches, etc. sont toujours copiées dans le stockage local de l'app lors de l'importation.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
     <message>
         <source>Do you really want to delete the folder? All elements in the folder will be moved to the root folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le dossier ? Tous ses éléments seront déplacés dans le dossier racine.</translation>
     </message>
     <message>
         <source>Do you really want to delete the folder? All elements in the folder will be deleted. This cannot be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le dossier ? Tous ses éléments seront supprimés. Cette action est irréversible !</translation>
     </message>
     <message>
         <source>Remove folder only</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer uniquement le dossier</translation>
     </message>
     <message>
         <source>Remove folder and content</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le dossier et son contenu</translation>
     </message>
     <message>
         <source>Getting started/Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiers pas/Aide</translation>
     </message>
     <message>
         <source>Do you want to open the 'Getting Started' website with detailed instructions for loading maps, and styles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous ouvrir le site « Premiers pas » avec des instructions détaillées pour charger des cartes et des styles ?</translation>
     </message>
     <message>
         <source>Raster maps subtile count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de sous-tuiles (cartes raster)</translation>
     </message>
     <message>
         <source>The subtile count specifies the number of lower zoom level tiles which are used for stitching non-existing higher level tiles. A higher number results in slower processing while a lower number leads to more incomplete high zoom level tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de sous-tuiles indique combien de tuiles d'un niveau de zoom inférieur sont utilisées pour assembler les tuiles manquantes de niveau supérieur. Un nombre plus élevé ralentit le traitement, tandis qu'un nombre plus faible laisse davantage de tuiles incomplètes aux niveaux de zoom élevés.</translation>
     </message>
     <message>
         <source>System file picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de fichiers du système</translation>
     </message>
     <message>
         <source>Internal file picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de fichiers intégré</translation>
     </message>
     <message>
         <source>There are different means to import files into the app:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il existe plusieurs moyens d'importer des fichiers dans l'app :</translation>
     </message>
     <message>
         <source>Wifi upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert Wi-Fi</translation>
     </message>
     <message>
         <source>The Wifi uploader can be used for uploading files over Wifi in the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert Wi-Fi permet d'envoyer des fichiers vers l'app par Wi-Fi.</translation>
     </message>
     <message>
         <source>iTunes File Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage de fichiers iTunes</translation>
     </message>
     <message>
         <source>iTunes file sharing can be used for copying files to the app using iTunes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le partage de fichiers iTunes permet de copier des fichiers vers l'app avec iTunes.</translation>
     </message>
     <message>
         <source>File sharing help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur le partage de fichiers</translation>
     </message>
     <message>
         <source>iOS Open in</source>
-        <translation type="unfinished"></translation>
+        <translation>« Ouvrir dans » d'iOS</translation>
     </message>
     <message>
         <source>The iOS open in feature allows you to import files from other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction « Ouvrir dans » d'iOS permet d'importer des fichiers depuis d'autres apps.</translation>
     </message>
     <message>
         <source>iOS Open in help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur « Ouvrir dans » d'iOS</translation>
     </message>
     <message>
         <source>Load selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la sélection</translation>
     </message>
     <message>
         <source>Create subfolder for segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un sous-dossier pour les segments</translation>
     </message>
     <message>
         <source>Use plain Garmin symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les symboles Garmin simples</translation>
     </message>
     <message>
         <source>Do you really want to stop recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment arrêter l'enregistrement ?</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Remove selected from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la sélection de la carte</translation>
     </message>
     <message>
         <source>Edit selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la sélection</translation>
     </message>
     <message>
         <source>Export selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la sélection</translation>
     </message>
     <message>
         <source>Merge selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner la sélection</translation>
     </message>
     <message>
         <source>Track export format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d'exportation des traces</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>It is recommended to restart the app after changing the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est recommandé de redémarrer l'app après avoir changé de langue.</translation>
     </message>
     <message>
         <source>Show route distance markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les bornes de distance de l'itinéraire</translation>
     </message>
     <message>
         <source>Route distance marker interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle des bornes de distance</translation>
     </message>
     <message>
         <source>Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Guidage</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de voix</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Voice name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la voix</translation>
     </message>
     <message>
         <source>Note: voice commands are only spoken when the screen is unlocked and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : les instructions vocales ne sont annoncées que lorsque l'écran est allumé et déverrouillé.</translation>
     </message>
     <message>
         <source>Close to waypoint '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proche du waypoint '%1'.</translation>
     </message>
     <message>
         <source>Route range left!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie du couloir de l'itinéraire !</translation>
     </message>
     <message>
         <source>Turn left in '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans '%1', tournez à gauche.</translation>
     </message>
     <message>
         <source>Turn right in '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans '%1', tournez à droite.</translation>
     </message>
     <message>
         <source>Max. alert count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre max. d'alertes</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Route range</source>
-        <translation type="unfinished"></translation>
+        <translation>Couloir de l'itinéraire</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>À</translation>
     </message>
     <message>
         <source>Alert interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle des alertes</translation>
     </message>
     <message>
         <source>Turn alert distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance d'alerte de virage</translation>
     </message>
     <message>
         <source>Use sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un son</translation>
     </message>
     <message>
         <source>Select sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un son</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Turn left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner à gauche</translation>
     </message>
     <message>
         <source>Turn right</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner à droite</translation>
     </message>
     <message>
         <source>Range left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie du couloir</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Turn detection threshold (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de détection des virages (degrés)</translation>
     </message>
     <message>
         <source>Use instructions stored in route</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les instructions de l'itinéraire</translation>
     </message>
     <message>
         <source>Authenticating</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi</translation>
     </message>
     <message>
         <source>Uploading data (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi des données (%1)</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Strava</source>
-        <translation type="unfinished"></translation>
+        <translation>Strava</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privé</translation>
     </message>
     <message>
         <source>Commute</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajet domicile-travail</translation>
     </message>
     <message>
         <source>Activity type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'activité</translation>
     </message>
     <message>
         <source>High quality raster rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu raster haute qualité</translation>
     </message>
     <message>
         <source>Import file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier</translation>
     </message>
     <message>
         <source>Multi-window mode (restart required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode multifenêtre (redémarrage requis)</translation>
     </message>
     <message>
         <source>Drag to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser pour déverrouiller</translation>
     </message>
     <message>
         <source>Screen lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage de l'écran</translation>
     </message>
     <message>
         <source>Magnifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Loupe</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>User manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel d'utilisation</translation>
     </message>
     <message>
         <source>Show routing dialog when recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le guidage au début de l'enregistrement</translation>
     </message>
     <message>
         <source>Howto videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéos tutoriels</translation>
     </message>
     <message>
         <source>Limit map zoom level to min/max</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter le zoom au min./max. de la carte</translation>
     </message>
     <message>
         <source>Auto controls fade out time</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage auto. des commandes</translation>
     </message>
     <message>
         <source>Auto screen lock time</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage auto. de l'écran</translation>
     </message>
     <message>
         <source>All maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les cartes</translation>
     </message>
     <message>
         <source>Offline maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes hors ligne</translation>
     </message>
     <message>
         <source>Online maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes en ligne</translation>
     </message>
     <message>
         <source>Is overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Est une surcouche</translation>
     </message>
     <message>
         <source>Cluster overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Regrouper les surcouches</translation>
     </message>
     <message>
         <source>Moveable</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplaçable</translation>
     </message>
     <message>
         <source>Restore default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les paramètres par défaut</translation>
     </message>
     <message>
         <source>Track opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité des traces</translation>
     </message>
     <message>
         <source>Show top toolbar handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la poignée de la barre supérieure</translation>
     </message>
     <message>
         <source>Show bottom toolbar handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la poignée de la barre inférieure</translation>
     </message>
     <message>
         <source>Light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème clair</translation>
     </message>
     <message>
         <source>Theme accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur d'accentuation</translation>
     </message>
     <message>
         <source>Front button color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des boutons</translation>
     </message>
     <message>
         <source>Show magnetic compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boussole magnétique</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d'utilisateur</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN</translation>
     </message>
     <message>
         <source>The advanced settings should not be changed unless you want to use an existing user token or track token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne modifiez les paramètres avancés que si vous souhaitez utiliser un jeton utilisateur ou un jeton de trace existant.</translation>
     </message>
     <message>
         <source>User token</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton utilisateur</translation>
     </message>
     <message>
         <source>Track token</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton de trace</translation>
     </message>
     <message>
         <source>Show track on website</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la trace sur le site web</translation>
     </message>
     <message>
         <source>Number of retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tentatives</translation>
     </message>
     <message>
         <source>No valid position is available at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune position valide n'est disponible pour le moment.</translation>
     </message>
     <message>
         <source>Current position to live tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Position actuelle au suivi en direct</translation>
     </message>
     <message>
         <source>Live tracking mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de suivi en direct</translation>
     </message>
     <message>
         <source>Sampling method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode d'échantillonnage</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>Submit pending now</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les éléments en attente</translation>
     </message>
     <message>
         <source>All pending jobs have been scheduled for upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les envois en attente ont été planifiés.</translation>
     </message>
     <message>
         <source>Unspecified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non précisé</translation>
     </message>
     <message>
         <source>Well</source>
-        <translation type="unfinished"></translation>
+        <translation>Puits</translation>
     </message>
     <message>
         <source>Alpine brook</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent</translation>
     </message>
     <message>
         <source>Brook</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruisseau</translation>
     </message>
     <message>
         <source>Water tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Robinet</translation>
     </message>
     <message>
         <source>Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Move to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer en haut</translation>
     </message>
     <message>
         <source>Here the app settings can be exported and imported (e.g. for manual backups).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici, vous pouvez exporter et importer les paramètres de l'app (p. ex. pour une sauvegarde manuelle).</translation>
     </message>
     <message>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les paramètres</translation>
     </message>
     <message>
         <source>Import settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les paramètres</translation>
     </message>
     <message>
         <source>The settings have been successfully imported. It is recommended to restart (kill) the app now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres ont bien été importés. Il est recommandé de redémarrer (fermer complètement) l'app maintenant.</translation>
     </message>
     <message>
         <source>Please select your preferred settings. All settings can also be changed later in the settings menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez vos paramètres préférés. Tous les paramètres peuvent être modifiés plus tard dans le menu Paramètres.</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Alternative map mouse mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode souris alternatif pour la carte</translation>
     </message>
     <message>
         <source>Automatic map switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de carte automatique</translation>
     </message>
     <message>
         <source>Include for automatic map switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure dans le changement de carte automatique</translation>
     </message>
     <message>
         <source>High accuracy mode (consumes much battery)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode haute précision (consomme beaucoup de batterie)</translation>
     </message>
     <message>
         <source>Use background downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger en arrière-plan</translation>
     </message>
     <message>
         <source>Vordanthis map package</source>
-        <translation type="unfinished"></translation>
+        <translation>Pack de cartes Vordanthis</translation>
     </message>
     <message>
         <source>Distance marker start</source>
-        <translation type="unfinished"></translation>
+        <translation>Départ des bornes de distance</translation>
     </message>
     <message>
         <source>Current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position actuelle</translation>
     </message>
     <message>
         <source>Selected position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position sélectionnée</translation>
     </message>
     <message>
         <source>Route start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Départ de l'itinéraire</translation>
     </message>
     <message>
         <source>Show waypoint names</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nom des waypoints</translation>
     </message>
     <message>
         <source>3D Map Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue 3D de la carte</translation>
     </message>
     <message>
         <source>Moving speed factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de déplacement</translation>
     </message>
     <message>
         <source>Height display factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Exagération du relief</translation>
     </message>
     <message>
         <source>Waypoint marker size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des marqueurs de waypoint</translation>
     </message>
     <message>
         <source>New track (remove last from map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle trace (retirer la dernière de la carte)</translation>
     </message>
     <message>
         <source>What's here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu'y a-t-il ici ?</translation>
     </message>
     <message>
         <source>Reverse geo-code mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de géocodage inverse</translation>
     </message>
     <message>
         <source>Map or provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte ou fournisseur</translation>
     </message>
     <message>
         <source>Map only</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte uniquement</translation>
     </message>
     <message>
         <source>Provider only</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur uniquement</translation>
     </message>
     <message>
         <source>Reverse geo-code provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur de géocodage inverse</translation>
     </message>
     <message>
         <source>Reverse geo-code ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Géocodage inverse des voies</translation>
     </message>
     <message>
         <source>Reverse geo-code POIs</source>
-        <translation type="unfinished"></translation>
+        <translation>Géocodage inverse des POI</translation>
     </message>
     <message>
         <source>Show altitude data on map</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l'altitude sur la carte</translation>
     </message>
     <message>
         <source>Stop tracking when map touched</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le suivi en touchant la carte</translation>
     </message>
     <message>
         <source>Stop compass and tracking when in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la boussole et le suivi en arrière-plan</translation>
     </message>
     <message>
         <source>Set map center here</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le centre de la carte ici</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
     <message>
         <source>Coordinate projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Projection des coordonnées</translation>
     </message>
     <message>
         <source>Enter the coordinate projection name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom de la projection des coordonnées :</translation>
     </message>
     <message>
         <source>The given coordinate projection was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>La projection des coordonnées indiquée est introuvable.</translation>
     </message>
 </context>
 </TS>

@@ -53,340 +53,340 @@
     </message>
     <message>
         <source>Success</source>
-        <translation>Successo</translation>
+        <translation>Operazione riuscita</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina</translation>
     </message>
     <message>
         <source>More</source>
         <comment>(in the sense of more functions, menu entries, etc.)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Remove from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dalla mappa</translation>
     </message>
     <message>
         <source>Remove all from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutto dalla mappa</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica</translation>
     </message>
     <message>
         <source>Cloned</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicato</translation>
     </message>
     <message>
         <source>Error while deleting file '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l'eliminazione del file '%1'.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitudine</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitudine</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitudine</translation>
     </message>
     <message>
         <source>Sort by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per nome</translation>
     </message>
     <message>
         <source>Sort by type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per tipo</translation>
     </message>
     <message>
         <source>Sort by date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per data</translation>
     </message>
     <message>
         <source>Sort by size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per dimensione</translation>
     </message>
     <message>
         <source>Sort by distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per distanza</translation>
     </message>
     <message>
         <source>Sort by duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per durata</translation>
     </message>
     <message>
         <source>asc.</source>
-        <translation type="unfinished"></translation>
+        <translation>cresc.</translation>
     </message>
     <message>
         <source>desc.</source>
-        <translation type="unfinished"></translation>
+        <translation>decresc.</translation>
     </message>
     <message>
         <source>Maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stili</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracce</translation>
     </message>
     <message>
         <source>Hide controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi controlli</translation>
     </message>
     <message>
         <source>Manage maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci mappe</translation>
     </message>
     <message>
         <source>Reload map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica mappa</translation>
     </message>
     <message>
         <source>Reload overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica overlay</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot</translation>
     </message>
     <message>
         <source>Map language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua della mappa</translation>
     </message>
     <message>
         <source>Overlay language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua dell'overlay</translation>
     </message>
     <message>
         <source>Manage styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci stili</translation>
     </message>
     <message>
         <source>Toggle night/day</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterna notte/giorno</translation>
     </message>
     <message>
         <source>Map layer style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile del livello mappa</translation>
     </message>
     <message>
         <source>Overlay layer style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile del livello overlay</translation>
     </message>
     <message>
         <source>Import offline map</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa mappa offline</translation>
     </message>
     <message>
         <source>Add multimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi multimappa</translation>
     </message>
     <message>
         <source>Add online map</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi mappa online</translation>
     </message>
     <message>
         <source>Add online map manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi mappa online manualmente</translation>
     </message>
     <message>
         <source>Download maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica mappe</translation>
     </message>
     <message>
         <source>Download styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica stili</translation>
     </message>
     <message>
         <source>Import style</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa stile</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file</translation>
     </message>
     <message>
         <source>Mapsforge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapsforge</translation>
     </message>
     <message>
         <source>SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay</translation>
     </message>
     <message>
         <source>Error while loading map file '%1'. Make sure that the map format is supported, that the file is not corrupt, and that there is sufficient free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento del file mappa '%1'. Verifica che il formato della mappa sia supportato, che il file non sia danneggiato e che ci sia abbastanza spazio libero.</translation>
     </message>
     <message>
         <source>Extracting and importing map file. Depending on the map size this can take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione e importazione del file mappa. A seconda delle dimensioni della mappa, l'operazione può richiedere un po' di tempo.</translation>
     </message>
     <message>
         <source>Do you really want to delete the map? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare la mappa? L'operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Load as overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica come overlay</translation>
     </message>
     <message>
         <source>Load current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica alla posizione attuale</translation>
     </message>
     <message>
         <source>Load default position</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica alla posizione predefinita</translation>
     </message>
     <message>
         <source>Load last position</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica all'ultima posizione</translation>
     </message>
     <message>
         <source>Clear cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota cache</translation>
     </message>
     <message>
         <source>Attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuzione</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Min. zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom min.</translation>
     </message>
     <message>
         <source>Max. zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom max.</translation>
     </message>
     <message>
         <source>Cache size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione della cache</translation>
     </message>
     <message>
         <source>Cache file</source>
-        <translation type="unfinished"></translation>
+        <translation>File di cache</translation>
     </message>
     <message>
         <source>Bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Riquadro di delimitazione</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato</translation>
     </message>
     <message>
         <source>Map file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del file mappa</translation>
     </message>
     <message>
         <source>Map file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del file mappa</translation>
     </message>
     <message>
         <source>Projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proiezione</translation>
     </message>
     <message>
         <source>Server url</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del server</translation>
     </message>
     <message>
         <source>Server headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazioni del server</translation>
     </message>
     <message>
         <source>Select maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona mappe</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasselli</translation>
     </message>
     <message>
         <source>Depending on the online map type different placeholders are used.
@@ -395,1302 +395,1309 @@ Online maps:
 WMS maps:
 {minlon}/{maxlat}/{maxlon}/{minlat} hold the top-left and bottom-right coordinates of the requested bounding box.
 {ts} holds the requested tile size.</source>
-        <translation type="unfinished"></translation>
+        <translation>A seconda del tipo di mappa online si usano segnaposto diversi.
+Mappe online:
+{x}/{y}/{z} rappresentano le coordinate del tassello. 
+Mappe WMS:
+{minlon}/{maxlat}/{maxlon}/{minlat} contengono le coordinate degli angoli in alto a sinistra e in basso a destra del riquadro di delimitazione richiesto.
+{ts} contiene la dimensione del tassello richiesta.</translation>
     </message>
     <message>
         <source>Each line specifies one header, the header key and its value are separated by a colon. Example:
 User-Agent: Vordanthis
 Referer: www.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni riga indica un'intestazione; la chiave e il valore dell'intestazione sono separati da due punti. Esempio:
+User-Agent: Vordanthis
+Referer: www.example.org</translation>
     </message>
     <message>
         <source>Online map type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di mappa online</translation>
     </message>
     <message>
         <source>Online map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa online</translation>
     </message>
     <message>
         <source>WMS online map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa online WMS</translation>
     </message>
     <message>
         <source>Add map</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi mappa</translation>
     </message>
     <message>
         <source>Edit map</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica mappa</translation>
     </message>
     <message>
         <source>Set as map style</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta come stile della mappa</translation>
     </message>
     <message>
         <source>Set as overlay style</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta come stile dell'overlay</translation>
     </message>
     <message>
         <source>Error while loading style(s) from file '%1'. Make sure that the style format is supported, that the file is not corrupt, and that there is sufficient free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento degli stili dal file '%1'. Verifica che il formato dello stile sia supportato, che il file non sia danneggiato e che ci sia abbastanza spazio libero.</translation>
     </message>
     <message>
         <source>Extracting and importing style file. Depending on the style size this can take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione e importazione del file di stile. A seconda delle dimensioni dello stile, l'operazione può richiedere un po' di tempo.</translation>
     </message>
     <message>
         <source>Do you really want to delete the style? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare lo stile? L'operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Edit style</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica stile</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli</translation>
     </message>
     <message>
         <source>Hillshading support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombreggiatura del rilievo</translation>
     </message>
     <message>
         <source>Manage tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci tracce</translation>
     </message>
     <message>
         <source>Draw track</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna traccia</translation>
     </message>
     <message>
         <source>Clear all tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutte le tracce</translation>
     </message>
     <message>
         <source>Manage track categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci categorie di tracce</translation>
     </message>
     <message>
         <source>Manage waypoint categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci categorie di waypoint</translation>
     </message>
     <message>
         <source>Set as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta come predefinito</translation>
     </message>
     <message>
         <source>Do you really want to delete the category? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare la categoria? L'operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Edit category</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica categoria</translation>
     </message>
     <message>
         <source>Add category</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi categoria</translation>
     </message>
     <message>
         <source>Select image</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona immagine</translation>
     </message>
     <message>
         <source>Do you really want to delete the icon? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare l'icona? L'operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Importing image(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione delle immagini.</translation>
     </message>
     <message>
         <source>Error while loading one or more icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento di una o più icone.</translation>
     </message>
     <message>
         <source>Import images</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa immagini</translation>
     </message>
     <message>
         <source>Import tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa tracce</translation>
     </message>
     <message>
         <source>Importing track(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione delle tracce.</translation>
     </message>
     <message>
         <source>Error while loading one or more tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento di una o più tracce.</translation>
     </message>
     <message>
         <source>Do you really want to delete the track? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare la traccia? L'operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Edit properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica proprietà</translation>
     </message>
     <message>
         <source>Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Waypoint</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Custom styling</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile personalizzato</translation>
     </message>
     <message>
         <source>Line width</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore linea</translation>
     </message>
     <message>
         <source>Line color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore linea</translation>
     </message>
     <message>
         <source>Fix height</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi altitudine</translation>
     </message>
     <message>
         <source>Load as track</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica come traccia</translation>
     </message>
     <message>
         <source>Load as route</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica come percorso</translation>
     </message>
     <message>
         <source>Edit track</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica traccia</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi punto</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi punto</translation>
     </message>
     <message>
         <source>Previous point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto precedente</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto successivo</translation>
     </message>
     <message>
         <source>List of points</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei punti</translation>
     </message>
     <message>
         <source>Goto start</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alla partenza</translation>
     </message>
     <message>
         <source>Track name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della traccia</translation>
     </message>
     <message>
         <source>Finish drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina disegno</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Add waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi waypoint</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi registrazione</translation>
     </message>
     <message>
         <source>Track position</source>
-        <translation type="unfinished"></translation>
+        <translation>Segui posizione</translation>
     </message>
     <message>
         <source>New track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova traccia</translation>
     </message>
     <message>
         <source>Continue track</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua traccia</translation>
     </message>
     <message>
         <source>New segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo segmento</translation>
     </message>
     <message>
         <source>Route waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Waypoint del percorso</translation>
     </message>
     <message>
         <source>Goto route start</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alla partenza del percorso</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>Measure distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura distanza</translation>
     </message>
     <message>
         <source>Measure area</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura area</translation>
     </message>
     <message>
         <source>meters</source>
-        <translation type="unfinished"></translation>
+        <translation>metri</translation>
     </message>
     <message>
         <source>kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>chilometri</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="unfinished"></translation>
+        <translation>piedi</translation>
     </message>
     <message>
         <source>miles</source>
-        <translation type="unfinished"></translation>
+        <translation>miglia</translation>
     </message>
     <message>
         <source>nautic miles</source>
-        <translation type="unfinished"></translation>
+        <translation>miglia nautiche</translation>
     </message>
     <message>
         <source>Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bussola</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità manuale</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Track points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti della traccia</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotta</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza</translation>
     </message>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Watt</translation>
     </message>
     <message>
         <source>Beats per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Battiti al minuto</translation>
     </message>
     <message>
         <source>Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadenza</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità luminosa</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Heart beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Battiti cardiaci</translation>
     </message>
     <message>
         <source>Calories</source>
-        <translation type="unfinished"></translation>
+        <translation>Calorie</translation>
     </message>
     <message>
         <source>KCal</source>
         <comment>short form of kilocalories</comment>
-        <translation type="unfinished"></translation>
+        <translation>kcal</translation>
     </message>
     <message>
         <source>Air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione atmosferica</translation>
     </message>
     <message>
         <source>mBar</source>
         <comment>short form of millibar</comment>
-        <translation type="unfinished"></translation>
+        <translation>mbar</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Passi</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità</translation>
     </message>
     <message>
         <source>Hour</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Min.</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Sec.</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Ms.</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Default source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente predefinita</translation>
     </message>
     <message>
         <source>Webserver source</source>
-        <translation type="unfinished"></translation>
+        <translation>Server web come sorgente</translation>
     </message>
     <message>
         <source>Error while getting location information. Make sure that the GPS device is correctly setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il rilevamento della posizione. Verifica che il dispositivo GPS sia configurato correttamente.</translation>
     </message>
     <message>
         <source>Error while starting the compass. Make sure that the compass correctly setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l'avvio della bussola. Verifica che la bussola sia configurata correttamente.</translation>
     </message>
     <message>
         <source>File manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione file</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Do you really want to delete the file? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare il file? L'operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>Error while renaming file. Make sure that the file is not in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la ridenominazione del file. Verifica che il file non sia in uso.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Wifi uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento Wi-Fi</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <source>Starting error. Make sure that the port is not blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di avvio. Verifica che la porta non sia bloccata.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inattivo</translation>
     </message>
     <message>
         <source>Error while exporting track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l'esportazione della traccia.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi</translation>
     </message>
     <message>
         <source>The image has been successfully added to the system image gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'immagine è stata aggiunta alla galleria del sistema.</translation>
     </message>
     <message>
         <source>Error while adding image to the system gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l'aggiunta dell'immagine alla galleria del sistema.</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Open in</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri in</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter</translation>
     </message>
     <message>
         <source>Center map here</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra la mappa qui</translation>
     </message>
     <message>
         <source>Do you really want to delete the waypoint? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare il waypoint? L'operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Sort by altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per altitudine</translation>
     </message>
     <message>
         <source>Distance center</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza dal centro</translation>
     </message>
     <message>
         <source>Distance start</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza dalla partenza</translation>
     </message>
     <message>
         <source>Add image</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi immagine</translation>
     </message>
     <message>
         <source>Capture photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatta foto</translation>
     </message>
     <message>
         <source>Record audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra audio</translation>
     </message>
     <message>
         <source>Distance to map center</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza dal centro della mappa</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web</translation>
     </message>
     <message>
         <source>Open website</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri sito web</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibile</translation>
     </message>
     <message>
         <source>Edit waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica waypoint</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni</translation>
     </message>
     <message>
         <source>Media manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione media</translation>
     </message>
     <message>
         <source>View</source>
         <comment>in the sense of to view something</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Do you really want to delete the media file? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare il file multimediale? L'operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleziona</translation>
     </message>
     <message>
         <source>Error while starting recording. Make sure that the microphone is correctly setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l'avvio della registrazione. Verifica che il microfono sia configurato correttamente.</translation>
     </message>
     <message>
         <source>Audio recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Registratore audio</translation>
     </message>
     <message>
         <source>Audio player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettore audio</translation>
     </message>
     <message>
         <source>Photo viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzatore foto</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Free space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio libero</translation>
     </message>
     <message>
         <source>Recording space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio registrazioni</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>x-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse X</translation>
     </message>
     <message>
         <source>y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse Y</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendenza</translation>
     </message>
     <message>
         <source>Route altitude profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo altimetrico del percorso</translation>
     </message>
     <message>
         <source>Max. speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità max.</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>in the sense of altitude up in meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dislivello +</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>in the sense of altitude down in meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dislivello -</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di partenza</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di arrivo</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>Moving duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo in movimento</translation>
     </message>
     <message>
         <source>Distance up</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza in salita</translation>
     </message>
     <message>
         <source>Distance down</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza in discesa</translation>
     </message>
     <message>
         <source>Avg. moving speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità media in movimento</translation>
     </message>
     <message>
         <source>Avg. speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità media</translation>
     </message>
     <message>
         <source>Ascent</source>
-        <translation type="unfinished"></translation>
+        <translation>Salita</translation>
     </message>
     <message>
         <source>Descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Discesa</translation>
     </message>
     <message>
         <source>Min. altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitudine min.</translation>
     </message>
     <message>
         <source>Max. altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitudine max.</translation>
     </message>
     <message>
         <source>Ascent time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo in salita</translation>
     </message>
     <message>
         <source>Descent time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo in discesa</translation>
     </message>
     <message>
         <source>Avg. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza media</translation>
     </message>
     <message>
         <source>Min. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza min.</translation>
     </message>
     <message>
         <source>Max. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza max.</translation>
     </message>
     <message>
         <source>Total heart beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Battiti cardiaci totali</translation>
     </message>
     <message>
         <source>Avg. BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>BPM medi</translation>
     </message>
     <message>
         <source>Min. BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>BPM min.</translation>
     </message>
     <message>
         <source>Max. BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>BPM max.</translation>
     </message>
     <message>
         <source>Avg. cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadenza media</translation>
     </message>
     <message>
         <source>Max. cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadenza max.</translation>
     </message>
     <message>
         <source>Min. cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadenza min.</translation>
     </message>
     <message>
         <source>Avg. temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura media</translation>
     </message>
     <message>
         <source>Min. temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura min.</translation>
     </message>
     <message>
         <source>Max. temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura max.</translation>
     </message>
     <message>
         <source>Avg. light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità luminosa media</translation>
     </message>
     <message>
         <source>Max. light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità luminosa max.</translation>
     </message>
     <message>
         <source>Min. light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità luminosa min.</translation>
     </message>
     <message>
         <source>Avg. humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità media</translation>
     </message>
     <message>
         <source>Max. humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità max.</translation>
     </message>
     <message>
         <source>Min. humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità min.</translation>
     </message>
     <message>
         <source>Avg. air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione atmosferica media</translation>
     </message>
     <message>
         <source>Min. air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione atmosferica min.</translation>
     </message>
     <message>
         <source>Max. air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione atmosferica max.</translation>
     </message>
     <message>
         <source>Avg. slope up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendenza media in salita</translation>
     </message>
     <message>
         <source>Avg. slope down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendenza media in discesa</translation>
     </message>
     <message>
         <source>Min. slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendenza min.</translation>
     </message>
     <message>
         <source>Max. slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendenza max.</translation>
     </message>
     <message>
         <source>Elevation data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati altimetrici</translation>
     </message>
     <message>
         <source>Missing elevation files</source>
-        <translation type="unfinished"></translation>
+        <translation>File altimetrici mancanti</translation>
     </message>
     <message>
         <source>Download files</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica file</translation>
     </message>
     <message>
         <source>Ignore and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora e continua</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione</translation>
     </message>
     <message>
         <source>Fixing height data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione dei dati di altitudine...</translation>
     </message>
     <message>
         <source>Error while downloading file '%1'. Make sure that there is sufficient free space available and that you are connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il download del file '%1'. Verifica che ci sia abbastanza spazio libero e di essere connesso a Internet.</translation>
     </message>
     <message>
         <source>Error while extracting file '%1'. Make sure that there is sufficient free space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l'estrazione del file '%1'. Verifica che ci sia abbastanza spazio libero.</translation>
     </message>
     <message>
         <source>Error while creating file '%1'. Make sure that there is sufficient free space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la creazione del file '%1'. Verifica che ci sia abbastanza spazio libero.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in corso</translation>
     </message>
     <message>
         <source>Downloading file (%1)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download del file (%1)...</translation>
     </message>
     <message>
         <source>Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione in corso</translation>
     </message>
     <message>
         <source>Extracting file '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione del file '%1'.</translation>
     </message>
     <message>
         <source>Internal maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe integrate</translation>
     </message>
     <message>
         <source>The internal maps are basic maps without elevation data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mappe integrate sono mappe di base senza dati altimetrici.</translation>
     </message>
     <message>
         <source>openandromaps.org</source>
-        <translation type="unfinished"></translation>
+        <translation>openandromaps.org</translation>
     </message>
     <message>
         <source>OpenAndroMaps offers free great offline mapsforge maps especially suited for outdoor activities. The maps contain elevation data and should be displayed with the OpenAndroMaps Elevate or Elements styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAndroMaps offre ottime mappe Mapsforge offline gratuite, particolarmente adatte alle attività all'aperto. Le mappe contengono dati altimetrici e vanno visualizzate con gli stili OpenAndroMaps Elevate o Elements.</translation>
     </message>
     <message>
         <source>Manual download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download manuale</translation>
     </message>
     <message>
         <source>Insert the URL of the file you want to download (e.g. https://www.example.org/maps/region.map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci l'URL del file da scaricare (ad es. https://www.example.org/maps/region.map)</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Error while downloading data. Make sure that you are connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il download dei dati. Verifica di essere connesso a Internet.</translation>
     </message>
     <message>
         <source>Downloading map information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download delle informazioni sulle mappe...</translation>
     </message>
     <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli stili OpenAndroMaps sono ottimi per escursionismo, ciclismo e altre attività all'aperto.</translation>
     </message>
     <message>
         <source>Manage overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci overlay</translation>
     </message>
     <message>
         <source>Add bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi preferito</translation>
     </message>
     <message>
         <source>Search route</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca percorso</translation>
     </message>
     <message>
         <source>Search POI</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca POI</translation>
     </message>
     <message>
         <source>Goto coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alle coordinate</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>Vordanthis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordanthis</translation>
     </message>
     <message>
         <source>Add bookmark overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi overlay dei preferiti</translation>
     </message>
     <message>
         <source>Import overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa overlay</translation>
     </message>
     <message>
         <source>Default category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria predefinita</translation>
     </message>
     <message>
         <source>Error while loading overlay(s) from file '%1'. Make sure that the overlay format is supported, that the file is not corrupt, and that there is sufficient free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento degli overlay dal file '%1'. Verifica che il formato dell'overlay sia supportato, che il file non sia danneggiato e che ci sia abbastanza spazio libero.</translation>
     </message>
     <message>
         <source>Extracting and importing overlay file. Depending on the overlay file size this can take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione e importazione del file overlay. A seconda delle dimensioni del file, l'operazione può richiedere un po' di tempo.</translation>
     </message>
     <message>
         <source>Do you really want to delete the overlay? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare l'overlay? L'operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <source>Show bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra preferiti</translation>
     </message>
     <message>
         <source>Clear search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella risultati della ricerca</translation>
     </message>
     <message>
         <source>Remove all overlays from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutti gli overlay dalla mappa</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama</translation>
     </message>
     <message>
         <source>Download overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica overlay</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca in corso...</translation>
     </message>
     <message>
         <source>Move map here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la mappa qui</translation>
     </message>
     <message>
         <source>Add as bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ai preferiti</translation>
     </message>
     <message>
         <source>Add all to bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi tutti ai preferiti</translation>
     </message>
     <message>
         <source>Limit to visible region</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita all'area visibile</translation>
     </message>
     <message>
         <source>online</source>
-        <translation type="unfinished"></translation>
+        <translation>online</translation>
     </message>
     <message>
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>offline</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>Do you want to add all search results as bookmarks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi aggiungere tutti i risultati della ricerca ai preferiti?</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>Nothing found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato.</translation>
     </message>
     <message>
         <source>User agent</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent</translation>
     </message>
     <message>
         <source>Select two or more points on the map (the markers are dragable) using the '+' button. Then press the search symbol to start route search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona due o più punti sulla mappa con il pulsante '+' (i marcatori si possono trascinare). Poi tocca il simbolo di ricerca per calcolare il percorso.</translation>
     </message>
     <message>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave API</translation>
     </message>
     <message>
         <source>Get API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottieni chiave API</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Evita</translation>
     </message>
     <message>
         <source>Disallow</source>
-        <translation type="unfinished"></translation>
+        <translation>Escludi</translation>
     </message>
     <message>
         <source>Prefer</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferisci</translation>
     </message>
     <message>
         <source>Road grade strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia per le pendenze</translation>
     </message>
     <message>
         <source>Cycling road factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore strade (bici)</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzato</translation>
     </message>
     <message>
         <source>No route was found. If you think that this is an error then also check the search parameters, including API keys, for validity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun percorso trovato. Se pensi che si tratti di un errore, verifica anche la validità dei parametri di ricerca, comprese le chiavi API.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Default track color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore predefinito delle tracce</translation>
     </message>
     <message>
         <source>Default track width</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore predefinito delle tracce</translation>
     </message>
     <message>
         <source>Default route color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore predefinito dei percorsi</translation>
     </message>
     <message>
         <source>Default route width</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore predefinito dei percorsi</translation>
     </message>
     <message>
         <source>Selected track color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore della traccia selezionata</translation>
     </message>
     <message>
         <source>Selected track width</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore della traccia selezionata</translation>
     </message>
     <message>
         <source>Coordinate mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato delle coordinate</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità di temperatura</translation>
     </message>
     <message>
         <source>Distance metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema di misura</translation>
     </message>
     <message>
         <source>Map scalebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala della mappa</translation>
     </message>
     <message>
         <source>Map center cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirino al centro della mappa</translation>
     </message>
     <message>
         <source>Map coordinate info</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinate sulla mappa</translation>
     </message>
     <message>
         <source>Keep screen on</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni lo schermo acceso</translation>
     </message>
     <message>
         <source>GPS min. distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza GPS min.</translation>
     </message>
     <message>
         <source>GPS min. interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo GPS min.</translation>
     </message>
     <message>
         <source>GPS COM port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta COM del GPS</translation>
     </message>
     <message>
         <source>Webserver port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta del server web</translation>
     </message>
     <message>
         <source>Min. GPS accuracy (meters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione GPS min. (metri)</translation>
     </message>
     <message>
         <source>Map direction icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona di direzione</translation>
     </message>
     <message>
         <source>Overlay opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità degli overlay</translation>
     </message>
     <message>
         <source>Max. overlay items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementi overlay max.</translation>
     </message>
     <message>
         <source>Max. search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati di ricerca max.</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimale</translation>
     </message>
     <message>
         <source>Decimal+direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimale+direzione</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi</translation>
     </message>
     <message>
         <source>Degrees+direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi+direzione</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvin</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrico</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperiale</translation>
     </message>
     <message>
         <source>Nautic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nautico</translation>
     </message>
     <message>
         <source>Location provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente della posizione</translation>
     </message>
     <message>
         <source>Sensor settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dei sensori</translation>
     </message>
     <message>
         <source>Map tile size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione dei tasselli</translation>
     </message>
     <message>
         <source>Map scale factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di scala della mappa</translation>
     </message>
     <message>
         <source>Mapsforge tile size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione dei tasselli Mapsforge</translation>
     </message>
     <message>
         <source>Mapsforge text scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala del testo Mapsforge</translation>
     </message>
     <message>
         <source>Mapsforge user scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala utente Mapsforge</translation>
     </message>
     <message>
         <source>Heart rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza cardiaca</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>In alto</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Al centro</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>In basso</translation>
     </message>
     <message>
         <source>Poll other devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroga altri dispositivi</translation>
     </message>
     <message>
         <source>Send own position</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia la mia posizione</translation>
     </message>
     <message>
         <source>Polling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di interrogazione</translation>
     </message>
     <message>
         <source>Sending interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di invio</translation>
     </message>
     <message>
         <source>Visualize users' paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i tragitti degli utenti</translation>
     </message>
     <message>
         <source>Live tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracciamento live</translation>
     </message>
     <message>
         <source>Custom service</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizio personalizzato</translation>
     </message>
     <message>
         <source>Polling variables:
@@ -1714,1055 +1721,1075 @@ Sending variables:
 -'{hum}': humidtiy(%).
 -'{ap}': air pressure (mBar).
 -'{steps}': steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabili di interrogazione:
+-'{tf}': timestamp UTC dell'ultima richiesta, in secondi.
+
+Variabili di invio:
+-'{lat}': latitudine.
+-'{lon}': longitudine.
+-'{alt}': altitudine.
+-'{cad}': cadenza.
+-'{hf}': frequenza cardiaca.
+-'{pt}': timestamp UTC del punto, in secondi.
+-'{st}': timestamp UTC della richiesta, in secondi.
+-'{cal}': calorie (kcal).
+-'{course}': rotta.
+-'{dst}': distanza (metri).
+-'{speed}': velocità (km/h).
+-'{power}': potenza (watt).
+-'{temp}': temperatura (°C).
+-'{lightint}': intensità luminosa (lux).
+-'{hum}': umidità (%).
+-'{ap}': pressione atmosferica (mbar).
+-'{steps}': passi</translation>
     </message>
     <message>
         <source>Polling url</source>
-        <translation type="unfinished"></translation>
+        <translation>URL di interrogazione</translation>
     </message>
     <message>
         <source>Sending url</source>
-        <translation type="unfinished"></translation>
+        <translation>URL di invio</translation>
     </message>
     <message>
         <source>Start polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia interrogazione</translation>
     </message>
     <message>
         <source>Stop polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi interrogazione</translation>
     </message>
     <message>
         <source>Start tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia tracciamento</translation>
     </message>
     <message>
         <source>Stop tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi tracciamento</translation>
     </message>
     <message>
         <source>Live tracking sending interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di invio del tracciamento live</translation>
     </message>
     <message>
         <source>Live tracking sending queue size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione della coda di invio del tracciamento live</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleziona tutto</translation>
     </message>
     <message>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina selezionati</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected tracks? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare le tracce selezionate? L'operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Record ambient sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra sensori ambientali</translation>
     </message>
     <message>
         <source>Coordinate to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia coordinate</translation>
     </message>
     <message>
         <source>Copying files to local storage. This can take some time depending on the file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia dei file nella memoria locale. A seconda delle dimensioni dei file, l'operazione può richiedere un po' di tempo.</translation>
     </message>
     <message>
         <source>Error while copying file '%1'. Make sure that there is sufficient free space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la copia del file '%1'. Verifica che ci sia abbastanza spazio libero.</translation>
     </message>
     <message>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Contattaci</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Novità</translation>
     </message>
     <message>
         <source>Add photo waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi waypoint con foto</translation>
     </message>
     <message>
         <source>Edit bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica preferito</translation>
     </message>
     <message>
         <source>Import segments as tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa i segmenti come tracce</translation>
     </message>
     <message>
         <source>Importing finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione completata.</translation>
     </message>
     <message>
         <source>Show top toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra barra degli strumenti superiore</translation>
     </message>
     <message>
         <source>Export app database</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta database dell'app</translation>
     </message>
     <message>
         <source>Import app database</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa database dell'app</translation>
     </message>
     <message>
         <source>After you have imported an app database the app has to be restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo aver importato un database, l'app deve essere riavviata.</translation>
     </message>
     <message>
         <source>Please restart the app now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia l'app ora.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>Enable map popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva menu contestuale della mappa</translation>
     </message>
     <message>
         <source>Reverse route</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti percorso</translation>
     </message>
     <message>
         <source>Show route direction markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra frecce di direzione del percorso</translation>
     </message>
     <message>
         <source>Download elevation data</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica dati altimetrici</translation>
     </message>
     <message>
         <source>Successfully downloaded elevation data for the visible map region. Depending on the map type it can be necessary to reload the map.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati altimetrici dell'area visibile della mappa sono stati scaricati. A seconda del tipo di mappa potrebbe essere necessario ricaricarla.</translation>
     </message>
     <message>
         <source>Offline hillshader</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombreggiatura del rilievo offline</translation>
     </message>
     <message>
         <source>Offline relief map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa del rilievo offline</translation>
     </message>
     <message>
         <source>Offline TwoWay RMap</source>
-        <translation type="unfinished"></translation>
+        <translation>TwoWay RMap offline</translation>
     </message>
     <message>
         <source>Oruxmaps (SQLite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oruxmaps (SQLite)</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità</translation>
     </message>
     <message>
         <source>Switch map</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia mappa</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore</translation>
     </message>
     <message>
         <source>linear</source>
-        <translation type="unfinished"></translation>
+        <translation>lineare</translation>
     </message>
     <message>
         <source>nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>vicino più prossimo</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori</translation>
     </message>
     <message>
         <source>Navigate here</source>
-        <translation type="unfinished"></translation>
+        <translation>Naviga fin qui</translation>
     </message>
     <message>
         <source>Visualize route elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra altitudine del percorso</translation>
     </message>
     <message>
         <source>Interpolation overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrapposizione dell'interpolazione</translation>
     </message>
     <message>
         <source>Shading algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo di ombreggiatura</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Semplice</translation>
     </message>
     <message>
         <source>Diffuse (slower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffuso (più lento)</translation>
     </message>
     <message>
         <source>Hillshading</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombreggiatura del rilievo</translation>
     </message>
     <message>
         <source>Skiing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sci</translation>
     </message>
     <message>
         <source>Backpacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekking con zaino</translation>
     </message>
     <message>
         <source>Boating</source>
-        <translation type="unfinished"></translation>
+        <translation>Barca</translation>
     </message>
     <message>
         <source>Canyoning</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrentismo</translation>
     </message>
     <message>
         <source>Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesca</translation>
     </message>
     <message>
         <source>Geocaching</source>
-        <translation type="unfinished"></translation>
+        <translation>Geocaching</translation>
     </message>
     <message>
         <source>Paragliding</source>
-        <translation type="unfinished"></translation>
+        <translation>Parapendio</translation>
     </message>
     <message>
         <source>Hiking</source>
-        <translation type="unfinished"></translation>
+        <translation>Escursionismo</translation>
     </message>
     <message>
         <source>Ice skating</source>
-        <translation type="unfinished"></translation>
+        <translation>Pattinaggio su ghiaccio</translation>
     </message>
     <message>
         <source>Kayaking/Canoeing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayak/Canoa</translation>
     </message>
     <message>
         <source>Motorcycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto</translation>
     </message>
     <message>
         <source>Mountainbiking</source>
-        <translation type="unfinished"></translation>
+        <translation>Mountain bike</translation>
     </message>
     <message>
         <source>Offroading</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuoristrada</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Photography</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografia</translation>
     </message>
     <message>
         <source>Relaxation</source>
-        <translation type="unfinished"></translation>
+        <translation>Relax</translation>
     </message>
     <message>
         <source>Road biking</source>
-        <translation type="unfinished"></translation>
+        <translation>Bici da strada</translation>
     </message>
     <message>
         <source>Climbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrampicata</translation>
     </message>
     <message>
         <source>Roller skating</source>
-        <translation type="unfinished"></translation>
+        <translation>Pattinaggio a rotelle</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Corsa</translation>
     </message>
     <message>
         <source>Sailing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vela</translation>
     </message>
     <message>
         <source>Sightseeing</source>
-        <translation type="unfinished"></translation>
+        <translation>Turismo</translation>
     </message>
     <message>
         <source>Skateboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Skateboard</translation>
     </message>
     <message>
         <source>Snowboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Snowboard</translation>
     </message>
     <message>
         <source>Snowmobiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Motoslitta</translation>
     </message>
     <message>
         <source>Snowshoeing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciaspole</translation>
     </message>
     <message>
         <source>Trail running</source>
-        <translation type="unfinished"></translation>
+        <translation>Trail running</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Treno</translation>
     </message>
     <message>
         <source>Trekking</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekking</translation>
     </message>
     <message>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>Camminata</translation>
     </message>
     <message>
         <source>Drinking water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua potabile</translation>
     </message>
     <message>
         <source>Camp ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Campeggio</translation>
     </message>
     <message>
         <source>Supermarket</source>
-        <translation type="unfinished"></translation>
+        <translation>Supermercato</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel</translation>
     </message>
     <message>
         <source>Restaurant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ristorante</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Parking area</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcheggio</translation>
     </message>
     <message>
         <source>Scenic area</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto panoramico</translation>
     </message>
     <message>
         <source>Summit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetta</translation>
     </message>
     <message>
         <source>Swimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Balneazione</translation>
     </message>
     <message>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Galleria</translation>
     </message>
     <message>
         <source>Error while creating local file. Make sure that there is sufficient free space on the target device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la creazione del file locale. Verifica che ci sia abbastanza spazio libero sul dispositivo di destinazione.</translation>
     </message>
     <message>
         <source>Default Mapsforge style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile Mapsforge predefinito</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperimentale</translation>
     </message>
     <message>
         <source>MBTiles map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa MBTiles</translation>
     </message>
     <message>
         <source>Mapsforge multi-map</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimappa Mapsforge</translation>
     </message>
     <message>
         <source>Online overlay map</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay online</translation>
     </message>
     <message>
         <source>Locus SQLite map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa SQLite di Locus</translation>
     </message>
     <message>
         <source>Screen scaling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di scala dello schermo</translation>
     </message>
     <message>
         <source>The screen scaling factor scales all controls. This is useful for instance if you need bigger buttons. A good scaling factor for getting bigger controls is '1.5'. NOTE: the application has to be restarted after changing this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fattore di scala dello schermo ridimensiona tutti i controlli. È utile ad esempio se servono pulsanti più grandi. Un buon fattore di scala per avere controlli più grandi è '1.5'. NOTA: dopo aver cambiato questa impostazione l'applicazione deve essere riavviata.</translation>
     </message>
     <message>
         <source>Always copy files to local app storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia sempre i file nella memoria locale dell'app</translation>
     </message>
     <message>
         <source>If checked then the following option always copies maps, overlays, etc. into the local app storage during import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se selezionata, questa opzione copia sempre mappe, overlay, ecc. nella memoria locale dell'app durante l'importazione.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartella</translation>
     </message>
     <message>
         <source>Do you really want to delete the folder? All elements in the folder will be moved to the root folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare la cartella? Tutti gli elementi contenuti verranno spostati nella cartella principale.</translation>
     </message>
     <message>
         <source>Do you really want to delete the folder? All elements in the folder will be deleted. This cannot be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare la cartella? Tutti gli elementi contenuti verranno eliminati. L'operazione non può essere annullata!</translation>
     </message>
     <message>
         <source>Remove folder only</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina solo la cartella</translation>
     </message>
     <message>
         <source>Remove folder and content</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la cartella e il contenuto</translation>
     </message>
     <message>
         <source>Getting started/Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Primi passi/Aiuto</translation>
     </message>
     <message>
         <source>Do you want to open the 'Getting Started' website with detailed instructions for loading maps, and styles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi aprire il sito web «Primi passi» con le istruzioni dettagliate per caricare mappe e stili?</translation>
     </message>
     <message>
         <source>Raster maps subtile count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di sottotasselli (mappe raster)</translation>
     </message>
     <message>
         <source>The subtile count specifies the number of lower zoom level tiles which are used for stitching non-existing higher level tiles. A higher number results in slower processing while a lower number leads to more incomplete high zoom level tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di sottotasselli indica quanti tasselli di un livello di zoom inferiore vengono usati per comporre i tasselli mancanti dei livelli superiori. Un numero più alto rallenta l'elaborazione, mentre un numero più basso lascia più tasselli incompleti ai livelli di zoom elevati.</translation>
     </message>
     <message>
         <source>System file picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Selettore file di sistema</translation>
     </message>
     <message>
         <source>Internal file picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Selettore file integrato</translation>
     </message>
     <message>
         <source>There are different means to import files into the app:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono diversi modi per importare file nell'app:</translation>
     </message>
     <message>
         <source>Wifi upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento Wi-Fi</translation>
     </message>
     <message>
         <source>The Wifi uploader can be used for uploading files over Wifi in the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con il trasferimento Wi-Fi puoi inviare file all'app tramite Wi-Fi.</translation>
     </message>
     <message>
         <source>iTunes File Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Condivisione file di iTunes</translation>
     </message>
     <message>
         <source>iTunes file sharing can be used for copying files to the app using iTunes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con la condivisione file di iTunes puoi copiare file nell'app tramite iTunes.</translation>
     </message>
     <message>
         <source>File sharing help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto sulla condivisione file</translation>
     </message>
     <message>
         <source>iOS Open in</source>
-        <translation type="unfinished"></translation>
+        <translation>«Apri in» di iOS</translation>
     </message>
     <message>
         <source>The iOS open in feature allows you to import files from other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione «Apri in» di iOS ti permette di importare file da altre app.</translation>
     </message>
     <message>
         <source>iOS Open in help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto su «Apri in» di iOS</translation>
     </message>
     <message>
         <source>Load selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica selezionati</translation>
     </message>
     <message>
         <source>Create subfolder for segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea sottocartella per i segmenti</translation>
     </message>
     <message>
         <source>Use plain Garmin symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa simboli Garmin semplici</translation>
     </message>
     <message>
         <source>Do you really want to stop recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero interrompere la registrazione?</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Remove selected from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi selezionati dalla mappa</translation>
     </message>
     <message>
         <source>Edit selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica selezionati</translation>
     </message>
     <message>
         <source>Export selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta selezionati</translation>
     </message>
     <message>
         <source>Merge selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci selezionati</translation>
     </message>
     <message>
         <source>Track export format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato di esportazione delle tracce</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>It is recommended to restart the app after changing the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo aver cambiato la lingua si consiglia di riavviare l'app.</translation>
     </message>
     <message>
         <source>Show route distance markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra indicatori di distanza del percorso</translation>
     </message>
     <message>
         <source>Route distance marker interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo degli indicatori di distanza</translation>
     </message>
     <message>
         <source>Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigazione</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità voce</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce</translation>
     </message>
     <message>
         <source>Voice name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della voce</translation>
     </message>
     <message>
         <source>Note: voice commands are only spoken when the screen is unlocked and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: le indicazioni vocali vengono pronunciate solo quando lo schermo è acceso e sbloccato.</translation>
     </message>
     <message>
         <source>Close to waypoint '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vicino al waypoint '%1'.</translation>
     </message>
     <message>
         <source>Route range left!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei uscito dal corridoio del percorso!</translation>
     </message>
     <message>
         <source>Turn left in '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra '%1' svolta a sinistra.</translation>
     </message>
     <message>
         <source>Turn right in '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra '%1' svolta a destra.</translation>
     </message>
     <message>
         <source>Max. alert count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero max. di avvisi</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Route range</source>
-        <translation type="unfinished"></translation>
+        <translation>Corridoio del percorso</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Alert interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo degli avvisi</translation>
     </message>
     <message>
         <source>Turn alert distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza di avviso svolta</translation>
     </message>
     <message>
         <source>Use sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa suono</translation>
     </message>
     <message>
         <source>Select sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli suono</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>Turn left</source>
-        <translation type="unfinished"></translation>
+        <translation>Svolta a sinistra</translation>
     </message>
     <message>
         <source>Turn right</source>
-        <translation type="unfinished"></translation>
+        <translation>Svolta a destra</translation>
     </message>
     <message>
         <source>Range left</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuori dal corridoio</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Turn detection threshold (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia di rilevamento svolte (gradi)</translation>
     </message>
     <message>
         <source>Use instructions stored in route</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa le indicazioni salvate nel percorso</translation>
     </message>
     <message>
         <source>Authenticating</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticazione in corso</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio in corso</translation>
     </message>
     <message>
         <source>Uploading data (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio dati (%1)</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Strava</source>
-        <translation type="unfinished"></translation>
+        <translation>Strava</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privato</translation>
     </message>
     <message>
         <source>Commute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragitto casa-lavoro</translation>
     </message>
     <message>
         <source>Activity type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di attività</translation>
     </message>
     <message>
         <source>High quality raster rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendering raster di alta qualità</translation>
     </message>
     <message>
         <source>Import file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa file</translation>
     </message>
     <message>
         <source>Multi-window mode (restart required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità multifinestra (richiede riavvio)</translation>
     </message>
     <message>
         <source>Drag to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina per sbloccare</translation>
     </message>
     <message>
         <source>Screen lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco schermo</translation>
     </message>
     <message>
         <source>Magnifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <source>User manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale utente</translation>
     </message>
     <message>
         <source>Show routing dialog when recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la navigazione all'avvio della registrazione</translation>
     </message>
     <message>
         <source>Howto videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Video tutorial</translation>
     </message>
     <message>
         <source>Limit map zoom level to min/max</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita lo zoom al min./max. della mappa</translation>
     </message>
     <message>
         <source>Auto controls fade out time</source>
-        <translation type="unfinished"></translation>
+        <translation>Scomparsa automatica dei controlli</translation>
     </message>
     <message>
         <source>Auto screen lock time</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco automatico dello schermo</translation>
     </message>
     <message>
         <source>All maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le mappe</translation>
     </message>
     <message>
         <source>Offline maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe offline</translation>
     </message>
     <message>
         <source>Online maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe online</translation>
     </message>
     <message>
         <source>Is overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>È un overlay</translation>
     </message>
     <message>
         <source>Cluster overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggruppa overlay</translation>
     </message>
     <message>
         <source>Moveable</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostabile</translation>
     </message>
     <message>
         <source>Restore default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina impostazioni predefinite</translation>
     </message>
     <message>
         <source>Track opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità delle tracce</translation>
     </message>
     <message>
         <source>Show top toolbar handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra maniglia della barra superiore</translation>
     </message>
     <message>
         <source>Show bottom toolbar handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra maniglia della barra inferiore</translation>
     </message>
     <message>
         <source>Light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema chiaro</translation>
     </message>
     <message>
         <source>Theme accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore di evidenziazione del tema</translation>
     </message>
     <message>
         <source>Front button color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dei pulsanti</translation>
     </message>
     <message>
         <source>Show magnetic compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra bussola magnetica</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>The advanced settings should not be changed unless you want to use an existing user token or track token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica le impostazioni avanzate solo se vuoi usare un token utente o un token traccia esistente.</translation>
     </message>
     <message>
         <source>User token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token utente</translation>
     </message>
     <message>
         <source>Track token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token traccia</translation>
     </message>
     <message>
         <source>Show track on website</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la traccia sul sito web</translation>
     </message>
     <message>
         <source>Number of retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di tentativi</translation>
     </message>
     <message>
         <source>No valid position is available at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non è disponibile alcuna posizione valida.</translation>
     </message>
     <message>
         <source>Current position to live tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione attuale al tracciamento live</translation>
     </message>
     <message>
         <source>Live tracking mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di tracciamento live</translation>
     </message>
     <message>
         <source>Sampling method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo di campionamento</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>Submit pending now</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia ora gli elementi in sospeso</translation>
     </message>
     <message>
         <source>All pending jobs have been scheduled for upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli invii in sospeso sono stati pianificati.</translation>
     </message>
     <message>
         <source>Unspecified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non specificato</translation>
     </message>
     <message>
         <source>Well</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozzo</translation>
     </message>
     <message>
         <source>Alpine brook</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrente alpino</translation>
     </message>
     <message>
         <source>Brook</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruscello</translation>
     </message>
     <message>
         <source>Water tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubinetto</translation>
     </message>
     <message>
         <source>Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Move to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in cima</translation>
     </message>
     <message>
         <source>Here the app settings can be exported and imported (e.g. for manual backups).</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui puoi esportare e importare le impostazioni dell'app (ad es. per backup manuali).</translation>
     </message>
     <message>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta impostazioni</translation>
     </message>
     <message>
         <source>Import settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa impostazioni</translation>
     </message>
     <message>
         <source>The settings have been successfully imported. It is recommended to restart (kill) the app now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni sono state importate. Si consiglia di riavviare (chiudere del tutto) l'app ora.</translation>
     </message>
     <message>
         <source>Please select your preferred settings. All settings can also be changed later in the settings menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli le impostazioni che preferisci. Potrai cambiarle in seguito nel menu Impostazioni.</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto</translation>
     </message>
     <message>
         <source>Alternative map mouse mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità mouse alternativa per la mappa</translation>
     </message>
     <message>
         <source>Automatic map switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio automatico della mappa</translation>
     </message>
     <message>
         <source>Include for automatic map switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi nel cambio automatico della mappa</translation>
     </message>
     <message>
         <source>High accuracy mode (consumes much battery)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità alta precisione (consuma molta batteria)</translation>
     </message>
     <message>
         <source>Use background downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica in background</translation>
     </message>
     <message>
         <source>Vordanthis map package</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto mappe Vordanthis</translation>
     </message>
     <message>
         <source>Distance marker start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio degli indicatori di distanza</translation>
     </message>
     <message>
         <source>Current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione attuale</translation>
     </message>
     <message>
         <source>Selected position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione selezionata</translation>
     </message>
     <message>
         <source>Route start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Partenza del percorso</translation>
     </message>
     <message>
         <source>Show waypoint names</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i nomi dei waypoint</translation>
     </message>
     <message>
         <source>3D Map Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 3D della mappa</translation>
     </message>
     <message>
         <source>Moving speed factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di velocità di movimento</translation>
     </message>
     <message>
         <source>Height display factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di esagerazione del rilievo</translation>
     </message>
     <message>
         <source>Waypoint marker size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del marcatore dei waypoint</translation>
     </message>
     <message>
         <source>New track (remove last from map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova traccia (rimuovi l'ultima dalla mappa)</translation>
     </message>
     <message>
         <source>What's here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa c'è qui?</translation>
     </message>
     <message>
         <source>Reverse geo-code mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di geocodifica inversa</translation>
     </message>
     <message>
         <source>Map or provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa o fornitore</translation>
     </message>
     <message>
         <source>Map only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo mappa</translation>
     </message>
     <message>
         <source>Provider only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo fornitore</translation>
     </message>
     <message>
         <source>Reverse geo-code provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore di geocodifica inversa</translation>
     </message>
     <message>
         <source>Reverse geo-code ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Geocodifica inversa delle strade</translation>
     </message>
     <message>
         <source>Reverse geo-code POIs</source>
-        <translation type="unfinished"></translation>
+        <translation>Geocodifica inversa dei POI</translation>
     </message>
     <message>
         <source>Show altitude data on map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l'altitudine sulla mappa</translation>
     </message>
     <message>
         <source>Stop tracking when map touched</source>
-        <translation type="unfinished"></translation>
+        <translation>Smetti di seguire la posizione al tocco della mappa</translation>
     </message>
     <message>
         <source>Stop compass and tracking when in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma bussola e tracciamento in background</translation>
     </message>
     <message>
         <source>Set map center here</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta qui il centro della mappa</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta</translation>
     </message>
     <message>
         <source>Coordinate projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proiezione delle coordinate</translation>
     </message>
     <message>
         <source>Enter the coordinate projection name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nome della proiezione delle coordinate:</translation>
     </message>
     <message>
         <source>The given coordinate projection was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proiezione delle coordinate indicata non è stata trovata.</translation>
     </message>
 </context>
 </TS>

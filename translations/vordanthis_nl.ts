@@ -57,336 +57,336 @@
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren</translation>
     </message>
     <message>
         <source>More</source>
         <comment>(in the sense of more functions, menu entries, etc.)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Meer</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remove from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Van kaart halen</translation>
     </message>
     <message>
         <source>Remove all from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles van kaart halen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliceren</translation>
     </message>
     <message>
         <source>Cloned</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedupliceerd</translation>
     </message>
     <message>
         <source>Error while deleting file '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het verwijderen van bestand '%1'.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictogram</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedtegraad</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengtegraad</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte</translation>
     </message>
     <message>
         <source>Sort by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op naam</translation>
     </message>
     <message>
         <source>Sort by type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op type</translation>
     </message>
     <message>
         <source>Sort by date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op datum</translation>
     </message>
     <message>
         <source>Sort by size</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op grootte</translation>
     </message>
     <message>
         <source>Sort by distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op afstand</translation>
     </message>
     <message>
         <source>Sort by duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op duur</translation>
     </message>
     <message>
         <source>asc.</source>
-        <translation type="unfinished"></translation>
+        <translation>opl.</translation>
     </message>
     <message>
         <source>desc.</source>
-        <translation type="unfinished"></translation>
+        <translation>afl.</translation>
     </message>
     <message>
         <source>Maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarten</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijlen</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks</translation>
     </message>
     <message>
         <source>Hide controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediening verbergen</translation>
     </message>
     <message>
         <source>Manage maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarten beheren</translation>
     </message>
     <message>
         <source>Reload map</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart opnieuw laden</translation>
     </message>
     <message>
         <source>Reload overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay opnieuw laden</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeelding</translation>
     </message>
     <message>
         <source>Map language</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarttaal</translation>
     </message>
     <message>
         <source>Overlay language</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlaytaal</translation>
     </message>
     <message>
         <source>Manage styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijlen beheren</translation>
     </message>
     <message>
         <source>Toggle night/day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag/nacht wisselen</translation>
     </message>
     <message>
         <source>Map layer style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl van kaartlaag</translation>
     </message>
     <message>
         <source>Overlay layer style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl van overlaylaag</translation>
     </message>
     <message>
         <source>Import offline map</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline kaart importeren</translation>
     </message>
     <message>
         <source>Add multimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Multikaart toevoegen</translation>
     </message>
     <message>
         <source>Add online map</source>
-        <translation type="unfinished"></translation>
+        <translation>Online kaart toevoegen</translation>
     </message>
     <message>
         <source>Add online map manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Online kaart handmatig toevoegen</translation>
     </message>
     <message>
         <source>Download maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarten downloaden</translation>
     </message>
     <message>
         <source>Download styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijlen downloaden</translation>
     </message>
     <message>
         <source>Import style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl importeren</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden</translation>
     </message>
     <message>
         <source>Mapsforge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapsforge</translation>
     </message>
     <message>
         <source>SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlays</translation>
     </message>
     <message>
         <source>Error while loading map file '%1'. Make sure that the map format is supported, that the file is not corrupt, and that there is sufficient free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van kaartbestand '%1'. Controleer of het kaartformaat wordt ondersteund, of het bestand niet beschadigd is en of er genoeg vrije ruimte is.</translation>
     </message>
     <message>
         <source>Extracting and importing map file. Depending on the map size this can take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartbestand wordt uitgepakt en geïmporteerd. Afhankelijk van de kaartgrootte kan dit even duren.</translation>
     </message>
     <message>
         <source>Do you really want to delete the map? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je de kaart echt verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Load as overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden als overlay</translation>
     </message>
     <message>
         <source>Load current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden op huidige positie</translation>
     </message>
     <message>
         <source>Load default position</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden op standaardpositie</translation>
     </message>
     <message>
         <source>Load last position</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden op laatste positie</translation>
     </message>
     <message>
         <source>Clear cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache wissen</translation>
     </message>
     <message>
         <source>Attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronvermelding</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Min. zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. zoom</translation>
     </message>
     <message>
         <source>Max. zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. zoom</translation>
     </message>
     <message>
         <source>Cache size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachegrootte</translation>
     </message>
     <message>
         <source>Cache file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachebestand</translation>
     </message>
     <message>
         <source>Bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzingsvak</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewijzigd</translation>
     </message>
     <message>
         <source>Map file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte kaartbestand</translation>
     </message>
     <message>
         <source>Map file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam kaartbestand</translation>
     </message>
     <message>
         <source>Projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Projectie</translation>
     </message>
     <message>
         <source>Server url</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-URL</translation>
     </message>
     <message>
         <source>Server headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverheaders</translation>
     </message>
     <message>
         <source>Select maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarten selecteren</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegels</translation>
     </message>
     <message>
         <source>Depending on the online map type different placeholders are used.
@@ -395,1302 +395,1309 @@ Online maps:
 WMS maps:
 {minlon}/{maxlat}/{maxlon}/{minlat} hold the top-left and bottom-right coordinates of the requested bounding box.
 {ts} holds the requested tile size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afhankelijk van het type online kaart worden verschillende plaatshouders gebruikt.
+Online kaarten:
+{x}/{y}/{z} zijn de tegelcoördinaten. 
+WMS-kaarten:
+{minlon}/{maxlat}/{maxlon}/{minlat} bevatten de coördinaten linksboven en rechtsonder van het opgevraagde begrenzingsvak.
+{ts} bevat de opgevraagde tegelgrootte.</translation>
     </message>
     <message>
         <source>Each line specifies one header, the header key and its value are separated by a colon. Example:
 User-Agent: Vordanthis
 Referer: www.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke regel geeft één header op; de sleutel en de waarde worden gescheiden door een dubbele punt. Voorbeeld:
+User-Agent: Vordanthis
+Referer: www.example.org</translation>
     </message>
     <message>
         <source>Online map type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type online kaart</translation>
     </message>
     <message>
         <source>Online map</source>
-        <translation type="unfinished"></translation>
+        <translation>Online kaart</translation>
     </message>
     <message>
         <source>WMS online map</source>
-        <translation type="unfinished"></translation>
+        <translation>WMS online kaart</translation>
     </message>
     <message>
         <source>Add map</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart toevoegen</translation>
     </message>
     <message>
         <source>Edit map</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart bewerken</translation>
     </message>
     <message>
         <source>Set as map style</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen als kaartstijl</translation>
     </message>
     <message>
         <source>Set as overlay style</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen als overlaystijl</translation>
     </message>
     <message>
         <source>Error while loading style(s) from file '%1'. Make sure that the style format is supported, that the file is not corrupt, and that there is sufficient free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van stijl(en) uit bestand '%1'. Controleer of het stijlformaat wordt ondersteund, of het bestand niet beschadigd is en of er genoeg vrije ruimte is.</translation>
     </message>
     <message>
         <source>Extracting and importing style file. Depending on the style size this can take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijlbestand wordt uitgepakt en geïmporteerd. Afhankelijk van de grootte van de stijl kan dit even duren.</translation>
     </message>
     <message>
         <source>Do you really want to delete the style? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je de stijl echt verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Edit style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl bewerken</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagen</translation>
     </message>
     <message>
         <source>Hillshading support</source>
-        <translation type="unfinished"></translation>
+        <translation>Reliëfschaduw</translation>
     </message>
     <message>
         <source>Manage tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks beheren</translation>
     </message>
     <message>
         <source>Draw track</source>
-        <translation type="unfinished"></translation>
+        <translation>Track tekenen</translation>
     </message>
     <message>
         <source>Clear all tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle tracks wissen</translation>
     </message>
     <message>
         <source>Manage track categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Trackcategorieën beheren</translation>
     </message>
     <message>
         <source>Manage waypoint categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Waypointcategorieën beheren</translation>
     </message>
     <message>
         <source>Set as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Als standaard instellen</translation>
     </message>
     <message>
         <source>Do you really want to delete the category? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je de categorie echt verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Edit category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie bewerken</translation>
     </message>
     <message>
         <source>Add category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie toevoegen</translation>
     </message>
     <message>
         <source>Select image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding selecteren</translation>
     </message>
     <message>
         <source>Do you really want to delete the icon? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je het pictogram echt verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Importing image(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding(en) importeren.</translation>
     </message>
     <message>
         <source>Error while loading one or more icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van een of meer pictogrammen.</translation>
     </message>
     <message>
         <source>Import images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen importeren</translation>
     </message>
     <message>
         <source>Import tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks importeren</translation>
     </message>
     <message>
         <source>Importing track(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Track(s) importeren.</translation>
     </message>
     <message>
         <source>Error while loading one or more tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van een of meer tracks.</translation>
     </message>
     <message>
         <source>Do you really want to delete the track? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je de track echt verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Edit properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen bewerken</translation>
     </message>
     <message>
         <source>Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Waypoints</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie</translation>
     </message>
     <message>
         <source>Custom styling</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen opmaak</translation>
     </message>
     <message>
         <source>Line width</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijndikte</translation>
     </message>
     <message>
         <source>Line color</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijnkleur</translation>
     </message>
     <message>
         <source>Fix height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte corrigeren</translation>
     </message>
     <message>
         <source>Load as track</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden als track</translation>
     </message>
     <message>
         <source>Load as route</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden als route</translation>
     </message>
     <message>
         <source>Edit track</source>
-        <translation type="unfinished"></translation>
+        <translation>Track bewerken</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punt toevoegen</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punt verwijderen</translation>
     </message>
     <message>
         <source>Previous point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig punt</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend punt</translation>
     </message>
     <message>
         <source>List of points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntenlijst</translation>
     </message>
     <message>
         <source>Goto start</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar start</translation>
     </message>
     <message>
         <source>Track name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracknaam</translation>
     </message>
     <message>
         <source>Finish drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekenen voltooien</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>Add waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Waypoint toevoegen</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname starten</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname stoppen</translation>
     </message>
     <message>
         <source>Track position</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie volgen</translation>
     </message>
     <message>
         <source>New track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe track</translation>
     </message>
     <message>
         <source>Continue track</source>
-        <translation type="unfinished"></translation>
+        <translation>Track voortzetten</translation>
     </message>
     <message>
         <source>New segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw segment</translation>
     </message>
     <message>
         <source>Route waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Waypoints van route</translation>
     </message>
     <message>
         <source>Goto route start</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar start van route</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Meten</translation>
     </message>
     <message>
         <source>Measure distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand meten</translation>
     </message>
     <message>
         <source>Measure area</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppervlakte meten</translation>
     </message>
     <message>
         <source>meters</source>
-        <translation type="unfinished"></translation>
+        <translation>meter</translation>
     </message>
     <message>
         <source>kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>kilometer</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="unfinished"></translation>
+        <translation>voet</translation>
     </message>
     <message>
         <source>miles</source>
-        <translation type="unfinished"></translation>
+        <translation>mijl</translation>
     </message>
     <message>
         <source>nautic miles</source>
-        <translation type="unfinished"></translation>
+        <translation>zeemijl</translation>
     </message>
     <message>
         <source>Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompas</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatige modus</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Track points</source>
-        <translation type="unfinished"></translation>
+        <translation>Trackpunten</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Koers</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermogen</translation>
     </message>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Watt</translation>
     </message>
     <message>
         <source>Beats per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Slagen per minuut</translation>
     </message>
     <message>
         <source>Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadans</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtsterkte</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Heart beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Hartslagen</translation>
     </message>
     <message>
         <source>Calories</source>
-        <translation type="unfinished"></translation>
+        <translation>Calorieën</translation>
     </message>
     <message>
         <source>KCal</source>
         <comment>short form of kilocalories</comment>
-        <translation type="unfinished"></translation>
+        <translation>kcal</translation>
     </message>
     <message>
         <source>Air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchtdruk</translation>
     </message>
     <message>
         <source>mBar</source>
         <comment>short form of millibar</comment>
-        <translation type="unfinished"></translation>
+        <translation>mbar</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Stappen</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchtvochtigheid</translation>
     </message>
     <message>
         <source>Hour</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>u</translation>
     </message>
     <message>
         <source>Min.</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Sec.</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>sec</translation>
     </message>
     <message>
         <source>Ms.</source>
         <comment>short form</comment>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Default source</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardbron</translation>
     </message>
     <message>
         <source>Webserver source</source>
-        <translation type="unfinished"></translation>
+        <translation>Webserver als bron</translation>
     </message>
     <message>
         <source>Error while getting location information. Make sure that the GPS device is correctly setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het ophalen van de locatie. Controleer of het GPS-apparaat goed is ingesteld.</translation>
     </message>
     <message>
         <source>Error while starting the compass. Make sure that the compass correctly setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het starten van het kompas. Controleer of het kompas goed is ingesteld.</translation>
     </message>
     <message>
         <source>File manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsbeheer</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoemen</translation>
     </message>
     <message>
         <source>Do you really want to delete the file? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je het bestand echt verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam</translation>
     </message>
     <message>
         <source>Error while renaming file. Make sure that the file is not in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het hernoemen van het bestand. Controleer of het bestand niet in gebruik is.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Wifi uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>Wifi-upload</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Starting error. Make sure that the port is not blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het starten. Controleer of de poort niet geblokkeerd is.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief</translation>
     </message>
     <message>
         <source>Error while exporting track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het exporteren van de track.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Delen</translation>
     </message>
     <message>
         <source>The image has been successfully added to the system image gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding is toegevoegd aan de fotogalerij van het systeem.</translation>
     </message>
     <message>
         <source>Error while adding image to the system gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het toevoegen van de afbeelding aan de fotogalerij van het systeem.</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Open in</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen in</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter</translation>
     </message>
     <message>
         <source>Center map here</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart hier centreren</translation>
     </message>
     <message>
         <source>Do you really want to delete the waypoint? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je het waypoint echt verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Sort by altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op hoogte</translation>
     </message>
     <message>
         <source>Distance center</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand midden</translation>
     </message>
     <message>
         <source>Distance start</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand start</translation>
     </message>
     <message>
         <source>Add image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding toevoegen</translation>
     </message>
     <message>
         <source>Capture photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto maken</translation>
     </message>
     <message>
         <source>Record audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio opnemen</translation>
     </message>
     <message>
         <source>Distance to map center</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand tot kaartmidden</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>Open website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website openen</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbaar</translation>
     </message>
     <message>
         <source>Edit waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Waypoint bewerken</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto's</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamen</translation>
     </message>
     <message>
         <source>Media manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediabeheer</translation>
     </message>
     <message>
         <source>View</source>
         <comment>in the sense of to view something</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bekijken</translation>
     </message>
     <message>
         <source>Do you really want to delete the media file? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je het mediabestand echt verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Deselecteren</translation>
     </message>
     <message>
         <source>Error while starting recording. Make sure that the microphone is correctly setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het starten van de opname. Controleer of de microfoon goed is ingesteld.</translation>
     </message>
     <message>
         <source>Audio recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiorecorder</translation>
     </message>
     <message>
         <source>Audio player</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospeler</translation>
     </message>
     <message>
         <source>Photo viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoviewer</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeren</translation>
     </message>
     <message>
         <source>Free space</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrije ruimte</translation>
     </message>
     <message>
         <source>Recording space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimte voor opnamen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>x-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>X-as</translation>
     </message>
     <message>
         <source>y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-as</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Helling</translation>
     </message>
     <message>
         <source>Route altitude profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogteprofiel van route</translation>
     </message>
     <message>
         <source>Max. speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. snelheid</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>in the sense of altitude up in meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stijging</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>in the sense of altitude down in meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daling</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttijd</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindtijd</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur</translation>
     </message>
     <message>
         <source>Moving duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd in beweging</translation>
     </message>
     <message>
         <source>Distance up</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand bergop</translation>
     </message>
     <message>
         <source>Distance down</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand bergaf</translation>
     </message>
     <message>
         <source>Avg. moving speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. snelheid in beweging</translation>
     </message>
     <message>
         <source>Avg. speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. snelheid</translation>
     </message>
     <message>
         <source>Ascent</source>
-        <translation type="unfinished"></translation>
+        <translation>Klim</translation>
     </message>
     <message>
         <source>Descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdaling</translation>
     </message>
     <message>
         <source>Min. altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. hoogte</translation>
     </message>
     <message>
         <source>Max. altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. hoogte</translation>
     </message>
     <message>
         <source>Ascent time</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimtijd</translation>
     </message>
     <message>
         <source>Descent time</source>
-        <translation type="unfinished"></translation>
+        <translation>Daaltijd</translation>
     </message>
     <message>
         <source>Avg. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. vermogen</translation>
     </message>
     <message>
         <source>Min. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. vermogen</translation>
     </message>
     <message>
         <source>Max. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. vermogen</translation>
     </message>
     <message>
         <source>Total heart beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal hartslagen</translation>
     </message>
     <message>
         <source>Avg. BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. BPM</translation>
     </message>
     <message>
         <source>Min. BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. BPM</translation>
     </message>
     <message>
         <source>Max. BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. BPM</translation>
     </message>
     <message>
         <source>Avg. cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. cadans</translation>
     </message>
     <message>
         <source>Max. cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. cadans</translation>
     </message>
     <message>
         <source>Min. cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. cadans</translation>
     </message>
     <message>
         <source>Avg. temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. temperatuur</translation>
     </message>
     <message>
         <source>Min. temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. temperatuur</translation>
     </message>
     <message>
         <source>Max. temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. temperatuur</translation>
     </message>
     <message>
         <source>Avg. light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. lichtsterkte</translation>
     </message>
     <message>
         <source>Max. light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. lichtsterkte</translation>
     </message>
     <message>
         <source>Min. light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. lichtsterkte</translation>
     </message>
     <message>
         <source>Avg. humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. luchtvochtigheid</translation>
     </message>
     <message>
         <source>Max. humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. luchtvochtigheid</translation>
     </message>
     <message>
         <source>Min. humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. luchtvochtigheid</translation>
     </message>
     <message>
         <source>Avg. air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. luchtdruk</translation>
     </message>
     <message>
         <source>Min. air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. luchtdruk</translation>
     </message>
     <message>
         <source>Max. air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. luchtdruk</translation>
     </message>
     <message>
         <source>Avg. slope up</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. helling bergop</translation>
     </message>
     <message>
         <source>Avg. slope down</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. helling bergaf</translation>
     </message>
     <message>
         <source>Min. slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. helling</translation>
     </message>
     <message>
         <source>Max. slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. helling</translation>
     </message>
     <message>
         <source>Elevation data</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogtegegevens</translation>
     </message>
     <message>
         <source>Missing elevation files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende hoogtebestanden</translation>
     </message>
     <message>
         <source>Download files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden downloaden</translation>
     </message>
     <message>
         <source>Ignore and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Negeren en doorgaan</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerken</translation>
     </message>
     <message>
         <source>Fixing height data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogtegegevens corrigeren...</translation>
     </message>
     <message>
         <source>Error while downloading file '%1'. Make sure that there is sufficient free space available and that you are connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het downloaden van bestand '%1'. Controleer of er genoeg vrije ruimte is en of je met internet verbonden bent.</translation>
     </message>
     <message>
         <source>Error while extracting file '%1'. Make sure that there is sufficient free space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het uitpakken van bestand '%1'. Controleer of er genoeg vrije ruimte is.</translation>
     </message>
     <message>
         <source>Error while creating file '%1'. Make sure that there is sufficient free space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het aanmaken van bestand '%1'. Controleer of er genoeg vrije ruimte is.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>Downloading file (%1)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand downloaden (%1)...</translation>
     </message>
     <message>
         <source>Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitpakken</translation>
     </message>
     <message>
         <source>Extracting file '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand '%1' uitpakken.</translation>
     </message>
     <message>
         <source>Internal maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingebouwde kaarten</translation>
     </message>
     <message>
         <source>The internal maps are basic maps without elevation data.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingebouwde kaarten zijn eenvoudige kaarten zonder hoogtegegevens.</translation>
     </message>
     <message>
         <source>openandromaps.org</source>
-        <translation type="unfinished"></translation>
+        <translation>openandromaps.org</translation>
     </message>
     <message>
         <source>OpenAndroMaps offers free great offline mapsforge maps especially suited for outdoor activities. The maps contain elevation data and should be displayed with the OpenAndroMaps Elevate or Elements styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAndroMaps biedt geweldige gratis offline Mapsforge-kaarten die bijzonder geschikt zijn voor buitenactiviteiten. De kaarten bevatten hoogtegegevens en kunnen het best worden weergegeven met de OpenAndroMaps-stijlen Elevate of Elements.</translation>
     </message>
     <message>
         <source>Manual download</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig downloaden</translation>
     </message>
     <message>
         <source>Insert the URL of the file you want to download (e.g. https://www.example.org/maps/region.map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de URL in van het bestand dat je wilt downloaden (bijv. https://www.example.org/maps/region.map)</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>Error while downloading data. Make sure that you are connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het downloaden van gegevens. Controleer of je met internet verbonden bent.</translation>
     </message>
     <message>
         <source>Downloading map information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartinformatie downloaden...</translation>
     </message>
     <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>De OpenAndroMaps-stijlen zijn uitstekend voor wandelen, fietsen en andere buitenactiviteiten.</translation>
     </message>
     <message>
         <source>Manage overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlays beheren</translation>
     </message>
     <message>
         <source>Add bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladwijzer toevoegen</translation>
     </message>
     <message>
         <source>Search route</source>
-        <translation type="unfinished"></translation>
+        <translation>Route zoeken</translation>
     </message>
     <message>
         <source>Search POI</source>
-        <translation type="unfinished"></translation>
+        <translation>POI zoeken</translation>
     </message>
     <message>
         <source>Goto coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar coördinaat</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladwijzers</translation>
     </message>
     <message>
         <source>Vordanthis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordanthis</translation>
     </message>
     <message>
         <source>Add bookmark overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladwijzeroverlay toevoegen</translation>
     </message>
     <message>
         <source>Import overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlays importeren</translation>
     </message>
     <message>
         <source>Default category</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardcategorie</translation>
     </message>
     <message>
         <source>Error while loading overlay(s) from file '%1'. Make sure that the overlay format is supported, that the file is not corrupt, and that there is sufficient free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van overlay(s) uit bestand '%1'. Controleer of het overlayformaat wordt ondersteund, of het bestand niet beschadigd is en of er genoeg vrije ruimte is.</translation>
     </message>
     <message>
         <source>Extracting and importing overlay file. Depending on the overlay file size this can take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlaybestand wordt uitgepakt en geïmporteerd. Afhankelijk van de bestandsgrootte kan dit even duren.</translation>
     </message>
     <message>
         <source>Do you really want to delete the overlay? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je de overlay echt verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Show bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladwijzers tonen</translation>
     </message>
     <message>
         <source>Clear search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekresultaten wissen</translation>
     </message>
     <message>
         <source>Remove all overlays from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle overlays van kaart halen</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoon</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellen</translation>
     </message>
     <message>
         <source>Download overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlays downloaden</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken...</translation>
     </message>
     <message>
         <source>Move map here</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart hierheen verplaatsen</translation>
     </message>
     <message>
         <source>Add as bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen als bladwijzer</translation>
     </message>
     <message>
         <source>Add all to bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles aan bladwijzers toevoegen</translation>
     </message>
     <message>
         <source>Limit to visible region</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperken tot zichtbaar gebied</translation>
     </message>
     <message>
         <source>online</source>
-        <translation type="unfinished"></translation>
+        <translation>online</translation>
     </message>
     <message>
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>offline</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraag</translation>
     </message>
     <message>
         <source>Do you want to add all search results as bookmarks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je alle zoekresultaten als bladwijzer toevoegen?</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Nothing found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets gevonden.</translation>
     </message>
     <message>
         <source>User agent</source>
-        <translation type="unfinished"></translation>
+        <translation>User-agent</translation>
     </message>
     <message>
         <source>Select two or more points on the map (the markers are dragable) using the '+' button. Then press the search symbol to start route search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer met de knop '+' twee of meer punten op de kaart (de markeringen zijn versleepbaar). Tik daarna op het zoeksymbool om de route te zoeken.</translation>
     </message>
     <message>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Route</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbieder</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-sleutel</translation>
     </message>
     <message>
         <source>Get API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-sleutel aanvragen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermijden</translation>
     </message>
     <message>
         <source>Disallow</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitsluiten</translation>
     </message>
     <message>
         <source>Prefer</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeur geven</translation>
     </message>
     <message>
         <source>Road grade strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategie voor hellingen</translation>
     </message>
     <message>
         <source>Cycling road factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegfactor fiets</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Geoptimaliseerd</translation>
     </message>
     <message>
         <source>No route was found. If you think that this is an error then also check the search parameters, including API keys, for validity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen route gevonden. Denk je dat dit een fout is, controleer dan ook of de zoekparameters, inclusief API-sleutels, geldig zijn.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Default track color</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardkleur tracks</translation>
     </message>
     <message>
         <source>Default track width</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaarddikte tracks</translation>
     </message>
     <message>
         <source>Default route color</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardkleur routes</translation>
     </message>
     <message>
         <source>Default route width</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaarddikte routes</translation>
     </message>
     <message>
         <source>Selected track color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur geselecteerde track</translation>
     </message>
     <message>
         <source>Selected track width</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikte geselecteerde track</translation>
     </message>
     <message>
         <source>Coordinate mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Coördinaatnotatie</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuureenheid</translation>
     </message>
     <message>
         <source>Distance metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenhedenstelsel</translation>
     </message>
     <message>
         <source>Map scalebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaalbalk</translation>
     </message>
     <message>
         <source>Map center cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruis in kaartmidden</translation>
     </message>
     <message>
         <source>Map coordinate info</source>
-        <translation type="unfinished"></translation>
+        <translation>Coördinaten op kaart</translation>
     </message>
     <message>
         <source>Keep screen on</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm aan houden</translation>
     </message>
     <message>
         <source>GPS min. distance</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS min. afstand</translation>
     </message>
     <message>
         <source>GPS min. interval</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS min. interval</translation>
     </message>
     <message>
         <source>GPS COM port</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-COM-poort</translation>
     </message>
     <message>
         <source>Webserver port</source>
-        <translation type="unfinished"></translation>
+        <translation>Webserverpoort</translation>
     </message>
     <message>
         <source>Min. GPS accuracy (meters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. GPS-nauwkeurigheid (meter)</translation>
     </message>
     <message>
         <source>Map direction icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtingpictogram op kaart</translation>
     </message>
     <message>
         <source>Overlay opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van overlays</translation>
     </message>
     <message>
         <source>Max. overlay items</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. overlay-items</translation>
     </message>
     <message>
         <source>Max. search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. zoekresultaten</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimaal</translation>
     </message>
     <message>
         <source>Decimal+direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimaal+richting</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Graden</translation>
     </message>
     <message>
         <source>Degrees+direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Graden+richting</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvin</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperiaal</translation>
     </message>
     <message>
         <source>Nautic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nautisch</translation>
     </message>
     <message>
         <source>Location provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatiebron</translation>
     </message>
     <message>
         <source>Sensor settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorinstellingen</translation>
     </message>
     <message>
         <source>Map tile size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegelgrootte kaart</translation>
     </message>
     <message>
         <source>Map scale factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaalfactor kaart</translation>
     </message>
     <message>
         <source>Mapsforge tile size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapsforge-tegelgrootte</translation>
     </message>
     <message>
         <source>Mapsforge text scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapsforge-tekstschaal</translation>
     </message>
     <message>
         <source>Mapsforge user scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapsforge-gebruikersschaal</translation>
     </message>
     <message>
         <source>Heart rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hartslag</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Midden</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder</translation>
     </message>
     <message>
         <source>Poll other devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere apparaten opvragen</translation>
     </message>
     <message>
         <source>Send own position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen positie versturen</translation>
     </message>
     <message>
         <source>Polling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Opvraaginterval</translation>
     </message>
     <message>
         <source>Sending interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzendinterval</translation>
     </message>
     <message>
         <source>Visualize users' paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Paden van gebruikers tonen</translation>
     </message>
     <message>
         <source>Live tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Live tracking</translation>
     </message>
     <message>
         <source>Custom service</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen dienst</translation>
     </message>
     <message>
         <source>Polling variables:
@@ -1714,1055 +1721,1075 @@ Sending variables:
 -'{hum}': humidtiy(%).
 -'{ap}': air pressure (mBar).
 -'{steps}': steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabelen voor opvragen:
+-'{tf}': UTC-tijdstempel van de laatste aanvraag in seconden.
+
+Variabelen voor versturen:
+-'{lat}': breedtegraad.
+-'{lon}': lengtegraad.
+-'{alt}': hoogte.
+-'{cad}': cadans.
+-'{hf}': hartslag.
+-'{pt}': UTC-tijdstempel van het punt in seconden.
+-'{st}': UTC-tijdstempel van de aanvraag in seconden.
+-'{cal}': calorieën (kcal).
+-'{course}': koers.
+-'{dst}': afstand (meter).
+-'{speed}': snelheid (km/u).
+-'{power}': vermogen (watt).
+-'{temp}': temperatuur (°C).
+-'{lightint}': lichtsterkte (lux).
+-'{hum}': luchtvochtigheid (%).
+-'{ap}': luchtdruk (mbar).
+-'{steps}': stappen</translation>
     </message>
     <message>
         <source>Polling url</source>
-        <translation type="unfinished"></translation>
+        <translation>Opvraag-URL</translation>
     </message>
     <message>
         <source>Sending url</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzend-URL</translation>
     </message>
     <message>
         <source>Start polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Opvragen starten</translation>
     </message>
     <message>
         <source>Stop polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Opvragen stoppen</translation>
     </message>
     <message>
         <source>Start tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking starten</translation>
     </message>
     <message>
         <source>Stop tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking stoppen</translation>
     </message>
     <message>
         <source>Live tracking sending interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzendinterval live tracking</translation>
     </message>
     <message>
         <source>Live tracking sending queue size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte verzendwachtrij live tracking</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheden</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles deselecteren</translation>
     </message>
     <message>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie verwijderen</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected tracks? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je de geselecteerde tracks echt verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Record ambient sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevingssensoren opnemen</translation>
     </message>
     <message>
         <source>Coordinate to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Coördinaat naar klembord</translation>
     </message>
     <message>
         <source>Copying files to local storage. This can take some time depending on the file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden worden naar de lokale opslag gekopieerd. Afhankelijk van de bestandsgrootte kan dit even duren.</translation>
     </message>
     <message>
         <source>Error while copying file '%1'. Make sure that there is sufficient free space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het kopiëren van bestand '%1'. Controleer of er genoeg vrije ruimte is.</translation>
     </message>
     <message>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen</translation>
     </message>
     <message>
         <source>Add photo waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotowaypoint toevoegen</translation>
     </message>
     <message>
         <source>Edit bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladwijzer bewerken</translation>
     </message>
     <message>
         <source>Import segments as tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenten als tracks importeren</translation>
     </message>
     <message>
         <source>Importing finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren voltooid.</translation>
     </message>
     <message>
         <source>Show top toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovenste werkbalk tonen</translation>
     </message>
     <message>
         <source>Export app database</source>
-        <translation type="unfinished"></translation>
+        <translation>App-database exporteren</translation>
     </message>
     <message>
         <source>Import app database</source>
-        <translation type="unfinished"></translation>
+        <translation>App-database importeren</translation>
     </message>
     <message>
         <source>After you have imported an app database the app has to be restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na het importeren van een app-database moet de app opnieuw worden gestart.</translation>
     </message>
     <message>
         <source>Please restart the app now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start de app nu opnieuw.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>Enable map popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartmenu inschakelen</translation>
     </message>
     <message>
         <source>Reverse route</source>
-        <translation type="unfinished"></translation>
+        <translation>Route omkeren</translation>
     </message>
     <message>
         <source>Show route direction markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtingpijlen van route tonen</translation>
     </message>
     <message>
         <source>Download elevation data</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogtegegevens downloaden</translation>
     </message>
     <message>
         <source>Successfully downloaded elevation data for the visible map region. Depending on the map type it can be necessary to reload the map.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoogtegegevens voor het zichtbare kaartgebied zijn gedownload. Afhankelijk van het kaarttype kan het nodig zijn de kaart opnieuw te laden.</translation>
     </message>
     <message>
         <source>Offline hillshader</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline reliëfschaduw</translation>
     </message>
     <message>
         <source>Offline relief map</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline reliëfkaart</translation>
     </message>
     <message>
         <source>Offline TwoWay RMap</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline TwoWay RMap</translation>
     </message>
     <message>
         <source>Oruxmaps (SQLite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oruxmaps (SQLite)</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterkte</translation>
     </message>
     <message>
         <source>Switch map</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart wisselen</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurmodus</translation>
     </message>
     <message>
         <source>linear</source>
-        <translation type="unfinished"></translation>
+        <translation>lineair</translation>
     </message>
     <message>
         <source>nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>dichtstbijzijnde buur</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren</translation>
     </message>
     <message>
         <source>Navigate here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierheen navigeren</translation>
     </message>
     <message>
         <source>Visualize route elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte van route tonen</translation>
     </message>
     <message>
         <source>Interpolation overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolatie-overlap</translation>
     </message>
     <message>
         <source>Shading algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaduwalgoritme</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudig</translation>
     </message>
     <message>
         <source>Diffuse (slower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffuus (trager)</translation>
     </message>
     <message>
         <source>Hillshading</source>
-        <translation type="unfinished"></translation>
+        <translation>Reliëfschaduw</translation>
     </message>
     <message>
         <source>Skiing</source>
-        <translation type="unfinished"></translation>
+        <translation>Skiën</translation>
     </message>
     <message>
         <source>Backpacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Backpacken</translation>
     </message>
     <message>
         <source>Boating</source>
-        <translation type="unfinished"></translation>
+        <translation>Varen</translation>
     </message>
     <message>
         <source>Canyoning</source>
-        <translation type="unfinished"></translation>
+        <translation>Canyoning</translation>
     </message>
     <message>
         <source>Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorijden</translation>
     </message>
     <message>
         <source>Fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vissen</translation>
     </message>
     <message>
         <source>Geocaching</source>
-        <translation type="unfinished"></translation>
+        <translation>Geocaching</translation>
     </message>
     <message>
         <source>Paragliding</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragliden</translation>
     </message>
     <message>
         <source>Hiking</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiken</translation>
     </message>
     <message>
         <source>Ice skating</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaatsen</translation>
     </message>
     <message>
         <source>Kayaking/Canoeing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kajakken/kanoën</translation>
     </message>
     <message>
         <source>Motorcycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorrijden</translation>
     </message>
     <message>
         <source>Mountainbiking</source>
-        <translation type="unfinished"></translation>
+        <translation>Mountainbiken</translation>
     </message>
     <message>
         <source>Offroading</source>
-        <translation type="unfinished"></translation>
+        <translation>Offroad</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <source>Photography</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografie</translation>
     </message>
     <message>
         <source>Relaxation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontspanning</translation>
     </message>
     <message>
         <source>Road biking</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielrennen</translation>
     </message>
     <message>
         <source>Climbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimmen</translation>
     </message>
     <message>
         <source>Roller skating</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeeleren</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardlopen</translation>
     </message>
     <message>
         <source>Sailing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Sightseeing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sightseeing</translation>
     </message>
     <message>
         <source>Skateboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Skateboarden</translation>
     </message>
     <message>
         <source>Snowboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Snowboarden</translation>
     </message>
     <message>
         <source>Snowmobiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneeuwscooter</translation>
     </message>
     <message>
         <source>Snowshoeing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneeuwschoenwandelen</translation>
     </message>
     <message>
         <source>Trail running</source>
-        <translation type="unfinished"></translation>
+        <translation>Trailrunning</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Trein</translation>
     </message>
     <message>
         <source>Trekking</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekking</translation>
     </message>
     <message>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelen</translation>
     </message>
     <message>
         <source>Drinking water</source>
-        <translation type="unfinished"></translation>
+        <translation>Drinkwater</translation>
     </message>
     <message>
         <source>Camp ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Camping</translation>
     </message>
     <message>
         <source>Supermarket</source>
-        <translation type="unfinished"></translation>
+        <translation>Supermarkt</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel</translation>
     </message>
     <message>
         <source>Restaurant</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurant</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>Parking area</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkeerplaats</translation>
     </message>
     <message>
         <source>Scenic area</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzichtpunt</translation>
     </message>
     <message>
         <source>Summit</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Swimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwemmen</translation>
     </message>
     <message>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel</translation>
     </message>
     <message>
         <source>Error while creating local file. Make sure that there is sufficient free space on the target device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het aanmaken van het lokale bestand. Controleer of er genoeg vrije ruimte is op het doelapparaat.</translation>
     </message>
     <message>
         <source>Default Mapsforge style</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard Mapsforge-stijl</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimenteel</translation>
     </message>
     <message>
         <source>MBTiles map</source>
-        <translation type="unfinished"></translation>
+        <translation>MBTiles-kaart</translation>
     </message>
     <message>
         <source>Mapsforge multi-map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapsforge-multikaart</translation>
     </message>
     <message>
         <source>Online overlay map</source>
-        <translation type="unfinished"></translation>
+        <translation>Online overlaykaart</translation>
     </message>
     <message>
         <source>Locus SQLite map</source>
-        <translation type="unfinished"></translation>
+        <translation>Locus SQLite-kaart</translation>
     </message>
     <message>
         <source>Screen scaling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaalfactor scherm</translation>
     </message>
     <message>
         <source>The screen scaling factor scales all controls. This is useful for instance if you need bigger buttons. A good scaling factor for getting bigger controls is '1.5'. NOTE: the application has to be restarted after changing this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schaalfactor van het scherm schaalt alle bedieningselementen. Dit is bijvoorbeeld handig als je grotere knoppen wilt. Een goede schaalfactor voor grotere bedieningselementen is '1.5'. LET OP: na het wijzigen van deze instelling moet de app opnieuw worden gestart.</translation>
     </message>
     <message>
         <source>Always copy files to local app storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden altijd naar lokale app-opslag kopiëren</translation>
     </message>
     <message>
         <source>If checked then the following option always copies maps, overlays, etc. into the local app storage during import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als deze optie is aangevinkt, worden kaarten, overlays enz. bij het importeren altijd naar de lokale app-opslag gekopieerd.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map toevoegen</translation>
     </message>
     <message>
         <source>Do you really want to delete the folder? All elements in the folder will be moved to the root folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je de map echt verwijderen? Alle items in de map worden naar de hoofdmap verplaatst.</translation>
     </message>
     <message>
         <source>Do you really want to delete the folder? All elements in the folder will be deleted. This cannot be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je de map echt verwijderen? Alle items in de map worden verwijderd. Dit kan niet ongedaan worden gemaakt!</translation>
     </message>
     <message>
         <source>Remove folder only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen map verwijderen</translation>
     </message>
     <message>
         <source>Remove folder and content</source>
-        <translation type="unfinished"></translation>
+        <translation>Map en inhoud verwijderen</translation>
     </message>
     <message>
         <source>Getting started/Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan de slag/Help</translation>
     </message>
     <message>
         <source>Do you want to open the 'Getting Started' website with detailed instructions for loading maps, and styles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je de website 'Aan de slag' openen met uitgebreide instructies voor het laden van kaarten en stijlen?</translation>
     </message>
     <message>
         <source>Raster maps subtile count</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal subtegels rasterkaarten</translation>
     </message>
     <message>
         <source>The subtile count specifies the number of lower zoom level tiles which are used for stitching non-existing higher level tiles. A higher number results in slower processing while a lower number leads to more incomplete high zoom level tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal subtegels bepaalt hoeveel tegels van een lager zoomniveau worden gebruikt om ontbrekende tegels van een hoger niveau samen te stellen. Een hoger aantal maakt de verwerking trager, een lager aantal geeft meer onvolledige tegels op hoge zoomniveaus.</translation>
     </message>
     <message>
         <source>System file picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandskiezer van systeem</translation>
     </message>
     <message>
         <source>Internal file picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingebouwde bestandskiezer</translation>
     </message>
     <message>
         <source>There are different means to import files into the app:</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn verschillende manieren om bestanden in de app te importeren:</translation>
     </message>
     <message>
         <source>Wifi upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Wifi-upload</translation>
     </message>
     <message>
         <source>The Wifi uploader can be used for uploading files over Wifi in the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met de wifi-upload kun je bestanden via wifi naar de app uploaden.</translation>
     </message>
     <message>
         <source>iTunes File Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>iTunes-bestandsdeling</translation>
     </message>
     <message>
         <source>iTunes file sharing can be used for copying files to the app using iTunes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met iTunes-bestandsdeling kun je via iTunes bestanden naar de app kopiëren.</translation>
     </message>
     <message>
         <source>File sharing help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help bij bestandsdeling</translation>
     </message>
     <message>
         <source>iOS Open in</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 'Open in'</translation>
     </message>
     <message>
         <source>The iOS open in feature allows you to import files from other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met de iOS-functie 'Open in' kun je bestanden uit andere apps importeren.</translation>
     </message>
     <message>
         <source>iOS Open in help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help bij iOS 'Open in'</translation>
     </message>
     <message>
         <source>Load selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie laden</translation>
     </message>
     <message>
         <source>Create subfolder for segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Submap voor segmenten maken</translation>
     </message>
     <message>
         <source>Use plain Garmin symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudige Garmin-symbolen gebruiken</translation>
     </message>
     <message>
         <source>Do you really want to stop recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je de opname echt stoppen?</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Remove selected from map</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie van kaart halen</translation>
     </message>
     <message>
         <source>Edit selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie bewerken</translation>
     </message>
     <message>
         <source>Export selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie exporteren</translation>
     </message>
     <message>
         <source>Merge selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie samenvoegen</translation>
     </message>
     <message>
         <source>Track export format</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportformaat tracks</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>It is recommended to restart the app after changing the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is aan te raden de app na het wijzigen van de taal opnieuw te starten.</translation>
     </message>
     <message>
         <source>Show route distance markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstandsmarkeringen van route tonen</translation>
     </message>
     <message>
         <source>Route distance marker interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval afstandsmarkeringen</translation>
     </message>
     <message>
         <source>Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatie</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreeksnelheid</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Toonhoogte</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stem</translation>
     </message>
     <message>
         <source>Voice name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van stem</translation>
     </message>
     <message>
         <source>Note: voice commands are only spoken when the screen is unlocked and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: gesproken aanwijzingen klinken alleen als het scherm ontgrendeld en aan is.</translation>
     </message>
     <message>
         <source>Close to waypoint '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicht bij waypoint '%1'.</translation>
     </message>
     <message>
         <source>Route range left!</source>
-        <translation type="unfinished"></translation>
+        <translation>Routecorridor verlaten!</translation>
     </message>
     <message>
         <source>Turn left in '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Over '%1' linksaf.</translation>
     </message>
     <message>
         <source>Turn right in '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Over '%1' rechtsaf.</translation>
     </message>
     <message>
         <source>Max. alert count</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. aantal meldingen</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
     <message>
         <source>Route range</source>
-        <translation type="unfinished"></translation>
+        <translation>Routecorridor</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Van</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot</translation>
     </message>
     <message>
         <source>Alert interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingsinterval</translation>
     </message>
     <message>
         <source>Turn alert distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand afslagmelding</translation>
     </message>
     <message>
         <source>Use sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid gebruiken</translation>
     </message>
     <message>
         <source>Select sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid kiezen</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Turn left</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksaf</translation>
     </message>
     <message>
         <source>Turn right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsaf</translation>
     </message>
     <message>
         <source>Range left</source>
-        <translation type="unfinished"></translation>
+        <translation>Corridor verlaten</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Turn detection threshold (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel voor afslagdetectie (graden)</translation>
     </message>
     <message>
         <source>Use instructions stored in route</source>
-        <translation type="unfinished"></translation>
+        <translation>In route opgeslagen instructies gebruiken</translation>
     </message>
     <message>
         <source>Authenticating</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden</translation>
     </message>
     <message>
         <source>Uploading data (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens uploaden (%1)</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden</translation>
     </message>
     <message>
         <source>Strava</source>
-        <translation type="unfinished"></translation>
+        <translation>Strava</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privé</translation>
     </message>
     <message>
         <source>Commute</source>
-        <translation type="unfinished"></translation>
+        <translation>Woon-werkverkeer</translation>
     </message>
     <message>
         <source>Activity type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type activiteit</translation>
     </message>
     <message>
         <source>High quality raster rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterweergave in hoge kwaliteit</translation>
     </message>
     <message>
         <source>Import file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand importeren</translation>
     </message>
     <message>
         <source>Multi-window mode (restart required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meervenstermodus (herstart nodig)</translation>
     </message>
     <message>
         <source>Drag to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep om te ontgrendelen</translation>
     </message>
     <message>
         <source>Screen lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermvergrendeling</translation>
     </message>
     <message>
         <source>Magnifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrootglas</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereedschap</translation>
     </message>
     <message>
         <source>User manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handleiding</translation>
     </message>
     <message>
         <source>Show routing dialog when recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatievenster tonen bij start opname</translation>
     </message>
     <message>
         <source>Howto videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructievideo's</translation>
     </message>
     <message>
         <source>Limit map zoom level to min/max</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomniveau beperken tot min./max. van kaart</translation>
     </message>
     <message>
         <source>Auto controls fade out time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediening automatisch verbergen na</translation>
     </message>
     <message>
         <source>Auto screen lock time</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm automatisch vergrendelen na</translation>
     </message>
     <message>
         <source>All maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kaarten</translation>
     </message>
     <message>
         <source>Offline maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline kaarten</translation>
     </message>
     <message>
         <source>Online maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Online kaarten</translation>
     </message>
     <message>
         <source>Is overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Is overlay</translation>
     </message>
     <message>
         <source>Cluster overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlays clusteren</translation>
     </message>
     <message>
         <source>Moveable</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsbaar</translation>
     </message>
     <message>
         <source>Restore default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardinstellingen herstellen</translation>
     </message>
     <message>
         <source>Track opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van tracks</translation>
     </message>
     <message>
         <source>Show top toolbar handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Greep bovenste werkbalk tonen</translation>
     </message>
     <message>
         <source>Show bottom toolbar handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Greep onderste werkbalk tonen</translation>
     </message>
     <message>
         <source>Light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht thema</translation>
     </message>
     <message>
         <source>Theme accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentkleur</translation>
     </message>
     <message>
         <source>Front button color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van knoppen</translation>
     </message>
     <message>
         <source>Show magnetic compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnetisch kompas tonen</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode</translation>
     </message>
     <message>
         <source>The advanced settings should not be changed unless you want to use an existing user token or track token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzig de geavanceerde instellingen alleen als je een bestaand gebruikerstoken of tracktoken wilt gebruiken.</translation>
     </message>
     <message>
         <source>User token</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikerstoken</translation>
     </message>
     <message>
         <source>Track token</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracktoken</translation>
     </message>
     <message>
         <source>Show track on website</source>
-        <translation type="unfinished"></translation>
+        <translation>Track op website tonen</translation>
     </message>
     <message>
         <source>Number of retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal pogingen</translation>
     </message>
     <message>
         <source>No valid position is available at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is op dit moment geen geldige positie beschikbaar.</translation>
     </message>
     <message>
         <source>Current position to live tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige positie naar live tracking</translation>
     </message>
     <message>
         <source>Live tracking mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-trackingmodus</translation>
     </message>
     <message>
         <source>Sampling method</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemonsteringsmethode</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>Submit pending now</source>
-        <translation type="unfinished"></translation>
+        <translation>Openstaande nu versturen</translation>
     </message>
     <message>
         <source>All pending jobs have been scheduled for upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle openstaande taken staan klaar om te uploaden.</translation>
     </message>
     <message>
         <source>Unspecified</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet opgegeven</translation>
     </message>
     <message>
         <source>Well</source>
-        <translation type="unfinished"></translation>
+        <translation>Put</translation>
     </message>
     <message>
         <source>Alpine brook</source>
-        <translation type="unfinished"></translation>
+        <translation>Bergbeek</translation>
     </message>
     <message>
         <source>Brook</source>
-        <translation type="unfinished"></translation>
+        <translation>Beek</translation>
     </message>
     <message>
         <source>Water tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Waterkraan</translation>
     </message>
     <message>
         <source>Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Beoordeling</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Move to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar boven verplaatsen</translation>
     </message>
     <message>
         <source>Here the app settings can be exported and imported (e.g. for manual backups).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier kun je de instellingen van de app exporteren en importeren (bijv. voor een handmatige back-up).</translation>
     </message>
     <message>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen exporteren</translation>
     </message>
     <message>
         <source>Import settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen importeren</translation>
     </message>
     <message>
         <source>The settings have been successfully imported. It is recommended to restart (kill) the app now.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen zijn geïmporteerd. Het is aan te raden de app nu opnieuw te starten (afsluiten).</translation>
     </message>
     <message>
         <source>Please select your preferred settings. All settings can also be changed later in the settings menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies je gewenste instellingen. Alle instellingen kun je later ook wijzigen in het instellingenmenu.</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Vormgeving</translation>
     </message>
     <message>
         <source>Alternative map mouse mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatieve muismodus voor kaart</translation>
     </message>
     <message>
         <source>Automatic map switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch van kaart wisselen</translation>
     </message>
     <message>
         <source>Include for automatic map switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Meenemen bij automatisch kaartwisselen</translation>
     </message>
     <message>
         <source>High accuracy mode (consumes much battery)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus hoge nauwkeurigheid (verbruikt veel batterij)</translation>
     </message>
     <message>
         <source>Use background downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Op de achtergrond downloaden</translation>
     </message>
     <message>
         <source>Vordanthis map package</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordanthis-kaartpakket</translation>
     </message>
     <message>
         <source>Distance marker start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start afstandsmarkeringen</translation>
     </message>
     <message>
         <source>Current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige positie</translation>
     </message>
     <message>
         <source>Selected position</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde positie</translation>
     </message>
     <message>
         <source>Route start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpositie route</translation>
     </message>
     <message>
         <source>Show waypoint names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen van waypoints tonen</translation>
     </message>
     <message>
         <source>3D Map Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-kaartweergave</translation>
     </message>
     <message>
         <source>Moving speed factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegingssnelheid</translation>
     </message>
     <message>
         <source>Height display factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogteoverdrijving</translation>
     </message>
     <message>
         <source>Waypoint marker size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte waypointmarkering</translation>
     </message>
     <message>
         <source>New track (remove last from map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe track (vorige van kaart halen)</translation>
     </message>
     <message>
         <source>What's here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat is hier?</translation>
     </message>
     <message>
         <source>Reverse geo-code mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus omgekeerde geocodering</translation>
     </message>
     <message>
         <source>Map or provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart of aanbieder</translation>
     </message>
     <message>
         <source>Map only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen kaart</translation>
     </message>
     <message>
         <source>Provider only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen aanbieder</translation>
     </message>
     <message>
         <source>Reverse geo-code provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbieder omgekeerde geocodering</translation>
     </message>
     <message>
         <source>Reverse geo-code ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegen omgekeerd geocoderen</translation>
     </message>
     <message>
         <source>Reverse geo-code POIs</source>
-        <translation type="unfinished"></translation>
+        <translation>POI's omgekeerd geocoderen</translation>
     </message>
     <message>
         <source>Show altitude data on map</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogtegegevens op kaart tonen</translation>
     </message>
     <message>
         <source>Stop tracking when map touched</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgen stoppen bij aanraken kaart</translation>
     </message>
     <message>
         <source>Stop compass and tracking when in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompas en volgen stoppen op de achtergrond</translation>
     </message>
     <message>
         <source>Set map center here</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartmidden hier instellen</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>Coordinate projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Coördinatenprojectie</translation>
     </message>
     <message>
         <source>Enter the coordinate projection name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de naam van de coördinatenprojectie in:</translation>
     </message>
     <message>
         <source>The given coordinate projection was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opgegeven coördinatenprojectie is niet gevonden.</translation>
     </message>
 </context>
 </TS>

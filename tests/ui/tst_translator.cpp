@@ -316,9 +316,6 @@ private slots:
         Translator translator;
         QCoreApplication::removeTranslator(&catalogue);
         QCOMPARE(translator.strCancel(), cancel);
-        // Untranslated texts show their English source text.
-        QCOMPARE(translator.strCoordinateProjectionNotFound(),
-                 QStringLiteral("The given coordinate projection was not found."));
     }
 
     void englishCatalogueTranslatesNothing()

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include "platform/location/geotilespec.h"
+
+/// The answer to one tile request of a GeoTileFetcher: the tile's encoded image, or an
+/// error, once finished.
+///
+/// Life: the plugin's getTileImage() creates it without a parent and hands it to the
+/// fetcher, which owns it from then on and deletes it (deleteLater) after it finished.
+/// A subclass fills it with setMapImageData()/setMapImageFormat() or setError() and then
+/// calls setFinished(true); finished() is emitted exactly once, on the first transition
+/// to finished, and never again. abort() is called (GUI thread) when the tile is no
+/// longer wanted; a subclass stops its work there and may finish or stay unfinished.
+class GeoTiledMapReply : public QObject
+{
+    Q_OBJECT
+public:
+    enum Error {
+        RE_NoError = 0,
+        RE_CommunicationError = 1,
+        RE_ParseError = 2,
+        RE_UnknownError = 3
+    };
+    Q_ENUM(Error)
+
+    explicit GeoTiledMapReply(const GeoTileSpec &spec, QObject *parent = nullptr);
+    GeoTiledMapReply(Error error, const QString &errorString, QObject *parent = nullptr);
+    ~GeoTiledMapReply() override;
+
+    bool isFinished() const { return m_finished; }
+    Error error() const { return m_error; }
+    QString errorString() const { return m_errorString; }
+    /// True when the reply was aborted through abort() of this base.
+    bool isAborted() const { return m_aborted; }
+
+    GeoTileSpec tileSpec() const { return m_spec; }
+    QByteArray mapImageData() const { return m_imageData; }
+    QString mapImageFormat() const { return m_imageFormat; }
+
+    /// Stops the request. The base marks the reply aborted and finished (no error, no
+    /// data); a subclass that overrides it decides itself when it finishes.
+    virtual void abort();
+
+signals:
+    /// Emitted once, when the reply becomes finished.
+    void finished();
+    /// Emitted by setError() with the error and its text.
+    void errorOccurred(GeoTiledMapReply::Error error, const QString &errorString);
+
+protected:
+    /// Marks the reply finished; emits finished() on the first transition only.
+    void setFinished(bool finished);
+    /// Records the error and its text and emits errorOccurred(); does not finish.
+    void setError(Error error, const QString &errorString);
+    void setMapImageData(const QByteArray &data) { m_imageData = data; }
+    void setMapImageFormat(const QString &format) { m_imageFormat = format; }
+    void setAborted(bool aborted) { m_aborted = aborted; }
+
+private:
+    GeoTileSpec m_spec;
+    QByteArray m_imageData;
+    QString m_imageFormat;
+    QString m_errorString;
+    Error m_error = RE_NoError;
+    bool m_finished = false;
+    bool m_finishedSignalled = false;
+    bool m_aborted = false;
+};

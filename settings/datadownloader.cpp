@@ -1,0 +1,254 @@
+#include "settings/datadownloader.h"
+
+#include <QHttpMultiPart>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QSslError>
+#include <QUrl>
+
+#include "app/progressobject.h"
+#include "genericonlinemap/settingslogging.h"
+#include "genericonlinemap/sharednetworkaccessmanager.h"
+#include "genericonlinemap/utils.h"
+#include "ui/translator.h"
+
+namespace {
+
+QString errorName(QNetworkReply::NetworkError error)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
+}
+
+} // namespace
+
+DataDownloader::DataDownloader(QObject *parent)
+    : QObject(parent)
+    , m_manager(getSharedNetworkAccessManager())
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &DataDownloader::onTimeout);
+}
+
+DataDownloader::~DataDownloader()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->deleteLater();
+    }
+}
+
+bool DataDownloader::update_errorMessage(const QString &errorMessage)
+{
+    if (m_errorMessage == errorMessage)
+        return false;
+    m_errorMessage = errorMessage;
+    emit errorMessageChanged(m_errorMessage);
+    return true;
+}
+
+bool DataDownloader::update_progressMessage(const QString &progressMessage)
+{
+    if (m_progressMessage == progressMessage)
+        return false;
+    m_progressMessage = progressMessage;
+    emit progressMessageChanged(m_progressMessage);
+    return true;
+}
+
+bool DataDownloader::update_timeoutMs(int timeoutMs)
+{
+    if (m_timeoutMs == timeoutMs)
+        return false;
+    m_timeoutMs = timeoutMs;
+    emit timeoutMsChanged(m_timeoutMs);
+    return true;
+}
+
+bool DataDownloader::update_showUploadProgress(bool showUploadProgress)
+{
+    if (m_showUploadProgress == showUploadProgress)
+        return false;
+    m_showUploadProgress = showUploadProgress;
+    emit showUploadProgressChanged(m_showUploadProgress);
+    return true;
+}
+
+void DataDownloader::downloadUrl(const QString &url)
+{
+    sendGetRequest(QNetworkRequest(QUrl(url, QUrl::TolerantMode)));
+}
+
+void DataDownloader::sendGetRequest(QNetworkRequest request)
+{
+    prepareRequest(&request);
+    connectReply(m_manager->get(request));
+}
+
+void DataDownloader::sendPostRequest(QNetworkRequest request, const QByteArray &data)
+{
+    prepareRequest(&request);
+    connectReply(m_manager->post(request, data));
+}
+
+void DataDownloader::sendMultiPartRequest(QNetworkRequest request, QHttpMultiPart *multiPart)
+{
+    prepareRequest(&request);
+    QNetworkReply *reply = m_manager->post(request, multiPart);
+    multiPart->setParent(reply);
+    connectReply(reply);
+}
+
+// The common start of every request; the reply is sent right after it.
+void DataDownloader::prepareRequest(QNetworkRequest *request)
+{
+    if (m_reply) {
+        qCWarning(lcSettings) << "DataDownloader: a new request replaces the running one:" << m_reply->url();
+        dropReply();
+    }
+    m_buffer.clear();
+    openProgressDialog();
+    request->setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, true);
+    request->setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    restartTimer();
+}
+
+void DataDownloader::connectReply(QNetworkReply *reply)
+{
+    m_reply = reply;
+    connect(reply, &QNetworkReply::finished, this, &DataDownloader::networkReplyFinished);
+    connect(reply, &QNetworkReply::errorOccurred, this, &DataDownloader::networkReplyError);
+    connect(reply, &QNetworkReply::readyRead, this, &DataDownloader::readyRead);
+    connect(reply, &QNetworkReply::downloadProgress, this, &DataDownloader::downloadProgressHandler);
+    connect(reply, &QNetworkReply::uploadProgress, this, &DataDownloader::uploadProgressHandler);
+    connect(reply, &QNetworkReply::sslErrors, this,
+            [](const QList<QSslError> &errors) { qCDebug(lcSettings) << "SSL errors: " << errors; });
+}
+
+// Forgets the running reply without any signal: aborting it can no longer reach this object.
+void DataDownloader::dropReply()
+{
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void DataDownloader::restartTimer()
+{
+    if (m_timeoutMs > 0)
+        m_timer.start(m_timeoutMs);
+    else
+        m_timer.stop();
+}
+
+void DataDownloader::readyRead()
+{
+    if (!m_reply) {
+        qCWarning(lcSettings) << "readyRead: nullptr";
+        cancelDownload();
+        return;
+    }
+    restartTimer();
+    m_buffer += m_reply->readAll();
+}
+
+void DataDownloader::downloadProgressHandler(qlonglong bytesReceived, qlonglong bytesTotal)
+{
+    emit downloadProgress(bytesReceived, bytesTotal);
+}
+
+void DataDownloader::uploadProgressHandler(qlonglong bytesSent, qlonglong bytesTotal)
+{
+    if (!m_reply)
+        return;
+    if (bytesSent > 0)
+        restartTimer();
+    if (!m_showUploadProgress || !m_progressObject)
+        return;
+    const QString size = bytesTotal > 0
+                             ? QStringLiteral("%1/%2").arg(getFileSizeString(bytesSent), getFileSizeString(bytesTotal))
+                             : getFileSizeString(bytesSent);
+    m_progressObject->update_message(Translator::instance()->strUploadingData().arg(size));
+}
+
+void DataDownloader::networkReplyError(QNetworkReply::NetworkError error)
+{
+    // The outcome is handled once, when the reply finishes.
+    qCDebug(lcSettings) << "networkReplyError:" << errorName(error);
+}
+
+void DataDownloader::networkReplyFinished()
+{
+    QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply || reply != m_reply) {
+        if (reply)
+            reply->deleteLater();
+        return;
+    }
+    m_timer.stop();
+    m_reply = nullptr;
+    reply->deleteLater();
+
+    const QNetworkReply::NetworkError error = reply->error();
+    if (error == QNetworkReply::NoError) {
+        m_buffer += reply->readAll();
+        closeProgressDialog();
+        emit downloadFinished(m_buffer);
+        return;
+    }
+    qCWarning(lcSettings) << "error: " << errorName(error) << reply->url().toDisplayString(QUrl::RemoveQuery);
+    if (error != QNetworkReply::OperationCanceledError) {
+        showErrorMessage();
+        emit downloadError(error);
+    }
+    closeProgressDialog();
+    emit canceled();
+}
+
+void DataDownloader::cancelDownload()
+{
+    m_timer.stop();
+    closeProgressDialog();
+    if (m_reply)
+        dropReply();
+    emit canceled();
+}
+
+void DataDownloader::onTimeout()
+{
+    if (!m_reply)
+        return;
+    qCWarning(lcSettings) << "timeout: " << m_reply->url().toDisplayString(QUrl::RemoveQuery);
+    showErrorMessage();
+    cancelDownload();
+}
+
+void DataDownloader::showErrorMessage()
+{
+    if (!m_errorMessage.isEmpty())
+        emit showMessageDialog(Translator::instance()->strError(), m_errorMessage);
+}
+
+void DataDownloader::openProgressDialog()
+{
+    if (m_progressObject || m_progressMessage.isEmpty())
+        return;
+    Translator *translator = Translator::instance();
+    m_progressObject = new ProgressObject(translator->strDownloading(), m_progressMessage, this);
+    if (m_showUploadProgress)
+        m_progressObject->update_title(translator->strUploading());
+    m_progressObject->update_cancelable(true);
+    connect(m_progressObject, &ProgressObject::cancel, this, &DataDownloader::cancelDownload);
+    emit showProgressDialog(m_progressObject);
+}
+
+void DataDownloader::closeProgressDialog()
+{
+    if (!m_progressObject)
+        return;
+    ProgressObject *progress = m_progressObject;
+    m_progressObject = nullptr;
+    emit progress->finished();
+    progress->deleteLater();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class QHttpMultiPart;
+class QNetworkAccessManager;
+class ProgressObject;
+
+/// One HTTP request at a time on the shared network access manager, answered in memory.
+///
+/// Life of a request: set the texts and the time-out, connect `downloadFinished` (success) and
+/// `canceled` (every other end), then call one of the send operations. The downloader optionally
+/// asks QML for a progress dialog (`progressMessage` not empty) and an error message
+/// (`errorMessage` not empty); it never shows anything itself. Every request ends with exactly one
+/// of `downloadFinished` or `canceled`; an HTTP or network error also emits `downloadError` just
+/// before `canceled`. The time-out counts inactivity: it restarts with every received block and
+/// every upload progress, so a transfer that keeps moving never times out and one that stalls does.
+/// Start the next request only after the previous one ended; a request started earlier is
+/// dropped silently. Everything runs on the owner's thread.
+class DataDownloader : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString errorMessage READ errorMessage WRITE update_errorMessage NOTIFY errorMessageChanged)
+    Q_PROPERTY(QString progressMessage READ progressMessage WRITE update_progressMessage NOTIFY progressMessageChanged)
+    Q_PROPERTY(int timeoutMs READ timeoutMs WRITE update_timeoutMs NOTIFY timeoutMsChanged)
+    Q_PROPERTY(bool showUploadProgress READ showUploadProgress WRITE update_showUploadProgress NOTIFY showUploadProgressChanged)
+
+public:
+    explicit DataDownloader(QObject *parent = nullptr);
+    ~DataDownloader() override;
+
+    QString errorMessage() const { return m_errorMessage; }
+    QString progressMessage() const { return m_progressMessage; }
+    /// Inactivity time-out in milliseconds, read when a request starts; 0 or less: none.
+    int timeoutMs() const { return m_timeoutMs; }
+    bool showUploadProgress() const { return m_showUploadProgress; }
+
+    /// Parses the text as a URL in tolerant mode and sends a GET.
+    void downloadUrl(const QString &url);
+    void sendGetRequest(QNetworkRequest request);
+    void sendPostRequest(QNetworkRequest request, const QByteArray &data);
+    /// The multi-part body is handed to the reply and dies with it.
+    void sendMultiPartRequest(QNetworkRequest request, QHttpMultiPart *multiPart);
+
+    bool isRunning() const { return !m_reply.isNull(); }
+    /// Emits `showMessageDialog` ("Error", errorMessage) when errorMessage is set.
+    void showErrorMessage();
+
+public slots:
+    bool update_errorMessage(const QString &errorMessage);
+    bool update_progressMessage(const QString &progressMessage);
+    bool update_timeoutMs(int timeoutMs);
+    bool update_showUploadProgress(bool showUploadProgress);
+
+    /// Ends the running request (or, when idle, only reports the end): closes the progress dialog
+    /// and emits `canceled` once.
+    void cancelDownload();
+
+signals:
+    void errorMessageChanged(QString errorMessage);
+    void progressMessageChanged(QString progressMessage);
+    void timeoutMsChanged(int timeoutMs);
+    void showUploadProgressChanged(bool showUploadProgress);
+    void canceled();
+    void downloadFinished(QByteArray data);
+    void downloadProgress(qlonglong bytesRead, qlonglong totalBytes);
+    void downloadError(QNetworkReply::NetworkError errorCode);
+    void showMessageDialog(QString title, QString message);
+    void showProgressDialog(ProgressObject *info);
+
+private slots:
+    void networkReplyFinished();
+    void networkReplyError(QNetworkReply::NetworkError error);
+    void downloadProgressHandler(qlonglong bytesReceived, qlonglong bytesTotal);
+    void uploadProgressHandler(qlonglong bytesSent, qlonglong bytesTotal);
+    void readyRead();
+
+private:
+    void prepareRequest(QNetworkRequest *request);
+    void connectReply(QNetworkReply *reply);
+    void dropReply();
+    void restartTimer();
+    void onTimeout();
+    void openProgressDialog();
+    void closeProgressDialog();
+
+    QString m_errorMessage;
+    QString m_progressMessage;
+    int m_timeoutMs = 5000;
+    bool m_showUploadProgress = false;
+    QNetworkAccessManager *m_manager = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QPointer<ProgressObject> m_progressObject;
+    QByteArray m_buffer;
+    QTimer m_timer;
+};

@@ -1,0 +1,488 @@
+#include "settings/filedownloader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSslError>
+#include <QUrl>
+#include <QtConcurrent>
+
+#include "app/progressobject.h"
+#include "genericonlinemap/settingslogging.h"
+#include "genericonlinemap/sharednetworkaccessmanager.h"
+#include "genericonlinemap/utils.h"
+#include "maps/zipextractor.h"
+#include "ui/translator.h"
+
+namespace {
+
+const QString FALLBACK_FILE_NAME = QStringLiteral("download");
+constexpr int MAX_FILE_NAME_LENGTH = 255;
+
+QString errorName(QNetworkReply::NetworkError error)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
+}
+
+int httpStatus(const QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// The total size from "Content-Range: bytes */N" or "bytes A-B/N"; -1 when unknown.
+qint64 contentRangeTotal(const QNetworkReply *reply)
+{
+    const QByteArray value = reply->rawHeader("Content-Range");
+    const int slash = value.lastIndexOf('/');
+    bool ok = false;
+    const qint64 total = slash < 0 ? -1 : value.mid(slash + 1).trimmed().toLongLong(&ok);
+    return ok ? total : -1;
+}
+
+QNetworkRequest makeRequest(const QString &url)
+{
+    QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
+    request.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, true);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    return request;
+}
+
+} // namespace
+
+FileDownloader::FileDownloader(QObject *parent)
+    : QObject(parent)
+    , m_manager(getSharedNetworkAccessManager())
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &FileDownloader::onTimeout);
+}
+
+FileDownloader::~FileDownloader()
+{
+    m_destroying = true;
+    for (QFutureWatcher<bool> *watcher : qAsConst(m_extractionWatchers))
+        watcher->waitForFinished();
+    m_extractionWatchers.clear();
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->deleteLater();
+    }
+    // A partial file that cannot be resumed would later pass for a complete one.
+    if (m_targetFile) {
+        m_targetFile->close();
+        if (m_hasCurrent && !m_queue.isEmpty() && !m_queue.first().resume)
+            m_targetFile->remove();
+        delete m_targetFile;
+    }
+}
+
+bool FileDownloader::update_timeoutMs(int timeoutMs)
+{
+    if (m_timeoutMs == timeoutMs)
+        return false;
+    m_timeoutMs = timeoutMs;
+    emit timeoutMsChanged(m_timeoutMs);
+    return true;
+}
+
+bool FileDownloader::update_silentExtraction(bool silentExtraction)
+{
+    if (m_silentExtraction == silentExtraction)
+        return false;
+    m_silentExtraction = silentExtraction;
+    emit silentExtractionChanged(m_silentExtraction);
+    return true;
+}
+
+QString FileDownloader::fileNameForUrl(const QString &url)
+{
+    static const QRegularExpression forbidden(QStringLiteral("[\\x00-\\x1f\\\\/:*?\"<>|]+"));
+    static const QRegularExpression leadingDotsAndBlanks(QStringLiteral("^[.\\s]+"));
+    QString name = QUrl(url, QUrl::TolerantMode).fileName(QUrl::FullyDecoded);
+    name.replace(forbidden, QStringLiteral("_"));
+    name.remove(leadingDotsAndBlanks);
+    name = name.trimmed().left(MAX_FILE_NAME_LENGTH);
+    return name.isEmpty() ? FALLBACK_FILE_NAME : name;
+}
+
+void FileDownloader::addDownload(const FileDownloadInfo &info)
+{
+    m_queue.append(info);
+    // A running download or unpacking of the head starts the next file itself when it ends.
+    if (!m_hasCurrent && !m_reply)
+        downloadNextFile();
+}
+
+void FileDownloader::addDownloads(const QStringList &urls, const QString &targetPath, bool unzip)
+{
+    for (const QString &url : urls)
+        addDownload(FileDownloadInfo(url, targetPath, unzip, false, 5));
+}
+
+void FileDownloader::downloadNextFile()
+{
+    if (m_queue.isEmpty()) {
+        closeProgressDialog();
+        return;
+    }
+    openProgressDialog();
+
+    const FileDownloadInfo &info = m_queue.first();
+    m_hasCurrent = true;
+    m_contentLength = 0;
+    const QString fileName = fileNameForUrl(info.url);
+    if (!info.isValid()) {
+        qCWarning(lcSettings) << "Error creating file: no target folder for " << fileName;
+        showErrorMessage(EK_Creating, fileName);
+        cancelDownloads();
+        return;
+    }
+    const QString plainPath = info.targetPath + QDir::separator() + fileName;
+    QDir().mkpath(info.targetPath);
+
+    if (info.resume && QFileInfo(plainPath).isFile()) {
+        m_targetFile = new QFile(plainPath);
+        if (!m_targetFile->open(QIODevice::ReadWrite)) {
+            delete m_targetFile;
+            m_targetFile = nullptr;
+            showErrorMessage(EK_Creating, fileName);
+            cancelDownloads();
+            return;
+        }
+        m_targetFile->seek(m_targetFile->size());
+        restartTimer();
+        QNetworkReply *reply = m_manager->head(makeRequest(info.url));
+        m_reply = reply;
+        m_replyIsRanged = false;
+        connect(reply, &QNetworkReply::finished, this, &FileDownloader::networkReplyFinishedHead);
+        connect(reply, &QNetworkReply::errorOccurred, this, &FileDownloader::networkReplyError);
+        connect(reply, &QNetworkReply::sslErrors, this,
+                [](const QList<QSslError> &errors) { qCDebug(lcSettings) << "SSL errors: " << errors; });
+        return;
+    }
+
+    QString path = plainPath;
+    if (QFileInfo::exists(path)) {
+        const QFileInfo nameInfo(fileName);
+        path = getUniqueFileName(info.targetPath, nameInfo.completeBaseName(), nameInfo.suffix());
+    }
+    m_targetFile = new QFile(path);
+    if (!m_targetFile->open(QIODevice::ReadWrite | QIODevice::NewOnly)) {
+        qCWarning(lcSettings) << "Error creating file: " << path << m_targetFile->errorString();
+        delete m_targetFile;
+        m_targetFile = nullptr;
+        showErrorMessage(EK_Creating, fileName);
+        cancelDownloads();
+        return;
+    }
+    sendGet(-1);
+}
+
+// Sends the GET of the head record; rangeStart >= 0 asks for the bytes from there on.
+void FileDownloader::sendGet(qint64 rangeStart)
+{
+    QNetworkRequest request = makeRequest(m_queue.first().url);
+    m_replyIsRanged = rangeStart >= 0;
+    m_rangeStart = qMax<qint64>(0, rangeStart);
+    m_replyChecked = false;
+    if (m_replyIsRanged) {
+        QByteArray range = "bytes=" + QByteArray::number(rangeStart) + '-';
+        if (m_contentLength > 0)
+            range += QByteArray::number(m_contentLength);
+        request.setRawHeader("Range", range);
+    }
+    restartTimer();
+    connectReply(m_manager->get(request));
+}
+
+void FileDownloader::connectReply(QNetworkReply *reply)
+{
+    m_reply = reply;
+    connect(reply, &QNetworkReply::finished, this, &FileDownloader::networkReplyFinished);
+    connect(reply, &QNetworkReply::errorOccurred, this, &FileDownloader::networkReplyError);
+    connect(reply, &QNetworkReply::readyRead, this, &FileDownloader::readyRead);
+    connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::downloadProgressHandler);
+    connect(reply, &QNetworkReply::sslErrors, this,
+            [](const QList<QSslError> &errors) { qCDebug(lcSettings) << "SSL errors: " << errors; });
+}
+
+// Forgets the running reply without any signal: aborting it can no longer reach this object.
+void FileDownloader::dropReply()
+{
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void FileDownloader::restartTimer()
+{
+    if (m_timeoutMs > 0)
+        m_timer.start(m_timeoutMs);
+    else
+        m_timer.stop();
+}
+
+void FileDownloader::networkReplyFinishedHead()
+{
+    m_timer.stop();
+    QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply || reply != m_reply || !m_targetFile) {
+        if (reply)
+            reply->deleteLater();
+        qCWarning(lcSettings) << "networkReplyFinishedHead: nullptr";
+        return;
+    }
+    m_reply = nullptr;
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        qCWarning(lcSettings) << "error: " << errorName(reply->error());
+        showErrorMessage(EK_Downloading, QFileInfo(*m_targetFile).fileName());
+        cancelDownloads();
+        return;
+    }
+
+    const bool rangesAccepted = reply->rawHeader("Accept-Ranges").trimmed().toLower() == "bytes";
+    m_contentLength = qMax<qint64>(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    const qint64 size = m_targetFile->size();
+    if (rangesAccepted && size > 0 && (m_contentLength == 0 || size <= m_contentLength)) {
+        m_targetFile->seek(size);
+        sendGet(size);
+        return;
+    }
+    // No ranges, or a partial file longer than the resource: start again from zero.
+    m_targetFile->resize(0);
+    m_targetFile->seek(0);
+    sendGet(-1);
+}
+
+void FileDownloader::readyRead()
+{
+    if (!m_reply || !m_targetFile) {
+        qCWarning(lcSettings) << "readyRead: nullptr";
+        cancelDownloads();
+        return;
+    }
+    restartTimer();
+    if (!writeAvailable(m_reply))
+        cancelDownloads();
+}
+
+// Writes what the reply holds into the target file; an error page is read and dropped. The first
+// block of a ranged request that the server answered in full (200) restarts the file from zero.
+bool FileDownloader::writeAvailable(QNetworkReply *reply)
+{
+    const int status = httpStatus(reply);
+    if (status < 200 || status >= 300) {
+        reply->readAll();
+        return true;
+    }
+    if (!m_replyChecked) {
+        m_replyChecked = true;
+        if (m_replyIsRanged && status != 206) {
+            qCInfo(lcSettings) << "Range not honoured, restarting: " << m_targetFile->fileName();
+            m_targetFile->resize(0);
+            m_targetFile->seek(0);
+        }
+    }
+    const QByteArray data = reply->readAll();
+    if (m_targetFile->write(data) == data.size())
+        return true;
+    qCWarning(lcSettings) << "Error writing file: " << m_targetFile->fileName() << m_targetFile->errorString();
+    showErrorMessage(EK_Creating, QFileInfo(*m_targetFile).fileName());
+    return false;
+}
+
+void FileDownloader::downloadProgressHandler(qlonglong bytesReceived, qlonglong bytesTotal)
+{
+    if (m_progressObject) {
+        const QString size = bytesTotal > 0 ? QStringLiteral("%1/%2").arg(getFileSizeString(bytesReceived),
+                                                                         getFileSizeString(bytesTotal))
+                                            : getFileSizeString(bytesReceived);
+        m_progressObject->update_message(Translator::instance()->strDownloadingFile().arg(size));
+    }
+    emit downloadProgress(bytesReceived, bytesTotal);
+}
+
+void FileDownloader::networkReplyError(QNetworkReply::NetworkError error)
+{
+    // The outcome is handled once, when the reply finishes.
+    qCDebug(lcSettings) << "networkReplyError:" << errorName(error);
+}
+
+void FileDownloader::networkReplyFinished()
+{
+    m_timer.stop();
+    QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply || reply != m_reply || !m_targetFile) {
+        if (reply)
+            reply->deleteLater();
+        qCWarning(lcSettings) << "networkReplyFinished: nullptr";
+        return;
+    }
+    m_reply = nullptr;
+    reply->deleteLater();
+    const int status = httpStatus(reply);
+    const QString fileName = QFileInfo(*m_targetFile).fileName();
+
+    if (m_replyIsRanged && status == 416) {
+        const qint64 total = contentRangeTotal(reply);
+        const qint64 size = m_targetFile->size();
+        if (total == size || (total < 0 && m_contentLength > 0 && m_contentLength == size)) {
+            qCInfo(lcSettings) << "File already complete: " << m_targetFile->fileName();
+        } else if (total >= 0 && total < size) {
+            m_targetFile->resize(0);
+            m_targetFile->seek(0);
+            m_contentLength = 0;
+            sendGet(-1);
+            return;
+        } else {
+            qCWarning(lcSettings) << "error: range not satisfiable " << total << size;
+            showErrorMessage(EK_Downloading, fileName);
+            cancelDownloads();
+            return;
+        }
+    } else if (reply->error() != QNetworkReply::NoError) {
+        qCWarning(lcSettings) << "error: " << errorName(reply->error()) << status;
+        showErrorMessage(EK_Downloading, fileName);
+        cancelDownloads();
+        return;
+    } else {
+        if (!writeAvailable(reply)) {
+            cancelDownloads();
+            return;
+        }
+    }
+
+    const QString path = m_targetFile->fileName();
+    m_targetFile->close();
+    delete m_targetFile;
+    m_targetFile = nullptr;
+    if (m_queue.first().unzip)
+        startExtraction(path);
+    else
+        finishCurrentFile(path);
+}
+
+void FileDownloader::finishCurrentFile(const QString &path)
+{
+    m_hasCurrent = false;
+    m_queue.removeFirst();
+    emit downloadFinished(path);
+    downloadNextFile();
+}
+
+void FileDownloader::startExtraction(const QString &path)
+{
+    if (m_progressObject) {
+        Translator *translator = Translator::instance();
+        m_progressObject->update_cancelable(false);
+        m_progressObject->update_title(translator->strExtracting());
+        m_progressObject->update_message(translator->strExtractingFile().arg(QFileInfo(path).fileName()));
+    }
+    auto *watcher = new QFutureWatcher<bool>(this);
+    const int serial = m_serial;
+    connect(watcher, &QFutureWatcher<bool>::finished, this,
+            [this, watcher, serial, path] { onExtractionFinished(watcher, serial, path); });
+    m_extractionWatchers.append(watcher);
+    watcher->setFuture(QtConcurrent::run(&FileDownloader::extractDownloadedZip, path));
+}
+
+// On a pool thread: touches no member.
+bool FileDownloader::extractDownloadedZip(const QString &path)
+{
+    const QStringList files =
+        ZipExtractor::extractZip(path, QFileInfo(path).absolutePath(), {}, false, true, 0, true, nullptr);
+    if (!QFile::remove(path))
+        qCWarning(lcSettings) << "Error deleting zip: " << path;
+    return !files.isEmpty();
+}
+
+void FileDownloader::onExtractionFinished(QFutureWatcher<bool> *watcher, int serial, const QString &archivePath)
+{
+    if (m_destroying)
+        return;
+    const bool extracted = watcher->result();
+    m_extractionWatchers.removeAll(watcher);
+    watcher->deleteLater();
+    // A cancel during the unpacking has dropped the record this unpacking belongs to.
+    if (serial != m_serial)
+        return;
+    if (!extracted && !m_silentExtraction) {
+        showErrorMessage(EK_Extracting, QFileInfo(archivePath).fileName());
+        cancelDownloads();
+        return;
+    }
+    finishCurrentFile(archivePath);
+}
+
+void FileDownloader::cancelDownloads()
+{
+    m_timer.stop();
+    closeProgressDialog();
+    if (m_reply)
+        dropReply();
+    if (m_targetFile) {
+        m_targetFile->close();
+        const bool keep = m_hasCurrent && !m_queue.isEmpty() && m_queue.first().resume;
+        if (!keep && !m_targetFile->remove())
+            qCWarning(lcSettings) << "Error deleting " << m_targetFile->fileName();
+        delete m_targetFile;
+        m_targetFile = nullptr;
+    }
+    m_hasCurrent = false;
+    ++m_serial;
+    m_queue.clear();
+    emit canceled();
+}
+
+void FileDownloader::onTimeout()
+{
+    if (!m_reply)
+        return;
+    qCWarning(lcSettings) << "timeout: " << m_reply->url().toDisplayString(QUrl::RemoveQuery);
+    showErrorMessage(EK_Downloading, QStringLiteral("file"));
+    cancelDownloads();
+}
+
+void FileDownloader::showErrorMessage(ErrorKind kind, const QString &text)
+{
+    Translator *translator = Translator::instance();
+    QString message;
+    switch (kind) {
+    case EK_Downloading: message = translator->strErrorDownloadingFile(); break;
+    case EK_Extracting: message = translator->strErrorExtractingFile(); break;
+    case EK_Creating: message = translator->strErrorCreatingFile(); break;
+    }
+    if (!text.isEmpty())
+        message = message.arg(text);
+    emit showMessageDialog(translator->strError(), message);
+}
+
+void FileDownloader::openProgressDialog()
+{
+    Translator *translator = Translator::instance();
+    if (m_progressObject) {
+        m_progressObject->update_title(translator->strDownloading());
+        m_progressObject->update_cancelable(true);
+        return;
+    }
+    m_progressObject = new ProgressObject(translator->strDownloading(), QString(), this);
+    m_progressObject->update_cancelable(true);
+    connect(m_progressObject, &ProgressObject::cancel, this, &FileDownloader::cancelDownloads);
+    emit showProgressDialog(m_progressObject);
+}
+
+void FileDownloader::closeProgressDialog()
+{
+    if (!m_progressObject)
+        return;
+    ProgressObject *progress = m_progressObject;
+    m_progressObject = nullptr;
+    emit progress->finished();
+    progress->deleteLater();
+}

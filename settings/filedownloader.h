@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QFile>
+#include <QFutureWatcher>
+#include <QList>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include "settings/filedownloadinfo.h"
+
+class QNetworkAccessManager;
+class ProgressObject;
+
+/// Downloads a queue of files to disk, one after the other, on the shared network access manager.
+///
+/// Life of a download: `addDownload` queues a FileDownloadInfo; the head of the queue is fetched
+/// into its target folder (a HEAD request first when a partial file may be resumed), unpacked on
+/// the global thread pool when it is a zip archive, reported with `downloadFinished` and removed;
+/// then the next one starts. One progress dialog covers the whole queue. The first failure (HTTP
+/// or network error, time-out, a file that cannot be written, an archive that yields nothing) or
+/// `cancelDownloads` ends the whole queue with one error message (except for a cancel) and exactly
+/// one `canceled`. A partial file is deleted then, unless its record allows resuming.
+///
+/// Resuming: a byte range is asked for only when the server offers "Accept-Ranges: bytes"; the file
+/// continues only on a 206 answer. A 200 answer, a server without ranges or a partial file longer
+/// than the resource restart it from zero (truncated); a 416 answer for a file that is already
+/// complete counts as done. The time-out counts inactivity and restarts with every received block.
+/// The destructor waits for running unpackings. Everything but the unpacking runs on the owner's thread.
+class FileDownloader : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int timeoutMs READ timeoutMs WRITE update_timeoutMs NOTIFY timeoutMsChanged)
+    Q_PROPERTY(bool silentExtraction READ silentExtraction WRITE update_silentExtraction NOTIFY silentExtractionChanged)
+
+public:
+    explicit FileDownloader(QObject *parent = nullptr);
+    ~FileDownloader() override;
+
+    int timeoutMs() const { return m_timeoutMs; }
+    /// An archive that yields no file is accepted without an error.
+    bool silentExtraction() const { return m_silentExtraction; }
+
+    void addDownload(const FileDownloadInfo &info);
+    void addDownloads(const QStringList &urls, const QString &targetPath, bool unzip);
+    /// The queued downloads, the current one (also while it is unpacked) included.
+    int pendingDownloadCount() const { return m_queue.size(); }
+    bool isRunning() const { return !m_reply.isNull(); }
+
+    /// The file name a URL is saved under: its last path component, decoded, made a plain name
+    /// (no folder parts, no leading dots, no characters that file systems refuse); never empty.
+    static QString fileNameForUrl(const QString &url);
+
+public slots:
+    bool update_timeoutMs(int timeoutMs);
+    bool update_silentExtraction(bool silentExtraction);
+    void cancelDownloads();
+
+signals:
+    void timeoutMsChanged(int timeoutMs);
+    void silentExtractionChanged(bool silentExtraction);
+    void canceled();
+    void downloadFinished(QString filename);
+    void downloadProgress(qlonglong bytesRead, qlonglong totalBytes);
+    void showMessageDialog(QString title, QString message);
+    void showProgressDialog(ProgressObject *info);
+
+private slots:
+    void downloadNextFile();
+    void networkReplyFinishedHead();
+    void networkReplyFinished();
+    void networkReplyError(QNetworkReply::NetworkError error);
+    void downloadProgressHandler(qlonglong bytesReceived, qlonglong bytesTotal);
+    void readyRead();
+
+private:
+    enum ErrorKind { EK_Downloading, EK_Extracting, EK_Creating };
+
+    void sendGet(qint64 rangeStart);
+    void connectReply(QNetworkReply *reply);
+    bool writeAvailable(QNetworkReply *reply);
+    void dropReply();
+    void restartTimer();
+    void onTimeout();
+    void finishCurrentFile(const QString &path);
+    void startExtraction(const QString &path);
+    void onExtractionFinished(QFutureWatcher<bool> *watcher, int serial, const QString &archivePath);
+    void openProgressDialog();
+    void closeProgressDialog();
+    void showErrorMessage(ErrorKind kind, const QString &text);
+    static bool extractDownloadedZip(const QString &path);
+
+    int m_timeoutMs = 5000;
+    bool m_silentExtraction = false;
+    QNetworkAccessManager *m_manager = nullptr;
+    QList<FileDownloadInfo> m_queue;
+    bool m_hasCurrent = false;        ///< the head is being downloaded or unpacked
+    int m_serial = 0;                 ///< changes with every cancel; an unpacking of an older serial is stale
+    QPointer<QNetworkReply> m_reply;
+    bool m_replyIsRanged = false;     ///< the running GET asked for a byte range
+    bool m_replyChecked = false;      ///< the status of the running GET has been looked at
+    qint64 m_rangeStart = 0;
+    QFile *m_targetFile = nullptr;
+    qint64 m_contentLength = 0;
+    QPointer<ProgressObject> m_progressObject;
+    QTimer m_timer;
+    QList<QFutureWatcher<bool> *> m_extractionWatchers;
+    bool m_destroying = false;
+};

@@ -1,0 +1,295 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <zip.h>
+
+#include "maps/zipextractor.h"
+
+namespace {
+
+// One entry of a test archive: a name ending in "/" is a folder entry.
+struct Entry
+{
+    QString name;
+    QByteArray content;
+};
+using Entries = QList<Entry>;
+
+// Writes a zip archive with libzip; entries are stored uncompressed so tests can damage them.
+bool makeZip(const QString &path, const Entries &entries)
+{
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        return false;
+    for (const Entry &entry : entries) {
+        const QByteArray name = entry.name.toUtf8();
+        if (entry.name.endsWith('/')) {
+            if (zip_dir_add(archive, name.left(name.size() - 1).constData(), ZIP_FL_ENC_UTF_8) < 0)
+                return false;
+            continue;
+        }
+        // libzip keeps the buffer until zip_close; hand it a copy it frees itself.
+        void *data = malloc(size_t(qMax(1, entry.content.size())));
+        memcpy(data, entry.content.constData(), size_t(entry.content.size()));
+        zip_source_t *source = zip_source_buffer(archive, data, zip_uint64_t(entry.content.size()), 1);
+        const zip_int64_t index = zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0)
+            return false;
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
+    }
+    return zip_close(archive) == 0;
+}
+
+QStringList relativeTo(const QString &root, const QStringList &paths)
+{
+    QStringList result;
+    for (const QString &path : paths)
+        result.append(QDir(root).relativeFilePath(path));
+    return result;
+}
+
+QStringList filesBelow(const QString &root)
+{
+    QStringList result;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        result.append(QDir(root).relativeFilePath(it.next()));
+    result.sort();
+    return result;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entries)
+
+// Extraction of archives that the test makes itself, including hostile and broken ones.
+class TestZipExtractor : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_run = 0;
+
+    QString freshFolder()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("run%1").arg(++m_run));
+        QDir().mkpath(path);
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void extract_data()
+    {
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QStringList>("extensions");
+        QTest::addColumn<bool>("createDirs");
+        QTest::addColumn<bool>("ignoreSpecialFiles");
+        QTest::addColumn<int>("maxFiles");
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<QStringList>("expected");
+
+        const Entries normal = {{"a.txt", "A"}, {"sub/", {}}, {"sub/b.png", "B"}, {"sub/deeper/", {}},
+                                {"sub/deeper/c.xml", "C"}};
+        QTest::newRow("flat") << normal << QStringList() << false << true << 0 << true
+                              << QStringList{"a.txt", "b.png", "c.xml"};
+        QTest::newRow("keep folders") << normal << QStringList() << true << true << 0 << true
+                                      << QStringList{"a.txt", "sub/b.png", "sub/deeper/c.xml"};
+        QTest::newRow("no folder entries")
+            << Entries{{"x/y/z.txt", "Z"}, {"top.txt", "T"}} << QStringList() << true << true << -1 << false
+            << QStringList{"x/y/z.txt", "top.txt"};
+        QTest::newRow("suffix filter is exact")
+            << Entries{{"m.json", "{}"}, {"n.JSON", "{}"}, {"o.txt", "o"}} << QStringList{"json"} << false << true
+            << 0 << false << QStringList{"m.json"};
+        QTest::newRow("max one file") << normal << QStringList() << false << true << 1 << false
+                                      << QStringList{"a.txt"};
+        QTest::newRow("max counts written files only")
+            << normal << QStringList{"png", "xml"} << false << true << 2 << false << QStringList{"b.png", "c.xml"};
+        const Entries special = {{"__MACOSX/", {}}, {"__MACOSX/._a.txt", "junk"}, {"__MACOSX/sub/._b.png", "junk"},
+                                 {".DS_Store", "junk"}, {".hidden", "h"}, {"a.txt", "A"},
+                                 {"sub/.DS_Store", "kept"}, {".config/", {}}, {".config/c.txt", "C"}};
+        QTest::newRow("special files ignored") << special << QStringList() << true << true << 0 << false
+                                               << QStringList{"a.txt", "sub/.DS_Store"};
+        QTest::newRow("special files kept")
+            << Entries{{".DS_Store", "d"}, {"__MACOSX/._a.txt", "junk"}, {"a.txt", "A"}} << QStringList() << true
+            << false << 0 << false << QStringList{".DS_Store", "__MACOSX/._a.txt", "a.txt"};
+        const Entries twins = {{"x/a.txt", "first"}, {"y/a.txt", "second"}};
+        QTest::newRow("same name overwritten") << twins << QStringList() << false << true << 0 << true
+                                               << QStringList{"a.txt", "a.txt"};
+        QTest::newRow("same name made unique") << twins << QStringList() << false << true << 0 << false
+                                               << QStringList{"a.txt", "a_0.txt"};
+        QTest::newRow("utf-8 names") << Entries{{QString::fromUtf8("grüße/ü.txt"), "U"}} << QStringList() << true
+                                     << true << 0 << false << QStringList{QString::fromUtf8("grüße/ü.txt")};
+        const Entries hostile = {{"../evil.txt", "E"}, {"/abs.txt", "E"}, {"C:/win.txt", "E"},
+                                 {"c:evil.txt", "E"}, {"sub/../../evil2.txt", "E"}, {"..\\back.txt", "E"},
+                                 {"../", {}}, {"ok/../fine.txt", "F"}, {"ok.txt", "O"}};
+        QTest::newRow("zip slip, folders") << hostile << QStringList() << true << false << 0 << true
+                                           << QStringList{"fine.txt", "ok.txt"};
+        QTest::newRow("zip slip, flat") << hostile << QStringList() << false << false << 0 << true
+                                        << QStringList{"fine.txt", "ok.txt"};
+    }
+
+    void extract()
+    {
+        QFETCH(Entries, entries);
+        QFETCH(QStringList, extensions);
+        QFETCH(bool, createDirs);
+        QFETCH(bool, ignoreSpecialFiles);
+        QFETCH(int, maxFiles);
+        QFETCH(bool, overwrite);
+        QFETCH(QStringList, expected);
+
+        const QString folder = freshFolder();
+        const QString zipPath = folder + "/archive.zip";
+        QVERIFY(makeZip(zipPath, entries));
+        const QString target = folder + "/out/inner";
+        const QStringList written =
+            ZipExtractor::extractZip(zipPath, target, QSet<QString>(extensions.begin(), extensions.end()), createDirs,
+                                     ignoreSpecialFiles, maxFiles, overwrite);
+        QCOMPARE(relativeTo(target, written), expected);
+
+        // Exactly the reported files exist, with the content of their entries, and nothing else anywhere.
+        QStringList unique = relativeTo(target, written);
+        unique.removeDuplicates();
+        unique.sort();
+        QCOMPARE(filesBelow(target), unique);
+        QStringList everything{"archive.zip"};
+        for (const QString &f : qAsConst(unique))
+            everything.append("out/inner/" + f);
+        everything.sort();
+        QCOMPARE(filesBelow(folder), everything);
+        QVERIFY(QFile::exists(zipPath));
+        if (createDirs) {
+            for (const Entry &entry : entries) {
+                if (written.contains(target + "/" + entry.name))
+                    QCOMPARE(readAll(target + "/" + entry.name), entry.content);
+            }
+        }
+    }
+
+    void uniqueNameKeepsBothContents()
+    {
+        const QString folder = freshFolder();
+        QVERIFY(makeZip(folder + "/t.zip", {{"x/a.txt", "first"}, {"y/a.txt", "second"}}));
+        const QStringList written = ZipExtractor::extractZip(folder + "/t.zip", folder, {}, false, true, 0, false);
+        QCOMPARE(written.size(), 2);
+        QCOMPARE(readAll(written.at(0)), QByteArray("first"));
+        QCOMPARE(readAll(written.at(1)), QByteArray("second"));
+    }
+
+    void brokenInput_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing archive") << "missing";
+        QTest::newRow("not a zip") << "notzip";
+        QTest::newRow("truncated archive") << "truncated";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("target is a file") << "targetfile";
+    }
+
+    void brokenInput()
+    {
+        QFETCH(QString, kind);
+        const QString folder = freshFolder();
+        const QString zipPath = folder + "/in.zip";
+        QString target = folder + "/out";
+        if (kind != "missing")
+            QVERIFY(makeZip(zipPath, {{"a.txt", QByteArray(5000, 'a')}, {"b.txt", QByteArray(5000, 'b')}}));
+        QFile file(zipPath);
+        if (kind == "notzip") {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("this is plain text, not an archive\n");
+        } else if (kind == "truncated") {
+            QVERIFY(file.resize(file.size() / 2));
+        } else if (kind == "empty") {
+            QVERIFY(file.resize(0));
+        } else if (kind == "targetfile") {
+            QFile blocker(target);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            target += "/below";
+        }
+        file.close();
+        QVERIFY(ZipExtractor::extractZip(zipPath, target, {}, true, true, 0, true).isEmpty());
+        QVERIFY(!QFileInfo(folder + "/out").isDir() || filesBelow(folder + "/out").isEmpty());
+    }
+
+    // A damaged entry fails alone: no partial file is left, the next entry still extracts.
+    void damagedEntryLeavesNoPartialFile()
+    {
+        const QString folder = freshFolder();
+        const QString zipPath = folder + "/damaged.zip";
+        const QByteArray payload(100000, 'p');
+        QVERIFY(makeZip(zipPath, {{"big.bin", payload}, {"small.txt", "s"}}));
+        QFile file(zipPath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const int at = bytes.indexOf(payload.left(64));
+        QVERIFY(at > 0);
+        bytes[at + 50000] = 'X';
+        file.seek(0);
+        file.write(bytes);
+        file.close();
+
+        const QStringList written = ZipExtractor::extractZip(zipPath, folder + "/out", {}, false, true, 0, true);
+        QCOMPARE(relativeTo(folder + "/out", written), QStringList{"small.txt"});
+        QCOMPARE(filesBelow(folder + "/out"), QStringList{"small.txt"});
+    }
+
+    void cancelFlagStopsBeforeNextEntry()
+    {
+        const QString folder = freshFolder();
+        QVERIFY(makeZip(folder + "/c.zip", {{"a.txt", "A"}, {"b.txt", "B"}}));
+        std::atomic<bool> canceled{true};
+        QVERIFY(ZipExtractor::extractZip(folder + "/c.zip", folder + "/out", {}, false, true, 0, true, &canceled).isEmpty());
+    }
+
+    void asynchronousRun()
+    {
+        const QString folder = freshFolder();
+        QVERIFY(makeZip(folder + "/p.zip", {{"a.txt", "A"}, {"sub/b.txt", "B"}}));
+        ZipExtractor extractor;
+        QSignalSpy finished(&extractor, &ZipExtractor::extractFinished);
+
+        // Hold the pool's only thread so the run waits: a second extract and an early cancel meet it queued.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int maxThreads = pool->maxThreadCount();
+        QVERIFY(pool->waitForDone(10000));
+        pool->setMaxThreadCount(1);
+        pool->reserveThread();
+        QVERIFY(extractor.extract(folder + "/p.zip", folder + "/out", {}, true, true, 0, true));
+        QVERIFY(extractor.isRunning());
+        QVERIFY(!extractor.extract(folder + "/p.zip", folder + "/other", {}, true, true, 0, true));
+        extractor.cancel();
+        pool->releaseThread();
+        pool->setMaxThreadCount(maxThreads);
+
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(relativeTo(folder + "/out", finished.at(0).at(0).toStringList()), (QStringList{"a.txt", "sub/b.txt"}));
+        QCOMPARE(finished.at(0).at(1).toBool(), false);
+        QVERIFY(!QFileInfo::exists(folder + "/other"));
+
+        // Reusable after the end; a missing archive reports an empty list, not canceled.
+        QVERIFY(extractor.extract(folder + "/missing.zip", folder + "/out2", {}, true, true, 0, true));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.at(1).at(0).toStringList(), QStringList());
+        QCOMPARE(finished.at(1).at(1).toBool(), false);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZipExtractor)
+#include "tst_zipextractor.moc"

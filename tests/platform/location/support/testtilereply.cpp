@@ -1,0 +1,3 @@
+#include "testtilereply.h"
+
+int TestTileReply::s_alive = 0;

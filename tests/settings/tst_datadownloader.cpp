@@ -1,0 +1,252 @@
+#include <QHttpMultiPart>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "app/progressobject.h"
+#include "settings/datadownloader.h"
+#include "genericonlinemap/sharednetworkaccessmanager.h"
+#include "support/fakehttpserver.h"
+
+namespace {
+
+// Writes every signal of a downloader (and of its progress dialog) into one ordered log.
+class Recorder : public QObject
+{
+public:
+    explicit Recorder(DataDownloader *downloader)
+    {
+        connect(downloader, &DataDownloader::showProgressDialog, this, [this](ProgressObject *progress) {
+            log << "progressDialog:" + progress->title() + "|" + progress->message();
+            lastProgress = progress;
+            connect(progress, &ProgressObject::finished, this, [this] { log << "progressFinished"; });
+        });
+        connect(downloader, &DataDownloader::showMessageDialog, this,
+                [this](const QString &title, const QString &message) { log << "message:" + title + "|" + message; });
+        connect(downloader, &DataDownloader::downloadError, this, [this](QNetworkReply::NetworkError code) {
+            log << "error:" + QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code));
+        });
+        connect(downloader, &DataDownloader::canceled, this, [this] {
+            log << "canceled";
+            ++ends;
+        });
+        connect(downloader, &DataDownloader::downloadFinished, this, [this](const QByteArray &data) {
+            log << "finished:" + QString::fromUtf8(data);
+            ++ends;
+        });
+    }
+
+    // Waits for the end of a request, then lets late signals arrive so that a second end would show.
+    bool waitForEnd(int ends_ = 1)
+    {
+        const bool ended = QTest::qWaitFor([&] { return ends >= ends_; }, 15000);
+        QTest::qWait(100);
+        return ended;
+    }
+
+    QStringList log;
+    int ends = 0;
+    QPointer<ProgressObject> lastProgress;
+};
+
+const QString ERROR_TEXT = QStringLiteral("could not load");
+
+} // namespace
+
+// In-memory requests against the loopback server: outcomes, signal order, time-outs and cancels.
+class TestDataDownloader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void signalOrder_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QString>("progressMessage");
+        QTest::addColumn<QString>("errorMessage");
+        QTest::addColumn<QStringList>("expected");
+
+        const QString dialog = "progressDialog:Downloading|loading";
+        const QString message = "message:Error|" + ERROR_TEXT;
+        QTest::newRow("success") << "ok" << "loading" << ERROR_TEXT
+                                 << QStringList{dialog, "progressFinished", "finished:payload"};
+        QTest::newRow("success without dialog") << "ok" << "" << "" << QStringList{"finished:payload"};
+        QTest::newRow("redirect") << "redirect" << "" << "" << QStringList{"finished:payload"};
+        QTest::newRow("404") << "404" << "loading" << ERROR_TEXT
+                             << QStringList{dialog, message, "error:ContentNotFoundError", "progressFinished", "canceled"};
+        QTest::newRow("404 without texts") << "404" << "" << "" << QStringList{"error:ContentNotFoundError", "canceled"};
+        QTest::newRow("500") << "500" << "" << ERROR_TEXT
+                             << QStringList{message, "error:InternalServerError", "canceled"};
+        QTest::newRow("connection dropped") << "drop" << "" << ERROR_TEXT
+                                            << QStringList{message, "error:RemoteHostClosedError", "canceled"};
+        QTest::newRow("time-out before any data") << "never" << "loading" << ERROR_TEXT
+                                                  << QStringList{dialog, message, "progressFinished", "canceled"};
+        QTest::newRow("time-out without texts") << "never" << "" << "" << QStringList{"canceled"};
+        QTest::newRow("stall after some data") << "stall" << "loading" << ERROR_TEXT
+                                               << QStringList{dialog, message, "progressFinished", "canceled"};
+        QTest::newRow("slow but steady") << "steady" << "" << ERROR_TEXT
+                                         << QStringList{"finished:" + QString(40, 'x')};
+        QTest::newRow("cancel while running") << "cancel" << "loading" << ERROR_TEXT
+                                              << QStringList{dialog, "progressFinished", "canceled"};
+        QTest::newRow("cancel from the dialog") << "dialogcancel" << "loading" << ERROR_TEXT
+                                                << QStringList{dialog, "progressFinished", "canceled"};
+        QTest::newRow("cancel while idle") << "idle" << "loading" << ERROR_TEXT << QStringList{"canceled"};
+    }
+
+    void signalOrder()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QString, progressMessage);
+        QFETCH(QString, errorMessage);
+        QFETCH(QStringList, expected);
+
+        FakeHttpServer server;
+        server.setResponse("/ok", FakeHttpResponse::ok("payload"));
+        server.setResponse("/redirect", FakeHttpResponse::redirect(server.url("/ok").toEncoded()));
+        server.setResponse("/404", FakeHttpResponse::error(404, "missing"));
+        server.setResponse("/500", FakeHttpResponse::error(500, "broken"));
+        FakeHttpResponse drop;
+        drop.dropConnection = true;
+        server.setResponse("/drop", drop);
+        FakeHttpResponse never;
+        never.neverAnswer = true;
+        server.setResponse("/never", never);
+        server.setResponse("/cancel", never);
+        server.setResponse("/dialogcancel", never);
+        FakeHttpResponse stall = FakeHttpResponse::ok("0123456789");
+        stall.stallAfterBytes = 5;
+        server.setResponse("/stall", stall);
+        // 40 bytes over about 800 ms, far longer than the time-out, but never quiet for long.
+        FakeHttpResponse steady = FakeHttpResponse::ok(QByteArray(40, 'x'));
+        steady.chunkSize = 2;
+        steady.chunkIntervalMs = 40;
+        server.setResponse("/steady", steady);
+
+        DataDownloader downloader;
+        downloader.update_progressMessage(progressMessage);
+        downloader.update_errorMessage(errorMessage);
+        downloader.update_timeoutMs(scenario == "cancel" || scenario == "dialogcancel" ? 0 : 400);
+        Recorder recorder(&downloader);
+        connect(&server, &FakeHttpServer::requestReceived, this, [&] {
+            if (scenario == "cancel")
+                downloader.cancelDownload();
+            else if (scenario == "dialogcancel")
+                emit recorder.lastProgress->cancel();
+        });
+
+        if (scenario == "idle")
+            downloader.cancelDownload();
+        else
+            downloader.downloadUrl(server.url("/" + scenario).toString());
+        QVERIFY(recorder.waitForEnd());
+        QCOMPARE(recorder.log, expected);
+        QCOMPARE(recorder.ends, 1);
+        QVERIFY(!downloader.isRunning());
+        QTest::qWait(0);
+        QVERIFY(recorder.lastProgress.isNull() || scenario == "idle");
+    }
+
+    void successiveRequestsKeepOnlyTheirAnswer()
+    {
+        FakeHttpServer server;
+        server.setResponse("/first", FakeHttpResponse::ok("first answer"));
+        server.setResponse("/second", FakeHttpResponse::ok("2nd"));
+        DataDownloader downloader;
+        QSignalSpy finished(&downloader, &DataDownloader::downloadFinished);
+        downloader.downloadUrl(server.url("/first").toString());
+        QVERIFY(finished.wait(10000));
+        downloader.downloadUrl(server.url("/second").toString());
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.at(0).at(0).toByteArray(), QByteArray("first answer"));
+        QCOMPARE(finished.at(1).at(0).toByteArray(), QByteArray("2nd"));
+    }
+
+    void postAndHeadersReachTheServer()
+    {
+        FakeHttpServer server;
+        server.setHandler("/echo", [](const FakeHttpRequest &r) { return FakeHttpResponse::ok(r.method + ":" + r.body); });
+        DataDownloader downloader;
+        QSignalSpy finished(&downloader, &DataDownloader::downloadFinished);
+        QNetworkRequest request(server.url("/echo"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        request.setRawHeader("Authorization", "Bearer token");
+        downloader.sendPostRequest(request, "{\"a\":1}");
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.at(0).at(0).toByteArray(), QByteArray("POST:{\"a\":1}"));
+        QCOMPARE(server.requests().at(0).header("authorization"), QByteArray("Bearer token"));
+    }
+
+    void multiPartUploadShowsProgress()
+    {
+        FakeHttpServer server;
+        server.setHandler("/upload", [](const FakeHttpRequest &r) {
+            return FakeHttpResponse::ok(QByteArray::number(r.body.contains("file content")));
+        });
+        DataDownloader downloader;
+        downloader.update_progressMessage("sending");
+        downloader.update_showUploadProgress(true);
+        Recorder recorder(&downloader);
+        QStringList messages;
+        connect(&downloader, &DataDownloader::showProgressDialog, this, [&](ProgressObject *progress) {
+            connect(progress, &ProgressObject::messageChanged, this, [&messages, progress] { messages << progress->message(); });
+        });
+        auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader, "form-data; name=\"file\"; filename=\"a.gpx\"");
+        part.setBody("file content");
+        multiPart->append(part);
+        QPointer<QHttpMultiPart> guard(multiPart);
+        downloader.sendMultiPartRequest(QNetworkRequest(server.url("/upload")), multiPart);
+        QVERIFY(recorder.waitForEnd());
+        QCOMPARE(recorder.log.first(), QStringLiteral("progressDialog:Uploading|sending"));
+        QCOMPARE(recorder.log.last(), QStringLiteral("finished:1"));
+        QVERIFY(!messages.isEmpty());
+        QVERIFY(messages.last().startsWith("Uploading data ("));
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    void downloadProgressIsForwarded()
+    {
+        FakeHttpServer server;
+        FakeHttpResponse slow = FakeHttpResponse::ok("abcdefgh");
+        slow.chunkSize = 2;
+        slow.chunkIntervalMs = 150;  // the network layer reports progress at most every 100 ms
+        server.setResponse("/slow", slow);
+        DataDownloader downloader;
+        QSignalSpy progress(&downloader, &DataDownloader::downloadProgress);
+        QSignalSpy finished(&downloader, &DataDownloader::downloadFinished);
+        downloader.downloadUrl(server.url("/slow").toString());
+        QVERIFY(finished.wait(10000));
+        QVERIFY(progress.size() > 1);
+        qlonglong previous = 0;
+        for (const QList<QVariant> &args : qAsConst(progress)) {
+            QVERIFY(args.at(0).toLongLong() >= previous);
+            QCOMPARE(args.at(1).toLongLong(), 8);
+            previous = args.at(0).toLongLong();
+        }
+        QCOMPARE(previous, 8);
+        QCOMPARE(finished.at(0).at(0).toByteArray(), QByteArray("abcdefgh"));
+    }
+
+    void propertiesSignalOnlyOnChange()
+    {
+        DataDownloader downloader;
+        QCOMPARE(downloader.timeoutMs(), 5000);
+        QSignalSpy changed(&downloader, &DataDownloader::timeoutMsChanged);
+        QVERIFY(!downloader.update_timeoutMs(5000));
+        QVERIFY(downloader.update_timeoutMs(100));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(downloader.update_errorMessage("x"));
+        QVERIFY(!downloader.update_errorMessage("x"));
+    }
+
+    void sharedManagerIsOne()
+    {
+        QNetworkAccessManager *manager = getSharedNetworkAccessManager();
+        QVERIFY(hasSharedNetworkAccessManager());
+        QCOMPARE(getSharedNetworkAccessManager(), manager);
+        QVERIFY(!manager->parent());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataDownloader)
+#include "tst_datadownloader.moc"

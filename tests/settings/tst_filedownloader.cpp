@@ -1,0 +1,507 @@
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <zip.h>
+
+#include "app/progressobject.h"
+#include "settings/filedownloader.h"
+#include "support/fakehttpserver.h"
+
+namespace {
+
+// Writes every signal of a file downloader (and of its progress dialogs) into one ordered log.
+class Recorder : public QObject
+{
+public:
+    Recorder(FileDownloader *downloader, const QString &root)
+    {
+        connect(downloader, &FileDownloader::showProgressDialog, this, [this](ProgressObject *progress) {
+            log << "progressDialog";
+            lastProgress = progress;
+            connect(progress, &ProgressObject::finished, this, [this] {
+                log << "progressFinished";
+                ++dialogsClosed;
+            });
+        });
+        connect(downloader, &FileDownloader::showMessageDialog, this,
+                [this](const QString &title, const QString &message) { log << "message:" + title + "|" + message; });
+        connect(downloader, &FileDownloader::canceled, this, [this] {
+            log << "canceled";
+            ++ends;
+        });
+        connect(downloader, &FileDownloader::downloadFinished, this,
+                [this, root](const QString &path) { log << "finished:" + QDir(root).relativeFilePath(path); });
+    }
+
+    // Waits until the queue ended (dialog closed or canceled), then lets late signals arrive.
+    bool waitForEnd()
+    {
+        const bool ended = QTest::qWaitFor([&] { return ends > 0 || dialogsClosed > 0; }, 15000);
+        QTest::qWait(100);
+        return ended;
+    }
+
+    QStringList log;
+    int ends = 0;
+    int dialogsClosed = 0;
+    QPointer<ProgressObject> lastProgress;
+};
+
+QByteArray zipBytes(const QList<QPair<QString, QByteArray>> &entries)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.zip");
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const auto &entry : entries) {
+        void *data = malloc(size_t(qMax(1, entry.second.size())));
+        memcpy(data, entry.second.constData(), size_t(entry.second.size()));
+        zip_file_add(archive, entry.first.toUtf8().constData(),
+                     zip_source_buffer(archive, data, zip_uint64_t(entry.second.size()), 1), ZIP_FL_ENC_UTF_8);
+    }
+    zip_close(archive);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+const QByteArray CONTENT = "0123456789abcdefghij";
+
+QString downloadError(const QString &name)
+{
+    return "message:Error|Error while downloading file '" + name
+           + "'. Make sure that there is sufficient free space available and that you are connected to the internet.";
+}
+
+} // namespace
+
+// File downloads against the loopback server: queue, signal order, resume and unpacking.
+class TestFileDownloader : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_root;
+    int m_run = 0;
+
+    QString freshFolder()
+    {
+        const QString path = m_root.filePath(QStringLiteral("run%1").arg(++m_run));
+        QDir().mkpath(path);
+        return path;
+    }
+
+    static QStringList filesIn(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_root.isValid()); }
+
+    void signalOrder_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<bool>("unzip");
+        QTest::addColumn<bool>("silentExtraction");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("filesAfter");
+
+        QTest::newRow("file done") << "file.bin" << false << false
+                                   << QStringList{"progressDialog", "finished:file.bin", "progressFinished"}
+                                   << QStringList{"file.bin"};
+        QTest::newRow("archive done") << "pack.zip" << true << false
+                                      << QStringList{"progressDialog", "finished:pack.zip", "progressFinished"}
+                                      << QStringList{"inner.txt", "other.txt"};
+        QTest::newRow("404") << "missing.bin" << false << false
+                             << QStringList{"progressDialog", downloadError("missing.bin"), "progressFinished", "canceled"}
+                             << QStringList();
+        QTest::newRow("time-out") << "never.bin" << false << false
+                                  << QStringList{"progressDialog", downloadError("file"), "progressFinished", "canceled"}
+                                  << QStringList();
+        QTest::newRow("stall") << "stall.bin" << false << false
+                               << QStringList{"progressDialog", downloadError("file"), "progressFinished", "canceled"}
+                               << QStringList();
+        QTest::newRow("cancel while running") << "cancel.bin" << false << false
+                                              << QStringList{"progressDialog", "progressFinished", "canceled"}
+                                              << QStringList();
+        QTest::newRow("cancel from the dialog") << "dialogcancel.bin" << false << false
+                                                << QStringList{"progressDialog", "progressFinished", "canceled"}
+                                                << QStringList();
+        QTest::newRow("cancel while idle") << "" << false << false << QStringList{"canceled"} << QStringList();
+        QTest::newRow("archive yields nothing")
+            << "notzip.zip" << true << false
+            << QStringList{"progressDialog",
+                           "message:Error|Error while extracting file 'notzip.zip'. Make sure that there is "
+                           "sufficient free space available.",
+                           "progressFinished", "canceled"}
+            << QStringList();
+        QTest::newRow("archive yields nothing, silently")
+            << "notzip.zip" << true << true
+            << QStringList{"progressDialog", "finished:notzip.zip", "progressFinished"} << QStringList();
+        QTest::newRow("file cannot be created")
+            << "blocked/file.bin" << false << false
+            << QStringList{"progressDialog",
+                           "message:Error|Error while creating file 'file.bin'. Make sure that there is sufficient "
+                           "free space available.",
+                           "progressFinished", "canceled"}
+            << QStringList();
+    }
+
+    void signalOrder()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(bool, unzip);
+        QFETCH(bool, silentExtraction);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, filesAfter);
+
+        FakeHttpServer server;
+        server.setResponse("/file.bin", FakeHttpResponse::ok(CONTENT));
+        server.setResponse("/blocked/file.bin", FakeHttpResponse::ok(CONTENT));
+        server.setResponse("/pack.zip", FakeHttpResponse::ok(zipBytes({{"inner.txt", "in"}, {"sub/other.txt", "o"}})));
+        server.setResponse("/notzip.zip", FakeHttpResponse::ok("plain text"));
+        FakeHttpResponse never;
+        never.neverAnswer = true;
+        server.setResponse("/never.bin", never);
+        server.setResponse("/cancel.bin", never);
+        server.setResponse("/dialogcancel.bin", never);
+        FakeHttpResponse stall = FakeHttpResponse::ok(CONTENT);
+        stall.stallAfterBytes = 5;
+        server.setResponse("/stall.bin", stall);
+
+        const QString folder = freshFolder();
+        QString target = folder;
+        if (scenario.startsWith("blocked/")) {
+            writeFile(folder + "/blocked", "a file where the folder should be");
+            target = folder + "/blocked";
+        }
+        FileDownloader downloader;
+        downloader.update_timeoutMs(scenario.contains("cancel") ? 0 : 400);
+        downloader.update_silentExtraction(silentExtraction);
+        Recorder recorder(&downloader, target);
+        connect(&server, &FakeHttpServer::requestReceived, this, [&] {
+            if (scenario == "cancel.bin")
+                downloader.cancelDownloads();
+            else if (scenario == "dialogcancel.bin")
+                emit recorder.lastProgress->cancel();
+        });
+
+        if (scenario.isEmpty())
+            downloader.cancelDownloads();
+        else
+            downloader.addDownload(FileDownloadInfo(server.url("/" + scenario).toString(), target, unzip));
+        QVERIFY(recorder.waitForEnd());
+        QCOMPARE(recorder.log, expected);
+        QVERIFY(recorder.ends <= 1);
+        QCOMPARE(downloader.pendingDownloadCount(), 0);
+        QVERIFY(!downloader.isRunning());
+        if (!scenario.startsWith("blocked/"))
+            QCOMPARE(filesIn(target), filesAfter);
+        if (scenario == "file.bin")
+            QCOMPARE(readAll(target + "/file.bin"), CONTENT);
+    }
+
+    void queueRunsInOrderWithOneDialog()
+    {
+        FakeHttpServer server;
+        for (const char *name : {"a.txt", "b.txt", "c.txt"})
+            server.setResponse(QStringLiteral("/") + name, FakeHttpResponse::ok(name));
+        const QString folder = freshFolder();
+        FileDownloader downloader;
+        Recorder recorder(&downloader, folder);
+        int maxConcurrent = 0;
+        connect(&server, &FakeHttpServer::requestReceived, this,
+                [&] { maxConcurrent = qMax(maxConcurrent, server.requests().size() - recorder.log.filter("finished").size()); });
+        downloader.addDownloads({server.url("/a.txt").toString(), server.url("/b.txt").toString(),
+                                 server.url("/c.txt").toString()},
+                                folder, false);
+        QCOMPARE(downloader.pendingDownloadCount(), 3);
+        QVERIFY(recorder.waitForEnd());
+        QCOMPARE(recorder.log, (QStringList{"progressDialog", "finished:a.txt", "finished:b.txt", "finished:c.txt",
+                                            "progressFinished"}));
+        QCOMPARE(maxConcurrent, 1);
+        QCOMPARE(readAll(folder + "/b.txt"), QByteArray("b.txt"));
+    }
+
+    void existingNameGetsAFreeName()
+    {
+        FakeHttpServer server;
+        server.setResponse("/track.gpx", FakeHttpResponse::ok("new"));
+        const QString folder = freshFolder();
+        writeFile(folder + "/track.gpx", "old");
+        FileDownloader downloader;
+        QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
+        downloader.addDownload(FileDownloadInfo(server.url("/track.gpx").toString(), folder, false));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(QFileInfo(finished.at(0).at(0).toString()).fileName(), QStringLiteral("track_0.gpx"));
+        QCOMPARE(readAll(folder + "/track.gpx"), QByteArray("old"));
+        QCOMPARE(readAll(folder + "/track_0.gpx"), QByteArray("new"));
+    }
+
+    void resume_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("rangeMode");
+        QTest::addColumn<QByteArray>("partial");
+        QTest::addColumn<QByteArray>("rangeSent");
+        QTest::addColumn<QStringList>("methods");
+
+        const int honour = FakeHttpResponse::RM_Honour;
+        QTest::newRow("continued") << "/file" << honour << CONTENT.left(8) << QByteArray("bytes=8-20")
+                                   << QStringList{"HEAD", "GET"};
+        QTest::newRow("no ranges offered") << "/file" << int(FakeHttpResponse::RM_None) << CONTENT.left(8)
+                                           << QByteArray() << QStringList{"HEAD", "GET"};
+        QTest::newRow("range ignored with 200") << "/file" << int(FakeHttpResponse::RM_AdvertiseIgnore)
+                                                << QByteArray("XXXXXXXX") << QByteArray("bytes=8-20")
+                                                << QStringList{"HEAD", "GET"};
+        QTest::newRow("already complete") << "/file" << honour << CONTENT << QByteArray("bytes=20-20")
+                                          << QStringList{"HEAD", "GET"};
+        QTest::newRow("partial longer than resource") << "/file" << honour << CONTENT + "TRAILING"
+                                                      << QByteArray() << QStringList{"HEAD", "GET"};
+        QTest::newRow("no partial file") << "/file" << honour << QByteArray("<none>") << QByteArray()
+                                         << QStringList{"GET"};
+        QTest::newRow("capitalised Bytes") << "/capital" << int(FakeHttpResponse::RM_None) << CONTENT.left(4)
+                                           << QByteArray("bytes=4-20") << QStringList{"HEAD", "GET"};
+        QTest::newRow("redirected head") << "/moved" << honour << CONTENT.left(8) << QByteArray("bytes=8-20")
+                                         << QStringList{"HEAD", "HEAD", "GET", "GET"};
+    }
+
+    void resume()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, rangeMode);
+        QFETCH(QByteArray, partial);
+        QFETCH(QByteArray, rangeSent);
+        QFETCH(QStringList, methods);
+
+        FakeHttpServer server;
+        FakeHttpResponse file = FakeHttpResponse::ok(CONTENT);
+        file.rangeMode = FakeHttpResponse::RangeMode(rangeMode);
+        server.setResponse("/file", file);
+        server.setResponse("/moved", FakeHttpResponse::redirect(server.url("/file").toEncoded()));
+        // Offers ranges with an unusual capital letter, but answers them in full.
+        server.setResponse("/capital", FakeHttpResponse::ok(CONTENT).withHeader("Accept-Ranges", "Bytes"));
+
+        const QString folder = freshFolder();
+        const QString name = route.mid(1);
+        if (partial != "<none>")
+            writeFile(folder + "/" + name, partial);
+        FileDownloader downloader;
+        QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
+        QSignalSpy canceled(&downloader, &FileDownloader::canceled);
+        downloader.addDownload(FileDownloadInfo(server.url(route).toString(), folder, false, true));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(canceled.count(), 0);
+        QCOMPARE(finished.at(0).at(0).toString(), folder + "/" + name);
+        QCOMPARE(readAll(folder + "/" + name), CONTENT);
+        QCOMPARE(filesIn(folder), QStringList{name});
+
+        QStringList seenMethods;
+        QByteArray range;
+        for (const FakeHttpRequest &request : server.requests()) {
+            seenMethods << QString::fromLatin1(request.method);
+            if (request.method == "GET" && !request.header("range").isEmpty())
+                range = request.header("range");
+        }
+        QCOMPARE(seenMethods, methods);
+        QCOMPARE(range, rangeSent);
+    }
+
+    void failedResumeKeepsThePartialFile_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QByteArray>("partialAfter");
+        QTest::newRow("HTTP error on the GET") << "error" << CONTENT.left(8);
+        QTest::newRow("HTTP error on the HEAD") << "headerror" << CONTENT.left(8);
+        QTest::newRow("stall after more bytes") << "stall" << CONTENT.left(11);
+    }
+
+    void failedResumeKeepsThePartialFile()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QByteArray, partialAfter);
+        FakeHttpServer server;
+        server.setHandler("/file", [failure](const FakeHttpRequest &request) {
+            FakeHttpResponse response = FakeHttpResponse::ok(CONTENT);
+            response.rangeMode = FakeHttpResponse::RM_Honour;
+            if (failure == "headerror" || (failure == "error" && request.method == "GET"))
+                return FakeHttpResponse::error(503, "busy, try later");
+            if (failure == "stall" && request.method == "GET")
+                response.stallAfterBytes = 3;
+            return response;
+        });
+        const QString folder = freshFolder();
+        writeFile(folder + "/file", CONTENT.left(8));
+        FileDownloader downloader;
+        downloader.update_timeoutMs(400);
+        QSignalSpy canceled(&downloader, &FileDownloader::canceled);
+        QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
+        downloader.addDownload(FileDownloadInfo(server.url("/file").toString(), folder, false, true));
+        QVERIFY(canceled.wait(10000));
+        QTest::qWait(100);
+        QCOMPARE(canceled.count(), 1);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(readAll(folder + "/file"), partialAfter);
+    }
+
+    void unsafeFileNamesStayInTheFolder_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("savedAs");
+        QTest::newRow("encoded parent folders") << "/..%2F..%2Fevil.zip" << "evil.zip";
+        QTest::newRow("encoded backslash") << "/a%5C..%5Cb.zip" << "a_.._b.zip";
+        QTest::newRow("dots only") << "/%2E%2E" << "download";
+        QTest::newRow("folder URL") << "/dir/" << "download";
+        QTest::newRow("hidden name") << "/.bashrc" << "bashrc";
+    }
+
+    void unsafeFileNamesStayInTheFolder()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, savedAs);
+        FakeHttpServer server;
+        server.setHandler(QUrl::fromPercentEncoding(path.toUtf8()),
+                          [](const FakeHttpRequest &) { return FakeHttpResponse::ok("x"); });
+        server.setHandler(path, [](const FakeHttpRequest &) { return FakeHttpResponse::ok("x"); });
+        const QString folder = freshFolder();
+        const QString target = folder + "/inner";
+        FileDownloader downloader;
+        QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
+        QSignalSpy canceled(&downloader, &FileDownloader::canceled);
+        downloader.addDownload(FileDownloadInfo("http://127.0.0.1:" + QString::number(server.port()) + path, target, false));
+        QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty() || !canceled.isEmpty(); }, 10000));
+        QCOMPARE(FileDownloader::fileNameForUrl("http://h" + path), savedAs);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+        if (!finished.isEmpty())
+            QCOMPARE(finished.at(0).at(0).toString(), target + "/" + savedAs);
+    }
+
+    void destroyedWhileReceivingLeavesNoPartialFile_data()
+    {
+        QTest::addColumn<bool>("resume");
+        QTest::newRow("plain download") << false;
+        QTest::newRow("resumable download") << true;
+    }
+
+    void destroyedWhileReceivingLeavesNoPartialFile()
+    {
+        QFETCH(bool, resume);
+        FakeHttpServer server;
+        FakeHttpResponse stall = FakeHttpResponse::ok(CONTENT);
+        stall.stallAfterBytes = 5;
+        server.setResponse("/part.bin", stall);
+        const QString folder = freshFolder();
+        {
+            FileDownloader downloader;
+            downloader.update_timeoutMs(0);
+            downloader.addDownload(FileDownloadInfo(server.url("/part.bin").toString(), folder, false, resume));
+            QVERIFY(QTest::qWaitFor([&] { return server.requestCount("/part.bin") == 1; }, 10000));
+            QTest::qWait(200);
+            QVERIFY(downloader.isRunning());
+            QVERIFY(QFileInfo::exists(folder + "/part.bin"));
+        }
+        QCOMPARE(QFileInfo::exists(folder + "/part.bin"), resume);
+    }
+
+    void recordWithoutTargetFolderFails()
+    {
+        FileDownloader downloader;
+        Recorder recorder(&downloader, QString());
+        downloader.addDownload(FileDownloadInfo("http://127.0.0.1:1/x.bin", QString(), false));
+        QVERIFY(recorder.waitForEnd());
+        QCOMPARE(recorder.log.size(), 4);
+        QVERIFY(recorder.log.at(1).startsWith("message:Error|Error while creating file 'x.bin'"));
+        QCOMPARE(recorder.log.last(), QStringLiteral("canceled"));
+    }
+
+    void addDuringUnpackingWaitsForTheArchive()
+    {
+        FakeHttpServer server;
+        server.setResponse("/pack.zip", FakeHttpResponse::ok(zipBytes({{"inner.txt", "in"}})));
+        server.setResponse("/after.txt", FakeHttpResponse::ok("after"));
+        const QString folder = freshFolder();
+        FileDownloader downloader;
+        Recorder recorder(&downloader, folder);
+        QStringList titles;
+        connect(&downloader, &FileDownloader::showProgressDialog, this, [&](ProgressObject *progress) {
+            connect(progress, &ProgressObject::titleChanged, this, [&, progress] {
+                titles << progress->title();
+                // The archive is being unpacked now: it still counts, and a new record waits behind it.
+                if (progress->title() == "Extracting") {
+                    QCOMPARE(downloader.pendingDownloadCount(), 1);
+                    downloader.addDownload(FileDownloadInfo(server.url("/after.txt").toString(), folder, false));
+                    QCOMPARE(downloader.pendingDownloadCount(), 2);
+                }
+            });
+        });
+        downloader.addDownload(FileDownloadInfo(server.url("/pack.zip").toString(), folder, true));
+        QVERIFY(recorder.waitForEnd());
+        QCOMPARE(recorder.log, (QStringList{"progressDialog", "finished:pack.zip", "finished:after.txt", "progressFinished"}));
+        QCOMPARE(titles, (QStringList{"Extracting", "Downloading"}));
+        QCOMPARE(server.requestCount("/pack.zip"), 1);
+        QCOMPARE(filesIn(folder), (QStringList{"after.txt", "inner.txt"}));
+    }
+
+    void downloadInfo_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("normalized");
+        QTest::newRow("plain") << "https://host/f.zip" << "https://host/f.zip";
+        QTest::newRow("prefilled scheme") << "http://https://host/f.zip" << "https://host/f.zip";
+        QTest::newRow("no scheme") << "host/f.zip" << "http://host/f.zip";
+        QTest::newRow("scheme in the query") << "https://host/get?u=http://other/x.zip"
+                                             << "https://host/get?u=http://other/x.zip";
+        QTest::newRow("no scheme, scheme in the query") << "host/get?u=http://other/x.zip"
+                                                        << "http://host/get?u=http://other/x.zip";
+        QTest::newRow("empty") << "" << "http://";
+    }
+
+    void downloadInfo()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, normalized);
+        const FileDownloadInfo info(url, "/tmp/x", false, true, 3);
+        QCOMPARE(info.url, normalized);
+        QCOMPARE(info.targetPath, QStringLiteral("/tmp/x"));
+        QVERIFY(!info.unzip);
+        QVERIFY(info.resume);
+        QCOMPARE(info.kind, 3);
+        QVERIFY(info.id.startsWith("download_3_"));
+    }
+
+    void downloadInfoDefaults()
+    {
+        const FileDownloadInfo info;
+        QCOMPARE(info.url, QStringLiteral("http://"));
+        QVERIFY(info.unzip);
+        QVERIFY(!info.resume);
+        QCOMPARE(info.kind, 5);
+        QVERIFY(!info.isValid());
+        QVERIFY(FileDownloadInfo("h/f", "/t").isValid());
+        // Records made in the same second still get their own id.
+        QSet<QString> ids;
+        for (int i = 0; i < 50; ++i)
+            ids.insert(FileDownloadInfo("h/f", "/t", true, false, 1).id);
+        QCOMPARE(ids.size(), 50);
+        QVariant travelling = QVariant::fromValue(FileDownloadInfo("h/f", "/t", false, false, 2));
+        QCOMPARE(travelling.value<FileDownloadInfo>().kind, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileDownloader)
+#include "tst_filedownloader.moc"
