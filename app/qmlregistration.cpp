@@ -15,9 +15,10 @@
 #include "app/textinputobject.h"
 #include "maps/mapmanager.h"
 #include "maps/stylemanager.h"
+#include "media/mediaentry.h"
+#include "media/mediaentrylist.h"
+#include "media/sortedmediaentrylist.h"
 #include "online/livetrackingmanager.h"
-#include "search/poisearchmanager.h"
-#include "search/routesearchmanager.h"
 #include "platform/location/geomap.h"
 #include "platform/location/geomapcircle.h"
 #include "platform/location/geomapitembase.h"
@@ -25,6 +26,8 @@
 #include "platform/location/geomapplugin.h"
 #include "platform/location/geomappolyline.h"
 #include "platform/location/geomapquickitem.h"
+#include "search/poisearchmanager.h"
+#include "search/routesearchmanager.h"
 #include "settings/globalsettings.h"
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/point3d.h"
@@ -34,9 +37,17 @@
 #include "tracks/trackcategorymanager.h"
 #include "tracks/trackmanager.h"
 #include "tracks/waypointcategorymanager.h"
+#include "ui/colormanager.h"
+#include "ui/colorobject.h"
+#include "ui/fontawesomesymbols.h"
+#include "ui/genericfield.h"
+#include "ui/genericfieldlist.h"
+#include "ui/iconpickerobject.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 #include "ui/listselectionobject.h"
+#include "ui/pixelsizerectangle.h"
+#include "ui/sortedgenericfieldlist.h"
 #include "ui/sortedkeyvalueitemlist.h"
 #include "ui/translator.h"
 #include "waypoints/overlaymanager.h"
@@ -82,6 +93,10 @@ void registerQmlTypes()
 {
     // Creatable types.
     creatable<AppManager>("AppManager");
+    creatable<FontAwesomeSymbols>("FontAwesomeSymbols");
+    creatable<ColorManager>("ColorManager");
+    creatable<SortedGenericFieldList>("SortedGenericFieldList");
+    creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
     // Uncreatable types.
     uncreatable<AppConstants>("AppConstants");
@@ -94,14 +109,21 @@ void registerQmlTypes()
     uncreatable<QuestionObject>("QuestionObject");
     uncreatable<ProgressObject>("ProgressObject");
     uncreatable<StyleManager>("StyleManager");
+    uncreatable<GenericField>("GenericField");
+    uncreatable<GenericFieldList>("GenericFieldList");
     uncreatable<KeyValueItem>("KeyValueItem");
     uncreatable<KeyValueItemList>("KeyValueItemList");
     uncreatable<SortedKeyValueItemList>("SortedKeyValueItemList");
     uncreatable<ListSelectionObject>("ListSelectionObject");
     uncreatable<TrackManager>("TrackManager");
     uncreatable<CategoryManager>("CategoryManager");
+    uncreatable<IconPickerObject>("IconPickerObject");
+    uncreatable<MediaEntry>("MediaEntry");
+    uncreatable<MediaEntryList>("MediaEntryList");
+    uncreatable<SortedMediaEntryList>("SortedMediaEntryList");
     uncreatable<TrackCategoryManager>("TrackCategoryManager");
     uncreatable<WaypointCategoryManager>("WaypointCategoryManager");
+    uncreatable<ColorObject>("ColorObject");
     uncreatable<TextInputObject>("TextInputObject");
     uncreatable<SensorManager>("SensorManager");
     uncreatable<OverlayManager>("OverlayManager");

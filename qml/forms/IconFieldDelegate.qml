@@ -1,0 +1,36 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The icon image of width x height (aspect ratio kept); a changeable icon opens the icon picker.
+ColumnLayout {
+    property QtObject field
+
+    // Icons are resource URLs ("qrc:/..."), resource paths (":/...") or absolute file paths.
+    function iconUrl(icon) {
+        if (icon.startsWith(":/"))
+            return "qrc" + icon
+        if (icon.startsWith("/"))
+            return "file://" + icon
+        return icon
+    }
+
+    FieldLabel { field: parent.field; Layout.fillWidth: true }
+    Image {
+        objectName: "icon"
+        Layout.preferredWidth: field.width
+        Layout.preferredHeight: field.height
+        sourceSize.width: field.width
+        sourceSize.height: field.height
+        fillMode: Image.PreserveAspectFit
+        source: field.icon !== "" ? iconUrl(field.icon) : ""
+        opacity: field.enabled ? 1.0 : 0.5
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: field.changeable && field.enabled && !field.readonly
+            cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: field.requestIconPicker()
+        }
+    }
+}

@@ -1,0 +1,184 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+#include "media/mediaentry.h"
+#include "ui/iconlibrary.h"
+
+namespace {
+
+QString writeImage(const QString &folder, const QString &name, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(QColor(10, 120, 200));
+    const QString path = folder + QLatin1Char('/') + name;
+    return image.save(path) ? path : QString();
+}
+
+} // namespace
+
+class TestIconLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void builtInIcons()
+    {
+        const QList<MediaEntry *> icons = IconLibrary::builtInIcons();
+        std::unique_ptr<QObject> owner(new QObject);
+        int images = 0;
+        int symbols = 0;
+        int plainSymbols = 0;
+        QSet<QString> files;
+        for (MediaEntry *icon : icons) {
+            icon->setParent(owner.get());
+            QCOMPARE(icon->mediaType(), MediaEntry::MT_Icon);
+            QVERIFY(!icon->isDeleteable());
+            QVERIFY(icon->file().startsWith(QStringLiteral("qrc:/")));
+            QVERIFY2(QFile::exists(icon->file().mid(3)), qPrintable(icon->file()));
+            files.insert(icon->file());
+            if (icon->file().startsWith(QStringLiteral("qrc:/images/")))
+                ++images;
+            else if (icon->file().startsWith(QStringLiteral("qrc:/data/garmin_plain/")))
+                ++plainSymbols;
+            else if (icon->file().startsWith(QStringLiteral("qrc:/data/garmin/")))
+                ++symbols;
+        }
+        QCOMPARE(icons.size(), 552);
+        QCOMPARE(files.size(), 552);
+        QCOMPARE(images, 20);
+        QCOMPARE(symbols, 266);
+        QCOMPARE(plainSymbols, 266);
+        QVERIFY(files.contains(QStringLiteral("qrc:/images/marker_red.png")));
+        QVERIFY(files.contains(QStringLiteral("qrc:/data/garmin/265.png")));
+        QCOMPARE(QImageReader(QStringLiteral(":/data/garmin/0.png")).size(), QSize(64, 64));
+        QCOMPARE(QImageReader(QStringLiteral(":/data/garmin_plain/265.png")).size(), QSize(22, 22));
+    }
+
+    void userIcons()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(IconLibrary::userIcons(folder.path()).isEmpty());
+        QVERIFY(IconLibrary::userIcons(folder.filePath(QStringLiteral("missing"))).isEmpty());
+        writeImage(folder.path(), QStringLiteral("a.png"), QSize(4, 4));
+        writeImage(folder.path(), QStringLiteral("b.jpg"), QSize(4, 4));
+        writeImage(folder.path(), QStringLiteral("c.bmp"), QSize(4, 4));
+        QDir(folder.path()).mkdir(QStringLiteral("d.png"));
+
+        QStringList names;
+        for (MediaEntry *icon : IconLibrary::userIcons(folder.path())) {
+            QVERIFY(icon->isDeleteable());
+            QVERIFY(QFileInfo(icon->file()).isAbsolute());
+            names << icon->name();
+            delete icon;
+        }
+        names.sort();
+        QCOMPARE(names, QStringList({"a", "b"}));
+    }
+
+    void import_data()
+    {
+        QTest::addColumn<QSize>("sourceSize");
+        QTest::addColumn<QSize>("iconSize");
+
+        QTest::newRow("wide image shrinks") << QSize(512, 256) << QSize(128, 64);
+        QTest::newRow("small image grows") << QSize(64, 64) << QSize(128, 128);
+        QTest::newRow("tall image") << QSize(30, 300) << QSize(12, 128);
+    }
+
+    void import()
+    {
+        QFETCH(QSize, sourceSize);
+        QFETCH(QSize, iconSize);
+
+        QTemporaryDir sources;
+        QTemporaryDir icons;
+        const QString source = writeImage(sources.path(), QStringLiteral("summit.jpg"), sourceSize);
+        QVERIFY(!source.isEmpty());
+
+        IconLibrary::ImportResult result = IconLibrary::importFiles({source}, icons.path(), QThread::currentThread());
+        QVERIFY(result.failedFiles.isEmpty());
+        QCOMPARE(result.entries.size(), 1);
+        std::unique_ptr<MediaEntry> entry(result.entries.first());
+        QCOMPARE(entry->file(), icons.filePath(QStringLiteral("summit.png")));
+        QVERIFY(entry->isDeleteable());
+        QCOMPARE(QImage(entry->file()).size(), iconSize);
+    }
+
+    void importKeepsGoodFilesAndNamesBadOnes()
+    {
+        QTemporaryDir sources;
+        QTemporaryDir icons;
+        const QString wide = writeImage(sources.path(), QStringLiteral("wide.png"), QSize(512, 256));
+        const QString square = writeImage(sources.path(), QStringLiteral("square.png"), QSize(64, 64));
+        const QString text = sources.filePath(QStringLiteral("notes.png"));
+        QFile notes(text);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("no image at all");
+        notes.close();
+
+        QThread worker;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("notes.png is no readable image")));
+        IconLibrary::ImportResult result = IconLibrary::importFiles({wide, text, square}, icons.path(), &worker);
+        QCOMPARE(result.failedFiles, QStringList{text});
+        QCOMPARE(result.entries.size(), 2);
+        QCOMPARE(result.entries.at(0)->name(), QStringLiteral("wide"));
+        QCOMPARE(result.entries.at(1)->name(), QStringLiteral("square"));
+        for (MediaEntry *entry : qAsConst(result.entries))
+            QCOMPARE(entry->thread(), &worker);
+        qDeleteAll(result.entries);
+        QCOMPARE(QDir(icons.path()).entryList(QDir::Files).size(), 2);
+    }
+
+    void importTwiceMakesUniqueName()
+    {
+        QTemporaryDir sources;
+        QTemporaryDir icons;
+        const QString source = writeImage(sources.path(), QStringLiteral("hut.png"), QSize(32, 32));
+        IconLibrary::ImportResult first = IconLibrary::importFiles({source}, icons.path(), nullptr);
+        IconLibrary::ImportResult second = IconLibrary::importFiles({source}, icons.path(), nullptr);
+        QCOMPARE(first.entries.size(), 1);
+        QCOMPARE(second.entries.size(), 1);
+        QCOMPARE(first.entries.first()->file(), icons.filePath(QStringLiteral("hut.png")));
+        QCOMPARE(second.entries.first()->file(), icons.filePath(QStringLiteral("hut_0.png")));
+        QCOMPARE(second.entries.first()->name(), QStringLiteral("hut_0"));
+        qDeleteAll(first.entries);
+        qDeleteAll(second.entries);
+    }
+
+    void importIntoMissingFolderFails()
+    {
+        QTemporaryDir sources;
+        const QString source = writeImage(sources.path(), QStringLiteral("hut.png"), QSize(32, 32));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
+        IconLibrary::ImportResult result =
+            IconLibrary::importFiles({source}, sources.filePath(QStringLiteral("missing/folder")), nullptr);
+        QVERIFY(result.entries.isEmpty());
+        QCOMPARE(result.failedFiles, QStringList{source});
+    }
+
+    void removeIconFile()
+    {
+        QTemporaryDir icons;
+        const QString icon = writeImage(icons.path(), QStringLiteral("a.png"), QSize(4, 4));
+        QVERIFY(IconLibrary::removeIconFile(icon));
+        QVERIFY(!QFile::exists(icon));
+        // Already gone: no warning, reported as gone.
+        QVERIFY(IconLibrary::removeIconFile(icon));
+
+        // A folder of that name cannot be removed as a file.
+        QVERIFY(QDir(icons.path()).mkdir(QStringLiteral("b.png")));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error deleting icon ") + icons.filePath("b.png")));
+        QVERIFY(!IconLibrary::removeIconFile(icons.filePath(QStringLiteral("b.png"))));
+    }
+};
+
+QTEST_MAIN(TestIconLibrary)
+#include "tst_iconlibrary.moc"

@@ -1,0 +1,25 @@
+#include "ui/genericfieldlist.h"
+
+GenericFieldList::GenericFieldList(QObject *parent) : QQmlObjectListModel<GenericField>(parent)
+{
+}
+
+GenericFieldList::~GenericFieldList() = default;
+
+bool GenericFieldList::set_managerLastSearchTerm(const QString &managerLastSearchTerm)
+{
+    if (m_managerLastSearchTerm == managerLastSearchTerm)
+        return false;
+    m_managerLastSearchTerm = managerLastSearchTerm;
+    emit managerLastSearchTermChanged(m_managerLastSearchTerm);
+    return true;
+}
+
+bool GenericFieldList::set_managerSearchFieldVisible(bool managerSearchFieldVisible)
+{
+    if (m_managerSearchFieldVisible == managerSearchFieldVisible)
+        return false;
+    m_managerSearchFieldVisible = managerSearchFieldVisible;
+    emit managerSearchFieldVisibleChanged(m_managerSearchFieldVisible);
+    return true;
+}

@@ -1,0 +1,8 @@
+#include "ui/infotextfield.h"
+
+InfoTextField::InfoTextField(const QString &label, QObject *parent)
+    : GenericField(label, GenericField::FT_InfoText, parent)
+{
+}
+
+InfoTextField::~InfoTextField() = default;
