@@ -37,7 +37,7 @@ CustomDialog {
 
     ListView {
         id: rowList
-        width: parent.width
+        width: selectionDialog.availableWidth
         implicitHeight: Math.min(contentHeight, 400)
         clip: true
         model: selectionDialog.selectionObject ? selectionDialog.selectionObject.sortedRows : null

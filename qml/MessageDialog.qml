@@ -11,7 +11,7 @@ CustomDialog {
     standardButtons: Dialog.Ok
 
     Label {
-        width: parent.width
+        width: messageDialog.availableWidth
         text: messageDialog.messageText
         wrapMode: Text.Wrap
         color: GlobalQmlHandler.foregroundColor

@@ -14,7 +14,7 @@ CustomDialog {
     closePolicy: Popup.NoAutoClose
 
     Column {
-        width: parent.width
+        width: progressDialog.availableWidth
         spacing: 8
 
         Label {

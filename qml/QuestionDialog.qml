@@ -25,7 +25,7 @@ CustomDialog {
                      ? (Dialog.Yes | Dialog.No) : (Dialog.Ok | Dialog.Cancel)
 
     Label {
-        width: parent.width
+        width: questionDialog.availableWidth
         text: questionDialog.questionObject ? questionDialog.questionObject.message : ""
         wrapMode: Text.Wrap
         color: GlobalQmlHandler.foregroundColor

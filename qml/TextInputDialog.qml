@@ -24,7 +24,7 @@ CustomDialog {
     standardButtons: Dialog.Ok | Dialog.Cancel
 
     Column {
-        width: parent.width
+        width: textInputDialog.availableWidth
         spacing: 8
 
         Label {

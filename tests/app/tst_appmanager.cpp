@@ -62,6 +62,10 @@ void captureMessage(QtMsgType type, const QMessageLogContext &context, const QSt
         previousHandler(type, context, message);
 }
 
+// The picker a relay row made: a real one, since the application manager answers it.
+const quintptr PICKER_SENTINEL = 1;
+quintptr lastPicker = 0;
+
 QString makeFile(const QString &path, qint64 size, const QByteArray &content = QByteArray())
 {
     QFile file(path);
@@ -249,9 +253,10 @@ private slots:
     // held and handled afterwards, in the order they arrived; none reaches the application.
     void eventsBeforeInitialisationAreHandledAfterIt()
     {
-        auto manager = std::make_unique<AppManager>();
+        // Filters installed later run first: the recorder sees what the manager lets pass.
         EventRecorder recorder;
         qApp->installEventFilter(&recorder);
+        auto manager = std::make_unique<AppManager>();
         QObject engine;
         const QString track = makeFile(m_dir.filePath(QStringLiteral("early.gpx")), 10);
         const QString map = makeFile(m_dir.filePath(QStringLiteral("early.map")), 10);
@@ -414,8 +419,11 @@ private slots:
             QVariantList arguments;
         };
         const QList<Row> rows{
-            {"requestFilePicker", [=](AbstractManager *m) { emit m->requestFilePicker(reinterpret_cast<FilePickerObject *>(fakePointer)); },
-             {QVariant::fromValue(quintptr(fakePointer))}},
+            {"requestFilePicker", [](AbstractManager *m) {
+                 auto *picker = new FilePickerObject();
+                 lastPicker = quintptr(picker);
+                 emit m->requestFilePicker(picker); },
+             {QVariant::fromValue(PICKER_SENTINEL)}},
             {"showMessageDialog", [](AbstractManager *m) { emit m->showMessageDialog("Title", "Text"); },
              {QStringLiteral("Title"), QStringLiteral("Text")}},
             {"showQuestionDialog", [=](AbstractManager *m) { emit m->showQuestionDialog(reinterpret_cast<QuestionObject *>(fakePointer)); },
@@ -467,10 +475,13 @@ private slots:
         AbstractManager *source = getManager(&manager);
         QVERIFY(source);
 
+        AppManager::desktopFileDialogs() = DesktopFileDialogs();
         QMetaMethod method;
         const std::unique_ptr<QSignalSpy> spy = spyOn(&manager, signal, &method);
         QVERIFY(spy && spy->isValid());
         emitter(source);
+        if (arguments.value(0) == QVariant::fromValue(PICKER_SENTINEL))
+            arguments[0] = QVariant::fromValue(lastPicker);
 
         QCOMPARE(spy->count(), 1);
         QCOMPARE(normalized(spy->first(), method), arguments);
