@@ -13,7 +13,10 @@
 #include "app/progressobject.h"
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
+#include "maps/mapfileobject.h"
 #include "maps/mapmanager.h"
+#include "maps/mapsforgestylesettings.h"
+#include "maps/mapstyleobject.h"
 #include "maps/stylemanager.h"
 #include "media/mediaentry.h"
 #include "media/mediaentrylist.h"
@@ -28,14 +31,24 @@
 #include "platform/location/geomapquickitem.h"
 #include "search/poisearchmanager.h"
 #include "search/routesearchmanager.h"
+#include "search/routinginstruction.h"
 #include "settings/globalsettings.h"
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/point3d.h"
 #include "settings/units/unithandler.h"
 #include "tracks/categorymanager.h"
+#include "tracks/genericcategory.h"
 #include "tracks/sensormanager.h"
+#include "tracks/sortedgenericcategorylist.h"
+#include "tracks/sortedtracklist.h"
+#include "tracks/track.h"
 #include "tracks/trackcategorymanager.h"
+#include "tracks/trackdrawingindicatorinfo.h"
+#include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
+#include "tracks/trackpoint.h"
+#include "tracks/tracksegment.h"
+#include "tracks/tracksegmentlist.h"
 #include "tracks/waypointcategorymanager.h"
 #include "ui/colormanager.h"
 #include "ui/colorobject.h"
@@ -50,7 +63,15 @@
 #include "ui/sortedgenericfieldlist.h"
 #include "ui/sortedkeyvalueitemlist.h"
 #include "ui/translator.h"
+#include "waypoints/abstractoverlay.h"
+#include "waypoints/abstractoverlaylist.h"
+#include "waypoints/abstractwaypoint.h"
+#include "waypoints/abstractwaypointlist.h"
+#include "waypoints/bookmarkoverlay.h"
+#include "waypoints/mapsforgepoioverlay.h"
 #include "waypoints/overlaymanager.h"
+#include "waypoints/trackwaypoint.h"
+#include "waypoints/trackwaypointlist.h"
 
 namespace {
 
@@ -99,10 +120,13 @@ void registerQmlTypes()
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
     // Uncreatable types.
+    uncreatable<MapsforgeStyleSettings>("MapsforgeStyleSettings");
     uncreatable<AppConstants>("AppConstants");
     uncreatable<MenuInfoItem>("MenuInfoItem");
     uncreatable<MenuInfoItemList>("MenuInfoItemList");
     uncreatable<MapManager>("MapManager");
+    uncreatable<MapFileObject>("MapFileObject");
+    uncreatable<MapStyleObject>("MapStyleObject");
     uncreatable<AbstractManager>("AbstractManager");
     uncreatable<AbstractListManager>("AbstractListManager");
     uncreatable<FilePickerObject>("FilePickerObject");
@@ -116,17 +140,35 @@ void registerQmlTypes()
     uncreatable<SortedKeyValueItemList>("SortedKeyValueItemList");
     uncreatable<ListSelectionObject>("ListSelectionObject");
     uncreatable<TrackManager>("TrackManager");
+    uncreatable<GenericCategory>("GenericCategory");
+    uncreatable<SortedGenericCategoryList>("SortedGenericCategoryList");
     uncreatable<CategoryManager>("CategoryManager");
     uncreatable<IconPickerObject>("IconPickerObject");
     uncreatable<MediaEntry>("MediaEntry");
     uncreatable<MediaEntryList>("MediaEntryList");
     uncreatable<SortedMediaEntryList>("SortedMediaEntryList");
+    uncreatable<AbstractWaypoint>("AbstractWaypoint");
+    uncreatable<AbstractWaypointList>("AbstractWaypointList");
+    uncreatable<Track>("Track");
+    uncreatable<TrackWaypoint>("TrackWaypoint");
+    uncreatable<TrackWaypointList>("TrackWaypointList");
     uncreatable<TrackCategoryManager>("TrackCategoryManager");
     uncreatable<WaypointCategoryManager>("WaypointCategoryManager");
     uncreatable<ColorObject>("ColorObject");
+    uncreatable<SortedTrackList>("SortedTrackList");
+    uncreatable<TrackList>("TrackList");
+    uncreatable<TrackSegment>("TrackSegment");
+    uncreatable<TrackSegmentList>("TrackSegmentList");
+    uncreatable<TrackDrawingIndicatorInfo>("TrackDrawingIndicatorInfo");
     uncreatable<TextInputObject>("TextInputObject");
+    // A gadget, not an object: QML sees its fields and cannot create it.
+    qmlRegisterUncreatableMetaObject(TrackPoint::staticMetaObject, URI, MAJOR, MINOR, "TrackPoint", QString());
     uncreatable<SensorManager>("SensorManager");
     uncreatable<OverlayManager>("OverlayManager");
+    uncreatable<AbstractOverlay>("AbstractOverlay");
+    uncreatable<AbstractOverlayList>("AbstractOverlayList");
+    uncreatable<BookmarkOverlay>("BookmarkOverlay");
+    uncreatable<MapsforgePoiOverlay>("MapsforgePoiOverlay");
     uncreatable<PoiSearchManager>("PoiSearchManager");
     uncreatable<RouteSearchManager>("RouteSearchManager");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
@@ -139,6 +181,7 @@ void registerQmlTypes()
     qmlRegisterSingletonType<UnitHandler>(URI, MAJOR, MINOR, "UnitHandler", unitHandlerProvider);
 
     // Value types with stream operators.
+    RoutingInstruction::registerMetaType();
 
     qRegisterMetaType<Point3D>("Point3D");
 

@@ -365,6 +365,81 @@ void AbstractDatabaseManager::logException(const vdsqlite::SQLiteException &exce
     qCWarning(lcStorage).noquote().nospace() << QStringLiteral("%1,%2").arg(QLatin1String(source)).arg(line);
 }
 
+void AbstractDatabaseManager::onCommit(std::function<void()> work)
+{
+    if (m_database && m_database->GetActiveTransaction())
+        m_database->GetActiveTransaction()->AddCommitAction(std::move(work));
+    else
+        work();
+}
+
+bool AbstractDatabaseManager::rowExists(const QString &table, const QString &idColumn, qint64 id)
+{
+    if (id <= 0 || !m_statement)
+        return false;
+    const QString sql = buildSelect(table, {idColumn}, {idColumn}, {}, 1);
+    if (sql.isEmpty())
+        return false;
+    try {
+        m_statement->Prepare(sql);
+        m_statement->BindInt64(1, id);
+        const bool found = m_statement->FetchRow();
+        m_statement->FreeQuery();
+        return found;
+    } catch (const vdsqlite::SQLiteException &e) {
+        logException(e, SOURCE, __LINE__);
+        m_statement->FreeQuery();
+    }
+    return false;
+}
+
+int AbstractDatabaseManager::changedRows() const
+{
+    return m_database ? m_database->GetDatabaseChanges() : 0;
+}
+
+void AbstractDatabaseManager::bindValueOrNull(vdsqlite::SQLiteStatement *statement, int index,
+                                              const DatabaseColumn &column)
+{
+    if (!column.value.isValid())
+        statement->BindNull(index);
+    else
+        bindValue(statement, index, column);
+}
+
+bool AbstractDatabaseManager::executeWithNullableValues(const QString &sql, const QList<DatabaseColumn> &values)
+{
+    if (!m_statement)
+        return false;
+    try {
+        m_statement->Prepare(sql);
+        int index = 1;
+        for (const DatabaseColumn &value : values)
+            bindValueOrNull(m_statement, index++, value);
+        m_statement->ExecuteAndFree();
+        return true;
+    } catch (const vdsqlite::SQLiteException &e) {
+        logException(e, SOURCE, __LINE__);
+        m_statement->FreeQuery();
+    }
+    return false;
+}
+
+qint64 AbstractDatabaseManager::insertNullableRow(const QString &table, const QList<DatabaseColumn> &values)
+{
+    if (!executeWithNullableValues(buildInsert(table, columnNames(values)), values))
+        return -1;
+    if (m_database->GetDatabaseChanges() < 1)
+        return -1;
+    return m_database->GetLastInsertRowId();
+}
+
+bool AbstractDatabaseManager::updateNullableRow(const QString &table, const QList<DatabaseColumn> &values,
+                                                const QList<DatabaseColumn> &keys)
+{
+    return executeWithNullableValues(buildUpdate(table, columnNames(values), columnNames(keys)), values + keys);
+}
+
 void AbstractDatabaseManager::onRollback(std::function<void()> undo)
 {
     if (m_database && m_database->GetActiveTransaction())

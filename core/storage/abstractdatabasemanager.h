@@ -82,6 +82,13 @@ public:
     /// Binds one value at a 1-based index by the column's type code; a null value binds
     /// empty text, 0, an empty blob or 0.0, never NULL; a code above 4 binds nothing.
     static void bindValue(vdsqlite::SQLiteStatement *statement, int index, const DatabaseColumn &column);
+    /// As bindValue, except that an invalid value (a default QVariant) binds SQL NULL. The
+    /// handlers that store "no value" (no colour, no altitude, no time) bind through this.
+    static void bindValueOrNull(vdsqlite::SQLiteStatement *statement, int index, const DatabaseColumn &column);
+    /// executeWithValues, insertRow and updateRow binding with bindValueOrNull.
+    bool executeWithNullableValues(const QString &sql, const QList<DatabaseColumn> &values);
+    qint64 insertNullableRow(const QString &table, const QList<DatabaseColumn> &values);
+    bool updateNullableRow(const QString &table, const QList<DatabaseColumn> &values, const QList<DatabaseColumn> &keys);
 
     /// Serialised key-value columns: QDataStream, fixed at the stream version of the data
     /// already stored (Qt 5.11), big-endian.
@@ -97,6 +104,14 @@ protected:
     /// Registers how to undo a change to an object (a row id given to it) should the
     /// transaction that runs now roll back; does nothing outside a transaction.
     void onRollback(std::function<void()> undo);
+    /// Runs work outside the database once the changes made now are committed: at once
+    /// outside a transaction, after the outermost COMMIT inside one, never after a rollback.
+    void onCommit(std::function<void()> work);
+    /// Whether a row with that id exists in a table (id column and table are constants of
+    /// the handlers); false for ids of 0 or less and when the query fails.
+    bool rowExists(const QString &table, const QString &idColumn, qint64 id);
+    /// Rows changed by the last INSERT, UPDATE or DELETE on the connection.
+    int changedRows() const;
 
     vdsqlite::SQLiteDatabase *m_database = nullptr;
     vdsqlite::SQLiteStatement *m_statement = nullptr;

@@ -6,12 +6,21 @@
 #include <climits>
 
 #include "core/storage/abstractdatabasestorageitem.h"
+#include "core/storage/categorydatabasehandler.h"
 #include "core/storage/databaserestore.h"
 #include "core/storage/databasestorageitemhandler.h"
+#include "core/storage/mapdatabasehandler.h"
+#include "core/storage/overlaydatabasehandler.h"
+#include "core/storage/styledatabasehandler.h"
+#include "core/storage/trackdatabasehandler.h"
 #include "core/storage/storagelogging.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
+#include "platform/sqlite/sqlitetransaction.h"
+#include "tracks/track.h"
+#include "waypoints/abstractoverlay.h"
+#include "waypoints/trackwaypoint.h"
 
 namespace {
 
@@ -245,6 +254,11 @@ void DatabaseManager::createHandlers(int storedVersion)
 {
     // Handlers create or upgrade their tables in their constructors, in this order:
     // maps, styles, categories, tracks, overlays, storage items.
+    m_mapHandler = new MapDatabaseHandler(storedVersion, m_database, m_statement, this);
+    m_styleHandler = new StyleDatabaseHandler(storedVersion, m_database, m_statement, this);
+    m_categoryHandler = new CategoryDatabaseHandler(storedVersion, m_database, m_statement, this);
+    m_trackHandler = new TrackDatabaseHandler(storedVersion, m_database, m_statement, this);
+    m_overlayHandler = new OverlayDatabaseHandler(storedVersion, m_database, m_statement, this);
     m_storageItemHandler = new DatabaseStorageItemHandler(storedVersion, m_database, m_statement, this);
 }
 
@@ -268,6 +282,11 @@ void DatabaseManager::writeCurrentVersion(int storedVersion)
 void DatabaseManager::closeDatabase()
 {
     CallLock lock(this, "closeDatabase");
+    delete m_mapHandler.data();
+    delete m_styleHandler.data();
+    delete m_categoryHandler.data();
+    delete m_trackHandler.data();
+    delete m_overlayHandler.data();
     delete m_storageItemHandler.data();
     if (m_statement) {
         m_statement->FreeQuery();
@@ -293,200 +312,340 @@ bool DatabaseManager::tableUnavailable(const char *table, bool *ok) const
     return false;
 }
 
-bool DatabaseManager::saveMap(MapFileObject *)
+bool DatabaseManager::saveMap(MapFileObject *map)
 {
-    return tableUnavailable("MAPS");
+    CallLock lock(this, "saveMap");
+    if (!lock.isHeld() || !m_mapHandler)
+        return lock.isHeld() ? tableUnavailable("MAPS") : false;
+    return m_mapHandler->saveMap(map);
 }
 
-bool DatabaseManager::deleteMap(MapFileObject *)
+bool DatabaseManager::deleteMap(MapFileObject *map)
 {
-    return tableUnavailable("MAPS");
+    CallLock lock(this, "deleteMap");
+    if (!lock.isHeld() || !m_mapHandler)
+        return lock.isHeld() ? tableUnavailable("MAPS") : false;
+    return m_mapHandler->deleteMap(map);
 }
 
 QList<MapFileObject *> DatabaseManager::loadMaps(bool *ok)
 {
-    tableUnavailable("MAPS", ok);
-    return {};
+    if (ok)
+        *ok = false;
+    CallLock lock(this, "loadMaps");
+    if (!lock.isHeld())
+        return {};
+    if (!m_mapHandler) {
+        tableUnavailable("MAPS", ok);
+        return {};
+    }
+    return m_mapHandler->loadMaps(ok);
 }
 
-bool DatabaseManager::saveStyle(MapStyleObject *)
+bool DatabaseManager::saveStyle(MapStyleObject *style)
 {
-    return tableUnavailable("MAPSTYLES");
+    CallLock lock(this, "saveStyle");
+    if (!lock.isHeld() || !m_styleHandler)
+        return lock.isHeld() ? tableUnavailable("MAPSTYLES") : false;
+    return m_styleHandler->saveStyle(style);
 }
 
-bool DatabaseManager::deleteStyle(MapStyleObject *)
+bool DatabaseManager::deleteStyle(MapStyleObject *style)
 {
-    return tableUnavailable("MAPSTYLES");
+    CallLock lock(this, "deleteStyle");
+    if (!lock.isHeld() || !m_styleHandler)
+        return lock.isHeld() ? tableUnavailable("MAPSTYLES") : false;
+    return m_styleHandler->deleteStyle(style);
 }
 
 QList<MapStyleObject *> DatabaseManager::loadStyles(bool *ok)
 {
-    tableUnavailable("MAPSTYLES", ok);
-    return {};
+    if (ok)
+        *ok = false;
+    CallLock lock(this, "loadStyles");
+    if (!lock.isHeld())
+        return {};
+    if (!m_styleHandler) {
+        tableUnavailable("MAPSTYLES", ok);
+        return {};
+    }
+    return m_styleHandler->loadStyles(ok);
 }
 
-bool DatabaseManager::saveCategory(GenericCategory *)
+bool DatabaseManager::saveCategory(GenericCategory *category)
 {
-    return tableUnavailable("GENERIC_CATEGORY");
+    CallLock lock(this, "saveCategory");
+    if (!lock.isHeld() || !m_categoryHandler)
+        return lock.isHeld() ? tableUnavailable("GENERIC_CATEGORY") : false;
+    return m_categoryHandler->saveCategory(category);
 }
 
-bool DatabaseManager::deleteCategory(GenericCategory *)
+bool DatabaseManager::deleteCategory(GenericCategory *category)
 {
-    return tableUnavailable("GENERIC_CATEGORY");
+    CallLock lock(this, "deleteCategory");
+    if (!lock.isHeld() || !m_categoryHandler)
+        return lock.isHeld() ? tableUnavailable("GENERIC_CATEGORY") : false;
+    return m_categoryHandler->deleteCategory(category);
 }
 
-QList<GenericCategory *> DatabaseManager::loadCategories(int, bool *ok)
+QList<GenericCategory *> DatabaseManager::loadCategories(int categoryType, bool *ok)
 {
-    tableUnavailable("GENERIC_CATEGORY", ok);
-    return {};
+    if (ok)
+        *ok = false;
+    CallLock lock(this, "loadCategories");
+    if (!lock.isHeld())
+        return {};
+    if (!m_categoryHandler) {
+        tableUnavailable("GENERIC_CATEGORY", ok);
+        return {};
+    }
+    return m_categoryHandler->loadCategories(categoryType, ok);
 }
 
-bool DatabaseManager::saveTrack(Track *)
+// Facade calls of the track and overlay tables: take the lock, find the handler (or report
+// the table as unavailable), forward.
+#define VD_FORWARD_BOOL(call, handler, table, expression)                                                            \
+    CallLock lock(this, call);                                                                                     \
+    if (!lock.isHeld())                                                                                            \
+        return false;                                                                                              \
+    if (!handler)                                                                                                  \
+        return tableUnavailable(table);                                                                            \
+    return handler->expression;
+
+#define VD_FORWARD_LIST(call, handler, table, expression)                                                            \
+    if (ok)                                                                                                        \
+        *ok = false;                                                                                               \
+    CallLock lock(this, call);                                                                                     \
+    if (!lock.isHeld())                                                                                            \
+        return {};                                                                                                 \
+    if (!handler) {                                                                                                \
+        tableUnavailable(table, ok);                                                                               \
+        return {};                                                                                                 \
+    }                                                                                                              \
+    return handler->expression;
+
+bool DatabaseManager::saveTrack(Track *track)
 {
-    return tableUnavailable("TRACKS");
+    VD_FORWARD_BOOL("saveTrack", m_trackHandler, "TRACKS", saveTrack(track))
 }
 
-bool DatabaseManager::deleteTrack(Track *)
+bool DatabaseManager::deleteTrack(Track *track)
 {
-    return tableUnavailable("TRACKS");
+    VD_FORWARD_BOOL("deleteTrack", m_trackHandler, "TRACKS", deleteTrack(track))
 }
 
 QList<Track *> DatabaseManager::loadTracks(bool *ok)
 {
-    tableUnavailable("TRACKS", ok);
-    return {};
+    VD_FORWARD_LIST("loadTracks", m_trackHandler, "TRACKS", loadTracks(ok))
 }
 
-bool DatabaseManager::saveTrackSegment(TrackSegment *, qlonglong)
+bool DatabaseManager::saveTrackSegment(TrackSegment *segment, qlonglong trackId)
 {
-    return tableUnavailable("TRACK_SEGMENT");
+    VD_FORWARD_BOOL("saveTrackSegment", m_trackHandler, "TRACK_SEGMENT", saveTrackSegment(segment, trackId))
 }
 
-bool DatabaseManager::deleteTrackSegment(TrackSegment *)
+bool DatabaseManager::deleteTrackSegment(TrackSegment *segment)
 {
-    return tableUnavailable("TRACK_SEGMENT");
+    VD_FORWARD_BOOL("deleteTrackSegment", m_trackHandler, "TRACK_SEGMENT", deleteTrackSegment(segment))
 }
 
-QList<TrackSegment *> DatabaseManager::loadTrackSegments(qlonglong, bool *ok)
+QList<TrackSegment *> DatabaseManager::loadTrackSegments(qlonglong trackId, bool *ok)
 {
-    tableUnavailable("TRACK_SEGMENT", ok);
-    return {};
+    VD_FORWARD_LIST("loadTrackSegments", m_trackHandler, "TRACK_SEGMENT", loadTrackSegments(trackId, ok))
 }
 
-bool DatabaseManager::saveTrackPoint(TrackPoint *, qlonglong)
+bool DatabaseManager::saveTrackPoint(TrackPoint *point, qlonglong segmentId)
 {
-    return tableUnavailable("TRACK_POINT");
+    VD_FORWARD_BOOL("saveTrackPoint", m_trackHandler, "TRACK_POINT", saveTrackPoint(point, segmentId))
 }
 
-bool DatabaseManager::insertTrackPoints(QList<TrackPoint *> &, qlonglong)
+bool DatabaseManager::insertTrackPoints(QList<TrackPoint *> &points, qlonglong segmentId)
 {
-    return tableUnavailable("TRACK_POINT");
+    VD_FORWARD_BOOL("insertTrackPoints", m_trackHandler, "TRACK_POINT", insertTrackPoints(points, segmentId, true))
 }
 
-bool DatabaseManager::updateTrackPoints(QList<TrackPoint *> &)
+bool DatabaseManager::updateTrackPoints(QList<TrackPoint *> &points)
 {
-    return tableUnavailable("TRACK_POINT");
+    VD_FORWARD_BOOL("updateTrackPoints", m_trackHandler, "TRACK_POINT", updateTrackPoints(points))
 }
 
-bool DatabaseManager::deleteTrackPoint(TrackPoint *)
+bool DatabaseManager::deleteTrackPoint(TrackPoint *point)
 {
-    return tableUnavailable("TRACK_POINT");
+    VD_FORWARD_BOOL("deleteTrackPoint", m_trackHandler, "TRACK_POINT", deleteTrackPoint(point))
 }
 
-bool DatabaseManager::deleteSegmentPoints(qlonglong)
+bool DatabaseManager::deleteSegmentPoints(qlonglong segmentId)
 {
-    return tableUnavailable("TRACK_POINT");
+    VD_FORWARD_BOOL("deleteSegmentPoints", m_trackHandler, "TRACK_POINT", deleteSegmentPoints(segmentId))
 }
 
-QList<TrackPoint *> DatabaseManager::loadSegmentPoints(qlonglong, bool *ok)
+QList<TrackPoint *> DatabaseManager::loadSegmentPoints(qlonglong segmentId, bool *ok)
 {
-    tableUnavailable("TRACK_POINT", ok);
-    return {};
+    VD_FORWARD_LIST("loadSegmentPoints", m_trackHandler, "TRACK_POINT", loadSegmentPoints(segmentId, ok))
 }
 
-bool DatabaseManager::saveTrackWaypoint(TrackWaypoint *, qlonglong)
+bool DatabaseManager::saveTrackWaypoint(TrackWaypoint *waypoint, qlonglong trackId)
 {
-    return tableUnavailable("TRACK_WAYPOINTS");
+    VD_FORWARD_BOOL("saveTrackWaypoint", m_trackHandler, "TRACK_WAYPOINTS", saveTrackWaypoint(waypoint, trackId))
 }
 
-bool DatabaseManager::saveTrackWaypoints(QList<TrackWaypoint *> &, qlonglong)
+bool DatabaseManager::saveTrackWaypoints(QList<TrackWaypoint *> &waypoints, qlonglong trackId)
 {
-    return tableUnavailable("TRACK_WAYPOINTS");
+    VD_FORWARD_BOOL("saveTrackWaypoints", m_trackHandler, "TRACK_WAYPOINTS",
+                    saveTrackWaypoints(waypoints, trackId, true))
 }
 
-bool DatabaseManager::deleteTrackWaypoint(TrackWaypoint *)
+bool DatabaseManager::deleteTrackWaypoint(TrackWaypoint *waypoint)
 {
-    return tableUnavailable("TRACK_WAYPOINTS");
+    VD_FORWARD_BOOL("deleteTrackWaypoint", m_trackHandler, "TRACK_WAYPOINTS", deleteTrackWaypoint(waypoint))
 }
 
-bool DatabaseManager::deleteTrackWaypoints(qlonglong)
+bool DatabaseManager::deleteTrackWaypoints(qlonglong trackId)
 {
-    return tableUnavailable("TRACK_WAYPOINTS");
+    VD_FORWARD_BOOL("deleteTrackWaypoints", m_trackHandler, "TRACK_WAYPOINTS", deleteTrackWaypoints(trackId))
 }
 
-QList<TrackWaypoint *> DatabaseManager::loadTrackWaypoints(qlonglong, int, bool *ok)
+QList<TrackWaypoint *> DatabaseManager::loadTrackWaypoints(qlonglong trackId, int limit, bool *ok)
 {
-    tableUnavailable("TRACK_WAYPOINTS", ok);
-    return {};
+    VD_FORWARD_LIST("loadTrackWaypoints", m_trackHandler, "TRACK_WAYPOINTS", loadTrackWaypoints(trackId, limit, ok))
 }
 
-bool DatabaseManager::saveCompleteTrack(Track *)
+bool DatabaseManager::saveCompleteTrack(Track *track)
 {
-    return tableUnavailable("TRACKS");
+    CallLock lock(this, "saveCompleteTrack");
+    if (!lock.isHeld() || !track)
+        return false;
+    if (!m_trackHandler)
+        return tableUnavailable("TRACKS");
+    // Every step reports its failure; the first one rolls the whole track back, and the
+    // rollback gives the track, its segments, points and waypoints their old row ids.
+    try {
+        vdsqlite::SQLiteTransaction transaction(m_database);
+        bool ok = m_trackHandler->saveTrack(track);
+        TrackSegmentList *segments = track->trackSegments();
+        for (int i = 0; ok && i < segments->count(); ++i) {
+            TrackSegment *segment = segments->at(i);
+            ok = m_trackHandler->saveTrackSegment(segment, track->dbRowId())
+                 && m_trackHandler->insertTrackPoints(segment->points(), segment->dbRowId(), false);
+        }
+        if (ok) {
+            QList<TrackWaypoint *> waypoints;
+            for (int i = 0; i < track->waypointsSource()->count(); ++i)
+                waypoints.append(track->waypointsSource()->at(i));
+            ok = m_trackHandler->saveTrackWaypoints(waypoints, track->dbRowId(), false);
+        }
+        if (!ok) {
+            qCWarning(lcStorage).noquote().nospace() << "Track " << track->name() << " not saved; nothing stored";
+            transaction.Rollback();
+            return false;
+        }
+        transaction.Commit();
+        return true;
+    } catch (const vdsqlite::SQLiteException &e) {
+        logException(e, SOURCE, __LINE__);
+    }
+    return false;
 }
 
-bool DatabaseManager::loadTrackPoints(Track *)
+bool DatabaseManager::loadTrackPoints(Track *track)
 {
-    return tableUnavailable("TRACK_POINT");
+    CallLock lock(this, "loadTrackPoints");
+    if (!lock.isHeld() || !track)
+        return false;
+    if (!m_trackHandler)
+        return tableUnavailable("TRACK_POINT");
+    bool allRead = true;
+    TrackSegmentList *segments = track->trackSegments();
+    for (int i = 0; i < segments->count(); ++i) {
+        bool ok = false;
+        segments->at(i)->points().append(m_trackHandler->loadSegmentPoints(segments->at(i)->dbRowId(), &ok));
+        allRead = allRead && ok;
+    }
+    track->update_trackPointsLoaded(true);
+    track->updatePointDistances();
+    track->updateStatistics(true);
+    return allRead;
 }
 
-bool DatabaseManager::loadTrackDetails(Track *, int, bool)
+bool DatabaseManager::loadTrackDetails(Track *track, int waypointLimit, bool loadPoints)
 {
-    return tableUnavailable("TRACK_SEGMENT");
+    CallLock lock(this, "loadTrackDetails");
+    if (!lock.isHeld() || !track)
+        return false;
+    if (!m_trackHandler)
+        return tableUnavailable("TRACK_SEGMENT");
+    bool ok = false;
+    const QList<TrackSegment *> segments = m_trackHandler->loadTrackSegments(track->dbRowId(), &ok);
+    bool allRead = ok;
+    if (!segments.isEmpty())
+        track->trackSegments()->append(segments);
+    if (loadPoints) {
+        TrackSegmentList *list = track->trackSegments();
+        for (int i = 0; i < list->count(); ++i) {
+            list->at(i)->points().append(m_trackHandler->loadSegmentPoints(list->at(i)->dbRowId(), &ok));
+            allRead = allRead && ok;
+        }
+    }
+    const QList<TrackWaypoint *> waypoints = m_trackHandler->loadTrackWaypoints(track->dbRowId(), waypointLimit, &ok);
+    allRead = allRead && ok;
+    if (!waypoints.isEmpty())
+        track->waypointsSource()->append(waypoints);
+    if (loadPoints) {
+        track->update_trackPointsLoaded(true);
+        track->updatePointDistances();
+        track->updateStatistics(true);
+    }
+    track->update_waypointsLoaded(true);
+    return allRead;
 }
 
-bool DatabaseManager::saveOverlay(AbstractOverlay *)
+bool DatabaseManager::saveOverlay(AbstractOverlay *overlay)
 {
-    return tableUnavailable("OVERLAYS_2");
+    VD_FORWARD_BOOL("saveOverlay", m_overlayHandler, "OVERLAYS_2", saveOverlay(overlay))
 }
 
-bool DatabaseManager::deleteOverlay(AbstractOverlay *)
+bool DatabaseManager::deleteOverlay(AbstractOverlay *overlay)
 {
-    return tableUnavailable("OVERLAYS_2");
+    VD_FORWARD_BOOL("deleteOverlay", m_overlayHandler, "OVERLAYS_2", deleteOverlay(overlay))
 }
 
 QList<AbstractOverlay *> DatabaseManager::loadOverlays(bool *ok)
 {
-    tableUnavailable("OVERLAYS_2", ok);
-    return {};
+    VD_FORWARD_LIST("loadOverlays", m_overlayHandler, "OVERLAYS_2", loadOverlays(ok))
 }
 
-bool DatabaseManager::saveOverlayWaypoint(TrackWaypoint *, qlonglong)
+bool DatabaseManager::saveOverlayWaypoint(TrackWaypoint *waypoint, qlonglong overlayId)
 {
-    return tableUnavailable("OVERLAY_WAYPOINTS");
+    VD_FORWARD_BOOL("saveOverlayWaypoint", m_overlayHandler, "OVERLAY_WAYPOINTS",
+                    saveOverlayWaypoint(waypoint, overlayId))
 }
 
-bool DatabaseManager::saveOverlayWaypoints(QList<TrackWaypoint *> &, qlonglong)
+bool DatabaseManager::saveOverlayWaypoints(QList<TrackWaypoint *> &waypoints, qlonglong overlayId)
 {
-    return tableUnavailable("OVERLAY_WAYPOINTS");
+    VD_FORWARD_BOOL("saveOverlayWaypoints", m_overlayHandler, "OVERLAY_WAYPOINTS",
+                    saveOverlayWaypoints(waypoints, overlayId))
 }
 
-bool DatabaseManager::deleteOverlayWaypoint(TrackWaypoint *)
+bool DatabaseManager::deleteOverlayWaypoint(TrackWaypoint *waypoint)
 {
-    return tableUnavailable("OVERLAY_WAYPOINTS");
+    VD_FORWARD_BOOL("deleteOverlayWaypoint", m_overlayHandler, "OVERLAY_WAYPOINTS", deleteOverlayWaypoint(waypoint))
 }
 
-bool DatabaseManager::deleteOverlayWaypoints(qlonglong)
+bool DatabaseManager::deleteOverlayWaypoints(qlonglong overlayId)
 {
-    return tableUnavailable("OVERLAY_WAYPOINTS");
+    VD_FORWARD_BOOL("deleteOverlayWaypoints", m_overlayHandler, "OVERLAY_WAYPOINTS",
+                    deleteOverlayWaypoints(overlayId))
 }
 
-QList<TrackWaypoint *> DatabaseManager::loadOverlayWaypoints(qlonglong, int, const QGeoShape &, const QString &,
-                                                             bool *ok)
+QList<TrackWaypoint *> DatabaseManager::loadOverlayWaypoints(qlonglong overlayId, int limit, const QGeoShape &area,
+                                                             const QString &searchText, bool *ok)
 {
-    tableUnavailable("OVERLAY_WAYPOINTS", ok);
-    return {};
+    VD_FORWARD_LIST("loadOverlayWaypoints", m_overlayHandler, "OVERLAY_WAYPOINTS",
+                    loadOverlayWaypoints(overlayId, limit, area, searchText, ok))
 }
+
+#undef VD_FORWARD_BOOL
+#undef VD_FORWARD_LIST
 
 bool DatabaseManager::saveStorageItem(AbstractDatabaseStorageItem *item)
 {

@@ -10,10 +10,15 @@
 
 class AbstractDatabaseStorageItem;
 class AbstractOverlay;
+class CategoryDatabaseHandler;
 class DatabaseStorageItemHandler;
 class GenericCategory;
+class MapDatabaseHandler;
 class MapFileObject;
 class MapStyleObject;
+class OverlayDatabaseHandler;
+class StyleDatabaseHandler;
+class TrackDatabaseHandler;
 class QGeoShape;
 class QThread;
 class Track;
@@ -99,7 +104,11 @@ public:
     /// transaction: either all of it is stored or nothing, and on failure every object
     /// keeps the row id it had before.
     bool saveCompleteTrack(Track *track);
+    /// Appends the stored points of every segment the track holds, marks the points loaded
+    /// and recomputes distances and statistics; false when a read failed.
     bool loadTrackPoints(Track *track);
+    /// Appends the track's stored segments (with their points when asked) and waypoints
+    /// (limit 0 or less: all), marks them loaded and, with points, recomputes statistics.
     bool loadTrackDetails(Track *track, int waypointLimit, bool loadPoints);
 
     bool saveOverlay(AbstractOverlay *overlay);
@@ -131,6 +140,11 @@ private:
     QAtomicPointer<QThread> m_lockOwner;
     DatabaseColumnMap m_settingsColumns;
     DatabaseColumnMap m_sandboxColumns;
+    QPointer<MapDatabaseHandler> m_mapHandler;
+    QPointer<StyleDatabaseHandler> m_styleHandler;
+    QPointer<CategoryDatabaseHandler> m_categoryHandler;
+    QPointer<TrackDatabaseHandler> m_trackHandler;
+    QPointer<OverlayDatabaseHandler> m_overlayHandler;
     QPointer<DatabaseStorageItemHandler> m_storageItemHandler;
     QString m_databasePath;
     QString m_openError;

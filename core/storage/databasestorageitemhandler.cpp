@@ -51,7 +51,14 @@ bool DatabaseStorageItemHandler::saveItem(AbstractDatabaseStorageItem *item)
     if (item->dbRowId() > 0) {
         const QList<DatabaseColumn> keys{row.column(QLatin1String(COLUMN_ID))};
         row.remove(QLatin1String(COLUMN_ID));
-        return updateRow(QLatin1String(TABLE), row.orderedColumns(), keys);
+        if (!updateRow(QLatin1String(TABLE), row.orderedColumns(), keys))
+            return false;
+        if (changedRows() < 1) {
+            qCWarning(lcStorage).nospace() << "STORAGE_ENTRIES: no row " << item->dbRowId()
+                                           << " to update; nothing saved";
+            return false;
+        }
+        return true;
     }
 
     row.remove(QLatin1String(COLUMN_ID));

@@ -45,6 +45,10 @@ void SQLiteTransaction::Commit()
     m_finished = true;
     m_rollbackActions.clear();
     m_database->m_activeTransaction = nullptr;
+    const auto actions = std::move(m_commitActions);
+    m_commitActions.clear();
+    for (const auto &action : actions)
+        action();
 }
 
 void SQLiteTransaction::Rollback()
@@ -67,6 +71,14 @@ void SQLiteTransaction::AddRollbackAction(std::function<void()> action)
         m_rollbackActions.append(std::move(action));
 }
 
+void SQLiteTransaction::AddCommitAction(std::function<void()> action)
+{
+    if (m_outer)
+        m_outer->AddCommitAction(std::move(action));
+    else
+        m_commitActions.append(std::move(action));
+}
+
 void SQLiteTransaction::rollbackOutermost()
 {
     m_finished = true;
@@ -79,6 +91,7 @@ void SQLiteTransaction::rollbackOutermost()
             qCWarning(lcSqlite).noquote().nospace() << "Rollback failed: " << e.GetString();
         }
     }
+    m_commitActions.clear();
     const auto actions = std::move(m_rollbackActions);
     m_rollbackActions.clear();
     for (auto it = actions.crbegin(); it != actions.crend(); ++it)

@@ -16,7 +16,10 @@ class SQLiteDatabase;
 /// ends uncommitted the whole outer transaction can only roll back (the outer Commit()
 /// then rolls back and throws). Rollback actions registered on any guard run, last
 /// first, when the outermost transaction rolls back, and are dropped when it commits;
-/// the storage layer uses them to give objects back the row ids they had.
+/// the storage layer uses them to give objects back the row ids they had. Commit actions
+/// run, in the order they were added, only after the outermost COMMIT succeeded (for work
+/// outside the database, such as removing files, that must not happen before the rows are
+/// gone for good); a rollback drops them.
 class SQLiteTransaction
 {
 public:
@@ -38,6 +41,7 @@ public:
     bool IsJoined() const { return m_outer != nullptr; }
     bool IsFinished() const { return m_finished; }
     void AddRollbackAction(std::function<void()> action);
+    void AddCommitAction(std::function<void()> action);
 
 private:
     void rollbackOutermost();
@@ -47,6 +51,7 @@ private:
     bool m_finished = false;
     bool m_rollbackOnly = false;
     QList<std::function<void()>> m_rollbackActions;
+    QList<std::function<void()>> m_commitActions;
 };
 
 } // namespace vdsqlite

@@ -257,13 +257,20 @@ void TestDatabaseManager::unreadableVersionStopsOpening()
 
 void TestDatabaseManager::facadeWithoutHandlerFails()
 {
+    execute(path(), {"CREATE TABLE APP_SETTINGS (other TEXT)"});
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Exception Occured: "));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^SQLite result code: "));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^core/storage/databasemanager,\\d+$"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("schema version .* cannot be read"));
     DatabaseManager manager(path());
     bool ok = true;
-    QTest::ignoreMessage(QtWarningMsg, "Storage of TRACKS is not available");
-    QVERIFY(manager.loadTracks(&ok).isEmpty());
-    QVERIFY(!ok);
     QTest::ignoreMessage(QtWarningMsg, "Storage of MAPS is not available");
-    QVERIFY(!manager.saveMap(nullptr));
+    QVERIFY(manager.loadMaps(&ok).isEmpty());
+    QVERIFY(!ok);
+    QTest::ignoreMessage(QtWarningMsg, "Storage of MAPSTYLES is not available");
+    QVERIFY(!manager.saveStyle(nullptr));
+    QTest::ignoreMessage(QtWarningMsg, "Storage of GENERIC_CATEGORY is not available");
+    QVERIFY(!manager.deleteCategory(nullptr));
 }
 
 void TestDatabaseManager::facadeStoresAndLoadsItems()

@@ -142,7 +142,8 @@ void TestDatabaseStorageItemHandler::updateOfMissingRowCreatesNothing()
     openHandler();
     TestStorageItem item;
     item.update_dbRowId(42);
-    QVERIFY(m_handler->saveItem(&item));
+    QTest::ignoreMessage(QtWarningMsg, "STORAGE_ENTRIES: no row 42 to update; nothing saved");
+    QVERIFY(!m_handler->saveItem(&item));
     QCOMPARE(item.dbRowId(), qlonglong(42));
     QCOMPARE(scalar("SELECT count(*) FROM STORAGE_ENTRIES"), QString("0"));
 }

@@ -1,0 +1,181 @@
+#include "core/storage/overlaydatabasehandler.h"
+
+#include "core/storage/storagelogging.h"
+#include "core/storage/waypointdatabasehandler.h"
+#include "platform/sqlite/sqliteexception.h"
+#include "platform/sqlite/sqlitestatement.h"
+#include "waypoints/bookmarkoverlay.h"
+#include "waypoints/mapsforgepoioverlay.h"
+#include "waypoints/watersupplyatoverlay.h"
+
+namespace {
+
+const char *const SOURCE = "core/storage/overlaydatabasehandler";
+const char *const TABLE = "OVERLAYS_2";
+const char *const TABLE_WAYPOINTS = "OVERLAY_WAYPOINTS";
+
+const char *const COLUMN_ID = "overlay_id";
+const char *const COLUMN_NAME = "overlay_name";
+const char *const COLUMN_TYPE = "overlay_type";
+const char *const COLUMN_DATE = "overlay_date";
+const char *const COLUMN_PARAMETERS = "overlay_parameters";
+
+QString latin(const char *text)
+{
+    return QLatin1String(text);
+}
+
+AbstractOverlay *createOverlay(int type)
+{
+    switch (type) {
+    case AbstractOverlay::ET_Bookmark:
+        return new BookmarkOverlay();
+    case AbstractOverlay::ET_Mapsforge:
+        return new MapsforgePoiOverlay();
+    case AbstractOverlay::ET_WaterSupply:
+        return new WaterSupplyAtOverlay();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+OverlayDatabaseHandler::OverlayDatabaseHandler(int storedVersion, vdsqlite::SQLiteDatabase *database,
+                                               vdsqlite::SQLiteStatement *statement, QObject *parent)
+    : AbstractDatabaseManager(database, statement, parent)
+{
+    m_waypointHandler = new WaypointDatabaseHandler(latin(TABLE_WAYPOINTS), latin(COLUMN_ID), latin(TABLE),
+                                                    storedVersion, database, statement, this);
+    addColumnDefinition(m_columns, latin(COLUMN_ID), DatabaseColumn::CT_Int64, true);
+    addColumnDefinition(m_columns, latin(COLUMN_NAME), DatabaseColumn::CT_Text);
+    addColumnDefinition(m_columns, latin(COLUMN_TYPE), DatabaseColumn::CT_Int);
+    addColumnDefinition(m_columns, latin(COLUMN_DATE), DatabaseColumn::CT_Int64);
+    addColumnDefinition(m_columns, latin(COLUMN_PARAMETERS), DatabaseColumn::CT_Blob);
+    bool ok = false;
+    if (!tableExists(latin(TABLE), &ok) && ok)
+        createTable(latin(TABLE), m_columns.orderedColumns());
+    if (ok)
+        ensureColumns(latin(TABLE), m_columns.orderedColumns());
+}
+
+OverlayDatabaseHandler::~OverlayDatabaseHandler() = default;
+
+void OverlayDatabaseHandler::fillOverlayColumns(DatabaseColumnMap &row, AbstractOverlay *overlay) const
+{
+    row.setValue(latin(COLUMN_ID), overlay->dbRowId());
+    row.setValue(latin(COLUMN_NAME), overlay->name());
+    row.setValue(latin(COLUMN_TYPE), int(overlay->overlayType()));
+    row.setValue(latin(COLUMN_DATE), overlay->dateAdded().toMSecsSinceEpoch());
+    row.setValue(latin(COLUMN_PARAMETERS), serializeMap(overlay->toMap()));
+}
+
+bool OverlayDatabaseHandler::saveOverlay(AbstractOverlay *overlay)
+{
+    if (!overlay)
+        return false;
+    DatabaseColumnMap row = m_columns;
+    fillOverlayColumns(row, overlay);
+    const DatabaseColumn key = row.column(latin(COLUMN_ID));
+    row.remove(latin(COLUMN_ID));
+    if (overlay->dbRowId() > 0) {
+        if (!updateRow(latin(TABLE), row.orderedColumns(), {key}))
+            return false;
+        if (changedRows() < 1) {
+            qCWarning(lcStorage).nospace() << "OVERLAYS_2: no row " << overlay->dbRowId()
+                                           << " to update; nothing saved";
+            return false;
+        }
+        return true;
+    }
+    const qint64 newId = insertRow(latin(TABLE), row.orderedColumns());
+    if (newId < 0)
+        return false;
+    const qlonglong oldId = overlay->dbRowId();
+    if (overlay->update_dbRowId(newId)) {
+        QPointer<AbstractOverlay> guarded(overlay);
+        onRollback([guarded, oldId]() {
+            if (guarded)
+                guarded->update_dbRowId(oldId);
+        });
+    }
+    return true;
+}
+
+bool OverlayDatabaseHandler::deleteOverlay(AbstractOverlay *overlay)
+{
+    if (!overlay)
+        return false;
+    DatabaseColumn key = m_columns.column(latin(COLUMN_ID));
+    key.value = overlay->dbRowId();
+    return deleteRows(latin(TABLE), {key});
+}
+
+QList<AbstractOverlay *> OverlayDatabaseHandler::loadOverlays(bool *ok)
+{
+    QList<AbstractOverlay *> result;
+    if (ok)
+        *ok = false;
+    if (!m_statement)
+        return result;
+    const QString sql = buildSelect(latin(TABLE), m_columns.names, {}, {}, -1);
+    try {
+        m_statement->Prepare(sql);
+        while (m_statement->FetchRow()) {
+            const qint64 id = m_statement->GetColumnInt64(0);
+            const QString name = m_statement->GetColumnString(1);
+            const int type = m_statement->GetColumnInt(2);
+            const QDateTime date = QDateTime::fromMSecsSinceEpoch(m_statement->GetColumnInt64(3));
+            const QVariantMap parameters = deserializeMap(m_statement->GetColumnByteArray(4));
+            AbstractOverlay *overlay = createOverlay(type);
+            if (!overlay) {
+                qCWarning(lcStorage) << "DB: AbstractOverlay object is nullptr";
+                continue;
+            }
+            overlay->update_name(name);
+            overlay->update_dbRowId(id);
+            overlay->update_dateAdded(date);
+            overlay->loadFromMap(parameters);
+            result.append(overlay);
+        }
+        m_statement->FreeQuery();
+        if (ok)
+            *ok = true;
+    } catch (const vdsqlite::SQLiteException &e) {
+        logException(e, SOURCE, __LINE__);
+        m_statement->FreeQuery();
+    }
+    return result;
+}
+
+bool OverlayDatabaseHandler::saveOverlayWaypoint(AbstractComplexWaypoint *waypoint, qint64 overlayId)
+{
+    return m_waypointHandler && m_waypointHandler->saveWaypoint(waypoint, overlayId);
+}
+
+bool OverlayDatabaseHandler::saveOverlayWaypoints(const QList<TrackWaypoint *> &waypoints, qint64 overlayId)
+{
+    return m_waypointHandler && m_waypointHandler->saveWaypoints(waypoints, overlayId, true);
+}
+
+bool OverlayDatabaseHandler::deleteOverlayWaypoint(AbstractComplexWaypoint *waypoint)
+{
+    return m_waypointHandler && m_waypointHandler->deleteWaypoint(waypoint);
+}
+
+bool OverlayDatabaseHandler::deleteOverlayWaypoints(qint64 overlayId)
+{
+    return m_waypointHandler && m_waypointHandler->deleteWaypointsOf(overlayId);
+}
+
+QList<TrackWaypoint *> OverlayDatabaseHandler::loadOverlayWaypoints(qint64 overlayId, int limit,
+                                                                   const QGeoShape &area, const QString &searchText,
+                                                                   bool *ok)
+{
+    if (!m_waypointHandler) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    return m_waypointHandler->loadWaypoints(overlayId, limit, area, searchText, ok);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "models/qqmlsortfilterproxymodel.h"
+#include "tracks/tracklist.h"
+
+/// The sorted and filtered view of the list of all tracks: filters by folder, category and
+/// a search text on the name; sorts by name, date, distance or duration.
+class SortedTrackList : public QQmlSortFilterProxyModel<TrackList, Track>
+{
+    Q_OBJECT
+    Q_PROPERTY(QString searchPattern READ searchPattern WRITE set_searchPattern NOTIFY searchPatternChanged)
+    Q_PROPERTY(SortType sortType READ sortType WRITE set_sortType NOTIFY sortTypeChanged)
+    Q_PROPERTY(bool sortAscending READ sortAscending WRITE set_sortAscending NOTIFY sortAscendingChanged)
+    Q_PROPERTY(qlonglong folderId READ folderId NOTIFY folderIdChanged)
+    Q_PROPERTY(qlonglong categoryId READ categoryId NOTIFY categoryIdChanged)
+
+public:
+    enum SortType {
+        ST_Name = 0,
+        ST_Date = 1,
+        ST_Distance = 2,
+        ST_Duration = 3,
+    };
+    Q_ENUM(SortType)
+
+    explicit SortedTrackList(QObject *parent = nullptr);
+    ~SortedTrackList() override;
+
+    QString searchPattern() const { return m_searchPattern; }
+    SortType sortType() const { return m_sortType; }
+    bool sortAscending() const { return m_sortAscending; }
+    qlonglong folderId() const { return m_folderId; }
+    qlonglong categoryId() const { return m_categoryId; }
+
+    Q_INVOKABLE Track *get(int idx) const;
+    /// Stores both values without their change signals and sorts again.
+    void setSorting(SortType sortType, bool sortAscending);
+    void resort();
+
+public slots:
+    bool set_searchPattern(const QString &searchPattern);
+    bool set_sortType(SortedTrackList::SortType sortType);
+    bool set_sortAscending(bool sortAscending);
+    bool update_folderId(qlonglong folderId);
+    bool update_categoryId(qlonglong categoryId);
+
+signals:
+    void searchPatternChanged(const QString &searchPattern);
+    void sortTypeChanged(SortedTrackList::SortType sortType);
+    void sortAscendingChanged(bool sortAscending);
+    void folderIdChanged(qlonglong folderId);
+    void categoryIdChanged(qlonglong categoryId);
+
+protected:
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    QString m_searchPattern;
+    SortType m_sortType = ST_Date;
+    bool m_sortAscending = false;
+    qlonglong m_folderId = -1;
+    qlonglong m_categoryId = -1;
+};

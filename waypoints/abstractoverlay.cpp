@@ -1,0 +1,109 @@
+#include "waypoints/abstractoverlay.h"
+
+namespace {
+const char *const KEY_CATEGORY = "cat_id";
+const char *const KEY_ZOOM_MIN = "zoom_min";
+const char *const KEY_ZOOM_MAX = "zoom_max";
+const char *const KEY_UNIQUE_ID = "uoid";
+} // namespace
+
+AbstractOverlay::AbstractOverlay(OverlayType type, QObject *parent)
+    : QObject(parent), m_overlayType(type), m_dateAdded(QDateTime::currentDateTime())
+{
+}
+
+AbstractOverlay::~AbstractOverlay() = default;
+
+void AbstractOverlay::loadFromMap(const QVariantMap &map)
+{
+    if (map.contains(QLatin1String(KEY_CATEGORY)))
+        update_wp_cat_id(map.value(QLatin1String(KEY_CATEGORY)).toLongLong());
+    if (map.contains(QLatin1String(KEY_ZOOM_MIN)))
+        update_minZoomLevel(map.value(QLatin1String(KEY_ZOOM_MIN)).toInt());
+    if (map.contains(QLatin1String(KEY_ZOOM_MAX)))
+        update_maxZoomLevel(map.value(QLatin1String(KEY_ZOOM_MAX)).toInt());
+    if (map.contains(QLatin1String(KEY_UNIQUE_ID)))
+        update_uniqueOverlayId(map.value(QLatin1String(KEY_UNIQUE_ID)).toString());
+}
+
+QVariantMap AbstractOverlay::toMap() const
+{
+    QVariantMap map;
+    map.insert(QLatin1String(KEY_CATEGORY), m_wp_cat_id);
+    map.insert(QLatin1String(KEY_ZOOM_MIN), m_minZoomLevel);
+    map.insert(QLatin1String(KEY_ZOOM_MAX), m_maxZoomLevel);
+    map.insert(QLatin1String(KEY_UNIQUE_ID), m_uniqueOverlayId);
+    return map;
+}
+
+bool AbstractOverlay::update_dbRowId(qlonglong dbRowId)
+{
+    if (m_dbRowId == dbRowId)
+        return false;
+    m_dbRowId = dbRowId;
+    emit dbRowIdChanged(m_dbRowId);
+    return true;
+}
+
+bool AbstractOverlay::update_overlayType(AbstractOverlay::OverlayType overlayType)
+{
+    if (m_overlayType == overlayType)
+        return false;
+    m_overlayType = overlayType;
+    emit overlayTypeChanged(m_overlayType);
+    return true;
+}
+
+bool AbstractOverlay::update_name(const QString & name)
+{
+    if (m_name == name)
+        return false;
+    m_name = name;
+    emit nameChanged(m_name);
+    return true;
+}
+
+bool AbstractOverlay::update_dateAdded(const QDateTime & dateAdded)
+{
+    if (m_dateAdded == dateAdded)
+        return false;
+    m_dateAdded = dateAdded;
+    emit dateAddedChanged(m_dateAdded);
+    return true;
+}
+
+bool AbstractOverlay::update_wp_cat_id(qlonglong wp_cat_id)
+{
+    if (m_wp_cat_id == wp_cat_id)
+        return false;
+    m_wp_cat_id = wp_cat_id;
+    emit wp_cat_idChanged(m_wp_cat_id);
+    return true;
+}
+
+bool AbstractOverlay::update_minZoomLevel(int minZoomLevel)
+{
+    if (m_minZoomLevel == minZoomLevel)
+        return false;
+    m_minZoomLevel = minZoomLevel;
+    emit minZoomLevelChanged(m_minZoomLevel);
+    return true;
+}
+
+bool AbstractOverlay::update_maxZoomLevel(int maxZoomLevel)
+{
+    if (m_maxZoomLevel == maxZoomLevel)
+        return false;
+    m_maxZoomLevel = maxZoomLevel;
+    emit maxZoomLevelChanged(m_maxZoomLevel);
+    return true;
+}
+
+bool AbstractOverlay::update_uniqueOverlayId(const QString & uniqueOverlayId)
+{
+    if (m_uniqueOverlayId == uniqueOverlayId)
+        return false;
+    m_uniqueOverlayId = uniqueOverlayId;
+    emit uniqueOverlayIdChanged(m_uniqueOverlayId);
+    return true;
+}

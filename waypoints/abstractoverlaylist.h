@@ -1,0 +1,23 @@
+#pragma once
+
+#include "models/qqmlobjectlistmodel.h"
+#include "waypoints/abstractoverlay.h"
+
+/// The list model of overlays.
+class AbstractOverlayList : public QQmlObjectListModel<AbstractOverlay>
+{
+    Q_OBJECT
+
+public:
+    explicit AbstractOverlayList(QObject *parent = nullptr) : QQmlObjectListModel<AbstractOverlay>(parent) {}
+
+    /// The first overlay in list order with that row id; null when there is none.
+    Q_INVOKABLE AbstractOverlay *getOverlayWithId(qlonglong overlayId) const
+    {
+        for (int i = 0; i < count(); ++i) {
+            if (at(i) && at(i)->dbRowId() == overlayId)
+                return at(i);
+        }
+        return nullptr;
+    }
+};

@@ -1,0 +1,3 @@
+#include "waypoints/waypointslogging.h"
+
+Q_LOGGING_CATEGORY(lcWaypoints, "vordanthis.waypoints", QtInfoMsg)
