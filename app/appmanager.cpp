@@ -31,6 +31,7 @@
 #include "tracks/trackmanager.h"
 #include "tracks/waypointcategorymanager.h"
 #include "ui/translator.h"
+#include "waypoints/abstractoverlaylist.h"
 #include "waypoints/overlaymanager.h"
 
 namespace {
@@ -94,6 +95,8 @@ AppManager::AppManager(QObject *parent)
     connect(m_waypointCategoryManager, &CategoryManager::requestShowCategoryManager, this,
             &AppManager::showManageCategories);
     connect(m_mapManager, &MapManager::requestOverlayImport, m_overlayManager, &OverlayManager::importOverlayAsync);
+    connect(m_overlayManager->overlaysSource(), &QQmlObjectListModelBase::countChanged, m_poiSearchManager,
+            &PoiSearchManager::reloadSearchProviders);
     connect(m_mapManager, &MapManager::mapCenterChanged, m_trackManager, &TrackManager::update_mapCenter);
     connect(this, &AbstractManager::moveMapCenter, this, &AppManager::onMoveMapCenter);
     connect(this, &AbstractManager::requestFilePicker, this, &AppManager::createFilePicker);

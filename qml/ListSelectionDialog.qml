@@ -64,11 +64,13 @@ CustomDialog {
         else
             answerSingle(null)
     }
-    onClosed: {
+    // Closing comes before accepted or rejected: the answer of a dialog closed any other
+    // way is given once those had their turn.
+    onClosed: Qt.callLater(function() {
         if (multiSelection)
             answerMulti(true)
         else
             answerSingle(null)
         destroy()
-    }
+    })
 }

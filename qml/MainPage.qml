@@ -43,32 +43,44 @@ Page {
 
     Component {
         id: messageDialogComponent
-        MessageDialog {}
+        MessageDialog {
+            objectName: "messageDialog"
+        }
     }
 
     Component {
         id: questionDialogComponent
-        QuestionDialog {}
+        QuestionDialog {
+            objectName: "questionDialog"
+        }
     }
 
     Component {
         id: progressDialogComponent
-        ProgressDialog {}
+        ProgressDialog {
+            objectName: "progressDialog"
+        }
     }
 
     Component {
         id: textInputDialogComponent
-        TextInputDialog {}
+        TextInputDialog {
+            objectName: "textInputDialog"
+        }
     }
 
     Component {
         id: listSelectionDialogComponent
-        ListSelectionDialog {}
+        ListSelectionDialog {
+            objectName: "listSelectionDialog"
+        }
     }
 
     Component {
         id: toastComponent
-        ToastMessage {}
+        ToastMessage {
+            objectName: "toastMessage"
+        }
     }
 
     Connections {
@@ -99,10 +111,12 @@ Page {
     }
 
     header: GenericMenu {
+        objectName: "topMenu"
         menuModel: appManager.topMenus
     }
 
     footer: GenericMenu {
+        objectName: "bottomMenu"
         menuModel: appManager.bottomMenus
     }
 

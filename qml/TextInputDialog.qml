@@ -48,8 +48,10 @@ CustomDialog {
     onOpened: inputField.forceActiveFocus()
     onAccepted: answer(QuestionObject.R_Ok)
     onRejected: answer(QuestionObject.R_Cancel)
-    onClosed: {
+    // Closing comes before accepted or rejected: the answer of a dialog closed any other
+    // way is given once those had their turn.
+    onClosed: Qt.callLater(function() {
         answer(QuestionObject.R_Cancel)
         destroy()
-    }
+    })
 }

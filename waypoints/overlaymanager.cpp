@@ -2,10 +2,12 @@
 
 #include "app/appmanager.h"
 #include "tracks/waypointcategorymanager.h"
+#include "waypoints/abstractoverlaylist.h"
 
 OverlayManager::OverlayManager(AppManager *appManager, WaypointCategoryManager *waypointCategoryManager,
                                QObject *parent)
     : AbstractListManager(parent)
+    , m_overlaysSource(new AbstractOverlayList(this))
     , m_appManager(appManager)
     , m_waypointCategoryManager(waypointCategoryManager)
 {

@@ -8,6 +8,7 @@
 #include "app/listmanagerinterface.h"
 
 class AbstractOverlay;
+class AbstractOverlayList;
 class AppManager;
 class WaypointCategoryManager;
 
@@ -16,21 +17,29 @@ class WaypointCategoryManager;
 class OverlayManager : public AbstractListManager, public ListManagerInterface<AbstractOverlay>
 {
     Q_OBJECT
+    Q_PROPERTY(AbstractOverlayList *overlaysSource READ overlaysSource NOTIFY overlaysSourceChanged)
 
 public:
     OverlayManager(AppManager *appManager, WaypointCategoryManager *waypointCategoryManager,
                    QObject *parent = nullptr);
     ~OverlayManager() override;
 
+    /// Every overlay, unsorted; owned by the manager.
+    AbstractOverlayList *overlaysSource() const { return m_overlaysSource; }
+
     /// Imports a file as an overlay on a worker thread; shows it on the map when asked.
     void importOverlayAsync(const QString &filePath, bool loadOverlayInMap);
 
     Q_INVOKABLE void createPopupMenuForListEntry(AbstractOverlay *overlay) override;
 
+signals:
+    void overlaysSourceChanged(AbstractOverlayList *overlaysSource);
+
 protected:
     void createMenus(FontAwesomeSymbols *symbols, Translator *translator) override;
 
 private:
+    AbstractOverlayList *m_overlaysSource;
     QPointer<AppManager> m_appManager;
     QPointer<WaypointCategoryManager> m_waypointCategoryManager;
 };
