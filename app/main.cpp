@@ -14,13 +14,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/applogging.h"
 #include "app/globaleventhandler.h"
 #include "app/qmlregistration.h"
 #include "app/startuprules.h"
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
-
-Q_LOGGING_CATEGORY(lcApp, "vordanthis.app", QtWarningMsg)
 
 namespace {
 
@@ -119,9 +118,6 @@ int main(int argc, char *argv[])
         reportFirstFrame(engine);
 
         exitCode = app.exec();
-        // Saved here until the application manager, whose destructor saves them, exists;
-        // the engine still owns the settings object at this point.
-        GlobalSettings::instance()->saveSettings();
         GlobalEventHandler::destroyInstance();
     }
     return exitCode;
