@@ -1,18 +1,424 @@
 #include "app/appmanager.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QMetaMethod>
+#include <QtGui/qevent.h>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
+#include "app/applicationevents.h"
+#include "app/applogging.h"
 #include "app/filepickerobject.h"
+#include "app/globaleventhandler.h"
+#include "app/menuinfoitemlist.h"
+#include "app/progressobject.h"
+#include "app/questionobject.h"
+#include "core/storage/databasemanager.h"
+#include "genericonlinemap/utils.h"
+#include "maps/mapmanager.h"
+#include "maps/stylemanager.h"
+#include "online/backgroundfiledownloader.h"
+#include "online/livetrackingmanager.h"
+#include "search/poisearchmanager.h"
+#include "search/routesearchmanager.h"
+#include "settings/globalsettings.h"
+#include "tracks/sensormanager.h"
+#include "tracks/trackcategorymanager.h"
+#include "tracks/trackmanager.h"
+#include "tracks/waypointcategorymanager.h"
+#include "ui/translator.h"
+#include "waypoints/abstractoverlaylist.h"
+#include "waypoints/overlaymanager.h"
 
-AppManager::AppManager(QObject *parent)
-    : QObject(parent)
+namespace {
+
+const char *const GETTING_STARTED_URL = "https://vordanthis.ui/gettingstarted";
+constexpr double MIN_ZOOM = 0.0;
+constexpr double MAX_ZOOM = 22.0;
+constexpr int FIRST_START_VERSION = 1;
+// What a background download is for (FileDownloadInfo::kind).
+constexpr int DOWNLOAD_KIND_MAP = 1;
+constexpr int DOWNLOAD_KIND_OVERLAY = 2;
+constexpr int DOWNLOAD_KIND_STYLE = 3;
+
+// Suffixes without the dot, in lower case, of one kind of file picker list.
+QStringList lowerSuffixes(const QList<FilePickerExtension> &extensions)
 {
-    connect(this, &AppManager::requestFilePicker, this, &AppManager::createFilePicker);
+    QStringList suffixes = FilePickerObject::getSuffixes(extensions, true);
+    for (QString &suffix : suffixes)
+        suffix = suffix.toLower();
+    return suffixes;
 }
 
-AppManager::~AppManager() = default;
+// Connects a signal of one manager to the signal of the same name of another.
+template<typename Signal>
+void relay(AbstractManager *sender, Signal signal, AbstractManager *receiver)
+{
+    const QMetaMethod method = QMetaMethod::fromSignal(signal);
+    QObject::connect(sender, method, receiver, method);
+}
+
+bool isApplicationEvent(QEvent::Type type)
+{
+    return type == MapInitializedEvent::type() || type == MapFileEvent::type() || type == NewFileEvent::type()
+           || type == ExternalRequestEvent::type();
+}
+
+} // namespace
+
+AppManager::AppManager(QObject *parent)
+    : AbstractManager(parent)
+{
+    m_mapManager = new MapManager(this);
+    m_waypointCategoryManager = new WaypointCategoryManager(this);
+    m_overlayManager = new OverlayManager(this, m_waypointCategoryManager, this);
+    m_poiSearchManager = new PoiSearchManager(m_overlayManager, this);
+    m_allTopMenus = new MenuInfoItemList(this);
+    m_trackManager = new TrackManager(this);
+
+    updateMenus();
+
+    registerManager(m_mapManager);
+    registerManager(m_mapManager->styleManager());
+    registerManager(m_trackManager);
+    registerManager(m_trackManager->trackCategoryManager());
+    registerManager(m_trackManager->routeSearchManager());
+    registerManager(m_trackManager->liveTrackingManager());
+    registerManager(m_waypointCategoryManager);
+    registerManager(m_overlayManager);
+    registerManager(m_poiSearchManager);
+
+    connect(m_waypointCategoryManager, &CategoryManager::requestShowCategoryManager, this,
+            &AppManager::showManageCategories);
+    connect(m_mapManager, &MapManager::requestOverlayImport, m_overlayManager, &OverlayManager::importOverlayAsync);
+    connect(m_overlayManager->overlaysSource(), &QQmlObjectListModelBase::countChanged, m_poiSearchManager,
+            &PoiSearchManager::reloadSearchProviders);
+    connect(m_mapManager, &MapManager::mapCenterChanged, m_trackManager, &TrackManager::update_mapCenter);
+    connect(this, &AbstractManager::moveMapCenter, this, &AppManager::onMoveMapCenter);
+    connect(this, &AbstractManager::requestFilePicker, this, &AppManager::createFilePicker);
+    connect(this, &AbstractManager::requestNavigateTo, m_trackManager, &TrackManager::navigateToPosition);
+    connect(m_trackManager->trackCategoryManager(), &CategoryManager::requestShowCategoryManager, this,
+            &AppManager::showManageCategories);
+    connect(m_trackManager, QMetaMethod::fromSignal(&TrackManager::requestShowManageTrackWaypoints), this,
+            QMetaMethod::fromSignal(&AppManager::showManageTrackWaypoints));
+    connect(m_trackManager, &TrackManager::changeMapBearing, m_mapManager, &MapManager::set_mapBearing);
+    connect(m_trackManager->sensorManager(), &SensorManager::showErrorMessage, this, [this](const QString &message) {
+        emit showMessageDialog(Translator::instance()->strError(), message);
+    });
+
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
+    connect(GlobalEventHandler::instance(), &GlobalEventHandler::eventQueued, this, &AppManager::processQueuedEvents);
+    connect(this, &AppManager::appStateChanged, this, &AppManager::onAppStateChanged);
+
+    if (m_globalSettings)
+        emit m_globalSettings->keepScreenOnChanged(m_globalSettings->keepScreenOn());
+
+    BackgroundFileDownloader *downloader = BackgroundFileDownloader::instance(this);
+    connect(downloader, &BackgroundFileDownloader::showMessageDialog, this, &AbstractManager::showMessageDialog);
+    connect(downloader, &BackgroundFileDownloader::showProgressDialog, this, &AbstractManager::showProgressDialog);
+    connect(downloader, &BackgroundFileDownloader::downloadFinished, this, &AppManager::onDownloadFinished);
+}
+
+AppManager::~AppManager()
+{
+    if (m_globalSettings)
+        m_globalSettings->saveSettings();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+    qCDebug(lcApp) << "AppManager destroyed";
+}
+
+void AppManager::registerManager(AbstractManager *manager)
+{
+    if (!manager)
+        return;
+    // Signal to signal by meta method: some request objects are only declared here.
+    relay(manager, &AbstractManager::requestFilePicker, this);
+    relay(manager, &AbstractManager::showMessageDialog, this);
+    relay(manager, &AbstractManager::showQuestionDialog, this);
+    relay(manager, &AbstractManager::showProgressDialog, this);
+    relay(manager, &AbstractManager::showListSelectionDialog, this);
+    relay(manager, &AbstractManager::requestCurrentSubViewClose, this);
+    relay(manager, &AbstractManager::requestAllSubViewsClose, this);
+    relay(manager, &AbstractManager::showFieldEdit, this);
+    relay(manager, &AbstractManager::showIconPicker, this);
+    relay(manager, &AbstractManager::showColorPicker, this);
+    relay(manager, &AbstractManager::moveMapCenter, this);
+    relay(manager, &AbstractManager::showTextInputDialog, this);
+    relay(manager, &AbstractManager::showMediaManager, this);
+    relay(manager, &AbstractManager::showPhotoViewer, this);
+    relay(manager, &AbstractManager::showAudioPlayer, this);
+    relay(manager, &AbstractManager::showAudioRecorder, this);
+    relay(manager, &AbstractManager::showFieldEditDialog, this);
+    relay(manager, &AbstractManager::showToast, this);
+    relay(manager, &AbstractManager::requestNavigateTo, this);
+    relay(this, &AbstractManager::urlReceived, manager);
+}
+
+bool AppManager::acceptDroppedUrls(const QList<QUrl> &)
+{
+    return true;
+}
+
+void AppManager::processImportUrls(const QList<QUrl> &urls)
+{
+    for (const QUrl &url : urls)
+        importLocalFile(url.toLocalFile());
+}
+
+// Suffixes are compared without regard to case: GPS devices and cameras write ".GPX" and
+// ".JPG" as often as ".gpx" and ".jpg".
+void AppManager::importLocalFile(const QString &filePath)
+{
+    const QFileInfo info(filePath);
+    QStringList mapSuffixes = lowerSuffixes(FilePickerObject::getMapExtensions(false));
+    if (info.size() > MAP_ZIP_MIN_SIZE)
+        mapSuffixes.append(QStringLiteral("zip"));
+    const QString suffix = info.suffix().toLower();
+
+    const QList<QPair<QStringList, int>> requestKinds{
+        {mapSuffixes, ExternalRequestEvent::RK_Map},
+        {lowerSuffixes(FilePickerObject::getImageExtensions(false)), ExternalRequestEvent::RK_Image},
+        {lowerSuffixes(FilePickerObject::getPoiExtensions(false)), ExternalRequestEvent::RK_Poi},
+        {lowerSuffixes(FilePickerObject::getTrackExtensions(false)), ExternalRequestEvent::RK_Track},
+        {lowerSuffixes(FilePickerObject::getZipExtensions(false)), ExternalRequestEvent::RK_Style},
+    };
+    if (!suffix.isEmpty()) {
+        for (const auto &requestKind : requestKinds) {
+            if (requestKind.first.contains(suffix)) {
+                GlobalEventHandler::queueEvent(new ExternalRequestEvent(requestKind.second, filePath));
+                return;
+            }
+        }
+        if (lowerSuffixes(FilePickerObject::getElevationExtensions(false)).contains(suffix)) {
+            copyElevationTile(filePath);
+            return;
+        }
+    }
+    qCWarning(lcApp).noquote() << "Unkown file type: " + filePath;
+}
+
+// The tile is copied to a temporary file that replaces the target only once complete, so
+// a failed copy keeps the old tile and the dropped file is never touched, even when it is
+// the target itself.
+void AppManager::copyElevationTile(const QString &filePath)
+{
+    GlobalSettings *settings = GlobalSettings::instance();
+    if (settings->isInDataRoot(filePath, true))
+        return;
+    const QString folder = settings->elevationDataCachePath();
+    const QString target = folder + QDir::separator() + QFileInfo(filePath).fileName();
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(filePath).canonicalFilePath())
+        return;
+    QDir().mkpath(folder);
+    if (!copyFile(filePath, target))
+        qCWarning(lcApp).noquote() << "Error while copying file from " + filePath + " to " + target;
+}
+
+bool AppManager::processExternalRequest(ExternalRequestEvent *event)
+{
+    const QString path = event->text();
+    switch (event->kind()) {
+    case ExternalRequestEvent::RK_Map:
+        qCDebug(lcApp).noquote() << "import map:" << path;
+        m_mapManager->importMapAsync(path, MapManager::L_Main);
+        return true;
+    case ExternalRequestEvent::RK_Poi:
+        qCDebug(lcApp).noquote() << "import overlay:" << path;
+        m_overlayManager->importOverlayAsync(path, true);
+        return true;
+    case ExternalRequestEvent::RK_Style:
+        qCDebug(lcApp).noquote() << "import style:" << path;
+        m_mapManager->styleManager()->importStyleAsync(path, MapManager::L_Main);
+        return true;
+    case ExternalRequestEvent::RK_Track:
+        qCDebug(lcApp).noquote() << "import tracks:" << path;
+        m_trackManager->importTrackFile(path);
+        return true;
+    case ExternalRequestEvent::RK_Image:
+        qCDebug(lcApp).noquote() << "image accepted:" << path;
+        return true;
+    default:
+        qCWarning(lcApp).noquote() << "Unknown request kind:" << event->kind() << path;
+        return true;
+    }
+}
+
+void AppManager::zoomDelayed(double amount, int delay)
+{
+    QTimer::singleShot(delay, this, [this, amount]() {
+        m_mapManager->set_mapZoom(qBound(MIN_ZOOM, m_mapManager->mapZoom() + amount, MAX_ZOOM));
+    });
+}
+
+void AppManager::showMobileSystemFilePicker(FilePickerObject *)
+{
+}
+
+void AppManager::test()
+{
+}
+
+bool AppManager::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (m_appState != AS_Initialized) {
+        if (!isApplicationEvent(type))
+            return false;
+        holdEvent(event);
+        return true;
+    }
+    if (type == QEvent::ApplicationStateChange) {
+        const auto state = static_cast<QApplicationStateChangeEvent *>(event)->applicationState();
+        if (state == Qt::ApplicationActive) {
+            m_trackManager->sensorManager()->setApplicationActive(true);
+            processQueuedEvents();
+            qCDebug(lcApp) << "Active";
+        } else {
+            m_trackManager->sensorManager()->setApplicationActive(false);
+            if (m_globalSettings)
+                m_globalSettings->saveSettings();
+            m_mapManager->saveCurrentMapPositions();
+            qCDebug(lcApp) << "Inactive";
+        }
+        return false;
+    }
+    if (isApplicationEvent(type))
+        return handleApplicationEvent(event);
+    return QObject::eventFilter(watched, event);
+}
+
+bool AppManager::handleApplicationEvent(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == MapInitializedEvent::type()) {
+        auto *engineEvent = static_cast<MapInitializedEvent *>(event);
+        if (!engineEvent->destroyed() && engineEvent->engine()) {
+            qCDebug(lcApp).noquote() << "map engine created:" << engineEvent->mapId();
+            m_mapManager->addMapLayer(engineEvent->engine());
+        }
+        return true;
+    }
+    if (type == MapFileEvent::type() || type == NewFileEvent::type())
+        return true;
+    return processExternalRequest(static_cast<ExternalRequestEvent *>(event));
+}
+
+// Qt deletes a posted event once it has been delivered, so a copy is held.
+void AppManager::holdEvent(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    QEvent *copy = nullptr;
+    if (type == MapInitializedEvent::type()) {
+        auto *e = static_cast<MapInitializedEvent *>(event);
+        copy = new MapInitializedEvent(e->engine(), e->destroyed(), e->mapId());
+    } else if (type == MapFileEvent::type()) {
+        auto *e = static_cast<MapFileEvent *>(event);
+        copy = new MapFileEvent(e->code(), e->filePath());
+    } else if (type == NewFileEvent::type()) {
+        auto *e = static_cast<NewFileEvent *>(event);
+        copy = new NewFileEvent(e->code(), e->filePath(), e->flag());
+    } else {
+        auto *e = static_cast<ExternalRequestEvent *>(event);
+        copy = new ExternalRequestEvent(e->kind(), e->text());
+    }
+    m_heldEvents.emplace_back(copy);
+}
+
+void AppManager::postHeldEvents()
+{
+    std::vector<std::unique_ptr<QEvent>> held;
+    held.swap(m_heldEvents);
+    for (auto &event : held)
+        QCoreApplication::postEvent(QCoreApplication::instance(), event.release());
+}
+
+void AppManager::processQueuedEvents()
+{
+    while (QEvent *event = GlobalEventHandler::takeNextEvent())
+        QCoreApplication::postEvent(QCoreApplication::instance(), event);
+}
+
+void AppManager::onAppStateChanged(AppManager::AppState appState)
+{
+    if (appState != AS_Initialized)
+        return;
+    processQueuedEvents();
+    postHeldEvents();
+    showStorageErrors();
+
+    if (!m_globalSettings)
+        return;
+    const int lastVersion = m_globalSettings->lastAppVersion();
+    if (lastVersion == CURRENT_APP_VERSION)
+        return;
+    if (lastVersion == FIRST_START_VERSION) {
+        Translator *texts = Translator::instance();
+        auto *question = new QuestionObject(texts->strGettingStarted(), texts->strGettingStartedText(), this);
+        question->update_questionType(QuestionObject::QT_YesNo);
+        connect(question, &QuestionObject::finished, this, [question](QuestionObject::Result result) {
+            if (result == QuestionObject::R_Ok)
+                QDesktopServices::openUrl(QUrl(QString::fromLatin1(GETTING_STARTED_URL)));
+            question->deleteLater();
+        });
+        emit showQuestionDialog(question);
+    }
+    m_globalSettings->update_lastAppVersion(CURRENT_APP_VERSION);
+    m_globalSettings->saveSettings();
+}
+
+// A database that could not be opened, or a restore file that was not swapped in, is told
+// once, as soon as QML can show it.
+void AppManager::showStorageErrors()
+{
+    if (m_storageErrorsShown)
+        return;
+    m_storageErrorsShown = true;
+    DatabaseManager *database = DatabaseManager::instance();
+    if (!database)
+        return;
+    const QString title = Translator::instance()->strError();
+    if (!database->restoreError().isEmpty())
+        emit showMessageDialog(title, database->restoreError());
+    if (!database->openError().isEmpty())
+        emit showMessageDialog(title, database->openError());
+}
+
+void AppManager::onMoveMapCenter(const QGeoCoordinate &coord)
+{
+    if (m_trackManager->sensorManager()->isTracking())
+        m_trackManager->toggleTracking();
+    m_mapManager->set_mapCenter(coord);
+}
+
+void AppManager::onDownloadFinished(const FileDownloadInfo &downloadInfo, const QString &targetFile, bool canceled)
+{
+    if (targetFile.isEmpty() || canceled)
+        return;
+    switch (downloadInfo.kind) {
+    case DOWNLOAD_KIND_MAP:
+        m_mapManager->importMapAsync(targetFile, MapManager::L_Main);
+        break;
+    case DOWNLOAD_KIND_OVERLAY:
+        m_overlayManager->importOverlayAsync(targetFile, true);
+        break;
+    case DOWNLOAD_KIND_STYLE:
+        m_mapManager->styleManager()->importStyleAsync(targetFile, MapManager::L_Main);
+        break;
+    default:
+        break;
+    }
+}
+
+void AppManager::createMenus(FontAwesomeSymbols *, Translator *)
+{
+}
 
 DesktopFileDialogs &AppManager::desktopFileDialogs()
 {
@@ -58,4 +464,76 @@ void AppManager::showDesktopFilePicker(FilePickerObject *info)
     // The dialog ran a nested event loop; the picker may have been deleted meanwhile.
     if (guard)
         emit guard->pickingFinished(result);
+}
+
+bool AppManager::set_appState(AppManager::AppState appState)
+{
+    if (m_appState == appState)
+        return false;
+    m_appState = appState;
+    emit appStateChanged(m_appState);
+    return true;
+}
+
+bool AppManager::update_mapManager(MapManager *mapManager)
+{
+    if (m_mapManager == mapManager)
+        return false;
+    m_mapManager = mapManager;
+    emit mapManagerChanged(m_mapManager);
+    return true;
+}
+
+bool AppManager::update_trackManager(TrackManager *trackManager)
+{
+    if (m_trackManager == trackManager)
+        return false;
+    m_trackManager = trackManager;
+    emit trackManagerChanged(m_trackManager);
+    return true;
+}
+
+bool AppManager::update_isMeasuringDistance(bool isMeasuringDistance)
+{
+    if (m_isMeasuringDistance == isMeasuringDistance)
+        return false;
+    m_isMeasuringDistance = isMeasuringDistance;
+    emit isMeasuringDistanceChanged(m_isMeasuringDistance);
+    return true;
+}
+
+bool AppManager::update_waypointCategoryManager(WaypointCategoryManager *waypointCategoryManager)
+{
+    if (m_waypointCategoryManager == waypointCategoryManager)
+        return false;
+    m_waypointCategoryManager = waypointCategoryManager;
+    emit waypointCategoryManagerChanged(m_waypointCategoryManager);
+    return true;
+}
+
+bool AppManager::update_overlayManager(OverlayManager *overlayManager)
+{
+    if (m_overlayManager == overlayManager)
+        return false;
+    m_overlayManager = overlayManager;
+    emit overlayManagerChanged(m_overlayManager);
+    return true;
+}
+
+bool AppManager::update_poiSearchManager(PoiSearchManager *poiSearchManager)
+{
+    if (m_poiSearchManager == poiSearchManager)
+        return false;
+    m_poiSearchManager = poiSearchManager;
+    emit poiSearchManagerChanged(m_poiSearchManager);
+    return true;
+}
+
+bool AppManager::update_allTopMenus(MenuInfoItemList *allTopMenus)
+{
+    if (m_allTopMenus == allTopMenus)
+        return false;
+    m_allTopMenus = allTopMenus;
+    emit allTopMenusChanged(m_allTopMenus);
+    return true;
 }

@@ -1,20 +1,106 @@
 #pragma once
 
+#include <QGeoCoordinate>
+#include <QList>
 #include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
 
+#include <memory>
+#include <vector>
+
+#include "app/abstractmanager.h"
 #include "app/desktopfiledialogs.h"
+#include "settings/filedownloadinfo.h"
 
+class CategoryManager;
+class ExternalRequestEvent;
 class FilePickerObject;
+class MapManager;
+class MenuInfoItemList;
+class OverlayManager;
+class PoiSearchManager;
+class QEvent;
+class Track;
+class TrackManager;
+class TrackPointListObject;
+class WaypointCategoryManager;
 
-/// The one root manager of the process, created by the main QML page. File-picker requests
-/// that reach its requestFilePicker signal are served with the desktop file dialogs.
-class AppManager : public QObject
+/// The one root manager of the process, declared by the main QML page. It creates and owns
+/// the central managers (maps, waypoint categories, overlays, POI search, tracks), relays the
+/// dialog requests of every registered manager as its own signals so QML listens to one
+/// object, serves file-picker requests with the desktop dialogs, and, as the event filter of
+/// the application object, hands imports and map-engine events to the managers.
+///
+/// States: AS_Idle after construction; QML sets AS_Initialized once its pages exist, which
+/// runs the first-start steps; the settings dialog sets AS_Uninitialized while the maps
+/// reload. Application events (map engines, map files, new files, import requests) that
+/// arrive in any other state than AS_Initialized are held, in order, and handled once the
+/// state becomes AS_Initialized; nothing that arrives early is lost. GUI thread only.
+class AppManager : public AbstractManager
 {
     Q_OBJECT
+    Q_PROPERTY(AppState appState READ appState WRITE set_appState NOTIFY appStateChanged)
+    Q_PROPERTY(MapManager *mapManager READ mapManager NOTIFY mapManagerChanged)
+    Q_PROPERTY(TrackManager *trackManager READ trackManager NOTIFY trackManagerChanged)
+    Q_PROPERTY(bool isMeasuringDistance READ isMeasuringDistance NOTIFY isMeasuringDistanceChanged)
+    Q_PROPERTY(WaypointCategoryManager *waypointCategoryManager READ waypointCategoryManager
+                   NOTIFY waypointCategoryManagerChanged)
+    Q_PROPERTY(OverlayManager *overlayManager READ overlayManager NOTIFY overlayManagerChanged)
+    Q_PROPERTY(PoiSearchManager *poiSearchManager READ poiSearchManager NOTIFY poiSearchManagerChanged)
+    Q_PROPERTY(MenuInfoItemList *allTopMenus READ allTopMenus NOTIFY allTopMenusChanged)
 
 public:
+    enum AppState {
+        AS_Idle = 0,
+        AS_Initialized = 1,
+        AS_Uninitialized = 2
+    };
+    Q_ENUM(AppState)
+
+    /// The last application version whose first-start steps have run.
+    static const int CURRENT_APP_VERSION = 237;
+    /// A file above this size with the suffix "zip" is a map, otherwise a style archive.
+    static const qint64 MAP_ZIP_MIN_SIZE = 10485760;
+
     explicit AppManager(QObject *parent = nullptr);
     ~AppManager() override;
+
+    AppState appState() const { return m_appState; }
+    MapManager *mapManager() const { return m_mapManager; }
+    TrackManager *trackManager() const { return m_trackManager; }
+    bool isMeasuringDistance() const { return m_isMeasuringDistance; }
+    WaypointCategoryManager *waypointCategoryManager() const { return m_waypointCategoryManager; }
+    OverlayManager *overlayManager() const { return m_overlayManager; }
+    PoiSearchManager *poiSearchManager() const { return m_poiSearchManager; }
+    MenuInfoItemList *allTopMenus() const { return m_allTopMenus; }
+    /// The settings dialog's search state between openings; never stored.
+    QVariantMap &searchStates() { return m_searchStates; }
+
+    /// Makes the manager's dialog requests reach QML as this manager's signals of the same
+    /// names, and this manager's urlReceived reach the manager.
+    void registerManager(AbstractManager *manager);
+
+    /// Whether QML may accept a drop: always.
+    Q_INVOKABLE bool acceptDroppedUrls(const QList<QUrl> &urls);
+    /// Imports the local files of the dropped URLs, in order.
+    Q_INVOKABLE void processImportUrls(const QList<QUrl> &urls);
+    /// Sorts one file by its suffix (ignoring case): maps, images, POI databases, tracks
+    /// and style archives become import requests on the application event queue; an
+    /// elevation tile is copied into the elevation data folder. Needs no application
+    /// manager: requests wait in the queue until one takes them.
+    static void importLocalFile(const QString &filePath);
+    /// Starts the import the request asks for; true when the request is consumed.
+    bool processExternalRequest(ExternalRequestEvent *event);
+
+    /// After delay milliseconds, moves the map zoom by amount, kept within 0 to 22.
+    Q_INVOKABLE void zoomDelayed(double amount, int delay);
+    /// Nothing on the desktop: pickers are served by the desktop dialogs.
+    Q_INVOKABLE void showMobileSystemFilePicker(FilePickerObject *info);
+    Q_INVOKABLE void test();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     /// Shows the desktop dialog that the picker's selection mode asks for and answers with
     /// pickingFinished(paths), once, after the dialog closed (empty when cancelled; at once
@@ -26,9 +112,73 @@ public:
     /// Replacing them is for tests.
     static DesktopFileDialogs &desktopFileDialogs();
 
+public slots:
+    /// Each stores a differing value, emits the change signal with it and returns true;
+    /// an equal value changes nothing and returns false.
+    bool set_appState(AppManager::AppState appState);
+    bool update_mapManager(MapManager *mapManager);
+    bool update_trackManager(TrackManager *trackManager);
+    bool update_isMeasuringDistance(bool isMeasuringDistance);
+    bool update_waypointCategoryManager(WaypointCategoryManager *waypointCategoryManager);
+    bool update_overlayManager(OverlayManager *overlayManager);
+    bool update_poiSearchManager(PoiSearchManager *poiSearchManager);
+    bool update_allTopMenus(MenuInfoItemList *allTopMenus);
+
 signals:
-    void requestFilePicker(FilePickerObject *info);
+    void appStateChanged(AppManager::AppState appState);
+    void mapManagerChanged(MapManager *mapManager);
+    void trackManagerChanged(TrackManager *trackManager);
+    void isMeasuringDistanceChanged(bool isMeasuringDistance);
+    void waypointCategoryManagerChanged(WaypointCategoryManager *waypointCategoryManager);
+    void overlayManagerChanged(OverlayManager *overlayManager);
+    void poiSearchManagerChanged(PoiSearchManager *poiSearchManager);
+    void allTopMenusChanged(MenuInfoItemList *allTopMenus);
+
+    void requestMapReload();
+    void hideMapControls();
+    void showManageMaps();
+    void showManageStyles();
+    void showManageTracks();
+    void showManageOverlays();
+    void showManageCategories(CategoryManager *manager);
+    void showFilePicker(FilePickerObject *info);
+    void takeMapScreenshot();
+    void showTrackPointListDialog(TrackPointListObject *info);
+    void showManageTrackWaypoints(Track *track, QGeoCoordinate referencePosition);
+    void showPoiSearchPage();
+    void showManageLiveTracking();
+    void lockScreen();
+    void toggleMagnifier();
+    void showMap3DView();
+
+protected:
+    void createMenus(FontAwesomeSymbols *symbols, Translator *translator) override;
 
 private slots:
     void createFilePicker(FilePickerObject *info);
+    /// Posts every queued import request to the application object, oldest first.
+    void processQueuedEvents();
+
+private:
+    void onAppStateChanged(AppManager::AppState appState);
+    void onMoveMapCenter(const QGeoCoordinate &coord);
+    void onDownloadFinished(const FileDownloadInfo &downloadInfo, const QString &targetFile, bool canceled);
+    bool handleApplicationEvent(QEvent *event);
+    void holdEvent(QEvent *event);
+    void postHeldEvents();
+    void showStorageErrors();
+    static void copyElevationTile(const QString &filePath);
+
+    AppState m_appState = AS_Idle;
+    MapManager *m_mapManager = nullptr;
+    TrackManager *m_trackManager = nullptr;
+    bool m_isMeasuringDistance = false;
+    WaypointCategoryManager *m_waypointCategoryManager = nullptr;
+    OverlayManager *m_overlayManager = nullptr;
+    PoiSearchManager *m_poiSearchManager = nullptr;
+    MenuInfoItemList *m_allTopMenus = nullptr;
+    QVariantMap m_searchStates;
+
+    std::vector<std::unique_ptr<QEvent>> m_heldEvents;
+    bool m_storageErrorsShown = false;
 };

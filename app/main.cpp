@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/applogging.h"
 #include "app/globaleventhandler.h"
 #include "app/qmlregistration.h"
 #include "app/startuprules.h"
@@ -21,8 +22,6 @@
 #include "genericonlinemap/qgeoserviceproviderfactorygenericonlinemap.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "settings/globalsettings.h"
-
-Q_LOGGING_CATEGORY(lcApp, "vordanthis.app", QtWarningMsg)
 
 namespace {
 
@@ -125,9 +124,6 @@ int main(int argc, char *argv[])
         reportFirstFrame(engine);
 
         exitCode = app.exec();
-        // Saved here until the application manager, whose destructor saves them, exists;
-        // the engine still owns the settings object at this point.
-        GlobalSettings::instance()->saveSettings();
         GlobalEventHandler::destroyInstance();
     }
     return exitCode;

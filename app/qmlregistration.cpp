@@ -3,6 +3,8 @@
 #include <QQmlEngine>
 #include <QtQml>
 
+#include "app/abstractlistmanager.h"
+#include "app/abstractmanager.h"
 #include "app/appconstants.h"
 #include "app/appmanager.h"
 #include "app/filepickerobject.h"
@@ -12,11 +14,14 @@
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
 #include "maps/mapfileobject.h"
+#include "maps/mapmanager.h"
 #include "maps/mapsforgestylesettings.h"
 #include "maps/mapstyleobject.h"
+#include "maps/stylemanager.h"
 #include "media/mediaentry.h"
 #include "media/mediaentrylist.h"
 #include "media/sortedmediaentrylist.h"
+#include "online/livetrackingmanager.h"
 #include "platform/location/geomap.h"
 #include "platform/location/geomapcircle.h"
 #include "platform/location/geomapitembase.h"
@@ -24,20 +29,27 @@
 #include "platform/location/geomapplugin.h"
 #include "platform/location/geomappolyline.h"
 #include "platform/location/geomapquickitem.h"
+#include "search/poisearchmanager.h"
+#include "search/routesearchmanager.h"
 #include "search/routinginstruction.h"
 #include "settings/globalsettings.h"
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/point3d.h"
 #include "settings/units/unithandler.h"
+#include "tracks/categorymanager.h"
 #include "tracks/genericcategory.h"
+#include "tracks/sensormanager.h"
 #include "tracks/sortedgenericcategorylist.h"
 #include "tracks/sortedtracklist.h"
 #include "tracks/track.h"
+#include "tracks/trackcategorymanager.h"
 #include "tracks/trackdrawingindicatorinfo.h"
 #include "tracks/tracklist.h"
+#include "tracks/trackmanager.h"
 #include "tracks/trackpoint.h"
 #include "tracks/tracksegment.h"
 #include "tracks/tracksegmentlist.h"
+#include "tracks/waypointcategorymanager.h"
 #include "ui/colormanager.h"
 #include "ui/colorobject.h"
 #include "ui/fontawesomesymbols.h"
@@ -50,15 +62,16 @@
 #include "ui/pixelsizerectangle.h"
 #include "ui/sortedgenericfieldlist.h"
 #include "ui/sortedkeyvalueitemlist.h"
+#include "ui/translator.h"
 #include "waypoints/abstractoverlay.h"
 #include "waypoints/abstractoverlaylist.h"
 #include "waypoints/abstractwaypoint.h"
 #include "waypoints/abstractwaypointlist.h"
 #include "waypoints/bookmarkoverlay.h"
 #include "waypoints/mapsforgepoioverlay.h"
+#include "waypoints/overlaymanager.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/trackwaypointlist.h"
-#include "ui/translator.h"
 
 namespace {
 
@@ -111,19 +124,25 @@ void registerQmlTypes()
     uncreatable<AppConstants>("AppConstants");
     uncreatable<MenuInfoItem>("MenuInfoItem");
     uncreatable<MenuInfoItemList>("MenuInfoItemList");
+    uncreatable<MapManager>("MapManager");
     uncreatable<MapFileObject>("MapFileObject");
     uncreatable<MapStyleObject>("MapStyleObject");
+    uncreatable<AbstractManager>("AbstractManager");
+    uncreatable<AbstractListManager>("AbstractListManager");
     uncreatable<FilePickerObject>("FilePickerObject");
     uncreatable<QuestionObject>("QuestionObject");
     uncreatable<ProgressObject>("ProgressObject");
+    uncreatable<StyleManager>("StyleManager");
     uncreatable<GenericField>("GenericField");
     uncreatable<GenericFieldList>("GenericFieldList");
     uncreatable<KeyValueItem>("KeyValueItem");
     uncreatable<KeyValueItemList>("KeyValueItemList");
     uncreatable<SortedKeyValueItemList>("SortedKeyValueItemList");
     uncreatable<ListSelectionObject>("ListSelectionObject");
+    uncreatable<TrackManager>("TrackManager");
     uncreatable<GenericCategory>("GenericCategory");
     uncreatable<SortedGenericCategoryList>("SortedGenericCategoryList");
+    uncreatable<CategoryManager>("CategoryManager");
     uncreatable<IconPickerObject>("IconPickerObject");
     uncreatable<MediaEntry>("MediaEntry");
     uncreatable<MediaEntryList>("MediaEntryList");
@@ -133,6 +152,8 @@ void registerQmlTypes()
     uncreatable<Track>("Track");
     uncreatable<TrackWaypoint>("TrackWaypoint");
     uncreatable<TrackWaypointList>("TrackWaypointList");
+    uncreatable<TrackCategoryManager>("TrackCategoryManager");
+    uncreatable<WaypointCategoryManager>("WaypointCategoryManager");
     uncreatable<ColorObject>("ColorObject");
     uncreatable<SortedTrackList>("SortedTrackList");
     uncreatable<TrackList>("TrackList");
@@ -142,10 +163,15 @@ void registerQmlTypes()
     uncreatable<TextInputObject>("TextInputObject");
     // A gadget, not an object: QML sees its fields and cannot create it.
     qmlRegisterUncreatableMetaObject(TrackPoint::staticMetaObject, URI, MAJOR, MINOR, "TrackPoint", QString());
+    uncreatable<SensorManager>("SensorManager");
+    uncreatable<OverlayManager>("OverlayManager");
     uncreatable<AbstractOverlay>("AbstractOverlay");
     uncreatable<AbstractOverlayList>("AbstractOverlayList");
     uncreatable<BookmarkOverlay>("BookmarkOverlay");
     uncreatable<MapsforgePoiOverlay>("MapsforgePoiOverlay");
+    uncreatable<PoiSearchManager>("PoiSearchManager");
+    uncreatable<RouteSearchManager>("RouteSearchManager");
+    uncreatable<LiveTrackingManager>("LiveTrackingManager");
     // CoordinateProjection closes the table of uncreatable types.
     uncreatable<CoordinateProjection>("CoordinateProjection");
 

@@ -25,4 +25,103 @@ Page {
     background: Rectangle {
         color: GlobalQmlHandler.backgroundColor
     }
+
+    // The one application manager of the process: every manager's dialog requests arrive
+    // here as its signals. Initialised once the page and its dialog handlers exist.
+    property alias appManager: appManager
+
+    AppManager {
+        id: appManager
+    }
+
+    function openDialog(component, properties) {
+        var dialog = component.createObject(mainPageRoot, properties)
+        if (dialog)
+            dialog.open()
+        return dialog
+    }
+
+    Component {
+        id: messageDialogComponent
+        MessageDialog {
+            objectName: "messageDialog"
+        }
+    }
+
+    Component {
+        id: questionDialogComponent
+        QuestionDialog {
+            objectName: "questionDialog"
+        }
+    }
+
+    Component {
+        id: progressDialogComponent
+        ProgressDialog {
+            objectName: "progressDialog"
+        }
+    }
+
+    Component {
+        id: textInputDialogComponent
+        TextInputDialog {
+            objectName: "textInputDialog"
+        }
+    }
+
+    Component {
+        id: listSelectionDialogComponent
+        ListSelectionDialog {
+            objectName: "listSelectionDialog"
+        }
+    }
+
+    Component {
+        id: toastComponent
+        ToastMessage {
+            objectName: "toastMessage"
+        }
+    }
+
+    Connections {
+        target: appManager
+        function onShowMessageDialog(title, message) {
+            mainPageRoot.openDialog(messageDialogComponent, {"title": title, "messageText": message})
+        }
+        function onShowQuestionDialog(info) {
+            mainPageRoot.openDialog(questionDialogComponent, {"questionObject": info})
+        }
+        function onShowProgressDialog(info) {
+            mainPageRoot.openDialog(progressDialogComponent, {"progressObject": info})
+        }
+        function onShowTextInputDialog(info) {
+            mainPageRoot.openDialog(textInputDialogComponent, {"textInputObject": info})
+        }
+        function onShowListSelectionDialog(info) {
+            mainPageRoot.openDialog(listSelectionDialogComponent, {"selectionObject": info})
+        }
+        function onShowToast(message, useAlternativeColor, duration) {
+            mainPageRoot.openDialog(toastComponent, {"messageText": message,
+                                        "useAlternativeColor": useAlternativeColor, "duration": duration})
+        }
+        // The desktop answers every picker with its own file dialogs.
+        function onShowFilePicker(info) {
+            appManager.requestFilePicker(info)
+        }
+    }
+
+    header: GenericMenu {
+        objectName: "topMenu"
+        menuModel: appManager.topMenus
+    }
+
+    footer: GenericMenu {
+        objectName: "bottomMenu"
+        menuModel: appManager.bottomMenus
+    }
+
+    Component.onCompleted: {
+        GlobalQmlHandler.appManager = appManager
+        appManager.appState = AppManager.AS_Initialized
+    }
 }

@@ -35,6 +35,21 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
+    // Dropped files go to the application manager, which imports them by their kind.
+    Connections {
+        target: fileDropArea
+        function onEntered(drag) {
+            if (GlobalQmlHandler.appManager && GlobalQmlHandler.appManager.acceptDroppedUrls(drag.urls))
+                drag.accept(Qt.CopyAction)
+        }
+        function onDropped(drop) {
+            if (!GlobalQmlHandler.appManager)
+                return
+            GlobalQmlHandler.appManager.processImportUrls(drop.urls)
+            drop.accept(Qt.CopyAction)
+        }
+    }
+
     StackView {
         id: stackView
         anchors.fill: parent

@@ -10,5 +10,5 @@ QtObject {
     readonly property color accentColor: "#2e7d32"
     readonly property color secondaryColor: lightTheme ? "#606060" : "#a0a0a0"
 
-    property QtObject appManager: null
+    property AppManager appManager: null
 }

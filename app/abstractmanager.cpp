@@ -1,0 +1,129 @@
+#include "app/abstractmanager.h"
+
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
+#include "app/progressobject.h"
+#include "app/questionobject.h"
+#include "core/storage/databasemanager.h"
+#include "elevation/abstractelevationdataprovider.h"
+#include "settings/globalsettings.h"
+#include "ui/fontawesomesymbols.h"
+#include "ui/genericfieldlist.h"
+#include "ui/listselectionobject.h"
+#include "ui/translator.h"
+
+AbstractManager::AbstractManager(QObject *parent)
+    : QObject(parent)
+    , m_globalSettings(GlobalSettings::instance())
+    , m_databaseManager(DatabaseManager::instance())
+    , m_topMenus(new MenuInfoItemList(this))
+    , m_bottomMenus(new MenuInfoItemList(this))
+{
+}
+
+AbstractManager::~AbstractManager() = default;
+
+void AbstractManager::updateMenus()
+{
+    createMenus(FontAwesomeSymbols::instance(), Translator::instance());
+}
+
+void AbstractManager::handleClose(int windowId)
+{
+    emit requestCurrentSubViewClose(windowId);
+}
+
+void AbstractManager::addCloseMenuEntry()
+{
+    if (m_globalSettings && m_globalSettings->desktopWindowMode() && m_windowId < 0)
+        return;
+    MenuInfoItem *entry = m_bottomMenus->createItem(Translator::instance()->strClose(), QString(), true,
+                                                    MenuInfoItem::MT_Button);
+    connect(entry, &MenuInfoItem::triggered, this, [this]() { handleClose(m_windowId); });
+}
+
+AbstractElevationDataProvider *AbstractManager::createElevationDataProvider(bool connectDialogs, bool silentMode)
+{
+    AbstractElevationDataProvider *provider = AbstractElevationDataProvider::create(this);
+    if (!provider)
+        return nullptr;
+    if (connectDialogs) {
+        connect(provider, &AbstractElevationDataProvider::showMessageDialog, this, &AbstractManager::showMessageDialog);
+        connect(provider, &AbstractElevationDataProvider::showQuestionDialog, this, &AbstractManager::showQuestionDialog);
+        connect(provider, &AbstractElevationDataProvider::showProgressDialog, this, &AbstractManager::showProgressDialog);
+        connect(provider, &AbstractElevationDataProvider::showListSelectionDialog, this,
+                &AbstractManager::showListSelectionDialog);
+    }
+    provider->set_silentMode(silentMode);
+    return provider;
+}
+
+MenuInfoItemList *AbstractManager::createFieldEditBottomMenus(GenericFieldList *fields, bool cancelable)
+{
+    auto *menus = new MenuInfoItemList(this);
+    const QPointer<GenericFieldList> form(fields);
+    const QPointer<MenuInfoItemList> guard(menus);
+    Translator *texts = Translator::instance();
+    MenuInfoItem *close = menus->createItem(texts->strClose(), QString(), true, MenuInfoItem::MT_Button);
+    connect(close, &MenuInfoItem::triggered, this, [form, guard]() {
+        if (form)
+            emit form->save();
+        if (guard)
+            guard->deleteLater();
+    });
+    if (cancelable) {
+        MenuInfoItem *cancel = menus->createItem(texts->strCancel(), QString(), true, MenuInfoItem::MT_Button);
+        connect(cancel, &MenuInfoItem::triggered, this, [form, guard]() {
+            if (form)
+                emit form->cancel();
+            if (guard)
+                guard->deleteLater();
+        });
+    }
+    return menus;
+}
+
+bool AbstractManager::update_topMenus(MenuInfoItemList *topMenus)
+{
+    if (m_topMenus == topMenus)
+        return false;
+    m_topMenus = topMenus;
+    emit topMenusChanged(m_topMenus);
+    return true;
+}
+
+bool AbstractManager::update_bottomMenus(MenuInfoItemList *bottomMenus)
+{
+    if (m_bottomMenus == bottomMenus)
+        return false;
+    m_bottomMenus = bottomMenus;
+    emit bottomMenusChanged(m_bottomMenus);
+    return true;
+}
+
+bool AbstractManager::set_windowId(int windowId)
+{
+    if (m_windowId == windowId)
+        return false;
+    m_windowId = windowId;
+    emit windowIdChanged(m_windowId);
+    return true;
+}
+
+bool AbstractManager::set_managerLastSearchTerm(const QString &managerLastSearchTerm)
+{
+    if (m_managerLastSearchTerm == managerLastSearchTerm)
+        return false;
+    m_managerLastSearchTerm = managerLastSearchTerm;
+    emit managerLastSearchTermChanged(m_managerLastSearchTerm);
+    return true;
+}
+
+bool AbstractManager::set_managerSearchFieldVisible(bool managerSearchFieldVisible)
+{
+    if (m_managerSearchFieldVisible == managerSearchFieldVisible)
+        return false;
+    m_managerSearchFieldVisible = managerSearchFieldVisible;
+    emit managerSearchFieldVisibleChanged(m_managerSearchFieldVisible);
+    return true;
+}

@@ -1,0 +1,85 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import vordanthis.ui 1.0
+import "globals"
+
+// Draws any menu, a MenuInfoItemList: an icon entry as its glyph (its title as tool tip), a
+// button entry as a button with its title; hidden entries take no room. Activating an entry
+// triggers it; an entry with sub-entries opens them in a pop-up drawn by this component.
+Item {
+    id: genericMenu
+
+    property MenuInfoItemList menuModel
+    property bool vertical: false
+    property real entrySize: 40
+
+    // An entry of this menu or of one of its sub-menus was triggered.
+    signal entryTriggered()
+
+    implicitWidth: entryGrid.implicitWidth
+    implicitHeight: entryGrid.implicitHeight
+
+    Grid {
+        id: entryGrid
+        columns: genericMenu.vertical ? 1 : Math.max(1, entryRepeater.count)
+
+        Repeater {
+            id: entryRepeater
+            model: genericMenu.menuModel
+
+            delegate: ToolButton {
+                id: entryButton
+
+                readonly property var entry: qtObject
+                readonly property bool iconEntry: entry ? entry.menuItemType === MenuInfoItem.MT_Icon
+                                                          && entry.icon.length > 0 : false
+                readonly property bool hasSubMenus: entry && entry.subMenus ? entry.subMenus.count > 0 : false
+
+                visible: entry ? entry.visible : false
+                width: genericMenu.vertical && genericMenu.width > 0
+                       ? genericMenu.width
+                       : (iconEntry ? genericMenu.entrySize * entry.widthScale : implicitWidth)
+                height: genericMenu.entrySize
+                text: entry ? (iconEntry ? entry.icon : entry.title) : ""
+                font.family: iconEntry ? "FontAwesome" : Qt.application.font.family
+                checked: entry ? entry.checked : false
+                ToolTip.visible: iconEntry && hovered && entry.title.length > 0
+                ToolTip.text: entry ? entry.title : ""
+
+                onClicked: {
+                    if (hasSubMenus) {
+                        subMenuPopup.open()
+                    } else if (entry) {
+                        entry.trigger()
+                        genericMenu.entryTriggered()
+                    }
+                }
+
+                Popup {
+                    id: subMenuPopup
+                    y: entryButton.height
+
+                    Loader {
+                        id: subMenuLoader
+                        active: subMenuPopup.opened
+                        source: "GenericMenu.qml"
+                        onLoaded: {
+                            item.vertical = true
+                            item.menuModel = Qt.binding(function() {
+                                return entryButton.entry ? entryButton.entry.subMenus : null
+                            })
+                        }
+                    }
+
+                    Connections {
+                        target: subMenuLoader.item
+                        function onEntryTriggered() {
+                            subMenuPopup.close()
+                            genericMenu.entryTriggered()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

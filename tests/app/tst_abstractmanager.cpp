@@ -1,0 +1,199 @@
+#include <QAbstractItemModelTester>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "app/abstractlistmanager.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
+#include "elevation/abstractelevationdataprovider.h"
+#include "settings/globalsettings.h"
+#include "ui/genericfieldlist.h"
+#include "ui/translator.h"
+
+namespace {
+
+// A list manager whose only menu entry is the Close entry.
+class ClosableManager : public AbstractListManager
+{
+public:
+    using AbstractListManager::AbstractListManager;
+    using AbstractManager::createFieldEditBottomMenus;
+
+protected:
+    void createMenus(FontAwesomeSymbols *, Translator *) override { addCloseMenuEntry(); }
+};
+
+} // namespace
+
+class TestAbstractManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { qRegisterMetaType<MenuInfoItemList *>(); }
+
+    void defaults()
+    {
+        ClosableManager manager;
+        QVERIFY(manager.topMenus());
+        QVERIFY(manager.bottomMenus());
+        QVERIFY(manager.popupMenuEntries());
+        QCOMPARE(manager.topMenus()->parent(), &manager);
+        QCOMPARE(manager.popupMenuEntries()->parent(), &manager);
+        QCOMPARE(manager.windowId(), -1);
+        QVERIFY(manager.managerLastSearchTerm().isEmpty());
+        QCOMPARE(manager.managerSearchFieldVisible(), false);
+    }
+
+    void settersSignalOnlyOnChange()
+    {
+        ClosableManager manager;
+        QSignalSpy window(&manager, &AbstractManager::windowIdChanged);
+        QSignalSpy term(&manager, &AbstractManager::managerLastSearchTermChanged);
+        QSignalSpy visible(&manager, &AbstractManager::managerSearchFieldVisibleChanged);
+        QVERIFY(!manager.set_windowId(-1));
+        QVERIFY(manager.set_windowId(4));
+        QVERIFY(!manager.set_windowId(4));
+        QVERIFY(manager.set_managerLastSearchTerm(QStringLiteral("hut")));
+        QVERIFY(!manager.set_managerLastSearchTerm(QStringLiteral("hut")));
+        QVERIFY(manager.set_managerSearchFieldVisible(true));
+        QVERIFY(!manager.set_managerSearchFieldVisible(true));
+        QCOMPARE(window.count(), 1);
+        QCOMPARE(window.first().first().toInt(), 4);
+        QCOMPARE(term.count(), 1);
+        QCOMPARE(visible.count(), 1);
+    }
+
+    void closeEntry_data()
+    {
+        QTest::addColumn<bool>("desktopWindowMode");
+        QTest::addColumn<int>("windowId");
+        QTest::addColumn<bool>("hasEntry");
+        QTest::newRow("main window, multi-window mode") << true << -1 << false;
+        QTest::newRow("separate window, multi-window mode") << true << 2 << true;
+        QTest::newRow("main window, single-window mode") << false << -1 << true;
+    }
+    void closeEntry()
+    {
+        QFETCH(bool, desktopWindowMode);
+        QFETCH(int, windowId);
+        QFETCH(bool, hasEntry);
+        GlobalSettings::instance()->set_desktopWindowMode(desktopWindowMode);
+        ClosableManager manager;
+        manager.set_windowId(windowId);
+        manager.updateMenus();
+        QCOMPARE(manager.bottomMenus()->count(), hasEntry ? 1 : 0);
+        if (!hasEntry)
+            return;
+        MenuInfoItem *close = manager.bottomMenus()->at(0);
+        QCOMPARE(close->title(), Translator::instance()->strClose());
+        QCOMPARE(close->menuItemType(), MenuInfoItem::MT_Button);
+        QVERIFY(close->visible());
+        QVERIFY(close->icon().isEmpty());
+
+        QSignalSpy closing(&manager, &AbstractManager::requestCurrentSubViewClose);
+        close->trigger();
+        QCOMPARE(closing.count(), 1);
+        QCOMPARE(closing.takeFirst().first().toInt(), windowId);
+
+        // The entry asks with the window id of the moment it is triggered.
+        manager.set_windowId(7);
+        close->trigger();
+        QCOMPARE(closing.takeFirst().first().toInt(), 7);
+        QCOMPARE(manager.bottomMenus()->count(), 1);
+    }
+
+    void popupMenuClosed()
+    {
+        ClosableManager manager;
+        MenuInfoItemList *popup = manager.popupMenuEntries();
+        QAbstractItemModelTester tester(popup);
+        QSignalSpy removing(popup, &QAbstractItemModel::rowsAboutToBeRemoved);
+        QSignalSpy count(popup, &QQmlObjectListModelBase::countChanged);
+
+        manager.popupMenuClosed();
+        QCOMPARE(removing.count(), 0);
+        QCOMPARE(count.count(), 0);
+
+        QList<QPointer<MenuInfoItem>> entries;
+        for (const char *title : {"Edit", "Delete", "Share"})
+            entries << popup->createItem(QString::fromLatin1(title), QString(), true, MenuInfoItem::MT_Button);
+        count.clear();
+        manager.popupMenuClosed();
+        QCOMPARE(removing.count(), 1);
+        QCOMPARE(removing.first().at(1).toInt(), 0);
+        QCOMPARE(removing.first().at(2).toInt(), 2);
+        QCOMPARE(count.count(), 1);
+        QCOMPARE(popup->count(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const auto &entry : entries)
+            QVERIFY(entry.isNull());
+    }
+
+    void fieldEditBottomMenus_data()
+    {
+        QTest::addColumn<bool>("cancelable");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("saves");
+        QTest::addColumn<int>("cancels");
+        QTest::newRow("close only") << false << 0 << 1 << 0;
+        QTest::newRow("close of a cancelable form") << true << 0 << 1 << 0;
+        QTest::newRow("cancel") << true << 1 << 0 << 1;
+    }
+    void fieldEditBottomMenus()
+    {
+        QFETCH(bool, cancelable);
+        QFETCH(int, entry);
+        QFETCH(int, saves);
+        QFETCH(int, cancels);
+        ClosableManager manager;
+        GenericFieldList form;
+        QSignalSpy saved(&form, &GenericFieldList::save);
+        QSignalSpy canceled(&form, &GenericFieldList::cancel);
+
+        QPointer<MenuInfoItemList> menus = manager.createFieldEditBottomMenus(&form, cancelable);
+        QVERIFY(menus);
+        QCOMPARE(menus->parent(), &manager);
+        QCOMPARE(menus->count(), cancelable ? 2 : 1);
+        QCOMPARE(menus->at(0)->title(), Translator::instance()->strClose());
+        if (cancelable)
+            QCOMPARE(menus->at(1)->title(), Translator::instance()->strCancel());
+
+        menus->at(entry)->trigger();
+        QCOMPARE(saved.count(), saves);
+        QCOMPARE(canceled.count(), cancels);
+        QVERIFY(menus);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(menus.isNull());
+    }
+
+    void toastDefaultsToThreeSeconds()
+    {
+        ClosableManager manager;
+        QSignalSpy toast(&manager, &AbstractManager::showToast);
+        emit manager.showToast(QStringLiteral("Saved"), false);
+        QCOMPARE(toast.count(), 1);
+        QCOMPARE(toast.first().at(2).toInt(), 3000);
+    }
+
+    void handleCloseAsksToCloseTheSubView()
+    {
+        ClosableManager manager;
+        QSignalSpy closing(&manager, &AbstractManager::requestCurrentSubViewClose);
+        manager.handleClose(5);
+        QCOMPARE(closing.count(), 1);
+        QCOMPARE(closing.first().first().toInt(), 5);
+    }
+
+    // The build has no elevation provider yet: the manager gets none and owns nothing new.
+    void elevationProviderWithoutProvider()
+    {
+        ClosableManager manager;
+        const int children = manager.children().size();
+        QCOMPARE(manager.createElevationDataProvider(true, true), nullptr);
+        QCOMPARE(manager.children().size(), children);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAbstractManager)
+#include "tst_abstractmanager.moc"

@@ -1,0 +1,265 @@
+#include <QApplication>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "app/appmanager.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
+#include "app/progressobject.h"
+#include "app/qmlregistration.h"
+#include "app/questionobject.h"
+#include "app/textinputobject.h"
+#include "settings/globalsettings.h"
+#include "ui/keyvalueitem.h"
+#include "ui/keyvalueitemlist.h"
+#include "ui/listselectionobject.h"
+
+namespace {
+
+const char *const WINDOW = R"(
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/qml"
+ApplicationWindow {
+    visible: true
+    width: 600
+    height: 800
+    MainPage {
+        objectName: "mainPage"
+        anchors.fill: parent
+    }
+}
+)";
+
+QStringList *qmlWarnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (qmlWarnings && type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qrc:/qml")))
+        qmlWarnings->append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+// The map page answers the managers' dialog requests with its dialogs, which hand the
+// user's answer back through the request objects, exactly once.
+class TestMainDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(qml);
+        qRegisterMetaType<QuestionObject::Result>();
+        qRegisterMetaType<KeyValueItem *>();
+        previousHandler = qInstallMessageHandler(recordWarnings);
+        qmlWarnings = &m_warnings;
+        GlobalSettings::instance()->update_lastAppVersion(AppManager::CURRENT_APP_VERSION);
+        registerQmlTypes();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->loadData(WINDOW);
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_page = m_engine->rootObjects().first()->findChild<QQuickItem *>(QStringLiteral("mainPage"));
+        QVERIFY(m_page);
+        m_manager = m_page->property("appManager").value<AppManager *>();
+        QVERIFY(m_manager);
+        QCOMPARE(m_manager->appState(), AppManager::AS_Initialized);
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        qmlWarnings = nullptr;
+        qInstallMessageHandler(previousHandler);
+    }
+
+    void cleanup() { QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n'))); }
+
+    void question_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<int>("result");
+        QTest::newRow("yes") << QByteArray("accept") << int(QuestionObject::R_Ok);
+        QTest::newRow("no") << QByteArray("reject") << int(QuestionObject::R_Cancel);
+        QTest::newRow("closed") << QByteArray("close") << int(QuestionObject::R_Cancel);
+    }
+    void question()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(int, result);
+        QPointer<QuestionObject> question = new QuestionObject(QStringLiteral("Delete"), QStringLiteral("Sure?"), m_manager);
+        question->update_questionType(QuestionObject::QT_YesNo);
+        QSignalSpy answered(question.data(), qOverload<QuestionObject::Result>(&QuestionObject::finished));
+        emit m_manager->showQuestionDialog(question);
+
+        QPointer<QObject> dialog = openedDialog("questionDialog");
+        QVERIFY(dialog);
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Delete"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, button.constData()));
+        QTRY_COMPARE(answered.count(), 1);
+        QCOMPARE(answered.first().first().value<QuestionObject::Result>(), QuestionObject::Result(result));
+        QTRY_VERIFY(dialog.isNull());
+        QTRY_VERIFY(question.isNull());
+    }
+
+    void textInput()
+    {
+        QPointer<TextInputObject> input = new TextInputObject(QStringLiteral("Name"), QString(), m_manager);
+        input->update_inputText(QStringLiteral("Alps tour"));
+        QSignalSpy answered(input.data(), qOverload<QuestionObject::Result, QString>(&TextInputObject::finished));
+        emit m_manager->showTextInputDialog(input);
+
+        QPointer<QObject> dialog = openedDialog("textInputDialog");
+        QVERIFY(dialog);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QCOMPARE(answered.count(), 1);
+        QCOMPARE(answered.first().at(0).value<QuestionObject::Result>(), QuestionObject::R_Ok);
+        QCOMPARE(answered.first().at(1).toString(), QStringLiteral("Alps tour"));
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    void singleSelection()
+    {
+        QPointer<ListSelectionObject> selection =
+            new ListSelectionObject(QStringLiteral("Map"), ListSelectionObject::SM_SingleSelection, m_manager);
+        auto *second = new KeyValueItem(QStringLiteral("Second"), 2);
+        selection->rows()->append(new KeyValueItem(QStringLiteral("First"), 1));
+        selection->rows()->append(second);
+        QSignalSpy chosen(selection.data(), &ListSelectionObject::finishedSingle);
+        emit m_manager->showListSelectionDialog(selection);
+
+        QPointer<QObject> dialog = openedDialog("listSelectionDialog");
+        QVERIFY(dialog);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "answerSingle", Q_ARG(QVariant, QVariant::fromValue<QObject *>(second))));
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.first().first().value<KeyValueItem *>(), second);
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    void multiSelection_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<bool>("canceled");
+        QTest::newRow("ok") << QByteArray("accept") << false;
+        QTest::newRow("cancel") << QByteArray("reject") << true;
+    }
+    void multiSelection()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(bool, canceled);
+        QPointer<ListSelectionObject> selection =
+            new ListSelectionObject(QStringLiteral("Tracks"), ListSelectionObject::SM_MultiSelection, m_manager);
+        selection->rows()->append(new KeyValueItem(QStringLiteral("One"), 1));
+        QSignalSpy finished(selection.data(), &ListSelectionObject::finished);
+        emit m_manager->showListSelectionDialog(selection);
+
+        QPointer<QObject> dialog = openedDialog("listSelectionDialog");
+        QVERIFY(dialog);
+        QVERIFY(QMetaObject::invokeMethod(dialog, button.constData()));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toBool(), canceled);
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    void progressClosesWhenTheJobEnds()
+    {
+        QPointer<ProgressObject> progress = new ProgressObject(QStringLiteral("Import"), QStringLiteral("Tracks"), m_manager);
+        QSignalSpy canceled(progress.data(), &ProgressObject::cancel);
+        emit m_manager->showProgressDialog(progress);
+        QPointer<QObject> dialog = openedDialog("progressDialog");
+        QVERIFY(dialog);
+        progress->update_progress(0.5);
+        QVERIFY(dialog->property("opened").toBool());
+        emit progress->finished();
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(canceled.count(), 0);
+    }
+
+    void messageAndToast()
+    {
+        emit m_manager->showMessageDialog(QStringLiteral("Error"), QStringLiteral("Disk full"));
+        QPointer<QObject> message = openedDialog("messageDialog");
+        QVERIFY(message);
+        QCOMPARE(message->property("title").toString(), QStringLiteral("Error"));
+        QCOMPARE(message->property("messageText").toString(), QStringLiteral("Disk full"));
+        QVERIFY(QMetaObject::invokeMethod(message, "accept"));
+        QTRY_VERIFY(message.isNull());
+
+        emit m_manager->showToast(QStringLiteral("Saved"), false);
+        QPointer<QObject> toast = openedDialog("toastMessage");
+        QVERIFY(toast);
+        QCOMPARE(toast->property("duration").toInt(), 3000);
+        QCOMPARE(toast->property("messageText").toString(), QStringLiteral("Saved"));
+        QVERIFY(QMetaObject::invokeMethod(toast, "close"));
+        QTRY_VERIFY(toast.isNull());
+    }
+
+    // The generic menu draws visible entries only and triggers the one activated.
+    void menuTriggersEntries()
+    {
+        MenuInfoItemList *menu = m_manager->topMenus();
+        MenuInfoItem *shown = menu->createItem(QStringLiteral("Maps"), QString(), true, MenuInfoItem::MT_Button);
+        MenuInfoItem *hidden = menu->createItem(QStringLiteral("Hidden"), QString(), false, MenuInfoItem::MT_Button);
+        QSignalSpy triggered(shown, &MenuInfoItem::triggered);
+        QSignalSpy hiddenTriggered(hidden, &MenuInfoItem::triggered);
+
+        auto *topMenu = m_page->findChild<QQuickItem *>(QStringLiteral("topMenu"));
+        QVERIFY(topMenu);
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = findButton(topMenu, QStringLiteral("Maps"))) != nullptr);
+        QVERIFY(button->isVisible());
+        QQuickItem *hiddenButton = findButton(topMenu, QStringLiteral("Hidden"));
+        QVERIFY(hiddenButton);
+        QVERIFY(!hiddenButton->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+        QCOMPARE(triggered.count(), 1);
+        QCOMPARE(hiddenTriggered.count(), 0);
+        menu->clear();
+    }
+
+private:
+    // The newest dialog of that name that the page opened.
+    QObject *openedDialog(const char *name)
+    {
+        QObject *found = nullptr;
+        QTest::qWaitFor([&]() {
+            const QList<QObject *> dialogs = m_page->findChildren<QObject *>(QString::fromLatin1(name));
+            found = dialogs.isEmpty() ? nullptr : dialogs.last();
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    static QQuickItem *findButton(QQuickItem *root, const QString &text)
+    {
+        for (QQuickItem *item : root->childItems()) {
+            if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == text)
+                return item;
+            if (QQuickItem *found = findButton(item, text))
+                return found;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickItem *m_page = nullptr;
+    AppManager *m_manager = nullptr;
+    QStringList m_warnings;
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));
+    QApplication app(argc, argv);
+    TestMainDialogs test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_maindialogs.moc"

@@ -1,0 +1,28 @@
+#include "waypoints/overlaymanager.h"
+
+#include "app/appmanager.h"
+#include "tracks/waypointcategorymanager.h"
+#include "waypoints/abstractoverlaylist.h"
+
+OverlayManager::OverlayManager(AppManager *appManager, WaypointCategoryManager *waypointCategoryManager,
+                               QObject *parent)
+    : AbstractListManager(parent)
+    , m_overlaysSource(new AbstractOverlayList(this))
+    , m_appManager(appManager)
+    , m_waypointCategoryManager(waypointCategoryManager)
+{
+}
+
+OverlayManager::~OverlayManager() = default;
+
+void OverlayManager::importOverlayAsync(const QString &, bool)
+{
+}
+
+void OverlayManager::createPopupMenuForListEntry(AbstractOverlay *)
+{
+}
+
+void OverlayManager::createMenus(FontAwesomeSymbols *, Translator *)
+{
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "app/abstractlistmanager.h"
+#include "app/listmanagerinterface.h"
+
+class AbstractOverlay;
+class AbstractOverlayList;
+class AppManager;
+class WaypointCategoryManager;
+
+/// The overlays shown over the map (bookmarks, POI databases, drinking-water places) and
+/// their import. Created and owned by the application manager. GUI thread only.
+class OverlayManager : public AbstractListManager, public ListManagerInterface<AbstractOverlay>
+{
+    Q_OBJECT
+    Q_PROPERTY(AbstractOverlayList *overlaysSource READ overlaysSource NOTIFY overlaysSourceChanged)
+
+public:
+    OverlayManager(AppManager *appManager, WaypointCategoryManager *waypointCategoryManager,
+                   QObject *parent = nullptr);
+    ~OverlayManager() override;
+
+    /// Every overlay, unsorted; owned by the manager.
+    AbstractOverlayList *overlaysSource() const { return m_overlaysSource; }
+
+    /// Imports a file as an overlay on a worker thread; shows it on the map when asked.
+    void importOverlayAsync(const QString &filePath, bool loadOverlayInMap);
+
+    Q_INVOKABLE void createPopupMenuForListEntry(AbstractOverlay *overlay) override;
+
+signals:
+    void overlaysSourceChanged(AbstractOverlayList *overlaysSource);
+
+protected:
+    void createMenus(FontAwesomeSymbols *symbols, Translator *translator) override;
+
+private:
+    AbstractOverlayList *m_overlaysSource;
+    QPointer<AppManager> m_appManager;
+    QPointer<WaypointCategoryManager> m_waypointCategoryManager;
+};
