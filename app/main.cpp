@@ -19,6 +19,8 @@
 #include "app/qmlregistration.h"
 #include "app/startuprules.h"
 #include "core/storage/databasemanager.h"
+#include "genericonlinemap/qgeoserviceproviderfactorygenericonlinemap.h"
+#include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "settings/globalsettings.h"
 
 namespace {
@@ -96,6 +98,10 @@ int main(int argc, char *argv[])
 
     GlobalEventHandler::install();
     GlobalSettings *settings = GlobalSettings::instance();
+    // The tile plugin reads its settings through this pointer only; every map item's
+    // engine is created later, from QML.
+    registerGenericOnlineMapPlugin();
+    QGeoTiledMappingManagerEngineGenericOnlineMap::setGlobalSettings(settings);
     // A database that cannot be opened is logged and kept in the manager's openError()
     // for the application manager to show; start-up goes on without storage.
     DatabaseManager::init(settings->mainDatabasePath(), QStringLiteral("maindb.sqlite"));

@@ -1,0 +1,195 @@
+// Measures:
+// - the memory tile cache's get() of a decoded tile (goal: well under 0.05 ms), also with
+//   night mode on, and of an encoded tile that must be decoded first;
+// - tiles per second from the loopback tile server through the whole engine path (tiled
+//   map -> engine -> fetcher -> network reply -> cache -> tiled map), against the same
+//   number of plain GET requests on the same network access manager (goal: the engine
+//   path is limited by the server, so both rates are close).
+// Prints one line per measurement.
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/qgeocustomtilecache.h"
+#include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
+#include "genericonlinemap/sharednetworkaccessmanager.h"
+#include "platform/location/geotiledmap.h"
+#include "support/fakehttpserver.h"
+
+namespace {
+
+constexpr int CACHE_GETS = 200000;
+constexpr int DECODE_GETS = 2000;
+constexpr int GRID = 16;
+constexpr int ROUNDS = 4;
+
+QByteArray png(const QColor &colour)
+{
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(colour);
+    for (int i = 0; i < 256; i += 8)
+        image.setPixel(i, i, qRgb(i, 255 - i, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TileMapSnapshot onlineMap(const QString &urlTemplate)
+{
+    TileMapSnapshot map;
+    map.valid = true;
+    map.mapType = TileMapSnapshot::MT_Online;
+    map.mapFilePath = urlTemplate;
+    return map;
+}
+
+void benchCache(DefaultMapPluginGlobalSettings *settings)
+{
+    QGeoCustomTileCache cache(settings);
+    cache.setMap(onlineMap(QString()), TileStyleSnapshot(), 1, {});
+    const GeoTileSpec spec(QStringLiteral("genericonlinemap"), 0, 10, 500, 300, 1);
+    const QByteArray bytes = png(Qt::darkGreen);
+    cache.insert(spec, bytes, QStringLiteral("png"));
+    cache.get(spec);
+
+    for (const bool night : {false, true}) {
+        settings->set_nightModeEnabled(night);
+        const int gets = night ? DECODE_GETS : CACHE_GETS;
+        QElapsedTimer clock;
+        clock.start();
+        int found = 0;
+        for (int i = 0; i < gets; ++i)
+            found += cache.get(spec) ? 1 : 0;
+        const double ms = clock.nsecsElapsed() / 1e6 / gets;
+        std::printf("memory cache get, decoded hit%s: %.5f ms per get (%d of %d found)\n",
+                    night ? ", night mode" : "", ms, found, gets);
+    }
+    settings->set_nightModeEnabled(false);
+
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < DECODE_GETS; ++i) {
+        const GeoTileSpec other(QStringLiteral("genericonlinemap"), 0, 10, i, 0, 1);
+        cache.insert(other, bytes, QStringLiteral("png"));
+        cache.get(other);
+    }
+    std::printf("memory cache insert and first get (PNG decode): %.4f ms per tile\n",
+                clock.nsecsElapsed() / 1e6 / DECODE_GETS);
+}
+
+QSet<GeoTileSpec> grid(int zoom, int version, int offset)
+{
+    QSet<GeoTileSpec> specs;
+    for (int x = 0; x < GRID; ++x) {
+        for (int y = 0; y < GRID; ++y)
+            specs.insert(GeoTileSpec(QStringLiteral("genericonlinemap"), 0, zoom, offset + x, offset + y, version));
+    }
+    return specs;
+}
+
+void benchEnginePath(FakeHttpServer &server)
+{
+    const QByteArray tile = png(Qt::darkBlue);
+    const QString base = server.url(QStringLiteral("/")).toString();
+
+    // Plain GETs: what the server and the network access manager give, without and with
+    // decoding each tile as the engine's cache does.
+    for (const bool decode : {false, true}) {
+        QNetworkAccessManager *manager = getSharedNetworkAccessManager();
+        int done = 0;
+        const int total = GRID * GRID * ROUNDS;
+        for (int i = 0; i < total; ++i)
+            server.setResponse(QStringLiteral("/plain/%1.png").arg(i), FakeHttpResponse::ok(tile, "image/png"));
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < total; ++i) {
+            QNetworkReply *reply = manager->get(QNetworkRequest(QUrl(base + QStringLiteral("plain/%1.png").arg(i))));
+            QObject::connect(reply, &QNetworkReply::finished, reply, [reply, &done, decode]() {
+                const QByteArray body = reply->readAll();
+                if (decode)
+                    QImage::fromData(body);
+                reply->deleteLater();
+                ++done;
+            });
+        }
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&]() {
+            if (done == total)
+                loop.quit();
+        });
+        poll.start(1);
+        loop.exec();
+        std::printf("plain GETs from the loopback server%s: %.0f tiles/s (%d tiles)\n",
+                    decode ? ", each decoded" : "", total * 1000.0 / qMax<qint64>(1, clock.elapsed()), total);
+    }
+
+    // The engine path: a tiled map asks for a grid of new tiles each round.
+    QGeoTiledMappingManagerEngineGenericOnlineMap engine(QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
+    for (int zoom = 10; zoom < 10 + ROUNDS; ++zoom) {
+        for (int x = 0; x < GRID; ++x) {
+            for (int y = 0; y < GRID; ++y) {
+                server.setResponse(QStringLiteral("/engine/%1/%2/%3.png").arg(zoom).arg(100 + x).arg(100 + y),
+                                   FakeHttpResponse::ok(tile, "image/png"));
+            }
+        }
+    }
+    engine.setMap(onlineMap(base + QStringLiteral("engine/{z}/{x}/{y}.png")), TileStyleSnapshot(), {});
+    std::unique_ptr<GeoTiledMap> map(engine.createMap());
+    int total = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int zoom = 10; zoom < 10 + ROUNDS; ++zoom) {
+        const QSet<GeoTileSpec> specs = grid(zoom, engine.tileVersion(), 100);
+        // Counted from the map's signal, so waiting costs the event loop nothing.
+        int ready = 0;
+        QEventLoop loop;
+        const QMetaObject::Connection counting = QObject::connect(map.get(), &GeoTiledMap::tilesChanged, [&]() {
+            ready = 0;
+            for (const GeoTileSpec &spec : specs)
+                ready += map->tileState(spec) == GeoTiledMap::TS_Ready ? 1 : 0;
+            if (ready == specs.size())
+                loop.quit();
+        });
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        map->setVisibleTiles(specs);
+        loop.exec();
+        QObject::disconnect(counting);
+        if (ready != specs.size()) {
+            std::printf("engine path: tiles did not arrive\n");
+            return;
+        }
+        total += specs.size();
+    }
+    std::printf("tiles through the engine path: %.0f tiles/s (%d tiles)\n",
+                total * 1000.0 / qMax<qint64>(1, clock.elapsed()), total);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    DefaultMapPluginGlobalSettings settings;
+    QGeoTiledMappingManagerEngineGenericOnlineMap::setGlobalSettings(&settings);
+
+    benchCache(&settings);
+
+    FakeHttpServer server;
+    if (!server.isListening()) {
+        std::fprintf(stderr, "the loopback server does not listen\n");
+        return 1;
+    }
+    benchEnginePath(server);
+    return 0;
+}

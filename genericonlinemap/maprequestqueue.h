@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+
+class GeoTiledMapReply;
+
+/// The fetcher's record of every pending tile reply (network and provider replies), so
+/// that all of them can be cancelled at once when the map, the style or the tile version
+/// changes. Each reply adds itself and takes itself out when it is answered, aborted or
+/// deleted.
+///
+/// Locking: one non-recursive mutex guards the set; every operation may be called from
+/// any thread. abortAll() calls the replies' abort() after releasing the mutex, because an
+/// abort takes the mutex again to remove its reply.
+class MapRequestQueue : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MapRequestQueue(QObject *parent = nullptr);
+    ~MapRequestQueue() override;
+
+    /// Adds the reply once; a reply already there stays one entry.
+    void addRequest(GeoTiledMapReply *reply);
+    void removeRequest(const GeoTiledMapReply *reply);
+    /// Forgets every entry; no reply is aborted or finished.
+    void clear();
+    /// Aborts every live unfinished reply; each removes its own entry.
+    void abortAll();
+
+    int count() const;
+    bool contains(const GeoTiledMapReply *reply) const;
+
+private:
+    mutable QMutex m_mutex;
+    QHash<const GeoTiledMapReply *, QPointer<GeoTiledMapReply>> m_replies;
+};

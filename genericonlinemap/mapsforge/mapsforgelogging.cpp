@@ -1,0 +1,3 @@
+#include "genericonlinemap/mapsforge/mapsforgelogging.h"
+
+Q_LOGGING_CATEGORY(lcMapsforge, "vordanthis.mapsforge", QtInfoMsg)

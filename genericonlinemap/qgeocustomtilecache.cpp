@@ -1,0 +1,283 @@
+#include "genericonlinemap/qgeocustomtilecache.h"
+
+#include <QImage>
+
+#include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/mapsforge/implementation/qmfcanvas.h"
+#include "genericonlinemap/tilepluginlogging.h"
+
+namespace {
+
+const QString DECODE_ERROR = QStringLiteral("Problem with tile image from memory cache");
+
+int imageCost(const QImage &image)
+{
+    return int(qint64(image.width()) * image.height() * image.depth() / 8);
+}
+
+int tileCountToBytes(int tiles, int tileSide)
+{
+    const qint64 bytes = qint64(qMax(0, tiles)) * tileSide * tileSide * 4;
+    return int(qMin<qint64>(bytes, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+QGeoCustomTileCache::QGeoCustomTileCache(MapPluginGlobalSettings *settings, QObject *parent)
+    : GeoTileCache(parent), m_settings(settings)
+{
+    const MapPluginGlobalSettings *current = this->settings();
+    const int side = qMax(1, current->mapsforgeTileSize());
+    m_memoryCache.setMaxCost(tileCountToBytes(current->mapViewMaxMemorySize(), side));
+    m_extraTextureUsage = tileCountToBytes(current->mapViewMaxTextureMemorySize(), side);
+    updateTextureLimit();
+}
+
+QGeoCustomTileCache::~QGeoCustomTileCache()
+{
+    QMutexLocker locker(&m_mutex);
+    m_destroying = true;
+}
+
+MapPluginGlobalSettings *QGeoCustomTileCache::settings() const
+{
+    return DefaultMapPluginGlobalSettings::orDefault(m_settings);
+}
+
+void QGeoCustomTileCache::setMaxDiskUsage(int diskUsage)
+{
+    Q_UNUSED(diskUsage)
+}
+
+int QGeoCustomTileCache::maxDiskUsage() const
+{
+    return 0;
+}
+
+int QGeoCustomTileCache::diskUsage() const
+{
+    return 0;
+}
+
+void QGeoCustomTileCache::setMaxMemoryUsage(int memoryUsage)
+{
+    m_memoryCache.setMaxCost(memoryUsage);
+}
+
+int QGeoCustomTileCache::maxMemoryUsage() const
+{
+    return m_memoryCache.maxCost();
+}
+
+int QGeoCustomTileCache::memoryUsage() const
+{
+    return m_memoryCache.totalCost();
+}
+
+void QGeoCustomTileCache::setMinTextureUsage(int textureUsage)
+{
+    m_minTextureUsage = textureUsage;
+    updateTextureLimit();
+}
+
+void QGeoCustomTileCache::setExtraTextureUsage(int textureUsage)
+{
+    m_extraTextureUsage = textureUsage;
+    updateTextureLimit();
+}
+
+void QGeoCustomTileCache::updateTextureLimit()
+{
+    const qint64 limit = qint64(m_minTextureUsage) + m_extraTextureUsage;
+    m_textureCache.setMaxCost(int(qMin<qint64>(limit, std::numeric_limits<int>::max())));
+}
+
+int QGeoCustomTileCache::maxTextureUsage() const
+{
+    return m_textureCache.maxCost();
+}
+
+int QGeoCustomTileCache::minTextureUsage() const
+{
+    return m_minTextureUsage;
+}
+
+int QGeoCustomTileCache::textureUsage() const
+{
+    return m_textureCache.totalCost();
+}
+
+void QGeoCustomTileCache::clearAll()
+{
+    qCDebug(lcTilePlugin) << "QGeoCustomTileCache::clearAll() not implemented";
+}
+
+void QGeoCustomTileCache::setCostStrategyDisk(CostStrategy costStrategy)
+{
+    Q_UNUSED(costStrategy)
+}
+
+GeoTileCache::CostStrategy QGeoCustomTileCache::costStrategyDisk() const
+{
+    return CS_ByteSize;
+}
+
+void QGeoCustomTileCache::setCostStrategyMemory(CostStrategy costStrategy)
+{
+    Q_UNUSED(costStrategy)
+}
+
+GeoTileCache::CostStrategy QGeoCustomTileCache::costStrategyMemory() const
+{
+    return CS_ByteSize;
+}
+
+void QGeoCustomTileCache::setCostStrategyTexture(CostStrategy costStrategy)
+{
+    Q_UNUSED(costStrategy)
+}
+
+GeoTileCache::CostStrategy QGeoCustomTileCache::costStrategyTexture() const
+{
+    return CS_ByteSize;
+}
+
+bool QGeoCustomTileCache::accepts(const GeoTileSpec &spec) const
+{
+    return m_map.valid && spec.version() == m_tileVersion;
+}
+
+GeoTileTexturePtr QGeoCustomTileCache::get(const GeoTileSpec &spec)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!accepts(spec))
+        return GeoTileTexturePtr();
+
+    if (const GeoTileTexturePtr texture = m_textureCache.object(spec))
+        return applyNightMode(texture);
+
+    if (const QSharedPointer<MemoryRecord> record = m_memoryCache.object(spec)) {
+        QImage image;
+        if (!image.loadFromData(record->bytes) || image.isNull()) {
+            // A record that does not decode now never will: drop it, so the tile is
+            // fetched again instead of failing on every later look-up.
+            m_memoryCache.remove(spec);
+            handleError(spec, DECODE_ERROR);
+            return GeoTileTexturePtr();
+        }
+        return applyNightMode(addImageToTextureCache(spec, image));
+    }
+    return GeoTileTexturePtr();
+}
+
+GeoTileTexturePtr QGeoCustomTileCache::addImageToTextureCache(const GeoTileSpec &spec, const QImage &image)
+{
+    GeoTileTexturePtr texture(new GeoTileTexture{spec, image, false});
+    m_textureCache.insert(spec, texture, imageCost(image));
+    return texture;
+}
+
+GeoTileTexturePtr QGeoCustomTileCache::applyNightMode(const GeoTileTexturePtr &texture) const
+{
+    if (!texture || !settings()->nightModeEnabled())
+        return texture;
+    return GeoTileTexturePtr(new GeoTileTexture{texture->spec, QMFCanvas::applyFilter(texture->image, MFFilter::INVERT),
+                                                texture->textureBound});
+}
+
+void QGeoCustomTileCache::insert(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format,
+                                 CacheAreas areas)
+{
+    if (bytes.isEmpty())
+        return;
+    QMutexLocker locker(&m_mutex);
+    if (!accepts(spec) || m_destroying)
+        return;
+    if (areas.testFlag(CA_MemoryCache)) {
+        QSharedPointer<MemoryRecord> record(new MemoryRecord{spec, bytes, format});
+        m_memoryCache.insert(spec, record, bytes.size());
+    }
+}
+
+void QGeoCustomTileCache::init() {}
+
+void QGeoCustomTileCache::printStats()
+{
+    QMutexLocker locker(&m_mutex);
+    m_textureCache.printStats("texture cache");
+    m_memoryCache.printStats("memory cache");
+}
+
+void QGeoCustomTileCache::clearMemory()
+{
+    m_textureCache.clear();
+    m_memoryCache.clear();
+}
+
+QList<GeoTileSpec> QGeoCustomTileCache::setMap(const TileMapSnapshot &map, const TileStyleSnapshot &style,
+                                               int tileVersion, const QList<TileMapSnapshot> &allMaps)
+{
+    Q_UNUSED(allMaps)
+    QMutexLocker locker(&m_mutex);
+    clearMemory();
+    m_map = map;
+    m_style = style;
+    m_tileVersion = tileVersion;
+    return QList<GeoTileSpec>();
+}
+
+QList<GeoTileSpec> QGeoCustomTileCache::setStyle(const TileStyleSnapshot &style, int tileVersion)
+{
+    QMutexLocker locker(&m_mutex);
+    clearMemory();
+    m_style = style;
+    m_tileVersion = tileVersion;
+    return QList<GeoTileSpec>();
+}
+
+void QGeoCustomTileCache::unloadMap(int tileVersion)
+{
+    Q_UNUSED(tileVersion)
+    QMutexLocker locker(&m_mutex);
+    m_map = TileMapSnapshot();
+    m_style = TileStyleSnapshot();
+    clearMemory();
+}
+
+void QGeoCustomTileCache::clearStyleCache(int tileVersion)
+{
+    QMutexLocker locker(&m_mutex);
+    m_tileVersion = tileVersion;
+    clearMemory();
+}
+
+void QGeoCustomTileCache::clearCache(int tileVersion)
+{
+    QMutexLocker locker(&m_mutex);
+    m_tileVersion = tileVersion;
+    clearMemory();
+}
+
+int QGeoCustomTileCache::tileVersion() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_tileVersion;
+}
+
+bool QGeoCustomTileCache::hasMap() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_map.valid;
+}
+
+int QGeoCustomTileCache::memoryCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_memoryCache.count();
+}
+
+int QGeoCustomTileCache::textureCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_textureCache.count();
+}

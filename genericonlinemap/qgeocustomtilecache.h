@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+
+#include "genericonlinemap/mappluginglobalsettings.h"
+#include "genericonlinemap/tilemapsnapshot.h"
+#include "genericonlinemap/tilestylesnapshot.h"
+#include "platform/location/geocostcache.h"
+#include "platform/location/geotilecache.h"
+
+/// The tile cache of one mapping engine: encoded tiles as delivered (memory cache) and
+/// decoded images (texture cache), both bounded in bytes and filled only with tiles of the
+/// current map and tile version. While night mode is on, every texture it hands out is an
+/// inverted copy; the cached images never change.
+///
+/// The engine tells it of every map or style change and reload (each empties both caches
+/// and sets the new tile version); a spec of another version is neither returned nor
+/// stored. Costs: the memory cache charges the encoded bytes, the texture cache the
+/// decoded bytes; the limits come from the settings at construction (tiles of
+/// mapsforgeTileSize² × 4 bytes). An encoded tile that cannot be decoded is reported and
+/// dropped. Maps that do not allow caching have no disk tier, and neither does any map
+/// until the disk cache exists.
+///
+/// Locking: one non-recursive mutex around get(), insert() and the engine's operations;
+/// the cost getters and setters do not take it. All calls come from the GUI thread.
+class QGeoCustomTileCache : public GeoTileCache
+{
+    Q_OBJECT
+public:
+    QGeoCustomTileCache(MapPluginGlobalSettings *settings, QObject *parent = nullptr);
+    ~QGeoCustomTileCache() override;
+
+    void setMaxDiskUsage(int diskUsage) override;
+    int maxDiskUsage() const override;
+    int diskUsage() const override;
+    void setMaxMemoryUsage(int memoryUsage) override;
+    int maxMemoryUsage() const override;
+    int memoryUsage() const override;
+    void setMinTextureUsage(int textureUsage) override;
+    void setExtraTextureUsage(int textureUsage) override;
+    int maxTextureUsage() const override;
+    int minTextureUsage() const override;
+    int textureUsage() const override;
+    /// Clears nothing (the engine's operations empty the caches); logs a debug message.
+    void clearAll() override;
+    void setCostStrategyDisk(CostStrategy costStrategy) override;
+    CostStrategy costStrategyDisk() const override;
+    void setCostStrategyMemory(CostStrategy costStrategy) override;
+    CostStrategy costStrategyMemory() const override;
+    void setCostStrategyTexture(CostStrategy costStrategy) override;
+    CostStrategy costStrategyTexture() const override;
+
+    GeoTileTexturePtr get(const GeoTileSpec &spec) override;
+    void insert(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format,
+                CacheAreas areas = CA_AllCaches) override;
+    void init() override;
+    void printStats() override;
+
+    /// The engine's operations. setMap() and setStyle() return the tiles that the disk tier
+    /// holds for the style (none without one).
+    QList<GeoTileSpec> setMap(const TileMapSnapshot &map, const TileStyleSnapshot &style, int tileVersion,
+                              const QList<TileMapSnapshot> &allMaps);
+    QList<GeoTileSpec> setStyle(const TileStyleSnapshot &style, int tileVersion);
+    void unloadMap(int tileVersion);
+    void clearStyleCache(int tileVersion);
+    void clearCache(int tileVersion);
+
+    int tileVersion() const;
+    bool hasMap() const;
+    int memoryCount() const;
+    int textureCount() const;
+
+private:
+    struct MemoryRecord
+    {
+        GeoTileSpec spec;
+        QByteArray bytes;
+        QString format;
+    };
+
+    MapPluginGlobalSettings *settings() const;
+    bool accepts(const GeoTileSpec &spec) const;
+    void clearMemory();
+    GeoTileTexturePtr addImageToTextureCache(const GeoTileSpec &spec, const QImage &image);
+    GeoTileTexturePtr applyNightMode(const GeoTileTexturePtr &texture) const;
+    void updateTextureLimit();
+
+    GeoCostCache<GeoTileSpec, MemoryRecord> m_memoryCache;
+    GeoCostCache<GeoTileSpec, GeoTileTexture> m_textureCache;
+    mutable QMutex m_mutex;
+    QPointer<MapPluginGlobalSettings> m_settings;
+    TileMapSnapshot m_map;
+    TileStyleSnapshot m_style;
+    int m_tileVersion = -1;
+    int m_minTextureUsage = 0;
+    int m_extraTextureUsage = 0;
+    bool m_destroying = false;
+};

@@ -1,0 +1,190 @@
+#include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
+
+#include <QCoreApplication>
+
+#include "app/applicationevents.h"
+#include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/qgeocustomtilecache.h"
+#include "genericonlinemap/qgeotiledmapgenericonlinemap.h"
+#include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
+#include "maps/mapfileobject.h"
+#include "maps/mapstyleobject.h"
+#include "platform/location/geocameracapabilities.h"
+#include "platform/location/geomaptype.h"
+
+namespace {
+
+const QString KEY_MAP_ID = QStringLiteral("mapId");
+
+// Process-wide state of the plugin, GUI thread only.
+QPointer<MapPluginGlobalSettings> s_globalSettings;
+int s_tileVersion = 0;
+
+} // namespace
+
+QGeoTiledMappingManagerEngineGenericOnlineMap::QGeoTiledMappingManagerEngineGenericOnlineMap(
+    const QVariantMap &parameters, GeoServiceFactory::Error *error, QString *errorString)
+    : GeoTiledMappingEngine(nullptr)
+{
+    m_mapId = parameters.value(KEY_MAP_ID).toString();
+    m_copyrightText = QLatin1String("");
+
+    MapPluginGlobalSettings *settings = globalSettings();
+    const int tileSize = qMax(1, settings->tileSize());
+    setTileSize(QSize(tileSize, tileSize));
+
+    GeoCameraCapabilities capabilities;
+    capabilities.setMinimumZoomLevel(0.0);
+    capabilities.setMaximumZoomLevel(22.0);
+    capabilities.setSupportsBearing(true);
+    capabilities.setSupportsRolling(true);
+    capabilities.setSupportsTilting(true);
+    capabilities.setMinimumTilt(0.0);
+    capabilities.setMaximumTilt(89.0);
+    capabilities.setMinimumFieldOfView(1.0);
+    capabilities.setMaximumFieldOfView(179.0);
+    capabilities.setTileSize(tileSize);
+    setCameraCapabilities(capabilities);
+    setSupportedMapTypes({GeoMapType(GeoMapType::MS_NoMap, QString(), QString(), false, false, 0, QString(),
+                                     capabilities, QVariantMap())});
+
+    auto *fetcher = new QGeoTileFetcherGenericOnlineMap(s_globalSettings, this);
+    connect(fetcher, &QGeoTileFetcherGenericOnlineMap::mapError, this,
+            &QGeoTiledMappingManagerEngineGenericOnlineMap::mapError);
+    setTileFetcher(fetcher);
+    setTileCache(new QGeoCustomTileCache(s_globalSettings, this));
+
+    if (error)
+        *error = GeoServiceFactory::SE_NoError;
+    if (errorString)
+        errorString->clear();
+    postInitializedEvent(false);
+}
+
+QGeoTiledMappingManagerEngineGenericOnlineMap::~QGeoTiledMappingManagerEngineGenericOnlineMap()
+{
+    postInitializedEvent(true);
+}
+
+void QGeoTiledMappingManagerEngineGenericOnlineMap::postInitializedEvent(bool destroyed)
+{
+    if (QCoreApplication *application = QCoreApplication::instance())
+        QCoreApplication::postEvent(application, new MapInitializedEvent(this, destroyed, m_mapId), Qt::NormalEventPriority);
+}
+
+void QGeoTiledMappingManagerEngineGenericOnlineMap::setGlobalSettings(MapPluginGlobalSettings *settings)
+{
+    s_globalSettings = settings;
+}
+
+MapPluginGlobalSettings *QGeoTiledMappingManagerEngineGenericOnlineMap::globalSettings()
+{
+    return DefaultMapPluginGlobalSettings::orDefault(s_globalSettings);
+}
+
+int QGeoTiledMappingManagerEngineGenericOnlineMap::currentTileVersion()
+{
+    return s_tileVersion;
+}
+
+int QGeoTiledMappingManagerEngineGenericOnlineMap::raiseTileVersion()
+{
+    return ++s_tileVersion;
+}
+
+QGeoTileFetcherGenericOnlineMap *QGeoTiledMappingManagerEngineGenericOnlineMap::fetcher() const
+{
+    return static_cast<QGeoTileFetcherGenericOnlineMap *>(tileFetcher());
+}
+
+QGeoCustomTileCache *QGeoTiledMappingManagerEngineGenericOnlineMap::cache() const
+{
+    return static_cast<QGeoCustomTileCache *>(tileCache());
+}
+
+GeoTiledMap *QGeoTiledMappingManagerEngineGenericOnlineMap::createMap()
+{
+    return new QGeoTiledMapGenericOnlineMap(this, nullptr);
+}
+
+MapFileObject *QGeoTiledMappingManagerEngineGenericOnlineMap::getCurrentMap() const
+{
+    return m_currentMap;
+}
+
+MapStyleObject *QGeoTiledMappingManagerEngineGenericOnlineMap::getCurrentStyle() const
+{
+    return m_currentStyle;
+}
+
+void QGeoTiledMappingManagerEngineGenericOnlineMap::setMap(MapFileObject *map, MapStyleObject *style,
+                                                           const QList<MapFileObject *> &allMaps)
+{
+    MapPluginGlobalSettings *settings = globalSettings();
+    const TileMapSnapshot mapSnapshot = TileMapSnapshot::fromMap(map, settings);
+    const TileStyleSnapshot styleSnapshot = TileStyleSnapshot::fromStyle(style);
+    QList<TileMapSnapshot> allSnapshots;
+    allSnapshots.reserve(allMaps.size());
+    for (const MapFileObject *other : allMaps)
+        allSnapshots.append(TileMapSnapshot::fromMap(other, settings));
+    setMap(mapSnapshot, styleSnapshot, allSnapshots);
+    m_currentMap = map;
+    m_currentStyle = style;
+}
+
+void QGeoTiledMappingManagerEngineGenericOnlineMap::setStyle(MapStyleObject *style)
+{
+    setStyle(TileStyleSnapshot::fromStyle(style));
+    m_currentStyle = style;
+}
+
+void QGeoTiledMappingManagerEngineGenericOnlineMap::setMap(const TileMapSnapshot &map, const TileStyleSnapshot &style,
+                                                           const QList<TileMapSnapshot> &allMaps)
+{
+    m_currentMap = nullptr;
+    m_currentStyle = nullptr;
+    fetcher()->cancelAllRequests();
+    const int version = raiseTileVersion();
+    const QList<GeoTileSpec> cachedTiles = cache()->setMap(map, style, version, allMaps);
+    fetcher()->setMap(map, style, version, allMaps, cachedTiles);
+    setTileVersion(version);
+}
+
+void QGeoTiledMappingManagerEngineGenericOnlineMap::setStyle(const TileStyleSnapshot &style)
+{
+    m_currentStyle = nullptr;
+    fetcher()->cancelAllRequests();
+    const int version = raiseTileVersion();
+    const QList<GeoTileSpec> cachedTiles = cache()->setStyle(style, version);
+    fetcher()->setStyle(style, version, cachedTiles);
+    setTileVersion(version);
+}
+
+void QGeoTiledMappingManagerEngineGenericOnlineMap::unloadMap()
+{
+    fetcher()->cancelAllRequests();
+    const int version = raiseTileVersion();
+    cache()->unloadMap(version);
+    fetcher()->unloadMap(version);
+    m_currentMap = nullptr;
+    m_currentStyle = nullptr;
+    setTileVersion(version);
+}
+
+void QGeoTiledMappingManagerEngineGenericOnlineMap::reloadStyle()
+{
+    fetcher()->cancelAllRequests();
+    const int version = raiseTileVersion();
+    cache()->clearStyleCache(version);
+    fetcher()->reloadStyle(version);
+    setTileVersion(version);
+}
+
+void QGeoTiledMappingManagerEngineGenericOnlineMap::reloadMap()
+{
+    fetcher()->cancelAllRequests();
+    const int version = raiseTileVersion();
+    cache()->clearCache(version);
+    fetcher()->reloadMap(version);
+    setTileVersion(version);
+}

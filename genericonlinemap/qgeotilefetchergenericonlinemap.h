@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QPointer>
+
+#include "genericonlinemap/mappluginglobalsettings.h"
+#include "genericonlinemap/tilemapsnapshot.h"
+#include "genericonlinemap/tilepluginsettingssnapshot.h"
+#include "genericonlinemap/tilestylesnapshot.h"
+#include "platform/location/geotilefetcher.h"
+
+class QNetworkAccessManager;
+class GeoTiledMapReply;
+class MapRequestQueue;
+
+/// The tile fetcher of one mapping engine: answers each tile spec with a reply.
+///
+/// - no map, or a spec of another tile version than the engine's last operation: the
+///   empty finished reply (no data, no error);
+/// - limitMapsToZoomLevels on and the zoom outside the map's range: a transparent PNG of
+///   mapsforgeTileSize pixels, finished at once;
+/// - online and online-overlay maps: a GET of the filled URL template; WMS maps: the same
+///   with the tile's bounding box; both through the shared network access manager with the
+///   map's User-Agent and headers, following redirects, with a transfer time-out;
+/// - offline kinds: a provider reply filled by the engine's provider thread; until a
+///   provider thread exists for the kind, the empty finished reply.
+/// Every request it takes is answered: a pending reply finishes when its transfer ends,
+/// is aborted or times out. The engine calls the operations below at each of its own
+/// operations, after cancelAllRequests(). Each operation snapshots the settings for the
+/// worker threads.
+///
+/// Locking: a non-recursive mutex held by every operation (all on the GUI thread); none
+/// of them calls another locked one. Lock order: this mutex before the request queue's.
+class QGeoTileFetcherGenericOnlineMap : public GeoTileFetcher
+{
+    Q_OBJECT
+public:
+    QGeoTileFetcherGenericOnlineMap(MapPluginGlobalSettings *settings, GeoTiledMappingEngine *engine);
+    ~QGeoTileFetcherGenericOnlineMap() override;
+
+    /// Never null; the caller (the fetcher base) owns the reply.
+    GeoTiledMapReply *getTileImage(const GeoTileSpec &spec) override;
+
+    void setMap(const TileMapSnapshot &map, const TileStyleSnapshot &style, int tileVersion,
+                const QList<TileMapSnapshot> &allMaps, const QList<GeoTileSpec> &cachedTiles);
+    void setStyle(const TileStyleSnapshot &style, int tileVersion, const QList<GeoTileSpec> &cachedTiles);
+    void unloadMap(int tileVersion);
+    void reloadStyle(int tileVersion);
+    void reloadMap(int tileVersion);
+    /// Aborts every pending reply; each finishes (network replies without data).
+    void cancelAllRequests();
+
+    /// Time-out of a transfer in which no data arrives, in ms (default 20000).
+    void setTransferTimeout(int milliseconds);
+    int transferTimeout() const { return m_transferTimeout; }
+
+    MapRequestQueue *requestQueue() const { return m_requestQueue; }
+    int tileVersion() const;
+    TileMapSnapshot currentMap() const;
+    TileStyleSnapshot currentStyle() const;
+    TilePluginSettingsSnapshot settingsSnapshot() const;
+
+signals:
+    /// An open error of the provider thread's map or style file.
+    void mapError(const QString &message);
+
+private:
+    GeoTiledMapReply *getOnlineTile(const GeoTileSpec &spec);
+    GeoTiledMapReply *getWmsTile(const GeoTileSpec &spec);
+    GeoTiledMapReply *getProviderTile(const GeoTileSpec &spec);
+    GeoTiledMapReply *emptyReply(const GeoTileSpec &spec);
+    GeoTiledMapReply *transparentTile(const GeoTileSpec &spec);
+    GeoTiledMapReply *sendRequest(const GeoTileSpec &spec, const QString &url);
+    MapPluginGlobalSettings *settings() const;
+
+    QNetworkAccessManager *m_networkAccessManager;
+    mutable QMutex m_mutex;
+    QPointer<MapPluginGlobalSettings> m_settings;
+    MapRequestQueue *m_requestQueue;
+    TileMapSnapshot m_map;
+    TileStyleSnapshot m_style;
+    QList<TileMapSnapshot> m_allMaps;
+    QList<GeoTileSpec> m_cachedTiles;
+    TilePluginSettingsSnapshot m_settingsSnapshot;
+    int m_tileVersion = -1;
+    int m_transferTimeout = 20000;
+};

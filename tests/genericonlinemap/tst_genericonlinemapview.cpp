@@ -1,0 +1,186 @@
+#include <QBuffer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest>
+
+#include <memory>
+
+#include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/qgeoserviceproviderfactorygenericonlinemap.h"
+#include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
+#include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
+#include "maps/mapfileobject.h"
+#include "platform/location/geomap.h"
+#include "platform/location/geomapplugin.h"
+#include "support/fakehttpserver.h"
+
+using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
+
+// A map item of the program with the plugin, shown on the (virtual) display: an online
+// map whose URL template points at the loopback tile server fills the window with its
+// tiles, and switching the map replaces every tile.
+class TestGenericOnlineMapView : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DefaultMapPluginGlobalSettings> m_settings;
+    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<QQuickView> m_view;
+
+    GeoMap *map() const { return m_view->rootObject()->findChild<GeoMap *>(QStringLiteral("map")); }
+    Engine *engine() const { return qobject_cast<Engine *>(map()->engine()); }
+
+    // Tile colours: the map's red, the column's green, the row's blue.
+    static QColor colourOf(int red, int x, int y) { return QColor(red, 40 + 60 * x, 40 + 60 * y); }
+
+    static QByteArray png(const QColor &colour)
+    {
+        QImage image(256, 256, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    void serveMap(const QString &name, int red)
+    {
+        for (int x = 0; x < 4; ++x) {
+            for (int y = 0; y < 4; ++y) {
+                m_server->setResponse(QStringLiteral("/%1/2/%2/%3.png").arg(name).arg(x).arg(y),
+                                      FakeHttpResponse::ok(png(colourOf(red, x, y)), "image/png"));
+            }
+        }
+    }
+
+    MapFileObject *onlineMap(const QString &name)
+    {
+        MapFileObject *record = MapFileObject::create(MapFileObject::MapType_Online);
+        record->setParent(this);
+        record->set_mapFilePath(m_server->url(QStringLiteral("/")).toString() + name + QStringLiteral("/{z}/{x}/{y}.png"));
+        return record;
+    }
+
+    static bool near(const QColor &a, const QColor &b)
+    {
+        return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
+    }
+
+    // Whether the window shows the four middle tiles of zoom 2 in the map's colours.
+    bool showsMap(int red, QString *mismatch)
+    {
+        const QImage frame = m_view->grabWindow();
+        for (int y = 1; y <= 2; ++y) {
+            for (int x = 1; x <= 2; ++x) {
+                const QPoint centre((x - 1) * 256 + 128, (y - 1) * 256 + 128);
+                const QColor actual = frame.pixelColor(centre);
+                if (!near(actual, colourOf(red, x, y))) {
+                    *mismatch = QStringLiteral("tile %1/%2 shows %3 instead of %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(actual.name(), colourOf(red, x, y).name());
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qmlRegisterType<GeoMap>("test.tiles", 1, 0, "GeoMap");
+        qmlRegisterType<GeoMapPlugin>("test.tiles", 1, 0, "GeoMapPlugin");
+        m_settings = std::make_unique<DefaultMapPluginGlobalSettings>();
+        Engine::setGlobalSettings(m_settings.get());
+        QVERIFY(registerGenericOnlineMapPlugin());
+    }
+
+    void init()
+    {
+        m_server = std::make_unique<FakeHttpServer>();
+        QVERIFY(m_server->isListening());
+        m_view = std::make_unique<QQuickView>();
+        m_view->setResizeMode(QQuickView::SizeViewToRootObject);
+        QQmlComponent component(m_view->engine());
+        component.setData("import QtQuick 2.15\nimport test.tiles 1.0\n"
+                          "Item { width: 512; height: 512\n"
+                          "  GeoMapPlugin { id: tilePlugin; name: \"genericonlinemap\"; parameters: ({\"mapId\": \"main\"}) }\n"
+                          "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: tilePlugin;"
+                          " backgroundColor: \"black\" }\n"
+                          "}\n",
+                          QUrl());
+        QObject *root = component.create();
+        QVERIFY2(root, qPrintable(component.errorString()));
+        m_view->setContent(QUrl(), &component, root);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QVERIFY(map());
+        QVERIFY(engine());
+        QCOMPARE(engine()->getMapId(), QStringLiteral("main"));
+        map()->setCenter(QGeoCoordinate(0.0, 0.0));
+        map()->setZoomLevel(2.0);
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_server.reset();
+    }
+
+    void showsOnlineTilesAndSwitchesMaps()
+    {
+        serveMap(QStringLiteral("a"), 200);
+        serveMap(QStringLiteral("b"), 20);
+        MapFileObject *first = onlineMap(QStringLiteral("a"));
+        MapFileObject *second = onlineMap(QStringLiteral("b"));
+
+        engine()->setMap(first, nullptr, {first, second});
+        QString mismatch;
+        QTRY_VERIFY2_WITH_TIMEOUT(showsMap(200, &mismatch), qPrintable(mismatch), 10000);
+        QTRY_VERIFY(map()->tilesComplete());
+        QCOMPARE(m_server->requestCount(QStringLiteral("/a/2/1/1.png")), 1);
+
+        engine()->setMap(second, nullptr, {first, second});
+        QTRY_VERIFY2_WITH_TIMEOUT(showsMap(20, &mismatch), qPrintable(mismatch), 10000);
+        QTRY_VERIFY(map()->tilesComplete());
+        for (int x = 1; x <= 2; ++x) {
+            for (int y = 1; y <= 2; ++y)
+                QCOMPARE(m_server->requestCount(QStringLiteral("/b/2/%1/%2.png").arg(x).arg(y)), 1);
+        }
+
+        engine()->setMap(first, nullptr, {first, second});
+        QTRY_VERIFY2_WITH_TIMEOUT(showsMap(200, &mismatch), qPrintable(mismatch), 10000);
+    }
+
+    void unloadingShowsNoTiles()
+    {
+        serveMap(QStringLiteral("a"), 200);
+        MapFileObject *first = onlineMap(QStringLiteral("a"));
+        engine()->setMap(first, nullptr, {first});
+        QString mismatch;
+        QTRY_VERIFY2_WITH_TIMEOUT(showsMap(200, &mismatch), qPrintable(mismatch), 10000);
+        engine()->unloadMap();
+        QTRY_VERIFY_WITH_TIMEOUT(near(m_view->grabWindow().pixelColor(128, 128), Qt::black), 10000);
+    }
+
+    void missingTilesDoNotHang()
+    {
+        MapFileObject *nowhere = onlineMap(QStringLiteral("missing"));
+        engine()->fetcher()->setRetryPolicy(10, 1);
+        engine()->setMap(nowhere, nullptr, {nowhere});
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/missing/2/1/1.png")) == 2, 10000);
+        serveMap(QStringLiteral("a"), 200);
+        MapFileObject *first = onlineMap(QStringLiteral("a"));
+        engine()->setMap(first, nullptr, {first});
+        QString mismatch;
+        QTRY_VERIFY2_WITH_TIMEOUT(showsMap(200, &mismatch), qPrintable(mismatch), 10000);
+    }
+};
+
+QTEST_MAIN(TestGenericOnlineMapView)
+#include "tst_genericonlinemapview.moc"

@@ -1,0 +1,233 @@
+#include <QBuffer>
+#include <QtTest>
+
+#include <memory>
+
+#include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/qgeocustomtilecache.h"
+
+// The memory tile cache: cost limits, version and map gating, night mode, undecodable records.
+class TestQGeoCustomTileCache : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DefaultMapPluginGlobalSettings> m_settings;
+
+    static QByteArray png(const QColor &colour, int side = 256)
+    {
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    static GeoTileSpec spec(int version, int x = 0)
+    {
+        return GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 2, x, 1, version);
+    }
+
+    static TileMapSnapshot onlineMap()
+    {
+        TileMapSnapshot map;
+        map.valid = true;
+        map.dbRowId = 4;
+        map.mapType = TileMapSnapshot::MT_Online;
+        return map;
+    }
+
+    std::unique_ptr<QGeoCustomTileCache> cacheWithMap(int version = 5)
+    {
+        auto cache = std::make_unique<QGeoCustomTileCache>(m_settings.get());
+        cache->setMap(onlineMap(), TileStyleSnapshot(), version, {});
+        return cache;
+    }
+
+private slots:
+    void init() { m_settings = std::make_unique<DefaultMapPluginGlobalSettings>(); }
+    void cleanup() { m_settings.reset(); }
+
+    void limitsFromSettings_data()
+    {
+        QTest::addColumn<int>("tileSide");
+        QTest::addColumn<int>("memoryTiles");
+        QTest::addColumn<int>("textureTiles");
+        QTest::addColumn<int>("memoryLimit");
+        QTest::addColumn<int>("textureLimit");
+        QTest::newRow("defaults") << 256 << 16 << 16 << 4194304 << 4194304;
+        QTest::newRow("bigger tiles") << 512 << 16 << 8 << 16777216 << 8388608;
+        QTest::newRow("no textures") << 256 << 4 << 0 << 1048576 << 0;
+    }
+    void limitsFromSettings()
+    {
+        QFETCH(int, tileSide);
+        QFETCH(int, memoryTiles);
+        QFETCH(int, textureTiles);
+        QFETCH(int, memoryLimit);
+        QFETCH(int, textureLimit);
+        m_settings->set_mapsforgeTileSize(tileSide);
+        m_settings->set_mapViewMaxMemorySize(memoryTiles);
+        m_settings->set_mapViewMaxTextureMemorySize(textureTiles);
+        QGeoCustomTileCache cache(m_settings.get());
+        QCOMPARE(cache.maxMemoryUsage(), memoryLimit);
+        QCOMPARE(cache.maxTextureUsage(), textureLimit);
+        cache.setMinTextureUsage(1000);
+        QCOMPARE(cache.minTextureUsage(), 1000);
+        QCOMPARE(cache.maxTextureUsage(), textureLimit + 1000);
+        QCOMPARE(cache.costStrategyMemory(), GeoTileCache::CS_ByteSize);
+        QCOMPARE(cache.maxDiskUsage(), 0);
+    }
+
+    void costsAreBytes()
+    {
+        auto cache = cacheWithMap();
+        const QByteArray bytes = png(Qt::red);
+        cache->insert(spec(5), bytes, QStringLiteral("png"));
+        QCOMPARE(cache->memoryUsage(), bytes.size());
+        QCOMPARE(cache->textureUsage(), 0);
+        QVERIFY(cache->get(spec(5)));
+        QCOMPARE(cache->textureUsage(), 256 * 256 * 4);
+    }
+
+    void memoryLimitEvicts()
+    {
+        m_settings->set_mapViewMaxMemorySize(1);
+        m_settings->set_mapsforgeTileSize(8);
+        auto cache = cacheWithMap();
+        QCOMPARE(cache->maxMemoryUsage(), 256);
+        cache->insert(spec(5, 0), QByteArray(200, 'a'), QString());
+        cache->insert(spec(5, 1), QByteArray(200, 'b'), QString());
+        QCOMPARE(cache->memoryCount(), 1);
+        QCOMPARE(cache->memoryUsage(), 200);
+        cache->insert(spec(5, 2), QByteArray(300, 'c'), QString());
+        QCOMPARE(cache->memoryCount(), 1);
+    }
+
+    void gating_data()
+    {
+        QTest::addColumn<bool>("withMap");
+        QTest::addColumn<int>("insertVersion");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("areas");
+        QTest::addColumn<bool>("found");
+        const QByteArray image = png(Qt::blue);
+        QTest::newRow("current version") << true << 5 << image << int(GeoTileCache::CA_AllCaches) << true;
+        QTest::newRow("memory area only") << true << 5 << image << int(GeoTileCache::CA_MemoryCache) << true;
+        QTest::newRow("disk area only: no disk tier") << true << 5 << image << int(GeoTileCache::CA_DiskCache)
+                                                       << false;
+        QTest::newRow("older version") << true << 4 << image << int(GeoTileCache::CA_AllCaches) << false;
+        QTest::newRow("empty data") << true << 5 << QByteArray() << int(GeoTileCache::CA_AllCaches) << false;
+        QTest::newRow("no map") << false << 5 << image << int(GeoTileCache::CA_AllCaches) << false;
+    }
+    void gating()
+    {
+        QFETCH(bool, withMap);
+        QFETCH(int, insertVersion);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, areas);
+        QFETCH(bool, found);
+        auto cache = withMap ? cacheWithMap(5) : std::make_unique<QGeoCustomTileCache>(m_settings.get());
+        cache->insert(spec(insertVersion), bytes, QStringLiteral("png"), GeoTileCache::CacheAreas(areas));
+        QCOMPARE(cache->memoryCount(), found ? 1 : 0);
+        QCOMPARE(bool(cache->get(spec(insertVersion))), found);
+    }
+
+    void newVersionHidesAndEmptiesEverything_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("set map") << "setMap";
+        QTest::newRow("set style") << "setStyle";
+        QTest::newRow("reload style") << "clearStyleCache";
+        QTest::newRow("reload map") << "clearCache";
+        QTest::newRow("unload") << "unloadMap";
+    }
+    void newVersionHidesAndEmptiesEverything()
+    {
+        QFETCH(QString, operation);
+        auto cache = cacheWithMap(5);
+        cache->insert(spec(5), png(Qt::green), QStringLiteral("png"));
+        QVERIFY(cache->get(spec(5)));
+        QCOMPARE(cache->textureCount(), 1);
+
+        if (operation == QLatin1String("setMap"))
+            QVERIFY(cache->setMap(onlineMap(), TileStyleSnapshot(), 6, {}).isEmpty());
+        else if (operation == QLatin1String("setStyle"))
+            QVERIFY(cache->setStyle(TileStyleSnapshot(), 6).isEmpty());
+        else if (operation == QLatin1String("clearStyleCache"))
+            cache->clearStyleCache(6);
+        else if (operation == QLatin1String("clearCache"))
+            cache->clearCache(6);
+        else
+            cache->unloadMap(6);
+
+        QCOMPARE(cache->memoryCount(), 0);
+        QCOMPARE(cache->textureCount(), 0);
+        QVERIFY(!cache->get(spec(5)));
+        cache->insert(spec(6), png(Qt::green), QStringLiteral("png"));
+        QCOMPARE(bool(cache->get(spec(6))), operation != QLatin1String("unloadMap"));
+    }
+
+    void olderVersionNotReturnedFromTextures()
+    {
+        auto cache = cacheWithMap(5);
+        cache->insert(spec(5), png(Qt::green), QStringLiteral("png"));
+        QVERIFY(cache->get(spec(5)));
+        QVERIFY(!cache->get(spec(4)));
+    }
+
+    void nightModeInvertsCopies()
+    {
+        auto cache = cacheWithMap();
+        cache->insert(spec(5), png(QColor(200, 100, 50)), QStringLiteral("png"));
+        const GeoTileTexturePtr day = cache->get(spec(5));
+        QVERIFY(day);
+        QCOMPARE(day->image.pixel(10, 10), qRgb(200, 100, 50));
+
+        m_settings->set_nightModeEnabled(true);
+        const GeoTileTexturePtr night = cache->get(spec(5));
+        QVERIFY(night);
+        QVERIFY(night != day);
+        QCOMPARE(night->spec, spec(5));
+        QCOMPARE(night->image.pixel(10, 10), qRgb(55, 155, 205));
+        QCOMPARE(day->image.pixel(10, 10), qRgb(200, 100, 50));
+
+        m_settings->set_nightModeEnabled(false);
+        QCOMPARE(cache->get(spec(5)), day);
+    }
+
+    void undecodableRecordIsReportedAndDropped()
+    {
+        auto cache = cacheWithMap();
+        cache->insert(spec(5), QByteArrayLiteral("<html>login</html>"), QString());
+        QCOMPARE(cache->memoryCount(), 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Problem with tile image from memory cache"));
+        QVERIFY(!cache->get(spec(5)));
+        QCOMPARE(cache->memoryCount(), 0);
+        QVERIFY(!cache->get(spec(5)));
+    }
+
+    void clearAllKeepsTiles()
+    {
+        auto cache = cacheWithMap();
+        cache->insert(spec(5), png(Qt::green), QStringLiteral("png"));
+        cache->clearAll();
+        QCOMPARE(cache->memoryCount(), 1);
+    }
+
+    void settingsGoneFallsBackToDefaults()
+    {
+        auto cache = cacheWithMap();
+        m_settings->set_nightModeEnabled(true);
+        m_settings.reset();
+        cache->insert(spec(5), png(QColor(200, 100, 50)), QStringLiteral("png"));
+        const GeoTileTexturePtr texture = cache->get(spec(5));
+        QVERIFY(texture);
+        QCOMPARE(texture->image.pixel(1, 1), qRgb(200, 100, 50));
+    }
+};
+
+QTEST_MAIN(TestQGeoCustomTileCache)
+#include "tst_qgeocustomtilecache.moc"

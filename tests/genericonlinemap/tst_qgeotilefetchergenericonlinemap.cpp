@@ -1,0 +1,335 @@
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/maprequestqueue.h"
+#include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
+#include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
+#include "platform/location/geotiledmapreply.h"
+#include "support/fakehttpserver.h"
+
+Q_DECLARE_METATYPE(FakeHttpResponse)
+
+// The tile fetcher against the loopback tile server: URL templates, request headers,
+// every outcome of a transfer, and the answers it gives without a transfer.
+class TestQGeoTileFetcherGenericOnlineMap : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DefaultMapPluginGlobalSettings> m_settings;
+    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<QGeoTiledMappingManagerEngineGenericOnlineMap> m_engine;
+
+    QGeoTileFetcherGenericOnlineMap *fetcher() const { return m_engine->fetcher(); }
+
+    static QByteArray png(const QColor &colour)
+    {
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    TileMapSnapshot map(int mapType, const QString &urlTemplate) const
+    {
+        TileMapSnapshot snapshot;
+        snapshot.valid = true;
+        snapshot.dbRowId = 1;
+        snapshot.mapType = mapType;
+        snapshot.mapFilePath = urlTemplate;
+        snapshot.minZoom = 5;
+        snapshot.maxZoom = 15;
+        return snapshot;
+    }
+
+    QString base() const { return m_server->url(QStringLiteral("/")).toString(); }
+
+    GeoTileSpec spec(int zoom = 4, int x = 3, int y = 5) const
+    {
+        return GeoTileSpec(QStringLiteral("genericonlinemap"), 0, zoom, x, y, fetcher()->tileVersion());
+    }
+
+    // The reply for the spec once it finished; the test owns it.
+    std::unique_ptr<GeoTiledMapReply> fetch(const GeoTileSpec &spec, int *finishedSignals = nullptr)
+    {
+        std::unique_ptr<GeoTiledMapReply> reply(fetcher()->getTileImage(spec));
+        if (!reply)
+            return reply;
+        QSignalSpy finished(reply.get(), &GeoTiledMapReply::finished);
+        if (!reply->isFinished())
+            finished.wait(5000);
+        QTest::qWait(20);
+        if (finishedSignals)
+            *finishedSignals = finished.count();
+        return reply;
+    }
+
+private slots:
+    void init()
+    {
+        m_settings = std::make_unique<DefaultMapPluginGlobalSettings>();
+        QGeoTiledMappingManagerEngineGenericOnlineMap::setGlobalSettings(m_settings.get());
+        m_server = std::make_unique<FakeHttpServer>();
+        QVERIFY(m_server->isListening());
+        m_engine = std::make_unique<QGeoTiledMappingManagerEngineGenericOnlineMap>(
+            QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
+    }
+
+    void cleanup()
+    {
+        m_engine.reset();
+        m_server.reset();
+        m_settings.reset();
+    }
+
+    void urlTemplateReachesTheServer_data()
+    {
+        QTest::addColumn<int>("mapType");
+        QTest::addColumn<QString>("urlTemplate");
+        QTest::addColumn<int>("tileSize");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("online") << int(TileMapSnapshot::MT_Online) << "tiles/{z}/{x}/{y}.png?ts={ts}" << 256
+                                << "/tiles/4/3/5.png" << "ts=256";
+        QTest::newRow("overlay, repeats, other tile size")
+            << int(TileMapSnapshot::MT_Online_Overlay) << "o/{x}-{x}/{y}/{z}/{ts}" << 512 << "/o/3-3/5/4/512"
+            << "";
+        QTest::newRow("upper case is no placeholder")
+            << int(TileMapSnapshot::MT_Online) << "u/{X}/{z}" << 256 << "/u/%7BX%7D/4" << "";
+        QTest::newRow("WMS in degrees")
+            << int(TileMapSnapshot::MT_WMS) << "wms?bbox={minlon},{minlat},{maxlon},{maxlat}&w={ts}" << 256
+            << "/wms" << "bbox=-112.500000,40.979898,-90.000000,55.776573&w=256";
+    }
+    void urlTemplateReachesTheServer()
+    {
+        QFETCH(int, mapType);
+        QFETCH(QString, urlTemplate);
+        QFETCH(int, tileSize);
+        QFETCH(QString, path);
+        QFETCH(QString, query);
+        m_settings->set_tileSize(tileSize);
+        m_engine->setMap(map(mapType, base() + urlTemplate), TileStyleSnapshot(), {});
+        m_server->setResponse(path, FakeHttpResponse::ok(png(Qt::red), "image/png"));
+        const auto reply = fetch(spec());
+        QVERIFY(reply->isFinished());
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(m_server->requests().first().path, path);
+        QCOMPARE(m_server->requests().first().query, query);
+        QCOMPARE(reply->error(), GeoTiledMapReply::RE_NoError);
+        QCOMPARE(reply->mapImageData(), png(Qt::red));
+    }
+
+    void wmsInMercatorMetres()
+    {
+        TileMapSnapshot wms = map(TileMapSnapshot::MT_WMS, base() + QStringLiteral("wms?b={minlon},{maxlat}"));
+        wms.mapProjection = TileMapSnapshot::MP_EPSG_900913;
+        m_engine->setMap(wms, TileStyleSnapshot(), {});
+        m_server->setResponse(QStringLiteral("/wms"), FakeHttpResponse::ok(png(Qt::red), "image/png"));
+        fetch(spec(0, 0, 0));
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(m_server->requests().first().query, QStringLiteral("b=-20037508.340000,20037508.340040"));
+    }
+
+    void requestHeaders_data()
+    {
+        QTest::addColumn<QString>("userAgent");
+        QTest::addColumn<QVariantHash>("headers");
+        QTest::addColumn<QByteArray>("sentUserAgent");
+        QTest::addColumn<QByteArray>("sentReferer");
+        QTest::newRow("user agent") << "VordanthisTest/1.0" << QVariantHash() << QByteArray("VordanthisTest/1.0")
+                                    << QByteArray();
+        QTest::newRow("raw header") << "" << QVariantHash{{QStringLiteral("Referer"), QStringLiteral("http://a.example/")}}
+                                    << QByteArray() << QByteArray("http://a.example/");
+        QTest::newRow("raw User-Agent replaces the field")
+            << "Field/1" << QVariantHash{{QStringLiteral("User-Agent"), QStringLiteral("Raw/2")}} << QByteArray("Raw/2")
+            << QByteArray();
+    }
+    void requestHeaders()
+    {
+        QFETCH(QString, userAgent);
+        QFETCH(QVariantHash, headers);
+        QFETCH(QByteArray, sentUserAgent);
+        QFETCH(QByteArray, sentReferer);
+        TileMapSnapshot online = map(TileMapSnapshot::MT_Online, base() + QStringLiteral("t/{z}.png"));
+        online.userAgent = userAgent;
+        online.headers = headers;
+        m_engine->setMap(online, TileStyleSnapshot(), {});
+        m_server->setResponse(QStringLiteral("/t/4.png"), FakeHttpResponse::ok(png(Qt::red), "image/png"));
+        fetch(spec());
+        QCOMPARE(m_server->requests().size(), 1);
+        const FakeHttpRequest request = m_server->requests().first();
+        if (sentUserAgent.isEmpty())
+            QVERIFY(!request.header("User-Agent").startsWith("VordanthisTest"));
+        else
+            QCOMPARE(request.header("User-Agent"), sentUserAgent);
+        QCOMPARE(request.header("Referer"), sentReferer);
+    }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<FakeHttpResponse>("response");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("withData");
+        QTest::newRow("image") << FakeHttpResponse::ok(png(Qt::red), "image/png")
+                               << int(GeoTiledMapReply::RE_NoError) << true;
+        QTest::newRow("empty body: a tile without content")
+            << FakeHttpResponse::ok(QByteArray(), "image/png") << int(GeoTiledMapReply::RE_NoError) << false;
+        QTest::newRow("missing tile") << FakeHttpResponse::error(404, "not here")
+                                      << int(GeoTiledMapReply::RE_CommunicationError) << false;
+        QTest::newRow("server error") << FakeHttpResponse::error(500)
+                                      << int(GeoTiledMapReply::RE_CommunicationError) << false;
+        QTest::newRow("HTML page is no tile")
+            << FakeHttpResponse::ok("<html><body>Please log in</body></html>", "text/html")
+            << int(GeoTiledMapReply::RE_ParseError) << false;
+        QTest::newRow("redirect followed") << FakeHttpResponse::redirect("/real.png")
+                                           << int(GeoTiledMapReply::RE_NoError) << true;
+        QTest::newRow("redirect status without location")
+            << FakeHttpResponse::error(302, "moved") << int(GeoTiledMapReply::RE_CommunicationError) << false;
+        FakeHttpResponse stall = FakeHttpResponse::ok(png(Qt::red), "image/png");
+        stall.neverAnswer = true;
+        QTest::newRow("stalled server times out") << stall << int(GeoTiledMapReply::RE_CommunicationError) << false;
+        FakeHttpResponse cut = FakeHttpResponse::ok(png(Qt::red), "image/png");
+        cut.stallAfterBytes = 10;
+        QTest::newRow("transfer stalls midway") << cut << int(GeoTiledMapReply::RE_CommunicationError) << false;
+    }
+    void outcomes()
+    {
+        QFETCH(FakeHttpResponse, response);
+        QFETCH(int, error);
+        QFETCH(bool, withData);
+        fetcher()->setTransferTimeout(300);
+        m_engine->setMap(map(TileMapSnapshot::MT_Online, base() + QStringLiteral("t/{z}/{x}/{y}.png")),
+                         TileStyleSnapshot(), {});
+        m_server->setResponse(QStringLiteral("/t/4/3/5.png"), response);
+        m_server->setResponse(QStringLiteral("/real.png"), FakeHttpResponse::ok(png(Qt::blue), "image/png"));
+
+        int finishedSignals = 0;
+        const auto reply = fetch(spec(), &finishedSignals);
+        QVERIFY(reply->isFinished());
+        QCOMPARE(finishedSignals, 1);
+        QCOMPARE(int(reply->error()), error);
+        QCOMPARE(reply->errorString().isEmpty(), error == GeoTiledMapReply::RE_NoError);
+        QCOMPARE(!reply->mapImageData().isEmpty(), withData);
+        QCOMPARE(fetcher()->requestQueue()->count(), 0);
+        m_server->closeOpenConnections();
+    }
+
+    void abortEndsTransferQuietly()
+    {
+        m_engine->setMap(map(TileMapSnapshot::MT_Online, base() + QStringLiteral("slow.png")), TileStyleSnapshot(), {});
+        FakeHttpResponse never = FakeHttpResponse::ok(png(Qt::red));
+        never.neverAnswer = true;
+        m_server->setResponse(QStringLiteral("/slow.png"), never);
+        std::unique_ptr<GeoTiledMapReply> reply(fetcher()->getTileImage(spec()));
+        QVERIFY(!reply->isFinished());
+        QCOMPARE(fetcher()->requestQueue()->count(), 1);
+        QSignalSpy finished(reply.get(), &GeoTiledMapReply::finished);
+        reply->abort();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(reply->error(), GeoTiledMapReply::RE_NoError);
+        QVERIFY(reply->mapImageData().isEmpty());
+        QCOMPARE(fetcher()->requestQueue()->count(), 0);
+    }
+
+    void cancelAllFinishesPendingReplies()
+    {
+        m_engine->setMap(map(TileMapSnapshot::MT_Online, base() + QStringLiteral("slow/{x}.png")), TileStyleSnapshot(),
+                         {});
+        FakeHttpResponse never = FakeHttpResponse::ok(png(Qt::red));
+        never.neverAnswer = true;
+        m_server->setResponse(QStringLiteral("/slow/1.png"), never);
+        m_server->setResponse(QStringLiteral("/slow/2.png"), never);
+        std::unique_ptr<GeoTiledMapReply> first(fetcher()->getTileImage(spec(6, 1, 1)));
+        std::unique_ptr<GeoTiledMapReply> second(fetcher()->getTileImage(spec(6, 2, 1)));
+        QCOMPARE(fetcher()->requestQueue()->count(), 2);
+        fetcher()->cancelAllRequests();
+        QVERIFY(first->isFinished());
+        QVERIFY(second->isFinished());
+        QCOMPARE(fetcher()->requestQueue()->count(), 0);
+    }
+
+    void answersWithoutTransfer_data()
+    {
+        QTest::addColumn<bool>("withMap");
+        QTest::addColumn<int>("mapType");
+        QTest::addColumn<int>("versionOffset");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("no map") << false << 0 << 0 << QString();
+        QTest::newRow("outdated spec") << true << int(TileMapSnapshot::MT_Online) << -1 << QString();
+        QTest::newRow("offline kind without provider") << true << int(TileMapSnapshot::MT_Sqlite_MBTiles) << 0
+                                                       << QString();
+        QTest::newRow("unknown kind") << true << 11 << 0
+                                      << "Unsupported map type in getTileImage(). This should never happen.";
+    }
+    void answersWithoutTransfer()
+    {
+        QFETCH(bool, withMap);
+        QFETCH(int, mapType);
+        QFETCH(int, versionOffset);
+        QFETCH(QString, warning);
+        if (withMap)
+            m_engine->setMap(map(mapType, base() + QStringLiteral("t.png")), TileStyleSnapshot(), {});
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        GeoTileSpec request = spec();
+        request.setVersion(request.version() + versionOffset);
+        std::unique_ptr<GeoTiledMapReply> reply(fetcher()->getTileImage(request));
+        QVERIFY(reply->isFinished());
+        QCOMPARE(reply->error(), GeoTiledMapReply::RE_NoError);
+        QVERIFY(reply->mapImageData().isEmpty());
+        QCOMPARE(fetcher()->requestQueue()->count(), 0);
+        QTest::qWait(50);
+        QCOMPARE(m_server->requests().size(), 0);
+    }
+
+    void zoomLimits_data()
+    {
+        QTest::addColumn<bool>("limit");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("transparent");
+        QTest::newRow("below the range") << true << 4 << true;
+        QTest::newRow("lowest zoom of the range") << true << 5 << false;
+        QTest::newRow("highest zoom of the range") << true << 15 << false;
+        QTest::newRow("above the range") << true << 16 << true;
+        QTest::newRow("limits off") << false << 16 << false;
+    }
+    void zoomLimits()
+    {
+        QFETCH(bool, limit);
+        QFETCH(int, zoom);
+        QFETCH(bool, transparent);
+        m_settings->set_limitMapsToZoomLevels(limit);
+        m_engine->setMap(map(TileMapSnapshot::MT_Online, base() + QStringLiteral("z/{z}.png")), TileStyleSnapshot(),
+                         {});
+        m_server->setHandler(QStringLiteral("/z/%1.png").arg(zoom),
+                             [this](const FakeHttpRequest &) { return FakeHttpResponse::ok(png(Qt::red), "image/png"); });
+        const auto reply = fetch(spec(zoom, 0, 0));
+        QVERIFY(reply->isFinished());
+        QCOMPARE(m_server->requests().size(), transparent ? 0 : 1);
+        QImage image;
+        QVERIFY(image.loadFromData(reply->mapImageData()));
+        if (transparent) {
+            QCOMPARE(image.size(), QSize(256, 256));
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(image.pixel(255, 255)), 0);
+        }
+    }
+
+    void mapErrorReachesTheEngineWithItsText()
+    {
+        QSignalSpy errors(m_engine.get(), &QGeoTiledMappingManagerEngineGenericOnlineMap::mapError);
+        emit fetcher()->mapError(QStringLiteral("Error opening map file: /x.map"));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.first().first().toString(), QStringLiteral("Error opening map file: /x.map"));
+    }
+};
+
+QTEST_MAIN(TestQGeoTileFetcherGenericOnlineMap)
+#include "tst_qgeotilefetchergenericonlinemap.moc"
