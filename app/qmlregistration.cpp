@@ -55,6 +55,7 @@
 #include "ui/fontawesomesymbols.h"
 #include "ui/genericfield.h"
 #include "ui/genericfieldlist.h"
+#include "ui/iconmanager.h"
 #include "ui/iconpickerobject.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
@@ -115,6 +116,7 @@ void registerQmlTypes()
     // Creatable types.
     creatable<AppManager>("AppManager");
     creatable<FontAwesomeSymbols>("FontAwesomeSymbols");
+    creatable<IconManager>("IconManager");
     creatable<ColorManager>("ColorManager");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import vordanthis.ui 1.0
 import "globals"
+import "forms"
 
 // The map page: holds the map layers and answers the managers' dialog requests.
 Page {
@@ -83,8 +84,73 @@ Page {
         }
     }
 
+    Component {
+        id: fieldEditDialogComponent
+        FieldEditDialog {
+            objectName: "fieldEditDialog"
+        }
+    }
+
+    Component {
+        id: colorPickerDialogComponent
+        ColorPickerDialog {
+            objectName: "colorPickerDialog"
+        }
+    }
+
+    Component {
+        id: iconPickerPageComponent
+        IconPickerPage {
+            objectName: "iconPickerPage"
+        }
+    }
+
+    Component {
+        id: fieldEditPageComponent
+        FieldEditPage {
+            objectName: "fieldEditPage"
+        }
+    }
+
+    // A dialog that stays in its component once closed is destroyed here instead.
+    function openTransientDialog(component, properties) {
+        var dialog = openDialog(component, properties)
+        if (dialog)
+            dialog.closed.connect(function() { dialog.destroy() })
+        return dialog
+    }
+
+    // Pages open on the stack view that holds this page and leave it when they ask to close.
+    function openPage(component, properties) {
+        var view = mainPageRoot.StackView.view
+        if (!view)
+            return null
+        var page = view.push(component, properties)
+        if (page) {
+            page.closeRequested.connect(function() {
+                if (view.currentItem === page)
+                    view.pop()
+            })
+        }
+        return page
+    }
+
     Connections {
         target: appManager
+        function onShowIconPicker(info) {
+            mainPageRoot.openPage(iconPickerPageComponent, {"request": info})
+        }
+        function onShowFieldEdit(title, fields, bottomMenus, topMenus, cancelable) {
+            mainPageRoot.openPage(fieldEditPageComponent, {"title": title, "fields": fields,
+                                      "bottomMenus": bottomMenus, "topMenus": topMenus, "cancelable": cancelable})
+        }
+        function onShowFieldEditDialog(title, fields, cancelable) {
+            mainPageRoot.openTransientDialog(fieldEditDialogComponent,
+                                             {"title": title, "fields": fields, "cancelable": cancelable})
+        }
+        function onShowColorPicker(info) {
+            mainPageRoot.openTransientDialog(colorPickerDialogComponent, {"request": info})
+        }
         function onShowMessageDialog(title, message) {
             mainPageRoot.openDialog(messageDialogComponent, {"title": title, "messageText": message})
         }

@@ -13,6 +13,11 @@
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
 #include "settings/globalsettings.h"
+#include "ui/colorobject.h"
+#include "ui/genericfieldlist.h"
+#include "ui/checkboxfield.h"
+#include "ui/iconmanager.h"
+#include "ui/iconpickerobject.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 #include "ui/listselectionobject.h"
@@ -27,9 +32,12 @@ ApplicationWindow {
     visible: true
     width: 600
     height: 800
-    MainPage {
-        objectName: "mainPage"
+    StackView {
+        objectName: "stackView"
         anchors.fill: parent
+        initialItem: MainPage {
+            objectName: "mainPage"
+        }
     }
 }
 )";
@@ -223,7 +231,78 @@ private slots:
         menu->clear();
     }
 
+    // Pickers and forms: pages on the stack view, dialogs over the page; each leaves once done.
+    void iconPickerPage()
+    {
+        QPointer<IconPickerObject> request = new IconPickerObject(QStringLiteral("qrc:/images/marker_red.png"), m_manager);
+        QSignalSpy answered(request.data(), &IconPickerObject::finished);
+        emit m_manager->showIconPicker(request);
+        QPointer<QQuickItem> page = currentPage();
+        QCOMPARE(page->objectName(), QStringLiteral("iconPickerPage"));
+        auto *iconManager = page->property("iconManager").value<IconManager *>();
+        QCOMPARE(iconManager->appManager(), m_manager);
+
+        MediaEntry *icon = iconManager->icons()->get(2);
+        iconManager->createPopupMenuForListEntry(icon);
+        iconManager->popupMenuEntries()->at(0)->trigger();
+        QCOMPARE(answered.count(), 1);
+        QCOMPARE(answered.first().first().toString(), icon->file());
+        QTRY_VERIFY(page.isNull());
+        QCOMPARE(currentPage(), m_page);
+        delete request;
+    }
+
+    void fieldEditPageAndDialog()
+    {
+        auto *fields = new GenericFieldList(m_manager);
+        fields->append(new CheckboxField(QStringLiteral("Show grid"), true));
+        QSignalSpy saved(fields, &GenericFieldList::save);
+        connect(fields, &GenericFieldList::save, fields, &GenericFieldList::editingFinished);
+        MenuInfoItemList *bottomMenus = m_manager->createFieldEditBottomMenus(fields, false);
+        emit m_manager->showFieldEdit(QStringLiteral("Grid"), fields, bottomMenus, nullptr, false);
+        QPointer<QQuickItem> page = currentPage();
+        QCOMPARE(page->objectName(), QStringLiteral("fieldEditPage"));
+        QCOMPARE(page->property("title").toString(), QStringLiteral("Grid"));
+        bottomMenus->at(0)->trigger();
+        QCOMPARE(saved.count(), 1);
+        QTRY_VERIFY(page.isNull());
+
+        emit m_manager->showFieldEditDialog(QStringLiteral("Grid"), fields, false);
+        QPointer<QObject> dialog = openedDialog("fieldEditDialog");
+        QVERIFY(dialog);
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Grid"));
+        auto *ok = dialog->findChild<QQuickItem *>(QStringLiteral("okButton"));
+        QVERIFY(ok);
+        QVERIFY(QMetaObject::invokeMethod(ok, "clicked"));
+        QCOMPARE(saved.count(), 2);
+        QTRY_VERIFY(dialog.isNull());
+        delete fields;
+    }
+
+    void colorPicker()
+    {
+        QPointer<ColorObject> request = new ColorObject(m_manager);
+        QSignalSpy finished(request.data(), &ColorObject::finish);
+        emit m_manager->showColorPicker(request);
+        QPointer<QObject> dialog = openedDialog("colorPickerDialog");
+        QVERIFY(dialog);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+        QTRY_COMPARE(finished.count(), 1);
+        QTRY_VERIFY(dialog.isNull());
+        delete request;
+    }
+
 private:
+    // The page on top of the stack view, once the pushing has ended.
+    QQuickItem *currentPage()
+    {
+        QObject *view = m_engine->rootObjects().first()->findChild<QObject *>(QStringLiteral("stackView"));
+        if (!view)
+            return nullptr;
+        QTest::qWaitFor([view]() { return !view->property("busy").toBool(); });
+        return view->property("currentItem").value<QQuickItem *>();
+    }
+
     // The newest dialog of that name that the page opened.
     QObject *openedDialog(const char *name)
     {
