@@ -398,6 +398,14 @@ int AbstractDatabaseManager::changedRows() const
     return m_database ? m_database->GetDatabaseChanges() : 0;
 }
 
+bool AbstractDatabaseManager::rowWasUpdated(const QString &table, qint64 id) const
+{
+    if (changedRows() >= 1)
+        return true;
+    qCWarning(lcStorage).noquote().nospace() << table << ": no row " << id << " to update; nothing saved";
+    return false;
+}
+
 void AbstractDatabaseManager::bindValueOrNull(vdsqlite::SQLiteStatement *statement, int index,
                                               const DatabaseColumn &column)
 {

@@ -184,22 +184,9 @@ bool WaypointDatabaseHandler::saveWaypoint(AbstractComplexWaypoint *waypoint, qi
         m_statement->FreeQuery();
         return false;
     }
-    if (update) {
-        if (changedRows() < 1) {
-            qCWarning(lcStorage).noquote().nospace()
-                << m_table << ": no row " << waypoint->dbRowId() << " to update; nothing saved";
-            return false;
-        }
-        return true;
-    }
-    const qlonglong oldId = waypoint->dbRowId();
-    if (waypoint->update_dbRowId(m_database->GetLastInsertRowId())) {
-        QPointer<AbstractComplexWaypoint> guarded(waypoint);
-        onRollback([guarded, oldId]() {
-            if (guarded)
-                guarded->update_dbRowId(oldId);
-        });
-    }
+    if (update)
+        return rowWasUpdated(m_table, waypoint->dbRowId());
+    adoptInsertedRowId(waypoint, m_database->GetLastInsertRowId(), &AbstractComplexWaypoint::update_dbRowId);
     return true;
 }
 
