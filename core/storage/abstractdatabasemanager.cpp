@@ -255,13 +255,18 @@ bool AbstractDatabaseManager::createIndex(const QString &table, const QList<Data
 
 bool AbstractDatabaseManager::executeWithValues(const QString &sql, const QList<DatabaseColumn> &values)
 {
+    return executeBound(sql, values, &AbstractDatabaseManager::bindValue);
+}
+
+bool AbstractDatabaseManager::executeBound(const QString &sql, const QList<DatabaseColumn> &values, ValueBinder bind)
+{
     if (!m_statement)
         return false;
     try {
         m_statement->Prepare(sql);
         int index = 1;
         for (const DatabaseColumn &value : values)
-            bindValue(m_statement, index++, value);
+            bind(m_statement, index++, value);
         m_statement->ExecuteAndFree();
         return true;
     } catch (const vdsqlite::SQLiteException &e) {
@@ -282,7 +287,12 @@ bool AbstractDatabaseManager::deleteRows(const QString &table, const QList<Datab
 
 qint64 AbstractDatabaseManager::insertRow(const QString &table, const QList<DatabaseColumn> &values)
 {
-    if (!executeWithValues(buildInsert(table, columnNames(values)), values))
+    return insertBound(table, values, &AbstractDatabaseManager::bindValue);
+}
+
+qint64 AbstractDatabaseManager::insertBound(const QString &table, const QList<DatabaseColumn> &values, ValueBinder bind)
+{
+    if (!executeBound(buildInsert(table, columnNames(values)), values, bind))
         return -1;
     if (m_database->GetDatabaseChanges() < 1)
         return -1;
@@ -417,29 +427,12 @@ void AbstractDatabaseManager::bindValueOrNull(vdsqlite::SQLiteStatement *stateme
 
 bool AbstractDatabaseManager::executeWithNullableValues(const QString &sql, const QList<DatabaseColumn> &values)
 {
-    if (!m_statement)
-        return false;
-    try {
-        m_statement->Prepare(sql);
-        int index = 1;
-        for (const DatabaseColumn &value : values)
-            bindValueOrNull(m_statement, index++, value);
-        m_statement->ExecuteAndFree();
-        return true;
-    } catch (const vdsqlite::SQLiteException &e) {
-        logException(e, SOURCE, __LINE__);
-        m_statement->FreeQuery();
-    }
-    return false;
+    return executeBound(sql, values, &AbstractDatabaseManager::bindValueOrNull);
 }
 
 qint64 AbstractDatabaseManager::insertNullableRow(const QString &table, const QList<DatabaseColumn> &values)
 {
-    if (!executeWithNullableValues(buildInsert(table, columnNames(values)), values))
-        return -1;
-    if (m_database->GetDatabaseChanges() < 1)
-        return -1;
-    return m_database->GetLastInsertRowId();
+    return insertBound(table, values, &AbstractDatabaseManager::bindValueOrNull);
 }
 
 bool AbstractDatabaseManager::updateNullableRow(const QString &table, const QList<DatabaseColumn> &values,

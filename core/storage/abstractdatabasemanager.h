@@ -157,4 +157,11 @@ protected:
     vdsqlite::SQLiteDatabase *m_database = nullptr;
     vdsqlite::SQLiteStatement *m_statement = nullptr;
     QPointer<GlobalSettings> m_settings;
+
+private:
+    using ValueBinder = void (*)(vdsqlite::SQLiteStatement *statement, int index, const DatabaseColumn &column);
+
+    /// executeWithValues and insertRow, binding every value with bind.
+    bool executeBound(const QString &sql, const QList<DatabaseColumn> &values, ValueBinder bind);
+    qint64 insertBound(const QString &table, const QList<DatabaseColumn> &values, ValueBinder bind);
 };
