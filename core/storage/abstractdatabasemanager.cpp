@@ -247,6 +247,16 @@ bool AbstractDatabaseManager::ensureColumns(const QString &table, const QList<Da
     return allAdded;
 }
 
+bool AbstractDatabaseManager::createOrExtendTable(const QString &table, const QList<DatabaseColumn> &columns)
+{
+    bool ok = false;
+    if (!tableExists(table, &ok) && ok)
+        return createTable(table, columns);
+    if (ok)
+        ensureColumns(table, columns);
+    return false;
+}
+
 bool AbstractDatabaseManager::createIndex(const QString &table, const QList<DatabaseColumn> &columns,
                                           const QString &indexName, bool unique)
 {

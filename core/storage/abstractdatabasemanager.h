@@ -68,6 +68,9 @@ public:
     bool addColumn(const QString &table, const DatabaseColumn &column);
     /// Adds every given column that the table lacks.
     bool ensureColumns(const QString &table, const QList<DatabaseColumn> &columns);
+    /// Creates the table when it does not exist yet, else adds the columns it lacks. True only
+    /// when the table was created now (the moment to make its indexes).
+    bool createOrExtendTable(const QString &table, const QList<DatabaseColumn> &columns);
     bool createIndex(const QString &table, const QList<DatabaseColumn> &columns, const QString &indexName,
                      bool unique);
     /// Prepares the text, binds the values (parameters 1, 2, ...) by their type codes, runs it once.

@@ -38,13 +38,8 @@ CategoryDatabaseHandler::CategoryDatabaseHandler(int storedVersion, vdsqlite::SQ
     addColumnDefinition(m_columns, latin(COLUMN_TYPE), DatabaseColumn::CT_Int);
     addColumnDefinition(m_columns, latin(COLUMN_FIELDS), DatabaseColumn::CT_Blob);
 
-    bool ok = false;
-    if (!tableExists(latin(TABLE), &ok) && ok) {
-        if (createTable(latin(TABLE), m_columns.orderedColumns()))
-            createIndex(latin(TABLE), {m_columns.column(latin(COLUMN_TYPE))}, latin(INDEX_TYPE), false);
-    } else if (ok) {
-        ensureColumns(latin(TABLE), m_columns.orderedColumns());
-    }
+    if (createOrExtendTable(latin(TABLE), m_columns.orderedColumns()))
+        createIndex(latin(TABLE), {m_columns.column(latin(COLUMN_TYPE))}, latin(INDEX_TYPE), false);
 }
 
 CategoryDatabaseHandler::~CategoryDatabaseHandler() = default;

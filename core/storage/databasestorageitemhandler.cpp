@@ -27,13 +27,9 @@ DatabaseStorageItemHandler::DatabaseStorageItemHandler(int storedVersion, vdsqli
     addColumnDefinition(m_columns, QLatin1String(COLUMN_TYPE), DatabaseColumn::CT_Int);
     addColumnDefinition(m_columns, QLatin1String(COLUMN_DATA), DatabaseColumn::CT_Blob);
 
-    bool ok = false;
-    if (!tableExists(QLatin1String(TABLE), &ok) && ok) {
-        if (createTable(QLatin1String(TABLE), m_columns.orderedColumns()))
-            createIndex(QLatin1String(TABLE), {m_columns.column(QLatin1String(COLUMN_TYPE))},
-                        QLatin1String(INDEX_TYPE), false);
-    }
-    ensureColumns(QLatin1String(TABLE), m_columns.orderedColumns());
+    if (createOrExtendTable(QLatin1String(TABLE), m_columns.orderedColumns()))
+        createIndex(QLatin1String(TABLE), {m_columns.column(QLatin1String(COLUMN_TYPE))}, QLatin1String(INDEX_TYPE),
+                    false);
 }
 
 DatabaseStorageItemHandler::~DatabaseStorageItemHandler() = default;

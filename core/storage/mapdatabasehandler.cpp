@@ -101,11 +101,7 @@ MapDatabaseHandler::MapDatabaseHandler(int storedVersion, vdsqlite::SQLiteDataba
     for (const auto &column : columns)
         addColumnDefinition(m_columns, latin(column.first), column.second, column.first == COLUMN_ID);
 
-    bool ok = false;
-    if (!tableExists(latin(TABLE), &ok) && ok)
-        createTable(latin(TABLE), m_columns.orderedColumns());
-    else if (ok)
-        ensureColumns(latin(TABLE), m_columns.orderedColumns());
+    createOrExtendTable(latin(TABLE), m_columns.orderedColumns());
 }
 
 MapDatabaseHandler::~MapDatabaseHandler() = default;

@@ -52,11 +52,7 @@ OverlayDatabaseHandler::OverlayDatabaseHandler(int storedVersion, vdsqlite::SQLi
     addColumnDefinition(m_columns, latin(COLUMN_TYPE), DatabaseColumn::CT_Int);
     addColumnDefinition(m_columns, latin(COLUMN_DATE), DatabaseColumn::CT_Int64);
     addColumnDefinition(m_columns, latin(COLUMN_PARAMETERS), DatabaseColumn::CT_Blob);
-    bool ok = false;
-    if (!tableExists(latin(TABLE), &ok) && ok)
-        createTable(latin(TABLE), m_columns.orderedColumns());
-    if (ok)
-        ensureColumns(latin(TABLE), m_columns.orderedColumns());
+    createOrExtendTable(latin(TABLE), m_columns.orderedColumns());
 }
 
 OverlayDatabaseHandler::~OverlayDatabaseHandler() = default;

@@ -44,11 +44,7 @@ StyleDatabaseHandler::StyleDatabaseHandler(int storedVersion, vdsqlite::SQLiteDa
     addColumnDefinition(m_columns, latin(COLUMN_HILLSHADING), DatabaseColumn::CT_Int);
     addColumnDefinition(m_columns, latin(COLUMN_FLAGS2), DatabaseColumn::CT_Blob);
 
-    bool ok = false;
-    if (!tableExists(latin(TABLE), &ok) && ok)
-        createTable(latin(TABLE), m_columns.orderedColumns());
-    else if (ok)
-        ensureColumns(latin(TABLE), m_columns.orderedColumns());
+    createOrExtendTable(latin(TABLE), m_columns.orderedColumns());
 }
 
 StyleDatabaseHandler::~StyleDatabaseHandler() = default;

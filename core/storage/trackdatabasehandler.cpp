@@ -127,14 +127,9 @@ void TrackDatabaseHandler::createTrackPointTable()
     };
     for (const auto &column : columns)
         addColumnDefinition(m_pointColumns, latin(column.first), column.second, column.first == POINT_ID);
-    bool ok = false;
-    if (!tableExists(latin(TABLE_POINTS), &ok) && ok) {
-        if (createTable(latin(TABLE_POINTS), m_pointColumns.orderedColumns()))
-            createIndex(latin(TABLE_POINTS), m_pointColumns.columnsNamed({latin(SEGMENT_ID), latin(POINT_TIME)}),
-                        latin(INDEX_POINTS), false);
-    } else if (ok) {
-        ensureColumns(latin(TABLE_POINTS), m_pointColumns.orderedColumns());
-    }
+    if (createOrExtendTable(latin(TABLE_POINTS), m_pointColumns.orderedColumns()))
+        createIndex(latin(TABLE_POINTS), m_pointColumns.columnsNamed({latin(SEGMENT_ID), latin(POINT_TIME)}),
+                    latin(INDEX_POINTS), false);
 }
 
 void TrackDatabaseHandler::createTrackSegmentTable()

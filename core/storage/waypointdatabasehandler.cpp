@@ -107,14 +107,9 @@ void WaypointDatabaseHandler::initTable()
 
     // An older table (one before schema version 3 lacks poi_advanced_data) gets every column
     // it lacks; its rows keep their values. The index is made only with a new table.
-    if (!tableExists(m_table, &ok) && ok) {
-        if (createTable(m_table, m_columns.orderedColumns()))
-            createIndex(m_table,
-                        m_columns.columnsNamed({m_referenceColumn, latin(COLUMN_LAT), latin(COLUMN_LON)}),
-                        latin(INDEX_PREFIX) + m_table, false);
-    } else if (ok) {
-        ensureColumns(m_table, m_columns.orderedColumns());
-    }
+    if (createOrExtendTable(m_table, m_columns.orderedColumns()))
+        createIndex(m_table, m_columns.columnsNamed({m_referenceColumn, latin(COLUMN_LAT), latin(COLUMN_LON)}),
+                    latin(INDEX_PREFIX) + m_table, false);
 }
 
 QStringList WaypointDatabaseHandler::writingColumns(bool withReference) const
