@@ -26,3 +26,22 @@ function(vordanthis_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
+
+# vordanthis_add_subdirectories(<folders...>)
+# Adds each folder (relative to the current source folder) that has a CMakeLists.txt; a
+# folder takes part in the build once it has one.
+function(vordanthis_add_subdirectories)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# vordanthis_add_child_subdirectories()
+# Adds every child folder of the current source folder that has a CMakeLists.txt, by name.
+function(vordanthis_add_child_subdirectories)
+  file(GLOB children RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  vordanthis_add_subdirectories(${children})
+endfunction()

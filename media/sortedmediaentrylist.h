@@ -4,13 +4,13 @@
 
 #include "media/mediaentry.h"
 #include "media/mediaentrylist.h"
-#include "models/qqmlsortfilterproxymodel.h"
+#include "models/qqmlsearchsortfilterproxymodel.h"
 
 /// The sorted and filtered view of a media list for QML: creation order (`ST_Order`) or, for any
 /// other sort type, names in the user's locale; the direction follows `sortAscending`. A non-empty
 /// `searchPattern` keeps the entries whose name contains it, ignoring case. The view owns nothing
 /// of its source list.
-class SortedMediaEntryList : public QQmlSortFilterProxyModel<MediaEntryList, MediaEntry>
+class SortedMediaEntryList : public QQmlSearchSortFilterProxyModel<SortedMediaEntryList, MediaEntryList, MediaEntry>
 {
     Q_OBJECT
     Q_PROPERTY(QString searchPattern READ searchPattern WRITE set_searchPattern NOTIFY searchPatternChanged)
@@ -26,17 +26,13 @@ public:
     explicit SortedMediaEntryList(QObject *parent = nullptr);
     ~SortedMediaEntryList() override;
 
-    QString searchPattern() const { return m_searchPattern; }
-    SortType sortType() const { return m_sortType; }
-    bool sortAscending() const { return m_sortAscending; }
-
     /// The entry in row idx of the view; null outside the view.
     Q_INVOKABLE MediaEntry *get(int idx) const;
 
 public slots:
-    bool set_searchPattern(const QString &searchPattern);
-    bool set_sortType(SortedMediaEntryList::SortType sortType);
-    bool set_sortAscending(bool sortAscending);
+    bool set_searchPattern(const QString &searchPattern) { return updateSearchPattern(searchPattern); }
+    bool set_sortType(SortedMediaEntryList::SortType sortType) { return updateSortType(sortType); }
+    bool set_sortAscending(bool sortAscending) { return updateSortAscending(sortAscending); }
 
 signals:
     void searchPatternChanged(const QString &searchPattern);
@@ -46,11 +42,4 @@ signals:
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-
-private:
-    void sortAgain();
-
-    QString m_searchPattern;
-    SortType m_sortType = ST_Order;
-    bool m_sortAscending = true;
 };

@@ -7,7 +7,9 @@
 /// list class, T its item class. A concrete view (named "Sorted" + list class)
 /// declares its own meta-object, orders rows in lessThan(), hides rows in
 /// filterAcceptsRow() (both read items through sourceItem(), which may be null),
-/// sorts on column 0 in its constructor and publishes get() to QML.
+/// sorts on column 0 in its constructor and publishes get() to QML. Views with
+/// the usual search pattern, sort type and direction derive from
+/// QQmlSearchSortFilterProxyModel, which keeps those criteria for them.
 ///
 /// The view owns neither its list nor the items; item pointers it hands out are
 /// borrowed. Dynamic sorting and filtering stay on, so list edits and item

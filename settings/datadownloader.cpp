@@ -1,25 +1,14 @@
 #include "settings/datadownloader.h"
 
 #include <QHttpMultiPart>
-#include <QMetaEnum>
 #include <QNetworkAccessManager>
-#include <QSslError>
 #include <QUrl>
 
 #include "app/progressobject.h"
 #include "genericonlinemap/settingslogging.h"
 #include "genericonlinemap/sharednetworkaccessmanager.h"
-#include "genericonlinemap/utils.h"
+#include "settings/networktransfer.h"
 #include "ui/translator.h"
-
-namespace {
-
-QString errorName(QNetworkReply::NetworkError error)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
-}
-
-} // namespace
 
 DataDownloader::DataDownloader(QObject *parent)
     : QObject(parent)
@@ -103,12 +92,11 @@ void DataDownloader::prepareRequest(QNetworkRequest *request)
 {
     if (m_reply) {
         qCWarning(lcSettings) << "DataDownloader: a new request replaces the running one:" << m_reply->url();
-        dropReply();
+        NetworkTransfer::dropReply(m_reply, this);
     }
     m_buffer.clear();
     openProgressDialog();
-    request->setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, true);
-    request->setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    NetworkTransfer::prepareRequest(request);
     restartTimer();
 }
 
@@ -120,26 +108,12 @@ void DataDownloader::connectReply(QNetworkReply *reply)
     connect(reply, &QNetworkReply::readyRead, this, &DataDownloader::readyRead);
     connect(reply, &QNetworkReply::downloadProgress, this, &DataDownloader::downloadProgressHandler);
     connect(reply, &QNetworkReply::uploadProgress, this, &DataDownloader::uploadProgressHandler);
-    connect(reply, &QNetworkReply::sslErrors, this,
-            [](const QList<QSslError> &errors) { qCDebug(lcSettings) << "SSL errors: " << errors; });
-}
-
-// Forgets the running reply without any signal: aborting it can no longer reach this object.
-void DataDownloader::dropReply()
-{
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    NetworkTransfer::logSslErrors(reply, this);
 }
 
 void DataDownloader::restartTimer()
 {
-    if (m_timeoutMs > 0)
-        m_timer.start(m_timeoutMs);
-    else
-        m_timer.stop();
+    NetworkTransfer::restartInactivityTimer(m_timer, m_timeoutMs);
 }
 
 void DataDownloader::readyRead()
@@ -166,16 +140,14 @@ void DataDownloader::uploadProgressHandler(qlonglong bytesSent, qlonglong bytesT
         restartTimer();
     if (!m_showUploadProgress || !m_progressObject)
         return;
-    const QString size = bytesTotal > 0
-                             ? QStringLiteral("%1/%2").arg(getFileSizeString(bytesSent), getFileSizeString(bytesTotal))
-                             : getFileSizeString(bytesSent);
+    const QString size = NetworkTransfer::progressSizeText(bytesSent, bytesTotal);
     m_progressObject->update_message(Translator::instance()->strUploadingData().arg(size));
 }
 
 void DataDownloader::networkReplyError(QNetworkReply::NetworkError error)
 {
     // The outcome is handled once, when the reply finishes.
-    qCDebug(lcSettings) << "networkReplyError:" << errorName(error);
+    qCDebug(lcSettings) << "networkReplyError:" << NetworkTransfer::errorName(error);
 }
 
 void DataDownloader::networkReplyFinished()
@@ -197,7 +169,7 @@ void DataDownloader::networkReplyFinished()
         emit downloadFinished(m_buffer);
         return;
     }
-    qCWarning(lcSettings) << "error: " << errorName(error) << reply->url().toDisplayString(QUrl::RemoveQuery);
+    qCWarning(lcSettings) << "error: " << NetworkTransfer::errorName(error) << reply->url().toDisplayString(QUrl::RemoveQuery);
     if (error != QNetworkReply::OperationCanceledError) {
         showErrorMessage();
         emit downloadError(error);
@@ -211,7 +183,7 @@ void DataDownloader::cancelDownload()
     m_timer.stop();
     closeProgressDialog();
     if (m_reply)
-        dropReply();
+        NetworkTransfer::dropReply(m_reply, this);
     emit canceled();
 }
 
@@ -245,10 +217,5 @@ void DataDownloader::openProgressDialog()
 
 void DataDownloader::closeProgressDialog()
 {
-    if (!m_progressObject)
-        return;
-    ProgressObject *progress = m_progressObject;
-    m_progressObject = nullptr;
-    emit progress->finished();
-    progress->deleteLater();
+    NetworkTransfer::closeProgressDialog(m_progressObject);
 }

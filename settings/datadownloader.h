@@ -84,7 +84,6 @@ private slots:
 private:
     void prepareRequest(QNetworkRequest *request);
     void connectReply(QNetworkReply *reply);
-    void dropReply();
     void restartTimer();
     void onTimeout();
     void openProgressDialog();

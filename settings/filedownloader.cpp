@@ -2,11 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QSslError>
 #include <QUrl>
 #include <QtConcurrent>
 
@@ -15,17 +13,13 @@
 #include "genericonlinemap/sharednetworkaccessmanager.h"
 #include "genericonlinemap/utils.h"
 #include "maps/zipextractor.h"
+#include "settings/networktransfer.h"
 #include "ui/translator.h"
 
 namespace {
 
 const QString FALLBACK_FILE_NAME = QStringLiteral("download");
 constexpr int MAX_FILE_NAME_LENGTH = 255;
-
-QString errorName(QNetworkReply::NetworkError error)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
-}
 
 int httpStatus(const QNetworkReply *reply)
 {
@@ -45,8 +39,7 @@ qint64 contentRangeTotal(const QNetworkReply *reply)
 QNetworkRequest makeRequest(const QString &url)
 {
     QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
-    request.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, true);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    NetworkTransfer::prepareRequest(&request);
     return request;
 }
 
@@ -205,26 +198,12 @@ void FileDownloader::connectReply(QNetworkReply *reply)
     connect(reply, &QNetworkReply::errorOccurred, this, &FileDownloader::networkReplyError);
     connect(reply, &QNetworkReply::readyRead, this, &FileDownloader::readyRead);
     connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::downloadProgressHandler);
-    connect(reply, &QNetworkReply::sslErrors, this,
-            [](const QList<QSslError> &errors) { qCDebug(lcSettings) << "SSL errors: " << errors; });
-}
-
-// Forgets the running reply without any signal: aborting it can no longer reach this object.
-void FileDownloader::dropReply()
-{
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    NetworkTransfer::logSslErrors(reply, this);
 }
 
 void FileDownloader::restartTimer()
 {
-    if (m_timeoutMs > 0)
-        m_timer.start(m_timeoutMs);
-    else
-        m_timer.stop();
+    NetworkTransfer::restartInactivityTimer(m_timer, m_timeoutMs);
 }
 
 void FileDownloader::networkReplyFinishedHead()
@@ -240,7 +219,7 @@ void FileDownloader::networkReplyFinishedHead()
     m_reply = nullptr;
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        qCWarning(lcSettings) << "error: " << errorName(reply->error());
+        qCWarning(lcSettings) << "error: " << NetworkTransfer::errorName(reply->error());
         showErrorMessage(EK_Downloading, QFileInfo(*m_targetFile).fileName());
         cancelDownloads();
         return;
@@ -300,9 +279,7 @@ bool FileDownloader::writeAvailable(QNetworkReply *reply)
 void FileDownloader::downloadProgressHandler(qlonglong bytesReceived, qlonglong bytesTotal)
 {
     if (m_progressObject) {
-        const QString size = bytesTotal > 0 ? QStringLiteral("%1/%2").arg(getFileSizeString(bytesReceived),
-                                                                         getFileSizeString(bytesTotal))
-                                            : getFileSizeString(bytesReceived);
+        const QString size = NetworkTransfer::progressSizeText(bytesReceived, bytesTotal);
         m_progressObject->update_message(Translator::instance()->strDownloadingFile().arg(size));
     }
     emit downloadProgress(bytesReceived, bytesTotal);
@@ -311,7 +288,7 @@ void FileDownloader::downloadProgressHandler(qlonglong bytesReceived, qlonglong 
 void FileDownloader::networkReplyError(QNetworkReply::NetworkError error)
 {
     // The outcome is handled once, when the reply finishes.
-    qCDebug(lcSettings) << "networkReplyError:" << errorName(error);
+    qCDebug(lcSettings) << "networkReplyError:" << NetworkTransfer::errorName(error);
 }
 
 void FileDownloader::networkReplyFinished()
@@ -347,7 +324,7 @@ void FileDownloader::networkReplyFinished()
             return;
         }
     } else if (reply->error() != QNetworkReply::NoError) {
-        qCWarning(lcSettings) << "error: " << errorName(reply->error()) << status;
+        qCWarning(lcSettings) << "error: " << NetworkTransfer::errorName(reply->error()) << status;
         showErrorMessage(EK_Downloading, fileName);
         cancelDownloads();
         return;
@@ -425,7 +402,7 @@ void FileDownloader::cancelDownloads()
     m_timer.stop();
     closeProgressDialog();
     if (m_reply)
-        dropReply();
+        NetworkTransfer::dropReply(m_reply, this);
     if (m_targetFile) {
         m_targetFile->close();
         const bool keep = m_hasCurrent && !m_queue.isEmpty() && m_queue.first().resume;
@@ -479,10 +456,5 @@ void FileDownloader::openProgressDialog()
 
 void FileDownloader::closeProgressDialog()
 {
-    if (!m_progressObject)
-        return;
-    ProgressObject *progress = m_progressObject;
-    m_progressObject = nullptr;
-    emit progress->finished();
-    progress->deleteLater();
+    NetworkTransfer::closeProgressDialog(m_progressObject);
 }

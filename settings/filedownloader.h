@@ -82,7 +82,6 @@ private:
     void sendGet(qint64 rangeStart);
     void connectReply(QNetworkReply *reply);
     bool writeAvailable(QNetworkReply *reply);
-    void dropReply();
     void restartTimer();
     void onTimeout();
     void finishCurrentFile(const QString &path);

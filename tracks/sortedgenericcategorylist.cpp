@@ -1,12 +1,8 @@
 #include "tracks/sortedgenericcategorylist.h"
 
 SortedGenericCategoryList::SortedGenericCategoryList(QObject *parent)
-    : QQmlSortFilterProxyModel<GenericCategoryList, GenericCategory>(parent)
+    : QQmlSearchSortFilterProxyModel(ST_Name, true, parent)
 {
-    sort(0, Qt::AscendingOrder);
-    connect(this, &SortedGenericCategoryList::searchPatternChanged, this, [this]() { invalidate(); });
-    connect(this, &SortedGenericCategoryList::sortTypeChanged, this, &SortedGenericCategoryList::sortAgain);
-    connect(this, &SortedGenericCategoryList::sortAscendingChanged, this, &SortedGenericCategoryList::sortAgain);
 }
 
 SortedGenericCategoryList::~SortedGenericCategoryList() = default;
@@ -20,36 +16,7 @@ GenericCategory *SortedGenericCategoryList::get(int idx) const
 
 void SortedGenericCategoryList::changeSorting(SortType type, bool ascending)
 {
-    m_sortType = type;
-    m_sortAscending = ascending;
-    sortAgain();
-}
-
-bool SortedGenericCategoryList::set_searchPattern(const QString &searchPattern)
-{
-    if (m_searchPattern == searchPattern)
-        return false;
-    m_searchPattern = searchPattern;
-    emit searchPatternChanged(m_searchPattern);
-    return true;
-}
-
-bool SortedGenericCategoryList::set_sortType(SortedGenericCategoryList::SortType sortType)
-{
-    if (m_sortType == sortType)
-        return false;
-    m_sortType = sortType;
-    emit sortTypeChanged(m_sortType);
-    return true;
-}
-
-bool SortedGenericCategoryList::set_sortAscending(bool sortAscending)
-{
-    if (m_sortAscending == sortAscending)
-        return false;
-    m_sortAscending = sortAscending;
-    emit sortAscendingChanged(m_sortAscending);
-    return true;
+    storeSorting(type, ascending);
 }
 
 bool SortedGenericCategoryList::lessThan(const QModelIndex &left, const QModelIndex &right) const
@@ -63,13 +30,9 @@ bool SortedGenericCategoryList::lessThan(const QModelIndex &left, const QModelIn
 
 bool SortedGenericCategoryList::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
-    if (m_searchPattern.isEmpty())
+    const QString &pattern = searchPattern();
+    if (pattern.isEmpty())
         return true;
     const GenericCategory *category = sourceItem(sourceRow);
-    return category && category->name().contains(m_searchPattern, Qt::CaseInsensitive);
-}
-
-void SortedGenericCategoryList::sortAgain()
-{
-    sort(0, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    return category && category->name().contains(pattern, Qt::CaseInsensitive);
 }

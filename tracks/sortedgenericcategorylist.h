@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/qqmlsortfilterproxymodel.h"
+#include "models/qqmlsearchsortfilterproxymodel.h"
 #include "tracks/genericcategorylist.h"
 
 /// The sorted and filtered view of a category list: names containing the search pattern
 /// (without regard to case), ordered by the locale-aware comparison of their names.
-class SortedGenericCategoryList : public QQmlSortFilterProxyModel<GenericCategoryList, GenericCategory>
+class SortedGenericCategoryList : public QQmlSearchSortFilterProxyModel<SortedGenericCategoryList, GenericCategoryList, GenericCategory>
 {
     Q_OBJECT
     Q_PROPERTY(QString searchPattern READ searchPattern WRITE set_searchPattern NOTIFY searchPatternChanged)
@@ -21,18 +21,14 @@ public:
     explicit SortedGenericCategoryList(QObject *parent = nullptr);
     ~SortedGenericCategoryList() override;
 
-    QString searchPattern() const { return m_searchPattern; }
-    SortType sortType() const { return m_sortType; }
-    bool sortAscending() const { return m_sortAscending; }
-
     Q_INVOKABLE GenericCategory *get(int idx) const;
     /// Sets both values without their change signals and sorts again.
     void changeSorting(SortType type, bool ascending);
 
 public slots:
-    bool set_searchPattern(const QString &searchPattern);
-    bool set_sortType(SortedGenericCategoryList::SortType sortType);
-    bool set_sortAscending(bool sortAscending);
+    bool set_searchPattern(const QString &searchPattern) { return updateSearchPattern(searchPattern); }
+    bool set_sortType(SortedGenericCategoryList::SortType sortType) { return updateSortType(sortType); }
+    bool set_sortAscending(bool sortAscending) { return updateSortAscending(sortAscending); }
 
 signals:
     void searchPatternChanged(const QString &searchPattern);
@@ -42,11 +38,4 @@ signals:
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-
-private:
-    void sortAgain();
-
-    QString m_searchPattern;
-    SortType m_sortType = ST_Name;
-    bool m_sortAscending = true;
 };

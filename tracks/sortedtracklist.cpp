@@ -2,15 +2,12 @@
 
 #include <cmath>
 
-SortedTrackList::SortedTrackList(QObject *parent) : QQmlSortFilterProxyModel<TrackList, Track>(parent)
+SortedTrackList::SortedTrackList(QObject *parent)
+    : QQmlSearchSortFilterProxyModel(ST_Date, false, parent)
 {
-    sort(0, Qt::DescendingOrder);
     const auto refilter = [this]() { invalidate(); };
-    connect(this, &SortedTrackList::searchPatternChanged, this, refilter);
     connect(this, &SortedTrackList::folderIdChanged, this, refilter);
     connect(this, &SortedTrackList::categoryIdChanged, this, refilter);
-    connect(this, &SortedTrackList::sortTypeChanged, this, &SortedTrackList::resort);
-    connect(this, &SortedTrackList::sortAscendingChanged, this, &SortedTrackList::resort);
 }
 
 SortedTrackList::~SortedTrackList() = default;
@@ -24,41 +21,12 @@ Track *SortedTrackList::get(int idx) const
 
 void SortedTrackList::setSorting(SortType sortType, bool sortAscending)
 {
-    m_sortType = sortType;
-    m_sortAscending = sortAscending;
-    resort();
+    storeSorting(sortType, sortAscending);
 }
 
 void SortedTrackList::resort()
 {
-    sort(0, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-}
-
-bool SortedTrackList::set_searchPattern(const QString &searchPattern)
-{
-    if (m_searchPattern == searchPattern)
-        return false;
-    m_searchPattern = searchPattern;
-    emit searchPatternChanged(m_searchPattern);
-    return true;
-}
-
-bool SortedTrackList::set_sortType(SortedTrackList::SortType sortType)
-{
-    if (m_sortType == sortType)
-        return false;
-    m_sortType = sortType;
-    emit sortTypeChanged(m_sortType);
-    return true;
-}
-
-bool SortedTrackList::set_sortAscending(bool sortAscending)
-{
-    if (m_sortAscending == sortAscending)
-        return false;
-    m_sortAscending = sortAscending;
-    emit sortAscendingChanged(m_sortAscending);
-    return true;
+    sortAgain();
 }
 
 bool SortedTrackList::update_folderId(qlonglong folderId)
@@ -86,7 +54,7 @@ bool SortedTrackList::lessThan(const QModelIndex &left, const QModelIndex &right
     if (!a || !b)
         return b != nullptr;
     // Each key falls through to the next when equal: date, distance, duration, name.
-    int key = m_sortType;
+    int key = sortType();
     for (int step = 0; step < 4; ++step, key = (key == ST_Duration) ? ST_Name : key + 1) {
         switch (key) {
         case ST_Name:
@@ -121,5 +89,6 @@ bool SortedTrackList::filterAcceptsRow(int sourceRow, const QModelIndex &) const
         return false;
     if (m_categoryId >= 0 && track->cat_activity_id() != m_categoryId)
         return false;
-    return m_searchPattern.isEmpty() || track->name().contains(m_searchPattern, Qt::CaseInsensitive);
+    const QString &pattern = searchPattern();
+    return pattern.isEmpty() || track->name().contains(pattern, Qt::CaseInsensitive);
 }

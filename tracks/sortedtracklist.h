@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/qqmlsortfilterproxymodel.h"
+#include "models/qqmlsearchsortfilterproxymodel.h"
 #include "tracks/tracklist.h"
 
 /// The sorted and filtered view of the list of all tracks: filters by folder, category and
 /// a search text on the name; sorts by name, date, distance or duration.
-class SortedTrackList : public QQmlSortFilterProxyModel<TrackList, Track>
+class SortedTrackList : public QQmlSearchSortFilterProxyModel<SortedTrackList, TrackList, Track>
 {
     Q_OBJECT
     Q_PROPERTY(QString searchPattern READ searchPattern WRITE set_searchPattern NOTIFY searchPatternChanged)
@@ -26,9 +26,6 @@ public:
     explicit SortedTrackList(QObject *parent = nullptr);
     ~SortedTrackList() override;
 
-    QString searchPattern() const { return m_searchPattern; }
-    SortType sortType() const { return m_sortType; }
-    bool sortAscending() const { return m_sortAscending; }
     qlonglong folderId() const { return m_folderId; }
     qlonglong categoryId() const { return m_categoryId; }
 
@@ -38,9 +35,9 @@ public:
     void resort();
 
 public slots:
-    bool set_searchPattern(const QString &searchPattern);
-    bool set_sortType(SortedTrackList::SortType sortType);
-    bool set_sortAscending(bool sortAscending);
+    bool set_searchPattern(const QString &searchPattern) { return updateSearchPattern(searchPattern); }
+    bool set_sortType(SortedTrackList::SortType sortType) { return updateSortType(sortType); }
+    bool set_sortAscending(bool sortAscending) { return updateSortAscending(sortAscending); }
     bool update_folderId(qlonglong folderId);
     bool update_categoryId(qlonglong categoryId);
 
@@ -56,9 +53,6 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
-    QString m_searchPattern;
-    SortType m_sortType = ST_Date;
-    bool m_sortAscending = false;
     qlonglong m_folderId = -1;
     qlonglong m_categoryId = -1;
 };

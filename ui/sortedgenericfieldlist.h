@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "models/qqmlsortfilterproxymodel.h"
+#include "models/qqmlsearchsortfilterproxymodel.h"
 #include "ui/genericfield.h"
 #include "ui/genericfieldlist.h"
 
@@ -10,7 +10,7 @@
 /// creation order (`ST_Order`) or labels (`ST_Name`), in the direction of `sortAscending`. A
 /// non-empty `searchPattern` keeps the fields whose label or section contains it (ignoring case)
 /// or whose matchesSearchPattern() accepts it. The view never owns the form.
-class SortedGenericFieldList : public QQmlSortFilterProxyModel<GenericFieldList, GenericField>
+class SortedGenericFieldList : public QQmlSearchSortFilterProxyModel<SortedGenericFieldList, GenericFieldList, GenericField>
 {
     Q_OBJECT
     Q_PROPERTY(QString searchPattern READ searchPattern WRITE set_searchPattern NOTIFY searchPatternChanged)
@@ -27,17 +27,13 @@ public:
     explicit SortedGenericFieldList(QObject *parent = nullptr);
     ~SortedGenericFieldList() override;
 
-    QString searchPattern() const { return m_searchPattern; }
-    SortType sortType() const { return m_sortType; }
-    bool sortAscending() const { return m_sortAscending; }
-
     /// The field in row idx of the view; null outside the view.
     Q_INVOKABLE GenericField *get(int idx) const;
 
 public slots:
-    bool set_searchPattern(const QString &searchPattern);
-    bool set_sortType(SortedGenericFieldList::SortType sortType);
-    bool set_sortAscending(bool sortAscending);
+    bool set_searchPattern(const QString &searchPattern) { return updateSearchPattern(searchPattern); }
+    bool set_sortType(SortedGenericFieldList::SortType sortType) { return updateSortType(sortType); }
+    bool set_sortAscending(bool sortAscending) { return updateSortAscending(sortAscending); }
 
 signals:
     void searchPatternChanged(const QString &searchPattern);
@@ -47,11 +43,4 @@ signals:
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-
-private:
-    void sortAgain();
-
-    QString m_searchPattern;
-    SortType m_sortType = ST_Order;
-    bool m_sortAscending = true;
 };

@@ -4,13 +4,13 @@
 #include <QObject>
 #include <QString>
 
-#include "models/qqmlsortfilterproxymodel.h"
+#include "models/qqmlsearchsortfilterproxymodel.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 
 /// The sorted and filtered view of a KeyValueItemList: sorted by label unless told
 /// otherwise, filtered on the label and on the value's text. Owns neither list nor items.
-class SortedKeyValueItemList : public QQmlSortFilterProxyModel<KeyValueItemList, KeyValueItem>
+class SortedKeyValueItemList : public QQmlSearchSortFilterProxyModel<SortedKeyValueItemList, KeyValueItemList, KeyValueItem>
 {
     Q_OBJECT
     Q_PROPERTY(QString searchPattern READ searchPattern WRITE set_searchPattern NOTIFY searchPatternChanged)
@@ -28,17 +28,13 @@ public:
     explicit SortedKeyValueItemList(QObject *parent = nullptr);
     ~SortedKeyValueItemList() override;
 
-    QString searchPattern() const { return m_searchPattern; }
-    SortType sortType() const { return m_sortType; }
-    bool sortAscending() const { return m_sortAscending; }
-
     /// The item in row idx of the view; null outside the view's rows.
     Q_INVOKABLE KeyValueItem *get(int idx) const;
 
 public slots:
-    bool set_searchPattern(const QString &searchPattern);
-    bool set_sortType(SortedKeyValueItemList::SortType sortType);
-    bool set_sortAscending(bool sortAscending);
+    bool set_searchPattern(const QString &searchPattern) { return updateSearchPattern(searchPattern); }
+    bool set_sortType(SortedKeyValueItemList::SortType sortType) { return updateSortType(sortType); }
+    bool set_sortAscending(bool sortAscending) { return updateSortAscending(sortAscending); }
 
 signals:
     void searchPatternChanged(QString searchPattern);
@@ -48,11 +44,4 @@ signals:
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-
-private:
-    void sortAgain();
-
-    QString m_searchPattern;
-    SortType m_sortType = ST_Name;
-    bool m_sortAscending = true;
 };

@@ -247,6 +247,16 @@ bool AbstractDatabaseManager::ensureColumns(const QString &table, const QList<Da
     return allAdded;
 }
 
+bool AbstractDatabaseManager::createOrExtendTable(const QString &table, const QList<DatabaseColumn> &columns)
+{
+    bool ok = false;
+    if (!tableExists(table, &ok) && ok)
+        return createTable(table, columns);
+    if (ok)
+        ensureColumns(table, columns);
+    return false;
+}
+
 bool AbstractDatabaseManager::createIndex(const QString &table, const QList<DatabaseColumn> &columns,
                                           const QString &indexName, bool unique)
 {
@@ -255,13 +265,18 @@ bool AbstractDatabaseManager::createIndex(const QString &table, const QList<Data
 
 bool AbstractDatabaseManager::executeWithValues(const QString &sql, const QList<DatabaseColumn> &values)
 {
+    return executeBound(sql, values, &AbstractDatabaseManager::bindValue);
+}
+
+bool AbstractDatabaseManager::executeBound(const QString &sql, const QList<DatabaseColumn> &values, ValueBinder bind)
+{
     if (!m_statement)
         return false;
     try {
         m_statement->Prepare(sql);
         int index = 1;
         for (const DatabaseColumn &value : values)
-            bindValue(m_statement, index++, value);
+            bind(m_statement, index++, value);
         m_statement->ExecuteAndFree();
         return true;
     } catch (const vdsqlite::SQLiteException &e) {
@@ -282,7 +297,12 @@ bool AbstractDatabaseManager::deleteRows(const QString &table, const QList<Datab
 
 qint64 AbstractDatabaseManager::insertRow(const QString &table, const QList<DatabaseColumn> &values)
 {
-    if (!executeWithValues(buildInsert(table, columnNames(values)), values))
+    return insertBound(table, values, &AbstractDatabaseManager::bindValue);
+}
+
+qint64 AbstractDatabaseManager::insertBound(const QString &table, const QList<DatabaseColumn> &values, ValueBinder bind)
+{
+    if (!executeBound(buildInsert(table, columnNames(values)), values, bind))
         return -1;
     if (m_database->GetDatabaseChanges() < 1)
         return -1;
@@ -398,6 +418,14 @@ int AbstractDatabaseManager::changedRows() const
     return m_database ? m_database->GetDatabaseChanges() : 0;
 }
 
+bool AbstractDatabaseManager::rowWasUpdated(const QString &table, qint64 id) const
+{
+    if (changedRows() >= 1)
+        return true;
+    qCWarning(lcStorage).noquote().nospace() << table << ": no row " << id << " to update; nothing saved";
+    return false;
+}
+
 void AbstractDatabaseManager::bindValueOrNull(vdsqlite::SQLiteStatement *statement, int index,
                                               const DatabaseColumn &column)
 {
@@ -409,29 +437,12 @@ void AbstractDatabaseManager::bindValueOrNull(vdsqlite::SQLiteStatement *stateme
 
 bool AbstractDatabaseManager::executeWithNullableValues(const QString &sql, const QList<DatabaseColumn> &values)
 {
-    if (!m_statement)
-        return false;
-    try {
-        m_statement->Prepare(sql);
-        int index = 1;
-        for (const DatabaseColumn &value : values)
-            bindValueOrNull(m_statement, index++, value);
-        m_statement->ExecuteAndFree();
-        return true;
-    } catch (const vdsqlite::SQLiteException &e) {
-        logException(e, SOURCE, __LINE__);
-        m_statement->FreeQuery();
-    }
-    return false;
+    return executeBound(sql, values, &AbstractDatabaseManager::bindValueOrNull);
 }
 
 qint64 AbstractDatabaseManager::insertNullableRow(const QString &table, const QList<DatabaseColumn> &values)
 {
-    if (!executeWithNullableValues(buildInsert(table, columnNames(values)), values))
-        return -1;
-    if (m_database->GetDatabaseChanges() < 1)
-        return -1;
-    return m_database->GetLastInsertRowId();
+    return insertBound(table, values, &AbstractDatabaseManager::bindValueOrNull);
 }
 
 bool AbstractDatabaseManager::updateNullableRow(const QString &table, const QList<DatabaseColumn> &values,

@@ -68,6 +68,9 @@ public:
     bool addColumn(const QString &table, const DatabaseColumn &column);
     /// Adds every given column that the table lacks.
     bool ensureColumns(const QString &table, const QList<DatabaseColumn> &columns);
+    /// Creates the table when it does not exist yet, else adds the columns it lacks. True only
+    /// when the table was created now (the moment to make its indexes).
+    bool createOrExtendTable(const QString &table, const QList<DatabaseColumn> &columns);
     bool createIndex(const QString &table, const QList<DatabaseColumn> &columns, const QString &indexName,
                      bool unique);
     /// Prepares the text, binds the values (parameters 1, 2, ...) by their type codes, runs it once.
@@ -112,8 +115,56 @@ protected:
     bool rowExists(const QString &table, const QString &idColumn, qint64 id);
     /// Rows changed by the last INSERT, UPDATE or DELETE on the connection.
     int changedRows() const;
+    /// After the UPDATE of the row with that id in table: true when it changed a row, else
+    /// logs "<table>: no row <id> to update; nothing saved" and returns false.
+    bool rowWasUpdated(const QString &table, qint64 id) const;
+
+    /// Gives item the id of the row just inserted through setRowId (its update_ or set_dbRowId);
+    /// a rollback of the transaction running now gives the item its old id back.
+    template<typename Item, typename Owner>
+    void adoptInsertedRowId(Item *item, qint64 newId, bool (Owner::*setRowId)(qlonglong))
+    {
+        const qlonglong oldId = item->dbRowId();
+        if (!(item->*setRowId)(newId))
+            return;
+        QPointer<Item> guarded(item);
+        onRollback([guarded, setRowId, oldId]() {
+            if (guarded)
+                (guarded.data()->*setRowId)(oldId);
+        });
+    }
+
+    /// Saves the row of item in table: row holds every column, idColumn with the item's id.
+    /// An item with an id above 0 has its row updated (false when there is none); any other is
+    /// inserted and given the new id as adoptInsertedRowId() does. With nullableValues the
+    /// values bind as in insertNullableRow() and updateNullableRow().
+    template<typename Item, typename Owner>
+    bool saveItemRow(Item *item, bool (Owner::*setRowId)(qlonglong), const QString &table,
+                     DatabaseColumnMap row, const QString &idColumn, bool nullableValues = false)
+    {
+        const DatabaseColumn key = row.column(idColumn);
+        row.remove(idColumn);
+        const QList<DatabaseColumn> values = row.orderedColumns();
+        if (item->dbRowId() > 0) {
+            const bool updated = nullableValues ? updateNullableRow(table, values, {key})
+                                                : updateRow(table, values, {key});
+            return updated && rowWasUpdated(table, item->dbRowId());
+        }
+        const qint64 newId = nullableValues ? insertNullableRow(table, values) : insertRow(table, values);
+        if (newId < 0)
+            return false;
+        adoptInsertedRowId(item, newId, setRowId);
+        return true;
+    }
 
     vdsqlite::SQLiteDatabase *m_database = nullptr;
     vdsqlite::SQLiteStatement *m_statement = nullptr;
     QPointer<GlobalSettings> m_settings;
+
+private:
+    using ValueBinder = void (*)(vdsqlite::SQLiteStatement *statement, int index, const DatabaseColumn &column);
+
+    /// executeWithValues and insertRow, binding every value with bind.
+    bool executeBound(const QString &sql, const QList<DatabaseColumn> &values, ValueBinder bind);
+    qint64 insertBound(const QString &table, const QList<DatabaseColumn> &values, ValueBinder bind);
 };

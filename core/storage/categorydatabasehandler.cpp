@@ -1,6 +1,5 @@
 #include "core/storage/categorydatabasehandler.h"
 
-#include <QPointer>
 
 #include "core/storage/storagelogging.h"
 #include "platform/sqlite/sqlitedatabase.h"
@@ -39,13 +38,8 @@ CategoryDatabaseHandler::CategoryDatabaseHandler(int storedVersion, vdsqlite::SQ
     addColumnDefinition(m_columns, latin(COLUMN_TYPE), DatabaseColumn::CT_Int);
     addColumnDefinition(m_columns, latin(COLUMN_FIELDS), DatabaseColumn::CT_Blob);
 
-    bool ok = false;
-    if (!tableExists(latin(TABLE), &ok) && ok) {
-        if (createTable(latin(TABLE), m_columns.orderedColumns()))
-            createIndex(latin(TABLE), {m_columns.column(latin(COLUMN_TYPE))}, latin(INDEX_TYPE), false);
-    } else if (ok) {
-        ensureColumns(latin(TABLE), m_columns.orderedColumns());
-    }
+    if (createOrExtendTable(latin(TABLE), m_columns.orderedColumns()))
+        createIndex(latin(TABLE), {m_columns.column(latin(COLUMN_TYPE))}, latin(INDEX_TYPE), false);
 }
 
 CategoryDatabaseHandler::~CategoryDatabaseHandler() = default;
@@ -65,32 +59,7 @@ bool CategoryDatabaseHandler::saveCategory(GenericCategory *category)
         return false;
     DatabaseColumnMap row = m_columns;
     setColumnValues(row, category);
-    const DatabaseColumn key = row.column(latin(COLUMN_ID));
-    row.remove(latin(COLUMN_ID));
-
-    if (category->dbRowId() > 0) {
-        if (!updateRow(latin(TABLE), row.orderedColumns(), {key}))
-            return false;
-        if (m_database->GetDatabaseChanges() < 1) {
-            qCWarning(lcStorage).nospace() << "GENERIC_CATEGORY: no row " << category->dbRowId()
-                                           << " to update; nothing saved";
-            return false;
-        }
-        return true;
-    }
-
-    const qint64 newId = insertRow(latin(TABLE), row.orderedColumns());
-    if (newId < 0)
-        return false;
-    const qlonglong oldId = category->dbRowId();
-    if (category->update_dbRowId(newId)) {
-        QPointer<GenericCategory> guarded(category);
-        onRollback([guarded, oldId]() {
-            if (guarded)
-                guarded->update_dbRowId(oldId);
-        });
-    }
-    return true;
+    return saveItemRow(category, &GenericCategory::update_dbRowId, latin(TABLE), row, latin(COLUMN_ID));
 }
 
 bool CategoryDatabaseHandler::deleteCategory(GenericCategory *category)

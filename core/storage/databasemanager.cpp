@@ -312,97 +312,7 @@ bool DatabaseManager::tableUnavailable(const char *table, bool *ok) const
     return false;
 }
 
-bool DatabaseManager::saveMap(MapFileObject *map)
-{
-    CallLock lock(this, "saveMap");
-    if (!lock.isHeld() || !m_mapHandler)
-        return lock.isHeld() ? tableUnavailable("MAPS") : false;
-    return m_mapHandler->saveMap(map);
-}
-
-bool DatabaseManager::deleteMap(MapFileObject *map)
-{
-    CallLock lock(this, "deleteMap");
-    if (!lock.isHeld() || !m_mapHandler)
-        return lock.isHeld() ? tableUnavailable("MAPS") : false;
-    return m_mapHandler->deleteMap(map);
-}
-
-QList<MapFileObject *> DatabaseManager::loadMaps(bool *ok)
-{
-    if (ok)
-        *ok = false;
-    CallLock lock(this, "loadMaps");
-    if (!lock.isHeld())
-        return {};
-    if (!m_mapHandler) {
-        tableUnavailable("MAPS", ok);
-        return {};
-    }
-    return m_mapHandler->loadMaps(ok);
-}
-
-bool DatabaseManager::saveStyle(MapStyleObject *style)
-{
-    CallLock lock(this, "saveStyle");
-    if (!lock.isHeld() || !m_styleHandler)
-        return lock.isHeld() ? tableUnavailable("MAPSTYLES") : false;
-    return m_styleHandler->saveStyle(style);
-}
-
-bool DatabaseManager::deleteStyle(MapStyleObject *style)
-{
-    CallLock lock(this, "deleteStyle");
-    if (!lock.isHeld() || !m_styleHandler)
-        return lock.isHeld() ? tableUnavailable("MAPSTYLES") : false;
-    return m_styleHandler->deleteStyle(style);
-}
-
-QList<MapStyleObject *> DatabaseManager::loadStyles(bool *ok)
-{
-    if (ok)
-        *ok = false;
-    CallLock lock(this, "loadStyles");
-    if (!lock.isHeld())
-        return {};
-    if (!m_styleHandler) {
-        tableUnavailable("MAPSTYLES", ok);
-        return {};
-    }
-    return m_styleHandler->loadStyles(ok);
-}
-
-bool DatabaseManager::saveCategory(GenericCategory *category)
-{
-    CallLock lock(this, "saveCategory");
-    if (!lock.isHeld() || !m_categoryHandler)
-        return lock.isHeld() ? tableUnavailable("GENERIC_CATEGORY") : false;
-    return m_categoryHandler->saveCategory(category);
-}
-
-bool DatabaseManager::deleteCategory(GenericCategory *category)
-{
-    CallLock lock(this, "deleteCategory");
-    if (!lock.isHeld() || !m_categoryHandler)
-        return lock.isHeld() ? tableUnavailable("GENERIC_CATEGORY") : false;
-    return m_categoryHandler->deleteCategory(category);
-}
-
-QList<GenericCategory *> DatabaseManager::loadCategories(int categoryType, bool *ok)
-{
-    if (ok)
-        *ok = false;
-    CallLock lock(this, "loadCategories");
-    if (!lock.isHeld())
-        return {};
-    if (!m_categoryHandler) {
-        tableUnavailable("GENERIC_CATEGORY", ok);
-        return {};
-    }
-    return m_categoryHandler->loadCategories(categoryType, ok);
-}
-
-// Facade calls of the track and overlay tables: take the lock, find the handler (or report
+// Facade calls of the tables: take the lock, find the handler (or report
 // the table as unavailable), forward.
 #define VD_FORWARD_BOOL(call, handler, table, expression)                                                            \
     CallLock lock(this, call);                                                                                     \
@@ -423,6 +333,51 @@ QList<GenericCategory *> DatabaseManager::loadCategories(int categoryType, bool 
         return {};                                                                                                 \
     }                                                                                                              \
     return handler->expression;
+
+bool DatabaseManager::saveMap(MapFileObject *map)
+{
+    VD_FORWARD_BOOL("saveMap", m_mapHandler, "MAPS", saveMap(map))
+}
+
+bool DatabaseManager::deleteMap(MapFileObject *map)
+{
+    VD_FORWARD_BOOL("deleteMap", m_mapHandler, "MAPS", deleteMap(map))
+}
+
+QList<MapFileObject *> DatabaseManager::loadMaps(bool *ok)
+{
+    VD_FORWARD_LIST("loadMaps", m_mapHandler, "MAPS", loadMaps(ok))
+}
+
+bool DatabaseManager::saveStyle(MapStyleObject *style)
+{
+    VD_FORWARD_BOOL("saveStyle", m_styleHandler, "MAPSTYLES", saveStyle(style))
+}
+
+bool DatabaseManager::deleteStyle(MapStyleObject *style)
+{
+    VD_FORWARD_BOOL("deleteStyle", m_styleHandler, "MAPSTYLES", deleteStyle(style))
+}
+
+QList<MapStyleObject *> DatabaseManager::loadStyles(bool *ok)
+{
+    VD_FORWARD_LIST("loadStyles", m_styleHandler, "MAPSTYLES", loadStyles(ok))
+}
+
+bool DatabaseManager::saveCategory(GenericCategory *category)
+{
+    VD_FORWARD_BOOL("saveCategory", m_categoryHandler, "GENERIC_CATEGORY", saveCategory(category))
+}
+
+bool DatabaseManager::deleteCategory(GenericCategory *category)
+{
+    VD_FORWARD_BOOL("deleteCategory", m_categoryHandler, "GENERIC_CATEGORY", deleteCategory(category))
+}
+
+QList<GenericCategory *> DatabaseManager::loadCategories(int categoryType, bool *ok)
+{
+    VD_FORWARD_LIST("loadCategories", m_categoryHandler, "GENERIC_CATEGORY", loadCategories(categoryType, ok))
+}
 
 bool DatabaseManager::saveTrack(Track *track)
 {
@@ -644,36 +599,21 @@ QList<TrackWaypoint *> DatabaseManager::loadOverlayWaypoints(qlonglong overlayId
                     loadOverlayWaypoints(overlayId, limit, area, searchText, ok))
 }
 
-#undef VD_FORWARD_BOOL
-#undef VD_FORWARD_LIST
-
 bool DatabaseManager::saveStorageItem(AbstractDatabaseStorageItem *item)
 {
-    CallLock lock(this, "saveStorageItem");
-    if (!lock.isHeld() || !m_storageItemHandler)
-        return lock.isHeld() ? tableUnavailable("STORAGE_ENTRIES") : false;
-    return m_storageItemHandler->saveItem(item);
+    VD_FORWARD_BOOL("saveStorageItem", m_storageItemHandler, "STORAGE_ENTRIES", saveItem(item))
 }
 
 bool DatabaseManager::deleteStorageItem(AbstractDatabaseStorageItem *item)
 {
-    CallLock lock(this, "deleteStorageItem");
-    if (!lock.isHeld() || !m_storageItemHandler)
-        return lock.isHeld() ? tableUnavailable("STORAGE_ENTRIES") : false;
-    return m_storageItemHandler->deleteItem(item);
+    VD_FORWARD_BOOL("deleteStorageItem", m_storageItemHandler, "STORAGE_ENTRIES", deleteItem(item))
 }
 
 QList<AbstractDatabaseStorageItem *> DatabaseManager::loadStorageItems(AbstractDatabaseStorageItem *prototype,
                                                                        bool *ok)
 {
-    if (ok)
-        *ok = false;
-    CallLock lock(this, "loadStorageItems");
-    if (!lock.isHeld())
-        return {};
-    if (!m_storageItemHandler) {
-        tableUnavailable("STORAGE_ENTRIES", ok);
-        return {};
-    }
-    return m_storageItemHandler->loadItems(prototype, ok);
+    VD_FORWARD_LIST("loadStorageItems", m_storageItemHandler, "STORAGE_ENTRIES", loadItems(prototype, ok))
 }
+
+#undef VD_FORWARD_BOOL
+#undef VD_FORWARD_LIST

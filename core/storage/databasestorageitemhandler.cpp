@@ -1,6 +1,5 @@
 #include "core/storage/databasestorageitemhandler.h"
 
-#include <QPointer>
 
 #include "core/storage/abstractdatabasestorageitem.h"
 #include "core/storage/storagelogging.h"
@@ -28,13 +27,9 @@ DatabaseStorageItemHandler::DatabaseStorageItemHandler(int storedVersion, vdsqli
     addColumnDefinition(m_columns, QLatin1String(COLUMN_TYPE), DatabaseColumn::CT_Int);
     addColumnDefinition(m_columns, QLatin1String(COLUMN_DATA), DatabaseColumn::CT_Blob);
 
-    bool ok = false;
-    if (!tableExists(QLatin1String(TABLE), &ok) && ok) {
-        if (createTable(QLatin1String(TABLE), m_columns.orderedColumns()))
-            createIndex(QLatin1String(TABLE), {m_columns.column(QLatin1String(COLUMN_TYPE))},
-                        QLatin1String(INDEX_TYPE), false);
-    }
-    ensureColumns(QLatin1String(TABLE), m_columns.orderedColumns());
+    if (createOrExtendTable(QLatin1String(TABLE), m_columns.orderedColumns()))
+        createIndex(QLatin1String(TABLE), {m_columns.column(QLatin1String(COLUMN_TYPE))}, QLatin1String(INDEX_TYPE),
+                    false);
 }
 
 DatabaseStorageItemHandler::~DatabaseStorageItemHandler() = default;
@@ -47,33 +42,8 @@ bool DatabaseStorageItemHandler::saveItem(AbstractDatabaseStorageItem *item)
     row.setValue(QLatin1String(COLUMN_ID), item->dbRowId());
     row.setValue(QLatin1String(COLUMN_TYPE), int(item->storageType()));
     row.setValue(QLatin1String(COLUMN_DATA), serializeMap(item->toMap()));
-
-    if (item->dbRowId() > 0) {
-        const QList<DatabaseColumn> keys{row.column(QLatin1String(COLUMN_ID))};
-        row.remove(QLatin1String(COLUMN_ID));
-        if (!updateRow(QLatin1String(TABLE), row.orderedColumns(), keys))
-            return false;
-        if (changedRows() < 1) {
-            qCWarning(lcStorage).nospace() << "STORAGE_ENTRIES: no row " << item->dbRowId()
-                                           << " to update; nothing saved";
-            return false;
-        }
-        return true;
-    }
-
-    row.remove(QLatin1String(COLUMN_ID));
-    const qint64 newId = insertRow(QLatin1String(TABLE), row.orderedColumns());
-    if (newId < 0)
-        return false;
-    const qlonglong oldId = item->dbRowId();
-    if (item->update_dbRowId(newId)) {
-        QPointer<AbstractDatabaseStorageItem> guarded(item);
-        onRollback([guarded, oldId]() {
-            if (guarded)
-                guarded->update_dbRowId(oldId);
-        });
-    }
-    return true;
+    return saveItemRow(item, &AbstractDatabaseStorageItem::update_dbRowId, QLatin1String(TABLE), row,
+                       QLatin1String(COLUMN_ID));
 }
 
 bool DatabaseStorageItemHandler::deleteItem(AbstractDatabaseStorageItem *item)

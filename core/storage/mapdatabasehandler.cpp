@@ -1,7 +1,6 @@
 #include "core/storage/mapdatabasehandler.h"
 
 #include <QGeoRectangle>
-#include <QPointer>
 
 #include "core/storage/storagelogging.h"
 #include "maps/mapfileobject.h"
@@ -102,11 +101,7 @@ MapDatabaseHandler::MapDatabaseHandler(int storedVersion, vdsqlite::SQLiteDataba
     for (const auto &column : columns)
         addColumnDefinition(m_columns, latin(column.first), column.second, column.first == COLUMN_ID);
 
-    bool ok = false;
-    if (!tableExists(latin(TABLE), &ok) && ok)
-        createTable(latin(TABLE), m_columns.orderedColumns());
-    else if (ok)
-        ensureColumns(latin(TABLE), m_columns.orderedColumns());
+    createOrExtendTable(latin(TABLE), m_columns.orderedColumns());
 }
 
 MapDatabaseHandler::~MapDatabaseHandler() = default;
@@ -161,31 +156,7 @@ bool MapDatabaseHandler::saveMap(MapFileObject *map)
     }
     DatabaseColumnMap row = m_columns;
     setColumnValues(row, map);
-    const DatabaseColumn key = row.column(latin(COLUMN_ID));
-    row.remove(latin(COLUMN_ID));
-
-    if (map->dbRowId() > 0) {
-        if (!updateRow(latin(TABLE), row.orderedColumns(), {key}))
-            return false;
-        if (m_database->GetDatabaseChanges() < 1) {
-            qCWarning(lcStorage).nospace() << "MAPS: no row " << map->dbRowId() << " to update; nothing saved";
-            return false;
-        }
-        return true;
-    }
-
-    const qint64 newId = insertRow(latin(TABLE), row.orderedColumns());
-    if (newId < 0)
-        return false;
-    const qlonglong oldId = map->dbRowId();
-    if (map->set_dbRowId(newId)) {
-        QPointer<MapFileObject> guarded(map);
-        onRollback([guarded, oldId]() {
-            if (guarded)
-                guarded->set_dbRowId(oldId);
-        });
-    }
-    return true;
+    return saveItemRow(map, &MapFileObject::set_dbRowId, latin(TABLE), row, latin(COLUMN_ID));
 }
 
 bool MapDatabaseHandler::deleteMap(MapFileObject *map)

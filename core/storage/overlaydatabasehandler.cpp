@@ -52,11 +52,7 @@ OverlayDatabaseHandler::OverlayDatabaseHandler(int storedVersion, vdsqlite::SQLi
     addColumnDefinition(m_columns, latin(COLUMN_TYPE), DatabaseColumn::CT_Int);
     addColumnDefinition(m_columns, latin(COLUMN_DATE), DatabaseColumn::CT_Int64);
     addColumnDefinition(m_columns, latin(COLUMN_PARAMETERS), DatabaseColumn::CT_Blob);
-    bool ok = false;
-    if (!tableExists(latin(TABLE), &ok) && ok)
-        createTable(latin(TABLE), m_columns.orderedColumns());
-    if (ok)
-        ensureColumns(latin(TABLE), m_columns.orderedColumns());
+    createOrExtendTable(latin(TABLE), m_columns.orderedColumns());
 }
 
 OverlayDatabaseHandler::~OverlayDatabaseHandler() = default;
@@ -76,30 +72,7 @@ bool OverlayDatabaseHandler::saveOverlay(AbstractOverlay *overlay)
         return false;
     DatabaseColumnMap row = m_columns;
     fillOverlayColumns(row, overlay);
-    const DatabaseColumn key = row.column(latin(COLUMN_ID));
-    row.remove(latin(COLUMN_ID));
-    if (overlay->dbRowId() > 0) {
-        if (!updateRow(latin(TABLE), row.orderedColumns(), {key}))
-            return false;
-        if (changedRows() < 1) {
-            qCWarning(lcStorage).nospace() << "OVERLAYS_2: no row " << overlay->dbRowId()
-                                           << " to update; nothing saved";
-            return false;
-        }
-        return true;
-    }
-    const qint64 newId = insertRow(latin(TABLE), row.orderedColumns());
-    if (newId < 0)
-        return false;
-    const qlonglong oldId = overlay->dbRowId();
-    if (overlay->update_dbRowId(newId)) {
-        QPointer<AbstractOverlay> guarded(overlay);
-        onRollback([guarded, oldId]() {
-            if (guarded)
-                guarded->update_dbRowId(oldId);
-        });
-    }
-    return true;
+    return saveItemRow(overlay, &AbstractOverlay::update_dbRowId, latin(TABLE), row, latin(COLUMN_ID));
 }
 
 bool OverlayDatabaseHandler::deleteOverlay(AbstractOverlay *overlay)

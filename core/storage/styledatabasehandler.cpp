@@ -1,8 +1,6 @@
 #include "core/storage/styledatabasehandler.h"
 
-#include <QPointer>
 
-#include "core/storage/storagelogging.h"
 #include "maps/mapstyleobject.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
@@ -46,11 +44,7 @@ StyleDatabaseHandler::StyleDatabaseHandler(int storedVersion, vdsqlite::SQLiteDa
     addColumnDefinition(m_columns, latin(COLUMN_HILLSHADING), DatabaseColumn::CT_Int);
     addColumnDefinition(m_columns, latin(COLUMN_FLAGS2), DatabaseColumn::CT_Blob);
 
-    bool ok = false;
-    if (!tableExists(latin(TABLE), &ok) && ok)
-        createTable(latin(TABLE), m_columns.orderedColumns());
-    else if (ok)
-        ensureColumns(latin(TABLE), m_columns.orderedColumns());
+    createOrExtendTable(latin(TABLE), m_columns.orderedColumns());
 }
 
 StyleDatabaseHandler::~StyleDatabaseHandler() = default;
@@ -73,31 +67,7 @@ bool StyleDatabaseHandler::saveStyle(MapStyleObject *style)
         return false;
     DatabaseColumnMap row = m_columns;
     setColumnValues(row, style);
-    const DatabaseColumn key = row.column(latin(COLUMN_ID));
-    row.remove(latin(COLUMN_ID));
-
-    if (style->dbRowId() > 0) {
-        if (!updateRow(latin(TABLE), row.orderedColumns(), {key}))
-            return false;
-        if (m_database->GetDatabaseChanges() < 1) {
-            qCWarning(lcStorage).nospace() << "MAPSTYLES: no row " << style->dbRowId() << " to update; nothing saved";
-            return false;
-        }
-        return true;
-    }
-
-    const qint64 newId = insertRow(latin(TABLE), row.orderedColumns());
-    if (newId < 0)
-        return false;
-    const qlonglong oldId = style->dbRowId();
-    if (style->set_dbRowId(newId)) {
-        QPointer<MapStyleObject> guarded(style);
-        onRollback([guarded, oldId]() {
-            if (guarded)
-                guarded->set_dbRowId(oldId);
-        });
-    }
-    return true;
+    return saveItemRow(style, &MapStyleObject::set_dbRowId, latin(TABLE), row, latin(COLUMN_ID));
 }
 
 bool StyleDatabaseHandler::deleteStyle(MapStyleObject *style)

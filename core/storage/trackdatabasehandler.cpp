@@ -127,14 +127,9 @@ void TrackDatabaseHandler::createTrackPointTable()
     };
     for (const auto &column : columns)
         addColumnDefinition(m_pointColumns, latin(column.first), column.second, column.first == POINT_ID);
-    bool ok = false;
-    if (!tableExists(latin(TABLE_POINTS), &ok) && ok) {
-        if (createTable(latin(TABLE_POINTS), m_pointColumns.orderedColumns()))
-            createIndex(latin(TABLE_POINTS), m_pointColumns.columnsNamed({latin(SEGMENT_ID), latin(POINT_TIME)}),
-                        latin(INDEX_POINTS), false);
-    } else if (ok) {
-        ensureColumns(latin(TABLE_POINTS), m_pointColumns.orderedColumns());
-    }
+    if (createOrExtendTable(latin(TABLE_POINTS), m_pointColumns.orderedColumns()))
+        createIndex(latin(TABLE_POINTS), m_pointColumns.columnsNamed({latin(SEGMENT_ID), latin(POINT_TIME)}),
+                    latin(INDEX_POINTS), false);
 }
 
 void TrackDatabaseHandler::createTrackSegmentTable()
@@ -221,30 +216,7 @@ bool TrackDatabaseHandler::saveTrack(Track *track)
     row.setValue(latin(TRACK_FOLDER), track->folderId());
     row.setValue(latin(TRACK_ROUTING), serializeMap(track->getRoutingInstructionsAsMap()));
     row.setValue(latin(TRACK_FLAGS), serializeMap(track->getFlagsAsMap()));
-    const DatabaseColumn key = row.column(latin(TRACK_ID));
-    row.remove(latin(TRACK_ID));
-
-    if (track->dbRowId() > 0) {
-        if (!updateNullableRow(latin(TABLE_TRACKS), row.orderedColumns(), {key}))
-            return false;
-        if (changedRows() < 1) {
-            qCWarning(lcStorage).nospace() << "TRACKS: no row " << track->dbRowId() << " to update; nothing saved";
-            return false;
-        }
-        return true;
-    }
-    const qint64 newId = insertNullableRow(latin(TABLE_TRACKS), row.orderedColumns());
-    if (newId < 0)
-        return false;
-    const qlonglong oldId = track->dbRowId();
-    if (track->set_dbRowId(newId)) {
-        QPointer<Track> guarded(track);
-        onRollback([guarded, oldId]() {
-            if (guarded)
-                guarded->set_dbRowId(oldId);
-        });
-    }
-    return true;
+    return saveItemRow(track, &Track::set_dbRowId, latin(TABLE_TRACKS), row, latin(TRACK_ID), true);
 }
 
 QList<Track *> TrackDatabaseHandler::loadTracks(bool *ok)
@@ -334,31 +306,7 @@ bool TrackDatabaseHandler::saveTrackSegment(TrackSegment *segment, qint64 trackI
     row.setValue(latin(SEGMENT_ASCENT), double(segment->ascent()));
     row.setValue(latin(SEGMENT_DESCENT), double(segment->descent()));
     row.setValue(latin(SEGMENT_COLOR), colorValue(segment->color()));
-    const DatabaseColumn key = row.column(latin(SEGMENT_ID));
-    row.remove(latin(SEGMENT_ID));
-
-    if (segment->dbRowId() > 0) {
-        if (!updateNullableRow(latin(TABLE_SEGMENTS), row.orderedColumns(), {key}))
-            return false;
-        if (changedRows() < 1) {
-            qCWarning(lcStorage).nospace() << "TRACK_SEGMENT: no row " << segment->dbRowId()
-                                           << " to update; nothing saved";
-            return false;
-        }
-        return true;
-    }
-    const qint64 newId = insertNullableRow(latin(TABLE_SEGMENTS), row.orderedColumns());
-    if (newId < 0)
-        return false;
-    const qlonglong oldId = segment->dbRowId();
-    if (segment->update_dbRowId(newId)) {
-        QPointer<TrackSegment> guarded(segment);
-        onRollback([guarded, oldId]() {
-            if (guarded)
-                guarded->update_dbRowId(oldId);
-        });
-    }
-    return true;
+    return saveItemRow(segment, &TrackSegment::update_dbRowId, latin(TABLE_SEGMENTS), row, latin(SEGMENT_ID), true);
 }
 
 QList<TrackSegment *> TrackDatabaseHandler::loadTrackSegments(qint64 trackId, bool *ok)
@@ -473,13 +421,8 @@ bool TrackDatabaseHandler::saveTrackPoint(TrackPoint *point, qint64 segmentId)
         m_statement->FreeQuery();
         return false;
     }
-    if (update) {
-        if (changedRows() < 1) {
-            qCWarning(lcStorage).nospace() << "TRACK_POINT: no row " << point->dbRowId << " to update; nothing saved";
-            return false;
-        }
-        return true;
-    }
+    if (update)
+        return rowWasUpdated(latin(TABLE_POINTS), point->dbRowId);
     const qlonglong oldId = point->dbRowId;
     point->dbRowId = m_database->GetLastInsertRowId();
     // Points are plain values: the undo holds the pointer and relies on the caller keeping
@@ -544,11 +487,8 @@ bool TrackDatabaseHandler::updateTrackPoints(const QList<TrackPoint *> &points)
             bindTrackPoint(point, -1, false);
             m_statement->BindInt64(columns.size() + 1, point->dbRowId);
             m_statement->Execute();
-            if (changedRows() < 1) {
-                qCWarning(lcStorage).nospace() << "TRACK_POINT: no row " << point->dbRowId
-                                               << " to update; nothing saved";
+            if (!rowWasUpdated(latin(TABLE_POINTS), point->dbRowId))
                 allStored = false;
-            }
             m_statement->Reset();
         }
         m_statement->FreeQuery();

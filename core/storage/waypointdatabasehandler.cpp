@@ -107,14 +107,9 @@ void WaypointDatabaseHandler::initTable()
 
     // An older table (one before schema version 3 lacks poi_advanced_data) gets every column
     // it lacks; its rows keep their values. The index is made only with a new table.
-    if (!tableExists(m_table, &ok) && ok) {
-        if (createTable(m_table, m_columns.orderedColumns()))
-            createIndex(m_table,
-                        m_columns.columnsNamed({m_referenceColumn, latin(COLUMN_LAT), latin(COLUMN_LON)}),
-                        latin(INDEX_PREFIX) + m_table, false);
-    } else if (ok) {
-        ensureColumns(m_table, m_columns.orderedColumns());
-    }
+    if (createOrExtendTable(m_table, m_columns.orderedColumns()))
+        createIndex(m_table, m_columns.columnsNamed({m_referenceColumn, latin(COLUMN_LAT), latin(COLUMN_LON)}),
+                    latin(INDEX_PREFIX) + m_table, false);
 }
 
 QStringList WaypointDatabaseHandler::writingColumns(bool withReference) const
@@ -184,22 +179,9 @@ bool WaypointDatabaseHandler::saveWaypoint(AbstractComplexWaypoint *waypoint, qi
         m_statement->FreeQuery();
         return false;
     }
-    if (update) {
-        if (changedRows() < 1) {
-            qCWarning(lcStorage).noquote().nospace()
-                << m_table << ": no row " << waypoint->dbRowId() << " to update; nothing saved";
-            return false;
-        }
-        return true;
-    }
-    const qlonglong oldId = waypoint->dbRowId();
-    if (waypoint->update_dbRowId(m_database->GetLastInsertRowId())) {
-        QPointer<AbstractComplexWaypoint> guarded(waypoint);
-        onRollback([guarded, oldId]() {
-            if (guarded)
-                guarded->update_dbRowId(oldId);
-        });
-    }
+    if (update)
+        return rowWasUpdated(m_table, waypoint->dbRowId());
+    adoptInsertedRowId(waypoint, m_database->GetLastInsertRowId(), &AbstractComplexWaypoint::update_dbRowId);
     return true;
 }
 

@@ -141,7 +141,7 @@ void GeoTiledMappingEngine::onTileFinished(const GeoTileSpec &spec, const QByteA
     if (m_cache)
         m_cache->insert(spec, bytes, format, m_cacheHint);
 
-    const QSet<GeoTiledMap *> maps = m_tileMaps.take(spec);
+    const QSet<GeoTiledMap *> maps = takeWaitingMaps(spec);
     if (maps.isEmpty())
         return;
 
@@ -160,28 +160,28 @@ void GeoTiledMappingEngine::onTileFinished(const GeoTileSpec &spec, const QByteA
                 qCDebug(lcLocation).noquote() << "engine: tile" << spec.toString() << "is no image";
         }
     }
-    for (GeoTiledMap *map : maps) {
-        auto mine = m_mapTiles.find(map);
-        if (mine != m_mapTiles.end()) {
-            mine->remove(spec);
-            if (mine->isEmpty())
-                m_mapTiles.erase(mine);
-        }
+    for (GeoTiledMap *map : maps)
         map->tileFetched(spec, texture);
-    }
 }
 
 void GeoTiledMappingEngine::onTileError(const GeoTileSpec &spec, const QString &errorString)
 {
+    const QSet<GeoTiledMap *> maps = takeWaitingMaps(spec);
+    for (GeoTiledMap *map : maps)
+        map->tileFailed(spec, errorString);
+    emit tileError(spec, errorString);
+}
+
+QSet<GeoTiledMap *> GeoTiledMappingEngine::takeWaitingMaps(const GeoTileSpec &spec)
+{
     const QSet<GeoTiledMap *> maps = m_tileMaps.take(spec);
     for (GeoTiledMap *map : maps) {
         auto mine = m_mapTiles.find(map);
-        if (mine != m_mapTiles.end()) {
-            mine->remove(spec);
-            if (mine->isEmpty())
-                m_mapTiles.erase(mine);
-        }
-        map->tileFailed(spec, errorString);
+        if (mine == m_mapTiles.end())
+            continue;
+        mine->remove(spec);
+        if (mine->isEmpty())
+            m_mapTiles.erase(mine);
     }
-    emit tileError(spec, errorString);
+    return maps;
 }

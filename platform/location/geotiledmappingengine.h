@@ -93,6 +93,8 @@ protected:
 private:
     void onTileFinished(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format);
     void onTileError(const GeoTileSpec &spec, const QString &errorString);
+    /// Ends the wait of every map for spec: drops spec from their bookkeeping, returns them.
+    QSet<GeoTiledMap *> takeWaitingMaps(const GeoTileSpec &spec);
 
     QString m_pluginName;
     QVariantMap m_parameters;

@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -15,6 +14,7 @@
 #include "platform/location/geomap.h"
 #include "platform/location/geomapplugin.h"
 #include "support/fakehttpserver.h"
+#include "support/testimages.h"
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
@@ -36,23 +36,12 @@ private:
     // Tile colours: the map's red, the column's green, the row's blue.
     static QColor colourOf(int red, int x, int y) { return QColor(red, 40 + 60 * x, 40 + 60 * y); }
 
-    static QByteArray png(const QColor &colour)
-    {
-        QImage image(256, 256, QImage::Format_RGB32);
-        image.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    }
-
     void serveMap(const QString &name, int red)
     {
         for (int x = 0; x < 4; ++x) {
             for (int y = 0; y < 4; ++y) {
                 m_server->setResponse(QStringLiteral("/%1/2/%2/%3.png").arg(name).arg(x).arg(y),
-                                      FakeHttpResponse::ok(png(colourOf(red, x, y)), "image/png"));
+                                      FakeHttpResponse::ok(solidPng(colourOf(red, x, y), 256, QImage::Format_RGB32), "image/png"));
             }
         }
     }

@@ -1,10 +1,10 @@
-#include <QBuffer>
 #include <QtTest>
 
 #include <memory>
 
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/qgeocustomtilecache.h"
+#include "support/testimages.h"
 
 // The memory tile cache: cost limits, version and map gating, night mode, undecodable records.
 class TestQGeoCustomTileCache : public QObject
@@ -13,17 +13,6 @@ class TestQGeoCustomTileCache : public QObject
 
 private:
     std::unique_ptr<DefaultMapPluginGlobalSettings> m_settings;
-
-    static QByteArray png(const QColor &colour, int side = 256)
-    {
-        QImage image(side, side, QImage::Format_ARGB32);
-        image.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    }
 
     static GeoTileSpec spec(int version, int x = 0)
     {
@@ -84,7 +73,7 @@ private slots:
     void costsAreBytes()
     {
         auto cache = cacheWithMap();
-        const QByteArray bytes = png(Qt::red);
+        const QByteArray bytes = solidPng(Qt::red);
         cache->insert(spec(5), bytes, QStringLiteral("png"));
         QCOMPARE(cache->memoryUsage(), bytes.size());
         QCOMPARE(cache->textureUsage(), 0);
@@ -113,7 +102,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("areas");
         QTest::addColumn<bool>("found");
-        const QByteArray image = png(Qt::blue);
+        const QByteArray image = solidPng(Qt::blue);
         QTest::newRow("current version") << true << 5 << image << int(GeoTileCache::CA_AllCaches) << true;
         QTest::newRow("memory area only") << true << 5 << image << int(GeoTileCache::CA_MemoryCache) << true;
         QTest::newRow("disk area only: no disk tier") << true << 5 << image << int(GeoTileCache::CA_DiskCache)
@@ -148,7 +137,7 @@ private slots:
     {
         QFETCH(QString, operation);
         auto cache = cacheWithMap(5);
-        cache->insert(spec(5), png(Qt::green), QStringLiteral("png"));
+        cache->insert(spec(5), solidPng(Qt::green), QStringLiteral("png"));
         QVERIFY(cache->get(spec(5)));
         QCOMPARE(cache->textureCount(), 1);
 
@@ -166,14 +155,14 @@ private slots:
         QCOMPARE(cache->memoryCount(), 0);
         QCOMPARE(cache->textureCount(), 0);
         QVERIFY(!cache->get(spec(5)));
-        cache->insert(spec(6), png(Qt::green), QStringLiteral("png"));
+        cache->insert(spec(6), solidPng(Qt::green), QStringLiteral("png"));
         QCOMPARE(bool(cache->get(spec(6))), operation != QLatin1String("unloadMap"));
     }
 
     void olderVersionNotReturnedFromTextures()
     {
         auto cache = cacheWithMap(5);
-        cache->insert(spec(5), png(Qt::green), QStringLiteral("png"));
+        cache->insert(spec(5), solidPng(Qt::green), QStringLiteral("png"));
         QVERIFY(cache->get(spec(5)));
         QVERIFY(!cache->get(spec(4)));
     }
@@ -181,7 +170,7 @@ private slots:
     void nightModeInvertsCopies()
     {
         auto cache = cacheWithMap();
-        cache->insert(spec(5), png(QColor(200, 100, 50)), QStringLiteral("png"));
+        cache->insert(spec(5), solidPng(QColor(200, 100, 50)), QStringLiteral("png"));
         const GeoTileTexturePtr day = cache->get(spec(5));
         QVERIFY(day);
         QCOMPARE(day->image.pixel(10, 10), qRgb(200, 100, 50));
@@ -212,7 +201,7 @@ private slots:
     void clearAllKeepsTiles()
     {
         auto cache = cacheWithMap();
-        cache->insert(spec(5), png(Qt::green), QStringLiteral("png"));
+        cache->insert(spec(5), solidPng(Qt::green), QStringLiteral("png"));
         cache->clearAll();
         QCOMPARE(cache->memoryCount(), 1);
     }
@@ -222,7 +211,7 @@ private slots:
         auto cache = cacheWithMap();
         m_settings->set_nightModeEnabled(true);
         m_settings.reset();
-        cache->insert(spec(5), png(QColor(200, 100, 50)), QStringLiteral("png"));
+        cache->insert(spec(5), solidPng(QColor(200, 100, 50)), QStringLiteral("png"));
         const GeoTileTexturePtr texture = cache->get(spec(5));
         QVERIFY(texture);
         QCOMPARE(texture->image.pixel(1, 1), qRgb(200, 100, 50));

@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -10,6 +9,7 @@
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "platform/location/geotiledmapreply.h"
 #include "support/fakehttpserver.h"
+#include "support/testimages.h"
 
 Q_DECLARE_METATYPE(FakeHttpResponse)
 
@@ -25,17 +25,6 @@ private:
     std::unique_ptr<QGeoTiledMappingManagerEngineGenericOnlineMap> m_engine;
 
     QGeoTileFetcherGenericOnlineMap *fetcher() const { return m_engine->fetcher(); }
-
-    static QByteArray png(const QColor &colour)
-    {
-        QImage image(4, 4, QImage::Format_ARGB32);
-        image.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    }
 
     TileMapSnapshot map(int mapType, const QString &urlTemplate) const
     {
@@ -116,14 +105,14 @@ private slots:
         QFETCH(QString, query);
         m_settings->set_tileSize(tileSize);
         m_engine->setMap(map(mapType, base() + urlTemplate), TileStyleSnapshot(), {});
-        m_server->setResponse(path, FakeHttpResponse::ok(png(Qt::red), "image/png"));
+        m_server->setResponse(path, FakeHttpResponse::ok(solidPng(Qt::red, 4), "image/png"));
         const auto reply = fetch(spec());
         QVERIFY(reply->isFinished());
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(m_server->requests().first().path, path);
         QCOMPARE(m_server->requests().first().query, query);
         QCOMPARE(reply->error(), GeoTiledMapReply::RE_NoError);
-        QCOMPARE(reply->mapImageData(), png(Qt::red));
+        QCOMPARE(reply->mapImageData(), solidPng(Qt::red, 4));
     }
 
     void wmsInMercatorMetres()
@@ -131,7 +120,7 @@ private slots:
         TileMapSnapshot wms = map(TileMapSnapshot::MT_WMS, base() + QStringLiteral("wms?b={minlon},{maxlat}"));
         wms.mapProjection = TileMapSnapshot::MP_EPSG_900913;
         m_engine->setMap(wms, TileStyleSnapshot(), {});
-        m_server->setResponse(QStringLiteral("/wms"), FakeHttpResponse::ok(png(Qt::red), "image/png"));
+        m_server->setResponse(QStringLiteral("/wms"), FakeHttpResponse::ok(solidPng(Qt::red, 4), "image/png"));
         fetch(spec(0, 0, 0));
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(m_server->requests().first().query, QStringLiteral("b=-20037508.340000,20037508.340040"));
@@ -161,7 +150,7 @@ private slots:
         online.userAgent = userAgent;
         online.headers = headers;
         m_engine->setMap(online, TileStyleSnapshot(), {});
-        m_server->setResponse(QStringLiteral("/t/4.png"), FakeHttpResponse::ok(png(Qt::red), "image/png"));
+        m_server->setResponse(QStringLiteral("/t/4.png"), FakeHttpResponse::ok(solidPng(Qt::red, 4), "image/png"));
         fetch(spec());
         QCOMPARE(m_server->requests().size(), 1);
         const FakeHttpRequest request = m_server->requests().first();
@@ -177,7 +166,7 @@ private slots:
         QTest::addColumn<FakeHttpResponse>("response");
         QTest::addColumn<int>("error");
         QTest::addColumn<bool>("withData");
-        QTest::newRow("image") << FakeHttpResponse::ok(png(Qt::red), "image/png")
+        QTest::newRow("image") << FakeHttpResponse::ok(solidPng(Qt::red, 4), "image/png")
                                << int(GeoTiledMapReply::RE_NoError) << true;
         QTest::newRow("empty body: a tile without content")
             << FakeHttpResponse::ok(QByteArray(), "image/png") << int(GeoTiledMapReply::RE_NoError) << false;
@@ -192,10 +181,10 @@ private slots:
                                            << int(GeoTiledMapReply::RE_NoError) << true;
         QTest::newRow("redirect status without location")
             << FakeHttpResponse::error(302, "moved") << int(GeoTiledMapReply::RE_CommunicationError) << false;
-        FakeHttpResponse stall = FakeHttpResponse::ok(png(Qt::red), "image/png");
+        FakeHttpResponse stall = FakeHttpResponse::ok(solidPng(Qt::red, 4), "image/png");
         stall.neverAnswer = true;
         QTest::newRow("stalled server times out") << stall << int(GeoTiledMapReply::RE_CommunicationError) << false;
-        FakeHttpResponse cut = FakeHttpResponse::ok(png(Qt::red), "image/png");
+        FakeHttpResponse cut = FakeHttpResponse::ok(solidPng(Qt::red, 4), "image/png");
         cut.stallAfterBytes = 10;
         QTest::newRow("transfer stalls midway") << cut << int(GeoTiledMapReply::RE_CommunicationError) << false;
     }
@@ -208,7 +197,7 @@ private slots:
         m_engine->setMap(map(TileMapSnapshot::MT_Online, base() + QStringLiteral("t/{z}/{x}/{y}.png")),
                          TileStyleSnapshot(), {});
         m_server->setResponse(QStringLiteral("/t/4/3/5.png"), response);
-        m_server->setResponse(QStringLiteral("/real.png"), FakeHttpResponse::ok(png(Qt::blue), "image/png"));
+        m_server->setResponse(QStringLiteral("/real.png"), FakeHttpResponse::ok(solidPng(Qt::blue, 4), "image/png"));
 
         int finishedSignals = 0;
         const auto reply = fetch(spec(), &finishedSignals);
@@ -224,7 +213,7 @@ private slots:
     void abortEndsTransferQuietly()
     {
         m_engine->setMap(map(TileMapSnapshot::MT_Online, base() + QStringLiteral("slow.png")), TileStyleSnapshot(), {});
-        FakeHttpResponse never = FakeHttpResponse::ok(png(Qt::red));
+        FakeHttpResponse never = FakeHttpResponse::ok(solidPng(Qt::red, 4));
         never.neverAnswer = true;
         m_server->setResponse(QStringLiteral("/slow.png"), never);
         std::unique_ptr<GeoTiledMapReply> reply(fetcher()->getTileImage(spec()));
@@ -242,7 +231,7 @@ private slots:
     {
         m_engine->setMap(map(TileMapSnapshot::MT_Online, base() + QStringLiteral("slow/{x}.png")), TileStyleSnapshot(),
                          {});
-        FakeHttpResponse never = FakeHttpResponse::ok(png(Qt::red));
+        FakeHttpResponse never = FakeHttpResponse::ok(solidPng(Qt::red, 4));
         never.neverAnswer = true;
         m_server->setResponse(QStringLiteral("/slow/1.png"), never);
         m_server->setResponse(QStringLiteral("/slow/2.png"), never);
@@ -309,7 +298,7 @@ private slots:
         m_engine->setMap(map(TileMapSnapshot::MT_Online, base() + QStringLiteral("z/{z}.png")), TileStyleSnapshot(),
                          {});
         m_server->setHandler(QStringLiteral("/z/%1.png").arg(zoom),
-                             [this](const FakeHttpRequest &) { return FakeHttpResponse::ok(png(Qt::red), "image/png"); });
+                             [](const FakeHttpRequest &) { return FakeHttpResponse::ok(solidPng(Qt::red, 4), "image/png"); });
         const auto reply = fetch(spec(zoom, 0, 0));
         QVERIFY(reply->isFinished());
         QCOMPARE(m_server->requests().size(), transparent ? 0 : 1);

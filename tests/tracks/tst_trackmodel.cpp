@@ -283,6 +283,8 @@ void TestTrackModel::sortedTrackList()
     view.setSorting(SortedTrackList::ST_Distance, true);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(view.get(0)->name(), QString("beta"));
+    QVERIFY(view.set_sortType(SortedTrackList::ST_Name));
+    QCOMPARE(view.get(0)->name(), QString("Alpha Tour"));
 }
 
 QTEST_GUILESS_MAIN(TestTrackModel)

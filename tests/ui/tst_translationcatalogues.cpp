@@ -2,21 +2,15 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTextStream>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include "support/texttable.h"
 
 // Checks the translators' catalogues in translations/ against the text table: every language
 // lists every text of the table, translates each one, and keeps the placeholders ("%1",
 // "{lat}") the program fills in.
 namespace {
-
-struct TextRow
-{
-    QString name;
-    QString text;
-    QString comment;
-};
 
 struct Entry
 {
@@ -25,38 +19,6 @@ struct Entry
 };
 
 using Key = QPair<QString, QString>;
-
-QString unescaped(const QString &value)
-{
-    QString out;
-    for (int i = 0; i < value.size(); ++i) {
-        if (value.at(i) == QLatin1Char('\\') && i + 1 < value.size()) {
-            const QChar next = value.at(++i);
-            out += next == QLatin1Char('n') ? QStringLiteral("\n") : next == QLatin1Char('t') ? QStringLiteral("\t") : QString(next);
-        } else {
-            out += value.at(i);
-        }
-    }
-    return out;
-}
-
-QVector<TextRow> readTextTable()
-{
-    QVector<TextRow> rows;
-    QFile file(QStringLiteral(VORDANTHIS_TEXT_TABLE));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return rows;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList columns = line.split(QLatin1Char('\t'));
-        rows.append({columns.value(0), unescaped(columns.value(1)), unescaped(columns.value(2))});
-    }
-    return rows;
-}
 
 // The messages of the context "Translator" by (source, comment); language receives the
 // catalogue's language attribute. An unreadable file leaves error set.
@@ -112,7 +74,7 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
-QString describe(const TextRow &row)
+QString describe(const TextTableRow &row)
 {
     return row.name + QStringLiteral(" (\"") + row.text.left(40) + QStringLiteral("\")");
 }
@@ -124,7 +86,7 @@ class TestTranslationCatalogues : public QObject
     Q_OBJECT
 
 private:
-    QVector<TextRow> m_rows;
+    QVector<TextTableRow> m_rows;
 
     QHash<Key, Entry> catalogue(const QString &language)
     {
@@ -162,7 +124,7 @@ private slots:
     {
         // Texts with the same source and comment share one catalogue entry: check it once.
         QSet<Key> seen;
-        for (const TextRow &row : readTextTable()) {
+        for (const TextTableRow &row : readTextTable(QStringLiteral(VORDANTHIS_TEXT_TABLE))) {
             if (!seen.contains({row.text, row.comment})) {
                 seen.insert({row.text, row.comment});
                 m_rows.append(row);
@@ -179,7 +141,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QStringList problems;
-        for (const TextRow &row : qAsConst(m_rows)) {
+        for (const TextTableRow &row : qAsConst(m_rows)) {
             if (!entries.contains({row.text, row.comment}))
                 problems << QStringLiteral("missing: ") + describe(row);
         }
@@ -194,7 +156,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QStringList problems;
-        for (const TextRow &row : qAsConst(m_rows)) {
+        for (const TextTableRow &row : qAsConst(m_rows)) {
             const auto entry = entries.constFind({row.text, row.comment});
             if (entry == entries.cend())
                 continue;
@@ -214,7 +176,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QStringList problems;
-        for (const TextRow &row : qAsConst(m_rows)) {
+        for (const TextTableRow &row : qAsConst(m_rows)) {
             const auto entry = entries.constFind({row.text, row.comment});
             if (entry == entries.cend() || entry->translation.isEmpty())
                 continue;

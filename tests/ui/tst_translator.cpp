@@ -3,52 +3,14 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTextStream>
 #include <QTranslator>
 #include <QtTest>
+
+#include "support/texttable.h"
 
 #include "ui/translator.h"
 
 namespace {
-
-struct TextRow
-{
-    QString name;
-    QString text;
-    QString comment;
-};
-
-QString unescaped(const QString &value)
-{
-    QString out;
-    for (int i = 0; i < value.size(); ++i) {
-        if (value.at(i) == QLatin1Char('\\') && i + 1 < value.size()) {
-            const QChar next = value.at(++i);
-            out += next == QLatin1Char('n') ? QStringLiteral("\n") : next == QLatin1Char('t') ? QStringLiteral("\t") : QString(next);
-        } else {
-            out += value.at(i);
-        }
-    }
-    return out;
-}
-
-QVector<TextRow> readTextTable()
-{
-    QVector<TextRow> rows;
-    QFile file(QStringLiteral(VORDANTHIS_TEXT_TABLE));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return rows;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList columns = line.split(QLatin1Char('\t'));
-        rows.append({columns.value(0), unescaped(columns.value(1)), unescaped(columns.value(2))});
-    }
-    return rows;
-}
 
 QStringList ownPropertyNames(const QMetaObject *meta)
 {
@@ -66,7 +28,7 @@ class TestTranslator : public QObject
 
 private:
     QTranslator m_testCatalogue;
-    QVector<TextRow> m_rows;
+    QVector<TextTableRow> m_rows;
 
     void installTestCatalogue() { QVERIFY(QCoreApplication::installTranslator(&m_testCatalogue)); }
 
@@ -75,7 +37,7 @@ private slots:
     {
         QLocale::setDefault(QLocale::c());
         QVERIFY(m_testCatalogue.load(QStringLiteral(VORDANTHIS_TEST_CATALOGUE)));
-        m_rows = readTextTable();
+        m_rows = readTextTable(QStringLiteral(VORDANTHIS_TEXT_TABLE));
         QVERIFY(!m_rows.isEmpty());
     }
 
@@ -133,7 +95,7 @@ private slots:
         QCOMPARE(m_rows.size(), 685);
         const Translator *translator = Translator::instance();
         QStringList tableNames;
-        for (const TextRow &row : qAsConst(m_rows)) {
+        for (const TextTableRow &row : qAsConst(m_rows)) {
             tableNames << row.name;
             QCOMPARE(translator->property(row.name.toLatin1().constData()).toString(), row.text);
         }
@@ -143,7 +105,7 @@ private slots:
     void commentsFromTheTable()
     {
         QStringList commented;
-        for (const TextRow &row : qAsConst(m_rows)) {
+        for (const TextTableRow &row : qAsConst(m_rows)) {
             if (!row.comment.isEmpty())
                 commented << row.name;
         }
@@ -330,7 +292,7 @@ private slots:
         QVERIFY(!english.isEmpty());
         QVERIFY(QCoreApplication::installTranslator(&english));
         translator->retranslate();
-        for (const TextRow &row : qAsConst(m_rows)) {
+        for (const TextTableRow &row : qAsConst(m_rows)) {
             QCOMPARE(english.translate("Translator", row.text.toUtf8().constData(),
                                        row.comment.isEmpty() ? nullptr : row.comment.toUtf8().constData()),
                      row.text);

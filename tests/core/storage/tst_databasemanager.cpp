@@ -12,20 +12,12 @@
 #include "core/storage/databasemanager.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqlitestatement.h"
+#include "storagetesthelpers.h"
 #include "teststorageitem.h"
 
 namespace {
 
-QStringList query(const QString &path, const QString &sql)
-{
-    vdsqlite::SQLiteDatabase db(path, SQLITE_OPEN_READONLY);
-    vdsqlite::SQLiteStatement stmt(&db);
-    stmt.Prepare(sql);
-    QStringList rows;
-    while (stmt.FetchRow())
-        rows << stmt.GetColumnString(0);
-    return rows;
-}
+using storagetest::query;
 
 void execute(const QString &path, const QStringList &statements)
 {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QNetworkReply>
+#include <QPointer>
+#include <QString>
+
+class QNetworkRequest;
+class QTimer;
+class ProgressObject;
+
+/// The steps that the downloaders on the shared network access manager take alike: preparing a
+/// request, watching a reply, the inactivity time-out and the progress dialog's end.
+namespace NetworkTransfer {
+
+/// The enumerator name of error, for log lines.
+QString errorName(QNetworkReply::NetworkError error);
+
+/// Allows pipelining and follows only redirects that are no less safe.
+void prepareRequest(QNetworkRequest *request);
+
+/// Logs the reply's SSL errors (debug level) for as long as context lives.
+void logSslErrors(QNetworkReply *reply, QObject *context);
+
+/// Forgets the running reply without any signal to receiver: disconnects, aborts and deletes it
+/// later, so that aborting it can no longer reach receiver. reply must not be null.
+void dropReply(QPointer<QNetworkReply> &reply, QObject *receiver);
+
+/// (Re)starts the single-shot inactivity timer; a time-out of 0 or less stops it.
+void restartInactivityTimer(QTimer &timer, int timeoutMs);
+
+/// "done/total" in file-size units, or only "done" while the total is unknown.
+QString progressSizeText(qint64 done, qint64 total);
+
+/// Tells the progress dialog that the transfer is over and deletes its object later; nothing
+/// when there is none.
+void closeProgressDialog(QPointer<ProgressObject> &progress);
+
+} // namespace NetworkTransfer

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+
+/// The PNG file of a square image of side pixels filled with colour, as a tile server sends it.
+QByteArray solidPng(const QColor &colour, int side = 256, QImage::Format format = QImage::Format_ARGB32);
