@@ -299,7 +299,8 @@ private:
         QObject *view = m_engine->rootObjects().first()->findChild<QObject *>(QStringLiteral("stackView"));
         if (!view)
             return nullptr;
-        QTest::qWaitFor([view]() { return !view->property("busy").toBool(); });
+        if (!QTest::qWaitFor([view]() { return !view->property("busy").toBool(); }))
+            return nullptr;
         return view->property("currentItem").value<QQuickItem *>();
     }
 
@@ -307,12 +308,13 @@ private:
     QObject *openedDialog(const char *name)
     {
         QObject *found = nullptr;
-        QTest::qWaitFor([&]() {
+        // On a time-out found stays null, which the callers check.
+        const bool opened = QTest::qWaitFor([&]() {
             const QList<QObject *> dialogs = m_page->findChildren<QObject *>(QString::fromLatin1(name));
             found = dialogs.isEmpty() ? nullptr : dialogs.last();
             return found != nullptr;
         });
-        return found;
+        return opened ? found : nullptr;
     }
 
     static QQuickItem *findButton(QQuickItem *root, const QString &text)
