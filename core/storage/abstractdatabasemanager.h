@@ -15,6 +15,14 @@
 
 class GlobalSettings;
 
+namespace storagetext {
+/// Table and column names are kept as Latin-1 constants in each handler.
+inline QString latin(const char *text)
+{
+    return QLatin1String(text);
+}
+} // namespace storagetext
+
 namespace vdsqlite {
 class SQLiteDatabase;
 class SQLiteException;

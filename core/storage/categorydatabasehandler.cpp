@@ -20,10 +20,7 @@ const char *const COLUMN_ICON = "cat_icon";
 const char *const COLUMN_TYPE = "cat_type";
 const char *const COLUMN_FIELDS = "cat_fields";
 
-QString latin(const char *text)
-{
-    return QLatin1String(text);
-}
+using storagetext::latin;
 
 } // namespace
 

@@ -48,10 +48,7 @@ const char *const COLUMN_MF_MULTI_POLICY = "map_mf_multi_policy";
 const char *const COLUMN_HEADERS = "map_headers";
 const char *const COLUMN_FLAGS2 = "map_flags2";
 
-QString latin(const char *text)
-{
-    return QLatin1String(text);
-}
+using storagetext::latin;
 
 } // namespace
 

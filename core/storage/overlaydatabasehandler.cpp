@@ -20,10 +20,7 @@ const char *const COLUMN_TYPE = "overlay_type";
 const char *const COLUMN_DATE = "overlay_date";
 const char *const COLUMN_PARAMETERS = "overlay_parameters";
 
-QString latin(const char *text)
-{
-    return QLatin1String(text);
-}
+using storagetext::latin;
 
 AbstractOverlay *createOverlay(int type)
 {

@@ -21,10 +21,7 @@ const char *const COLUMN_FLAGS = "style_flags";
 const char *const COLUMN_HILLSHADING = "style_hillshading";
 const char *const COLUMN_FLAGS2 = "style_flags2";
 
-QString latin(const char *text)
-{
-    return QLatin1String(text);
-}
+using storagetext::latin;
 
 } // namespace
 

@@ -58,10 +58,7 @@ const char *const POINT_TIME = "tp_time";
 /// The colour value that upgrades of older databases wrote into seg_color for "no colour".
 constexpr int UPGRADE_NO_COLOR = -1;
 
-QString latin(const char *text)
-{
-    return QLatin1String(text);
-}
+using storagetext::latin;
 
 QVariant colorValue(const QColor &color)
 {
@@ -144,24 +141,9 @@ void TrackDatabaseHandler::createTrackSegmentTable()
     };
     for (const auto &column : columns)
         addColumnDefinition(m_segmentColumns, latin(column.first), column.second, column.first == SEGMENT_ID);
-    bool ok = false;
-    if (!tableExists(latin(TABLE_SEGMENTS), &ok) && ok) {
-        if (createTable(latin(TABLE_SEGMENTS), m_segmentColumns.orderedColumns()))
-            createIndex(latin(TABLE_SEGMENTS), {m_segmentColumns.column(latin(TRACK_ID))}, latin(INDEX_SEGMENTS),
-                        false);
-        return;
-    }
-    if (!ok)
-        return;
-    // Rows of a table that gains seg_color are marked "no colour", as older versions did;
-    // only when the column was really added now, never on a table that had it already.
-    const bool colorMissing = !existingColumns(latin(TABLE_SEGMENTS)).contains(latin(SEGMENT_COLOR));
-    ensureColumns(latin(TABLE_SEGMENTS), m_segmentColumns.orderedColumns());
-    if (colorMissing && existingColumns(latin(TABLE_SEGMENTS)).contains(latin(SEGMENT_COLOR))) {
-        DatabaseColumn color = m_segmentColumns.column(latin(SEGMENT_COLOR));
-        color.value = UPGRADE_NO_COLOR;
-        updateRow(latin(TABLE_SEGMENTS), {color}, {});
-    }
+    // Rows of a table that gains seg_color are marked "no colour", as older versions did.
+    if (createOrExtendMarkingNewColumn(latin(TABLE_SEGMENTS), m_segmentColumns, latin(SEGMENT_COLOR), UPGRADE_NO_COLOR))
+        createIndex(latin(TABLE_SEGMENTS), {m_segmentColumns.column(latin(TRACK_ID))}, latin(INDEX_SEGMENTS), false);
 }
 
 void TrackDatabaseHandler::createTracksTable()
@@ -178,22 +160,27 @@ void TrackDatabaseHandler::createTracksTable()
     };
     for (const auto &column : columns)
         addColumnDefinition(m_trackColumns, latin(column.first), column.second, column.first == TRACK_ID);
+    // Tracks of a table that gains track_folder are in no folder (-1).
+    createOrExtendMarkingNewColumn(latin(TABLE_TRACKS), m_trackColumns, latin(TRACK_FOLDER), -1);
+}
+
+bool TrackDatabaseHandler::createOrExtendMarkingNewColumn(const QString &table, const DatabaseColumnMap &columns,
+                                                          const QString &markedColumn, const QVariant &markValue)
+{
     bool ok = false;
-    if (!tableExists(latin(TABLE_TRACKS), &ok) && ok) {
-        createTable(latin(TABLE_TRACKS), m_trackColumns.orderedColumns());
-        return;
-    }
+    if (!tableExists(table, &ok) && ok)
+        return createTable(table, columns.orderedColumns());
     if (!ok)
-        return;
-    // Tracks of a table that gains track_folder are in no folder (-1); only when the column
-    // was really added now, so that folders already assigned are never wiped.
-    const bool folderMissing = !existingColumns(latin(TABLE_TRACKS)).contains(latin(TRACK_FOLDER));
-    ensureColumns(latin(TABLE_TRACKS), m_trackColumns.orderedColumns());
-    if (folderMissing && existingColumns(latin(TABLE_TRACKS)).contains(latin(TRACK_FOLDER))) {
-        DatabaseColumn folder = m_trackColumns.column(latin(TRACK_FOLDER));
-        folder.value = -1;
-        updateRow(latin(TABLE_TRACKS), {folder}, {});
+        return false;
+    // Only when the column is really added now: rows of a table that had it keep their values.
+    const bool missing = !existingColumns(table).contains(markedColumn);
+    ensureColumns(table, columns.orderedColumns());
+    if (missing && existingColumns(table).contains(markedColumn)) {
+        DatabaseColumn marked = columns.column(markedColumn);
+        marked.value = markValue;
+        updateRow(table, {marked}, {});
     }
+    return false;
 }
 
 bool TrackDatabaseHandler::saveTrack(Track *track)

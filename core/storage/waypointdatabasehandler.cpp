@@ -39,10 +39,7 @@ const char *const COLUMN_DISTANCE = "poi_distance";
 const char *const COLUMN_SPECIAL_FIELDS = "poi_special_fields";
 const char *const COLUMN_ADVANCED_DATA = "poi_advanced_data";
 
-QString latin(const char *text)
-{
-    return QLatin1String(text);
-}
+using storagetext::latin;
 
 const QStringList &unwrittenColumns()
 {
