@@ -3,11 +3,30 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 // Starts the real program on the (virtual) display with the test's private HOME,
 // waits for the first frame of the main window, and fails on any QML error.
 class TestSmoke : public QObject
 {
     Q_OBJECT
+
+    // The schema version the program wrote into its main database, or empty.
+    static QByteArray storedDatabaseVersion(const QString &path)
+    {
+        QByteArray version;
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt *statement = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT app_value FROM APP_SETTINGS WHERE app_key = 'db_version'", -1, &statement,
+                                   nullptr) == SQLITE_OK
+                && sqlite3_step(statement) == SQLITE_ROW)
+                version = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return version;
+    }
 private slots:
     void startsAndStops_data()
     {
@@ -63,6 +82,7 @@ private slots:
         for (const char *folder : {"cached_maps", "cached_styles", "cached_icons", "cached_media", "cached_dem",
                                    "Offline maps", "Offline overlays", "Exported tracks", "Screenshots", "Misc"})
             QVERIFY2(QFileInfo(dataRoot + "/" + folder).isDir(), folder);
+        QCOMPARE(storedDatabaseVersion(dataRoot + QStringLiteral("/maindb.sqlite")), QByteArray("8"));
 
         static const char *const failures[] = {"QQmlApplicationEngine failed", "is not a type", "ReferenceError",
                                                "TypeError", "qrc:/qml/", "Cannot assign", "Unable to assign"};
