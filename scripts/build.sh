@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the program, the tests and the benchmarks into build/.
+# Configures and builds the program, the tests and the benchmarks into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
