@@ -63,23 +63,19 @@ MenuInfoItemList *AbstractManager::createFieldEditBottomMenus(GenericFieldList *
     auto *menus = new MenuInfoItemList(this);
     const QPointer<GenericFieldList> form(fields);
     const QPointer<MenuInfoItemList> guard(menus);
-    Translator *texts = Translator::instance();
-    MenuInfoItem *close = menus->createItem(texts->strClose(), QString(), true, MenuInfoItem::MT_Button);
-    connect(close, &MenuInfoItem::triggered, this, [form, guard]() {
-        if (form)
-            emit form->save();
-        if (guard)
-            guard->deleteLater();
-    });
-    if (cancelable) {
-        MenuInfoItem *cancel = menus->createItem(texts->strCancel(), QString(), true, MenuInfoItem::MT_Button);
-        connect(cancel, &MenuInfoItem::triggered, this, [form, guard]() {
+    const auto addEntry = [this, menus, form, guard](const QString &title, void (GenericFieldList::*signal)()) {
+        MenuInfoItem *entry = menus->createItem(title, QString(), true, MenuInfoItem::MT_Button);
+        connect(entry, &MenuInfoItem::triggered, this, [form, guard, signal]() {
             if (form)
-                emit form->cancel();
+                emit (form.data()->*signal)();
             if (guard)
                 guard->deleteLater();
         });
-    }
+    };
+    Translator *texts = Translator::instance();
+    addEntry(texts->strClose(), &GenericFieldList::save);
+    if (cancelable)
+        addEntry(texts->strCancel(), &GenericFieldList::cancel);
     return menus;
 }
 

@@ -362,10 +362,9 @@ void AppManager::onAppStateChanged(AppManager::AppState appState)
         Translator *texts = Translator::instance();
         auto *question = new QuestionObject(texts->strGettingStarted(), texts->strGettingStartedText(), this);
         question->update_questionType(QuestionObject::QT_YesNo);
-        connect(question, &QuestionObject::finished, this, [question](QuestionObject::Result result) {
+        connect(question, &QuestionObject::finished, this, [](QuestionObject::Result result) {
             if (result == QuestionObject::R_Ok)
                 QDesktopServices::openUrl(QUrl(QString::fromLatin1(GETTING_STARTED_URL)));
-            question->deleteLater();
         });
         emit showQuestionDialog(question);
     }

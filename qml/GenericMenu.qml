@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import vordanthis.ui 1.0
 import "globals"
+import "FontAwesome"
 
 // Draws any menu, a MenuInfoItemList: an icon entry as its glyph (its title as tool tip), a
 // button entry as a button with its title; hidden entries take no room. Activating an entry
@@ -41,7 +42,7 @@ Item {
                        : (iconEntry ? genericMenu.entrySize * entry.widthScale : implicitWidth)
                 height: genericMenu.entrySize
                 text: entry ? (iconEntry ? entry.icon : entry.title) : ""
-                font.family: iconEntry ? "FontAwesome" : Qt.application.font.family
+                font.family: iconEntry ? FontAwesome.fontFamily : Qt.application.font.family
                 checked: entry ? entry.checked : false
                 ToolTip.visible: iconEntry && hovered && entry.title.length > 0
                 ToolTip.text: entry ? entry.title : ""

@@ -22,15 +22,6 @@ Page {
 
     title: Translator.strSelectImage
 
-    // Icons are "qrc:/" URLs, resource paths (":/...") or absolute file paths.
-    function iconUrl(icon) {
-        if (icon.startsWith(":/"))
-            return "qrc" + icon
-        if (icon.startsWith("/"))
-            return "file://" + icon
-        return icon
-    }
-
     function answer(icon) {
         if (answered)
             return
@@ -44,7 +35,7 @@ Page {
         closeRequested()
     }
 
-    readonly property string selectedUrl: request ? iconUrl(request.selectedIcon) : ""
+    readonly property string selectedUrl: request ? GlobalQmlHandler.iconUrl(request.selectedIcon) : ""
 
     IconManager {
         id: iconManager
@@ -100,7 +91,7 @@ Page {
             id: cell
 
             readonly property var entry: model.qtObject
-            readonly property bool selected: entry !== null && page.iconUrl(entry.file) === page.selectedUrl
+            readonly property bool selected: entry !== null && GlobalQmlHandler.iconUrl(entry.file) === page.selectedUrl
 
             objectName: selected ? "selectedIconCell" : "iconCell"
             width: grid.cellWidth - 4
@@ -117,7 +108,7 @@ Page {
                 fillMode: Image.PreserveAspectFit
                 sourceSize.width: 64
                 sourceSize.height: 64
-                source: cell.entry ? page.iconUrl(cell.entry.file) : ""
+                source: cell.entry ? GlobalQmlHandler.iconUrl(cell.entry.file) : ""
             }
 
             MouseArea {

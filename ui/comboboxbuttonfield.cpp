@@ -4,7 +4,7 @@ ComboboxButtonField::ComboboxButtonField(const QString &label, const QString &bu
     : ComboBoxField(label, parent)
     , m_buttonText(buttonText)
 {
-    update_fieldType(GenericField::FT_ComboBoxButton);
+    setFieldTypeSilently(GenericField::FT_ComboBoxButton);
 }
 
 ComboboxButtonField::~ComboboxButtonField() = default;

@@ -87,13 +87,12 @@ void IconManager::requestImportFiles()
         FilePickerObject::create(Translator::instance()->strImportImages(), startPath,
                                  FilePickerObject::getImageExtensions(true), FilePickerObject::FSM_Multi);
     picker->update_fileType(FilePickerObject::FT_Image);
-    connect(picker, &FilePickerObject::pickingFinished, this, [this, picker](const QStringList &files) {
-        if (!files.isEmpty()) {
-            if (m_globalSettings)
-                m_globalSettings->update_lastIconImportPath(QFileInfo(files.first()).absolutePath());
-            importIconsAsync(files);
-        }
-        picker->deleteLater();
+    connect(picker, &FilePickerObject::pickingFinished, this, [this](const QStringList &files) {
+        if (files.isEmpty())
+            return;
+        if (m_globalSettings)
+            m_globalSettings->update_lastIconImportPath(QFileInfo(files.first()).absolutePath());
+        importIconsAsync(files);
     });
     emit requestFilePicker(picker);
 }
@@ -131,10 +130,8 @@ void IconManager::onImportFinished(ImportWatcher *watcher)
         emit showMessageDialog(translator->strError(),
                                translator->strErrorLoadingIconFiles() + QLatin1Char('\n') + names.join(QLatin1Char('\n')));
     }
-    if (QPointer<ProgressObject> progress = m_imports.take(watcher)) {
+    if (QPointer<ProgressObject> progress = m_imports.take(watcher))
         emit progress->finished();
-        progress->deleteLater();
-    }
     watcher->deleteLater();
 }
 

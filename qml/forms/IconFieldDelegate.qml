@@ -1,19 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "../globals"
 
 // The icon image of width x height (aspect ratio kept); a changeable icon opens the icon picker.
 ColumnLayout {
     property QtObject field
-
-    // Icons are resource URLs ("qrc:/..."), resource paths (":/...") or absolute file paths.
-    function iconUrl(icon) {
-        if (icon.startsWith(":/"))
-            return "qrc" + icon
-        if (icon.startsWith("/"))
-            return "file://" + icon
-        return icon
-    }
 
     FieldLabel { field: parent.field; Layout.fillWidth: true }
     Image {
@@ -23,7 +15,7 @@ ColumnLayout {
         sourceSize.width: field.width
         sourceSize.height: field.height
         fillMode: Image.PreserveAspectFit
-        source: field.icon !== "" ? iconUrl(field.icon) : ""
+        source: field.icon !== "" ? GlobalQmlHandler.iconUrl(field.icon) : ""
         opacity: field.enabled ? 1.0 : 0.5
 
         MouseArea {

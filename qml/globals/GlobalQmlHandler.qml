@@ -2,7 +2,7 @@ pragma Singleton
 import QtQuick 2.15
 import vordanthis.ui 1.0
 
-// Theme colours of the user interface and the one application manager.
+// Theme colours of the user interface, the one application manager and the URL of an icon.
 QtObject {
     readonly property bool lightTheme: GlobalSettings.globalStyle === AppConstants.ST_Light
     readonly property color backgroundColor: lightTheme ? "#f2f2f2" : "#1f1f1f"
@@ -11,4 +11,13 @@ QtObject {
     readonly property color secondaryColor: lightTheme ? "#606060" : "#a0a0a0"
 
     property AppManager appManager: null
+
+    // Icons are resource URLs ("qrc:/..."), resource paths (":/...") or absolute file paths.
+    function iconUrl(icon) {
+        if (icon.startsWith(":/"))
+            return "qrc" + icon
+        if (icon.startsWith("/"))
+            return "file://" + icon
+        return icon
+    }
 }
