@@ -1,6 +1,5 @@
 #include "core/storage/waypointdatabasehandler.h"
 
-#include <QDataStream>
 #include <QGeoRectangle>
 #include <QPointer>
 
@@ -51,11 +50,6 @@ const QStringList &unwrittenColumns()
 bool crossesDateLine(const QGeoRectangle &box)
 {
     return box.topLeft().longitude() > box.bottomRight().longitude();
-}
-
-QByteArray serialisedMap(const QVariantMap &map)
-{
-    return AbstractDatabaseManager::serializeMap(map);
 }
 
 } // namespace
@@ -152,7 +146,7 @@ void WaypointDatabaseHandler::bindWaypointValues(AbstractComplexWaypoint *waypoi
     m_statement->BindInt(index++, waypoint->visible() ? 1 : 0);
     m_statement->BindString(index++, m_settings ? m_settings->toStoredPath(waypoint->icon()) : waypoint->icon());
     m_statement->BindDouble(index++, double(waypoint->distance()));
-    m_statement->BindBlob(index++, serialisedMap(waypoint->toMap()));
+    m_statement->BindBlob(index++, serializeMap(waypoint->toMap()));
 }
 
 bool WaypointDatabaseHandler::saveWaypoint(AbstractComplexWaypoint *waypoint, qint64 referenceId)
@@ -250,8 +244,8 @@ bool WaypointDatabaseHandler::deleteWaypointsOf(qint64 referenceId)
 }
 
 QString WaypointDatabaseHandler::buildWaypointQuery(const QString &table, const QStringList &columns,
-                                                    const QStringList &keys, const QList<DatabaseColumn> &order,
-                                                    int limit, const QGeoShape &area, const QString &searchText)
+                                                    const QStringList &keys, int limit, const QGeoShape &area,
+                                                    const QString &searchText)
 {
     QString sql = buildSelect(table, columns, keys, {}, -1);
     if (sql.isEmpty())
@@ -271,16 +265,6 @@ QString WaypointDatabaseHandler::buildWaypointQuery(const QString &table, const 
         sql += hasCondition ? QStringLiteral(" AND (") : QStringLiteral(" WHERE (");
         sql += QStringLiteral("poi_name LIKE ? OR poi_desc LIKE ? ) ");
     }
-    if (!order.isEmpty()) {
-        QStringList terms;
-        for (const DatabaseColumn &column : order) {
-            if (!isValidIdentifier(column.name))
-                return QString();
-            terms.append(column.sortOrder == DatabaseColumn::SortDescending ? column.name + QStringLiteral(" DESC ")
-                                                                            : column.name);
-        }
-        sql += QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
-    }
     if (limit > 0)
         sql += QStringLiteral(" LIMIT %1 ").arg(limit);
     return sql;
@@ -299,7 +283,7 @@ QList<TrackWaypoint *> WaypointDatabaseHandler::loadWaypoints(qint64 referenceId
         if (name != QLatin1String(COLUMN_ID))
             columns.removeOne(name);
     columns.removeOne(m_referenceColumn);
-    const QString sql = buildWaypointQuery(m_table, columns, {m_referenceColumn}, {}, limit, area, searchText);
+    const QString sql = buildWaypointQuery(m_table, columns, {m_referenceColumn}, limit, area, searchText);
     try {
         m_statement->Prepare(sql);
         int index = 1;
