@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <memory>
 
 #include "core/storage/storagelogging.h"
 #include "platform/sqlite/sqlitedatabase.h"
@@ -182,23 +183,29 @@ bool WaypointDatabaseHandler::saveWaypoints(const QList<TrackWaypoint *> &waypoi
     if (!m_statement || !ownerExists(referenceId))
         return false;
     const QStringList columns = writingColumns(true);
+    // The undo outlives this call when an outer transaction rolls back later.
+    const auto previousIds = std::make_shared<QList<QPair<QPointer<TrackWaypoint>, qlonglong>>>();
+    previousIds->reserve(waypoints.size());
     try {
         QScopedPointer<vdsqlite::SQLiteTransaction> transaction;
         if (ownTransaction)
             transaction.reset(new vdsqlite::SQLiteTransaction(m_database));
+        // One undo for the whole list, registered before the first row is written.
+        onRollback([previousIds]() {
+            // Newest first, so that a waypoint listed twice gets its first id back.
+            for (auto it = previousIds->crbegin(); it != previousIds->crend(); ++it) {
+                if (it->first)
+                    it->first->setDbRowId(it->second);
+            }
+        });
         m_statement->Prepare(buildInsert(m_table, columns));
         for (TrackWaypoint *waypoint : waypoints) {
             if (!waypoint)
                 continue;
             bindWaypointValues(waypoint, referenceId, true);
             m_statement->Execute();
-            const qlonglong oldId = waypoint->dbRowId();
+            previousIds->append(qMakePair(QPointer<TrackWaypoint>(waypoint), qlonglong(waypoint->dbRowId())));
             waypoint->setDbRowId(m_database->GetLastInsertRowId());
-            QPointer<TrackWaypoint> guarded(waypoint);
-            onRollback([guarded, oldId]() {
-                if (guarded)
-                    guarded->setDbRowId(oldId);
-            });
             m_statement->Reset();
         }
         m_statement->FreeQuery();
