@@ -418,8 +418,9 @@ bool TrackDatabaseHandler::insertTrackPoints(const QList<TrackPoint *> &points, 
             transaction.reset(new vdsqlite::SQLiteTransaction(m_database));
         // One undo for the whole list, registered before the first row is written.
         onRollback([previousIds]() {
-            for (const auto &entry : qAsConst(*previousIds))
-                entry.first->dbRowId = entry.second;
+            // Newest first, so that a point listed twice gets its first id back.
+            for (auto it = previousIds->crbegin(); it != previousIds->crend(); ++it)
+                it->first->dbRowId = it->second;
         });
         m_statement->Prepare(buildInsert(latin(TABLE_POINTS), pointColumns(true)));
         for (TrackPoint *point : points) {
