@@ -247,8 +247,9 @@ Track *Track::clone(bool keepDbRowIds) const
     copy->waypointsSource()->append(waypoints);
     copy->update_trackPointsLoaded(m_trackPointsLoaded);
     copy->update_waypointsLoaded(m_waypointsLoaded);
-    copy->setRoutingInstructionsFromMap(getRoutingInstructionsAsMap());
-    copy->setFlagsFromMap(getFlagsAsMap());
+    copy->setRoutingInstructions(m_routingInstructions);
+    copy->set_reverse(m_reverse);
+    copy->set_routeStartPosition(m_routeStartPosition);
     return copy;
 }
 

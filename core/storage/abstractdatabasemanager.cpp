@@ -222,7 +222,8 @@ bool AbstractDatabaseManager::addColumn(const QString &table, const DatabaseColu
     return executeWithValues(buildAddColumn(table, column), {});
 }
 
-bool AbstractDatabaseManager::ensureColumns(const QString &table, const QList<DatabaseColumn> &columns)
+bool AbstractDatabaseManager::ensureColumns(const QString &table, const QList<DatabaseColumn> &columns,
+                                            QStringList *added)
 {
     if (!m_statement || !identifiersValid({table}))
         return false;
@@ -242,7 +243,12 @@ bool AbstractDatabaseManager::ensureColumns(const QString &table, const QList<Da
         if (present.contains(column.name))
             continue;
         qCDebug(lcStorage).noquote().nospace() << "Missing key: " << column.name << " in table " << table;
-        allAdded = addColumn(table, column) && allAdded;
+        if (addColumn(table, column)) {
+            if (added)
+                added->append(column.name);
+        } else {
+            allAdded = false;
+        }
     }
     return allAdded;
 }

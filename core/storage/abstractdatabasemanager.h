@@ -74,8 +74,9 @@ public:
     bool renameTable(const QString &oldName, const QString &newName);
     bool createTable(const QString &table, const QList<DatabaseColumn> &columns);
     bool addColumn(const QString &table, const DatabaseColumn &column);
-    /// Adds every given column that the table lacks.
-    bool ensureColumns(const QString &table, const QList<DatabaseColumn> &columns);
+    /// Adds every given column that the table lacks; added (when given) receives the names of
+    /// the columns added now.
+    bool ensureColumns(const QString &table, const QList<DatabaseColumn> &columns, QStringList *added = nullptr);
     /// Creates the table when it does not exist yet, else adds the columns it lacks. True only
     /// when the table was created now (the moment to make its indexes).
     bool createOrExtendTable(const QString &table, const QList<DatabaseColumn> &columns);

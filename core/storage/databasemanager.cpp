@@ -509,6 +509,15 @@ bool DatabaseManager::loadTrackPoints(Track *track)
         return false;
     if (!m_trackHandler)
         return tableUnavailable("TRACK_POINT");
+    const bool allRead = appendTrackPoints(track);
+    track->update_trackPointsLoaded(true);
+    track->updatePointDistances();
+    track->updateStatistics(true);
+    return allRead;
+}
+
+bool DatabaseManager::appendTrackPoints(Track *track)
+{
     bool allRead = true;
     TrackSegmentList *segments = track->trackSegments();
     for (int i = 0; i < segments->count(); ++i) {
@@ -516,9 +525,6 @@ bool DatabaseManager::loadTrackPoints(Track *track)
         segments->at(i)->points().append(m_trackHandler->loadSegmentPoints(segments->at(i)->dbRowId(), &ok));
         allRead = allRead && ok;
     }
-    track->update_trackPointsLoaded(true);
-    track->updatePointDistances();
-    track->updateStatistics(true);
     return allRead;
 }
 
@@ -534,13 +540,8 @@ bool DatabaseManager::loadTrackDetails(Track *track, int waypointLimit, bool loa
     bool allRead = ok;
     if (!segments.isEmpty())
         track->trackSegments()->append(segments);
-    if (loadPoints) {
-        TrackSegmentList *list = track->trackSegments();
-        for (int i = 0; i < list->count(); ++i) {
-            list->at(i)->points().append(m_trackHandler->loadSegmentPoints(list->at(i)->dbRowId(), &ok));
-            allRead = allRead && ok;
-        }
-    }
+    if (loadPoints)
+        allRead = appendTrackPoints(track) && allRead;
     const QList<TrackWaypoint *> waypoints = m_trackHandler->loadTrackWaypoints(track->dbRowId(), waypointLimit, &ok);
     allRead = allRead && ok;
     if (!waypoints.isEmpty())

@@ -135,6 +135,9 @@ private:
     void createHandlers(int storedVersion);
     void writeCurrentVersion(int storedVersion);
     bool tableUnavailable(const char *table, bool *ok = nullptr) const;
+    /// Appends the stored points to every segment of track; false when a segment's points
+    /// could not all be read. Called with the lock held.
+    bool appendTrackPoints(Track *track);
 
     mutable QMutex m_mutex;
     QAtomicPointer<QThread> m_lockOwner;

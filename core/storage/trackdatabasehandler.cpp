@@ -1,7 +1,5 @@
 #include "core/storage/trackdatabasehandler.h"
 
-#include <QSet>
-
 #include <cmath>
 #include <memory>
 
@@ -93,21 +91,6 @@ TrackDatabaseHandler::TrackDatabaseHandler(int storedVersion, vdsqlite::SQLiteDa
 
 TrackDatabaseHandler::~TrackDatabaseHandler() = default;
 
-QSet<QString> TrackDatabaseHandler::existingColumns(const QString &table)
-{
-    QSet<QString> names;
-    try {
-        m_statement->Prepare(QStringLiteral("PRAGMA table_info(%1);").arg(table));
-        while (m_statement->FetchRow())
-            names.insert(m_statement->GetColumnString(QStringLiteral("name")));
-        m_statement->FreeQuery();
-    } catch (const vdsqlite::SQLiteException &e) {
-        logException(e, SOURCE, __LINE__);
-        m_statement->FreeQuery();
-    }
-    return names;
-}
-
 void TrackDatabaseHandler::createTrackPointTable()
 {
     const QList<QPair<const char *, int>> columns{
@@ -173,9 +156,9 @@ bool TrackDatabaseHandler::createOrExtendMarkingNewColumn(const QString &table, 
     if (!ok)
         return false;
     // Only when the column is really added now: rows of a table that had it keep their values.
-    const bool missing = !existingColumns(table).contains(markedColumn);
-    ensureColumns(table, columns.orderedColumns());
-    if (missing && existingColumns(table).contains(markedColumn)) {
+    QStringList added;
+    ensureColumns(table, columns.orderedColumns(), &added);
+    if (added.contains(markedColumn)) {
         DatabaseColumn marked = columns.column(markedColumn);
         marked.value = markValue;
         updateRow(table, {marked}, {});
@@ -435,8 +418,9 @@ bool TrackDatabaseHandler::insertTrackPoints(const QList<TrackPoint *> &points, 
             transaction.reset(new vdsqlite::SQLiteTransaction(m_database));
         // One undo for the whole list, registered before the first row is written.
         onRollback([previousIds]() {
-            for (const auto &entry : qAsConst(*previousIds))
-                entry.first->dbRowId = entry.second;
+            // Newest first, so that a point listed twice gets its first id back.
+            for (auto it = previousIds->crbegin(); it != previousIds->crend(); ++it)
+                it->first->dbRowId = it->second;
         });
         m_statement->Prepare(buildInsert(latin(TABLE_POINTS), pointColumns(true)));
         for (TrackPoint *point : points) {

@@ -67,7 +67,6 @@ private:
     void createTrackPointTable();
     void createTrackSegmentTable();
     void createTracksTable();
-    QSet<QString> existingColumns(const QString &table);
     /// Creates the table or adds the columns it lacks; when `markedColumn` was really added
     /// now, every existing row gets `markValue` in it. True only when the table was created.
     bool createOrExtendMarkingNewColumn(const QString &table, const DatabaseColumnMap &columns,

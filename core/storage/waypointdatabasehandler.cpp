@@ -1,10 +1,10 @@
 #include "core/storage/waypointdatabasehandler.h"
 
-#include <QDataStream>
 #include <QGeoRectangle>
 #include <QPointer>
 
 #include <cmath>
+#include <memory>
 
 #include "core/storage/storagelogging.h"
 #include "platform/sqlite/sqlitedatabase.h"
@@ -51,11 +51,6 @@ const QStringList &unwrittenColumns()
 bool crossesDateLine(const QGeoRectangle &box)
 {
     return box.topLeft().longitude() > box.bottomRight().longitude();
-}
-
-QByteArray serialisedMap(const QVariantMap &map)
-{
-    return AbstractDatabaseManager::serializeMap(map);
 }
 
 } // namespace
@@ -152,7 +147,7 @@ void WaypointDatabaseHandler::bindWaypointValues(AbstractComplexWaypoint *waypoi
     m_statement->BindInt(index++, waypoint->visible() ? 1 : 0);
     m_statement->BindString(index++, m_settings ? m_settings->toStoredPath(waypoint->icon()) : waypoint->icon());
     m_statement->BindDouble(index++, double(waypoint->distance()));
-    m_statement->BindBlob(index++, serialisedMap(waypoint->toMap()));
+    m_statement->BindBlob(index++, serializeMap(waypoint->toMap()));
 }
 
 bool WaypointDatabaseHandler::saveWaypoint(AbstractComplexWaypoint *waypoint, qint64 referenceId)
@@ -188,23 +183,29 @@ bool WaypointDatabaseHandler::saveWaypoints(const QList<TrackWaypoint *> &waypoi
     if (!m_statement || !ownerExists(referenceId))
         return false;
     const QStringList columns = writingColumns(true);
+    // The undo outlives this call when an outer transaction rolls back later.
+    const auto previousIds = std::make_shared<QList<QPair<QPointer<TrackWaypoint>, qlonglong>>>();
+    previousIds->reserve(waypoints.size());
     try {
         QScopedPointer<vdsqlite::SQLiteTransaction> transaction;
         if (ownTransaction)
             transaction.reset(new vdsqlite::SQLiteTransaction(m_database));
+        // One undo for the whole list, registered before the first row is written.
+        onRollback([previousIds]() {
+            // Newest first, so that a waypoint listed twice gets its first id back.
+            for (auto it = previousIds->crbegin(); it != previousIds->crend(); ++it) {
+                if (it->first)
+                    it->first->setDbRowId(it->second);
+            }
+        });
         m_statement->Prepare(buildInsert(m_table, columns));
         for (TrackWaypoint *waypoint : waypoints) {
             if (!waypoint)
                 continue;
             bindWaypointValues(waypoint, referenceId, true);
             m_statement->Execute();
-            const qlonglong oldId = waypoint->dbRowId();
+            previousIds->append(qMakePair(QPointer<TrackWaypoint>(waypoint), qlonglong(waypoint->dbRowId())));
             waypoint->setDbRowId(m_database->GetLastInsertRowId());
-            QPointer<TrackWaypoint> guarded(waypoint);
-            onRollback([guarded, oldId]() {
-                if (guarded)
-                    guarded->setDbRowId(oldId);
-            });
             m_statement->Reset();
         }
         m_statement->FreeQuery();
@@ -250,8 +251,8 @@ bool WaypointDatabaseHandler::deleteWaypointsOf(qint64 referenceId)
 }
 
 QString WaypointDatabaseHandler::buildWaypointQuery(const QString &table, const QStringList &columns,
-                                                    const QStringList &keys, const QList<DatabaseColumn> &order,
-                                                    int limit, const QGeoShape &area, const QString &searchText)
+                                                    const QStringList &keys, int limit, const QGeoShape &area,
+                                                    const QString &searchText)
 {
     QString sql = buildSelect(table, columns, keys, {}, -1);
     if (sql.isEmpty())
@@ -271,16 +272,6 @@ QString WaypointDatabaseHandler::buildWaypointQuery(const QString &table, const 
         sql += hasCondition ? QStringLiteral(" AND (") : QStringLiteral(" WHERE (");
         sql += QStringLiteral("poi_name LIKE ? OR poi_desc LIKE ? ) ");
     }
-    if (!order.isEmpty()) {
-        QStringList terms;
-        for (const DatabaseColumn &column : order) {
-            if (!isValidIdentifier(column.name))
-                return QString();
-            terms.append(column.sortOrder == DatabaseColumn::SortDescending ? column.name + QStringLiteral(" DESC ")
-                                                                            : column.name);
-        }
-        sql += QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
-    }
     if (limit > 0)
         sql += QStringLiteral(" LIMIT %1 ").arg(limit);
     return sql;
@@ -299,7 +290,7 @@ QList<TrackWaypoint *> WaypointDatabaseHandler::loadWaypoints(qint64 referenceId
         if (name != QLatin1String(COLUMN_ID))
             columns.removeOne(name);
     columns.removeOne(m_referenceColumn);
-    const QString sql = buildWaypointQuery(m_table, columns, {m_referenceColumn}, {}, limit, area, searchText);
+    const QString sql = buildWaypointQuery(m_table, columns, {m_referenceColumn}, limit, area, searchText);
     try {
         m_statement->Prepare(sql);
         int index = 1;

@@ -48,8 +48,7 @@ public:
                                          const QString &searchText, bool *ok = nullptr);
 
     static QString buildWaypointQuery(const QString &table, const QStringList &columns, const QStringList &keys,
-                                      const QList<DatabaseColumn> &order, int limit, const QGeoShape &area,
-                                      const QString &searchText);
+                                      int limit, const QGeoShape &area, const QString &searchText);
 
 private:
     void initTable();
