@@ -143,9 +143,6 @@ QPointer<GlobalSettings> GlobalSettings::s_instance;
 
 GlobalSettings::GlobalSettings(QObject *parent) : MapPluginGlobalSettings(parent)
 {
-    m_mapCenterOffset = QPointF(0, 0);
-    m_desktopMainWindowSize = QSize(-1, -1);
-    m_desktopMainWindowPos = QPoint(0, 0);
     m_isDesktopVersion = true;
     m_appName = QCoreApplication::applicationName();
     m_bottomOffset = 0.0;
