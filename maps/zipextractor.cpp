@@ -176,7 +176,6 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
     }
 
     const zip_int64_t entryCount = zip_get_num_entries(archive.get(), 0);
-    int written = 0;
     for (zip_int64_t index = 0; index < entryCount; ++index) {
         if (canceled && *canceled)
             break;
@@ -239,8 +238,7 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
             continue;
         }
         result.append(destination);
-        ++written;
-        if (maxFiles > 0 && written >= maxFiles)
+        if (maxFiles > 0 && result.size() >= maxFiles)
             break;
     }
     return result;

@@ -152,8 +152,7 @@ void FileDownloader::downloadNextFile()
         m_replyIsRanged = false;
         connect(reply, &QNetworkReply::finished, this, &FileDownloader::networkReplyFinishedHead);
         connect(reply, &QNetworkReply::errorOccurred, this, &FileDownloader::networkReplyError);
-        connect(reply, &QNetworkReply::sslErrors, this,
-                [](const QList<QSslError> &errors) { qCDebug(lcSettings) << "SSL errors: " << errors; });
+        NetworkTransfer::logSslErrors(reply, this);
         return;
     }
 

@@ -44,6 +44,12 @@ QString documentsFolder()
     return documents.isEmpty() ? QDir::homePath() : documents.first();
 }
 
+// The data root as the platform names it: the application's folder inside the documents folder.
+QString defaultDataRoot()
+{
+    return documentsFolder() + QDir::separator() + QCoreApplication::applicationName();
+}
+
 QColor toColour(const QVariant &value)
 {
     if (value.userType() == QMetaType::QColor)
@@ -143,17 +149,13 @@ QPointer<GlobalSettings> GlobalSettings::s_instance;
 
 GlobalSettings::GlobalSettings(QObject *parent) : MapPluginGlobalSettings(parent)
 {
-    m_mapCenterOffset = QPointF(0, 0);
-    m_desktopMainWindowSize = QSize(-1, -1);
-    m_desktopMainWindowPos = QPoint(0, 0);
     m_isDesktopVersion = true;
     m_appName = QCoreApplication::applicationName();
     m_bottomOffset = 0.0;
     const QString version = QString::number(APP_VERSION_NUMBER);
     m_appVersion = QStringLiteral("%1.%2.%3")
                        .arg(version.left(version.size() - 2), version.mid(version.size() - 2, 1), version.right(1));
-    m_appRootPath = QString(documentsFolder() + QDir::separator() + QCoreApplication::applicationName())
-                        .replace(QLatin1Char('\\'), QLatin1Char('/'));
+    m_appRootPath = defaultDataRoot().replace(QLatin1Char('\\'), QLatin1Char('/'));
     loadSettings();
 }
 
@@ -510,7 +512,7 @@ bool GlobalSettings::isInDataRoot(const QString &path, bool useFolder) const
 void GlobalSettings::ensurePath(QString &path, const QString &subFolder)
 {
     if (path.isEmpty()) {
-        path = documentsFolder() + QDir::separator() + QCoreApplication::applicationName();
+        path = defaultDataRoot();
         if (!subFolder.isEmpty())
             path += QDir::separator() + subFolder;
     }

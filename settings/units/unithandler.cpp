@@ -41,7 +41,6 @@ bool UnitHandler::update_coordinateProjection(CoordinateProjection *coordinatePr
 void UnitHandler::updateUnitAdapter(UnitHandler::DistanceMetric distanceMetric)
 {
     // An unknown unit system falls back to the metric one, so there is always an adapter.
-    m_unitAdapter.reset();
     switch (distanceMetric) {
     case Imperial:
         m_unitAdapter = std::make_unique<ImperialDistanceUnitAdapter>();
