@@ -104,17 +104,21 @@ void GeoMapGeometryItem::rebuild()
             m_fill << float(point.x()) << float(point.y());
     }
 
-    QRectF bounds;
+    // QRectF::united() ignores a zero-sized rectangle, so the box is grown by hand.
+    qreal minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
     bool any = false;
-    auto extend = [&](float x, float y) {
-        const QRectF point(x, y, 0, 0);
-        bounds = any ? bounds.united(point) : point;
+    auto extend = [&](qreal x, qreal y) {
+        minX = any ? qMin(minX, x) : x;
+        maxX = any ? qMax(maxX, x) : x;
+        minY = any ? qMin(minY, y) : y;
+        maxY = any ? qMax(maxY, y) : y;
         any = true;
     };
     for (int i = 0; i + 1 < m_stroke.size(); i += 2)
         extend(m_stroke[i], m_stroke[i + 1]);
     for (const QPointF &point : qAsConst(points))
         extend(float(point.x()), float(point.y()));
+    const QRectF bounds(QPointF(minX, minY), QPointF(maxX, maxY));
 
     const QPointF shift = -bounds.topLeft();
     for (int i = 0; i + 1 < m_stroke.size(); i += 2) {
