@@ -55,31 +55,34 @@ void GeoMapGeometryItem::geometryDirty()
 void GeoMapGeometryItem::updateMapGeometry()
 {
     GeoMap *geoMap = map();
-    const QList<QGeoCoordinate> coordinates = geometryCoordinates();
-    if (coordinates.isEmpty() || !coordinates.first().isValid()) {
-        if (!m_stroke.isEmpty() || !m_fill.isEmpty()) {
-            m_stroke.clear();
-            m_fill.clear();
-            m_nodesDirty = true;
-            update();
+    if (m_dirty || geoMap->zoomLevel() != m_builtZoom) {
+        const QList<QGeoCoordinate> coordinates = geometryCoordinates();
+        if (coordinates.isEmpty() || !coordinates.first().isValid()) {
+            if (!m_stroke.isEmpty() || !m_fill.isEmpty()) {
+                m_stroke.clear();
+                m_fill.clear();
+                m_nodesDirty = true;
+                update();
+            }
+            m_anchor = QGeoCoordinate();
+            m_dirty = false;
+            return;
         }
-        m_dirty = false;
-        return;
+        rebuild(coordinates);
     }
-    if (m_dirty || geoMap->zoomLevel() != m_builtZoom)
-        rebuild();
+    if (!m_anchor.isValid())
+        return;
 
     // Local item coordinates are map pixels relative to the first coordinate, shifted so
     // the geometry's bounding box starts at (0, 0); the transform origin is that coordinate.
-    const QPointF anchor = geoMap->fromCoordinate(coordinates.first(), false);
+    const QPointF anchor = geoMap->fromCoordinate(m_anchor, false);
     setRotation(-geoMap->bearing());
     setPosition(anchor - transformOriginPoint());
 }
 
-void GeoMapGeometryItem::rebuild()
+void GeoMapGeometryItem::rebuild(const QList<QGeoCoordinate> &coordinates)
 {
     GeoMap *geoMap = map();
-    const QList<QGeoCoordinate> coordinates = geometryCoordinates();
     const double world = geoMap->viewport().worldSize();
     const QPointF first = GeoProjection::toMercator(coordinates.first());
 
@@ -131,6 +134,7 @@ void GeoMapGeometryItem::rebuild()
     }
     setSize(bounds.size());
     setTransformOriginPoint(shift);
+    m_anchor = coordinates.first();
     m_builtZoom = geoMap->zoomLevel();
     m_dirty = false;
     m_nodesDirty = true;
