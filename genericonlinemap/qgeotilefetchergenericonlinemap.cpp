@@ -112,10 +112,8 @@ GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::sendRequest(const GeoTileSpec
     request.setTransferTimeout(m_transferTimeout);
 
     QNetworkReply *networkReply = m_networkAccessManager->get(request);
-    auto *reply = new QGeoMapReplyGenericOnlineMap(m_requestQueue, networkReply, spec);
-    if (!reply->isFinished())
-        m_requestQueue->addRequest(reply);
-    return reply;
+    // The reply enters the request queue itself.
+    return new QGeoMapReplyGenericOnlineMap(m_requestQueue, networkReply, spec);
 }
 
 GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::getProviderTile(const GeoTileSpec &spec)

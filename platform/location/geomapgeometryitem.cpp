@@ -55,31 +55,34 @@ void GeoMapGeometryItem::geometryDirty()
 void GeoMapGeometryItem::updateMapGeometry()
 {
     GeoMap *geoMap = map();
-    const QList<QGeoCoordinate> coordinates = geometryCoordinates();
-    if (coordinates.isEmpty() || !coordinates.first().isValid()) {
-        if (!m_stroke.isEmpty() || !m_fill.isEmpty()) {
-            m_stroke.clear();
-            m_fill.clear();
-            m_nodesDirty = true;
-            update();
+    if (m_dirty || geoMap->zoomLevel() != m_builtZoom) {
+        const QList<QGeoCoordinate> coordinates = geometryCoordinates();
+        if (coordinates.isEmpty() || !coordinates.first().isValid()) {
+            if (!m_stroke.isEmpty() || !m_fill.isEmpty()) {
+                m_stroke.clear();
+                m_fill.clear();
+                m_nodesDirty = true;
+                update();
+            }
+            m_anchor = QGeoCoordinate();
+            m_dirty = false;
+            return;
         }
-        m_dirty = false;
-        return;
+        rebuild(coordinates);
     }
-    if (m_dirty || geoMap->zoomLevel() != m_builtZoom)
-        rebuild();
+    if (!m_anchor.isValid())
+        return;
 
     // Local item coordinates are map pixels relative to the first coordinate, shifted so
     // the geometry's bounding box starts at (0, 0); the transform origin is that coordinate.
-    const QPointF anchor = geoMap->fromCoordinate(coordinates.first(), false);
+    const QPointF anchor = geoMap->fromCoordinate(m_anchor, false);
     setRotation(-geoMap->bearing());
     setPosition(anchor - transformOriginPoint());
 }
 
-void GeoMapGeometryItem::rebuild()
+void GeoMapGeometryItem::rebuild(const QList<QGeoCoordinate> &coordinates)
 {
     GeoMap *geoMap = map();
-    const QList<QGeoCoordinate> coordinates = geometryCoordinates();
     const double world = geoMap->viewport().worldSize();
     const QPointF first = GeoProjection::toMercator(coordinates.first());
 
@@ -104,17 +107,21 @@ void GeoMapGeometryItem::rebuild()
             m_fill << float(point.x()) << float(point.y());
     }
 
-    QRectF bounds;
+    // QRectF::united() ignores a zero-sized rectangle, so the box is grown by hand.
+    qreal minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
     bool any = false;
-    auto extend = [&](float x, float y) {
-        const QRectF point(x, y, 0, 0);
-        bounds = any ? bounds.united(point) : point;
+    auto extend = [&](qreal x, qreal y) {
+        minX = any ? qMin(minX, x) : x;
+        maxX = any ? qMax(maxX, x) : x;
+        minY = any ? qMin(minY, y) : y;
+        maxY = any ? qMax(maxY, y) : y;
         any = true;
     };
     for (int i = 0; i + 1 < m_stroke.size(); i += 2)
         extend(m_stroke[i], m_stroke[i + 1]);
     for (const QPointF &point : qAsConst(points))
         extend(float(point.x()), float(point.y()));
+    const QRectF bounds(QPointF(minX, minY), QPointF(maxX, maxY));
 
     const QPointF shift = -bounds.topLeft();
     for (int i = 0; i + 1 < m_stroke.size(); i += 2) {
@@ -127,6 +134,7 @@ void GeoMapGeometryItem::rebuild()
     }
     setSize(bounds.size());
     setTransformOriginPoint(shift);
+    m_anchor = coordinates.first();
     m_builtZoom = geoMap->zoomLevel();
     m_dirty = false;
     m_nodesDirty = true;

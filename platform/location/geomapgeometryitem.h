@@ -40,9 +40,11 @@ protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
-    void rebuild();
+    void rebuild(const QList<QGeoCoordinate> &coordinates);
 
     bool m_dirty = true;
+    /// The first coordinate of the built geometry; invalid while there is none.
+    QGeoCoordinate m_anchor;
     double m_builtZoom = -1.0;
     QVector<float> m_stroke;
     QVector<float> m_fill;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <private/qtriangulatingstroker_p.h>
 #include <private/qvectorpath_p.h>
 
@@ -13,11 +14,9 @@ QVector<float> GeoStroke::strokeStrip(const QVector<QPointF> &points, double wid
 
     QVector<qreal> coordinates;
     coordinates.reserve(points.size() * 2 + 2);
-    QRectF bounds(points.first(), QSizeF(0, 0));
-    for (const QPointF &point : points) {
+    for (const QPointF &point : points)
         coordinates << point.x() << point.y();
-        bounds |= QRectF(point, QSizeF(0, 0));
-    }
+    const QRectF bounds = QPolygonF(points).boundingRect();
     uint hints = QVectorPath::PolygonHint;
     if (closed)
         hints |= QVectorPath::ImplicitClose;
