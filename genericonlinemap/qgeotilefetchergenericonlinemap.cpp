@@ -71,17 +71,21 @@ GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::emptyReply(const GeoTileSpec 
 
 GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::transparentTile(const GeoTileSpec &spec)
 {
-    auto *reply = new GenericGeoTiledMapReply(m_requestQueue, spec);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (buffer.open(QIODevice::WriteOnly)) {
-        const int side = qMax(1, settings()->mapsforgeTileSize());
-        QImage image(side, side, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        if (!image.save(&buffer, "PNG"))
-            qCWarning(lcTilePlugin) << "Error compressing manual tile";
+    // Encoded once per tile size: every tile outside the zoom range is the same image.
+    const int side = qMax(1, settings()->mapsforgeTileSize());
+    if (m_transparentTileSide != side || m_transparentTile.isEmpty()) {
+        m_transparentTile.clear();
+        m_transparentTileSide = side;
+        QBuffer buffer(&m_transparentTile);
+        if (buffer.open(QIODevice::WriteOnly)) {
+            QImage image(side, side, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            if (!image.save(&buffer, "PNG"))
+                qCWarning(lcTilePlugin) << "Error compressing manual tile";
+        }
     }
-    reply->slot_imageData(bytes);
+    auto *reply = new GenericGeoTiledMapReply(m_requestQueue, spec);
+    reply->slot_imageData(m_transparentTile);
     return reply;
 }
 

@@ -70,12 +70,15 @@ private:
     GeoTiledMapReply *getWmsTile(const GeoTileSpec &spec);
     GeoTiledMapReply *getProviderTile(const GeoTileSpec &spec);
     GeoTiledMapReply *emptyReply(const GeoTileSpec &spec);
+    /// An empty (fully transparent) tile; the encoded image is kept under m_mutex.
     GeoTiledMapReply *transparentTile(const GeoTileSpec &spec);
     GeoTiledMapReply *sendRequest(const GeoTileSpec &spec, const QString &url);
     MapPluginGlobalSettings *settings() const;
 
     QNetworkAccessManager *m_networkAccessManager;
     mutable QMutex m_mutex;
+    QByteArray m_transparentTile;
+    int m_transparentTileSide = 0;
     QPointer<MapPluginGlobalSettings> m_settings;
     MapRequestQueue *m_requestQueue;
     TileMapSnapshot m_map;
