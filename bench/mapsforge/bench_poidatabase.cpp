@@ -89,9 +89,10 @@ bool generate(const QString &path, int count)
         sqlite3_step(index);
         sqlite3_reset(index);
 
-        const QByteArray text = QStringLiteral("name=Place %1\rname:de=Ort %1\ramenity=bench\rwebsite=https://example.org/?p=%1")
-                                    .arg(id)
-                                    .toUtf8();
+        const QByteArray text =
+            QStringLiteral("name=Place %1\rname:de=Ort %1\ramenity=bench\rwebsite=https://example.org/?p=%1")
+                .arg(id)
+                .toUtf8();
         sqlite3_bind_int64(data, 1, id);
         sqlite3_bind_text(data, 2, text.constData(), text.size(), SQLITE_TRANSIENT);
         sqlite3_step(data);

@@ -136,7 +136,8 @@ private slots:
         for (const MFPoiCategory *category : categories)
             expected += QStringLiteral(" %1").arg(category->getId());
         QCOMPARE(poi.toString(), expected);
-        QCOMPARE(MFPoiPointOfInterest(1, 52.516666, 13.4, QSet<MFTag>(), QSet<MFPoiCategory *>()).toString(), QStringLiteral("POI: (52.5167,13.4) 0"));
+        const MFPoiPointOfInterest berlin(1, 52.516666, 13.4, QSet<MFTag>(), QSet<MFPoiCategory *>());
+        QCOMPARE(berlin.toString(), QStringLiteral("POI: (52.5167,13.4) 0"));
     }
 };
 

@@ -186,7 +186,8 @@ private slots:
             found += manager.getCategoryManager()->getPoiCategoryById(id) ? 1 : 0;
         QCOMPARE(found, categories);
         if (script == QLatin1String("plain.sql")) {
-            QVERIFY(log.contains(QStringLiteral("^Exception Occured in POI persistence manager: .*no such table: metadata")));
+            QVERIFY(log.contains(
+                QStringLiteral("^Exception Occured in POI persistence manager: .*no such table: metadata")));
             QVERIFY(log.contains(QStringLiteral("^Exception Occured in POI category manager: .*poi_categories")));
             QVERIFY(log.contains(QStringLiteral("^SQLite result code: 1$")));
             QCOMPARE(manager.getCategoryManager()->getRootCategory(), nullptr);
@@ -341,12 +342,12 @@ private slots:
         QTest::newRow("any key") << false << QList<int>() << TagList{MFTag("*", "viewpoint")} << 100 << IdList{4, 6};
         QTest::newRow("key with empty value") << false << QList<int>() << TagList{MFTag("shop", "")} << 100
                                               << IdList{2, 10};
-        QTest::newRow("two patterns") << false << QList<int>() << TagList{MFTag("*", "viewpoint"), MFTag("name", "Berg")}
-                                      << 100 << IdList{4};
+        QTest::newRow("two patterns") << false << QList<int>()
+                                      << TagList{MFTag("*", "viewpoint"), MFTag("name", "Berg")} << 100 << IdList{4};
         QTest::newRow("an unset pattern changes nothing")
             << false << QList<int>() << TagList{MFTag(), MFTag("*", "bakery"), MFTag()} << 100 << IdList{2};
-        QTest::newRow("value holding =") << false << QList<int>() << TagList{MFTag("website", "https://example.org/?id=5")}
-                                         << 100 << IdList{1};
+        QTest::newRow("value holding =") << false << QList<int>()
+                                         << TagList{MFTag("website", "https://example.org/?id=5")} << 100 << IdList{1};
         QTest::newRow("branch") << true << QList<int>{1} << none << 100 << IdList{1, 3};
         QTest::newRow("branch with a POI of two categories") << true << QList<int>{4} << none << 100
                                                              << IdList{2, 3, 8, 10};
@@ -387,6 +388,11 @@ private slots:
         const IdList two = ids(manager.findInRect(HAND_MADE_BOX, filterOf(manager, {1, 4}), TagList(), 2));
         QCOMPARE(two.size(), 2);
         QVERIFY(distinct(two));
+
+        // The limit binds after the patterns: at 6 with one pattern, at 7 with two.
+        QCOMPARE(manager.findInRect(GRID_BOX, nullptr, QString(), 7).size(), 7);
+        QCOMPARE(manager.findInRect(GRID_BOX, tourism, TagList{MFTag("*", "Place"), MFTag("name:de", "Ort")}, 5).size(),
+                 5);
     }
 
     void version1Searches()
@@ -495,8 +501,8 @@ private slots:
         MFPoiCategory *cafe = manager.getCategoryManager()->getPoiCategoryById(3);
         MFPoiCategory *bakery = manager.getCategoryManager()->getPoiCategoryById(5);
         const QSet<MFTag> tags{MFTag("name", "Konditorei"), MFTag("website", "https://example.org/?x=1")};
-        manager.insertPointOfInterest(QSharedPointer<MFPoiPointOfInterest>::create(500, 47.5, 11.5, tags,
-                                                                                    QSet<MFPoiCategory *>{cafe, bakery}));
+        manager.insertPointOfInterest(
+            QSharedPointer<MFPoiPointOfInterest>::create(500, 47.5, 11.5, tags, QSet<MFPoiCategory *>{cafe, bakery}));
         const auto written = manager.findPointById(500);
         QVERIFY(written);
         QCOMPARE(written->getTags(), tags);

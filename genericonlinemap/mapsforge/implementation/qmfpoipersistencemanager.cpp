@@ -67,11 +67,16 @@ void QMFPoiPersistenceManager::openOrCreateDatabase(const QString &fileName, boo
 void QMFPoiPersistenceManager::createTables()
 {
     static const char *const statements[] = {
-        MFPoiDbConstants::DROP_METADATA_STATEMENT,   MFPoiDbConstants::DROP_INDEX_STATEMENT,
-        MFPoiDbConstants::DROP_CATEGORY_MAP_STATEMENT, MFPoiDbConstants::DROP_DATA_STATEMENT,
-        MFPoiDbConstants::DROP_CATEGORIES_STATEMENT, MFPoiDbConstants::CREATE_CATEGORIES_STATEMENT,
-        MFPoiDbConstants::CREATE_DATA_STATEMENT,     MFPoiDbConstants::CREATE_CATEGORY_MAP_STATEMENT,
-        MFPoiDbConstants::CREATE_INDEX_STATEMENT,    MFPoiDbConstants::CREATE_METADATA_STATEMENT,
+        MFPoiDbConstants::DROP_METADATA_STATEMENT,
+        MFPoiDbConstants::DROP_INDEX_STATEMENT,
+        MFPoiDbConstants::DROP_CATEGORY_MAP_STATEMENT,
+        MFPoiDbConstants::DROP_DATA_STATEMENT,
+        MFPoiDbConstants::DROP_CATEGORIES_STATEMENT,
+        MFPoiDbConstants::CREATE_CATEGORIES_STATEMENT,
+        MFPoiDbConstants::CREATE_DATA_STATEMENT,
+        MFPoiDbConstants::CREATE_CATEGORY_MAP_STATEMENT,
+        MFPoiDbConstants::CREATE_INDEX_STATEMENT,
+        MFPoiDbConstants::CREATE_METADATA_STATEMENT,
     };
     for (const char *sql : statements)
         m_mainStatement->SqlStatement(sqlText(sql));
@@ -141,7 +146,8 @@ void QMFPoiPersistenceManager::readPoiFileInfo()
                 } else if (name == QLatin1String(MFPoiDbConstants::METADATA_VERSION)) {
                     builder.version = statement.GetColumnInt(1);
                 } else if (name == QLatin1String(MFPoiDbConstants::METADATA_WAYS)) {
-                    builder.ways = statement.GetColumnString(1).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+                    builder.ways =
+                        statement.GetColumnString(1).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
                 } else if (name == QLatin1String(MFPoiDbConstants::METADATA_WRITER)) {
                     builder.writer = statement.GetColumnString(1);
                 }
