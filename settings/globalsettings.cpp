@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "genericonlinemap/settingslogging.h"
+#include "genericonlinemap/utils.h"
 #include "online/backgroundfiledownloader.h"
 #include "ui/translator.h"
 
@@ -110,27 +111,6 @@ QVariantMap withStoredSecrets(const QVariantMap &imported, const QVariantMap &st
         }
     }
     return result;
-}
-
-// The path with "." and ".." resolved and, as far as it exists, symbolic links followed.
-QString resolvedPath(const QString &path)
-{
-    QString absolute = QDir::cleanPath(QDir(path).absolutePath());
-    QString existing = absolute;
-    QString rest;
-    while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
-        const int slash = existing.lastIndexOf(QLatin1Char('/'));
-        if (slash <= 0) {
-            existing.clear();
-            break;
-        }
-        rest.prepend(existing.mid(slash));
-        existing.truncate(slash);
-    }
-    if (existing.isEmpty())
-        return absolute;
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
-    return QDir::cleanPath((canonical.isEmpty() ? existing : canonical) + rest);
 }
 
 } // namespace
@@ -504,9 +484,7 @@ bool GlobalSettings::isInDataRoot(const QString &path, bool useFolder) const
         return false;
     if (useFolder)
         candidate = QFileInfo(candidate).path();
-    const QString root = resolvedPath(m_appRootPath);
-    const QString resolved = resolvedPath(candidate);
-    return resolved == root || resolved.startsWith(root + QLatin1Char('/'));
+    return isPathInsideFolder(candidate, m_appRootPath);
 }
 
 void GlobalSettings::ensurePath(QString &path, const QString &subFolder)
