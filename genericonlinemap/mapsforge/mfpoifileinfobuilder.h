@@ -2,18 +2,10 @@
 
 #include "genericonlinemap/mapsforge/mfpoifileinfo.h"
 
-/// Collects the metadata entries of a POI database one by one; build() copies them into an
-/// MFPoiFileInfo. The defaults are those of MFPoiFileInfo.
-class MFPoiFileInfoBuilder
+/// Collects the metadata entries of a POI database one by one, in the fields of the record
+/// it builds (with the same defaults); build() returns a copy of them.
+class MFPoiFileInfoBuilder : public MFPoiFileInfo
 {
 public:
     MFPoiFileInfo build() const;
-
-    MFBoundingBox bounds;
-    QString comment;
-    qint64 date = 0;
-    QString language;
-    int version = 0;
-    bool ways = false;
-    QString writer;
 };
