@@ -31,6 +31,9 @@ AbstractTileProviderThread::AbstractTileProviderThread(MapPluginGlobalSettings *
 
 AbstractTileProviderThread::~AbstractTileProviderThread()
 {
+    // Too late for a loop that runs the provider's own steps: they may be gone already.
+    if (isRunning() && !m_stop)
+        qCWarning(lcTilePlugin) << "provider: the thread was not stopped by its provider's destructor";
     stopThread();
 }
 
