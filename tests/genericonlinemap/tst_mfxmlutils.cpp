@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "genericonlinemap/mapsforge/implementation/qmfgraphicfactory.h"
 #include "genericonlinemap/mapsforge/mfbitmap.h"
 #include "genericonlinemap/mapsforge/mfdisplaymodel.h"
 #include "genericonlinemap/mapsforge/mfthemecallback.h"
 #include "genericonlinemap/mapsforge/mfxmlutils.h"
+#include "genericonlinemap/recordinggraphicfactory.h"
 #include "support/testimages.h"
 #include "support/warningrecorder.h"
 
@@ -44,53 +44,6 @@ public:
         return int((argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16));
     }
     QList<int> received;
-};
-
-// The Qt factory, recording which images themes ask of it.
-class RecordingGraphicFactory : public QMFGraphicFactory
-{
-public:
-    struct Call
-    {
-        QString kind;
-        QString fileName;
-        bool open;
-        float scaleFactor;
-        int width;
-        int height;
-        int percent;
-        int hash;
-    };
-
-    QFile *findResourceFile(const QString &relativePathPrefix, const QString &src) override
-    {
-        ++findCalls;
-        return QMFGraphicFactory::findResourceFile(relativePathPrefix, src);
-    }
-    QSharedPointer<MFBitmap> createResourceBitmap(QIODevice *stream, float scaleFactor, int width, int height,
-                                                  int percent, int hash) override
-    {
-        record(QStringLiteral("raster"), stream, scaleFactor, width, height, percent, hash);
-        return QMFGraphicFactory::createResourceBitmap(stream, scaleFactor, width, height, percent, hash);
-    }
-    QSharedPointer<MFBitmap> renderSvg(QIODevice *stream, float scaleFactor, int width, int height, int percent,
-                                       int hash) override
-    {
-        record(QStringLiteral("svg"), stream, scaleFactor, width, height, percent, hash);
-        return QMFGraphicFactory::renderSvg(stream, scaleFactor, width, height, percent, hash);
-    }
-
-    int findCalls = 0;
-    QList<Call> calls;
-
-private:
-    void record(const QString &kind, QIODevice *stream, float scaleFactor, int width, int height, int percent,
-                int hash)
-    {
-        const auto *file = qobject_cast<QFile *>(stream);
-        calls.append({kind, file ? file->fileName() : QString(), stream && stream->isOpen(), scaleFactor, width,
-                      height, percent, hash});
-    }
 };
 
 } // namespace
