@@ -8,6 +8,7 @@
 #include "genericonlinemap/mapsforge/mfexternalrendertheme.h"
 #include "genericonlinemap/mapsforge/mfxmlrenderthememenucallback.h"
 #include "genericonlinemap/mapsforge/mfxmlrenderthemestylemenu.h"
+#include "support/testfiles.h"
 #include "support/warningrecorder.h"
 
 namespace {
@@ -19,12 +20,6 @@ class FakeMenuCallback : public MFXmlRenderThemeMenuCallback
 public:
     QSet<QString> getCategories(const QSharedPointer<MFXmlRenderThemeStyleMenu> &) override { return {}; }
 };
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 } // namespace
 
@@ -45,7 +40,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("styles/dark")));
         m_themePath = m_dir.path() + QStringLiteral("/styles/dark/dark.xml");
-        QVERIFY(writeFile(m_themePath, THEME_XML));
+        QVERIFY(writeTestFile(m_themePath, THEME_XML));
     }
 
     void relativePathPrefix_data()

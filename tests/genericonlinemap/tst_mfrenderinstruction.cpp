@@ -1,5 +1,3 @@
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -7,6 +5,7 @@
 #include "genericonlinemap/mapsforge/mfdisplaymodel.h"
 #include "genericonlinemap/mapsforge/mfrenderinstruction.h"
 #include "genericonlinemap/recordinggraphicfactory.h"
+#include "support/testfiles.h"
 #include "support/testimages.h"
 #include "support/warningrecorder.h"
 
@@ -164,10 +163,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QFile png(dir.path() + QStringLiteral("/a.png"));
-        QVERIFY(png.open(QIODevice::WriteOnly));
-        png.write(solidPng(Qt::red, 16));
-        png.close();
+        QVERIFY(writeTestFile(dir.path() + QStringLiteral("/a.png"), solidPng(Qt::red, 16)));
 
         auto *recording = new RecordingGraphicFactory;
         const QSharedPointer<MFGraphicFactory> factory(recording);

@@ -11,27 +11,11 @@
 #include "genericonlinemap/mapsforge/mfthemecallback.h"
 #include "genericonlinemap/mapsforge/mfxmlutils.h"
 #include "genericonlinemap/recordinggraphicfactory.h"
+#include "support/testfiles.h"
 #include "support/testimages.h"
 #include "support/warningrecorder.h"
 
 namespace {
-
-// An SVG whose default size is width x height.
-QByteArray svgOf(int width, int height)
-{
-    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
-                          "<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"#0000ff\"/></svg>")
-        .arg(width)
-        .arg(height)
-        .toUtf8();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 // Hands every colour on with red and blue swapped, and remembers what it was given.
 class SwappingThemeCallback : public MFThemeCallback
@@ -69,12 +53,12 @@ private slots:
         m_archive = QFileInfo(m_dir.path()).canonicalFilePath() + QStringLiteral("/styles/archive");
         m_theme = m_archive + QStringLiteral("/theme");
         m_outside = m_dir.path() + QStringLiteral("/outside.png");
-        QVERIFY(writeFile(m_theme + QStringLiteral("/symbols/a.png"), solidPng(Qt::red, 16)));
-        QVERIFY(writeFile(m_theme + QStringLiteral("/sub/deep/b.png"), solidPng(Qt::green, 8)));
-        QVERIFY(writeFile(m_theme + QStringLiteral("/symbols/big.SVG"), svgOf(40, 10)));
-        QVERIFY(writeFile(m_theme + QStringLiteral("/symbols/c.svg"), svgOf(40, 10)));
-        QVERIFY(writeFile(m_archive + QStringLiteral("/shared/x.svg"), svgOf(20, 20)));
-        QVERIFY(writeFile(m_outside, solidPng(Qt::blue, 16)));
+        QVERIFY(writeTestFile(m_theme + QStringLiteral("/symbols/a.png"), solidPng(Qt::red, 16)));
+        QVERIFY(writeTestFile(m_theme + QStringLiteral("/sub/deep/b.png"), solidPng(Qt::green, 8)));
+        QVERIFY(writeTestFile(m_theme + QStringLiteral("/symbols/big.SVG"), solidSvg(Qt::blue, 40, 10)));
+        QVERIFY(writeTestFile(m_theme + QStringLiteral("/symbols/c.svg"), solidSvg(Qt::blue, 40, 10)));
+        QVERIFY(writeTestFile(m_archive + QStringLiteral("/shared/x.svg"), solidSvg(Qt::blue, 20, 20)));
+        QVERIFY(writeTestFile(m_outside, solidPng(Qt::blue, 16)));
         QVERIFY(QFile::link(m_outside, m_theme + QStringLiteral("/link.png")));
     }
 

@@ -6,3 +6,6 @@
 
 /// The PNG file of a square image of side pixels filled with colour, as a tile server sends it.
 QByteArray solidPng(const QColor &colour, int side = 256, QImage::Format format = QImage::Format_ARGB32);
+
+/// An SVG document of default size width x height filled with colour.
+QByteArray solidSvg(const QColor &colour, int width, int height);
