@@ -232,9 +232,9 @@ private slots:
     {
         const int layers = 2000;
         QString xml;
-        xml += QStringLiteral("<layer id=\"l0\"><cat id=\"c0\"/><overlay id=\"l0\"/></layer>");
+        xml += QStringLiteral("<layer id=\"base\"/><layer id=\"l0\"><cat id=\"c0\"/><overlay id=\"base\"/></layer>");
         for (int i = 1; i < layers; ++i) {
-            xml += QStringLiteral("<layer id=\"l%1\" parent=\"l%2\"><cat id=\"c%1\"/><overlay id=\"l0\"/></layer>")
+            xml += QStringLiteral("<layer id=\"l%1\" parent=\"l%2\"><cat id=\"c%1\"/><overlay id=\"base\"/></layer>")
                        .arg(i)
                        .arg(i - 1);
         }
