@@ -37,7 +37,7 @@ QStringList parseRequests(const QByteArray &input, int pieceSize, QString *failu
         }
         offset += int(result.consumed);
         if (result.errorStatus != 0) {
-            if (result.errorStatus != 400 && result.errorStatus != 431)
+            if (result.errorStatus != 400 && result.errorStatus != 413 && result.errorStatus != 431)
                 *failure = QStringLiteral("unexpected error status %1").arg(result.errorStatus);
             // Input that is both malformed and over a limit may be refused for either,
             // depending on where the pieces end: only the refusal itself must not change.

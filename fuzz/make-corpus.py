@@ -53,6 +53,8 @@ REQUESTS = {
     "body-too-large": crlf("POST /echo HTTP/1.1", "Host: 127.0.0.1", "Content-Length: 2000", "") + b"b" * 2000,
     "chunked-body-too-large": crlf("POST /echo HTTP/1.1", "Host: 127.0.0.1", "Transfer-Encoding: chunked", "",
                                    *["200", "c" * 512] * 4, "0", ""),
+    "length-beyond-63-bits": crlf("POST /echo HTTP/1.1", "Host: 127.0.0.1", "Content-Length: 18446744073709551000",
+                                  "") + b"x",
     "incomplete-head": b"GET /slow HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Part",
 }
 

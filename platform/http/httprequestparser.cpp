@@ -3,6 +3,7 @@
 #include <http_parser.h>
 
 #include <algorithm>
+#include <limits>
 
 struct HttpRequestParser::Private
 {
@@ -25,6 +26,7 @@ struct HttpRequestParser::Private
     qint64 headBytes = 0;
     bool headTooLarge = false;
     bool tooManyFields = false;
+    bool lengthTooLarge = false;
     bool failed = false;
     int failedStatus = 0;
     QByteArray errorText;
@@ -89,6 +91,10 @@ struct HttpRequestParser::Private
             d->headers.append(field.first, field.second);
         d->fields.clear();
         d->chunked = (parser->flags & F_CHUNKED) != 0;
+        if ((parser->flags & F_CONTENTLENGTH) && parser->content_length > quint64(std::numeric_limits<qint64>::max())) {
+            d->lengthTooLarge = true;
+            return -1;
+        }
         d->contentLength = (parser->flags & F_CONTENTLENGTH) && !d->chunked ? qint64(parser->content_length) : -1;
         d->keepAlive = http_should_keep_alive(parser) != 0;
         d->inHead = false;
@@ -171,7 +177,9 @@ HttpRequestParser::Result HttpRequestParser::feed(const char *data, qint64 size)
             d->headTooLarge = true;
         d->headBytes = d->inHead && !result.messageComplete ? headBytes : 0;
     }
-    if (d->tooManyFields) {
+    if (d->lengthTooLarge) {
+        d->fail(413, "announced body too large");
+    } else if (d->tooManyFields) {
         d->fail(431, "too many header fields");
     } else if (d->headTooLarge) {
         d->fail(431, "request head too large");

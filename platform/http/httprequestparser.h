@@ -15,8 +15,8 @@
 /// it is ready for them, so pipelined requests are taken one at a time.
 ///
 /// The head is bounded: more than maxHeadSize bytes before the head is complete, or more than
-/// maxHeaderCount header fields, fail the request with 431; any other malformed input fails
-/// it with 400. A failed parser stays failed.
+/// maxHeaderCount header fields, fail the request with 431; a Content-Length beyond 63 bits
+/// with 413; any other malformed input with 400. A failed parser stays failed.
 class HttpRequestParser
 {
 public:
@@ -26,7 +26,7 @@ public:
         qint64 consumed = 0;          ///< bytes taken from the input
         bool headComplete = false;    ///< the head of a request is complete (see head accessors)
         bool messageComplete = false; ///< the request is complete, body included
-        int errorStatus = 0;          ///< 0, or the status that answers bad input (400, 431)
+        int errorStatus = 0;          ///< 0, or the status that answers bad input (400, 413, 431)
         QByteArray body;              ///< body bytes found in this call (chunked framing removed)
     };
 

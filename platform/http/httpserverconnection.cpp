@@ -188,6 +188,8 @@ void HttpServerConnection::processInput()
                     failRequest(result.errorStatus, m_parser.errorText());
                 else
                     sendErrorAndClose(result.errorStatus);
+                if (!guard)
+                    return;
                 break;
             }
             if (result.headComplete) {

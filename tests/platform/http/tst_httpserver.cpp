@@ -316,6 +316,8 @@ private slots:
         QTest::newRow("announced body over the memory limit")
             << "body-too-large" << false << true << QStringList{"413 Payload Too Large"}
             << QStringList{"connection: close"} << false;
+        QTest::newRow("announced length beyond 63 bits")
+            << "length-beyond-63-bits" << false << false << QStringList{"413 Payload Too Large"} << none << false;
         QTest::newRow("chunked body over the memory limit")
             << "chunked-body-too-large" << false << true << QStringList{"413 Payload Too Large"} << none << false;
         QTest::newRow("Expect: 100-continue refused at the head")
