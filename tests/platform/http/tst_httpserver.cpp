@@ -232,6 +232,16 @@ private:
         return socket->state() == QAbstractSocket::UnconnectedState;
     }
 
+    /// Connects the client and sends the head of a seed request; returns the seed.
+    QByteArray sendHeadOf(QTcpSocket *client, const QString &seedName, int *headSize)
+    {
+        connectClient(client);
+        const QByteArray request = seed(seedName);
+        *headSize = request.indexOf("\r\n\r\n") + 4;
+        client->write(request.left(*headSize));
+        return request;
+    }
+
     static void sendBytewise(QTcpSocket *socket, const QByteArray &data, const std::function<void(int)> &afterByte)
     {
         for (int i = 0; i < data.size(); ++i) {
@@ -380,10 +390,8 @@ private slots:
     {
         startServer();
         QTcpSocket client;
-        connectClient(&client);
-        const QByteArray request = seed(QStringLiteral("post-length"));
-        const int headSize = request.indexOf("\r\n\r\n") + 4;
-        client.write(request.left(headSize));
+        int headSize = 0;
+        const QByteArray request = sendHeadOf(&client, QStringLiteral("post-length"), &headSize);
         QTRY_VERIFY(m_events.contains(QStringLiteral("head /echo")));
         sendBytewise(&client, request.mid(headSize, request.size() - headSize - 1), {});
         QTest::qWait(50);
@@ -396,10 +404,8 @@ private slots:
     {
         startServer();
         QTcpSocket client;
-        connectClient(&client);
-        const QByteArray request = seed(QStringLiteral("expect-continue"));
-        const int headSize = request.indexOf("\r\n\r\n") + 4;
-        client.write(request.left(headSize));
+        int headSize = 0;
+        const QByteArray request = sendHeadOf(&client, QStringLiteral("expect-continue"), &headSize);
         QByteArray stream;
         QList<Reply> replies = readReplies(&client, &stream, 1);
         QCOMPARE(replies.size(), 1);
