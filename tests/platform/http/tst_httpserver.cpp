@@ -137,8 +137,9 @@ private:
             response->end("hello");
         } else if (path == QLatin1String("/first") || path == QLatin1String("/second")) {
             // Answer on the next turn of the event loop, so that a pipelined request has to wait.
-            QPointer<HttpServerResponse> guard(response);
             QTimer::singleShot(20, response, [response, path] { response->end(path.toUtf8()); });
+        } else if (path == QLatin1String("/late")) {
+            QTimer::singleShot(400, response, [response] { response->end("late"); });
         } else if (path == QLatin1String("/stream")) {
             response->write("a");
             response->write("b");
@@ -470,11 +471,11 @@ private slots:
         startServer(limits);
         QTcpSocket client;
         connectClient(&client);
-        client.write("GET /first HTTP/1.1\r\nHost: x\r\n\r\n");
-        QTest::qWait(10);
-        QVERIFY(client.state() == QAbstractSocket::ConnectedState);
+        client.write("GET /late HTTP/1.1\r\nHost: x\r\n\r\n");
         QByteArray stream;
-        QCOMPARE(readReplies(&client, &stream, 1).size(), 1);
+        const QList<Reply> replies = readReplies(&client, &stream, 1);
+        QCOMPARE(replies.size(), 1);
+        QCOMPARE(replies.first().body, QByteArray("late"));
     }
 
     void connectionsOverTheLimitAreClosed()
