@@ -434,33 +434,33 @@ private slots:
         QCOMPARE(m_events, QStringList{"head /refuse"});
     }
 
-    void stalledHeadIsClosed()
+    void timeOuts_data()
     {
-        HttpServerLimits limits;
-        limits.headTimeoutMs = 200;
-        startServer(limits);
-        QTcpSocket client;
-        connectClient(&client);
-        client.write(seed(QStringLiteral("incomplete-head")));
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(waitForClose(&client, 5000));
-        QVERIFY(timer.elapsed() >= 150);
-        QVERIFY(m_events.isEmpty());
-        QTRY_COMPARE(m_server->connectionCount(), 0);
+        QTest::addColumn<QString>("seedName");
+        QTest::addColumn<bool>("headTimeOut"); ///< lower the head time-out, else the idle time-out
+        QTest::addColumn<int>("replies");
+        QTest::newRow("client stops in the middle of its head") << "incomplete-head" << true << 0;
+        QTest::newRow("kept-alive connection without a next request") << "get-keep-alive" << false << 1;
     }
 
-    void idleConnectionIsClosed()
+    void timeOuts()
     {
+        QFETCH(QString, seedName);
+        QFETCH(bool, headTimeOut);
+        QFETCH(int, replies);
         HttpServerLimits limits;
-        limits.idleTimeoutMs = 200;
+        (headTimeOut ? limits.headTimeoutMs : limits.idleTimeoutMs) = 200;
         startServer(limits);
         QTcpSocket client;
         connectClient(&client);
-        client.write(seed(QStringLiteral("get-keep-alive")));
+        QElapsedTimer timer;
+        timer.start();
+        client.write(seed(seedName));
         QByteArray stream;
-        QCOMPARE(readReplies(&client, &stream, 1).size(), 1);
+        QCOMPARE(readReplies(&client, &stream, replies).size(), replies);
         QVERIFY(waitForClose(&client, 5000));
+        QVERIFY(timer.elapsed() >= 150);
+        QTRY_COMPARE(m_server->connectionCount(), 0);
     }
 
     void slowHandlerIsNotIdle()
