@@ -56,25 +56,27 @@ int MFReadBuffer::readByte()
     return value;
 }
 
+template<typename T>
+T MFReadBuffer::readFixedWidth(T (*decode)(const QByteArray &, qint64))
+{
+    const T value = decode(bufferData, bufferPosition);
+    advance(qint64(sizeof(T)));
+    return value;
+}
+
 qint16 MFReadBuffer::readShort()
 {
-    const qint16 value = MFBigEndianDecoder::getShort(bufferData, bufferPosition);
-    advance(2);
-    return value;
+    return readFixedWidth(&MFBigEndianDecoder::getShort);
 }
 
 qint32 MFReadBuffer::readInt()
 {
-    const qint32 value = MFBigEndianDecoder::getInt(bufferData, bufferPosition);
-    advance(4);
-    return value;
+    return readFixedWidth(&MFBigEndianDecoder::getInt);
 }
 
 qint64 MFReadBuffer::readLong()
 {
-    const qint64 value = MFBigEndianDecoder::getLong(bufferData, bufferPosition);
-    advance(8);
-    return value;
+    return readFixedWidth(&MFBigEndianDecoder::getLong);
 }
 
 float MFReadBuffer::readFloat()

@@ -68,6 +68,9 @@ private:
     // Whether `count` bytes from the position lie inside the buffer.
     bool available(qint64 count) const;
     qint32 readVariableLength(bool isSigned);
+    // Decodes sizeof(T) bytes at the position (0 outside the buffer) and advances past them.
+    template<typename T>
+    T readFixedWidth(T (*decode)(const QByteArray &, qint64));
 
     QByteArray bufferData;
     int bufferPosition = 0;

@@ -12,32 +12,16 @@ bool hasGrid(const MFSubFileParameterBuilder &builder)
     return builder.baseZoomLevel >= 0 && builder.baseZoomLevel <= MFSubFileParameter::MAXIMUM_BASE_ZOOM_LEVEL;
 }
 
-qint64 tileTop(const MFSubFileParameterBuilder &builder)
+// The tile column of the longitude at the base zoom level; `noGrid` for a base zoom level
+// outside the format.
+qint64 tileX(const MFSubFileParameterBuilder &builder, double longitude, qint64 noGrid)
 {
-    return hasGrid(builder)
-               ? MFMercatorProjection::latitudeToTileY(builder.boundingBox.maxLatitude, builder.baseZoomLevel)
-               : 0;
+    return hasGrid(builder) ? MFMercatorProjection::longitudeToTileX(longitude, builder.baseZoomLevel) : noGrid;
 }
 
-qint64 tileBottom(const MFSubFileParameterBuilder &builder)
+qint64 tileY(const MFSubFileParameterBuilder &builder, double latitude, qint64 noGrid)
 {
-    return hasGrid(builder)
-               ? MFMercatorProjection::latitudeToTileY(builder.boundingBox.minLatitude, builder.baseZoomLevel)
-               : -1;
-}
-
-qint64 tileLeft(const MFSubFileParameterBuilder &builder)
-{
-    return hasGrid(builder)
-               ? MFMercatorProjection::longitudeToTileX(builder.boundingBox.minLongitude, builder.baseZoomLevel)
-               : 0;
-}
-
-qint64 tileRight(const MFSubFileParameterBuilder &builder)
-{
-    return hasGrid(builder)
-               ? MFMercatorProjection::longitudeToTileX(builder.boundingBox.maxLongitude, builder.baseZoomLevel)
-               : -1;
+    return hasGrid(builder) ? MFMercatorProjection::latitudeToTileY(latitude, builder.baseZoomLevel) : noGrid;
 }
 
 quint32 fold(qint64 value)
@@ -54,10 +38,10 @@ MFSubFileParameter::MFSubFileParameter(const MFSubFileParameterBuilder &builder)
       startAddress(builder.startAddress),
       indexStartAddress(builder.indexStartAddress),
       subFileSize(builder.subFileSize),
-      boundaryTileTop(tileTop(builder)),
-      boundaryTileBottom(tileBottom(builder)),
-      boundaryTileLeft(tileLeft(builder)),
-      boundaryTileRight(tileRight(builder)),
+      boundaryTileTop(tileY(builder, builder.boundingBox.maxLatitude, 0)),
+      boundaryTileBottom(tileY(builder, builder.boundingBox.minLatitude, -1)),
+      boundaryTileLeft(tileX(builder, builder.boundingBox.minLongitude, 0)),
+      boundaryTileRight(tileX(builder, builder.boundingBox.maxLongitude, -1)),
       blocksWidth(boundaryTileRight - boundaryTileLeft + 1),
       blocksHeight(boundaryTileBottom - boundaryTileTop + 1),
       numberOfBlocks(blocksWidth * blocksHeight),

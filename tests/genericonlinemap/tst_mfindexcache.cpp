@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include <QBuffer>
 
 #include <limits>
 
@@ -9,7 +8,7 @@
 #include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/mapsforge/mfsubfileparameter.h"
 #include "genericonlinemap/mapsforge/mfsubfileparameterbuilder.h"
-#include "genericonlinemap/mapsforgewarnings.h"
+#include "genericonlinemap/mapsforgetestsupport.h"
 
 namespace {
 
@@ -17,21 +16,11 @@ constexpr qint64 START_ADDRESS = 100;
 constexpr int BLOCKS = 200;
 
 // A file that records every read: where it started and how many bytes were asked for.
-class RecordingFile : public QBuffer
+class RecordingFile : public MapBytes
 {
 public:
-    explicit RecordingFile(const QByteArray &data)
-    {
-        setData(data);
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
+    explicit RecordingFile(const QByteArray &data) : MapBytes(data, QIODevice::ReadOnly | QIODevice::Unbuffered) {}
     QList<QPair<qint64, qint64>> reads;
-
-    // Like a file, it may be positioned beyond its end, where reads give nothing.
-    bool seek(qint64 position) override
-    {
-        return position > size() ? QIODevice::seek(position) : QBuffer::seek(position);
-    }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override

@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -10,7 +9,7 @@
 #include "genericonlinemap/mapsforge/mfreadbuffer.h"
 #include "genericonlinemap/mapsforge/mfsubfileparameterbuilder.h"
 #include "genericonlinemap/mapsforge/mftag.h"
-#include "genericonlinemap/mapsforgewarnings.h"
+#include "genericonlinemap/mapsforgetestsupport.h"
 
 namespace {
 
@@ -24,22 +23,6 @@ QByteArray mapData(const QString &variant)
         qFatal("missing test map %s", qPrintable(file.fileName()));
     return file.readAll();
 }
-
-// The bytes of a map as a file: like a file, it may be positioned beyond its end, where reads
-// give nothing.
-class MapBytes : public QBuffer
-{
-public:
-    explicit MapBytes(const QByteArray &data)
-    {
-        setData(data);
-        open(QIODevice::ReadOnly);
-    }
-    bool seek(qint64 position) override
-    {
-        return position > size() ? QIODevice::seek(position) : QBuffer::seek(position);
-    }
-};
 
 struct ParsedHeader
 {

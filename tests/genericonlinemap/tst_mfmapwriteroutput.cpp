@@ -7,7 +7,7 @@
 
 #include "genericonlinemap/mapsforge/mfmapfileheader.h"
 #include "genericonlinemap/mapsforge/mfreadbuffer.h"
-#include "genericonlinemap/mapsforgewarnings.h"
+#include "genericonlinemap/mapsforgetestsupport.h"
 
 namespace {
 
@@ -46,43 +46,45 @@ qint64 microdegrees(double degrees)
     return qRound64(degrees * 1000000.0);
 }
 
-// "key=value" of every osm-tag element inside the given section ("pois" or "ways") of our tag
-// mapping.
-QSet<QString> mappedTags(const QString &section)
+// "key=value" of the tag elements (`tag`, with the attributes `key` and `value`) inside the
+// elements named `section` of an XML file in our test data.
+QSet<QString> tagsIn(const QString &fileName, const QString &section, const QString &tag, const QString &key,
+                     const QString &value)
 {
     QSet<QString> tags;
-    QFile file(SOURCE + QStringLiteral("/tag-mapping.xml"));
+    QFile file(SOURCE + QLatin1Char('/') + fileName);
     if (!file.open(QIODevice::ReadOnly))
         return tags;
     QXmlStreamReader xml(&file);
-    QString current;
+    int depth = 0;
+    int sectionDepth = -1;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && (xml.name() == QLatin1String("pois") || xml.name() == QLatin1String("ways")))
-            current = xml.name().toString();
-        else if (xml.isStartElement() && xml.name() == QLatin1String("osm-tag") && current == section)
-            tags.insert(xml.attributes().value("key") + QLatin1Char('=') + xml.attributes().value("value"));
+        if (xml.isEndElement() && depth-- == sectionDepth)
+            sectionDepth = -1;
+        if (!xml.isStartElement())
+            continue;
+        ++depth;
+        if (xml.name() == section)
+            sectionDepth = depth;
+        else if (sectionDepth >= 0 && xml.name() == tag)
+            tags.insert(xml.attributes().value(key) + QLatin1Char('=') + xml.attributes().value(value));
     }
     return tags;
 }
 
-// "key=value" of every tag of the nodes (or of the ways) of an .osm file.
+// The tags that our tag mapping keeps for POIs ("pois") or ways ("ways").
+QSet<QString> mappedTags(const QString &section)
+{
+    return tagsIn(QStringLiteral("tag-mapping.xml"), section, QStringLiteral("osm-tag"), QStringLiteral("key"),
+                  QStringLiteral("value"));
+}
+
+// The tags of the nodes ("node") or ways ("way") of NAME.osm.
 QSet<QString> osmTags(const QString &name, const QString &element)
 {
-    QSet<QString> tags;
-    QFile file(SOURCE + QLatin1Char('/') + name + QStringLiteral(".osm"));
-    if (!file.open(QIODevice::ReadOnly))
-        return tags;
-    QXmlStreamReader xml(&file);
-    QString current;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && (xml.name() == QLatin1String("node") || xml.name() == QLatin1String("way")))
-            current = xml.name().toString();
-        else if (xml.isStartElement() && xml.name() == QLatin1String("tag") && current == element)
-            tags.insert(xml.attributes().value("k") + QLatin1Char('=') + xml.attributes().value("v"));
-    }
-    return tags;
+    return tagsIn(name + QStringLiteral(".osm"), element, QStringLiteral("tag"), QStringLiteral("k"),
+                  QStringLiteral("v"));
 }
 
 QSet<QString> texts(const QVector<MFTag> &tags)

@@ -7,7 +7,7 @@
 #include "genericonlinemap/mapsforge/mfbigendiandecoder.h"
 #include "genericonlinemap/mapsforge/mfreadbuffer.h"
 #include "genericonlinemap/mapsforge/mftag.h"
-#include "genericonlinemap/mapsforgewarnings.h"
+#include "genericonlinemap/mapsforgetestsupport.h"
 
 namespace {
 
@@ -20,13 +20,11 @@ QByteArray bytes(const char *hex)
 // A read buffer filled with the bytes; the device must outlive it.
 struct FilledBuffer
 {
-    explicit FilledBuffer(const QByteArray &data) : device(), buffer(&device)
+    explicit FilledBuffer(const QByteArray &data) : device(data), buffer(&device)
     {
-        device.setData(data);
-        device.open(QIODevice::ReadOnly);
         filled = buffer.readFromFile(data.size());
     }
-    QBuffer device;
+    MapBytes device;
     MFReadBuffer buffer;
     bool filled = false;
 };

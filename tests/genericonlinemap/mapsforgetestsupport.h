@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QLoggingCategory>
 #include <QStringList>
 #include <QtGlobal>
@@ -46,5 +47,21 @@ private:
         }
         if (previous())
             previous()(type, context, message);
+    }
+};
+
+/// The bytes of a map as a read-only file: like a file, and unlike a plain QBuffer, it may be
+/// positioned beyond its end, where reads give nothing.
+class MapBytes : public QBuffer
+{
+public:
+    explicit MapBytes(const QByteArray &data, QIODevice::OpenMode mode = QIODevice::ReadOnly)
+    {
+        setData(data);
+        open(mode);
+    }
+    bool seek(qint64 position) override
+    {
+        return position > size() ? QIODevice::seek(position) : QBuffer::seek(position);
     }
 };
