@@ -10,6 +10,7 @@
 class QFile;
 class QIODevice;
 class MFBitmap;
+class MFCanvas;
 class MFHillshadingBitmap;
 class MFMatrix;
 class MFPaint;
@@ -34,6 +35,8 @@ public:
                                                                  int padding, const MFBoundingBox &area) = 0;
     /// A transparent bitmap starts fully transparent.
     virtual QSharedPointer<MFBitmap> createBitmap(int width, int height, bool isTransparent) = 0;
+    /// A canvas without a bitmap.
+    virtual QSharedPointer<MFCanvas> createCanvas() = 0;
     /// The ARGB of the named colour; an unknown value is logged and gives black.
     virtual int createColor(MFColor color) = 0;
     /// The packed ARGB, each component taken modulo 256.

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "genericonlinemap/mapsforge/implementation/qmfbitmap.h"
+#include "genericonlinemap/mapsforge/implementation/qmfcanvas.h"
 #include "genericonlinemap/mapsforge/implementation/qmfhillshadingbitmap.h"
 #include "genericonlinemap/mapsforge/implementation/qmfmatrix.h"
 #include "genericonlinemap/mapsforge/implementation/qmfpaint.h"
@@ -39,6 +40,11 @@ QSharedPointer<MFHillshadingBitmap> QMFGraphicFactory::createMonoBitmap(int widt
 QSharedPointer<MFBitmap> QMFGraphicFactory::createBitmap(int width, int height, bool isTransparent)
 {
     return QSharedPointer<MFBitmap>(new QMFBitmap(width, height, isTransparent));
+}
+
+QSharedPointer<MFCanvas> QMFGraphicFactory::createCanvas()
+{
+    return QSharedPointer<MFCanvas>(new QMFCanvas());
 }
 
 int QMFGraphicFactory::createColor(MFColor color)

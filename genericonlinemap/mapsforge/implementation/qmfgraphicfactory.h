@@ -20,6 +20,7 @@ public:
     QSharedPointer<MFHillshadingBitmap> createMonoBitmap(int width, int height, const QByteArray &buffer,
                                                          int padding, const MFBoundingBox &area) override;
     QSharedPointer<MFBitmap> createBitmap(int width, int height, bool isTransparent) override;
+    QSharedPointer<MFCanvas> createCanvas() override;
     int createColor(MFColor color) override;
     int createColor(int alpha, int red, int green, int blue) override;
     QSharedPointer<MFMatrix> createMatrix() override;
