@@ -6,6 +6,9 @@
 
 #include "genericonlinemap/mapsforge/mfboundingbox.h"
 #include "genericonlinemap/mapsforge/mfcolor.h"
+#include "genericonlinemap/mapsforge/mfdisplay.h"
+#include "genericonlinemap/mapsforge/mfpoint.h"
+#include "genericonlinemap/mapsforge/mfposition.h"
 
 class QFile;
 class QIODevice;
@@ -15,6 +18,8 @@ class MFHillshadingBitmap;
 class MFMatrix;
 class MFPaint;
 class MFPath;
+class MFPointTextContainer;
+class MFSymbolContainer;
 class MFTileBitmap;
 
 /// The maker of every graphics object of the renderer. A factory and what it makes belong
@@ -47,6 +52,13 @@ public:
     /// An independent copy of the paint (not null).
     virtual QSharedPointer<MFPaint> createPaint(const QSharedPointer<MFPaint> &paint) = 0;
     virtual QSharedPointer<MFPath> createPath() = 0;
+    /// A caption at xy; paintBack and symbolContainer may be null. Texts wider than
+    /// maxTextWidth are wrapped.
+    virtual QSharedPointer<MFPointTextContainer>
+    createPointTextContainer(const MFPoint &xy, MFDisplay display, int priority, const QString &text,
+                             const QSharedPointer<MFPaint> &paintFront, const QSharedPointer<MFPaint> &paintBack,
+                             const QSharedPointer<MFSymbolContainer> &symbolContainer, MFPosition position,
+                             int maxTextWidth) = 0;
     /// A raster image read from the stream, sized by MFGraphicUtils::imageSize; the hash is
     /// not used.
     virtual QSharedPointer<MFBitmap> createResourceBitmap(QIODevice *stream, float scaleFactor, int width, int height,

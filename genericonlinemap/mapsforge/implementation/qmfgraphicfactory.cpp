@@ -13,6 +13,7 @@
 #include "genericonlinemap/mapsforge/implementation/qmfmatrix.h"
 #include "genericonlinemap/mapsforge/implementation/qmfpaint.h"
 #include "genericonlinemap/mapsforge/implementation/qmfpath.h"
+#include "genericonlinemap/mapsforge/implementation/qmfpointtextcontainer.h"
 #include "genericonlinemap/mapsforge/implementation/qmftilebitmap.h"
 #include "genericonlinemap/mapsforge/mapsforgelogging.h"
 #include "genericonlinemap/mapsforge/mfgraphicutils.h"
@@ -81,6 +82,15 @@ QSharedPointer<MFPaint> QMFGraphicFactory::createPaint(const QSharedPointer<MFPa
 QSharedPointer<MFPath> QMFGraphicFactory::createPath()
 {
     return QSharedPointer<MFPath>(new QMFPath());
+}
+
+QSharedPointer<MFPointTextContainer> QMFGraphicFactory::createPointTextContainer(
+    const MFPoint &xy, MFDisplay display, int priority, const QString &text, const QSharedPointer<MFPaint> &paintFront,
+    const QSharedPointer<MFPaint> &paintBack, const QSharedPointer<MFSymbolContainer> &symbolContainer,
+    MFPosition position, int maxTextWidth)
+{
+    return QSharedPointer<MFPointTextContainer>(new QMFPointTextContainer(
+        xy, display, priority, text, paintFront, paintBack, symbolContainer, position, maxTextWidth));
 }
 
 QSharedPointer<MFBitmap> QMFGraphicFactory::createResourceBitmap(QIODevice *stream, float scaleFactor, int width,

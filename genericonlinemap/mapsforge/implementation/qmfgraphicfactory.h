@@ -27,6 +27,11 @@ public:
     QSharedPointer<MFPaint> createPaint() override;
     QSharedPointer<MFPaint> createPaint(const QSharedPointer<MFPaint> &paint) override;
     QSharedPointer<MFPath> createPath() override;
+    QSharedPointer<MFPointTextContainer>
+    createPointTextContainer(const MFPoint &xy, MFDisplay display, int priority, const QString &text,
+                             const QSharedPointer<MFPaint> &paintFront, const QSharedPointer<MFPaint> &paintBack,
+                             const QSharedPointer<MFSymbolContainer> &symbolContainer, MFPosition position,
+                             int maxTextWidth) override;
     QSharedPointer<MFBitmap> createResourceBitmap(QIODevice *stream, float scaleFactor, int width, int height,
                                                   int percent, int hash) override;
     QSharedPointer<MFTileBitmap> createTileBitmap(QIODevice *stream, int tileSize, bool isTransparent) override;
