@@ -13,7 +13,6 @@
 
 #include "genericonlinemap/settingslogging.h"
 #include "genericonlinemap/utils.h"
-#include "online/backgroundfiledownloader.h"
 #include "ui/translator.h"
 
 // The store key of every setting is the name of its property.
@@ -33,6 +32,9 @@ const char *const TRANSLATION_FOLDER = ":/translations";
 const char *const TRANSLATION_SUFFIX = ".qm";
 const char *const EXPORT_VERSION_KEY = "version";
 const char *const EXPORT_SETTINGS_KEY = "settings";
+// Downloads on the desktop never outlive the program (BackgroundFileDownloader::isSupported),
+// so the background downloader is off until the user turns it on.
+const bool DEFAULT_USE_BACKGROUND_DOWNLOADER = false;
 
 QString windowKey(const char *pattern)
 {
@@ -230,15 +232,15 @@ void GlobalSettings::loadSettings()
     m_selectedTrackColor = toColour(store.value(KEY(selectedTrackColor), QColor(255, 0, 0)));
     m_selectedTrackWidth = store.value(KEY(selectedTrackWidth), 6).toInt();
     m_trackOpacity = store.value(KEY(trackOpacity), 1.0).toDouble();
-    m_temperatureUnit = static_cast<UnitHandler::Temperature>(store.value(KEY(temperatureUnit), int(UnitHandler::Celsius)).toInt());
-    m_distanceMetric = static_cast<UnitHandler::DistanceMetric>(store.value(KEY(distanceMetric), int(UnitHandler::Metric)).toInt());
+    m_temperatureUnit = static_cast<UnitConstants::Temperature>(store.value(KEY(temperatureUnit), int(UnitConstants::Celsius)).toInt());
+    m_distanceMetric = static_cast<UnitConstants::DistanceMetric>(store.value(KEY(distanceMetric), int(UnitConstants::Metric)).toInt());
     m_mapScalebarVisible = store.value(KEY(mapScalebarVisible), true).toBool();
     m_mapCenterCrossVisible = store.value(KEY(mapCenterCrossVisible), false).toBool();
     m_mapCoordinateInfoVisible = store.value(KEY(mapCoordinateInfoVisible), true).toBool();
     m_mapCompassVisible = store.value(KEY(mapCompassVisible), true).toBool();
     m_keepScreenOn = store.value(KEY(keepScreenOn), true).toBool();
     m_userScreenScalingFactor = store.value(KEY(userScreenScalingFactor), 1.0).toDouble();
-    m_locationPluginType = static_cast<AbstractSensorSource::SensorPluginType>(store.value(KEY(locationPluginType), int(AbstractSensorSource::SPT_DefaultLocation)).toInt());
+    m_locationPluginType = static_cast<SensorConstants::SensorPluginType>(store.value(KEY(locationPluginType), int(SensorConstants::SPT_DefaultLocation)).toInt());
     m_recordingMinLocationDistance = store.value(KEY(recordingMinLocationDistance), 1).toInt();
     m_recordingMinLocationInterval = store.value(KEY(recordingMinLocationInterval), 1000).toInt();
     m_locationGpsComPort = store.value(KEY(locationGpsComPort), QStringLiteral("COM10")).toString();
@@ -247,8 +249,8 @@ void GlobalSettings::loadSettings()
     m_wifiServerPort = store.value(KEY(wifiServerPort), 2000).toInt();
     m_mapDirectionMarkerIconPath = store.value(KEY(mapDirectionMarkerIconPath), QStringLiteral("qrc:/images/location_dir_marker.png")).toString();
     m_overlayMapOpacity = store.value(KEY(overlayMapOpacity), 0.5).toDouble();
-    m_chartXAxisMode = static_cast<ChartManager::XAxisMode>(store.value(KEY(chartXAxisMode), int(ChartManager::X_Distance)).toInt());
-    m_chartYAxisMode = static_cast<ChartManager::YAxisMode>(store.value(KEY(chartYAxisMode), int(ChartManager::Y_Altitude)).toInt());
+    m_chartXAxisMode = static_cast<ChartConstants::XAxisMode>(store.value(KEY(chartXAxisMode), int(ChartConstants::X_Distance)).toInt());
+    m_chartYAxisMode = static_cast<ChartConstants::YAxisMode>(store.value(KEY(chartYAxisMode), int(ChartConstants::Y_Altitude)).toInt());
     m_loadedOverlayIds = store.value(KEY(loadedOverlayIds)).toList();
     m_maxVisibleOverlayItems = store.value(KEY(maxVisibleOverlayItems), 100).toInt();
     m_maxSearchResults = store.value(KEY(maxSearchResults), 20).toInt();
@@ -296,16 +298,16 @@ void GlobalSettings::loadSettings()
     m_automaticMapSwitching = store.value(KEY(automaticMapSwitching), false).toBool();
     m_hqGpsMode = store.value(KEY(hqGpsMode), false).toBool();
     m_pendingBackgroundDownloads = store.value(KEY(pendingBackgroundDownloads)).toMap();
-    m_useBackgroundDownloader = store.value(KEY(useBackgroundDownloader), BackgroundFileDownloader::isSupported()).toBool();
+    m_useBackgroundDownloader = store.value(KEY(useBackgroundDownloader), DEFAULT_USE_BACKGROUND_DOWNLOADER).toBool();
     m_showWaypointNames = store.value(KEY(showWaypointNames), false).toBool();
     m_map3dHeightFactor = store.value(KEY(map3dHeightFactor), 1.5).toDouble();
     m_map3dSpeedFactor = store.value(KEY(map3dSpeedFactor), 3.0).toDouble();
     m_waypointMarkerSize = store.value(KEY(waypointMarkerSize), 50).toInt();
     if (m_waypointMarkerSize <= 0)
         m_waypointMarkerSize = 1;
-    m_reverseGeoCodeMode = static_cast<AbstractReverseGeoCodeProvider::ProviderMode>(store.value(KEY(reverseGeoCodeMode), int(AbstractReverseGeoCodeProvider::PT_ProviderOnly)).toInt());
+    m_reverseGeoCodeMode = static_cast<ReverseGeoCodeConstants::ProviderMode>(store.value(KEY(reverseGeoCodeMode), int(ReverseGeoCodeConstants::PT_ProviderOnly)).toInt());
     m_reverseGeoCodeModeData = store.value(KEY(reverseGeoCodeModeData)).toMap();
-    m_lastReverseGeoCodeProviderId = static_cast<AbstractReverseGeoCodeProvider::Provider>(store.value(KEY(lastReverseGeoCodeProviderId), int(AbstractReverseGeoCodeProvider::P_Nominatim)).toInt());
+    m_lastReverseGeoCodeProviderId = static_cast<ReverseGeoCodeConstants::Provider>(store.value(KEY(lastReverseGeoCodeProviderId), int(ReverseGeoCodeConstants::P_Nominatim)).toInt());
     m_reverseGeoCodeWays = store.value(KEY(reverseGeoCodeWays), true).toBool();
     m_reverseGeoCodePois = store.value(KEY(reverseGeoCodePois), true).toBool();
     m_showMapAltitudeData = store.value(KEY(showMapAltitudeData), false).toBool();
@@ -612,9 +614,9 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
         {KEY(trackOpacity), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_trackOpacity); },
          [](GlobalSettings &s, const QVariant &v) { s.set_trackOpacity(v.toDouble()); }},
         {KEY(temperatureUnit), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_temperatureUnit)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_temperatureUnit(static_cast<UnitHandler::Temperature>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_temperatureUnit(static_cast<UnitConstants::Temperature>(v.toInt())); }},
         {KEY(distanceMetric), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_distanceMetric)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_distanceMetric(static_cast<UnitHandler::DistanceMetric>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_distanceMetric(static_cast<UnitConstants::DistanceMetric>(v.toInt())); }},
         {KEY(mapScalebarVisible), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapScalebarVisible); },
          [](GlobalSettings &s, const QVariant &v) { s.set_mapScalebarVisible(v.toBool()); }},
         {KEY(mapCenterCrossVisible), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapCenterCrossVisible); },
@@ -628,7 +630,7 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
         {KEY(userScreenScalingFactor), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_userScreenScalingFactor); },
          [](GlobalSettings &s, const QVariant &v) { s.set_userScreenScalingFactor(v.toDouble()); }},
         {KEY(locationPluginType), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_locationPluginType)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_locationPluginType(static_cast<AbstractSensorSource::SensorPluginType>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_locationPluginType(static_cast<SensorConstants::SensorPluginType>(v.toInt())); }},
         {KEY(recordingMinLocationDistance), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_recordingMinLocationDistance); },
          [](GlobalSettings &s, const QVariant &v) { s.set_recordingMinLocationDistance(v.toInt()); }},
         {KEY(recordingMinLocationInterval), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_recordingMinLocationInterval); },
@@ -646,9 +648,9 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
         {KEY(overlayMapOpacity), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_overlayMapOpacity); },
          [](GlobalSettings &s, const QVariant &v) { s.set_overlayMapOpacity(v.toDouble()); }},
         {KEY(chartXAxisMode), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_chartXAxisMode)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_chartXAxisMode(static_cast<ChartManager::XAxisMode>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_chartXAxisMode(static_cast<ChartConstants::XAxisMode>(v.toInt())); }},
         {KEY(chartYAxisMode), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_chartYAxisMode)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_chartYAxisMode(static_cast<ChartManager::YAxisMode>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_chartYAxisMode(static_cast<ChartConstants::YAxisMode>(v.toInt())); }},
         {KEY(loadedOverlayIds), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_loadedOverlayIds); },
          [](GlobalSettings &s, const QVariant &v) { s.set_loadedOverlayIds(v.toList()); }},
         {KEY(maxVisibleOverlayItems), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_maxVisibleOverlayItems); },
@@ -752,11 +754,11 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
         {KEY(waypointMarkerSize), 4, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_waypointMarkerSize); },
          [](GlobalSettings &s, const QVariant &v) { s.set_waypointMarkerSize(v.toInt()); }},
         {KEY(reverseGeoCodeMode), 5, [](const GlobalSettings &s) { return QVariant(int(s.m_reverseGeoCodeMode)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodeMode(static_cast<AbstractReverseGeoCodeProvider::ProviderMode>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodeMode(static_cast<ReverseGeoCodeConstants::ProviderMode>(v.toInt())); }},
         {KEY(reverseGeoCodeModeData), 5, [](const GlobalSettings &s) { return QVariant(withoutSecrets(s.m_reverseGeoCodeModeData)); },
          [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodeModeData(withStoredSecrets(v.toMap(), s.m_reverseGeoCodeModeData)); }},
         {KEY(lastReverseGeoCodeProviderId), 5, [](const GlobalSettings &s) { return QVariant(int(s.m_lastReverseGeoCodeProviderId)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_lastReverseGeoCodeProviderId(static_cast<AbstractReverseGeoCodeProvider::Provider>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_lastReverseGeoCodeProviderId(static_cast<ReverseGeoCodeConstants::Provider>(v.toInt())); }},
         {KEY(reverseGeoCodeWays), 5, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_reverseGeoCodeWays); },
          [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodeWays(v.toBool()); }},
         {KEY(reverseGeoCodePois), 5, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_reverseGeoCodePois); },
