@@ -8,6 +8,7 @@
 #include "genericonlinemap/mapsforge/mfmatrix.h"
 #include "genericonlinemap/mapsforge/mfpaint.h"
 #include "genericonlinemap/mapsforge/mfpath.h"
+#include "support/testimages.h"
 
 Q_DECLARE_METATYPE(MFRectangle)
 
@@ -18,19 +19,6 @@ const char NOT_SET_UP[] = "Canvas is not correctly set up";
 QImage imageOf(const QSharedPointer<MFBitmap> &bitmap)
 {
     return *static_cast<QImage *>(bitmap->getImagePointer());
-}
-
-// The box of the pixels darker than mid grey; null when there are none.
-QRect darkBounds(const QImage &image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qRed(image.pixel(x, y)) < 128)
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
 }
 
 // A bitmap that is not one of the Qt bitmaps.
@@ -167,7 +155,7 @@ private slots:
                              QRegularExpression(QStringLiteral("^atr \\( QRectF\\(2,0 0x8\\) \\) or asr \\( QRectF\\(0,0 "
                                                                "8x8\\) \\) are invalid\\.$")));
         canvas->shadeBitmap(shading(8, 8, 0), MFRectangle(2, 0, 2, 8), MFRectangle(0, 0, 8, 8), 1.0f);
-        QCOMPARE(darkBounds(imageOf(bitmap)), QRect());
+        QCOMPARE(darkPixelBounds(imageOf(bitmap)), QRect());
 
         QTest::ignoreMessage(QtWarningMsg, "shadeBitmap(): bitmap is not of correct type");
         canvas->shadeBitmap(QSharedPointer<MFBitmap>(new ForeignBitmap()), MFRectangle(0, 0, 4, 4),
@@ -229,7 +217,7 @@ private slots:
         canvas->drawText(QString(), 10, 30, textPaint(MFAlign::LEFT));
         canvas->drawText(QStringLiteral(""), 10, 30, textPaint(MFAlign::LEFT));
         canvas->drawText(QStringLiteral("   "), 10, 30, textPaint(MFAlign::LEFT));
-        QCOMPARE(darkBounds(imageOf(bitmap)), QRect());
+        QCOMPARE(darkPixelBounds(imageOf(bitmap)), QRect());
     }
 
     void drawTextAlignment_data()
@@ -249,7 +237,7 @@ private slots:
         const QSharedPointer<MFPaint> paint = textPaint(MFAlign(align));
         const QString text = QStringLiteral("HHHH");
         canvas->drawText(text, 150, 60, paint);
-        const QRect bounds = darkBounds(imageOf(bitmap));
+        const QRect bounds = darkPixelBounds(imageOf(bitmap));
         const int start = centred ? 150 - paint->getTextWidth(text) / 2 : 150;
         // The glyphs begin a side bearing after the start and rest on the baseline.
         QVERIFY2(bounds.left() >= start - 1 && bounds.left() <= start + 4, qPrintable(QString::number(bounds.left())));
@@ -277,7 +265,7 @@ private slots:
         const int lift = paint->getTextHeight(text) / 3;
         const int offset = (100 - width) / 2;
         canvas->drawTextRotated(text, from.x(), from.y(), to.x(), to.y(), paint);
-        const QRect bounds = darkBounds(imageOf(bitmap));
+        const QRect bounds = darkPixelBounds(imageOf(bitmap));
         QVERIFY(!bounds.isNull());
         if (from.y() == to.y()) {
             // The baseline starts at (x1 + offset, y1 + text height / 3).
@@ -401,7 +389,7 @@ private slots:
         canvas->setClip(0, 0, 5, 5);
         QTest::ignoreMessage(QtWarningMsg, NOT_SET_UP);
         canvas->shadeBitmap(QSharedPointer<MFBitmap>(), MFRectangle(), MFRectangle(), 1.0f);
-        QCOMPARE(darkBounds(imageOf(bitmap)), QRect());
+        QCOMPARE(darkPixelBounds(imageOf(bitmap)), QRect());
     }
 
     void rebindingEndsPaintingFirst()

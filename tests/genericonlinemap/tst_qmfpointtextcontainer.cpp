@@ -9,6 +9,7 @@
 #include "genericonlinemap/mapsforge/mfpaint.h"
 #include "genericonlinemap/mapsforge/mfsymbolcontainer.h"
 #include "genericonlinemap/mapsforge/mftilebitmap.h"
+#include "support/testimages.h"
 
 Q_DECLARE_METATYPE(MFRectangle)
 
@@ -275,13 +276,8 @@ private slots:
                                                QSharedPointer<MFPaint>(), QSharedPointer<MFSymbolContainer>(),
                                                MFPosition::CENTER, 1000);
         container->draw(canvas, MFPoint(0, 0), m_factory.createMatrix(), MFFilter::INVERT);
-        const QImage image = *static_cast<QImage *>(tile->getImagePointer());
-        int dark = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                dark += qRed(image.pixel(x, y)) < 64 ? 1 : 0;
-        }
-        QVERIFY(dark > 20);
+        const QRect dark = darkPixelBounds(*static_cast<QImage *>(tile->getImagePointer()), 64);
+        QVERIFY(dark.width() > 10 && dark.height() > 8);
         QCOMPARE(quint32(white->getColor()), 0xFFFFFFFFu);
     }
 
@@ -324,14 +320,7 @@ private slots:
         container->draw(canvas, MFPoint(1024, 1024), m_factory.createMatrix(), MFFilter::NONE);
         const MFRectangle box = container->getBoundaryAbsolute();
         const QRectF onTile(box.left - 1024, box.top - 1024, box.getWidth(), box.getHeight());
-        const QImage image = *static_cast<QImage *>(tile->getImagePointer());
-        QRect dark;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (qRed(image.pixel(x, y)) < 128)
-                    dark |= QRect(x, y, 1, 1);
-            }
-        }
+        const QRect dark = darkPixelBounds(*static_cast<QImage *>(tile->getImagePointer()));
         QVERIFY(!dark.isNull());
         // Inside the box, widened by the one-pixel shadow and antialiasing.
         QVERIFY2(onTile.adjusted(-1, -1, 2, 2).contains(QRectF(dark)),
