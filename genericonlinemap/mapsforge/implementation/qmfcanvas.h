@@ -32,9 +32,12 @@ public:
     QMFCanvas &operator=(const QMFCanvas &) = delete;
     ~QMFCanvas() override;
 
-    /// The hill-shading blend; see the implementation for the three cases (no bitmap paints
-    /// neutral grey, opaque targets are blended pixel by pixel, transparent ones get the
-    /// shading as a grey or black layer).
+    /// Blends the hillRect part of a grey shading bitmap into the tileRect part of the canvas
+    /// (edges rounded to whole pixels). Without a bitmap it paints neutral grey over the tile
+    /// rectangle, or over everything when that is the default rectangle. An opaque tile keeps
+    /// each pixel's hue (shadeBitmapCombineInternal with the magnitude as alpha); a transparent
+    /// one gets the shading as a layer: black with the grey as alpha at magnitude 0, else the
+    /// inverted grey at the magnitude's opacity. Empty rectangles are logged and draw nothing.
     void shadeBitmap(const QSharedPointer<MFBitmap> &bitmap, const MFRectangle &hillRect, const MFRectangle &tileRect,
                      float magnitude) override;
     void drawBitmap(const QSharedPointer<MFBitmap> &bitmap, int left, int top, MFFilter filter) override;
