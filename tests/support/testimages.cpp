@@ -13,6 +13,18 @@ QByteArray solidPng(const QColor &colour, int side, QImage::Format format)
     return bytes;
 }
 
+QRect darkPixelBounds(const QImage &image, int threshold)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qRed(image.pixel(x, y)) < threshold)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
 QByteArray solidSvg(const QColor &colour, int width, int height)
 {
     return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
