@@ -85,65 +85,71 @@ void AbstractTileProviderThread::abortQueuedRequests()
     }
 }
 
+void AbstractTileProviderThread::handOver(int tileVersion, const std::function<void()> &assign, bool wake)
+{
+    // The settings are read here, on the GUI thread, with every hand-over.
+    const TilePluginSettingsSnapshot settings = settingsSnapshot();
+    {
+        QMutexLocker locker(&m_mutex);
+        assign();
+        m_tileVersion = tileVersion;
+        m_settingsSnapshot = settings;
+        ++m_snapshotGeneration;
+    }
+    if (wake)
+        startOrWake();
+}
+
 void AbstractTileProviderThread::setTileVersion(int tileVersion, const TileMapSnapshot &map)
 {
-    const TilePluginSettingsSnapshot settings = settingsSnapshot();
-    QMutexLocker locker(&m_mutex);
-    m_tileVersion = tileVersion;
-    if (map.valid)
-        m_map = map;
-    m_settingsSnapshot = settings;
-    ++m_snapshotGeneration;
+    handOver(
+        tileVersion,
+        [&]() {
+            if (map.valid)
+                m_map = map;
+        },
+        false);
 }
 
 void AbstractTileProviderThread::reloadStyle(int tileVersion, const TileStyleSnapshot &style)
 {
-    const TilePluginSettingsSnapshot settings = settingsSnapshot();
-    {
-        QMutexLocker locker(&m_mutex);
-        m_tileVersion = tileVersion;
-        m_style = style;
-        m_styleChanged = true;
-        m_settingsSnapshot = settings;
-        ++m_snapshotGeneration;
-    }
-    startOrWake();
+    handOver(
+        tileVersion,
+        [&]() {
+            m_style = style;
+            m_styleChanged = true;
+        },
+        true);
 }
 
 void AbstractTileProviderThread::setMap(const TileMapSnapshot &map, const TileStyleSnapshot &style, int tileVersion,
                                         const QList<TileMapSnapshot> &allMaps, const QList<GeoTileSpec> &cachedTiles)
 {
-    const TilePluginSettingsSnapshot settings = settingsSnapshot();
-    {
-        QMutexLocker locker(&m_mutex);
-        m_map = map;
-        m_mapChanged = true;
-        if (isOtherStyle(style, m_style))
-            m_styleChanged = true;
-        m_style = style;
-        m_tileVersion = tileVersion;
-        m_allMaps = allMaps;
-        m_cachedTiles = cachedTiles;
-        m_settingsSnapshot = settings;
-        ++m_snapshotGeneration;
-    }
-    startOrWake();
+    handOver(
+        tileVersion,
+        [&]() {
+            m_map = map;
+            m_mapChanged = true;
+            if (isOtherStyle(style, m_style))
+                m_styleChanged = true;
+            m_style = style;
+            m_allMaps = allMaps;
+            m_cachedTiles = cachedTiles;
+        },
+        true);
 }
 
 void AbstractTileProviderThread::setStyle(const TileStyleSnapshot &style, int tileVersion,
                                           const QList<GeoTileSpec> &cachedTiles)
 {
-    const TilePluginSettingsSnapshot settings = settingsSnapshot();
-    {
-        QMutexLocker locker(&m_mutex);
-        m_style = style;
-        m_styleChanged = true;
-        m_tileVersion = tileVersion;
-        m_cachedTiles = cachedTiles;
-        m_settingsSnapshot = settings;
-        ++m_snapshotGeneration;
-    }
-    startOrWake();
+    handOver(
+        tileVersion,
+        [&]() {
+            m_style = style;
+            m_styleChanged = true;
+            m_cachedTiles = cachedTiles;
+        },
+        true);
 }
 
 int AbstractTileProviderThread::tileVersion() const

@@ -9,6 +9,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 
 #include "genericonlinemap/mappluginglobalsettings.h"
 #include "genericonlinemap/providertilerequest.h"
@@ -163,6 +164,9 @@ private:
     };
 
     void answer(const ProviderTileRequest &request, Answer kind, const QByteArray &data, const QString &message);
+    /// Runs the assignment under the mutex together with the version and a settings
+    /// snapshot taken now; then starts or wakes the thread when asked.
+    void handOver(int tileVersion, const std::function<void()> &assign, bool wake);
     void startOrWake();
     TilePluginSettingsSnapshot settingsSnapshot() const;
     static void finishUnanswered(const ProviderTileRequest &request);

@@ -72,24 +72,9 @@ void TestTileProvider::run()
 
 void TestTileProvider::updateSource(const TileProviderPass &pass)
 {
-    if (!m_recordPasses) {
-        AbstractTileProviderThread::updateSource(pass);
-        return;
-    }
-    PassRecord record;
-    record.mapChanged = pass.mapChanged;
-    record.styleChanged = pass.styleChanged;
-    record.map = pass.map;
-    record.style = pass.style;
-    record.allMaps = pass.allMaps;
-    record.cachedTiles = pass.cachedTiles;
-    record.settings = pass.settings;
-    record.tileVersion = pass.tileVersion;
-    record.hasRequest = pass.hasRequest;
-    record.spec = pass.request.spec;
-    {
+    if (m_recordPasses) {
         QMutexLocker locker(&m_recordMutex);
-        m_passes.append(record);
+        m_passes.append(pass);
     }
     AbstractTileProviderThread::updateSource(pass);
 }

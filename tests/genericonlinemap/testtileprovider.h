@@ -5,9 +5,11 @@
 #include <QMutex>
 #include <QSemaphore>
 #include <QString>
+#include <QThread>
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 #include "genericonlinemap/abstracttileproviderthread.h"
 
@@ -28,19 +30,8 @@ public:
         Exception
     };
 
-    struct PassRecord
-    {
-        bool mapChanged = false;
-        bool styleChanged = false;
-        TileMapSnapshot map;
-        TileStyleSnapshot style;
-        QList<TileMapSnapshot> allMaps;
-        QList<GeoTileSpec> cachedTiles;
-        TilePluginSettingsSnapshot settings;
-        int tileVersion = -1;
-        bool hasRequest = false;
-        GeoTileSpec spec;
-    };
+    /// A pass as the provider took it.
+    using PassRecord = TileProviderPass;
 
     TestTileProvider(MapPluginGlobalSettings *settings, QObject *parent = nullptr);
     ~TestTileProvider() override;
@@ -56,8 +47,23 @@ public:
     void setGateClosed(bool closed) { m_gateClosed = closed; }
     /// Lets `tiles` waiting or later tiles through the closed gate.
     void openGate(int tiles = 1) { m_gate->release(tiles); }
-    /// The gate itself, for a thread that opens it while the provider is being deleted.
-    std::shared_ptr<QSemaphore> gate() const { return m_gate; }
+    /// Runs the operation (on this thread) while a second thread opens the provider's gate
+    /// a little later, so that an operation that deletes the provider can wait for the
+    /// tile at the gate. Returns whether the gate was opened before the operation returned.
+    template <typename Operation>
+    static bool runWhileGateOpensLater(TestTileProvider *provider, Operation operation)
+    {
+        std::atomic<bool> opened{false};
+        std::thread opener([gate = provider->m_gate, &opened]() {
+            QThread::msleep(100);
+            opened = true;
+            gate->release(4);
+        });
+        operation();
+        const bool waited = opened.load();
+        opener.join();
+        return waited;
+    }
     /// Whether a tile reached the closed gate within the time (each call consumes one).
     bool waitUntilProducing(int timeoutMs = 5000) { return m_atGate.tryAcquire(1, timeoutMs); }
 

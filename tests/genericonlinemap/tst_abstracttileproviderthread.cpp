@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/genericgeotiledmapreply.h"
@@ -53,20 +52,11 @@ GeoTileSpec spec(int x, int version)
     return GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 3, x, 1, version);
 }
 
-// Deletes the provider while its production waits at the closed gate, which a second
-// thread opens a little later; returns whether the deletion waited for it.
+// Deletes the provider while its production waits at the closed gate; returns whether the
+// deletion waited for the tile.
 bool deleteWhileProducing(TestTileProvider *provider)
 {
-    std::atomic<bool> opened{false};
-    std::thread opener([gate = provider->gate(), &opened]() {
-        QThread::msleep(100);
-        opened = true;
-        gate->release(2);
-    });
-    delete provider;
-    const bool waited = opened.load();
-    opener.join();
-    return waited;
+    return TestTileProvider::runWhileGateOpensLater(provider, [provider]() { delete provider; });
 }
 
 } // namespace
@@ -186,7 +176,7 @@ private slots:
         QTRY_COMPARE(second->finished, 1);
         QCOMPARE(second->data, provider.payload());
         const QList<TestTileProvider::PassRecord> passes = provider.passes();
-        QCOMPARE(passes.last().spec, spec(2, 1));
+        QCOMPARE(passes.last().request.spec, spec(2, 1));
         QVERIFY(passes.last().styleChanged);
         QCOMPARE(passes.last().style.filename, QStringLiteral("b.xml"));
     }

@@ -80,7 +80,7 @@ private:
             return {};
         const QList<TestTileProvider::PassRecord> passes = provider->passes();
         for (auto pass = passes.crbegin(); pass != passes.crend(); ++pass) {
-            if (pass->hasRequest && pass->spec == spec)
+            if (pass->hasRequest && pass->request.spec == spec)
                 return *pass;
         }
         return {};

@@ -2,7 +2,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <thread>
 
 #include "genericonlinemap/abstracttileproviderthread.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
@@ -62,18 +61,6 @@ private:
         return recorder.record(fetcher()->getTileImage(spec(6, x, 1)));
     }
 
-    // Runs the operation while a second thread opens the provider's gate a little later,
-    // so that deleting the provider can wait for its tile.
-    template <typename Operation>
-    void withGateOpenedLater(TestTileProvider *provider, Operation operation)
-    {
-        std::thread opener([gate = provider->gate()]() {
-            QThread::msleep(100);
-            gate->release(4);
-        });
-        operation();
-        opener.join();
-    }
 
     GeoTileSpec spec(int zoom = 4, int x = 3, int y = 5) const
     {
@@ -373,9 +360,9 @@ private slots:
         provider()->setGateClosed(true);
         const auto producing = request(replies, 3);
         QVERIFY(provider()->waitUntilProducing());
-        withGateOpenedLater(provider(), [this]() {
+        QVERIFY(TestTileProvider::runWhileGateOpensLater(provider(), [this]() {
             m_engine->setMap(map(TileMapSnapshot::MT_RMap, QStringLiteral("c.rmap")), TileStyleSnapshot(), {});
-        });
+        }));
         QVERIFY(first.isNull());
         QCOMPARE(producing->finished, 1);
         QVERIFY(producing->data.isEmpty());
@@ -484,12 +471,12 @@ private slots:
         const auto producing = request(replies, 1);
         QVERIFY(provider()->waitUntilProducing());
         const auto queued = request(replies, 2);
-        withGateOpenedLater(provider(), [this, deleteEngine]() {
+        QVERIFY(TestTileProvider::runWhileGateOpensLater(provider(), [this, deleteEngine]() {
             if (deleteEngine)
                 m_engine.reset();
             else
                 m_engine->unloadMap();
-        });
+        }));
         QVERIFY(thread.isNull());
         QCOMPARE(producing->finished, 1);
         QCOMPARE(queued->finished, 1);
