@@ -139,8 +139,8 @@ GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::sendRequest(const GeoTileSpec
 
 GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::getProviderTile(const GeoTileSpec &spec)
 {
-    // The thread's version differs from the fetcher's only for a kind without a row (no
-    // thread) or in the middle of an engine operation; such a request has no source.
+    // Queued only while the thread has the fetcher's version (both are set by every engine
+    // operation); the thread itself tests the version of the spec.
     if (!m_providerThread || m_providerThread->tileVersion() != m_tileVersion)
         return emptyReply(spec);
     auto *reply = new GenericGeoTiledMapReply(m_requestQueue, spec);
