@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/storage/databasemanager.h"
+#include "media/mediaentry.h"
 #include "settings/globalsettings.h"
 #include "storagetesthelpers.h"
 #include "tracks/track.h"
@@ -440,8 +441,8 @@ void TestTrackTables::mediaFilesGoOnlyAfterCommitAndOnlyInsideDataFolder()
     QVERIFY(QFile::link(outside, linked));
     DatabaseManager manager(path());
     QScopedPointer<Track> track(makeTrack());
-    track->waypointsSource()->at(0)->setMediaFiles(
-        {{inside, 1}, {outside, 1}, {sneaky, 1}, {linked, 1}});
+    for (const QString &file : {inside, outside, sneaky, linked})
+        track->waypointsSource()->at(0)->media()->append(new MediaEntry(MediaEntry::MT_Image, file, true));
     QVERIFY(manager.saveCompleteTrack(track.data()));
 
     // A deletion that fails keeps the files with the rows.
