@@ -71,6 +71,7 @@
 #include "waypoints/bookmarkoverlay.h"
 #include "waypoints/mapsforgepoioverlay.h"
 #include "waypoints/overlaymanager.h"
+#include "waypoints/sortedabstractwaypointlist.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/trackwaypointlist.h"
 
@@ -151,6 +152,7 @@ void registerQmlTypes()
     uncreatable<SortedMediaEntryList>("SortedMediaEntryList");
     uncreatable<AbstractWaypoint>("AbstractWaypoint");
     uncreatable<AbstractWaypointList>("AbstractWaypointList");
+    uncreatable<SortedAbstractWaypointList>("SortedAbstractWaypointList");
     uncreatable<Track>("Track");
     uncreatable<TrackWaypoint>("TrackWaypoint");
     uncreatable<TrackWaypointList>("TrackWaypointList");
