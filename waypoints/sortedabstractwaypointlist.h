@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
+#include <QVector>
 
 #include "models/qqmlsearchsortfilterproxymodel.h"
 #include "waypoints/abstractwaypoint.h"
@@ -21,6 +23,11 @@
 /// Dynamic sorting and filtering stay on: item changes reported by the list (a new name,
 /// childOfCluster, a distance) sort and filter their rows again. The view owns neither the
 /// list nor its items.
+///
+/// Comparisons read the items from a table of the source's items by row, built on first use
+/// and dropped whenever the source announces that its rows change (inserted, removed,
+/// moved, reset, new layout) or goes away. The view connects to those announcements before
+/// QSortFilterProxyModel does, so the table is dropped before the proxy reads the new rows.
 class SortedAbstractWaypointList
     : public QQmlSearchSortFilterProxyModel<SortedAbstractWaypointList, AbstractWaypointList, AbstractWaypoint>
 {
@@ -45,6 +52,8 @@ public:
     ~SortedAbstractWaypointList() override;
 
     bool filterClustered() const { return m_filterClustered; }
+
+    void setSourceModel(QAbstractItemModel *sourceModel) override;
 
     /// The point in row idx of the view; null outside the view.
     Q_INVOKABLE AbstractWaypoint *get(int idx) const;
@@ -78,6 +87,11 @@ protected:
 private:
     /// The point in row sourceRow of the source list; null for a row without one.
     AbstractWaypoint *sourceWaypoint(int sourceRow) const;
+    void dropSourceItems() { m_sourceItemsValid = false; }
 
     bool m_filterClustered = false;
+    QVector<QMetaObject::Connection> m_sourceConnections;
+    // The source's items by row (null where a row holds no waypoint); see the class comment.
+    mutable QVector<AbstractWaypoint *> m_sourceItems;
+    mutable bool m_sourceItemsValid = false;
 };
