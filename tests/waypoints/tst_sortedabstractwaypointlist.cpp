@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "models/qqmlobjectlistmodelbase.h"
 #include "settings/globalsettings.h"
 #include "testpoint.h"
 #include "waypoints/abstractwaypointlist.h"
@@ -93,6 +94,7 @@ private slots:
     void getOutsideTheView();
     void setSortingWithoutSignals();
     void trackWaypointListSource();
+    void sourceEditsAndChanges();
 };
 
 void TestSortedAbstractWaypointList::initTestCase()
@@ -314,6 +316,52 @@ void TestSortedAbstractWaypointList::trackWaypointListSource()
     QCOMPARE(shownNames(view), QStringList({"ABBEY", "Cabin"}));
     list.at(0)->update_name("Lake Abbot");
     QCOMPARE(shownNames(view), QStringList({"ABBEY", "Cabin", "Lake Abbot"}));
+}
+
+void TestSortedAbstractWaypointList::sourceEditsAndChanges()
+{
+    // Every row of the view shows the item of the source row it maps to.
+    const auto matchesSource = [](const SortedAbstractWaypointList &view) {
+        const auto *source = qobject_cast<const QQmlObjectListModelBase *>(view.sourceModel());
+        for (int row = 0; row < view.rowCount(); ++row) {
+            if (!source || view.get(row) != source->get(view.mapToSource(view.index(row, 0)).row()))
+                return false;
+        }
+        return true;
+    };
+    auto *list = new AbstractWaypointList;
+    SortedAbstractWaypointList view;
+    view.setSourceModel(list);
+    QAbstractItemModelTester tester(&view, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    fill(*list, "basic");
+    list->move(0, 2);
+    QCOMPARE(list->at(0)->name(), QString("ABBEY"));
+    QVERIFY(matchesSource(view));
+    QCOMPARE(shownNames(view), QStringList({"ABBEY", "Cabin", "Lake"}));
+    list->remove(1);
+    QVERIFY(matchesSource(view));
+    QCOMPARE(shownNames(view), QStringList({"ABBEY", "Cabin"}));
+    list->insert(0, makePoint<TestPoint>({"Delta", 1, 1, 1, 1}));
+    QVERIFY(matchesSource(view));
+    QCOMPARE(shownNames(view), QStringList({"ABBEY", "Cabin", "Delta"}));
+
+    // Another source, then none left.
+    TrackWaypointList other;
+    other.append(makePoint<TrackWaypoint>({"Zenith", 1, 1, 1, 1}));
+    view.setSourceModel(&other);
+    QCOMPARE(shownNames(view), QStringList({"Zenith"}));
+    list->clear();
+    QCOMPARE(shownNames(view), QStringList({"Zenith"}));
+    view.setSourceModel(list);
+    QCOMPARE(view.rowCount(), 0);
+    list->append(makePoint<TestPoint>({"Echo", 1, 1, 1, 1}));
+    QCOMPARE(shownNames(view), QStringList({"Echo"}));
+    delete list;
+    QCOMPARE(view.rowCount(), 0);
+    QVERIFY(!view.get(0));
+    view.setSourceModel(&other);
+    QVERIFY(matchesSource(view));
+    QCOMPARE(shownNames(view), QStringList({"Zenith"}));
 }
 
 QTEST_GUILESS_MAIN(TestSortedAbstractWaypointList)
