@@ -66,6 +66,20 @@ void fill(AbstractWaypointList &list, const QString &set)
         list.append(makePoint<TestPoint>(spec));
 }
 
+// A list filled with one item set and its view, checked by the model tester throughout.
+struct ViewOfSet
+{
+    explicit ViewOfSet(const QString &set)
+    {
+        view.setSourceModel(&list);
+        fill(list, set);
+    }
+
+    AbstractWaypointList list;
+    SortedAbstractWaypointList view;
+    QAbstractItemModelTester tester{&view, QAbstractItemModelTester::FailureReportingMode::QtTest};
+};
+
 QStringList shownNames(const SortedAbstractWaypointList &view)
 {
     QStringList names;
@@ -167,11 +181,8 @@ void TestSortedAbstractWaypointList::sorting()
     QFETCH(bool, ascending);
     QFETCH(QStringList, expected);
 
-    AbstractWaypointList list;
-    SortedAbstractWaypointList view;
-    view.setSourceModel(&list);
-    QAbstractItemModelTester tester(&view, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    fill(list, set);
+    ViewOfSet fixture(set);
+    SortedAbstractWaypointList &view = fixture.view;
     view.set_sortAscending(ascending);
     view.set_sortType(static_cast<SortedAbstractWaypointList::SortType>(sortType));
     QCOMPARE(shownNames(view), expected);
@@ -213,11 +224,9 @@ void TestSortedAbstractWaypointList::filter()
     QFETCH(QString, pattern);
     QFETCH(QStringList, expected);
 
-    AbstractWaypointList list;
-    SortedAbstractWaypointList view;
-    view.setSourceModel(&list);
-    QAbstractItemModelTester tester(&view, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    fill(list, "basic");
+    ViewOfSet fixture("basic");
+    AbstractWaypointList &list = fixture.list;
+    SortedAbstractWaypointList &view = fixture.view;
     // A row without an item is never shown.
     list.append(QList<AbstractWaypoint *>{nullptr});
     QCOMPARE(list.count(), 4);
@@ -229,11 +238,9 @@ void TestSortedAbstractWaypointList::filter()
 
 void TestSortedAbstractWaypointList::filterClustered()
 {
-    AbstractWaypointList list;
-    SortedAbstractWaypointList view;
-    view.setSourceModel(&list);
-    QAbstractItemModelTester tester(&view, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    fill(list, "basic");
+    ViewOfSet fixture("basic");
+    AbstractWaypointList &list = fixture.list;
+    SortedAbstractWaypointList &view = fixture.view;
     AbstractWaypoint *cabin = list.at(1);
     AbstractWaypoint *lake = list.at(0);
     cabin->update_childOfCluster(true);
@@ -272,11 +279,8 @@ void TestSortedAbstractWaypointList::getOutsideTheView()
 
 void TestSortedAbstractWaypointList::setSortingWithoutSignals()
 {
-    AbstractWaypointList list;
-    SortedAbstractWaypointList view;
-    view.setSourceModel(&list);
-    QAbstractItemModelTester tester(&view, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    fill(list, "basic");
+    ViewOfSet fixture("basic");
+    SortedAbstractWaypointList &view = fixture.view;
     QCOMPARE(view.sortType(), SortedAbstractWaypointList::ST_Name);
     QVERIFY(view.sortAscending());
     QSignalSpy typeSpy(&view, &SortedAbstractWaypointList::sortTypeChanged);
