@@ -1,6 +1,5 @@
 #include "waypoints/abstractcomplexwaypoint.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 

@@ -17,7 +17,7 @@ public:
     /// a new parentless TrackWaypoint when target is null: the copy starts unstored
     /// (dbRowId -1), moveable, without special fields, and with its own copies of the media
     /// files. Another kind of target is left alone (a warning) and returned as given.
-    AbstractWaypoint *clone(AbstractWaypoint *target = nullptr) override;
-    /// clone() into a new TrackWaypoint that the caller owns.
+    AbstractWaypoint *clone(AbstractWaypoint *target) override;
+    /// clone(nullptr): a new TrackWaypoint that the caller owns.
     TrackWaypoint *toTrackWaypoint() override;
 };
