@@ -18,9 +18,12 @@ const char *const GARMIN_PLAIN_FOLDER = ":/data/garmin_plain/";
 } // namespace
 
 AbstractComplexWaypoint::AbstractComplexWaypoint(WaypointType type, const QGeoCoordinate &position, QObject *parent)
-    : AbstractWaypoint(type, position, parent), m_media(new MediaEntryList(this)), m_settings(GlobalSettings::instance())
+    : AbstractWaypoint(type, position, parent)
+    , m_media(new MediaEntryList(this))
+    , m_settings(GlobalSettings::instance())
 {
-    connect(m_settings, &GlobalSettings::usePlainGarminSymbolsChanged, this, &AbstractComplexWaypoint::handleIconChanged);
+    connect(m_settings, &GlobalSettings::usePlainGarminSymbolsChanged, this,
+            &AbstractComplexWaypoint::handleIconChanged);
     connect(m_settings, &GlobalSettings::waypointMarkerSizeChanged, this, &AbstractWaypoint::update_iconWidth);
     connect(m_settings, &GlobalSettings::waypointMarkerSizeChanged, this, &AbstractWaypoint::update_iconHeight);
 }
@@ -62,7 +65,8 @@ QVariantMap AbstractComplexWaypoint::toMap() const
     for (int i = 0; i < m_media->count(); ++i) {
         const MediaEntry *entry = m_media->at(i);
         QVariantMap fields;
-        fields.insert(QLatin1String(KEY_MEDIA_FILE), m_settings ? m_settings->toStoredPath(entry->file()) : entry->file());
+        const QString file = entry->file();
+        fields.insert(QLatin1String(KEY_MEDIA_FILE), m_settings ? m_settings->toStoredPath(file) : file);
         fields.insert(QLatin1String(KEY_MEDIA_TYPE), int(entry->mediaType()));
         media.append(fields);
     }

@@ -68,7 +68,8 @@ int main(int argc, char **argv)
     const QGeoCoordinate reference(47.0, 11.0);
     for (int i = 0; i < count; ++i) {
         seed = seed * 1664525u + 1013904223u;
-        auto *waypoint = new TrackWaypoint(QGeoCoordinate(47.0 + double(seed % 10000) / 1e4, 11.0 + double(i % 1000) / 1e3));
+        const QGeoCoordinate position(47.0 + double(seed % 10000) / 1e4, 11.0 + double(i % 1000) / 1e3);
+        auto *waypoint = new TrackWaypoint(position);
         waypoint->update_name(nameFor(seed >> 8));
         waypoint->setDistanceToLocationQuietly(reference);
         items.append(waypoint);
@@ -86,23 +87,25 @@ int main(int argc, char **argv)
     } runs[] = {{"name", SortedAbstractWaypointList::ST_Name},
                 {"distance from location", SortedAbstractWaypointList::ST_DistanceFromLocation}};
     for (const auto &run : runs) {
-        // The view sorts from the list order each time: a change to the sort type, then the
+        // The view sorts from the list order each time: a change of the sort type, then the
         // first read of the rows (the view builds its order lazily).
-        const double viewMs = fastest([&]() { view.setSorting(SortedAbstractWaypointList::ST_Unsorted, true);
-                                              view.rowCount(); },
-                                      [&]() {
-                                          view.setSorting(run.type, true);
-                                          view.rowCount();
-                                          view.get(0);
-                                      });
+        const auto unsortView = [&view]() {
+            view.setSorting(SortedAbstractWaypointList::ST_Unsorted, true);
+            view.rowCount();
+        };
+        const auto sortView = [&view, &run]() {
+            view.setSorting(run.type, true);
+            view.rowCount();
+            view.get(0);
+        };
+        const double viewMs = fastest(unsortView, sortView);
+
         std::vector<AbstractWaypoint *> bare;
+        const auto lessThan = [&run](const AbstractWaypoint *left, const AbstractWaypoint *right) {
+            return SortedAbstractWaypointList::sortsBefore(left, right, run.type);
+        };
         const double bareMs = fastest([&]() { bare.assign(items.cbegin(), items.cend()); },
-                                      [&]() {
-                                          std::stable_sort(bare.begin(), bare.end(),
-                                                           [&run](const AbstractWaypoint *l, const AbstractWaypoint *r) {
-                                                               return SortedAbstractWaypointList::sortsBefore(l, r, run.type);
-                                                           });
-                                      });
+                                      [&]() { std::stable_sort(bare.begin(), bare.end(), lessThan); });
         // Both orders must agree, or the comparison is not the same.
         bool same = true;
         for (int row = 0; row < count && same; ++row)

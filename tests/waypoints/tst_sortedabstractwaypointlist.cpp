@@ -294,7 +294,8 @@ void TestSortedAbstractWaypointList::setSortingWithoutSignals()
 
     QVERIFY(view.set_sortType(SortedAbstractWaypointList::ST_Date));
     QCOMPARE(typeSpy.count(), 1);
-    QCOMPARE(typeSpy.first().first().value<SortedAbstractWaypointList::SortType>(), SortedAbstractWaypointList::ST_Date);
+    QCOMPARE(typeSpy.first().first().value<SortedAbstractWaypointList::SortType>(),
+             SortedAbstractWaypointList::ST_Date);
     QCOMPARE(shownNames(view), QStringList({"Cabin", "Lake", "ABBEY"}));
 }
 
