@@ -15,6 +15,8 @@ PACKAGES=(
   qml-module-qtquick-shapes qml-module-qtqml-models2 qml-module-qtpositioning
   qml-module-qtcharts qml-module-qtmultimedia qml-module-qtgraphicaleffects
   qml-module-qt-labs-platform qml-module-qttest
+  # The map writer that makes test maps from our own .osm files (scripts/make-map.sh).
+  osmosis libmapsforge-java default-jre-headless
 )
 
 missing=()

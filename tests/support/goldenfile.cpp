@@ -1,26 +1,20 @@
 #include "support/goldenfile.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
-namespace {
+#include "support/testfiles.h"
 
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
-}
+namespace {
 
 QString unifiedDiff(const QByteArray &expected, const QByteArray &actual)
 {
     QTemporaryDir dir;
     const QString expectedPath = dir.filePath(QStringLiteral("expected"));
     const QString actualPath = dir.filePath(QStringLiteral("actual"));
-    if (!dir.isValid() || !writeFile(expectedPath, expected) || !writeFile(actualPath, actual))
+    if (!dir.isValid() || !writeTestFile(expectedPath, expected) || !writeTestFile(actualPath, actual))
         return QStringLiteral("(no diff: temporary files could not be written)");
     QProcess diff;
     diff.start(QStringLiteral("diff"), {QStringLiteral("-u"), expectedPath, actualPath});
@@ -56,8 +50,7 @@ bool matchesGoldenFile(const QString &path, const QByteArray &actual, bool binar
 {
     QFile golden(path);
     if (!golden.exists()) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!writeFile(path, actual)) {
+        if (!writeTestFile(path, actual)) {
             *report = QStringLiteral("cannot write the golden file %1").arg(path);
             return false;
         }
@@ -72,7 +65,7 @@ bool matchesGoldenFile(const QString &path, const QByteArray &actual, bool binar
     if (expected == actual)
         return true;
     const QString actualPath = path + QStringLiteral(".actual");
-    writeFile(actualPath, actual);
+    writeTestFile(actualPath, actual);
     *report = QStringLiteral("%1 differs (output written to %2):\n%3")
                   .arg(path, actualPath,
                        binary ? unifiedDiff(hexDump(expected).toUtf8(), hexDump(actual).toUtf8())
