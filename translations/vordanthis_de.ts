@@ -874,12 +874,10 @@ Referer: www.example.org</translation>
     </message>
     <message>
         <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
-        <comment>page shown in a web browser that opened the uploader's address without its access code</comment>
         <translation>Diese Adresse braucht den Zugangscode. Öffne die ganze Adresse, die der WLAN-Upload anzeigt, samt Code.</translation>
     </message>
     <message>
         <source>This file or page does not exist in the offline maps folder.</source>
-        <comment>page shown in a web browser for a file name that the uploader does not serve</comment>
         <translation>Diese Datei oder Seite gibt es im Ordner der Offline-Karten nicht.</translation>
     </message>
     <message>

@@ -874,12 +874,10 @@ Referer: www.example.org</translation>
     </message>
     <message>
         <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
-        <comment>page shown in a web browser that opened the uploader's address without its access code</comment>
         <translation>Esta dirección necesita el código de acceso. Abre la dirección completa que muestra la subida por wifi, con el código incluido.</translation>
     </message>
     <message>
         <source>This file or page does not exist in the offline maps folder.</source>
-        <comment>page shown in a web browser for a file name that the uploader does not serve</comment>
         <translation>Este archivo o página no existe en la carpeta de mapas sin conexión.</translation>
     </message>
     <message>

@@ -874,12 +874,10 @@ Referer: www.example.org</translation>
     </message>
     <message>
         <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
-        <comment>page shown in a web browser that opened the uploader's address without its access code</comment>
         <translation>Cette adresse nécessite le code d'accès. Ouvrez l'adresse complète affichée par le transfert Wi-Fi, code compris.</translation>
     </message>
     <message>
         <source>This file or page does not exist in the offline maps folder.</source>
-        <comment>page shown in a web browser for a file name that the uploader does not serve</comment>
         <translation>Ce fichier ou cette page n'existe pas dans le dossier des cartes hors ligne.</translation>
     </message>
     <message>

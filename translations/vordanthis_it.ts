@@ -874,12 +874,10 @@ Referer: www.example.org</translation>
     </message>
     <message>
         <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
-        <comment>page shown in a web browser that opened the uploader's address without its access code</comment>
         <translation>Questo indirizzo richiede il codice di accesso. Apri l'indirizzo completo mostrato dal trasferimento Wi-Fi, codice incluso.</translation>
     </message>
     <message>
         <source>This file or page does not exist in the offline maps folder.</source>
-        <comment>page shown in a web browser for a file name that the uploader does not serve</comment>
         <translation>Questo file o questa pagina non esiste nella cartella delle mappe offline.</translation>
     </message>
     <message>

@@ -874,12 +874,10 @@ Referer: www.example.org</translation>
     </message>
     <message>
         <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
-        <comment>page shown in a web browser that opened the uploader's address without its access code</comment>
         <translation>此位址需要存取碼。請開啟 Wi-Fi 上傳所顯示的完整位址（包含存取碼）。</translation>
     </message>
     <message>
         <source>This file or page does not exist in the offline maps folder.</source>
-        <comment>page shown in a web browser for a file name that the uploader does not serve</comment>
         <translation>離線地圖資料夾中沒有這個檔案或頁面。</translation>
     </message>
     <message>

@@ -22,16 +22,6 @@ struct RawReply
     QByteArray body;
 };
 
-/// Runs the event loop (the uploader lives on this thread) until the socket has news or the time is up.
-void waitForActivity(QTcpSocket *socket, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    QObject::connect(socket, &QTcpSocket::readyRead, &loop, &QEventLoop::quit);
-    QObject::connect(socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 /// Sends the request bytes as they are ("Connection: close" in their head) and reads the answer
 /// until the server closes the connection.
 RawReply exchange(quint16 port, const QByteArray &request)
@@ -42,14 +32,15 @@ RawReply exchange(quint16 port, const QByteArray &request)
     if (!socket.waitForConnected(5000))
         return reply;
     socket.write(request);
+    // The uploader lives on this thread: run the event loop until it has closed the connection.
     QByteArray received;
-    QElapsedTimer timer;
-    timer.start();
-    while (socket.state() == QAbstractSocket::ConnectedState && timer.elapsed() < 20000) {
-        waitForActivity(&socket, 200);
+    const bool closed = QTest::qWaitFor([&] {
         received += socket.readAll();
-    }
+        return socket.state() != QAbstractSocket::ConnectedState;
+    }, 20000);
     received += socket.readAll();
+    if (!closed)
+        return reply;
     const int headEnd = received.indexOf("\r\n\r\n");
     if (headEnd < 0)
         return reply;
