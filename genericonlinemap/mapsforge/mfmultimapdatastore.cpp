@@ -20,6 +20,12 @@ MFMultiMapDataStore::DataPolicy MFMultiMapDataStore::dataPolicyFromInt(int value
     }
 }
 
+void MFMultiMapDataStore::registerMetaType()
+{
+    static const int id = qRegisterMetaType<DataPolicy>("MFMultiMapDataStore::DataPolicy");
+    Q_UNUSED(id)
+}
+
 MFMultiMapDataStore::MFMultiMapDataStore(DataPolicy dataPolicy) : m_dataPolicy(dataPolicy) {}
 
 MFMultiMapDataStore::~MFMultiMapDataStore() = default;

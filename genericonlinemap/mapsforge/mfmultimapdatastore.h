@@ -28,6 +28,10 @@ public:
 
     /// The policy a number stands for, or MERGE_DEDUPLICATED for a number that is none.
     static DataPolicy dataPolicyFromInt(int value);
+    /// Registers DataPolicy as the meta type "MFMultiMapDataStore::DataPolicy", so that
+    /// properties of that type are read as it (not as a plain int); QML sees its number.
+    /// Any thread may call it, any number of times.
+    static void registerMetaType();
 
     /// An empty store: unset bounding box and start position, start zoom level 0. Any other
     /// number than the three policies makes every read null and every timestamp 0, each with a

@@ -295,8 +295,9 @@ private slots:
     // back to the default.
     void policyType()
     {
-        const int typeId = qMetaTypeId<MFMultiMapDataStore::DataPolicy>();
-        QCOMPARE(QMetaType::type("MFMultiMapDataStore::DataPolicy"), typeId);
+        MFMultiMapDataStore::registerMetaType();
+        const int typeId = QMetaType::type("MFMultiMapDataStore::DataPolicy");
+        QCOMPARE(typeId, qMetaTypeId<MFMultiMapDataStore::DataPolicy>());
         QVERIFY(QMetaType::typeFlags(typeId) & QMetaType::IsEnumeration);
         const QMetaEnum policies = QMetaEnum::fromType<MFMultiMapDataStore::DataPolicy>();
         QCOMPARE(policies.keyCount(), 3);
