@@ -48,9 +48,10 @@ constexpr int WAY_BITMAP_SIZE = 2;
 // The fewest bytes a node takes: two one-byte VBE-S numbers.
 constexpr int MINIMUM_NODE_SIZE = 2;
 
-double degrees(int microdegrees)
+// As MFLatLongUtils::microdegreesToDegrees, inline: it runs for every coordinate.
+inline double degrees(int microdegrees)
 {
-    return MFLatLongUtils::microdegreesToDegrees(microdegrees);
+    return microdegrees / MFLatLongUtils::CONVERSION_FACTOR;
 }
 
 // A longitude just beyond the antimeridian, as the rounding of a writer leaves it, back on it.
@@ -373,7 +374,8 @@ bool MFMapFile::processBlock(const BlockContext &block, MFPoiWayBundle &bundle)
 
 void MFMapFile::processPois(const BlockContext &block, int numberOfPois, MFPoiWayBundle &bundle)
 {
-    bundle.pois.reserve(numberOfPois);
+    // A POI takes at least four bytes.
+    bundle.pois.reserve(qMin(numberOfPois, block.blockSize / 4));
     for (int i = 0; i < numberOfPois; ++i) {
         if (block.debugFile) {
             const QString signature = readBuffer->readUTF8EncodedString(SIGNATURE_LENGTH);
@@ -416,6 +418,8 @@ void MFMapFile::processPois(const BlockContext &block, int numberOfPois, MFPoiWa
 
 void MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFPoiWayBundle &bundle)
 {
+    // A way takes several bytes: a count beyond what the block can hold reserves no more.
+    bundle.ways.reserve(qMin(numberOfWays, block.blockSize / 8));
     for (int i = 0; i < numberOfWays; ++i) {
         if (block.debugFile) {
             const QString signature = readBuffer->readUTF8EncodedString(SIGNATURE_LENGTH);
@@ -530,7 +534,6 @@ bool MFMapFile::processWayDataBlock(const BlockContext &block, bool doubleDeltaE
             return false;
         }
         QVector<MFLatLong> nodes;
-        nodes.reserve(numberOfNodes);
         if (doubleDeltaEncoding)
             decodeWayNodesDoubleDelta(nodes, numberOfNodes, block.tileLatitude, block.tileLongitude);
         else
@@ -547,22 +550,26 @@ bool MFMapFile::processWayDataBlock(const BlockContext &block, bool doubleDeltaE
 void MFMapFile::decodeWayNodesSingleDelta(QVector<MFLatLong> &nodes, int numberOfNodes, double tileLatitude,
                                           double tileLongitude)
 {
+    nodes.resize(numberOfNodes);
+    MFLatLong *node = nodes.data();
     double latitude = tileLatitude + degrees(readBuffer->readSignedInt());
     double longitude = tileLongitude + degrees(readBuffer->readSignedInt());
-    nodes.append(MFLatLong(latitude, longitude));
+    node[0] = MFLatLong(latitude, longitude);
     for (int i = 1; i < numberOfNodes; ++i) {
         latitude += degrees(readBuffer->readSignedInt());
         longitude = snappedLongitude(longitude + degrees(readBuffer->readSignedInt()));
-        nodes.append(MFLatLong(latitude, longitude));
+        node[i] = MFLatLong(latitude, longitude);
     }
 }
 
 void MFMapFile::decodeWayNodesDoubleDelta(QVector<MFLatLong> &nodes, int numberOfNodes, double tileLatitude,
                                           double tileLongitude)
 {
+    nodes.resize(numberOfNodes);
+    MFLatLong *node = nodes.data();
     double latitude = tileLatitude + degrees(readBuffer->readSignedInt());
     double longitude = tileLongitude + degrees(readBuffer->readSignedInt());
-    nodes.append(MFLatLong(latitude, longitude));
+    node[0] = MFLatLong(latitude, longitude);
     double latitudeOffset = 0;
     double longitudeOffset = 0;
     for (int i = 1; i < numberOfNodes; ++i) {
@@ -570,6 +577,6 @@ void MFMapFile::decodeWayNodesDoubleDelta(QVector<MFLatLong> &nodes, int numberO
         longitudeOffset += degrees(readBuffer->readSignedInt());
         latitude += latitudeOffset;
         longitude = snappedLongitude(longitude + longitudeOffset);
-        nodes.append(MFLatLong(latitude, longitude));
+        node[i] = MFLatLong(latitude, longitude);
     }
 }

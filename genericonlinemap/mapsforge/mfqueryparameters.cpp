@@ -22,19 +22,22 @@ qint64 shiftedRight(qint64 tileNumber, int shift)
     return tileNumber >> std::min(shift, 63);
 }
 
-// The bits of one tile `difference` levels above its base tile.
-int subTileBits(qint64 tileX, qint64 tileY, int difference)
+// The sub-tile columns (or rows) that the tiles from `first` to `last` cover, `difference`
+// levels above their base tile, as bits 0 to 3. One level above, a tile covers two columns of
+// its base tile; further above, one. The columns repeat every `period` tiles, so no more are
+// looked at.
+int coveredColumns(qint64 first, qint64 last, int difference)
 {
-    if (difference == 1) {
-        const bool east = tileX & 1;
-        const bool south = tileY & 1;
-        if (!south)
-            return east ? 0x3300 : 0xCC00;
-        return east ? 0x0033 : 0x00CC;
+    const qint64 period = difference == 1 ? 2 : qint64(4) << std::min(difference - 2, 40);
+    const qint64 end = std::min(last, first + period - 1);
+    int columns = 0;
+    for (qint64 tile = first; tile <= end && columns != 0xF; ++tile) {
+        if (difference == 1)
+            columns |= (tile & 1) ? 0xC : 0x3;
+        else
+            columns |= 1 << int(shiftedRight(tile, difference - 2) & 3);
     }
-    const int column = int(shiftedRight(tileX, difference - 2) & 3);
-    const int row = int(shiftedRight(tileY, difference - 2) & 3);
-    return 1 << (15 - 4 * row - column);
+    return columns;
 }
 
 } // namespace
@@ -81,17 +84,17 @@ int MFQueryParameters::calculateTileBitmask(const MFTile &upperLeft, const MFTil
 {
     if (zoomLevelDifference < 1)
         return ALL_SUB_TILES;
-    // The bits repeat every `period` tiles along each axis: tiles beyond add nothing.
-    const qint64 period = zoomLevelDifference == 1 ? 2 : qint64(4) << std::min(zoomLevelDifference - 2, 40);
-    const qint64 lastX = std::min(qint64(lowerRight.tileX), upperLeft.tileX + period - 1);
-    const qint64 lastY = std::min(qint64(lowerRight.tileY), upperLeft.tileY + period - 1);
+    // The tiles form a rectangle, so the sub-tiles they cover are every covered row crossed
+    // with every covered column: the same bits as OR-ing the bits of each tile.
+    const int columns = coveredColumns(upperLeft.tileX, lowerRight.tileX, zoomLevelDifference);
+    const int rows = coveredColumns(upperLeft.tileY, lowerRight.tileY, zoomLevelDifference);
     int bitmask = 0;
-    for (qint64 tileX = upperLeft.tileX; tileX <= lastX; ++tileX) {
-        for (qint64 tileY = upperLeft.tileY; tileY <= lastY; ++tileY) {
-            bitmask |= subTileBits(tileX, tileY, zoomLevelDifference);
-            // Every sub-tile wanted: more tiles cannot add any.
-            if (bitmask == ALL_SUB_TILES)
-                return bitmask;
+    for (int row = 0; row < 4; ++row) {
+        if (!(rows & (1 << row)))
+            continue;
+        for (int column = 0; column < 4; ++column) {
+            if (columns & (1 << column))
+                bitmask |= 1 << (15 - 4 * row - column);
         }
     }
     return bitmask;
