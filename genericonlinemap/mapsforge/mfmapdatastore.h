@@ -53,7 +53,6 @@ public:
     QString extractLocalized(const QString &text) const;
 
     QString getPreferredLanguage() const { return preferredLanguage; }
-    void setPreferredLanguage(const QString &language) { preferredLanguage = language; }
 
 protected:
     MFMapDataStore() = default;

@@ -313,11 +313,11 @@ QSharedPointer<MFMapReadResult> MFMapFile::processBlocks(const MFQueryParameters
     return result;
 }
 
-bool MFMapFile::processBlockSignature()
+bool MFMapFile::processSignature(const QString &expected, const char *message)
 {
     const QString signature = readBuffer->readUTF8EncodedString(SIGNATURE_LENGTH);
-    if (!signature.startsWith(BLOCK_SIGNATURE)) {
-        qCWarning(lcMapsforge).nospace().noquote() << "invalid block signature: " << signature;
+    if (!signature.startsWith(expected)) {
+        qCWarning(lcMapsforge).nospace().noquote() << message << signature;
         return false;
     }
     return true;
@@ -341,7 +341,7 @@ void MFMapFile::readZoomTable(const BlockContext &block, qint64 &numberOfPois, q
 
 bool MFMapFile::processBlock(const BlockContext &block, MFPoiWayBundle &bundle)
 {
-    if (block.debugFile && !processBlockSignature())
+    if (block.debugFile && !processSignature(BLOCK_SIGNATURE, "invalid block signature: "))
         return false;
 
     qint64 numberOfPois = 0;
@@ -372,29 +372,31 @@ bool MFMapFile::processBlock(const BlockContext &block, MFPoiWayBundle &bundle)
     return true;
 }
 
+bool MFMapFile::readLayerAndTags(const QVector<MFTag> &tagTable, int &layer, QVector<MFTag> &tags)
+{
+    const int specialByte = readBuffer->readByte();
+    layer = specialByte >> LAYER_SHIFT;
+    bool invalidTagId = false;
+    tags = readBuffer->readTags(tagTable, specialByte & NUMBER_OF_TAGS_MASK, &invalidTagId);
+    return !invalidTagId;
+}
+
 void MFMapFile::processPois(const BlockContext &block, int numberOfPois, MFPoiWayBundle &bundle)
 {
     // A POI takes at least four bytes.
     bundle.pois.reserve(qMin(numberOfPois, block.blockSize / 4));
     for (int i = 0; i < numberOfPois; ++i) {
-        if (block.debugFile) {
-            const QString signature = readBuffer->readUTF8EncodedString(SIGNATURE_LENGTH);
-            if (!signature.startsWith(POI_SIGNATURE)) {
-                qCWarning(lcMapsforge).nospace().noquote() << "invalid POI signature: " << signature;
-                bundle.pois.clear();
-                return;
-            }
+        if (block.debugFile && !processSignature(POI_SIGNATURE, "invalid POI signature: ")) {
+            bundle.pois.clear();
+            return;
         }
         const double latitude = block.tileLatitude + degrees(readBuffer->readSignedInt());
         const double longitude = block.tileLongitude + degrees(readBuffer->readSignedInt());
 
-        const int specialByte = readBuffer->readByte();
-        const int layer = specialByte >> LAYER_SHIFT;
-        const int numberOfTags = specialByte & NUMBER_OF_TAGS_MASK;
         // A POI without tags is legal (a name alone, say); only a bad tag id ends the block's POIs.
-        bool invalidTagId = false;
-        QVector<MFTag> tags = readBuffer->readTags(block.poiTags, numberOfTags, &invalidTagId);
-        if (invalidTagId)
+        int layer = 0;
+        QVector<MFTag> tags;
+        if (!readLayerAndTags(block.poiTags, layer, tags))
             return;
 
         const int featureByte = readBuffer->readByte();
@@ -421,13 +423,9 @@ void MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFPoiWa
     // A way takes several bytes: a count beyond what the block can hold reserves no more.
     bundle.ways.reserve(qMin(numberOfWays, block.blockSize / 8));
     for (int i = 0; i < numberOfWays; ++i) {
-        if (block.debugFile) {
-            const QString signature = readBuffer->readUTF8EncodedString(SIGNATURE_LENGTH);
-            if (!signature.startsWith(WAY_SIGNATURE)) {
-                qCWarning(lcMapsforge).nospace().noquote() << "invalid way signature: " << signature;
-                bundle.ways.clear();
-                return;
-            }
+        if (block.debugFile && !processSignature(WAY_SIGNATURE, "invalid way signature: ")) {
+            bundle.ways.clear();
+            return;
         }
         const qint64 wayDataSize = readBuffer->readUnsignedInt();
         if (wayDataSize < 0) {
@@ -453,13 +451,10 @@ void MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFPoiWa
             readBuffer->skipBytes(WAY_BITMAP_SIZE);
         }
 
-        const int specialByte = readBuffer->readByte();
-        const int layer = specialByte >> LAYER_SHIFT;
-        const int numberOfTags = specialByte & NUMBER_OF_TAGS_MASK;
         // A way without tags is legal; only a bad tag id ends the block's ways.
-        bool invalidTagId = false;
-        QVector<MFTag> tags = readBuffer->readTags(block.wayTags, numberOfTags, &invalidTagId);
-        if (invalidTagId)
+        int layer = 0;
+        QVector<MFTag> tags;
+        if (!readLayerAndTags(block.wayTags, layer, tags))
             return;
 
         const int featureByte = readBuffer->readByte();

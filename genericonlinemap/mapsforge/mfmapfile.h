@@ -91,7 +91,12 @@ private:
                                                   const MFBoundingBox &boundingBox, MFReadSelector selector);
     // False: the block is left out.
     bool processBlock(const BlockContext &block, MFPoiWayBundle &bundle);
-    bool processBlockSignature();
+    // Reads a debug signature; false, with `message` and the signature, unless it starts
+    // with `expected`.
+    bool processSignature(const QString &expected, const char *message);
+    // The special byte (layer and number of tags) and the tags of a record; false on a bad tag
+    // id (a record without tags is no failure).
+    bool readLayerAndTags(const QVector<MFTag> &tagTable, int &layer, QVector<MFTag> &tags);
     void processPois(const BlockContext &block, int numberOfPois, MFPoiWayBundle &bundle);
     void processWays(const BlockContext &block, int numberOfWays, MFPoiWayBundle &bundle);
     // The coordinate blocks of one way data block; false when a count is invalid or the data
