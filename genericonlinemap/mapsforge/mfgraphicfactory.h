@@ -6,14 +6,20 @@
 
 #include "genericonlinemap/mapsforge/mfboundingbox.h"
 #include "genericonlinemap/mapsforge/mfcolor.h"
+#include "genericonlinemap/mapsforge/mfdisplay.h"
+#include "genericonlinemap/mapsforge/mfpoint.h"
+#include "genericonlinemap/mapsforge/mfposition.h"
 
 class QFile;
 class QIODevice;
 class MFBitmap;
+class MFCanvas;
 class MFHillshadingBitmap;
 class MFMatrix;
 class MFPaint;
 class MFPath;
+class MFPointTextContainer;
+class MFSymbolContainer;
 class MFTileBitmap;
 
 /// The maker of every graphics object of the renderer. A factory and what it makes belong
@@ -34,6 +40,8 @@ public:
                                                                  int padding, const MFBoundingBox &area) = 0;
     /// A transparent bitmap starts fully transparent.
     virtual QSharedPointer<MFBitmap> createBitmap(int width, int height, bool isTransparent) = 0;
+    /// A canvas without a bitmap.
+    virtual QSharedPointer<MFCanvas> createCanvas() = 0;
     /// The ARGB of the named colour; an unknown value is logged and gives black.
     virtual int createColor(MFColor color) = 0;
     /// The packed ARGB, each component taken modulo 256.
@@ -44,6 +52,13 @@ public:
     /// An independent copy of the paint (not null).
     virtual QSharedPointer<MFPaint> createPaint(const QSharedPointer<MFPaint> &paint) = 0;
     virtual QSharedPointer<MFPath> createPath() = 0;
+    /// A caption at xy; paintBack and symbolContainer may be null. Texts wider than
+    /// maxTextWidth are wrapped.
+    virtual QSharedPointer<MFPointTextContainer>
+    createPointTextContainer(const MFPoint &xy, MFDisplay display, int priority, const QString &text,
+                             const QSharedPointer<MFPaint> &paintFront, const QSharedPointer<MFPaint> &paintBack,
+                             const QSharedPointer<MFSymbolContainer> &symbolContainer, MFPosition position,
+                             int maxTextWidth) = 0;
     /// A raster image read from the stream, sized by MFGraphicUtils::imageSize; the hash is
     /// not used.
     virtual QSharedPointer<MFBitmap> createResourceBitmap(QIODevice *stream, float scaleFactor, int width, int height,

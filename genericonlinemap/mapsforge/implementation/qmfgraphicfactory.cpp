@@ -8,10 +8,12 @@
 #include <cmath>
 
 #include "genericonlinemap/mapsforge/implementation/qmfbitmap.h"
+#include "genericonlinemap/mapsforge/implementation/qmfcanvas.h"
 #include "genericonlinemap/mapsforge/implementation/qmfhillshadingbitmap.h"
 #include "genericonlinemap/mapsforge/implementation/qmfmatrix.h"
 #include "genericonlinemap/mapsforge/implementation/qmfpaint.h"
 #include "genericonlinemap/mapsforge/implementation/qmfpath.h"
+#include "genericonlinemap/mapsforge/implementation/qmfpointtextcontainer.h"
 #include "genericonlinemap/mapsforge/implementation/qmftilebitmap.h"
 #include "genericonlinemap/mapsforge/mapsforgelogging.h"
 #include "genericonlinemap/mapsforge/mfgraphicutils.h"
@@ -39,6 +41,11 @@ QSharedPointer<MFHillshadingBitmap> QMFGraphicFactory::createMonoBitmap(int widt
 QSharedPointer<MFBitmap> QMFGraphicFactory::createBitmap(int width, int height, bool isTransparent)
 {
     return QSharedPointer<MFBitmap>(new QMFBitmap(width, height, isTransparent));
+}
+
+QSharedPointer<MFCanvas> QMFGraphicFactory::createCanvas()
+{
+    return QSharedPointer<MFCanvas>(new QMFCanvas());
 }
 
 int QMFGraphicFactory::createColor(MFColor color)
@@ -75,6 +82,15 @@ QSharedPointer<MFPaint> QMFGraphicFactory::createPaint(const QSharedPointer<MFPa
 QSharedPointer<MFPath> QMFGraphicFactory::createPath()
 {
     return QSharedPointer<MFPath>(new QMFPath());
+}
+
+QSharedPointer<MFPointTextContainer> QMFGraphicFactory::createPointTextContainer(
+    const MFPoint &xy, MFDisplay display, int priority, const QString &text, const QSharedPointer<MFPaint> &paintFront,
+    const QSharedPointer<MFPaint> &paintBack, const QSharedPointer<MFSymbolContainer> &symbolContainer,
+    MFPosition position, int maxTextWidth)
+{
+    return QSharedPointer<MFPointTextContainer>(new QMFPointTextContainer(
+        xy, display, priority, text, paintFront, paintBack, symbolContainer, position, maxTextWidth));
 }
 
 QSharedPointer<MFBitmap> QMFGraphicFactory::createResourceBitmap(QIODevice *stream, float scaleFactor, int width,

@@ -20,12 +20,18 @@ public:
     QSharedPointer<MFHillshadingBitmap> createMonoBitmap(int width, int height, const QByteArray &buffer,
                                                          int padding, const MFBoundingBox &area) override;
     QSharedPointer<MFBitmap> createBitmap(int width, int height, bool isTransparent) override;
+    QSharedPointer<MFCanvas> createCanvas() override;
     int createColor(MFColor color) override;
     int createColor(int alpha, int red, int green, int blue) override;
     QSharedPointer<MFMatrix> createMatrix() override;
     QSharedPointer<MFPaint> createPaint() override;
     QSharedPointer<MFPaint> createPaint(const QSharedPointer<MFPaint> &paint) override;
     QSharedPointer<MFPath> createPath() override;
+    QSharedPointer<MFPointTextContainer>
+    createPointTextContainer(const MFPoint &xy, MFDisplay display, int priority, const QString &text,
+                             const QSharedPointer<MFPaint> &paintFront, const QSharedPointer<MFPaint> &paintBack,
+                             const QSharedPointer<MFSymbolContainer> &symbolContainer, MFPosition position,
+                             int maxTextWidth) override;
     QSharedPointer<MFBitmap> createResourceBitmap(QIODevice *stream, float scaleFactor, int width, int height,
                                                   int percent, int hash) override;
     QSharedPointer<MFTileBitmap> createTileBitmap(QIODevice *stream, int tileSize, bool isTransparent) override;
