@@ -2,7 +2,9 @@
 # tests): every variant of make_map.py, and, where the map writer is installed
 # (scripts/make-map.sh --check), "writer-NAME.map" from NAME.osm with the options of
 # NAME.options, and "dense-town.map" with its "dense-town.osm" from scripts/make-dense-town.py.
-# Tests that read them depend on the target vd_mapsforge_test_maps.
+# Tests that read them depend on the target vd_mapsforge_test_maps. Included by every test folder
+# that uses them; the first one defines the maps.
+include_guard(GLOBAL)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(_mf_source "${PROJECT_SOURCE_DIR}/tests/data/mapsforge")
