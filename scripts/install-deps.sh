@@ -17,6 +17,8 @@ PACKAGES=(
   qml-module-qt-labs-platform qml-module-qttest
   # The map writer that makes test maps from our own .osm files (scripts/make-map.sh).
   osmosis libmapsforge-java default-jre-headless
+  # GDAL's readers, which the elevation tests compare our HGT look-ups with.
+  gdal-bin
 )
 
 missing=()
