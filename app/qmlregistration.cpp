@@ -13,6 +13,10 @@
 #include "app/progressobject.h"
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
+#include "elevation/abstractelevationdataprovider.h"
+#include "elevation/reliefcolorentry.h"
+#include "elevation/reliefobject.h"
+#include "elevation/reliefobjectlist.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapmanager.h"
 #include "maps/mapsforgestylesettings.h"
@@ -166,6 +170,7 @@ void registerQmlTypes()
     // A gadget, not an object: QML sees its fields and cannot create it.
     qmlRegisterUncreatableMetaObject(TrackPoint::staticMetaObject, URI, MAJOR, MINOR, "TrackPoint", QString());
     uncreatable<SensorManager>("SensorManager");
+    uncreatable<AbstractElevationDataProvider>("AbstractElevationDataProvider");
     uncreatable<OverlayManager>("OverlayManager");
     uncreatable<AbstractOverlay>("AbstractOverlay");
     uncreatable<AbstractOverlayList>("AbstractOverlayList");
@@ -174,6 +179,9 @@ void registerQmlTypes()
     uncreatable<PoiSearchManager>("PoiSearchManager");
     uncreatable<RouteSearchManager>("RouteSearchManager");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
+    qmlRegisterUncreatableMetaObject(ReliefColorEntry::staticMetaObject, URI, MAJOR, MINOR, "ReliefColorEntry", QString());
+    uncreatable<ReliefObject>("ReliefObject");
+    uncreatable<ReliefObjectList>("ReliefObjectList");
     // CoordinateProjection closes the table of uncreatable types.
     uncreatable<CoordinateProjection>("CoordinateProjection");
 
@@ -183,6 +191,7 @@ void registerQmlTypes()
     qmlRegisterSingletonType<UnitHandler>(URI, MAJOR, MINOR, "UnitHandler", unitHandlerProvider);
 
     // Value types with stream operators.
+    ReliefColorEntry::registerMetaType();
     RoutingInstruction::registerMetaType();
 
     qRegisterMetaType<Point3D>("Point3D");
