@@ -73,8 +73,12 @@
 #include "waypoints/abstractwaypoint.h"
 #include "waypoints/abstractwaypointlist.h"
 #include "waypoints/bookmarkoverlay.h"
+#include "waypoints/genericfolder.h"
+#include "waypoints/genericfoldermanager.h"
+#include "waypoints/groundspeakcachepoint.h"
 #include "waypoints/mapsforgepoioverlay.h"
 #include "waypoints/overlaymanager.h"
+#include "waypoints/sortedgenericfolderlist.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/trackwaypointlist.h"
 
@@ -182,6 +186,9 @@ void registerQmlTypes()
     qmlRegisterUncreatableMetaObject(ReliefColorEntry::staticMetaObject, URI, MAJOR, MINOR, "ReliefColorEntry", QString());
     uncreatable<ReliefObject>("ReliefObject");
     uncreatable<ReliefObjectList>("ReliefObjectList");
+    uncreatable<GenericFolder>("GenericFolder");
+    uncreatable<SortedGenericFolderList>("SortedGenericFolderList");
+    uncreatable<GenericFolderManager>("GenericFolderManager");
     // CoordinateProjection closes the table of uncreatable types.
     uncreatable<CoordinateProjection>("CoordinateProjection");
 
@@ -191,6 +198,7 @@ void registerQmlTypes()
     qmlRegisterSingletonType<UnitHandler>(URI, MAJOR, MINOR, "UnitHandler", unitHandlerProvider);
 
     // Value types with stream operators.
+    GroundSpeakCachePoint::registerMetaType();
     ReliefColorEntry::registerMetaType();
     RoutingInstruction::registerMetaType();
 

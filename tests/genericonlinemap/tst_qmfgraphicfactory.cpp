@@ -13,6 +13,7 @@
 #include "genericonlinemap/mapsforge/mfbitmap.h"
 #include "genericonlinemap/mapsforge/mfhillshadingbitmap.h"
 #include "genericonlinemap/mapsforge/mftilebitmap.h"
+#include "support/testfiles.h"
 #include "support/testimages.h"
 
 namespace {
@@ -29,23 +30,6 @@ QByteArray pngOf(const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-// An SVG whose default size is width x height, filled with one red rectangle.
-QByteArray redSvg(int width, int height)
-{
-    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
-                          "<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"#ff0000\"/></svg>")
-        .arg(width)
-        .arg(height)
-        .toUtf8();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 } // namespace
@@ -326,7 +310,7 @@ private slots:
         QFETCH(int, height);
         QFETCH(int, percent);
         QFETCH(QSize, size);
-        QByteArray svg = redSvg(drawing.width(), drawing.height());
+        QByteArray svg = solidSvg(Qt::red, drawing.width(), drawing.height());
         QBuffer buffer(&svg);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         const QSharedPointer<MFBitmap> bitmap = m_factory.renderSvg(&buffer, scale, width, height, percent, 0);
@@ -343,7 +327,7 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("warning");
         QTest::newRow("not SVG") << QByteArray("<svg><rect") << 0 << "Svg is invalid: .*";
-        QTest::newRow("size asked too large") << redSvg(40, 10) << 100000 << "Svg size is invalid: .*";
+        QTest::newRow("size asked too large") << solidSvg(Qt::red, 40, 10) << 100000 << "Svg size is invalid: .*";
         QTest::newRow("document too large")
             << QByteArray(int(QMFGraphicFactory::MAX_SVG_BYTES) + 1, ' ') << 0 << "Svg is too large: .*";
     }
@@ -441,10 +425,10 @@ private slots:
         const QString root = dir.path();
         const QString archive = root + "/styles/archive";
         const QString theme = archive + "/theme";
-        QVERIFY(writeFile(theme + "/symbols/a.png", solidPng(Qt::red, 4)));
-        QVERIFY(writeFile(archive + "/x.png", solidPng(Qt::red, 4)));
-        QVERIFY(writeFile(archive + "/shared/x.svg", redSvg(4, 4)));
-        QVERIFY(writeFile(root + "/outside.png", solidPng(Qt::red, 4)));
+        QVERIFY(writeTestFile(theme + "/symbols/a.png", solidPng(Qt::red, 4)));
+        QVERIFY(writeTestFile(archive + "/x.png", solidPng(Qt::red, 4)));
+        QVERIFY(writeTestFile(archive + "/shared/x.svg", solidSvg(Qt::red, 4, 4)));
+        QVERIFY(writeTestFile(root + "/outside.png", solidPng(Qt::red, 4)));
         QVERIFY(QFile::link(root, theme + "/link-out"));
         src.replace("<root>", root);
 

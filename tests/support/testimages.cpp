@@ -24,3 +24,13 @@ QRect darkPixelBounds(const QImage &image, int threshold)
     }
     return bounds;
 }
+
+QByteArray solidSvg(const QColor &colour, int width, int height)
+{
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
+                          "<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"%3\"/></svg>")
+        .arg(width)
+        .arg(height)
+        .arg(colour.name())
+        .toUtf8();
+}

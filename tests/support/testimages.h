@@ -11,3 +11,6 @@ QByteArray solidPng(const QColor &colour, int side = 256, QImage::Format format 
 /// The box of the pixels whose red channel is below threshold (drawn text or shapes on a white
 /// background); null when there are none.
 QRect darkPixelBounds(const QImage &image, int threshold = 128);
+
+/// An SVG document of default size width x height filled with colour.
+QByteArray solidSvg(const QColor &colour, int width, int height);
