@@ -2,7 +2,7 @@
 // - through HgtElevationDataProvider::getAltitudeAsync (call to answer on this thread), with a
 //   new provider that loads the four files, and again with the files already loaded;
 // - through a bare loop of getInterpolatedAltitude over the same points, once reading the
-//   four files first and once on bytes already in memory.
+//   four files first (loadHgtFile) and once on bytes already in memory.
 // Goal: the provider within 1.5x of the bare loop. Prints one line per measurement.
 
 #include <QCoreApplication>
@@ -73,10 +73,8 @@ double bareRun(const QList<QGeoCoordinate> &points, QList<Cell> cells, const QSt
     clock.start();
     if (load) {
         for (Cell &cell : cells) {
-            QFile file(folder + '/' + HgtElevationDataProvider(folder, nullptr).getHgtFileName(
-                                          QGeoCoordinate(cell.latitude + 0.5, cell.longitude + 0.5), false));
-            file.open(QIODevice::ReadOnly);
-            cell.data = file.readAll();
+            const QString path = folder + '/' + QString::asprintf("N%02dE%03d.hgt", cell.latitude, cell.longitude);
+            cell.data = HgtElevationDataProvider::loadHgtFile(path, nullptr, nullptr, true);
         }
     }
     for (const QGeoCoordinate &point : points) {
