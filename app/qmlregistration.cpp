@@ -26,6 +26,7 @@
 #include "media/mediaentrylist.h"
 #include "media/sortedmediaentrylist.h"
 #include "online/livetrackingmanager.h"
+#include "online/wifiuploader.h"
 #include "platform/location/geomap.h"
 #include "platform/location/geomapcircle.h"
 #include "platform/location/geomapitembase.h"
@@ -78,6 +79,7 @@
 #include "waypoints/groundspeakcachepoint.h"
 #include "waypoints/mapsforgepoioverlay.h"
 #include "waypoints/overlaymanager.h"
+#include "waypoints/sortedabstractwaypointlist.h"
 #include "waypoints/sortedgenericfolderlist.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/trackwaypointlist.h"
@@ -126,6 +128,7 @@ void registerQmlTypes()
     creatable<FontAwesomeSymbols>("FontAwesomeSymbols");
     creatable<IconManager>("IconManager");
     creatable<ColorManager>("ColorManager");
+    creatable<WifiUploader>("WifiUploader");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
@@ -159,6 +162,7 @@ void registerQmlTypes()
     uncreatable<SortedMediaEntryList>("SortedMediaEntryList");
     uncreatable<AbstractWaypoint>("AbstractWaypoint");
     uncreatable<AbstractWaypointList>("AbstractWaypointList");
+    uncreatable<SortedAbstractWaypointList>("SortedAbstractWaypointList");
     uncreatable<Track>("Track");
     uncreatable<TrackWaypoint>("TrackWaypoint");
     uncreatable<TrackWaypointList>("TrackWaypointList");
