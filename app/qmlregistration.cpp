@@ -71,8 +71,13 @@
 #include "waypoints/abstractwaypoint.h"
 #include "waypoints/abstractwaypointlist.h"
 #include "waypoints/bookmarkoverlay.h"
+#include "waypoints/genericfolder.h"
+#include "waypoints/genericfoldermanager.h"
+#include "waypoints/groundspeakcachepoint.h"
 #include "waypoints/mapsforgepoioverlay.h"
 #include "waypoints/overlaymanager.h"
+#include "waypoints/sortedabstractwaypointlist.h"
+#include "waypoints/sortedgenericfolderlist.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/trackwaypointlist.h"
 
@@ -153,6 +158,7 @@ void registerQmlTypes()
     uncreatable<SortedMediaEntryList>("SortedMediaEntryList");
     uncreatable<AbstractWaypoint>("AbstractWaypoint");
     uncreatable<AbstractWaypointList>("AbstractWaypointList");
+    uncreatable<SortedAbstractWaypointList>("SortedAbstractWaypointList");
     uncreatable<Track>("Track");
     uncreatable<TrackWaypoint>("TrackWaypoint");
     uncreatable<TrackWaypointList>("TrackWaypointList");
@@ -178,6 +184,9 @@ void registerQmlTypes()
     uncreatable<PoiSearchManager>("PoiSearchManager");
     uncreatable<RouteSearchManager>("RouteSearchManager");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
+    uncreatable<GenericFolder>("GenericFolder");
+    uncreatable<SortedGenericFolderList>("SortedGenericFolderList");
+    uncreatable<GenericFolderManager>("GenericFolderManager");
     // CoordinateProjection closes the table of uncreatable types.
     uncreatable<CoordinateProjection>("CoordinateProjection");
 
@@ -187,6 +196,7 @@ void registerQmlTypes()
     qmlRegisterSingletonType<UnitHandler>(URI, MAJOR, MINOR, "UnitHandler", unitHandlerProvider);
 
     // Value types with stream operators.
+    GroundSpeakCachePoint::registerMetaType();
     RoutingInstruction::registerMetaType();
 
     qRegisterMetaType<Point3D>("Point3D");
