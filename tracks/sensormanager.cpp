@@ -202,40 +202,45 @@ void SensorManager::stopLocationSource()
         m_currentSource->stop();
 }
 
-void SensorManager::startTracking()
+void SensorManager::addPositionUser()
 {
-    update_isTracking(true);
     if (m_currentSource && m_currentSource->isActive()) {
+        // The source runs already: the new user gets the position at once.
         if (m_currentGeoPosition.isValid())
             emit currentGeoPositionChanged(m_currentGeoPosition);
         return;
     }
     startLocationSource();
+}
+
+void SensorManager::releasePositionWhenUnused()
+{
+    if (activeLocationListenersCount() == 0)
+        stopLocationSource();
+}
+
+void SensorManager::startTracking()
+{
+    update_isTracking(true);
+    addPositionUser();
 }
 
 void SensorManager::stopTracking()
 {
     update_isTracking(false);
-    if (!m_isRecording && !m_isCourseTracking)
-        stopLocationSource();
+    releasePositionWhenUnused();
 }
 
 void SensorManager::startCourseTracking()
 {
     update_isCourseTracking(true);
-    if (m_currentSource && m_currentSource->isActive()) {
-        if (m_currentGeoPosition.isValid())
-            emit currentGeoPositionChanged(m_currentGeoPosition);
-        return;
-    }
-    startLocationSource();
+    addPositionUser();
 }
 
 void SensorManager::stopCourseTracking()
 {
     update_isCourseTracking(false);
-    if (!m_isRecording && !m_isTracking)
-        stopLocationSource();
+    releasePositionWhenUnused();
 }
 
 int SensorManager::activeLocationListenersCount() const
@@ -322,8 +327,7 @@ void SensorManager::stopTrackRecording()
     }
     if (m_currentSource)
         m_currentSource->setHQMode(false);
-    if (!m_isTracking && !m_isCourseTracking)
-        stopLocationSource();
+    releasePositionWhenUnused();
 }
 
 TrackPoint *SensorManager::createTrackPointFromCurrentPosition(bool applyFilter, qint64 *msSincePrevious)

@@ -211,6 +211,10 @@ private:
     /// a current source the use ends again at once with the position error.
     void startLocationSource();
     void stopLocationSource();
+    /// A new user of the position: the position again when the source runs, else the start.
+    void addPositionUser();
+    /// Stops the source once no user of the position is left.
+    void releasePositionWhenUnused();
     void onCompassReadingChanged();
     void onOrientationChanged(int orientation);
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QGeoPositionInfo>
 #include <QGeoPositionInfoSource>
 #include <QSettings>
@@ -12,6 +13,7 @@
 
 #include "online/livetrackingmanager.h"
 #include "settings/globalsettings.h"
+#include "tracks/defaultlocationsource.h"
 #include "tracks/trackpoint.h"
 
 // Helpers of the sensor manager, position source and endpoint tests.
@@ -97,6 +99,24 @@ inline GlobalSettings *freshSettings()
     delete GlobalSettings::instance();
     QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName()).clear();
     return GlobalSettings::instance();
+}
+
+/// Gives the test a settings store of its own name; false unless HOME is the private one
+/// that CTest's runner makes (the tests empty the store).
+inline bool useTestSettingsStore(const QString &applicationName)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
+    QCoreApplication::setApplicationName(applicationName);
+    return QDir::homePath().startsWith(QDir::tempPath());
+}
+
+/// Before each test: fresh settings, and default sources that make fake platform sources.
+inline GlobalSettings *resetSettingsAndSources()
+{
+    DefaultLocationSource::setPlatformSourceFactory(makeFakeSource);
+    FakePositionSource::s_created = 0;
+    FakePositionSource::s_last = nullptr;
+    return freshSettings();
 }
 
 /// A loopback port that nothing listens on just now.

@@ -33,17 +33,13 @@ private:
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
-        QCoreApplication::setApplicationName(QStringLiteral("VordanthisSourceTest"));
-        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()), "run through CTest: the test clears the settings store");
+        QVERIFY2(useTestSettingsStore(QStringLiteral("VordanthisSourceTest")),
+                 "run through CTest: the test clears the settings store");
     }
 
     void init()
     {
-        m_settings = freshSettings();
-        DefaultLocationSource::setPlatformSourceFactory(makeFakeSource);
-        FakePositionSource::s_created = 0;
-        FakePositionSource::s_last = nullptr;
+        m_settings = resetSettingsAndSources();
     }
 
     void cleanup() { DefaultLocationSource::setPlatformSourceFactory(nullptr); }

@@ -91,9 +91,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
-        QCoreApplication::setApplicationName(QStringLiteral("VordanthisEndpointTest"));
-        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()), "run through CTest: the test clears the settings store");
+        QVERIFY2(useTestSettingsStore(QStringLiteral("VordanthisEndpointTest")),
+                 "run through CTest: the test clears the settings store");
     }
 
     void init()

@@ -73,6 +73,16 @@ private:
         return track;
     }
 
+    /// Starts recording into a new stored track and records two points 50 m and 5 s apart.
+    Track *recordTwoPoints()
+    {
+        Track *track = storedTrack(0);
+        m_manager->startTrackRecording(track);
+        platformSource()->deliver(position(START, T0));
+        platformSource()->deliver(position(START.atDistanceAndAzimuth(50, 0), T0 + 5000));
+        return track;
+    }
+
     int storedPoints(TrackSegment *segment) const
     {
         const QList<TrackPoint *> points = m_database->loadSegmentPoints(segment->dbRowId());
@@ -103,17 +113,13 @@ private:
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
-        QCoreApplication::setApplicationName(QStringLiteral("VordanthisSensorTest"));
-        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()), "run through CTest: the test clears the settings store");
+        QVERIFY2(useTestSettingsStore(QStringLiteral("VordanthisSensorTest")),
+                 "run through CTest: the test clears the settings store");
     }
 
     void init()
     {
-        m_settings = freshSettings();
-        DefaultLocationSource::setPlatformSourceFactory(makeFakeSource);
-        FakePositionSource::s_created = 0;
-        FakePositionSource::s_last = nullptr;
+        m_settings = resetSettingsAndSources();
         m_dir.reset(new QTemporaryDir);
         m_database.reset(new DatabaseManager(m_dir->filePath("maindb.sqlite")));
         QVERIFY(m_database->isOpen());
@@ -455,13 +461,10 @@ private slots:
     {
         QFETCH(bool, error);
         SensorManager *manager = createManager();
-        Track *track = storedTrack(0);
         manager->startTracking();
         manager->startCourseTracking();
-        manager->startTrackRecording(track);
+        recordTwoPoints();
         QCOMPARE(manager->activeLocationListenersCount(), 3);
-        platformSource()->deliver(position(START, T0));
-        platformSource()->deliver(position(START.atDistanceAndAzimuth(50, 0), T0 + 5000));
         logUsers();
 
         WarningRecorder warnings;
@@ -488,10 +491,7 @@ private slots:
     void switchingWhileRecording()
     {
         SensorManager *manager = createManager();
-        Track *track = storedTrack(0);
-        manager->startTrackRecording(track);
-        platformSource()->deliver(position(START, T0));
-        platformSource()->deliver(position(START.atDistanceAndAzimuth(50, 0), T0 + 5000));
+        Track *track = recordTwoPoints();
         QTRY_VERIFY_WITH_TIMEOUT(manager->isTracking(), 2000);
         m_log.clear();
         logUsers();
