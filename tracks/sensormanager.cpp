@@ -454,7 +454,7 @@ void SensorManager::onCompassReadingChanged()
 void SensorManager::onOrientationChanged(int orientation)
 {
     update_orientationFixDegrees(orientation);
-    qCDebug(lcTracks) << "Orientation changed: " << orientation;
+    qCDebug(lcTracks).nospace() << "Orientation changed: " << orientation;
 }
 
 void SensorManager::setApplicationActive(bool active)
