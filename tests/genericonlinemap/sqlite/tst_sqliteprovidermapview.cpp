@@ -1,7 +1,3 @@
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickView>
 #include <QtTest>
 
 #include <memory>
@@ -9,11 +5,8 @@
 #include "genericonlinemap/abstracttileproviderthread.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/maprequestqueue.h"
-#include "genericonlinemap/qgeoserviceproviderfactorygenericonlinemap.h"
-#include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
+#include "genericonlinemap/mapviewtestsupport.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
-#include "platform/location/geomap.h"
-#include "platform/location/geomapplugin.h"
 #include "genericonlinemap/sqlite/tiledbfixtures.h"
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
@@ -27,24 +20,23 @@ class TestSQLiteProviderMapView : public QObject
 
 private:
     std::unique_ptr<DefaultMapPluginGlobalSettings> m_settings;
-    std::unique_ptr<QQuickView> m_view;
+    MapViewTestWindow m_window;
 
-    GeoMap *map() const { return m_view->rootObject()->findChild<GeoMap *>(QStringLiteral("map")); }
-    Engine *engine() const { return qobject_cast<Engine *>(map()->engine()); }
+    GeoMap *map() const { return m_window.map(); }
+    Engine *engine() const { return m_window.engine(); }
 
     // Whether the window shows a size x size grid of cells (the window is 512 px wide) in the
     // colours of the stored tiles of the zoom from firstX/firstY on.
     bool shows(int size, int zoom, int firstX, int firstY, int salt, QString *mismatch) const
     {
-        const QImage frame = m_view->grabWindow();
+        const QImage frame = m_window.grab();
         const int cell = 512 / size;
         for (int i = 0; i < size; ++i) {
             for (int j = 0; j < size; ++j) {
                 const QPoint centre(i * cell + cell / 2, j * cell + cell / 2);
                 const QColor expected = tileColour(zoom, firstX + i, firstY + j, salt);
                 const QColor actual = frame.pixelColor(centre);
-                if (qAbs(actual.red() - expected.red()) > 2 || qAbs(actual.green() - expected.green()) > 2
-                    || qAbs(actual.blue() - expected.blue()) > 2) {
+                if (!MapViewTestWindow::near(actual, expected)) {
                     *mismatch = QStringLiteral("cell %1,%2 shows %3 instead of %4")
                                     .arg(i)
                                     .arg(j)
@@ -59,37 +51,18 @@ private:
 private slots:
     void initTestCase()
     {
-        qmlRegisterType<GeoMap>("test.tiles", 1, 0, "GeoMap");
-        qmlRegisterType<GeoMapPlugin>("test.tiles", 1, 0, "GeoMapPlugin");
         m_settings = std::make_unique<DefaultMapPluginGlobalSettings>();
         Engine::setGlobalSettings(m_settings.get());
-        QVERIFY(registerGenericOnlineMapPlugin());
+        QVERIFY(MapViewTestWindow::registerTypes());
     }
 
     void init()
     {
-        m_view = std::make_unique<QQuickView>();
-        m_view->setResizeMode(QQuickView::SizeViewToRootObject);
-        QQmlComponent component(m_view->engine());
-        component.setData("import QtQuick 2.15\nimport test.tiles 1.0\n"
-                          "Item { width: 512; height: 512\n"
-                          "  GeoMapPlugin { id: tilePlugin; name: \"genericonlinemap\";"
-                          " parameters: ({\"mapId\": \"main\"}) }\n"
-                          "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: tilePlugin;"
-                          " backgroundColor: \"black\" }\n"
-                          "}\n",
-                          QUrl());
-        QObject *root = component.create();
-        QVERIFY2(root, qPrintable(component.errorString()));
-        m_view->setContent(QUrl(), &component, root);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        QVERIFY(engine());
-        map()->setCenter(QGeoCoordinate(0.0, 0.0));
-        map()->setZoomLevel(2.0);
+        const QString error = m_window.open();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
-    void cleanup() { m_view.reset(); }
+    void cleanup() { m_window.close(); }
 
     void showsStoredStitchedAndMagnifiedTiles_data()
     {
