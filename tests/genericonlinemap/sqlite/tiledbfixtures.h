@@ -5,6 +5,8 @@
 #include <QString>
 
 #include "genericonlinemap/tilemapsnapshot.h"
+#include "platform/sqlite/sqlitedatabase.h"
+#include "platform/sqlite/sqlitestatement.h"
 
 // The tile databases written by tests/data/tiledb/make_tiledb.py (see its file list).
 
@@ -38,4 +40,20 @@ inline bool hasColour(const QImage &image, int x, int y, const QColor &colour)
 {
     const QColor actual = image.pixelColor(x, y);
     return actual.alpha() == 255 && actual.rgb() == colour.rgb();
+}
+
+/// The blob that an MBTiles tiles table of the fixture file stores under the stored row
+/// (counted from the south); empty when there is none.
+inline QByteArray storedMBTilesBlob(const QString &name, int zoom, int column, int storedRow)
+{
+    vdsqlite::SQLiteDatabase database(tileDbPath(name), SQLITE_OPEN_READONLY);
+    vdsqlite::SQLiteStatement statement(&database);
+    statement.Prepare(QStringLiteral("SELECT tile_data FROM tiles WHERE zoom_level=?1 AND tile_column=?2 "
+                                     "AND tile_row=?3;"));
+    statement.BindInt(1, zoom);
+    statement.BindInt(2, column);
+    statement.BindInt(3, storedRow);
+    const QByteArray blob = statement.FetchRow() ? statement.GetColumnByteArray(0) : QByteArray();
+    statement.FreeQuery();
+    return blob;
 }

@@ -71,19 +71,6 @@ private:
         return QImage::fromData(record->data);
     }
 
-    static QByteArray storedBlob(const QString &name, const QString &sql, int zoom, int column, int row)
-    {
-        vdsqlite::SQLiteDatabase database(tileDbPath(name), SQLITE_OPEN_READONLY);
-        vdsqlite::SQLiteStatement statement(&database);
-        statement.Prepare(sql);
-        statement.BindInt(1, zoom);
-        statement.BindInt(2, column);
-        statement.BindInt(3, row);
-        const QByteArray blob = statement.FetchRow() ? statement.GetColumnByteArray(0) : QByteArray();
-        statement.FreeQuery();
-        return blob;
-    }
-
     static int transparentPixels(const QImage &image)
     {
         int count = 0;
@@ -176,10 +163,7 @@ private slots:
         ReplyRecorder recorder;
         const auto record = fetch(recorder, 2, 3, 1);
         QCOMPARE(record->error, GeoTiledMapReply::RE_NoError);
-        QCOMPARE(record->data, storedBlob(QStringLiteral("tiles.mbtiles"),
-                                          QStringLiteral("SELECT tile_data FROM tiles WHERE zoom_level=?1 AND "
-                                                         "tile_column=?2 AND tile_row=?3"),
-                                          2, 3, 2));
+        QCOMPARE(record->data, storedMBTilesBlob(QStringLiteral("tiles.mbtiles"), 2, 3, 2));
     }
 
     void notServed_data()

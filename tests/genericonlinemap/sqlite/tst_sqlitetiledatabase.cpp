@@ -20,22 +20,6 @@ class TestSQLiteTileDatabase : public QObject
 {
     Q_OBJECT
 
-private:
-    // The blob stored in an MBTiles tiles table under the stored (south-counted) row.
-    static QByteArray storedMBTilesBlob(const QString &name, int zoom, int column, int storedRow)
-    {
-        vdsqlite::SQLiteDatabase database(tileDbPath(name), SQLITE_OPEN_READONLY);
-        vdsqlite::SQLiteStatement statement(&database);
-        statement.Prepare(QStringLiteral("SELECT tile_data FROM tiles WHERE zoom_level=?1 AND tile_column=?2 "
-                                         "AND tile_row=?3;"));
-        statement.BindInt(1, zoom);
-        statement.BindInt(2, column);
-        statement.BindInt(3, storedRow);
-        const QByteArray blob = statement.FetchRow() ? statement.GetColumnByteArray(0) : QByteArray();
-        statement.FreeQuery();
-        return blob;
-    }
-
 private slots:
     void layoutAndZoomRange_data()
     {
