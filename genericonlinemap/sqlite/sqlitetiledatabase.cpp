@@ -3,7 +3,10 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QtEndian>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "genericonlinemap/tilemapsnapshot.h"
 #include "genericonlinemap/tilepluginlogging.h"
@@ -39,6 +42,21 @@ const QString EXCEPTION_LABEL = QStringLiteral("Exception Occured in SQLiteProvi
 
 // Locus stores z = LOCUS_ZOOM_BASE - zoom.
 constexpr int LOCUS_ZOOM_BASE = 17;
+
+// The size a PNG states in its header chunk; invalid for anything else. Most tiles are PNG:
+// this spares them the image reader, which costs as much as the tile's query.
+QSize pngHeaderSize(const char *data, int bytes)
+{
+    static const char SIGNATURE[] = "\x89PNG\r\n\x1a\n";
+    if (bytes < 24 || memcmp(data, SIGNATURE, 8) != 0 || memcmp(data + 12, "IHDR", 4) != 0)
+        return QSize();
+    const auto *header = reinterpret_cast<const uchar *>(data);
+    const quint32 width = qFromBigEndian<quint32>(header + 16);
+    const quint32 height = qFromBigEndian<quint32>(header + 20);
+    if (width > quint32(std::numeric_limits<int>::max()) || height > quint32(std::numeric_limits<int>::max()))
+        return QSize(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    return QSize(int(width), int(height));
+}
 
 bool isWithinSideLimit(const QSize &size)
 {
@@ -113,6 +131,9 @@ bool SQLiteTileDatabase::isAcceptableTile(const char *data, int bytes)
 {
     if (bytes > MAX_TILE_BYTES)
         return false;
+    const QSize png = pngHeaderSize(data, bytes);
+    if (png.isValid())
+        return isWithinSideLimit(png);
     QByteArray raw = QByteArray::fromRawData(data, bytes);
     QBuffer buffer(&raw);
     buffer.open(QIODevice::ReadOnly);
