@@ -236,6 +236,13 @@ bool copyFile(const QString &source, const QString &target)
     return true;
 }
 
+QDateTime getFileCreationTime(const QString &path)
+{
+    const QFileInfo info(path);
+    const QDateTime birth = info.birthTime();
+    return birth.isValid() ? birth : info.lastModified();
+}
+
 QByteArray readFileToByteArray(const QString &path)
 {
     QFile file(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QGeoCoordinate>
 #include <QList>
 #include <QString>
@@ -44,6 +45,11 @@ QString getMimeTypeForFile(const QString &filePath, const QString &defaultMimeTy
 /// Copies source to target through a temporary file that replaces target only when every
 /// byte was read and written. A missing source leaves an existing target untouched.
 bool copyFile(const QString &source, const QString &target);
+
+/// When the file came into being: its birth time where the file system records one, else
+/// its last modification (many Linux file systems keep no birth time). Invalid when the file
+/// does not exist. The map analyses and imports date their records with it.
+QDateTime getFileCreationTime(const QString &path);
 
 /// The whole file, or a null byte array when it cannot be opened.
 QByteArray readFileToByteArray(const QString &path);
