@@ -75,6 +75,7 @@
 #include "waypoints/groundspeakcachepoint.h"
 #include "waypoints/mapsforgepoioverlay.h"
 #include "waypoints/overlaymanager.h"
+#include "waypoints/sortedabstractwaypointlist.h"
 #include "waypoints/sortedgenericfolderlist.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/trackwaypointlist.h"
@@ -157,6 +158,7 @@ void registerQmlTypes()
     uncreatable<SortedMediaEntryList>("SortedMediaEntryList");
     uncreatable<AbstractWaypoint>("AbstractWaypoint");
     uncreatable<AbstractWaypointList>("AbstractWaypointList");
+    uncreatable<SortedAbstractWaypointList>("SortedAbstractWaypointList");
     uncreatable<Track>("Track");
     uncreatable<TrackWaypoint>("TrackWaypoint");
     uncreatable<TrackWaypointList>("TrackWaypointList");
