@@ -11,6 +11,8 @@
 #include <QVariantHash>
 #include <QXmlStreamReader>
 
+#include <functional>
+
 #include "genericonlinemap/utils.h"
 #include "maps/httpaddress.h"
 #include "maps/mapfileobject.h"
@@ -232,6 +234,24 @@ MapFileObject *readProvider(QXmlStreamReader &xml, const QString &filePath, cons
     return newOnlineMap(fields, cacheFolder);
 }
 
+// Hands every start element of the XML file that the handler does not read itself to the
+// handler, until the end of the document or the first XML error. Nothing for a file that
+// cannot be opened or is too large.
+void readXmlDefinitionFile(const QString &filePath, const std::function<void(QXmlStreamReader &)> &onStartElement)
+{
+    if (isTooLarge(filePath))
+        return;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement())
+            onStartElement(xml);
+    }
+}
+
 } // namespace
 
 QList<MapFileObject *> readOnlineMapFile(const QString &filePath, const QString &cacheFolder)
@@ -307,20 +327,10 @@ MapFileObject *createOnlineMapFromJson(const QJsonObject &object, const QString 
 QList<MapFileObject *> readOnlineMapLayerFile(const QString &filePath, const QString &cacheFolder)
 {
     QList<MapFileObject *> maps;
-    if (isTooLarge(filePath))
-        return maps;
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return maps;
-
-    QXmlStreamReader xml(&file);
     QString groupTitle;
     QString attribution;
     QVariantHash headers;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
+    readXmlDefinitionFile(filePath, [&](QXmlStreamReader &xml) {
         if (xml.name() == LAYER_LIST_TITLE) {
             groupTitle = xml.readElementText();
         } else if (xml.name() == LAYER_LIST_LAYER) {
@@ -331,7 +341,7 @@ QList<MapFileObject *> readOnlineMapLayerFile(const QString &filePath, const QSt
         } else if (xml.name() == LAYER_LIST_COPYRIGHT) {
             attribution = xml.readElementText();
         }
-    }
+    });
 
     // Headers and copyright apply to every layer, wherever they stand in the file.
     for (MapFileObject *map : maps) {
@@ -344,28 +354,16 @@ QList<MapFileObject *> readOnlineMapLayerFile(const QString &filePath, const QSt
 QList<MapFileObject *> readLocusProviderFile(const QString &filePath, const QString &cacheFolder)
 {
     QList<MapFileObject *> maps;
-    if (isTooLarge(filePath))
-        return maps;
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return maps;
-
-    QXmlStreamReader xml(&file);
     bool inProviderList = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
+    readXmlDefinitionFile(filePath, [&](QXmlStreamReader &xml) {
         if (xml.name() == LOCUS_PROVIDERS) {
             inProviderList = true;
         } else if (xml.name() == LOCUS_PROVIDER) {
-            if (!inProviderList) {
+            if (!inProviderList)
                 xml.skipCurrentElement();
-                continue;
-            }
-            if (MapFileObject *map = readProvider(xml, filePath, cacheFolder))
+            else if (MapFileObject *map = readProvider(xml, filePath, cacheFolder))
                 maps.append(map);
         }
-    }
+    });
     return maps;
 }

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -34,13 +35,6 @@ void exec(sqlite3 *db, const char *sql)
     char *error = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK)
         qFatal("%s: %s", sql, error);
-}
-
-// A fixed pseudo-random sequence, so that every run uses the same names.
-quint32 nextRandom(quint32 &state)
-{
-    state = state * 1664525u + 1013904223u;
-    return state >> 8;
 }
 
 // Tiles of a region over the Alps, level after level from zoom 8 down, until count rows.
@@ -157,12 +151,13 @@ void analysis(QTextStream &out, const QString &label, const QString &path, int r
 
 void sorting(QTextStream &out, int count, int rounds)
 {
-    quint32 state = 7;
+    // A fixed seed, so that every run sorts the same names.
+    QRandomGenerator random(7);
     QStringList names;
     MapFileObjectList list;
     QList<MapFileObject *> maps;
     for (int i = 0; i < count; ++i) {
-        const QString name = QStringLiteral("Map %1 %2").arg(nextRandom(state) % 100000).arg(i);
+        const QString name = QStringLiteral("Map %1 %2").arg(random.bounded(100000)).arg(i);
         names << name;
         MapFileObject *map = MapFileObject::create(MapFileObject::MapType_Online);
         map->set_name(name);
