@@ -236,11 +236,15 @@ bool copyFile(const QString &source, const QString &target)
     return true;
 }
 
-QDateTime getFileCreationTime(const QString &path)
+QDateTime getFileCreationTime(const QFileInfo &info)
 {
-    const QFileInfo info(path);
     const QDateTime birth = info.birthTime();
     return birth.isValid() ? birth : info.lastModified();
+}
+
+QDateTime getFileCreationTime(const QString &path)
+{
+    return getFileCreationTime(QFileInfo(path));
 }
 
 QByteArray readFileToByteArray(const QString &path)

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+class QFileInfo;
+
 // Small file, text and time helpers shared by many subsystems. They hold no state except
 // the fallback MIME table, and report failures by their results and by warnings.
 // Numbers are written with a point as decimal separator whatever the interface language.
@@ -49,6 +51,7 @@ bool copyFile(const QString &source, const QString &target);
 /// When the file came into being: its birth time where the file system records one, else
 /// its last modification (many Linux file systems keep no birth time). Invalid when the file
 /// does not exist. The map analyses and imports date their records with it.
+QDateTime getFileCreationTime(const QFileInfo &info);
 QDateTime getFileCreationTime(const QString &path);
 
 /// The whole file, or a null byte array when it cannot be opened.

@@ -160,7 +160,7 @@ MapFileObject *SqlLiteMapAnalyzer::createMapFileObject(const QString &path)
     const QFileInfo info(path);
     map->set_mapFilePath(path);
     map->set_filesize(info.size());
-    map->set_timeModified(getFileCreationTime(path).toMSecsSinceEpoch());
+    map->set_timeModified(getFileCreationTime(info).toMSecsSinceEpoch());
     if (map->name().isEmpty())
         map->set_name(info.completeBaseName());
     return map.release();

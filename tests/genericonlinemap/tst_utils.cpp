@@ -315,6 +315,7 @@ private slots:
             QVERIFY(created >= beforeWriting);
         else
             QCOMPARE(created, past);
+        QCOMPARE(::getFileCreationTime(QFileInfo(path)), created);
         QVERIFY(!::getFileCreationTime(m_dir.filePath("missing")).isValid());
     }
 
