@@ -27,7 +27,6 @@ const QString CACHE_SUFFIX = QStringLiteral("online.cache");
 constexpr int DEFAULT_CACHE_SIZE = 100;
 constexpr int DEFAULT_MIN_ZOOM = 0;
 constexpr int DEFAULT_MAX_ZOOM = 22;
-// Files without a position of their own open here.
 constexpr double XML_DEFAULT_LATITUDE = 51.476852;
 constexpr double XML_DEFAULT_LONGITUDE = -0.0005;
 
@@ -120,6 +119,17 @@ bool hasHttpTemplate(const OnlineMapFields &fields, const QString &filePath)
     return false;
 }
 
+// The XML files give no position: their maps open at a fixed place at their lowest zoom.
+MapFileObject *newXmlFileMap(OnlineMapFields fields, const QString &filePath, const QString &cacheFolder)
+{
+    fields.defaultLatitude = XML_DEFAULT_LATITUDE;
+    fields.defaultLongitude = XML_DEFAULT_LONGITUDE;
+    fields.defaultZoom = fields.minZoom;
+    if (!hasHttpTemplate(fields, filePath))
+        return nullptr;
+    return newOnlineMap(fields, cacheFolder);
+}
+
 bool isTooLarge(const QString &filePath)
 {
     const qint64 size = QFileInfo(filePath).size();
@@ -171,12 +181,7 @@ MapFileObject *readLayer(QXmlStreamReader &xml, const QString &groupTitle, const
     fields.url = layerListTemplate(fields.url);
     const QString group = groupTitle.isEmpty() ? QFileInfo(filePath).completeBaseName() : groupTitle;
     fields.name = group + QLatin1String(": ") + title + QStringLiteral(" (%1)").arg(idx);
-    fields.defaultLatitude = XML_DEFAULT_LATITUDE;
-    fields.defaultLongitude = XML_DEFAULT_LONGITUDE;
-    fields.defaultZoom = fields.minZoom;
-    if (!hasHttpTemplate(fields, filePath))
-        return nullptr;
-    return newOnlineMap(fields, cacheFolder);
+    return newXmlFileMap(fields, filePath, cacheFolder);
 }
 
 // Reads the "RawHeader" element the reader stands on: each "Value" names one header.
@@ -226,12 +231,7 @@ MapFileObject *readProvider(QXmlStreamReader &xml, const QString &filePath, cons
     }
     if (xml.hasError())
         return nullptr;
-    fields.defaultLatitude = XML_DEFAULT_LATITUDE;
-    fields.defaultLongitude = XML_DEFAULT_LONGITUDE;
-    fields.defaultZoom = fields.minZoom;
-    if (!hasHttpTemplate(fields, filePath))
-        return nullptr;
-    return newOnlineMap(fields, cacheFolder);
+    return newXmlFileMap(fields, filePath, cacheFolder);
 }
 
 // Hands every start element of the XML file that the handler does not read itself to the
