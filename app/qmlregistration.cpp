@@ -13,6 +13,10 @@
 #include "app/progressobject.h"
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
+#include "elevation/abstractelevationdataprovider.h"
+#include "elevation/reliefcolorentry.h"
+#include "elevation/reliefobject.h"
+#include "elevation/reliefobjectlist.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapmanager.h"
 #include "maps/mapsforgestylesettings.h"
@@ -23,6 +27,7 @@
 #include "media/mediaentrylist.h"
 #include "media/sortedmediaentrylist.h"
 #include "online/livetrackingmanager.h"
+#include "online/wifiuploader.h"
 #include "platform/location/geomap.h"
 #include "platform/location/geomapcircle.h"
 #include "platform/location/geomapitembase.h"
@@ -124,6 +129,7 @@ void registerQmlTypes()
     creatable<FontAwesomeSymbols>("FontAwesomeSymbols");
     creatable<IconManager>("IconManager");
     creatable<ColorManager>("ColorManager");
+    creatable<WifiUploader>("WifiUploader");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
@@ -174,6 +180,7 @@ void registerQmlTypes()
     // A gadget, not an object: QML sees its fields and cannot create it.
     qmlRegisterUncreatableMetaObject(TrackPoint::staticMetaObject, URI, MAJOR, MINOR, "TrackPoint", QString());
     uncreatable<SensorManager>("SensorManager");
+    uncreatable<AbstractElevationDataProvider>("AbstractElevationDataProvider");
     uncreatable<OverlayManager>("OverlayManager");
     uncreatable<AbstractOverlay>("AbstractOverlay");
     uncreatable<AbstractOverlayList>("AbstractOverlayList");
@@ -182,6 +189,9 @@ void registerQmlTypes()
     uncreatable<PoiSearchManager>("PoiSearchManager");
     uncreatable<RouteSearchManager>("RouteSearchManager");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
+    qmlRegisterUncreatableMetaObject(ReliefColorEntry::staticMetaObject, URI, MAJOR, MINOR, "ReliefColorEntry", QString());
+    uncreatable<ReliefObject>("ReliefObject");
+    uncreatable<ReliefObjectList>("ReliefObjectList");
     uncreatable<GenericFolder>("GenericFolder");
     uncreatable<SortedGenericFolderList>("SortedGenericFolderList");
     uncreatable<GenericFolderManager>("GenericFolderManager");
@@ -195,6 +205,7 @@ void registerQmlTypes()
 
     // Value types with stream operators.
     GroundSpeakCachePoint::registerMetaType();
+    ReliefColorEntry::registerMetaType();
     RoutingInstruction::registerMetaType();
 
     qRegisterMetaType<Point3D>("Point3D");

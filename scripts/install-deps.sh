@@ -18,6 +18,8 @@ PACKAGES=(
   qml-module-qt-labs-platform qml-module-qttest
   # The map writer that makes test maps from our own .osm files (scripts/make-map.sh).
   osmosis libmapsforge-java default-jre-headless
+  # The Wi-Fi uploader's style sheet, and the headless browser that tests its pages.
+  libjs-bootstrap chromium chromium-driver python3-selenium
 )
 
 missing=()

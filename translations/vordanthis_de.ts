@@ -873,6 +873,14 @@ Referer: www.example.org</translation>
         <translation>Bereit</translation>
     </message>
     <message>
+        <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
+        <translation>Diese Adresse braucht den Zugangscode. Öffne die ganze Adresse, die der WLAN-Upload anzeigt, samt Code.</translation>
+    </message>
+    <message>
+        <source>This file or page does not exist in the offline maps folder.</source>
+        <translation>Diese Datei oder Seite gibt es im Ordner der Offline-Karten nicht.</translation>
+    </message>
+    <message>
         <source>Error while exporting track.</source>
         <translation>Fehler beim Exportieren des Tracks.</translation>
     </message>
@@ -1214,6 +1222,11 @@ Referer: www.example.org</translation>
     <message>
         <source>Missing elevation files</source>
         <translation>Fehlende Höhendateien</translation>
+    </message>
+    <message>
+        <source>These elevation files are not in the folder '%1':</source>
+        <comment>Starts a message; %1 is the elevation folder, the file names follow one per line.</comment>
+        <translation>Diese Höhendateien fehlen im Ordner '%1':</translation>
     </message>
     <message>
         <source>Download files</source>

@@ -873,6 +873,14 @@ Referer: www.example.org</translation>
         <translation>Inactivo</translation>
     </message>
     <message>
+        <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
+        <translation>Esta dirección necesita el código de acceso. Abre la dirección completa que muestra la subida por wifi, con el código incluido.</translation>
+    </message>
+    <message>
+        <source>This file or page does not exist in the offline maps folder.</source>
+        <translation>Este archivo o página no existe en la carpeta de mapas sin conexión.</translation>
+    </message>
+    <message>
         <source>Error while exporting track.</source>
         <translation>Error al exportar el track.</translation>
     </message>
@@ -1214,6 +1222,11 @@ Referer: www.example.org</translation>
     <message>
         <source>Missing elevation files</source>
         <translation>Faltan archivos de elevación</translation>
+    </message>
+    <message>
+        <source>These elevation files are not in the folder '%1':</source>
+        <comment>Starts a message; %1 is the elevation folder, the file names follow one per line.</comment>
+        <translation>Estos archivos de elevación no están en la carpeta '%1':</translation>
     </message>
     <message>
         <source>Download files</source>

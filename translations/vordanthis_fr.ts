@@ -873,6 +873,14 @@ Referer: www.example.org</translation>
         <translation>Inactif</translation>
     </message>
     <message>
+        <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
+        <translation>Cette adresse nécessite le code d'accès. Ouvrez l'adresse complète affichée par le transfert Wi-Fi, code compris.</translation>
+    </message>
+    <message>
+        <source>This file or page does not exist in the offline maps folder.</source>
+        <translation>Ce fichier ou cette page n'existe pas dans le dossier des cartes hors ligne.</translation>
+    </message>
+    <message>
         <source>Error while exporting track.</source>
         <translation>Erreur lors de l'exportation de la trace.</translation>
     </message>
@@ -1214,6 +1222,11 @@ Referer: www.example.org</translation>
     <message>
         <source>Missing elevation files</source>
         <translation>Fichiers d'altitude manquants</translation>
+    </message>
+    <message>
+        <source>These elevation files are not in the folder '%1':</source>
+        <comment>Starts a message; %1 is the elevation folder, the file names follow one per line.</comment>
+        <translation>Ces fichiers d'altitude ne se trouvent pas dans le dossier '%1' :</translation>
     </message>
     <message>
         <source>Download files</source>

@@ -873,6 +873,14 @@ Referer: www.example.org</translation>
         <translation>Inattivo</translation>
     </message>
     <message>
+        <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
+        <translation>Questo indirizzo richiede il codice di accesso. Apri l'indirizzo completo mostrato dal trasferimento Wi-Fi, codice incluso.</translation>
+    </message>
+    <message>
+        <source>This file or page does not exist in the offline maps folder.</source>
+        <translation>Questo file o questa pagina non esiste nella cartella delle mappe offline.</translation>
+    </message>
+    <message>
         <source>Error while exporting track.</source>
         <translation>Errore durante l'esportazione della traccia.</translation>
     </message>
@@ -1214,6 +1222,11 @@ Referer: www.example.org</translation>
     <message>
         <source>Missing elevation files</source>
         <translation>File altimetrici mancanti</translation>
+    </message>
+    <message>
+        <source>These elevation files are not in the folder '%1':</source>
+        <comment>Starts a message; %1 is the elevation folder, the file names follow one per line.</comment>
+        <translation>Questi file di elevazione non sono nella cartella '%1':</translation>
     </message>
     <message>
         <source>Download files</source>

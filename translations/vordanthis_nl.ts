@@ -873,6 +873,14 @@ Referer: www.example.org</translation>
         <translation>Inactief</translation>
     </message>
     <message>
+        <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
+        <translation>Dit adres heeft de toegangscode nodig. Open het volledige adres dat de wifi-upload toont, inclusief de code.</translation>
+    </message>
+    <message>
+        <source>This file or page does not exist in the offline maps folder.</source>
+        <translation>Dit bestand of deze pagina bestaat niet in de map met offline kaarten.</translation>
+    </message>
+    <message>
         <source>Error while exporting track.</source>
         <translation>Fout bij het exporteren van de track.</translation>
     </message>
@@ -1214,6 +1222,11 @@ Referer: www.example.org</translation>
     <message>
         <source>Missing elevation files</source>
         <translation>Ontbrekende hoogtebestanden</translation>
+    </message>
+    <message>
+        <source>These elevation files are not in the folder '%1':</source>
+        <comment>Starts a message; %1 is the elevation folder, the file names follow one per line.</comment>
+        <translation>Deze hoogtebestanden staan niet in de map '%1':</translation>
     </message>
     <message>
         <source>Download files</source>
