@@ -42,6 +42,8 @@
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/point3d.h"
 #include "settings/units/unithandler.h"
+#include "tracks/abstractsensorsource.h"
+#include "tracks/abstractsensorsourcelist.h"
 #include "tracks/categorymanager.h"
 #include "tracks/genericcategory.h"
 #include "tracks/sensormanager.h"
@@ -179,6 +181,8 @@ void registerQmlTypes()
     uncreatable<TextInputObject>("TextInputObject");
     // A gadget, not an object: QML sees its fields and cannot create it.
     qmlRegisterUncreatableMetaObject(TrackPoint::staticMetaObject, URI, MAJOR, MINOR, "TrackPoint", QString());
+    uncreatable<AbstractSensorSource>("AbstractSensorSource");
+    uncreatable<AbstractSensorSourceList>("AbstractSensorSourceList");
     uncreatable<SensorManager>("SensorManager");
     uncreatable<AbstractElevationDataProvider>("AbstractElevationDataProvider");
     uncreatable<OverlayManager>("OverlayManager");
