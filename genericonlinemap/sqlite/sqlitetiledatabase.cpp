@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
@@ -10,15 +9,14 @@
 
 #include "genericonlinemap/tilemapsnapshot.h"
 #include "genericonlinemap/tilepluginlogging.h"
+#include "maps/sqllitemapanalyzer.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
 
 namespace {
 
-// The queries are completed with integers only (QString::arg, base 10); the table test takes
-// fixed names of letters, digits and underscores.
-const QString SQL_TABLE_EXISTS = QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name='%1';");
+// The queries are completed with integers only (QString::arg, base 10).
 const QString SQL_RANGE_MBTILES_TABLE = QStringLiteral("SELECT min(zoom_level), max(zoom_level) FROM tiles;");
 const QString SQL_RANGE_MBTILES_MAP = QStringLiteral("SELECT min(zoom_level), max(zoom_level) FROM map;");
 const QString SQL_RANGE_LOCUS = QStringLiteral("SELECT max(z), min(z) FROM tiles;");
@@ -91,7 +89,8 @@ SQLiteTileDatabase::SQLiteTileDatabase(const QString &fileName, int mapType) : m
         readZoomRange(SQL_RANGE_LOCUS, true);
     } else if (mapType == TileMapSnapshot::MT_Sqlite_MBTiles) {
         // A view named "tiles" over map and images does not count: those are read directly.
-        const bool table = tableExists(QStringLiteral("tiles"), *m_statement);
+        FreeQueryOnExit freeQuery(*m_statement);
+        const bool table = SqlLiteMapAnalyzer::tableExists(QStringLiteral("tiles"), m_statement.get());
         m_layout = table ? L_MBTilesTable : L_MBTilesMapImages;
         readZoomRange(table ? SQL_RANGE_MBTILES_TABLE : SQL_RANGE_MBTILES_MAP, false);
     }
@@ -110,16 +109,6 @@ void SQLiteTileDatabase::readZoomRange(const QString &sql, bool locus)
     const int second = m_statement->GetColumnInt(1);
     m_minZoom = locus ? LOCUS_ZOOM_BASE - first : first;
     m_maxZoom = locus ? LOCUS_ZOOM_BASE - second : second;
-}
-
-bool SQLiteTileDatabase::tableExists(const QString &name, vdsqlite::SQLiteStatement &statement)
-{
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z0-9_]+$"));
-    if (!identifier.match(name).hasMatch())
-        return false;
-    FreeQueryOnExit freeQuery(statement);
-    statement.Prepare(SQL_TABLE_EXISTS.arg(name));
-    return statement.FetchRow();
 }
 
 void SQLiteTileDatabase::logException(const vdsqlite::SQLiteException &exception, const char *source, int line)

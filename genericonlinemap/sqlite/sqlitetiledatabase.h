@@ -75,10 +75,6 @@ public:
     int readRange(int zoom, int minRow, int maxRow, int minColumn, int maxColumn, int limit,
                   const TileVisitor &visit);
 
-    /// Whether the database has a table (not a view) of the name; a name of anything but
-    /// letters, digits and underscores is never one (it becomes part of the SQL text). The
-    /// statement is freed before it returns; errors reach the caller.
-    static bool tableExists(const QString &name, vdsqlite::SQLiteStatement &statement);
     /// Whether a stored blob is within the limits of the class comment; only its header is
     /// read, and a blob of no known image format passes.
     static bool isAcceptableTile(const char *data, int bytes);

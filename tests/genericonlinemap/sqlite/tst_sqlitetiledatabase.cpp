@@ -4,10 +4,8 @@
 #include <QtTest>
 
 #include "genericonlinemap/sqlite/sqlitetiledatabase.h"
-#include "platform/sqlite/sqlitedatabase.h"
-#include "platform/sqlite/sqliteexception.h"
-#include "platform/sqlite/sqlitestatement.h"
 #include "genericonlinemap/sqlite/tiledbfixtures.h"
+#include "platform/sqlite/sqliteexception.h"
 #include "support/warningrecorder.h"
 
 using Point = QPair<int, int>;
@@ -185,18 +183,6 @@ private slots:
         QCOMPARE(report.at(1), QStringLiteral("SQLite result code: 1"));
         QVERIFY2(QRegularExpression(QStringLiteral("sqlitetiledatabase\\.cpp,\\d+$")).match(report.at(2)).hasMatch(),
                  qPrintable(report.at(2)));
-    }
-
-    void tableTest()
-    {
-        vdsqlite::SQLiteDatabase plain(tileDbPath(QStringLiteral("normalised.mbtiles")), SQLITE_OPEN_READONLY);
-        vdsqlite::SQLiteStatement statement(&plain);
-        QVERIFY(SQLiteTileDatabase::tableExists(QStringLiteral("map"), statement));
-        QVERIFY(!statement.IsPrepared());
-        // A view of the name is no table.
-        QVERIFY(!SQLiteTileDatabase::tableExists(QStringLiteral("tiles"), statement));
-        // A name that is no plain identifier never reaches the SQL text.
-        QVERIFY(!SQLiteTileDatabase::tableExists(QStringLiteral("x' OR '1'='1"), statement));
     }
 
     void rangeOfADrawnTile_data()
