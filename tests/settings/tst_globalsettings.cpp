@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonDocument>
 #include <QMetaProperty>
 #include <QSettings>
 #include <QSignalSpy>
@@ -154,6 +155,8 @@ private slots:
         QTest::newRow("reverseGeoCodeMode default") << "reverseGeoCodeMode" << none << "reverseGeoCodeMode" << QVariant(2);
         QTest::newRow("lastReverseGeoCodeProviderId default") << "lastReverseGeoCodeProviderId" << none << "lastReverseGeoCodeProviderId" << QVariant(0);
         QTest::newRow("coordinateProjection default") << "coordinateProjection" << none << "coordinateProjection" << QVariant("EPSG:4326");
+        QTest::newRow("drinkingWaterApiKey default") << "drinkingWaterApiKey" << none << "drinkingWaterApiKey"
+                                                     << QVariant("0123456789abcdef0123456789abcdef01234567");
         QTest::newRow("mapCenterOffset is not read") << "mapCenterOffset" << QVariant(QPointF(10, 20)) << "mapCenterOffset" << QVariant(QPointF(0, 0));
         QTest::newRow("window size default") << "desktopMainWindowSize" << none << "desktopMainWindowSize" << QVariant(QSize(0, 0));
         QTest::newRow("window position default") << "desktopMainWindowPos" << none << "desktopMainWindowPos" << QVariant(QPoint(-1, -1));
@@ -214,7 +217,7 @@ private slots:
         settings->saveSettings();
         QScopedPointer<QSettings> store(openStore());
         const QStringList keys = store->allKeys();
-        QCOMPARE(keys.size(), 136);
+        QCOMPARE(keys.size(), 137);
         QVERIFY(!keys.contains("someOldKey"));
         for (const char *key : {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",
                                 "createNewFolderFoTrackSegments", "mapCenterOffset", "desktopMainWindowMaximized",
@@ -243,6 +246,7 @@ private slots:
         settings->update_lastMapImportPath(m_root + "/elsewhere");
         settings->update_lastMapId(42);
         settings->set_searchHistory({"x"});
+        settings->set_drinkingWaterApiKey("00112233445566778899aabbccddeeff00112233");
         settings->saveSettings();
 
         settings = reload();
@@ -260,6 +264,12 @@ private slots:
         QVERIFY(QFileInfo(m_root + "/elsewhere").isDir());
         QCOMPARE(settings->lastMapId(), qlonglong(42));
         QCOMPARE(settings->searchHistory(), QStringList{"x"});
+        QCOMPARE(settings->drinkingWaterApiKey(), QString("00112233445566778899aabbccddeeff00112233"));
+        // The key stays in the store: the export file never carries it.
+        const QVariantMap exported = settings->toVariantMap().value("settings").toMap();
+        QVERIFY(!exported.isEmpty());
+        QVERIFY(!exported.contains("drinkingWaterApiKey"));
+        QVERIFY(!QJsonDocument::fromVariant(settings->toVariantMap()).toJson().contains("00112233445566778899"));
     }
 
     void setters_data()
