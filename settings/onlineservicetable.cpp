@@ -43,5 +43,8 @@ QString OnlineServiceTable::address(Service service)
 
 void OnlineServiceTable::setTestServer(const QUrl &server)
 {
-    testServer() = server.isEmpty() ? QString() : server.toString(QUrl::StripTrailingSlash);
+    QString root = server.toString();
+    while (root.endsWith(QLatin1Char('/')))
+        root.chop(1);
+    testServer() = root;
 }
