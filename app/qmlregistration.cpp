@@ -22,6 +22,7 @@
 #include "media/mediaentrylist.h"
 #include "media/sortedmediaentrylist.h"
 #include "online/livetrackingmanager.h"
+#include "online/wifiuploader.h"
 #include "platform/location/geomap.h"
 #include "platform/location/geomapcircle.h"
 #include "platform/location/geomapitembase.h"
@@ -124,6 +125,7 @@ void registerQmlTypes()
     creatable<FontAwesomeSymbols>("FontAwesomeSymbols");
     creatable<IconManager>("IconManager");
     creatable<ColorManager>("ColorManager");
+    creatable<WifiUploader>("WifiUploader");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
