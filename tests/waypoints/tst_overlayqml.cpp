@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/qmlregistration.h"
+#include "support/qmlcreation.h"
 #include "ui/uiresources.h"
 #include "waypoints/abstractoverlaylist.h"
 #include "waypoints/bookmarkoverlay.h"
@@ -105,13 +106,10 @@ private slots:
     void notCreatableFromQml()
     {
         QFETCH(QString, type);
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import QtQml 2.15\nimport vordanthis.ui 1.0\n%1 {}").arg(type).toUtf8(), QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY(!object);
-        QVERIFY(component.isError());
-        QVERIFY2(!component.errorString().contains("is not a type"), qPrintable(component.errorString()));
+        const QString error = qmlCreationError(type);
+        QVERIFY(!error.isEmpty());
+        // Registered, only not creatable.
+        QVERIFY2(!error.contains("is not a type"), qPrintable(error));
     }
 };
 
