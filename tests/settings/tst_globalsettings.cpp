@@ -136,6 +136,7 @@ private slots:
         QTest::newRow("distanceMetric stored") << "distanceMetric" << QVariant(2) << "distanceMetric" << QVariant(2);
         QTest::newRow("locationGpsComPort default") << "locationGpsComPort" << none << "locationGpsComPort" << QVariant("COM10");
         QTest::newRow("locationWebserverPort default") << "locationWebserverPort" << none << "locationWebserverPort" << QVariant(5000);
+        QTest::newRow("locationWebserverToken default") << "locationWebserverToken" << none << "locationWebserverToken" << QVariant(QString());
         QTest::newRow("wifiServerPort default") << "wifiServerPort" << none << "wifiServerPort" << QVariant(2000);
         QTest::newRow("marker icon default") << "mapDirectionMarkerIconPath" << none << "mapDirectionMarkerIconPath" << QVariant("qrc:/images/location_dir_marker.png");
         QTest::newRow("marker icon is not a path key") << "mapDirectionMarkerIconPath" << QVariant("/::REPLACE_ME::/x.png") << "mapDirectionMarkerIconPath" << QVariant("/::REPLACE_ME::/x.png");
@@ -217,7 +218,7 @@ private slots:
         settings->saveSettings();
         QScopedPointer<QSettings> store(openStore());
         const QStringList keys = store->allKeys();
-        QCOMPARE(keys.size(), 137);
+        QCOMPARE(keys.size(), 138);
         QVERIFY(!keys.contains("someOldKey"));
         for (const char *key : {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",
                                 "createNewFolderFoTrackSegments", "mapCenterOffset", "desktopMainWindowMaximized",
@@ -246,7 +247,8 @@ private slots:
         settings->update_lastMapImportPath(m_root + "/elsewhere");
         settings->update_lastMapId(42);
         settings->set_searchHistory({"x"});
-        settings->set_drinkingWaterApiKey("00112233445566778899aabbccddeeff00112233");
+        settings->set_drinkingWaterApiKey("ffeeddccbbaa99887766554433221100ffeeddcc");
+        settings->set_locationWebserverToken("00112233445566778899aabbccddeeff");
         settings->saveSettings();
 
         settings = reload();
@@ -264,12 +266,15 @@ private slots:
         QVERIFY(QFileInfo(m_root + "/elsewhere").isDir());
         QCOMPARE(settings->lastMapId(), qlonglong(42));
         QCOMPARE(settings->searchHistory(), QStringList{"x"});
-        QCOMPARE(settings->drinkingWaterApiKey(), QString("00112233445566778899aabbccddeeff00112233"));
-        // The key stays in the store: the export file never carries it.
+        // The drinking-water key and the endpoint's token stay in the store: the export never
+        // carries them.
+        QCOMPARE(settings->drinkingWaterApiKey(), QString("ffeeddccbbaa99887766554433221100ffeeddcc"));
+        QCOMPARE(settings->locationWebserverToken(), QStringLiteral("00112233445566778899aabbccddeeff"));
         const QVariantMap exported = settings->toVariantMap().value("settings").toMap();
         QVERIFY(!exported.isEmpty());
         QVERIFY(!exported.contains("drinkingWaterApiKey"));
-        QVERIFY(!QJsonDocument::fromVariant(settings->toVariantMap()).toJson().contains("00112233445566778899"));
+        QVERIFY(!exported.contains("locationWebserverToken"));
+        QVERIFY(!QJsonDocument::fromVariant(settings->toVariantMap()).toJson().contains("ffeeddccbbaa9988"));
     }
 
     void setters_data()
