@@ -19,11 +19,22 @@ qlonglong rowIdOf(const AbstractWaypoint *item)
     return waypoint ? waypoint->dbRowId() : -1;
 }
 
+BookmarkOverlay::WaypointLoader &defaultLoader()
+{
+    static BookmarkOverlay::WaypointLoader loader;
+    return loader;
+}
+
 } // namespace
 
-BookmarkOverlay::BookmarkOverlay(QObject *parent) : AbstractOverlay(ET_Bookmark, parent)
+BookmarkOverlay::BookmarkOverlay(QObject *parent) : AbstractOverlay(ET_Bookmark, parent), m_loader(defaultLoader())
 {
     setMinZoomLevelQuietly(5);
+}
+
+void BookmarkOverlay::setDefaultWaypointLoader(const WaypointLoader &loader)
+{
+    defaultLoader() = loader;
 }
 
 BookmarkOverlay::~BookmarkOverlay() = default;

@@ -17,12 +17,12 @@ class TrackWaypoint;
 /// area, drops those that left it and never lists a bookmark twice (a set of the row ids it
 /// shows decides).
 ///
-/// The bookmarks come through a loader that the storage hands down (the storage facade's
-/// overlayWaypointLoader(), set on every bookmark overlay it loads; the overlay manager sets
-/// it on the ones it creates): new parentless waypoints that the caller owns, at most limit
-/// of them (limit below 1: all), inside the area when it is valid, matching the search text
-/// by SQL LIKE in name or description when the text is not null. Without a loader a request
-/// finds nothing.
+/// The bookmarks come through a loader that the storage hands down: a new overlay takes the
+/// default loader, which the program's storage facade installs when it starts, and the
+/// facade sets its own on every bookmark overlay it loads. A loader answers new parentless
+/// waypoints that the caller owns, at most limit of them (limit below 1: all), inside the
+/// area when it is valid, matching the search text by SQL LIKE in name or description when
+/// the text is not null. Without a loader a request finds nothing.
 class BookmarkOverlay : public AbstractOverlay
 {
     Q_OBJECT
@@ -33,6 +33,9 @@ public:
 
     explicit BookmarkOverlay(QObject *parent = nullptr);
     ~BookmarkOverlay() override;
+
+    /// The loader every bookmark overlay constructed afterwards starts with (GUI thread).
+    static void setDefaultWaypointLoader(const WaypointLoader &loader);
 
     void setWaypointLoader(const WaypointLoader &loader) { m_loader = loader; }
     const WaypointLoader &waypointLoader() const { return m_loader; }

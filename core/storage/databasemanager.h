@@ -32,7 +32,8 @@ class TrackWaypoint;
 /// handlers; its public operations are the storage facade, the only way into the database.
 ///
 /// Lifecycle: init() swaps in a waiting restore file and creates the process-wide
-/// instance once at start-up, on the GUI thread; it lives until the process ends. When
+/// instance once at start-up, on the GUI thread (and makes it the storage that new bookmark
+/// overlays read through); it lives until the process ends. When
 /// the file cannot be opened the instance still exists: isOpen() is false, openError()
 /// tells why for the user, and every facade call fails without touching the file.
 ///

@@ -65,6 +65,7 @@ private slots:
     void clone();
     void withoutStorage();
     void storedOverlayOfAnEarlierVersion();
+    void newOverlaysReadTheProgramsStorage();
 
 private:
     std::unique_ptr<BookmarkOverlay> makeOverlay() const
@@ -393,6 +394,35 @@ void TestBookmarkOverlay::storedOverlayOfAnEarlierVersion()
     QCOMPARE(bookmarks->rawOverlays()->count(), 1);
     QCOMPARE(bookmarks->rawOverlays()->at(0)->parent(), bookmarks->rawOverlays());
     qDeleteAll(overlays);
+}
+
+void TestBookmarkOverlay::newOverlaysReadTheProgramsStorage()
+{
+    // Once the program's storage has started, a bookmark overlay made anywhere (the overlay
+    // manager's default one, a clone) reads its bookmarks there without further set-up.
+    QTemporaryDir programDir;
+    QVERIFY(programDir.isValid());
+    DatabaseManager::init(programDir.path(), "maindb.sqlite");
+    DatabaseManager *storage = DatabaseManager::instance();
+    QVERIFY(storage && storage->isOpen());
+    BookmarkOverlay overlay;
+    QVERIFY(overlay.waypointLoader());
+    overlay.update_name("Bookmarks");
+    QVERIFY(storage->saveOverlay(&overlay));
+    TrackWaypoint bookmark(QGeoCoordinate(47.05, 11.0));
+    bookmark.update_name("hut");
+    QVERIFY(storage->saveOverlayWaypoint(&bookmark, overlay.dbRowId()));
+
+    overlay.loadItemsForRegion(region(), 12);
+    QCOMPARE(overlay.rawOverlays()->count(), 1);
+    QCOMPARE(overlay.rawOverlays()->at(0)->name(), QString("hut"));
+    QList<AbstractWaypoint *> results;
+    connect(&overlay, &AbstractOverlay::searchFinished, this,
+            [&results](const QList<AbstractWaypoint *> &found) { results = found; });
+    overlay.searchAsync("hu", 10, QGeoShape());
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.first()->name(), QString("hut"));
+    qDeleteAll(results);
 }
 
 QTEST_GUILESS_MAIN(TestBookmarkOverlay)
