@@ -12,4 +12,7 @@ public:
     /// The pixel a tile-relative position lies in, rounded down. Positions beyond the int
     /// range are clamped to it; NaN gives 0.
     static int tilePixel(double position);
+    /// The whole part of a pixel length or position (truncated toward zero), for values
+    /// that are not positions across tile borders. Clamped to the int range; NaN gives 0.
+    static int truncatedPixel(double value);
 };

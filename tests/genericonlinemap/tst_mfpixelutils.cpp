@@ -33,6 +33,25 @@ private slots:
         QCOMPARE(MFPixelUtils::tilePixel(position), pixel);
     }
 
+    void truncatedPixel_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("pixel");
+        QTest::newRow("fraction") << 10.9 << 10;
+        QTest::newRow("negative fraction toward zero") << -0.5 << 0;
+        QTest::newRow("negative") << -7.9 << -7;
+        QTest::newRow("far beyond int") << 1e300 << std::numeric_limits<int>::max();
+        QTest::newRow("far below int") << -1e300 << std::numeric_limits<int>::min();
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << std::numeric_limits<int>::max();
+        QTest::newRow("NaN") << std::nan("") << 0;
+    }
+    void truncatedPixel()
+    {
+        QFETCH(double, value);
+        QFETCH(int, pixel);
+        QCOMPARE(MFPixelUtils::truncatedPixel(value), pixel);
+    }
+
     void bothTilesMeet()
     {
         // One map pixel column seen from two neighbouring 256-pixel tiles.
