@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSharedPointer>
+
+class MFDisplayModel;
+class MFGraphicFactory;
+class MFRenderTheme;
+class MFXmlRenderTheme;
+
+/// The render theme of one rendering set-up: keeps the theme source, the graphic factory
+/// and the display model, and parses the theme on the first get, keeping it afterwards.
+/// Used by the thread that made it or by one provider thread; no lock.
+class MFRenderThemeHolder
+{
+public:
+    MFRenderThemeHolder(const QSharedPointer<MFGraphicFactory> &graphicFactory,
+                        const QSharedPointer<MFXmlRenderTheme> &xmlRenderTheme,
+                        const QSharedPointer<MFDisplayModel> &displayModel);
+    virtual ~MFRenderThemeHolder() = default;
+
+    /// The theme, parsed on the calling thread when there is none yet; null while the source
+    /// yields no theme.
+    QSharedPointer<MFRenderTheme> get();
+
+protected:
+    QSharedPointer<MFGraphicFactory> graphicFactory;
+    QSharedPointer<MFXmlRenderTheme> xmlRenderTheme;
+    QSharedPointer<MFDisplayModel> displayModel;
+    /// Null until a parse succeeds.
+    QSharedPointer<MFRenderTheme> renderTheme;
+};
