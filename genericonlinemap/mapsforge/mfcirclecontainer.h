@@ -1,0 +1,16 @@
+#pragma once
+
+#include "genericonlinemap/mapsforge/mfpoint.h"
+#include "genericonlinemap/mapsforge/mfshapecontainer.h"
+
+/// A circle shape: its centre in pixels relative to the tile and its radius in pixels.
+class MFCircleContainer : public MFShapeContainer
+{
+public:
+    MFCircleContainer(const MFPoint &point, float radius) : point(point), radius(radius) {}
+
+    MFShapeType getShapeType() const override { return MFShapeType::CIRCLE; }
+
+    MFPoint point;
+    float radius;
+};
