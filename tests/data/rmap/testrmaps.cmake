@@ -1,7 +1,9 @@
 # The RMap test maps, made at build time into the build tree by make_rmap.py with GDAL
 # (gdal-bin, scripts/install-deps.sh): every map and broken variant as NAME.rmap, with
 # NAME.json beside each map that opens and NAME.tif, its georeferenced source image. Tests
-# that read them call vordanthis_use_test_rmaps, which gives them VORDANTHIS_TEST_RMAPS.
+# that read them call vordanthis_use_test_rmaps, which gives them VORDANTHIS_TEST_RMAPS. Included by
+# every test folder that uses them; the first one defines the maps.
+include_guard(GLOBAL)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(VORDANTHIS_GDAL_TRANSLATE gdal_translate)
 find_program(VORDANTHIS_CS2CS cs2cs)
