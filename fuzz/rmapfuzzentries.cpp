@@ -60,6 +60,7 @@ bool fuzzRMapFileOpen(const uint8_t *data, size_t size, QString *failure)
     // Every offset read took eight bytes of the file.
     if (!check(tiles * 8 <= qint64(size), QStringLiteral("more tile offsets than the file holds"), failure))
         return false;
-    const int layer = reader.findLayerForResolution(reader.getResolutionX() * 3.0);
-    return check(layer >= 0 && layer < layers.size(), QStringLiteral("layer choice %1 out of range").arg(layer), failure);
+    const RMapLayer &layer = reader.findLayerForResolution(reader.getResolutionX() * 3.0);
+    return check(&layer >= layers.constData() && &layer < layers.constData() + layers.size(),
+                 QStringLiteral("a layer choice that is none of the reader's layers"), failure);
 }

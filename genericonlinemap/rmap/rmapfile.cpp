@@ -434,8 +434,8 @@ void RMapFile::chooseDefaultZoom()
         ProjectedBox box;
         if (!projectBoundingBox(tile.getBoundingBox(), &box))
             continue;
-        const int layer = findLayerForResolution((box.maxX - box.minX) / DEFAULT_ZOOM_TILE_SIZE);
-        if (layer > 0 && layer < m_layers.size() - 1) {
+        const RMapLayer &layer = findLayerForResolution((box.maxX - box.minX) / DEFAULT_ZOOM_TILE_SIZE);
+        if (&layer != &m_layers.first() && &layer != &m_layers.last()) {
             m_defaultZoom = zoom;
             return;
         }
@@ -471,23 +471,23 @@ bool RMapFile::projectBoundingBox(const MFBoundingBox &box, ProjectedBox *result
     return true;
 }
 
-int RMapFile::findLayerForResolution(double resolution) const
+const RMapLayer &RMapFile::findLayerForResolution(double resolution) const
 {
+    static const RMapLayer noLayer;
     if (m_layers.isEmpty())
-        return -1;
+        return noLayer;
     if (m_layers.first().resolutionX > resolution)
-        return 0;
-    const int last = m_layers.size() - 1;
-    if (resolution > m_layers.at(last).resolutionX)
-        return last;
+        return m_layers.first();
+    if (resolution > m_layers.last().resolutionX)
+        return m_layers.last();
     int best = 0;
     double bestDistance = std::abs(m_layers.first().resolutionX - resolution);
-    for (int index = 1; index <= last; ++index) {
+    for (int index = 1; index < m_layers.size(); ++index) {
         const double distance = std::abs(m_layers.at(index).resolutionX - resolution);
         if (distance < bestDistance) {
             best = index;
             bestDistance = distance;
         }
     }
-    return best;
+    return m_layers.at(best);
 }

@@ -69,10 +69,11 @@ public:
     /// with `result` untouched, when a corner does not transform (it lies outside the
     /// projection's domain) or no projection is set.
     bool projectBoundingBox(const MFBoundingBox &box, ProjectedBox *result) const;
-    /// The index of the layer whose x resolution fits `resolution` (map units per pixel)
-    /// best: layer 0 when it is finer than the full image, the last layer when it is coarser
-    /// than the coarsest, else the nearest (the earlier one on a tie). -1 without layers.
-    int findLayerForResolution(double resolution) const;
+    /// The layer whose x resolution fits `resolution` (map units per pixel) best: layer 0
+    /// when it is finer than the full image, the last layer when it is coarser than the
+    /// coarsest, else the nearest (the earlier one on a tie). A successful open() guarantees
+    /// a layer; before it, the result is an empty layer that belongs to no reader.
+    const RMapLayer &findLayerForResolution(double resolution) const;
 
     const QVector<RMapLayer> &getLayers() const { return m_layers; }
     qint32 getWidth() const { return m_width; }

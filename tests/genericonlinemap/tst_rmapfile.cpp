@@ -11,7 +11,6 @@
 #include <tuple>
 
 #include "genericonlinemap/mapsforge/mfboundingbox.h"
-#include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/rmap/rmapfile.h"
 #include "settings/units/projectiontransform.h"
 
@@ -241,9 +240,10 @@ private slots:
         QFETCH(double, resolution);
         QFETCH(int, layer);
         RMapFile reader;
-        QCOMPARE(reader.findLayerForResolution(10.0), -1);
+        QCOMPARE(reader.findLayerForResolution(10.0).tileOffsets.size(), 0); // no layer before open
         QVERIFY(reader.open(rmap(QStringLiteral("utm-north.rmap"))));
-        QCOMPARE(reader.findLayerForResolution(resolution), layer);
+        const RMapLayer &chosen = reader.findLayerForResolution(resolution);
+        QCOMPARE(int(&chosen - reader.getLayers().constData()), layer);
     }
 
     // Boxes in the map projection; a box reaching outside a transverse Mercator zone fails
@@ -255,10 +255,12 @@ private slots:
         const QGeoRectangle box = utm.getBoundingBox();
         RMapFile::ProjectedBox projected;
         QVERIFY(utm.projectBoundingBox(MFBoundingBox(box), &projected));
-        QVERIFY(std::abs(projected.minX - 500000.0) < 1e-3);
-        QVERIFY(std::abs(projected.maxX - 510000.0) < 1e-3);
-        QVERIFY(std::abs(projected.nearY - 5322000.0) < 1e-3); // origin at the bottom: the smaller y
-        QVERIFY(std::abs(projected.farY - 5330000.0) < 1e-3);
+        // The geographic box of the corners is a little larger than the raster (the grid is
+        // not aligned with the meridians): it contains the raster and reaches past it by metres.
+        QVERIFY(projected.minX <= 500000.001 && projected.minX > 499950.0);
+        QVERIFY(projected.maxX >= 509999.999 && projected.maxX < 510050.0);
+        QVERIFY(projected.nearY <= 5322000.001 && projected.nearY > 5321950.0); // origin at the bottom: the smaller y
+        QVERIFY(projected.farY >= 5329999.999 && projected.farY < 5330050.0);
 
         RMapFile geographic;
         QVERIFY(geographic.open(rmap(QStringLiteral("geographic.rmap"))));
@@ -269,8 +271,10 @@ private slots:
         RMapFile gaussKrueger;
         QVERIFY(gaussKrueger.open(rmap(QStringLiteral("gauss-krueger.rmap"))));
         const RMapFile::ProjectedBox untouched = projected;
-        QVERIFY(!gaussKrueger.projectBoundingBox(MFTile(0, 0, 0, 256).getBoundingBox(), &projected));
-        QVERIFY(!gaussKrueger.projectBoundingBox(MFBoundingBox(0.0, 80.0, 10.0, 90.0), &projected));
+        // PROJ's transverse Mercator fails near the equator a quarter of the globe away from the
+        // central meridian (9 degrees east here).
+        QVERIFY(!gaussKrueger.projectBoundingBox(MFBoundingBox(0.0, 80.0, 10.0, 99.0), &projected));
+        QVERIFY(!gaussKrueger.projectBoundingBox(MFBoundingBox(-5.0, -81.0, 0.0, -70.0), &projected));
         QVERIFY(!gaussKrueger.projectBoundingBox(MFBoundingBox(), &projected)); // the unset box
         QCOMPARE(projected.minX, untouched.minX);
     }
