@@ -13,6 +13,7 @@
 #include "genericonlinemap/mapsforge/mfboundingbox.h"
 #include "genericonlinemap/rmap/rmapfile.h"
 #include "settings/units/projectiontransform.h"
+#include "support/categoryrecorder.h"
 
 namespace {
 
@@ -32,53 +33,6 @@ QJsonObject expected(const QString &map)
         qFatal("missing %s", qPrintable(file.fileName()));
     return QJsonDocument::fromJson(file.readAll()).object();
 }
-
-/// Collects the messages of the raster readers' category, with their level, while it lives.
-class ReaderLog
-{
-public:
-    ReaderLog()
-    {
-        entries().clear();
-        previous() = qInstallMessageHandler(&handle);
-    }
-    ~ReaderLog() { qInstallMessageHandler(previous()); }
-    ReaderLog(const ReaderLog &) = delete;
-    ReaderLog &operator=(const ReaderLog &) = delete;
-
-    /// Each message as "debug: text" or "warning: text".
-    QStringList messages() const { return entries(); }
-    /// The first message that begins with `prefix` (with its level), or an empty text.
-    QString find(const QString &prefix) const
-    {
-        for (const QString &entry : entries()) {
-            if (entry.section(QStringLiteral(": "), 1).startsWith(prefix))
-                return entry;
-        }
-        return QString();
-    }
-
-private:
-    static QStringList &entries()
-    {
-        static QStringList list;
-        return list;
-    }
-    static QtMessageHandler &previous()
-    {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (context.category && qstrcmp(context.category, CATEGORY) == 0) {
-            entries().append((type == QtDebugMsg ? QStringLiteral("debug: ") : QStringLiteral("warning: ")) + message);
-            return;
-        }
-        if (previous())
-            previous()(type, context, message);
-    }
-};
 
 const QString WGS84_TERMS = QStringLiteral(" +datum=WGS84 +units=m +no_defs");
 const QString DHDN_TERMS = QStringLiteral(" +ellps=bessel +towgs84=606,23,413,0,0,0,0 +units=m +no_defs");
@@ -344,7 +298,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, warning);
         RMapFile reader;
-        const ReaderLog log;
+        const CategoryRecorder log(CATEGORY);
         QCOMPARE(reader.initProjection(projection, datum), accepted);
         QCOMPARE(reader.getProjectionDefinition(), definition);
         QCOMPARE(reader.isOriginAtTop(), originAtTop);
@@ -404,7 +358,7 @@ private slots:
         const QString text = message.section(QStringLiteral(": "), 1);
         {
             RMapFile reader;
-            const ReaderLog log;
+            const CategoryRecorder log(CATEGORY);
             QVERIFY(!reader.open(rmap(file)));
             QVERIFY2(log.find(text).startsWith(message), qPrintable(log.messages().join(QLatin1Char('|'))));
             QVERIFY(log.find(text).startsWith(level));
@@ -448,7 +402,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, definition);
         RMapFile reader;
-        const ReaderLog log;
+        const CategoryRecorder log(CATEGORY);
         QString errorMessage = QStringLiteral("untouched");
         QVERIFY(reader.open(rmap(file), &errorMessage));
         QCOMPARE(errorMessage, QStringLiteral("untouched"));
