@@ -3,6 +3,7 @@
 #include "app/progressobject.h"
 #include "settings/datadownloader.h"
 #include "settings/globalsettings.h"
+#include "settings/networktransfer.h"
 #include "ui/translator.h"
 
 const QString AbstractSearchProvider::USER_AGENT_KEY = QStringLiteral("ua");
@@ -53,12 +54,7 @@ void AbstractSearchProvider::showProgress(bool cancelable)
 
 void AbstractSearchProvider::hideProgress()
 {
-    if (!m_progress)
-        return;
-    ProgressObject *progress = m_progress;
-    m_progress = nullptr;
-    emit progress->finished();
-    progress->deleteLater();
+    NetworkTransfer::closeProgressDialog(m_progress);
 }
 
 DataDownloader *AbstractSearchProvider::createDownloader()
