@@ -35,9 +35,13 @@
 #include "platform/location/geomapplugin.h"
 #include "platform/location/geomappolyline.h"
 #include "platform/location/geomapquickitem.h"
+#include "search/abstractpoisearchprovider.h"
+#include "search/abstractsearchprovider.h"
+#include "search/abstractsearchproviderlist.h"
 #include "search/poisearchmanager.h"
 #include "search/routesearchmanager.h"
 #include "search/routinginstruction.h"
+#include "search/sortedabstractsearchproviderlist.h"
 #include "settings/globalsettings.h"
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/point3d.h"
@@ -192,7 +196,11 @@ void registerQmlTypes()
     uncreatable<SortedAbstractOverlayList>("SortedAbstractOverlayList");
     uncreatable<BookmarkOverlay>("BookmarkOverlay");
     uncreatable<MapsforgePoiOverlay>("MapsforgePoiOverlay");
+    uncreatable<AbstractPoiSearchProvider>("AbstractPoiSearchProvider");
     uncreatable<PoiSearchManager>("PoiSearchManager");
+    uncreatable<SortedAbstractSearchProviderList>("SortedAbstractSearchProviderList");
+    uncreatable<AbstractSearchProviderList>("AbstractSearchProviderList");
+    uncreatable<AbstractSearchProvider>("AbstractSearchProvider");
     uncreatable<RouteSearchManager>("RouteSearchManager");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
     qmlRegisterUncreatableMetaObject(ReliefColorEntry::staticMetaObject, URI, MAJOR, MINOR, "ReliefColorEntry", QString());
