@@ -106,7 +106,11 @@ void CategoryManager::loadCategories()
         qCWarning(lcTracks) << "Categories: no database, stored categories not loaded";
         return;
     }
-    const QList<GenericCategory *> loaded = m_database->loadCategories(m_categoryType);
+    bool ok = false;
+    const QList<GenericCategory *> loaded = m_database->loadCategories(m_categoryType, &ok);
+    m_loaded = ok;
+    if (!ok)
+        qCWarning(lcTracks) << "Categories: the stored categories could not be read; none are created in their place";
     QList<GenericCategory *> accepted;
     for (GenericCategory *category : loaded) {
         if (category->categoryType() == m_categoryType)
@@ -121,9 +125,13 @@ void CategoryManager::ensureDefaultCategory()
 {
     GenericCategory *chosen = nullptr;
     if (m_categories->isEmpty()) {
+        // Built-in categories are stored only in a table known to be empty: after a failed
+        // read they would join the rows that are still there at the next start.
         const QList<GenericCategory *> builtIn = createBuiltInCategories();
-        for (GenericCategory *category : builtIn)
-            storeCategory(category);
+        if (m_loaded) {
+            for (GenericCategory *category : builtIn)
+                storeCategory(category);
+        }
         m_categories->append(builtIn);
         chosen = builtIn.first();
     } else {
@@ -135,7 +143,8 @@ void CategoryManager::ensureDefaultCategory()
         if (!chosen)
             chosen = m_categories->at(0);
     }
-    writeDefaultSetting(chosen->dbRowId());
+    if (m_loaded)
+        writeDefaultSetting(chosen->dbRowId());
     update_defaultCategory(chosen);
 }
 
@@ -144,8 +153,10 @@ void CategoryManager::ensureSearchCategory()
     if (!m_globalSettings || m_globalSettings->searchCategoryId() >= 0)
         return;
     auto *search = new WaypointCategory(Translator::instance()->strSearch(), QLatin1String(SEARCH_ICON));
-    storeCategory(search);
     m_categories->append(search);
+    if (!m_loaded)
+        return;
+    storeCategory(search);
     m_globalSettings->update_searchCategoryId(search->dbRowId());
 }
 

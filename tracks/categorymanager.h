@@ -21,8 +21,9 @@ class SortedGenericCategoryList;
 /// hands it; when there are none it stores the built-in ones, named in the language of that
 /// moment. Afterwards defaultCategory is never null and the setting of the kind
 /// (defaultWaypointCategoryId, defaultTrackCategoryId) holds its row id. The waypoint kind
-/// also keeps the category of search results (searchCategoryId). Without a facade nothing
-/// is loaded or stored and the built-in categories live in memory only.
+/// also keeps the category of search results (searchCategoryId). Without a facade, or when
+/// the stored categories cannot be read, the built-in categories live in memory only, so a
+/// failed read never doubles the stored ones.
 ///
 /// Ownership: the manager parents the source list and its sorted view; the list owns the
 /// categories. A category made by the add form belongs to the form until it is saved (then
@@ -116,4 +117,6 @@ private:
     GenericCategoryList *m_categories;
     SortedGenericCategoryList *m_categoryList;
     GenericCategory *m_defaultCategory = nullptr;
+    /// Whether the stored categories were read (an empty table included).
+    bool m_loaded = false;
 };

@@ -178,6 +178,23 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
+    // A failed read creates the built-in categories in memory only and keeps the settings,
+    // so the stored rows are neither doubled nor lose their default.
+    void failedReadStoresNothing()
+    {
+        create(GenericCategory::CT_Waypoint);
+        const qlonglong defaultId = m_settings->defaultWaypointCategoryId();
+        m_settings->update_searchCategoryId(-1);
+        storagetest::execute(dbPath(), "ALTER TABLE GENERIC_CATEGORY RENAME COLUMN cat_fields TO cat_other");
+        std::unique_ptr<CategoryManager> manager = create(GenericCategory::CT_Waypoint);
+        QCOMPARE(names(*manager), WAYPOINT_NAMES);
+        QVERIFY(manager->defaultCategory());
+        QCOMPARE(manager->defaultCategory()->dbRowId(), qlonglong(-1));
+        QCOMPARE(storagetest::count(dbPath(), "GENERIC_CATEGORY"), WAYPOINT_NAMES.size());
+        QCOMPARE(m_settings->defaultWaypointCategoryId(), defaultId);
+        QCOMPARE(m_settings->searchCategoryId(), qlonglong(-1));
+    }
+
     void getCategoryForId()
     {
         std::unique_ptr<CategoryManager> manager = create(GenericCategory::CT_Track);
