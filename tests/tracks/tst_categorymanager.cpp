@@ -5,6 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -159,6 +160,19 @@ private slots:
         QCOMPARE(storagetest::count(dbPath(), "GENERIC_CATEGORY"), expected.size());
         QCOMPARE(again->defaultCategory()->dbRowId(), defaultId);
         QCOMPARE(again->categoryType(), GenericCategory::CategoryType(type));
+    }
+
+    // Built-in categories are named in the language of the first start and keep those names.
+    void builtInNamesInTheCurrentLanguage()
+    {
+        const auto english = qScopeGuard([this]() { m_settings->selectLanguage(QStringLiteral("en")); });
+        m_settings->selectLanguage(QStringLiteral("de"));
+        create(GenericCategory::CT_Track);
+        m_settings->selectLanguage(QStringLiteral("en"));
+        QCOMPARE(Translator::instance()->strDefault(), QStringLiteral("Default"));
+        std::unique_ptr<CategoryManager> manager = create(GenericCategory::CT_Track);
+        QCOMPARE(manager->sourceCategories()->at(0)->name(), QStringLiteral("Standard"));
+        QCOMPARE(manager->sourceCategories()->at(9)->name(), QStringLiteral("Wandern"));
     }
 
     // The stored default is honoured; a stale one falls back to the first category, whose id
