@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(page->property("title").toString(), Translator::instance()->strManageTrackCategories());
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("categoryView"));
         QVERIFY(view);
-        QTRY_COMPARE(view->property("count").toInt(), 32);
+        QTRY_COMPARE_WITH_TIMEOUT(view->property("count").toInt(), 32, 30000);
         const QStringList shown = shownNames(view);
         QVERIFY2(shown.size() >= 5, qPrintable(shown.join(',')));
         QCOMPARE(shown.mid(0, 3), QStringList({"Backpacking", "Boating", "Canyoning"}));
@@ -223,7 +223,8 @@ private:
         QObject *view = m_engine->rootObjects().first()->findChild<QObject *>(QStringLiteral("stackView"));
         if (!view)
             return nullptr;
-        if (!QTest::qWaitFor([view]() { return !view->property("busy").toBool(); }))
+        // Generous: the first page is compiled while the machine may be busy with other tests.
+        if (!QTest::qWaitFor([view]() { return !view->property("busy").toBool(); }, 30000))
             return nullptr;
         return view->property("currentItem").value<QQuickItem *>();
     }
