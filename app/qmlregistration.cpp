@@ -59,6 +59,7 @@
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
 #include "tracks/trackpoint.h"
+#include "tracks/trackpointlistmodelwrapper.h"
 #include "tracks/tracksegment.h"
 #include "tracks/tracksegmentlist.h"
 #include "tracks/waypointcategorymanager.h"
@@ -186,6 +187,7 @@ void registerQmlTypes()
     uncreatable<TextInputObject>("TextInputObject");
     // A gadget, not an object: QML sees its fields and cannot create it.
     qmlRegisterUncreatableMetaObject(TrackPoint::staticMetaObject, URI, MAJOR, MINOR, "TrackPoint", QString());
+    uncreatable<TrackPointListModelWrapper>("TrackPointListModelWrapper");
     uncreatable<AbstractSensorSource>("AbstractSensorSource");
     uncreatable<AbstractSensorSourceList>("AbstractSensorSourceList");
     uncreatable<SensorManager>("SensorManager");
