@@ -34,6 +34,7 @@
 #include "platform/location/geomapplugin.h"
 #include "platform/location/geomappolyline.h"
 #include "platform/location/geomapquickitem.h"
+#include "search/abstractreversegeocodeprovider.h"
 #include "search/poisearchmanager.h"
 #include "search/routesearchmanager.h"
 #include "search/routinginstruction.h"
@@ -197,6 +198,7 @@ void registerQmlTypes()
     uncreatable<GenericFolder>("GenericFolder");
     uncreatable<SortedGenericFolderList>("SortedGenericFolderList");
     uncreatable<GenericFolderManager>("GenericFolderManager");
+    uncreatable<AbstractReverseGeoCodeProvider>("AbstractReverseGeoCodeProvider");
     // CoordinateProjection closes the table of uncreatable types.
     uncreatable<CoordinateProjection>("CoordinateProjection");
 
