@@ -290,31 +290,25 @@ void addLiveTrackingFields(const Builder &b, Translator *texts)
 ComboBoxField *AppManager::createTemperatureUnitField()
 {
     Translator *texts = Translator::instance();
-    auto *field = new ComboBoxField(texts->strTemperatureUnit());
-    SettingsFieldBuilder::fillEnumComboBox(field,
-                                           {{texts->strCelsius(), UnitHandler::Celsius},
-                                            {texts->strFahrenheit(), UnitHandler::Fahrenheit},
-                                            {texts->strKelvin(), UnitHandler::Kelvin}},
-                                           int(m_globalSettings->temperatureUnit()));
-    SettingsFieldBuilder::connectEnumComboBox(
-        field, this,
+    return SettingsFieldBuilder::createEnumComboBox(
+        texts->strTemperatureUnit(),
+        {{texts->strCelsius(), UnitHandler::Celsius},
+         {texts->strFahrenheit(), UnitHandler::Fahrenheit},
+         {texts->strKelvin(), UnitHandler::Kelvin}},
+        int(m_globalSettings->temperatureUnit()), this,
         SettingsFieldBuilder::enumWriter<UnitConstants::Temperature>(m_globalSettings, &S::set_temperatureUnit));
-    return field;
 }
 
 ComboBoxField *AppManager::createDistanceMetricField()
 {
     Translator *texts = Translator::instance();
-    auto *field = new ComboBoxField(texts->strDistanceMetric());
-    SettingsFieldBuilder::fillEnumComboBox(field,
-                                           {{texts->strMetric(), UnitHandler::Metric},
-                                            {texts->strImperial(), UnitHandler::Imperial},
-                                            {texts->strNautic(), UnitHandler::Nautic}},
-                                           int(m_globalSettings->distanceMetric()));
-    SettingsFieldBuilder::connectEnumComboBox(
-        field, this,
+    return SettingsFieldBuilder::createEnumComboBox(
+        texts->strDistanceMetric(),
+        {{texts->strMetric(), UnitHandler::Metric},
+         {texts->strImperial(), UnitHandler::Imperial},
+         {texts->strNautic(), UnitHandler::Nautic}},
+        int(m_globalSettings->distanceMetric()), this,
         SettingsFieldBuilder::enumWriter<UnitConstants::DistanceMetric>(m_globalSettings, &S::set_distanceMetric));
-    return field;
 }
 
 void AppManager::showAppSettings()

@@ -45,6 +45,15 @@ IntInputField *SettingsFieldBuilder::addIntInput(const QString &label, Getter<in
                writer(setter));
 }
 
+ComboBoxField *SettingsFieldBuilder::createEnumComboBox(const QString &label, const EnumRows &rows, int value,
+                                                        QObject *context, const std::function<void(int)> &write)
+{
+    auto *field = new ComboBoxField(label);
+    fillEnumComboBox(field, rows, value);
+    connectEnumComboBox(field, context, write);
+    return field;
+}
+
 void SettingsFieldBuilder::fillEnumComboBox(ComboBoxField *field, const EnumRows &rows, int value)
 {
     for (const auto &row : rows)

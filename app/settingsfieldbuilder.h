@@ -102,6 +102,10 @@ public:
         return field;
     }
 
+    /// A new combo box bound to an enumeration, without parent or section: rows appended,
+    /// the current row chosen, then its index changes connected to write (context: context).
+    static ComboBoxField *createEnumComboBox(const QString &label, const EnumRows &rows, int value, QObject *context,
+                                             const std::function<void(int)> &write);
     /// Appends rows to the combo box and makes current the first row whose value is value
     /// (none when no row carries it).
     static void fillEnumComboBox(ComboBoxField *field, const EnumRows &rows, int value);
