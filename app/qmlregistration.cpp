@@ -21,6 +21,7 @@
 #include "maps/mapmanager.h"
 #include "maps/mapsforgestylesettings.h"
 #include "maps/mapstyleobject.h"
+#include "maps/sortedmapfileobjectlist.h"
 #include "maps/stylemanager.h"
 #include "media/mediaentry.h"
 #include "media/mediaentrylist.h"
@@ -74,6 +75,7 @@
 #include "ui/translator.h"
 #include "waypoints/abstractoverlay.h"
 #include "waypoints/abstractoverlaylist.h"
+#include "waypoints/sortedabstractoverlaylist.h"
 #include "waypoints/abstractwaypoint.h"
 #include "waypoints/abstractwaypointlist.h"
 #include "waypoints/bookmarkoverlay.h"
@@ -142,6 +144,7 @@ void registerQmlTypes()
     uncreatable<MenuInfoItemList>("MenuInfoItemList");
     uncreatable<MapManager>("MapManager");
     uncreatable<MapFileObject>("MapFileObject");
+    uncreatable<SortedMapFileObjectList>("SortedMapFileObjectList");
     uncreatable<MapStyleObject>("MapStyleObject");
     uncreatable<AbstractManager>("AbstractManager");
     uncreatable<AbstractListManager>("AbstractListManager");
@@ -187,6 +190,7 @@ void registerQmlTypes()
     uncreatable<OverlayManager>("OverlayManager");
     uncreatable<AbstractOverlay>("AbstractOverlay");
     uncreatable<AbstractOverlayList>("AbstractOverlayList");
+    uncreatable<SortedAbstractOverlayList>("SortedAbstractOverlayList");
     uncreatable<BookmarkOverlay>("BookmarkOverlay");
     uncreatable<MapsforgePoiOverlay>("MapsforgePoiOverlay");
     uncreatable<PoiSearchManager>("PoiSearchManager");
