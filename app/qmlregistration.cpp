@@ -36,6 +36,7 @@
 #include "platform/location/geomappolyline.h"
 #include "platform/location/geomapquickitem.h"
 #include "search/abstractpoisearchprovider.h"
+#include "search/abstractreversegeocodeprovider.h"
 #include "search/abstractsearchprovider.h"
 #include "search/abstractsearchproviderlist.h"
 #include "search/poisearchmanager.h"
@@ -211,6 +212,7 @@ void registerQmlTypes()
     uncreatable<GenericFolder>("GenericFolder");
     uncreatable<SortedGenericFolderList>("SortedGenericFolderList");
     uncreatable<GenericFolderManager>("GenericFolderManager");
+    uncreatable<AbstractReverseGeoCodeProvider>("AbstractReverseGeoCodeProvider");
     // CoordinateProjection closes the table of uncreatable types.
     uncreatable<CoordinateProjection>("CoordinateProjection");
 

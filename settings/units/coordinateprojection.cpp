@@ -107,18 +107,25 @@ void CoordinateProjection::updateCoordinateProjection(const QString &projection)
         return;
     }
 
-    if (transform->isGeographic()) {
-        update_coordinateType(CT_Degrees);
-    } else {
-        QString unit = unitsParameter(entry->definition);
+    // The transformation is in place before the change signals, so whoever follows them
+    // converts with the new system.
+    const bool geographic = transform->isGeographic();
+    QString unit;
+    if (!geographic) {
+        unit = unitsParameter(entry->definition);
         if (unit.isEmpty())
             unit = transform->axisUnitName();
+    }
+    {
+        QMutexLocker locker(&m_mutex);
+        m_transform = std::move(transform);
+    }
+    if (geographic) {
+        update_coordinateType(CT_Degrees);
+    } else {
         update_unitString(unit);
         update_coordinateType(CT_Cartesian);
     }
-
-    QMutexLocker locker(&m_mutex);
-    m_transform = std::move(transform);
 }
 
 Point3D CoordinateProjection::convertFromWGS84(double lat, double lon, double alt) const
