@@ -8,7 +8,7 @@ class AbstractSensorSource : public QObject
 {
     Q_OBJECT
 public:
-    enum SensorPluginType {
+    enum SensorPluginType : int {
         SPT_DefaultLocation = 0,
         SPT_WebserverLocation = 1,
         SPT_DefaultCompass = 2

@@ -23,7 +23,7 @@ class AbstractWaypoint : public QObject
     Q_PROPERTY(bool moveable READ moveable NOTIFY moveableChanged)
 
 public:
-    enum WaypointType {
+    enum WaypointType : int {
         WP_Track = 0,
         WP_MapsforgePoi = 1,
         WP_SearchResult = 2,

@@ -26,14 +26,14 @@ class UnitHandler : public QObject
     Q_PROPERTY(CoordinateProjection *coordinateProjection READ coordinateProjection NOTIFY coordinateProjectionChanged)
 
 public:
-    enum DistanceMetric {
+    enum DistanceMetric : int {
         Metric = 0,
         Imperial = 1,
         Nautic = 2
     };
     Q_ENUM(DistanceMetric)
 
-    enum Temperature {
+    enum Temperature : int {
         Celsius = 0,
         Fahrenheit = 1,
         Kelvin = 2

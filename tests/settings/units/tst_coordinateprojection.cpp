@@ -276,6 +276,7 @@ private slots:
         QTest::newRow("degrees with direction") << wgs84 << int(AppConstants::CM_DegreesWithDirection) << 0.0
                                                 << 12.25 << QString::fromUtf8("47° 30' 0.0\" N, 8° 30' 0.0\" E (12.3)");
         QTest::newRow("unknown mode") << wgs84 << 7 << 0.0 << -1.0 << QString();
+        QTest::newRow("mode 999") << wgs84 << 999 << 0.0 << -1.0 << QString();
         QTest::newRow("geographic target drops the altitude")
             << "EPSG:4258" << int(AppConstants::CM_Decimal) << 400.0 << -1.0
             << QString::fromUtf8("47.50000°, 8.50000°");
