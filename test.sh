@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 ./scripts/build.sh
+# No cycle between the libraries, no link or include from a lower layer to a higher one.
+python3 ./scripts/check-library-graph.py build
 cd build
 # Mesa's OpenGL under Xvfb: Qt Quick renders exactly as on a desktop.
 export QT_QPA_PLATFORM=xcb

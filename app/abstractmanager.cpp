@@ -1,10 +1,11 @@
 #include "app/abstractmanager.h"
 
+#include <QMetaMethod>
+
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "app/progressobject.h"
 #include "app/questionobject.h"
-#include "core/storage/databasemanager.h"
 #include "elevation/abstractelevationdataprovider.h"
 #include "settings/globalsettings.h"
 #include "ui/fontawesomesymbols.h"
@@ -12,10 +13,21 @@
 #include "ui/listselectionobject.h"
 #include "ui/translator.h"
 
+namespace {
+
+// Connects a signal of one manager to the signal of the same name of another.
+template<typename Signal>
+void relay(AbstractManager *sender, Signal signal, AbstractManager *receiver)
+{
+    const QMetaMethod method = QMetaMethod::fromSignal(signal);
+    QObject::connect(sender, method, receiver, method);
+}
+
+} // namespace
+
 AbstractManager::AbstractManager(QObject *parent)
     : QObject(parent)
     , m_globalSettings(GlobalSettings::instance())
-    , m_databaseManager(DatabaseManager::instance())
     , m_topMenus(new MenuInfoItemList(this))
     , m_bottomMenus(new MenuInfoItemList(this))
 {
@@ -26,6 +38,33 @@ AbstractManager::~AbstractManager() = default;
 void AbstractManager::updateMenus()
 {
     createMenus(FontAwesomeSymbols::instance(), Translator::instance());
+}
+
+void AbstractManager::registerManager(AbstractManager *manager)
+{
+    if (!manager)
+        return;
+    // Signal to signal by meta method: some request objects are only declared here.
+    relay(manager, &AbstractManager::requestFilePicker, this);
+    relay(manager, &AbstractManager::showMessageDialog, this);
+    relay(manager, &AbstractManager::showQuestionDialog, this);
+    relay(manager, &AbstractManager::showProgressDialog, this);
+    relay(manager, &AbstractManager::showListSelectionDialog, this);
+    relay(manager, &AbstractManager::requestCurrentSubViewClose, this);
+    relay(manager, &AbstractManager::requestAllSubViewsClose, this);
+    relay(manager, &AbstractManager::showFieldEdit, this);
+    relay(manager, &AbstractManager::showIconPicker, this);
+    relay(manager, &AbstractManager::showColorPicker, this);
+    relay(manager, &AbstractManager::moveMapCenter, this);
+    relay(manager, &AbstractManager::showTextInputDialog, this);
+    relay(manager, &AbstractManager::showMediaManager, this);
+    relay(manager, &AbstractManager::showPhotoViewer, this);
+    relay(manager, &AbstractManager::showAudioPlayer, this);
+    relay(manager, &AbstractManager::showAudioRecorder, this);
+    relay(manager, &AbstractManager::showFieldEditDialog, this);
+    relay(manager, &AbstractManager::showToast, this);
+    relay(manager, &AbstractManager::requestNavigateTo, this);
+    relay(this, &AbstractManager::urlReceived, manager);
 }
 
 void AbstractManager::handleClose(int windowId)

@@ -9,7 +9,6 @@
 class AbstractElevationDataProvider;
 class AudioRecorderObject;
 class ColorObject;
-class DatabaseManager;
 class FilePickerObject;
 class FontAwesomeSymbols;
 class GenericFieldList;
@@ -29,7 +28,11 @@ class Translator;
 /// bottomMenus), fills list models, and asks QML for every dialog by emitting one of the
 /// request signals below with a request object it created; the answer comes back through
 /// that object's own signal. Requests reach QML through the application manager, which
-/// relays the signals of every manager registered with it (AppManager::registerManager).
+/// relays the signals of every manager registered with it (registerManager).
+///
+/// The base holds the settings object but no storage: a manager that stores data is handed
+/// the storage facade by its owner (constructor or setter), so a manager that stores nothing
+/// links neither SQLite nor the record classes.
 ///
 /// Lifecycle: the manager lives as long as its parent; both menu lists and everything made
 /// with the manager as parent die with it. A derived manager builds its members, then calls
@@ -59,6 +62,13 @@ public:
 
     /// Runs createMenus with the process-wide glyph table and text catalogue.
     void updateMenus();
+
+    /// Makes the manager's dialog requests reach QML as this manager's signals of the same
+    /// names, and this manager's urlReceived reach the manager. The application manager
+    /// registers every manager it owns; a manager that QML creates registers itself with the
+    /// manager QML hands it (its appManager property), so it needs nothing of the application
+    /// manager but this.
+    void registerManager(AbstractManager *manager);
 
     /// QML calls it when the user closes the manager's page or window; by default it asks
     /// for that window's current sub view to be closed.
@@ -124,8 +134,6 @@ protected:
     void addCloseMenuEntry();
 
     QPointer<GlobalSettings> m_globalSettings;
-    /// Null while no database is open.
-    QPointer<DatabaseManager> m_databaseManager;
 
 private:
     MenuInfoItemList *m_topMenus;

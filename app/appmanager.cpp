@@ -54,14 +54,6 @@ QStringList lowerSuffixes(const QList<FilePickerExtension> &extensions)
     return suffixes;
 }
 
-// Connects a signal of one manager to the signal of the same name of another.
-template<typename Signal>
-void relay(AbstractManager *sender, Signal signal, AbstractManager *receiver)
-{
-    const QMetaMethod method = QMetaMethod::fromSignal(signal);
-    QObject::connect(sender, method, receiver, method);
-}
-
 bool isApplicationEvent(QEvent::Type type)
 {
     return type == MapInitializedEvent::type() || type == MapFileEvent::type() || type == NewFileEvent::type()
@@ -131,33 +123,6 @@ AppManager::~AppManager()
     if (QCoreApplication *app = QCoreApplication::instance())
         app->removeEventFilter(this);
     qCDebug(lcApp) << "AppManager destroyed";
-}
-
-void AppManager::registerManager(AbstractManager *manager)
-{
-    if (!manager)
-        return;
-    // Signal to signal by meta method: some request objects are only declared here.
-    relay(manager, &AbstractManager::requestFilePicker, this);
-    relay(manager, &AbstractManager::showMessageDialog, this);
-    relay(manager, &AbstractManager::showQuestionDialog, this);
-    relay(manager, &AbstractManager::showProgressDialog, this);
-    relay(manager, &AbstractManager::showListSelectionDialog, this);
-    relay(manager, &AbstractManager::requestCurrentSubViewClose, this);
-    relay(manager, &AbstractManager::requestAllSubViewsClose, this);
-    relay(manager, &AbstractManager::showFieldEdit, this);
-    relay(manager, &AbstractManager::showIconPicker, this);
-    relay(manager, &AbstractManager::showColorPicker, this);
-    relay(manager, &AbstractManager::moveMapCenter, this);
-    relay(manager, &AbstractManager::showTextInputDialog, this);
-    relay(manager, &AbstractManager::showMediaManager, this);
-    relay(manager, &AbstractManager::showPhotoViewer, this);
-    relay(manager, &AbstractManager::showAudioPlayer, this);
-    relay(manager, &AbstractManager::showAudioRecorder, this);
-    relay(manager, &AbstractManager::showFieldEditDialog, this);
-    relay(manager, &AbstractManager::showToast, this);
-    relay(manager, &AbstractManager::requestNavigateTo, this);
-    relay(this, &AbstractManager::urlReceived, manager);
 }
 
 bool AppManager::acceptDroppedUrls(const QList<QUrl> &)

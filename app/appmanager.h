@@ -78,10 +78,6 @@ public:
     /// The settings dialog's search state between openings; never stored.
     QVariantMap &searchStates() { return m_searchStates; }
 
-    /// Makes the manager's dialog requests reach QML as this manager's signals of the same
-    /// names, and this manager's urlReceived reach the manager.
-    void registerManager(AbstractManager *manager);
-
     /// Whether QML may accept a drop: always.
     Q_INVOKABLE bool acceptDroppedUrls(const QList<QUrl> &urls);
     /// Imports the local files of the dropped URLs, in order.

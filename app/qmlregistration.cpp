@@ -22,6 +22,7 @@
 #include "media/mediaentrylist.h"
 #include "media/sortedmediaentrylist.h"
 #include "online/livetrackingmanager.h"
+#include "online/wifiuploader.h"
 #include "platform/location/geomap.h"
 #include "platform/location/geomapcircle.h"
 #include "platform/location/geomapitembase.h"
@@ -69,8 +70,13 @@
 #include "waypoints/abstractwaypoint.h"
 #include "waypoints/abstractwaypointlist.h"
 #include "waypoints/bookmarkoverlay.h"
+#include "waypoints/genericfolder.h"
+#include "waypoints/genericfoldermanager.h"
+#include "waypoints/groundspeakcachepoint.h"
 #include "waypoints/mapsforgepoioverlay.h"
 #include "waypoints/overlaymanager.h"
+#include "waypoints/sortedabstractwaypointlist.h"
+#include "waypoints/sortedgenericfolderlist.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/trackwaypointlist.h"
 
@@ -118,6 +124,7 @@ void registerQmlTypes()
     creatable<FontAwesomeSymbols>("FontAwesomeSymbols");
     creatable<IconManager>("IconManager");
     creatable<ColorManager>("ColorManager");
+    creatable<WifiUploader>("WifiUploader");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
@@ -151,6 +158,7 @@ void registerQmlTypes()
     uncreatable<SortedMediaEntryList>("SortedMediaEntryList");
     uncreatable<AbstractWaypoint>("AbstractWaypoint");
     uncreatable<AbstractWaypointList>("AbstractWaypointList");
+    uncreatable<SortedAbstractWaypointList>("SortedAbstractWaypointList");
     uncreatable<Track>("Track");
     uncreatable<TrackWaypoint>("TrackWaypoint");
     uncreatable<TrackWaypointList>("TrackWaypointList");
@@ -174,6 +182,9 @@ void registerQmlTypes()
     uncreatable<PoiSearchManager>("PoiSearchManager");
     uncreatable<RouteSearchManager>("RouteSearchManager");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
+    uncreatable<GenericFolder>("GenericFolder");
+    uncreatable<SortedGenericFolderList>("SortedGenericFolderList");
+    uncreatable<GenericFolderManager>("GenericFolderManager");
     // CoordinateProjection closes the table of uncreatable types.
     uncreatable<CoordinateProjection>("CoordinateProjection");
 
@@ -183,6 +194,7 @@ void registerQmlTypes()
     qmlRegisterSingletonType<UnitHandler>(URI, MAJOR, MINOR, "UnitHandler", unitHandlerProvider);
 
     // Value types with stream operators.
+    GroundSpeakCachePoint::registerMetaType();
     RoutingInstruction::registerMetaType();
 
     qRegisterMetaType<Point3D>("Point3D");

@@ -7,10 +7,9 @@ class ListSelectionObject;
 class ProgressObject;
 class QuestionObject;
 
-/// The base of the elevation data providers, which look up ground altitudes. Declared here
-/// with what the manager bases rely on (the factory, the silent mode and the dialog
-/// requests); the providers themselves come with the elevation subsystem, which then takes
-/// this header over into its own library.
+/// The base of the elevation data providers, which look up ground altitudes: the factory, the
+/// silent mode and the dialog requests that the manager bases rely on. The providers
+/// themselves join this library when the elevation subsystem brings them.
 class AbstractElevationDataProvider : public QObject
 {
     Q_OBJECT

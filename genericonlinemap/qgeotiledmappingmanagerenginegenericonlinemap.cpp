@@ -176,18 +176,25 @@ void QGeoTiledMappingManagerEngineGenericOnlineMap::unloadMap()
 
 void QGeoTiledMappingManagerEngineGenericOnlineMap::reloadStyle()
 {
+    // The record may have been edited since it was set (theme file, style menu, hill
+    // shading); a deleted record, or a style set as a snapshot, keeps the last snapshot.
+    const TileStyleSnapshot style =
+        m_currentStyle ? TileStyleSnapshot::fromStyle(m_currentStyle) : fetcher()->currentStyle();
     fetcher()->cancelAllRequests();
     const int version = raiseTileVersion();
     cache()->clearStyleCache(version);
-    fetcher()->reloadStyle(version);
+    fetcher()->reloadStyle(version, style);
     setTileVersion(version);
 }
 
 void QGeoTiledMappingManagerEngineGenericOnlineMap::reloadMap()
 {
+    // As reloadStyle(): the map's values (its per-map options among them) taken anew.
+    const TileMapSnapshot map =
+        m_currentMap ? TileMapSnapshot::fromMap(m_currentMap, globalSettings()) : fetcher()->currentMap();
     fetcher()->cancelAllRequests();
     const int version = raiseTileVersion();
     cache()->clearCache(version);
-    fetcher()->reloadMap(version);
+    fetcher()->reloadMap(version, map);
     setTileVersion(version);
 }

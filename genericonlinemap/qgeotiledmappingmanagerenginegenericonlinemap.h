@@ -59,7 +59,9 @@ public:
     void setMap(const TileMapSnapshot &map, const TileStyleSnapshot &style, const QList<TileMapSnapshot> &allMaps);
     void setStyle(const TileStyleSnapshot &style);
     void unloadMap();
+    /// Takes the current style record's values anew (an edit since setStyle() counts).
     void reloadStyle();
+    /// Takes the current map record's values anew (an edit since setMap() counts).
     void reloadMap();
 
     QString getMapId() const { return m_mapId; }

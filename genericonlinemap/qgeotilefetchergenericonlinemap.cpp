@@ -6,6 +6,7 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include "genericonlinemap/abstracttileproviderthread.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/genericgeotiledmapreply.h"
 #include "genericonlinemap/maprequestqueue.h"
@@ -14,12 +15,24 @@
 #include "genericonlinemap/tilepluginlogging.h"
 #include "genericonlinemap/tileurltemplate.h"
 
+namespace {
+
+// The provider thread class of each offline map kind. A provider class joins this library
+// and adds its row here; a kind without a row is answered with the empty finished reply.
+QHash<int, TileProviderClass> builtInProviderClasses()
+{
+    return {};
+}
+
+} // namespace
+
 QGeoTileFetcherGenericOnlineMap::QGeoTileFetcherGenericOnlineMap(MapPluginGlobalSettings *settings,
                                                                  GeoTiledMappingEngine *engine)
     : GeoTileFetcher(engine),
       m_networkAccessManager(getSharedNetworkAccessManager()),
       m_settings(settings),
-      m_requestQueue(new MapRequestQueue(this))
+      m_requestQueue(new MapRequestQueue(this)),
+      m_providerClasses(builtInProviderClasses())
 {
     m_settingsSnapshot = TilePluginSettingsSnapshot::fromSettings(this->settings());
 }
@@ -27,6 +40,10 @@ QGeoTileFetcherGenericOnlineMap::QGeoTileFetcherGenericOnlineMap(MapPluginGlobal
 QGeoTileFetcherGenericOnlineMap::~QGeoTileFetcherGenericOnlineMap()
 {
     cancelAllRequests();
+    // Deleted here, while the fetcher is whole, rather than with its children: the thread
+    // finishes the requests it still holds.
+    QMutexLocker locker(&m_mutex);
+    deleteProviderThread();
 }
 
 MapPluginGlobalSettings *QGeoTileFetcherGenericOnlineMap::settings() const
@@ -122,9 +139,35 @@ GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::sendRequest(const GeoTileSpec
 
 GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::getProviderTile(const GeoTileSpec &spec)
 {
-    // Offline kinds are served by the engine's provider thread; a kind without one has
-    // nothing to offer, and every request is still answered.
-    return emptyReply(spec);
+    // Queued only while the thread has the fetcher's version (both are set by every engine
+    // operation); the thread itself tests the version of the spec.
+    if (!m_providerThread || m_providerThread->tileVersion() != m_tileVersion)
+        return emptyReply(spec);
+    auto *reply = new GenericGeoTiledMapReply(m_requestQueue, spec);
+    m_requestQueue->addRequest(reply);
+    m_providerThread->enqueueRequest(reply->request());
+    return reply;
+}
+
+void QGeoTileFetcherGenericOnlineMap::deleteProviderThread()
+{
+    delete m_providerThread;
+    m_providerThread = nullptr;
+}
+
+void QGeoTileFetcherGenericOnlineMap::setProviderClass(int mapType, const TileProviderClass &providerClass)
+{
+    QMutexLocker locker(&m_mutex);
+    if (providerClass.isValid())
+        m_providerClasses.insert(mapType, providerClass);
+    else
+        m_providerClasses.remove(mapType);
+}
+
+AbstractTileProviderThread *QGeoTileFetcherGenericOnlineMap::providerThread() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_providerThread;
 }
 
 void QGeoTileFetcherGenericOnlineMap::setMap(const TileMapSnapshot &map, const TileStyleSnapshot &style,
@@ -138,6 +181,22 @@ void QGeoTileFetcherGenericOnlineMap::setMap(const TileMapSnapshot &map, const T
     m_allMaps = allMaps;
     m_cachedTiles = cachedTiles;
     m_settingsSnapshot = TilePluginSettingsSnapshot::fromSettings(settings());
+
+    const TileProviderClass providerClass = m_providerClasses.value(map.mapType);
+    if (!providerClass.isValid()) {
+        deleteProviderThread();
+        return;
+    }
+    if (!providerClass.isClassOf(m_providerThread)) {
+        // Deleting waits for the tile the old thread is producing.
+        deleteProviderThread();
+        m_providerThread = providerClass.create(m_settings.data(), this);
+        connect(m_providerThread, &AbstractTileProviderThread::mapfileOpenError, this,
+                &QGeoTileFetcherGenericOnlineMap::mapError);
+        connect(m_providerThread, &AbstractTileProviderThread::stylefileOpenError, this,
+                &QGeoTileFetcherGenericOnlineMap::mapError);
+    }
+    m_providerThread->setMap(map, style, tileVersion, allMaps, cachedTiles);
 }
 
 void QGeoTileFetcherGenericOnlineMap::setStyle(const TileStyleSnapshot &style, int tileVersion,
@@ -148,6 +207,8 @@ void QGeoTileFetcherGenericOnlineMap::setStyle(const TileStyleSnapshot &style, i
     m_tileVersion = tileVersion;
     m_cachedTiles = cachedTiles;
     m_settingsSnapshot = TilePluginSettingsSnapshot::fromSettings(settings());
+    if (m_providerThread)
+        m_providerThread->setStyle(style, tileVersion, cachedTiles);
 }
 
 void QGeoTileFetcherGenericOnlineMap::unloadMap(int tileVersion)
@@ -158,26 +219,41 @@ void QGeoTileFetcherGenericOnlineMap::unloadMap(int tileVersion)
     m_style = TileStyleSnapshot();
     m_allMaps.clear();
     m_cachedTiles.clear();
+    deleteProviderThread();
 }
 
-void QGeoTileFetcherGenericOnlineMap::reloadStyle(int tileVersion)
+void QGeoTileFetcherGenericOnlineMap::reloadStyle(int tileVersion, const TileStyleSnapshot &style)
 {
     QMutexLocker locker(&m_mutex);
     m_tileVersion = tileVersion;
+    m_style = style;
     m_settingsSnapshot = TilePluginSettingsSnapshot::fromSettings(settings());
+    if (m_providerThread)
+        m_providerThread->reloadStyle(tileVersion, style);
 }
 
-void QGeoTileFetcherGenericOnlineMap::reloadMap(int tileVersion)
+void QGeoTileFetcherGenericOnlineMap::reloadMap(int tileVersion, const TileMapSnapshot &map)
 {
     QMutexLocker locker(&m_mutex);
     m_tileVersion = tileVersion;
+    if (m_map.valid && map.valid)
+        m_map = map;
     m_settingsSnapshot = TilePluginSettingsSnapshot::fromSettings(settings());
+    if (m_providerThread)
+        m_providerThread->setTileVersion(tileVersion, map);
 }
 
 void QGeoTileFetcherGenericOnlineMap::cancelAllRequests()
 {
     QMutexLocker locker(&m_mutex);
-    m_requestQueue->abortAll();
+    if (m_providerThread) {
+        // The thread aborts the replies it has not started; the one it produces is
+        // answered later, and nothing else is pending for an offline map.
+        m_providerThread->abortQueuedRequests();
+        m_requestQueue->clear();
+    } else {
+        m_requestQueue->abortAll();
+    }
 }
 
 void QGeoTileFetcherGenericOnlineMap::setTransferTimeout(int milliseconds)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QPointer>
@@ -7,10 +8,12 @@
 #include "genericonlinemap/mappluginglobalsettings.h"
 #include "genericonlinemap/tilemapsnapshot.h"
 #include "genericonlinemap/tilepluginsettingssnapshot.h"
+#include "genericonlinemap/tileproviderclass.h"
 #include "genericonlinemap/tilestylesnapshot.h"
 #include "platform/location/geotilefetcher.h"
 
 class QNetworkAccessManager;
+class AbstractTileProviderThread;
 class GeoTiledMapReply;
 class MapRequestQueue;
 
@@ -23,15 +26,23 @@ class MapRequestQueue;
 /// - online and online-overlay maps: a GET of the filled URL template; WMS maps: the same
 ///   with the tile's bounding box; both through the shared network access manager with the
 ///   map's User-Agent and headers, following redirects, with a transfer time-out;
-/// - offline kinds: a provider reply filled by the engine's provider thread; until a
-///   provider thread exists for the kind, the empty finished reply.
+/// - offline kinds: a provider reply filled by the engine's provider thread, while the
+///   thread has the fetcher's tile version; a kind without a row in the provider table,
+///   or a thread of another version, gets the empty finished reply.
 /// Every request it takes is answered: a pending reply finishes when its transfer ends,
 /// is aborted or times out. The engine calls the operations below at each of its own
 /// operations, after cancelAllRequests(). Each operation snapshots the settings for the
 /// worker threads.
 ///
+/// The provider thread: at most one, a child of the fetcher, of the class that the
+/// provider table names for the current map's kind. setMap() keeps it while the next map
+/// needs the same class and otherwise deletes it (which waits for the tile it produces)
+/// and creates one of the needed class; an online map or unloadMap() deletes it. Its open
+/// errors leave as mapError().
+///
 /// Locking: a non-recursive mutex held by every operation (all on the GUI thread); none
-/// of them calls another locked one. Lock order: this mutex before the request queue's.
+/// of them calls another locked one. Lock order: this mutex before the provider thread's,
+/// before the request queue's.
 class QGeoTileFetcherGenericOnlineMap : public GeoTileFetcher
 {
     Q_OBJECT
@@ -46,10 +57,22 @@ public:
                 const QList<TileMapSnapshot> &allMaps, const QList<GeoTileSpec> &cachedTiles);
     void setStyle(const TileStyleSnapshot &style, int tileVersion, const QList<GeoTileSpec> &cachedTiles);
     void unloadMap(int tileVersion);
-    void reloadStyle(int tileVersion);
-    void reloadMap(int tileVersion);
-    /// Aborts every pending reply; each finishes (network replies without data).
+    /// The style snapshot is taken anew by the engine; the provider thread reloads it.
+    void reloadStyle(int tileVersion, const TileStyleSnapshot &style);
+    /// The map snapshot is taken anew by the engine; the provider thread takes it with the
+    /// version at once, so requests of that version are served without delay.
+    void reloadMap(int tileVersion, const TileMapSnapshot &map);
+    /// Without a provider thread aborts every pending reply (each finishes; network
+    /// replies without data). With one, the thread aborts its queued replies and the rest
+    /// of the request queue is forgotten: the reply in production finishes with its answer.
     void cancelAllRequests();
+
+    /// Replaces the provider class of a map kind in this fetcher's provider table; an
+    /// invalid class removes the row. For tools and tests: the built-in rows are set at
+    /// construction. Takes effect at the next setMap().
+    void setProviderClass(int mapType, const TileProviderClass &providerClass);
+    /// The current provider thread, null for online maps and without a map.
+    AbstractTileProviderThread *providerThread() const;
 
     /// Time-out of a transfer in which no data arrives, in ms (default 20000).
     void setTransferTimeout(int milliseconds);
@@ -74,6 +97,8 @@ private:
     GeoTiledMapReply *transparentTile(const GeoTileSpec &spec);
     GeoTiledMapReply *sendRequest(const GeoTileSpec &spec, const QString &url);
     MapPluginGlobalSettings *settings() const;
+    /// Stops and deletes the provider thread; it finishes the requests it still holds.
+    void deleteProviderThread();
 
     QNetworkAccessManager *m_networkAccessManager;
     mutable QMutex m_mutex;
@@ -88,4 +113,6 @@ private:
     TilePluginSettingsSnapshot m_settingsSnapshot;
     int m_tileVersion = -1;
     int m_transferTimeout = 20000;
+    QHash<int, TileProviderClass> m_providerClasses;
+    AbstractTileProviderThread *m_providerThread = nullptr;
 };

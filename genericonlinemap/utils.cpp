@@ -1,6 +1,8 @@
 #include "genericonlinemap/utils.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
 #include <QRandomGenerator>
@@ -252,4 +254,56 @@ QString readFileToString(const QString &path)
         return QString();
     const int end = data.indexOf('\0');
     return QString::fromUtf8(data.constData(), end < 0 ? data.size() : end);
+}
+
+namespace {
+
+// The absolute, clean path with symbolic links followed as far as the path exists; the part
+// that does not exist yet is appended unchanged.
+QString resolvedPath(const QString &path)
+{
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    QString existing = absolute;
+    QString rest;
+    while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
+        const int slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0) {
+            existing.clear();
+            break;
+        }
+        rest.prepend(existing.mid(slash));
+        existing.truncate(slash);
+    }
+    if (existing.isEmpty())
+        return absolute;
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    return QDir::cleanPath((canonical.isEmpty() ? existing : canonical) + rest);
+}
+
+bool isResourcePath(const QString &path)
+{
+    return path.startsWith(QLatin1String(":/"));
+}
+
+bool isSameOrBelow(const QString &path, const QString &folder)
+{
+    if (path == folder)
+        return true;
+    return path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
+} // namespace
+
+bool isPathInsideFolder(const QString &path, const QString &folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    if (isResourcePath(path) || isResourcePath(folder)) {
+        // Cleaning may climb out of the resource root (":/a/../../x" becomes "x").
+        const QString cleanPath = QDir::cleanPath(path);
+        const QString cleanFolder = QDir::cleanPath(folder);
+        return isResourcePath(cleanPath) && isResourcePath(cleanFolder)
+            && isSameOrBelow(cleanPath, cleanFolder);
+    }
+    return isSameOrBelow(resolvedPath(path), resolvedPath(folder));
 }

@@ -51,3 +51,10 @@ QByteArray readFileToByteArray(const QString &path);
 /// The whole file decoded as UTF-8 up to its first zero byte, or a null string when it
 /// cannot be opened.
 QString readFileToString(const QString &path);
+
+/// Whether path names folder itself or something below it. Both are made absolute and
+/// clean, with "." and ".." and, as far as they exist, symbolic links resolved; then they
+/// are compared as whole paths, so "/a/styles2" is not inside "/a/styles". Resource paths
+/// (":/...") are compared as cleaned paths and only with each other. An empty path or
+/// folder is never inside.
+bool isPathInsideFolder(const QString &path, const QString &folder);

@@ -19,7 +19,9 @@ class MediaEntry : public QObject
     Q_PROPERTY(int addedCounter READ addedCounter CONSTANT)
 
 public:
-    enum MediaType {
+    // Stored as an integer with the media of a waypoint: a fixed underlying type keeps any
+    // stored value defined.
+    enum MediaType : int {
         MT_Icon = 0,
         MT_Image = 1,
         MT_Audio = 2

@@ -9,12 +9,17 @@ PACKAGES=(
   qtquickcontrols2-5-dev qtpositioning5-dev qtmultimedia5-dev libqt5sensors5-dev
   libqt5svg5-dev libqt5texttospeech5-dev libqt5charts5-dev qttools5-dev qttools5-dev-tools
   libsqlite3-dev sqlite3 libproj-dev proj-data proj-bin libhttp-parser-dev libzip-dev
+  gdal-bin
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core fonts-font-awesome
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
   qml-module-qtquick-templates2 qml-module-qtquick-layouts qml-module-qtquick-dialogs
   qml-module-qtquick-shapes qml-module-qtqml-models2 qml-module-qtpositioning
   qml-module-qtcharts qml-module-qtmultimedia qml-module-qtgraphicaleffects
   qml-module-qt-labs-platform qml-module-qttest
+  # The map writer that makes test maps from our own .osm files (scripts/make-map.sh).
+  osmosis libmapsforge-java default-jre-headless
+  # The Wi-Fi uploader's style sheet, and the headless browser that tests its pages.
+  libjs-bootstrap chromium chromium-driver python3-selenium
 )
 
 missing=()

@@ -13,7 +13,7 @@
 
 #include "app/enumvalue.h"
 #include "genericonlinemap/settingslogging.h"
-#include "online/backgroundfiledownloader.h"
+#include "genericonlinemap/utils.h"
 #include "ui/translator.h"
 
 // The store key of every setting is the name of its property.
@@ -33,6 +33,9 @@ const char *const TRANSLATION_FOLDER = ":/translations";
 const char *const TRANSLATION_SUFFIX = ".qm";
 const char *const EXPORT_VERSION_KEY = "version";
 const char *const EXPORT_SETTINGS_KEY = "settings";
+// Downloads on the desktop never outlive the program (BackgroundFileDownloader::isSupported),
+// so the background downloader is off until the user turns it on.
+const bool DEFAULT_USE_BACKGROUND_DOWNLOADER = false;
 
 QString windowKey(const char *pattern)
 {
@@ -111,27 +114,6 @@ QVariantMap withStoredSecrets(const QVariantMap &imported, const QVariantMap &st
         }
     }
     return result;
-}
-
-// The path with "." and ".." resolved and, as far as it exists, symbolic links followed.
-QString resolvedPath(const QString &path)
-{
-    QString absolute = QDir::cleanPath(QDir(path).absolutePath());
-    QString existing = absolute;
-    QString rest;
-    while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
-        const int slash = existing.lastIndexOf(QLatin1Char('/'));
-        if (slash <= 0) {
-            existing.clear();
-            break;
-        }
-        rest.prepend(existing.mid(slash));
-        existing.truncate(slash);
-    }
-    if (existing.isEmpty())
-        return absolute;
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
-    return QDir::cleanPath((canonical.isEmpty() ? existing : canonical) + rest);
 }
 
 } // namespace
@@ -251,15 +233,15 @@ void GlobalSettings::loadSettings()
     m_selectedTrackColor = toColour(store.value(KEY(selectedTrackColor), QColor(255, 0, 0)));
     m_selectedTrackWidth = store.value(KEY(selectedTrackWidth), 6).toInt();
     m_trackOpacity = store.value(KEY(trackOpacity), 1.0).toDouble();
-    m_temperatureUnit = enumValue(store.value(KEY(temperatureUnit), int(UnitHandler::Celsius)).toInt(), UnitHandler::Celsius);
-    m_distanceMetric = enumValue(store.value(KEY(distanceMetric), int(UnitHandler::Metric)).toInt(), UnitHandler::Metric);
+    m_temperatureUnit = enumValue(store.value(KEY(temperatureUnit), int(UnitConstants::Celsius)).toInt(), UnitConstants::Celsius);
+    m_distanceMetric = enumValue(store.value(KEY(distanceMetric), int(UnitConstants::Metric)).toInt(), UnitConstants::Metric);
     m_mapScalebarVisible = store.value(KEY(mapScalebarVisible), true).toBool();
     m_mapCenterCrossVisible = store.value(KEY(mapCenterCrossVisible), false).toBool();
     m_mapCoordinateInfoVisible = store.value(KEY(mapCoordinateInfoVisible), true).toBool();
     m_mapCompassVisible = store.value(KEY(mapCompassVisible), true).toBool();
     m_keepScreenOn = store.value(KEY(keepScreenOn), true).toBool();
     m_userScreenScalingFactor = store.value(KEY(userScreenScalingFactor), 1.0).toDouble();
-    m_locationPluginType = enumValue(store.value(KEY(locationPluginType), int(AbstractSensorSource::SPT_DefaultLocation)).toInt(), AbstractSensorSource::SPT_DefaultLocation);
+    m_locationPluginType = enumValue(store.value(KEY(locationPluginType), int(SensorConstants::SPT_DefaultLocation)).toInt(), SensorConstants::SPT_DefaultLocation);
     m_recordingMinLocationDistance = store.value(KEY(recordingMinLocationDistance), 1).toInt();
     m_recordingMinLocationInterval = store.value(KEY(recordingMinLocationInterval), 1000).toInt();
     m_locationGpsComPort = store.value(KEY(locationGpsComPort), QStringLiteral("COM10")).toString();
@@ -268,8 +250,8 @@ void GlobalSettings::loadSettings()
     m_wifiServerPort = store.value(KEY(wifiServerPort), 2000).toInt();
     m_mapDirectionMarkerIconPath = store.value(KEY(mapDirectionMarkerIconPath), QStringLiteral("qrc:/images/location_dir_marker.png")).toString();
     m_overlayMapOpacity = store.value(KEY(overlayMapOpacity), 0.5).toDouble();
-    m_chartXAxisMode = enumValue(store.value(KEY(chartXAxisMode), int(ChartManager::X_Distance)).toInt(), ChartManager::X_Distance);
-    m_chartYAxisMode = enumValue(store.value(KEY(chartYAxisMode), int(ChartManager::Y_Altitude)).toInt(), ChartManager::Y_Altitude);
+    m_chartXAxisMode = enumValue(store.value(KEY(chartXAxisMode), int(ChartConstants::X_Distance)).toInt(), ChartConstants::X_Distance);
+    m_chartYAxisMode = enumValue(store.value(KEY(chartYAxisMode), int(ChartConstants::Y_Altitude)).toInt(), ChartConstants::Y_Altitude);
     m_loadedOverlayIds = store.value(KEY(loadedOverlayIds)).toList();
     m_maxVisibleOverlayItems = store.value(KEY(maxVisibleOverlayItems), 100).toInt();
     m_maxSearchResults = store.value(KEY(maxSearchResults), 20).toInt();
@@ -317,16 +299,16 @@ void GlobalSettings::loadSettings()
     m_automaticMapSwitching = store.value(KEY(automaticMapSwitching), false).toBool();
     m_hqGpsMode = store.value(KEY(hqGpsMode), false).toBool();
     m_pendingBackgroundDownloads = store.value(KEY(pendingBackgroundDownloads)).toMap();
-    m_useBackgroundDownloader = store.value(KEY(useBackgroundDownloader), BackgroundFileDownloader::isSupported()).toBool();
+    m_useBackgroundDownloader = store.value(KEY(useBackgroundDownloader), DEFAULT_USE_BACKGROUND_DOWNLOADER).toBool();
     m_showWaypointNames = store.value(KEY(showWaypointNames), false).toBool();
     m_map3dHeightFactor = store.value(KEY(map3dHeightFactor), 1.5).toDouble();
     m_map3dSpeedFactor = store.value(KEY(map3dSpeedFactor), 3.0).toDouble();
     m_waypointMarkerSize = store.value(KEY(waypointMarkerSize), 50).toInt();
     if (m_waypointMarkerSize <= 0)
         m_waypointMarkerSize = 1;
-    m_reverseGeoCodeMode = enumValue(store.value(KEY(reverseGeoCodeMode), int(AbstractReverseGeoCodeProvider::PT_ProviderOnly)).toInt(), AbstractReverseGeoCodeProvider::PT_ProviderOnly);
+    m_reverseGeoCodeMode = enumValue(store.value(KEY(reverseGeoCodeMode), int(ReverseGeoCodeConstants::PT_ProviderOnly)).toInt(), ReverseGeoCodeConstants::PT_ProviderOnly);
     m_reverseGeoCodeModeData = store.value(KEY(reverseGeoCodeModeData)).toMap();
-    m_lastReverseGeoCodeProviderId = enumValue(store.value(KEY(lastReverseGeoCodeProviderId), int(AbstractReverseGeoCodeProvider::P_Nominatim)).toInt(), AbstractReverseGeoCodeProvider::P_Nominatim);
+    m_lastReverseGeoCodeProviderId = enumValue(store.value(KEY(lastReverseGeoCodeProviderId), int(ReverseGeoCodeConstants::P_Nominatim)).toInt(), ReverseGeoCodeConstants::P_Nominatim);
     m_reverseGeoCodeWays = store.value(KEY(reverseGeoCodeWays), true).toBool();
     m_reverseGeoCodePois = store.value(KEY(reverseGeoCodePois), true).toBool();
     m_showMapAltitudeData = store.value(KEY(showMapAltitudeData), false).toBool();
@@ -505,9 +487,7 @@ bool GlobalSettings::isInDataRoot(const QString &path, bool useFolder) const
         return false;
     if (useFolder)
         candidate = QFileInfo(candidate).path();
-    const QString root = resolvedPath(m_appRootPath);
-    const QString resolved = resolvedPath(candidate);
-    return resolved == root || resolved.startsWith(root + QLatin1Char('/'));
+    return isPathInsideFolder(candidate, m_appRootPath);
 }
 
 void GlobalSettings::ensurePath(QString &path, const QString &subFolder)
@@ -635,9 +615,9 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
         {KEY(trackOpacity), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_trackOpacity); },
          [](GlobalSettings &s, const QVariant &v) { s.set_trackOpacity(v.toDouble()); }},
         {KEY(temperatureUnit), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_temperatureUnit)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_temperatureUnit(enumValue(v.toInt(), UnitHandler::Celsius)); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_temperatureUnit(enumValue(v.toInt(), UnitConstants::Celsius)); }},
         {KEY(distanceMetric), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_distanceMetric)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_distanceMetric(enumValue(v.toInt(), UnitHandler::Metric)); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_distanceMetric(enumValue(v.toInt(), UnitConstants::Metric)); }},
         {KEY(mapScalebarVisible), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapScalebarVisible); },
          [](GlobalSettings &s, const QVariant &v) { s.set_mapScalebarVisible(v.toBool()); }},
         {KEY(mapCenterCrossVisible), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapCenterCrossVisible); },
@@ -651,7 +631,7 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
         {KEY(userScreenScalingFactor), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_userScreenScalingFactor); },
          [](GlobalSettings &s, const QVariant &v) { s.set_userScreenScalingFactor(v.toDouble()); }},
         {KEY(locationPluginType), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_locationPluginType)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_locationPluginType(enumValue(v.toInt(), AbstractSensorSource::SPT_DefaultLocation)); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_locationPluginType(enumValue(v.toInt(), SensorConstants::SPT_DefaultLocation)); }},
         {KEY(recordingMinLocationDistance), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_recordingMinLocationDistance); },
          [](GlobalSettings &s, const QVariant &v) { s.set_recordingMinLocationDistance(v.toInt()); }},
         {KEY(recordingMinLocationInterval), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_recordingMinLocationInterval); },
@@ -669,9 +649,9 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
         {KEY(overlayMapOpacity), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_overlayMapOpacity); },
          [](GlobalSettings &s, const QVariant &v) { s.set_overlayMapOpacity(v.toDouble()); }},
         {KEY(chartXAxisMode), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_chartXAxisMode)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_chartXAxisMode(enumValue(v.toInt(), ChartManager::X_Distance)); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_chartXAxisMode(enumValue(v.toInt(), ChartConstants::X_Distance)); }},
         {KEY(chartYAxisMode), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_chartYAxisMode)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_chartYAxisMode(enumValue(v.toInt(), ChartManager::Y_Altitude)); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_chartYAxisMode(enumValue(v.toInt(), ChartConstants::Y_Altitude)); }},
         {KEY(loadedOverlayIds), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_loadedOverlayIds); },
          [](GlobalSettings &s, const QVariant &v) { s.set_loadedOverlayIds(v.toList()); }},
         {KEY(maxVisibleOverlayItems), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_maxVisibleOverlayItems); },
@@ -775,11 +755,11 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
         {KEY(waypointMarkerSize), 4, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_waypointMarkerSize); },
          [](GlobalSettings &s, const QVariant &v) { s.set_waypointMarkerSize(v.toInt()); }},
         {KEY(reverseGeoCodeMode), 5, [](const GlobalSettings &s) { return QVariant(int(s.m_reverseGeoCodeMode)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodeMode(enumValue(v.toInt(), AbstractReverseGeoCodeProvider::PT_ProviderOnly)); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodeMode(enumValue(v.toInt(), ReverseGeoCodeConstants::PT_ProviderOnly)); }},
         {KEY(reverseGeoCodeModeData), 5, [](const GlobalSettings &s) { return QVariant(withoutSecrets(s.m_reverseGeoCodeModeData)); },
          [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodeModeData(withStoredSecrets(v.toMap(), s.m_reverseGeoCodeModeData)); }},
         {KEY(lastReverseGeoCodeProviderId), 5, [](const GlobalSettings &s) { return QVariant(int(s.m_lastReverseGeoCodeProviderId)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_lastReverseGeoCodeProviderId(enumValue(v.toInt(), AbstractReverseGeoCodeProvider::P_Nominatim)); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_lastReverseGeoCodeProviderId(enumValue(v.toInt(), ReverseGeoCodeConstants::P_Nominatim)); }},
         {KEY(reverseGeoCodeWays), 5, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_reverseGeoCodeWays); },
          [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodeWays(v.toBool()); }},
         {KEY(reverseGeoCodePois), 5, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_reverseGeoCodePois); },

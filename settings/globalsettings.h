@@ -15,11 +15,11 @@
 
 #include "app/appconstants.h"
 #include "genericonlinemap/mappluginglobalsettings.h"
-#include "media/chartmanager.h"
-#include "search/abstractreversegeocodeprovider.h"
+#include "settings/chartconstants.h"
 #include "settings/orderedmap.h"
-#include "settings/units/unithandler.h"
-#include "tracks/abstractsensorsource.h"
+#include "settings/reversegeocodeconstants.h"
+#include "settings/sensorconstants.h"
+#include "settings/unitconstants.h"
 
 /// The process-wide settings object (a QML singleton): one change-notifying property per
 /// persistent setting, each named after its key in the settings store of the application
@@ -82,15 +82,15 @@ class GlobalSettings : public MapPluginGlobalSettings
     VD_WRITABLE_PROPERTY(QColor, selectedTrackColor)
     VD_WRITABLE_PROPERTY(int, selectedTrackWidth)
     VD_WRITABLE_PROPERTY(double, trackOpacity)
-    VD_WRITABLE_PROPERTY(UnitHandler::Temperature, temperatureUnit)
-    VD_WRITABLE_PROPERTY(UnitHandler::DistanceMetric, distanceMetric)
+    VD_WRITABLE_PROPERTY(UnitConstants::Temperature, temperatureUnit)
+    VD_WRITABLE_PROPERTY(UnitConstants::DistanceMetric, distanceMetric)
     VD_WRITABLE_PROPERTY(bool, mapScalebarVisible)
     VD_WRITABLE_PROPERTY(bool, mapCenterCrossVisible)
     VD_WRITABLE_PROPERTY(bool, mapCoordinateInfoVisible)
     VD_WRITABLE_PROPERTY(bool, mapCompassVisible)
     VD_WRITABLE_PROPERTY(bool, keepScreenOn)
     VD_WRITABLE_PROPERTY(double, userScreenScalingFactor)
-    VD_WRITABLE_PROPERTY(AbstractSensorSource::SensorPluginType, locationPluginType)
+    VD_WRITABLE_PROPERTY(SensorConstants::SensorPluginType, locationPluginType)
     VD_WRITABLE_PROPERTY(int, recordingMinLocationDistance)
     VD_WRITABLE_PROPERTY(int, recordingMinLocationInterval)
     VD_WRITABLE_PROPERTY(QString, locationGpsComPort)
@@ -99,8 +99,8 @@ class GlobalSettings : public MapPluginGlobalSettings
     VD_WRITABLE_PROPERTY(int, wifiServerPort)
     VD_WRITABLE_PROPERTY(QString, mapDirectionMarkerIconPath)
     VD_WRITABLE_PROPERTY(double, overlayMapOpacity)
-    VD_WRITABLE_PROPERTY(ChartManager::XAxisMode, chartXAxisMode)
-    VD_WRITABLE_PROPERTY(ChartManager::YAxisMode, chartYAxisMode)
+    VD_WRITABLE_PROPERTY(ChartConstants::XAxisMode, chartXAxisMode)
+    VD_WRITABLE_PROPERTY(ChartConstants::YAxisMode, chartYAxisMode)
     VD_WRITABLE_PROPERTY(QVariantList, loadedOverlayIds)
     VD_WRITABLE_PROPERTY(int, maxVisibleOverlayItems)
     VD_WRITABLE_PROPERTY(int, maxSearchResults)
@@ -153,9 +153,9 @@ class GlobalSettings : public MapPluginGlobalSettings
     VD_WRITABLE_PROPERTY(double, map3dHeightFactor)
     VD_WRITABLE_PROPERTY(double, map3dSpeedFactor)
     VD_WRITABLE_PROPERTY(int, waypointMarkerSize)
-    VD_WRITABLE_PROPERTY(AbstractReverseGeoCodeProvider::ProviderMode, reverseGeoCodeMode)
+    VD_WRITABLE_PROPERTY(ReverseGeoCodeConstants::ProviderMode, reverseGeoCodeMode)
     VD_WRITABLE_PROPERTY(QVariantMap, reverseGeoCodeModeData)
-    VD_WRITABLE_PROPERTY(AbstractReverseGeoCodeProvider::Provider, lastReverseGeoCodeProviderId)
+    VD_WRITABLE_PROPERTY(ReverseGeoCodeConstants::Provider, lastReverseGeoCodeProviderId)
     VD_WRITABLE_PROPERTY(bool, reverseGeoCodeWays)
     VD_WRITABLE_PROPERTY(bool, reverseGeoCodePois)
     VD_WRITABLE_PROPERTY(bool, showMapAltitudeData)

@@ -243,7 +243,7 @@ Track *Track::clone(bool keepDbRowIds) const
     copy->trackSegments()->append(segments);
     QList<TrackWaypoint *> waypoints;
     for (int i = 0; i < m_waypointsSource->count(); ++i)
-        waypoints.append(m_waypointsSource->at(i)->clone());
+        waypoints.append(static_cast<TrackWaypoint *>(m_waypointsSource->at(i)->clone(nullptr)));
     copy->waypointsSource()->append(waypoints);
     copy->update_trackPointsLoaded(m_trackPointsLoaded);
     copy->update_waypointsLoaded(m_waypointsLoaded);

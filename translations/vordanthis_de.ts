@@ -873,6 +873,14 @@ Referer: www.example.org</translation>
         <translation>Bereit</translation>
     </message>
     <message>
+        <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
+        <translation>Diese Adresse braucht den Zugangscode. Öffne die ganze Adresse, die der WLAN-Upload anzeigt, samt Code.</translation>
+    </message>
+    <message>
+        <source>This file or page does not exist in the offline maps folder.</source>
+        <translation>Diese Datei oder Seite gibt es im Ordner der Offline-Karten nicht.</translation>
+    </message>
+    <message>
         <source>Error while exporting track.</source>
         <translation>Fehler beim Exportieren des Tracks.</translation>
     </message>

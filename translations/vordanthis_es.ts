@@ -873,6 +873,14 @@ Referer: www.example.org</translation>
         <translation>Inactivo</translation>
     </message>
     <message>
+        <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
+        <translation>Esta dirección necesita el código de acceso. Abre la dirección completa que muestra la subida por wifi, con el código incluido.</translation>
+    </message>
+    <message>
+        <source>This file or page does not exist in the offline maps folder.</source>
+        <translation>Este archivo o página no existe en la carpeta de mapas sin conexión.</translation>
+    </message>
+    <message>
         <source>Error while exporting track.</source>
         <translation>Error al exportar el track.</translation>
     </message>

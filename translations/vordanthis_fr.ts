@@ -873,6 +873,14 @@ Referer: www.example.org</translation>
         <translation>Inactif</translation>
     </message>
     <message>
+        <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
+        <translation>Cette adresse nécessite le code d'accès. Ouvrez l'adresse complète affichée par le transfert Wi-Fi, code compris.</translation>
+    </message>
+    <message>
+        <source>This file or page does not exist in the offline maps folder.</source>
+        <translation>Ce fichier ou cette page n'existe pas dans le dossier des cartes hors ligne.</translation>
+    </message>
+    <message>
         <source>Error while exporting track.</source>
         <translation>Erreur lors de l'exportation de la trace.</translation>
     </message>

@@ -873,6 +873,14 @@ Referer: www.example.org</translation>
         <translation>Inattivo</translation>
     </message>
     <message>
+        <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
+        <translation>Questo indirizzo richiede il codice di accesso. Apri l'indirizzo completo mostrato dal trasferimento Wi-Fi, codice incluso.</translation>
+    </message>
+    <message>
+        <source>This file or page does not exist in the offline maps folder.</source>
+        <translation>Questo file o questa pagina non esiste nella cartella delle mappe offline.</translation>
+    </message>
+    <message>
         <source>Error while exporting track.</source>
         <translation>Errore durante l'esportazione della traccia.</translation>
     </message>

@@ -873,6 +873,14 @@ Referer: www.example.org</translation>
         <translation>Inactief</translation>
     </message>
     <message>
+        <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
+        <translation>Dit adres heeft de toegangscode nodig. Open het volledige adres dat de wifi-upload toont, inclusief de code.</translation>
+    </message>
+    <message>
+        <source>This file or page does not exist in the offline maps folder.</source>
+        <translation>Dit bestand of deze pagina bestaat niet in de map met offline kaarten.</translation>
+    </message>
+    <message>
         <source>Error while exporting track.</source>
         <translation>Fout bij het exporteren van de track.</translation>
     </message>

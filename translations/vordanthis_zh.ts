@@ -873,6 +873,14 @@ Referer: www.example.org</translation>
         <translation>閒置</translation>
     </message>
     <message>
+        <source>This address needs the access code. Open the whole address that the Wifi uploader shows, code included.</source>
+        <translation>此位址需要存取碼。請開啟 Wi-Fi 上傳所顯示的完整位址（包含存取碼）。</translation>
+    </message>
+    <message>
+        <source>This file or page does not exist in the offline maps folder.</source>
+        <translation>離線地圖資料夾中沒有這個檔案或頁面。</translation>
+    </message>
+    <message>
         <source>Error while exporting track.</source>
         <translation>匯出軌跡時發生錯誤。</translation>
     </message>

@@ -6,7 +6,6 @@
 #include <QThread>
 #include <QtConcurrent>
 
-#include "app/appmanager.h"
 #include "app/filepickerobject.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
@@ -27,7 +26,7 @@ IconManager::IconManager(QObject *parent)
     m_icons->setSourceModel(m_library);
     loadLibrary();
     updateMenus();
-    connect(this, &IconManager::appManagerChanged, this, [this](AppManager *appManager) {
+    connect(this, &IconManager::appManagerChanged, this, [this](AbstractManager *appManager) {
         if (appManager)
             appManager->registerManager(this);
     });
@@ -47,7 +46,7 @@ IconManager::~IconManager()
     }
 }
 
-bool IconManager::set_appManager(AppManager *appManager)
+bool IconManager::set_appManager(AbstractManager *appManager)
 {
     if (m_appManager == appManager)
         return false;

@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include "app/abstractlistmanager.h"
-#include "app/appmanager.h"
 #include "app/listmanagerinterface.h"
 #include "media/mediaentry.h"
 #include "media/mediaentrylist.h"
@@ -20,8 +19,9 @@ class QFutureWatcher;
 
 /// The manager behind the icon picker page: the icon library (552 built-in icons and the
 /// user's icons) as a sorted list, the import of image files into the icon folder and the
-/// deletion of user icons. The page creates one, sets appManager (which makes the manager's
-/// dialog requests reach QML) and takes the chosen icon from selectIcon().
+/// deletion of user icons. The page creates one, sets appManager to the application manager
+/// (which registers the manager there, so its dialog requests reach QML) and takes the chosen
+/// icon from selectIcon(). Any manager serves as appManager: only its registerManager is used.
 ///
 /// Results the user sees: an import adds every icon it could write and names, in one message,
 /// the files it could not; a deletion whose file stays keeps its entry and says so.
@@ -33,14 +33,14 @@ class QFutureWatcher;
 class IconManager : public AbstractListManager, public ListManagerInterface<MediaEntry>
 {
     Q_OBJECT
-    Q_PROPERTY(AppManager *appManager READ appManager WRITE set_appManager NOTIFY appManagerChanged)
+    Q_PROPERTY(AbstractManager *appManager READ appManager WRITE set_appManager NOTIFY appManagerChanged)
     Q_PROPERTY(SortedMediaEntryList *icons READ icons NOTIFY iconsChanged)
 
 public:
     explicit IconManager(QObject *parent = nullptr);
     ~IconManager() override;
 
-    AppManager *appManager() const { return m_appManager; }
+    AbstractManager *appManager() const { return m_appManager; }
     SortedMediaEntryList *icons() const { return m_icons; }
     /// The library in load order; the source of icons.
     MediaEntryList *library() const { return m_library; }
@@ -55,11 +55,11 @@ public:
 public slots:
     /// Each stores a differing value, emits the change signal with it and returns true;
     /// an equal value changes nothing and returns false.
-    bool set_appManager(AppManager *appManager);
+    bool set_appManager(AbstractManager *appManager);
     bool update_icons(SortedMediaEntryList *icons);
 
 signals:
-    void appManagerChanged(AppManager *appManager);
+    void appManagerChanged(AbstractManager *appManager);
     void iconsChanged(SortedMediaEntryList *icons);
     /// The icon the user chose: an absolute file path or a "qrc:/" URL.
     void selectIcon(QString icon);
@@ -76,7 +76,7 @@ private:
     void askToDeleteIcon(MediaEntry *icon);
     void deleteIcon(MediaEntry *icon);
 
-    QPointer<AppManager> m_appManager;
+    QPointer<AbstractManager> m_appManager;
     QPointer<MediaEntryList> m_library;
     SortedMediaEntryList *m_icons;
     /// Running imports and their progress requests.

@@ -1,9 +1,10 @@
 #include "waypoints/abstractcomplexwaypoint.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "genericonlinemap/utils.h"
+#include "media/mediaentry.h"
 #include "settings/globalsettings.h"
 #include "waypoints/waypointslogging.h"
 
@@ -12,11 +13,19 @@ const char *const KEY_CATEGORY = "cat_id";
 const char *const KEY_MEDIA = "media";
 const char *const KEY_MEDIA_FILE = "mf";
 const char *const KEY_MEDIA_TYPE = "mt";
+const char *const GARMIN_FOLDER = ":/data/garmin/";
+const char *const GARMIN_PLAIN_FOLDER = ":/data/garmin_plain/";
 } // namespace
 
 AbstractComplexWaypoint::AbstractComplexWaypoint(WaypointType type, const QGeoCoordinate &position, QObject *parent)
     : AbstractWaypoint(type, position, parent)
+    , m_media(new MediaEntryList(this))
+    , m_settings(GlobalSettings::instance())
 {
+    connect(m_settings, &GlobalSettings::usePlainGarminSymbolsChanged, this,
+            &AbstractComplexWaypoint::handleIconChanged);
+    connect(m_settings, &GlobalSettings::waypointMarkerSizeChanged, this, &AbstractWaypoint::update_iconWidth);
+    connect(m_settings, &GlobalSettings::waypointMarkerSizeChanged, this, &AbstractWaypoint::update_iconHeight);
 }
 
 AbstractComplexWaypoint::~AbstractComplexWaypoint() = default;
@@ -24,43 +33,108 @@ AbstractComplexWaypoint::~AbstractComplexWaypoint() = default;
 QStringList AbstractComplexWaypoint::mediaFilePaths() const
 {
     QStringList paths;
-    for (const MediaFile &file : m_mediaFiles)
-        paths.append(file.path);
+    for (int i = 0; i < m_media->count(); ++i)
+        paths.append(m_media->at(i)->file());
     return paths;
 }
 
 void AbstractComplexWaypoint::loadFromMap(const QVariantMap &map)
 {
     AbstractWaypoint::loadFromMap(map);
+    if (map.contains(QLatin1String(KEY_MEDIA))) {
+        const QVariantList media = map.value(QLatin1String(KEY_MEDIA)).toList();
+        QList<MediaEntry *> entries;
+        entries.reserve(media.size());
+        for (const QVariant &element : media) {
+            const QVariantMap fields = element.toMap();
+            const auto type = static_cast<MediaEntry::MediaType>(fields.value(QLatin1String(KEY_MEDIA_TYPE)).toInt());
+            const QString stored = fields.value(QLatin1String(KEY_MEDIA_FILE)).toString();
+            entries.append(new MediaEntry(type, m_settings ? m_settings->toAbsolutePath(stored) : stored, true));
+        }
+        m_media->append(entries);
+    }
     if (map.contains(QLatin1String(KEY_CATEGORY)))
         update_wp_cat_id(map.value(QLatin1String(KEY_CATEGORY)).toLongLong());
-    if (map.contains(QLatin1String(KEY_MEDIA))) {
-        const GlobalSettings *settings = GlobalSettings::instance();
-        const QVariantList media = map.value(QLatin1String(KEY_MEDIA)).toList();
-        for (const QVariant &entry : media) {
-            const QVariantMap fields = entry.toMap();
-            MediaFile file;
-            file.path = settings->toAbsolutePath(fields.value(QLatin1String(KEY_MEDIA_FILE)).toString());
-            file.type = fields.value(QLatin1String(KEY_MEDIA_TYPE)).toInt();
-            m_mediaFiles.append(file);
-        }
-    }
 }
 
 QVariantMap AbstractComplexWaypoint::toMap() const
 {
     QVariantMap map = AbstractWaypoint::toMap();
-    map.insert(QLatin1String(KEY_CATEGORY), m_wp_cat_id);
-    const GlobalSettings *settings = GlobalSettings::instance();
     QVariantList media;
-    for (const MediaFile &file : m_mediaFiles) {
+    media.reserve(m_media->count());
+    for (int i = 0; i < m_media->count(); ++i) {
+        const MediaEntry *entry = m_media->at(i);
         QVariantMap fields;
-        fields.insert(QLatin1String(KEY_MEDIA_FILE), settings->toStoredPath(file.path));
-        fields.insert(QLatin1String(KEY_MEDIA_TYPE), file.type);
+        const QString file = entry->file();
+        fields.insert(QLatin1String(KEY_MEDIA_FILE), m_settings ? m_settings->toStoredPath(file) : file);
+        fields.insert(QLatin1String(KEY_MEDIA_TYPE), int(entry->mediaType()));
         media.append(fields);
     }
     map.insert(QLatin1String(KEY_MEDIA), media);
+    map.insert(QLatin1String(KEY_CATEGORY), m_wp_cat_id);
     return map;
+}
+
+AbstractComplexWaypoint *AbstractComplexWaypoint::copyTo(AbstractComplexWaypoint *target)
+{
+    if (!target)
+        return nullptr;
+    target->update_wp_cat_id(m_wp_cat_id);
+    target->update_description(m_description);
+    target->update_url(m_url);
+    target->update_position(position());
+    target->update_name(name());
+    target->update_time(time());
+    target->update_distance(distance());
+    target->update_visible(visible());
+    target->update_icon(icon());
+    target->update_distanceToLocation(distanceToLocation());
+
+    // The files are copied before any entry is added, so a copy into the point itself
+    // copies each original once.
+    QList<MediaEntry *> copies;
+    for (int i = 0; i < m_media->count(); ++i) {
+        const MediaEntry *entry = m_media->at(i);
+        const QString source = entry->file();
+        const QFileInfo info(source);
+        const QString copy = getUniqueFileName(info.path(), info.completeBaseName(), info.suffix());
+        if (!QFile::copy(source, copy))
+            qCWarning(lcWaypoints).noquote().nospace() << "Error while copying file from " << source << " to " << copy;
+        copies.append(new MediaEntry(entry->mediaType(), copy, true));
+    }
+    target->media()->append(copies);
+    return target;
+}
+
+void AbstractComplexWaypoint::handleIconChanged()
+{
+    if (!m_settings)
+        return;
+    const QString current = icon();
+    const QLatin1String normalFolder(GARMIN_FOLDER);
+    const QLatin1String plainFolder(GARMIN_PLAIN_FOLDER);
+    const bool inNormal = current.contains(normalFolder);
+    const bool inPlain = current.contains(plainFolder);
+    const int markerSize = m_settings->waypointMarkerSize();
+    // The new icon goes through the icon check, which calls this again; that pass finds the
+    // icon in the selected style already and changes nothing.
+    if (m_settings->usePlainGarminSymbols()) {
+        if (!inNormal && !inPlain)
+            return;
+        update_iconAlign(IA_Center);
+        update_iconWidth(markerSize);
+        update_iconHeight(markerSize);
+        if (inPlain)
+            return;
+        update_icon(QString(current).replace(normalFolder, plainFolder));
+    } else {
+        if (!inPlain)
+            return;
+        update_iconAlign(IA_Top);
+        update_iconWidth(markerSize);
+        update_iconHeight(markerSize);
+        update_icon(QString(current).replace(plainFolder, normalFolder));
+    }
 }
 
 void AbstractComplexWaypoint::deleteMediaFiles()

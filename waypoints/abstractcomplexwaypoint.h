@@ -1,12 +1,23 @@
 #pragma once
 
-#include <QList>
+#include <QPointer>
 #include <QStringList>
 
+#include "media/mediaentrylist.h"
 #include "waypoints/abstractwaypoint.h"
 
-/// A waypoint that the waypoint tables store: a row id, a description, a URL, a category
-/// and its media files. Holds the stored fields only.
+class GlobalSettings;
+
+/// A waypoint that the user owns and edits and that the waypoint tables store row by row:
+/// a row id, a category, a description, a link and its media files.
+///
+/// The media list and its entries belong to the point; the files on disk do not: destroying
+/// a point leaves them in place, and only deleteMediaFiles() removes them (and only inside
+/// the data folder). The point follows the settings object it saw at construction: marker
+/// size changes reach iconWidth and iconHeight, and Garmin symbol icons are kept in the
+/// symbol style that usePlainGarminSymbols selects. Once that settings object is gone
+/// (shut-down) icon and setting changes are ignored and media paths are stored and loaded
+/// unchanged.
 class AbstractComplexWaypoint : public AbstractWaypoint
 {
     Q_OBJECT
@@ -14,16 +25,9 @@ class AbstractComplexWaypoint : public AbstractWaypoint
     Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
     Q_PROPERTY(QString url READ url NOTIFY urlChanged)
     Q_PROPERTY(qlonglong wp_cat_id READ wp_cat_id NOTIFY wp_cat_idChanged)
+    Q_PROPERTY(MediaEntryList *media READ media CONSTANT)
 
 public:
-    /// One media file of a waypoint: its absolute path and its media type.
-    struct MediaFile
-    {
-        QString path;
-        int type = 0;
-        bool operator==(const MediaFile &other) const { return path == other.path && type == other.type; }
-    };
-
     AbstractComplexWaypoint(WaypointType type, const QGeoCoordinate &position, QObject *parent = nullptr);
     ~AbstractComplexWaypoint() override;
 
@@ -31,19 +35,30 @@ public:
     QString description() const { return m_description; }
     QString url() const { return m_url; }
     qlonglong wp_cat_id() const { return m_wp_cat_id; }
+    /// The attached media files, one entry each; the list lives as long as the point.
+    MediaEntryList *media() const { return m_media; }
 
-    /// Stores the row id without dbRowIdChanged (for objects nothing is connected to yet).
+    /// Stores the row id without dbRowIdChanged (a batch insert of many points).
     void setDbRowId(qlonglong dbRowId) { m_dbRowId = dbRowId; }
 
-    QList<MediaFile> mediaFiles() const { return m_mediaFiles; }
-    void setMediaFiles(const QList<MediaFile> &mediaFiles) { m_mediaFiles = mediaFiles; }
+    /// The paths of the media entries, in list order.
     QStringList mediaFilePaths() const;
 
+    /// Also reads "media" (its entries are appended behind those already listed; an element
+    /// that is not a map, or lacks a key, gives type 0 and/or an empty path) and "cat_id".
     void loadFromMap(const QVariantMap &map) override;
-    /// Adds "cat_id" and "media" (one map per file: "mf" the stored path, "mt" the type).
+    /// Adds "media" (one map per entry: "mf" the stored path, "mt" the type) and "cat_id".
     QVariantMap toMap() const override;
 
-    /// Removes the waypoint's media files from the disk (see removeMediaFiles).
+    /// Copies category, description, link, position, name, time, distance, visibility, icon
+    /// and distance to location into target through its setters, then a copy of every media
+    /// file, made beside the original under a free name, as new entries of target. Kind,
+    /// special fields, moveable, icon size and alignment, cluster membership, drawing order
+    /// and row id stay the target's. Returns target.
+    AbstractComplexWaypoint *copyTo(AbstractComplexWaypoint *target);
+
+    /// Removes the waypoint's media files from the disk (see removeMediaFiles); the entries
+    /// stay listed.
     virtual void deleteMediaFiles();
     /// Removes the files that exist and whose canonical path lies inside the data folder;
     /// anything else (outside the data folder, reached through "..", or through a symbolic
@@ -64,10 +79,16 @@ signals:
     void urlChanged(const QString & url);
     void wp_cat_idChanged(qlonglong wp_cat_id);
 
+protected:
+    /// Keeps a Garmin symbol icon in the style the settings select: ":/data/garmin_plain/"
+    /// centred, or ":/data/garmin/" anchored at the top, both at the marker size.
+    void handleIconChanged() override;
+
 private:
     qlonglong m_dbRowId = -1;
     QString m_description;
     QString m_url;
     qlonglong m_wp_cat_id = -1;
-    QList<MediaFile> m_mediaFiles;
+    MediaEntryList *m_media;
+    QPointer<GlobalSettings> m_settings;
 };

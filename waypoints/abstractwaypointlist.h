@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QGeoCoordinate>
+
 #include "models/qqmlobjectlistmodel.h"
 #include "waypoints/abstractwaypoint.h"
 
@@ -10,4 +12,8 @@ class AbstractWaypointList : public QQmlObjectListModel<AbstractWaypoint>
 
 public:
     explicit AbstractWaypointList(QObject *parent = nullptr) : QQmlObjectListModel<AbstractWaypoint>(parent) {}
+
+    /// Gives every item its distance to reference (updateDistanceToLocation), in list order,
+    /// over the items listed when the call began.
+    void updateDistancesToLocation(const QGeoCoordinate &reference);
 };

@@ -1,10 +1,9 @@
 #include "waypoints/overlaymanager.h"
 
-#include "app/appmanager.h"
 #include "tracks/waypointcategorymanager.h"
 #include "waypoints/abstractoverlaylist.h"
 
-OverlayManager::OverlayManager(AppManager *appManager, WaypointCategoryManager *waypointCategoryManager,
+OverlayManager::OverlayManager(AbstractManager *appManager, WaypointCategoryManager *waypointCategoryManager,
                                QObject *parent)
     : AbstractListManager(parent)
     , m_overlaysSource(new AbstractOverlayList(this))

@@ -9,18 +9,18 @@
 
 class AbstractOverlay;
 class AbstractOverlayList;
-class AppManager;
 class WaypointCategoryManager;
 
 /// The overlays shown over the map (bookmarks, POI databases, drinking-water places) and
-/// their import. Created and owned by the application manager. GUI thread only.
+/// their import. Created and owned by the application manager, which it receives as the
+/// manager that the managers it creates register with (appManager). GUI thread only.
 class OverlayManager : public AbstractListManager, public ListManagerInterface<AbstractOverlay>
 {
     Q_OBJECT
     Q_PROPERTY(AbstractOverlayList *overlaysSource READ overlaysSource NOTIFY overlaysSourceChanged)
 
 public:
-    OverlayManager(AppManager *appManager, WaypointCategoryManager *waypointCategoryManager,
+    OverlayManager(AbstractManager *appManager, WaypointCategoryManager *waypointCategoryManager,
                    QObject *parent = nullptr);
     ~OverlayManager() override;
 
@@ -40,6 +40,6 @@ protected:
 
 private:
     AbstractOverlayList *m_overlaysSource;
-    QPointer<AppManager> m_appManager;
+    QPointer<AbstractManager> m_appManager;
     QPointer<WaypointCategoryManager> m_waypointCategoryManager;
 };

@@ -1,23 +1,29 @@
 #include "waypoints/trackwaypoint.h"
 
+#include "waypoints/waypointslogging.h"
+
 TrackWaypoint::TrackWaypoint(const QGeoCoordinate &position, QObject *parent)
     : AbstractComplexWaypoint(WP_Track, position, parent)
 {
+    setPreferredZIndexQuietly(3);
 }
 
 TrackWaypoint::~TrackWaypoint() = default;
 
-TrackWaypoint *TrackWaypoint::clone(TrackWaypoint *target) const
+AbstractWaypoint *TrackWaypoint::clone(AbstractWaypoint *target)
 {
-    TrackWaypoint *copy = target ? target : new TrackWaypoint(position());
-    copy->update_position(position());
-    copy->update_name(name());
-    copy->update_time(time());
-    copy->update_distance(distance());
-    copy->update_visible(visible());
-    copy->update_icon(icon());
-    copy->update_description(description());
-    copy->update_url(url());
-    copy->loadFromMap(toMap());
-    return copy;
+    if (!target)
+        return copyTo(new TrackWaypoint(QGeoCoordinate()));
+    auto *complexTarget = qobject_cast<AbstractComplexWaypoint *>(target);
+    if (!complexTarget) {
+        qCWarning(lcWaypoints).noquote().nospace()
+            << "TrackWaypoint::clone(): target is not a complex waypoint: " << target->metaObject()->className();
+        return target;
+    }
+    return copyTo(complexTarget);
+}
+
+TrackWaypoint *TrackWaypoint::toTrackWaypoint()
+{
+    return static_cast<TrackWaypoint *>(clone(nullptr));
 }

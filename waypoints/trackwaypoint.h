@@ -2,7 +2,9 @@
 
 #include "waypoints/abstractcomplexwaypoint.h"
 
-/// A waypoint of a track or a bookmark of a bookmark overlay, as the waypoint tables keep it.
+/// A waypoint of a track or a bookmark of a bookmark overlay, and the editable form into
+/// which every other point kind turns (toTrackWaypoint) before the user stores or edits it.
+/// Drawn above other points (preferredZIndex 3).
 class TrackWaypoint : public AbstractComplexWaypoint
 {
     Q_OBJECT
@@ -11,7 +13,11 @@ public:
     explicit TrackWaypoint(const QGeoCoordinate &position = QGeoCoordinate(), QObject *parent = nullptr);
     ~TrackWaypoint() override;
 
-    /// Copies the stored fields (not the row id) into target, or into a new parentless
-    /// waypoint when target is null, and returns the copy.
-    TrackWaypoint *clone(TrackWaypoint *target = nullptr) const;
+    /// Copies this waypoint (copyTo) into target, which must be a complex waypoint, or into
+    /// a new parentless TrackWaypoint when target is null: the copy starts unstored
+    /// (dbRowId -1), moveable, without special fields, and with its own copies of the media
+    /// files. Another kind of target is left alone (a warning) and returned as given.
+    AbstractWaypoint *clone(AbstractWaypoint *target) override;
+    /// clone(nullptr): a new TrackWaypoint that the caller owns.
+    TrackWaypoint *toTrackWaypoint() override;
 };

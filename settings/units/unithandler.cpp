@@ -17,7 +17,7 @@ UnitHandler *UnitHandler::instance()
 }
 
 UnitHandler::UnitHandler(QObject *parent)
-    : QObject(parent)
+    : UnitConstants(parent)
 {
     // QML hands getUnitName() a number; the engine converts it once the enum type is known by name.
     qRegisterMetaType<AbstractDistanceUnitAdapter::UnitType>("AbstractDistanceUnitAdapter::UnitType");

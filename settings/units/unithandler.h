@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "settings/unitconstants.h"
 #include "settings/units/abstractdistanceunitadapter.h"
 
 class CoordinateProjection;
@@ -20,26 +21,12 @@ class GlobalSettings;
 /// Created and re-configured on the GUI thread; a change of `distanceMetric`
 /// replaces the adapter at once. The conversions take no lock: other threads rely
 /// on the unit system not changing meanwhile.
-class UnitHandler : public QObject
+class UnitHandler : public UnitConstants
 {
     Q_OBJECT
     Q_PROPERTY(CoordinateProjection *coordinateProjection READ coordinateProjection NOTIFY coordinateProjectionChanged)
 
 public:
-    enum DistanceMetric : int {
-        Metric = 0,
-        Imperial = 1,
-        Nautic = 2
-    };
-    Q_ENUM(DistanceMetric)
-
-    enum Temperature : int {
-        Celsius = 0,
-        Fahrenheit = 1,
-        Kelvin = 2
-    };
-    Q_ENUM(Temperature)
-
     ~UnitHandler() override;
 
     /// The process-wide handler, created without a parent when there is none. The

@@ -185,6 +185,36 @@ private slots:
         QCOMPARE(closing.first().first().toInt(), 5);
     }
 
+    // Any manager relays the requests of the managers registered with it, so a registered
+    // manager reaches QML through a chain of relays without knowing the application manager.
+    void registeredManagersRelayThroughAnyManager()
+    {
+        ClosableManager root;
+        ClosableManager middle;
+        ClosableManager leaf;
+        root.registerManager(&middle);
+        middle.registerManager(&leaf);
+        root.registerManager(nullptr);
+        QSignalSpy messages(&root, &AbstractManager::showMessageDialog);
+        QSignalSpy toasts(&root, &AbstractManager::showToast);
+        QSignalSpy closes(&root, &AbstractManager::requestCurrentSubViewClose);
+        QSignalSpy urls(&leaf, &AbstractManager::urlReceived);
+
+        emit leaf.showMessageDialog(QStringLiteral("Title"), QStringLiteral("Text"));
+        emit leaf.showToast(QStringLiteral("Saved"), true, 1500);
+        leaf.handleClose(2);
+        emit root.urlReceived(QUrl(QStringLiteral("file:///tmp/x.gpx")));
+
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first(), QVariantList({QStringLiteral("Title"), QStringLiteral("Text")}));
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.first(), QVariantList({QStringLiteral("Saved"), true, 1500}));
+        QCOMPARE(closes.count(), 1);
+        QCOMPARE(closes.first().first().toInt(), 2);
+        QCOMPARE(urls.count(), 1);
+        QCOMPARE(urls.first().first().toUrl(), QUrl(QStringLiteral("file:///tmp/x.gpx")));
+    }
+
     // The build has no elevation provider yet: the manager gets none and owns nothing new.
     void elevationProviderWithoutProvider()
     {

@@ -240,7 +240,7 @@ private slots:
         QPointer<QQuickItem> page = currentPage();
         QCOMPARE(page->objectName(), QStringLiteral("iconPickerPage"));
         auto *iconManager = page->property("iconManager").value<IconManager *>();
-        QCOMPARE(iconManager->appManager(), m_manager);
+        QCOMPARE(iconManager->appManager(), static_cast<AbstractManager *>(m_manager));
 
         MediaEntry *icon = iconManager->icons()->get(2);
         iconManager->createPopupMenuForListEntry(icon);

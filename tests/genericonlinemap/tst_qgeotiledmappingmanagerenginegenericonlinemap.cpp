@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "genericonlinemap/qgeotiledmapgenericonlinemap.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
+#include "genericonlinemap/testtileprovider.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapstyleobject.h"
 #include "platform/location/geoserviceregistry.h"
@@ -64,6 +66,24 @@ private:
         map.mapType = TileMapSnapshot::MT_Online;
         map.mapFilePath = QStringLiteral("http://127.0.0.1:9/{z}/{x}/{y}.png");
         return map;
+    }
+
+    // The pass in which the engine's provider thread serves a request of the current version.
+    static TestTileProvider::PassRecord passServingRequest(Engine *engine)
+    {
+        auto *provider = qobject_cast<TestTileProvider *>(engine->fetcher()->providerThread());
+        if (!provider)
+            return {};
+        const GeoTileSpec spec(QStringLiteral("genericonlinemap"), 0, 3, 1, 1, engine->tileVersion());
+        std::unique_ptr<GeoTiledMapReply> reply(engine->fetcher()->getTileImage(spec));
+        if (!QTest::qWaitFor([&reply]() { return reply->isFinished(); }))
+            return {};
+        const QList<TestTileProvider::PassRecord> passes = provider->passes();
+        for (auto pass = passes.crbegin(); pass != passes.crend(); ++pass) {
+            if (pass->hasRequest && pass->request.spec == spec)
+                return *pass;
+        }
+        return {};
     }
 
     static void expectVersion(Engine *engine, int version)
@@ -265,6 +285,54 @@ private slots:
 
         main->unloadMap();
         QVERIFY(!main->fetcher()->currentMap().valid);
+    }
+
+    void reloadsTakeTheRecordsAnew()
+    {
+        auto main = engine();
+        main->fetcher()->setProviderClass(TileMapSnapshot::MT_Sqlite_MBTiles, TileProviderClass::of<TestTileProvider>());
+        auto *map = MapFileObject::create(MapFileObject::MapType_Sqlite_MBTiles);
+        map->set_dbRowId(3);
+        map->set_mapFilePath(QStringLiteral("a.mbtiles"));
+        map->set_flags2({{QStringLiteral("magnitude"), 100}});
+        auto *style = MapStyleObject::createDefaultStyle();
+        style->set_dbRowId(4);
+        style->set_filename(QStringLiteral("a.xml"));
+        main->setMap(map, style, {map});
+
+        // Edits of the shown records reach the provider at the reloads, not before.
+        map->set_flags2({{QStringLiteral("magnitude"), 150}});
+        style->set_filename(QStringLiteral("b.xml"));
+        TestTileProvider::PassRecord pass = passServingRequest(main.get());
+        QCOMPARE(pass.map.flags2.value(QStringLiteral("magnitude")).toInt(), 100);
+        QCOMPARE(pass.style.filename, QStringLiteral("a.xml"));
+        main->reloadMap();
+        pass = passServingRequest(main.get());
+        QCOMPARE(pass.map.flags2.value(QStringLiteral("magnitude")).toInt(), 150);
+        QVERIFY(!pass.mapChanged);
+        QCOMPARE(pass.style.filename, QStringLiteral("a.xml"));
+        QCOMPARE(main->fetcher()->currentMap().flags2.value(QStringLiteral("magnitude")).toInt(), 150);
+        main->reloadStyle();
+        pass = passServingRequest(main.get());
+        QCOMPARE(pass.style.filename, QStringLiteral("b.xml"));
+        QCOMPARE(main->fetcher()->currentStyle().filename, QStringLiteral("b.xml"));
+        const QList<TestTileProvider::PassRecord> passes =
+            qobject_cast<TestTileProvider *>(main->fetcher()->providerThread())->passes();
+        QVERIFY(std::any_of(passes.cbegin(), passes.cend(), [](const TestTileProvider::PassRecord &taken) {
+            return taken.styleChanged && taken.style.filename == QLatin1String("b.xml");
+        }));
+
+        // Deleted records: the last snapshots stay.
+        delete map;
+        delete style;
+        main->reloadMap();
+        main->reloadStyle();
+        pass = passServingRequest(main.get());
+        QVERIFY(pass.map.valid);
+        QCOMPARE(pass.map.dbRowId, 3);
+        QCOMPARE(pass.map.flags2.value(QStringLiteral("magnitude")).toInt(), 150);
+        QVERIFY(pass.style.valid);
+        QCOMPARE(pass.style.filename, QStringLiteral("b.xml"));
     }
 
     void withoutSettingsDefaultsApply()

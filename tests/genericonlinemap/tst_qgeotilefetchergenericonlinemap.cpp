@@ -3,10 +3,13 @@
 
 #include <memory>
 
+#include "genericonlinemap/abstracttileproviderthread.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/maprequestqueue.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
+#include "genericonlinemap/replyrecorder.h"
+#include "genericonlinemap/testtileprovider.h"
 #include "platform/location/geotiledmapreply.h"
 #include "support/fakehttpserver.h"
 #include "support/testimages.h"
@@ -14,7 +17,8 @@
 Q_DECLARE_METATYPE(FakeHttpResponse)
 
 // The tile fetcher against the loopback tile server: URL templates, request headers,
-// every outcome of a transfer, and the answers it gives without a transfer.
+// every outcome of a transfer, and the answers it gives without a transfer; and its
+// provider branch with test provider classes in its provider table.
 class TestQGeoTileFetcherGenericOnlineMap : public QObject
 {
     Q_OBJECT
@@ -39,6 +43,24 @@ private:
     }
 
     QString base() const { return m_server->url(QStringLiteral("/")).toString(); }
+
+    // Two kinds per test provider class: MBTiles and Locus share one, RMap and Oruxmaps the other.
+    void registerTestProviders()
+    {
+        fetcher()->setProviderClass(TileMapSnapshot::MT_Sqlite_MBTiles, TileProviderClass::of<TestTileProvider>());
+        fetcher()->setProviderClass(TileMapSnapshot::MT_Sqlite_Locus, TileProviderClass::of<TestTileProvider>());
+        fetcher()->setProviderClass(TileMapSnapshot::MT_RMap, TileProviderClass::of<OtherTestTileProvider>());
+        fetcher()->setProviderClass(TileMapSnapshot::MT_Sqlite_Oruxmaps, TileProviderClass::of<OtherTestTileProvider>());
+    }
+
+    TestTileProvider *provider() const { return qobject_cast<TestTileProvider *>(fetcher()->providerThread()); }
+
+    // Requests a tile as the fetcher base does and records what becomes of the reply.
+    std::shared_ptr<ReplyRecord> request(ReplyRecorder &recorder, int x = 1)
+    {
+        return recorder.record(fetcher()->getTileImage(spec(6, x, 1)));
+    }
+
 
     GeoTileSpec spec(int zoom = 4, int x = 3, int y = 5) const
     {
@@ -309,6 +331,173 @@ private slots:
             QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
             QCOMPARE(qAlpha(image.pixel(255, 255)), 0);
         }
+    }
+
+    void providerThreadFollowsTheMapKind()
+    {
+        registerTestProviders();
+        ReplyRecorder replies;
+        QVERIFY(!fetcher()->providerThread());
+        m_engine->setMap(map(TileMapSnapshot::MT_Sqlite_MBTiles, QStringLiteral("a.mbtiles")), TileStyleSnapshot(), {});
+        const QPointer<AbstractTileProviderThread> first = fetcher()->providerThread();
+        QVERIFY(first);
+        QCOMPARE(first->metaObject(), &TestTileProvider::staticMetaObject);
+        QVERIFY(first->isRunning());
+        const auto answered = request(replies, 1);
+        QTRY_COMPARE(answered->finished, 1);
+        QCOMPARE(answered->data, provider()->payload());
+
+        // Another kind of the same class: the thread stays and takes the new map.
+        m_engine->setMap(map(TileMapSnapshot::MT_Sqlite_Locus, QStringLiteral("b.sqlitedb")), TileStyleSnapshot(), {});
+        QCOMPARE(fetcher()->providerThread(), first.data());
+        const auto kept = request(replies, 2);
+        QTRY_COMPARE(kept->finished, 1);
+        QCOMPARE(kept->data, provider()->payload());
+        const TestTileProvider::PassRecord pass = provider()->passes().last();
+        QCOMPARE(pass.map.mapFilePath, QStringLiteral("b.sqlitedb"));
+
+        // A kind of the other class replaces it, waiting for the tile in production.
+        provider()->setGateClosed(true);
+        const auto producing = request(replies, 3);
+        QVERIFY(provider()->waitUntilProducing());
+        QVERIFY(TestTileProvider::runWhileGateOpensLater(provider(), [this]() {
+            m_engine->setMap(map(TileMapSnapshot::MT_RMap, QStringLiteral("c.rmap")), TileStyleSnapshot(), {});
+        }));
+        QVERIFY(first.isNull());
+        QCOMPARE(producing->finished, 1);
+        QVERIFY(producing->data.isEmpty());
+        const QPointer<AbstractTileProviderThread> second = fetcher()->providerThread();
+        QVERIFY(second);
+        QCOMPARE(second->metaObject(), &OtherTestTileProvider::staticMetaObject);
+        const auto queued = request(replies, 4);
+
+        // An online map needs no thread.
+        m_engine->setMap(map(TileMapSnapshot::MT_Online, base() + QStringLiteral("t.png")), TileStyleSnapshot(), {});
+        QVERIFY(second.isNull());
+        QVERIFY(!fetcher()->providerThread());
+        QCOMPARE(queued->finished, 1);
+        QTRY_COMPARE(replies.liveCount(), 0);
+        QVERIFY(!replies.anyFinishedTwice());
+        QCOMPARE(fetcher()->requestQueue()->count(), 0);
+    }
+
+    void kindWithoutProviderClassGetsEmptyReply()
+    {
+        registerTestProviders();
+        m_engine->setMap(map(TileMapSnapshot::MT_Sqlite_MBTiles, QStringLiteral("a.mbtiles")), TileStyleSnapshot(), {});
+        QVERIFY(fetcher()->providerThread());
+        fetcher()->setProviderClass(TileMapSnapshot::MT_Relief, TileProviderClass());
+        m_engine->setMap(map(TileMapSnapshot::MT_Relief, QString()), TileStyleSnapshot(), {});
+        QVERIFY(!fetcher()->providerThread());
+        std::unique_ptr<GeoTiledMapReply> reply(fetcher()->getTileImage(spec(6)));
+        QVERIFY(reply->isFinished());
+        QCOMPARE(reply->error(), GeoTiledMapReply::RE_NoError);
+        QVERIFY(reply->mapImageData().isEmpty());
+        QCOMPARE(fetcher()->requestQueue()->count(), 0);
+    }
+
+    void providerTakesNewVersionAtOnce_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("reload map") << "reloadMap";
+        QTest::newRow("reload style") << "reloadStyle";
+        QTest::newRow("set style") << "setStyle";
+        QTest::newRow("set map of the same class") << "setMap";
+    }
+    void providerTakesNewVersionAtOnce()
+    {
+        QFETCH(QString, operation);
+        registerTestProviders();
+        m_engine->setMap(map(TileMapSnapshot::MT_Sqlite_MBTiles, QStringLiteral("a.mbtiles")), TileStyleSnapshot(), {});
+        if (operation == QLatin1String("reloadMap"))
+            m_engine->reloadMap();
+        else if (operation == QLatin1String("reloadStyle"))
+            m_engine->reloadStyle();
+        else if (operation == QLatin1String("setStyle"))
+            m_engine->setStyle(TileStyleSnapshot());
+        else
+            m_engine->setMap(map(TileMapSnapshot::MT_Sqlite_Locus, QStringLiteral("b.sqlitedb")), TileStyleSnapshot(),
+                             {});
+        QCOMPARE(fetcher()->providerThread()->tileVersion(), fetcher()->tileVersion());
+        ReplyRecorder replies;
+        const auto record = request(replies);
+        QCOMPARE(record->finished, 0);
+        QCOMPARE(fetcher()->requestQueue()->count(), 1);
+        QTRY_COMPARE(record->finished, 1);
+        QCOMPARE(record->data, provider()->payload());
+        QCOMPARE(provider()->passes().last().tileVersion, fetcher()->tileVersion());
+    }
+
+    void cancelAllRequestsWithProvider()
+    {
+        registerTestProviders();
+        m_engine->setMap(map(TileMapSnapshot::MT_Sqlite_MBTiles, QStringLiteral("a.mbtiles")), TileStyleSnapshot(), {});
+        provider()->setGateClosed(true);
+        ReplyRecorder replies;
+        const auto producing = request(replies, 1);
+        QVERIFY(provider()->waitUntilProducing());
+        const auto queued = {request(replies, 2), request(replies, 3)};
+        QCOMPARE(fetcher()->requestQueue()->count(), 3);
+
+        fetcher()->cancelAllRequests();
+        QCOMPARE(fetcher()->requestQueue()->count(), 0);
+        for (const auto &record : queued) {
+            QCOMPARE(record->finished, 1);
+            QCOMPARE(record->error, GeoTiledMapReply::RE_NoError);
+            QVERIFY(record->data.isEmpty());
+        }
+        QCOMPARE(producing->finished, 0);
+        QVERIFY(!producing->reply->isAborted());
+        provider()->openGate();
+        QTRY_COMPARE(producing->finished, 1);
+        QCOMPARE(producing->data, provider()->payload());
+        QTRY_COMPARE(replies.liveCount(), 0);
+    }
+
+    void unloadAndEngineDeletionFinishProviderReplies_data()
+    {
+        QTest::addColumn<bool>("deleteEngine");
+        QTest::newRow("unload") << false;
+        QTest::newRow("engine deleted") << true;
+    }
+    void unloadAndEngineDeletionFinishProviderReplies()
+    {
+        QFETCH(bool, deleteEngine);
+        registerTestProviders();
+        m_engine->setMap(map(TileMapSnapshot::MT_Sqlite_MBTiles, QStringLiteral("a.mbtiles")), TileStyleSnapshot(), {});
+        const QPointer<AbstractTileProviderThread> thread = fetcher()->providerThread();
+        provider()->setGateClosed(true);
+        ReplyRecorder replies;
+        const auto producing = request(replies, 1);
+        QVERIFY(provider()->waitUntilProducing());
+        const auto queued = request(replies, 2);
+        QVERIFY(TestTileProvider::runWhileGateOpensLater(provider(), [this, deleteEngine]() {
+            if (deleteEngine)
+                m_engine.reset();
+            else
+                m_engine->unloadMap();
+        }));
+        QVERIFY(thread.isNull());
+        QCOMPARE(producing->finished, 1);
+        QCOMPARE(queued->finished, 1);
+        QTRY_COMPARE(replies.liveCount(), 0);
+        QVERIFY(!replies.anyFinishedTwice());
+        if (!deleteEngine)
+            QVERIFY(!fetcher()->providerThread());
+    }
+
+    void providerOpenErrorReachesTheEngine()
+    {
+        registerTestProviders();
+        QSignalSpy errors(m_engine.get(), &QGeoTiledMappingManagerEngineGenericOnlineMap::mapError);
+        m_engine->setMap(map(TileMapSnapshot::MT_RMap, QStringLiteral("missing.rmap")), TileStyleSnapshot(), {});
+        QTRY_COMPARE(errors.count(), 1);
+        QCOMPARE(errors.first().first().toString(), TestTileProvider::openErrorText(QStringLiteral("missing.rmap")));
+        ReplyRecorder replies;
+        const auto record = request(replies);
+        QTRY_COMPARE(record->finished, 1);
+        QCOMPARE(record->error, GeoTiledMapReply::RE_UnknownError);
+        QCOMPARE(record->text, TestTileProvider::failureText());
     }
 
     void mapErrorReachesTheEngineWithItsText()

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -293,6 +294,49 @@ private slots:
 
         QVERIFY(::readFileToByteArray(m_dir.filePath("missing")).isNull());
         QVERIFY(::readFileToString(m_dir.filePath("missing")).isNull());
+    }
+
+    // "<dir>" stands for the temporary folder, which holds "styles/a.xml" and the link
+    // "styles/out" to the folder above it.
+    void isPathInsideFolder_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("equal paths") << "<dir>/styles" << "<dir>/styles" << true;
+        QTest::newRow("file inside") << "<dir>/styles/a.xml" << "<dir>/styles" << true;
+        QTest::newRow("folder with a trailing slash") << "<dir>/styles/a.xml" << "<dir>/styles/" << true;
+        QTest::newRow("sibling with a common prefix") << "<dir>/styles2/a.xml" << "<dir>/styles" << false;
+        QTest::newRow("dot-dot out") << "<dir>/styles/../a.xml" << "<dir>/styles" << false;
+        QTest::newRow("dot-dot staying inside") << "<dir>/styles/x/../a.xml" << "<dir>/styles" << true;
+        QTest::newRow("dot-dot in the folder") << "<dir>/styles/a.xml" << "<dir>/other/../styles" << true;
+        QTest::newRow("symbolic link out") << "<dir>/styles/out/b.xml" << "<dir>/styles" << false;
+        QTest::newRow("symbolic link as the folder") << "<dir>/b.xml" << "<dir>/styles/out" << true;
+        QTest::newRow("path that does not exist yet") << "<dir>/styles/new/b.xml" << "<dir>/styles" << true;
+        QTest::newRow("parent of the folder") << "<dir>" << "<dir>/styles" << false;
+        QTest::newRow("everything is inside the root") << "<dir>/styles/a.xml" << "/" << true;
+        QTest::newRow("resource inside") << ":/osmarender/symbols/a.svg" << ":/osmarender" << true;
+        QTest::newRow("resource equal") << ":/osmarender/" << ":/osmarender" << true;
+        QTest::newRow("resource dot-dot out") << ":/osmarender/../x.svg" << ":/osmarender" << false;
+        QTest::newRow("resource dot-dot past the root") << ":/osmarender/../../x.svg" << ":/" << false;
+        QTest::newRow("resource sibling") << ":/osmarender2/a.svg" << ":/osmarender" << false;
+        QTest::newRow("resource against a file folder") << ":/osmarender/a.svg" << "<dir>" << false;
+        QTest::newRow("file against a resource folder") << "<dir>/a.svg" << ":/" << false;
+        QTest::newRow("empty path") << "" << "<dir>" << false;
+        QTest::newRow("empty folder") << "<dir>/a.xml" << "" << false;
+    }
+    void isPathInsideFolder()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QFETCH(bool, inside);
+        QVERIFY(QDir().mkpath(m_dir.filePath("styles")));
+        QVERIFY(writeFile(m_dir.filePath("styles/a.xml"), "<rendertheme/>"));
+        const QString link = m_dir.filePath("styles/out");
+        QVERIFY(QFileInfo(link).isSymLink() || QFile::link(m_dir.path(), link));
+        path.replace("<dir>", m_dir.path());
+        folder.replace("<dir>", m_dir.path());
+        QCOMPARE(::isPathInsideFolder(path, folder), inside);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "online/backgroundfiledownloader.h"
 #include "settings/filedownloader.h"
+#include "settings/globalsettings.h"
 #include "support/fakehttpserver.h"
 
 // The process-wide download starter: one downloader per download, records passed back unchanged.
@@ -15,7 +16,11 @@ private:
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+    }
 
     void instanceIsOneAndUnownedWhenFirstAskedWithoutParent()
     {
@@ -26,6 +31,12 @@ private slots:
         QObject owner;
         QCOMPARE(BackgroundFileDownloader::instance(&owner), first);
         QVERIFY(!first->parent());
+    }
+
+    // The settings keep their own default, which must say what the platform can do.
+    void settingDefaultsToWhatThePlatformSupports()
+    {
+        QCOMPARE(GlobalSettings::instance()->useBackgroundDownloader(), BackgroundFileDownloader::isSupported());
     }
 
     void downloadsRunSideBySideAndReportTheirRecords()

@@ -268,7 +268,7 @@ private slots:
         settings->set_defaultTrackColor(QColor(10, 20, 30, 40));
         settings->set_loadedTrackIds({qlonglong(3), qlonglong(5)});
         settings->set_tripComputerSettings({{"sc", 2}, {"al", QVariantList{1, 2}}});
-        settings->set_distanceMetric(UnitHandler::Imperial);
+        settings->set_distanceMetric(UnitConstants::Imperial);
         settings->set_desktopMainWindowSize(QSize(800, 600));
         settings->set_desktopMainWindowPos(QPoint(15, 25));
         settings->set_mapCenterOffset(QPointF(3, 4));
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(settings->loadedTrackIds().size(), 2);
         QCOMPARE(settings->loadedTrackIds().at(1).toLongLong(), qlonglong(5));
         QCOMPARE(settings->tripComputerSettings().value("sc").toInt(), 2);
-        QCOMPARE(settings->distanceMetric(), UnitHandler::Imperial);
+        QCOMPARE(settings->distanceMetric(), UnitConstants::Imperial);
         QCOMPARE(settings->desktopMainWindowSize(), QSize(800, 600));
         QCOMPARE(settings->desktopMainWindowPos(), QPoint(15, 25));
         QCOMPARE(settings->mapCenterOffset(), QPointF(0, 0));

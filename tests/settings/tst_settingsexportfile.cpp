@@ -311,7 +311,7 @@ private slots:
         settings->set_globalButtonColor(QColor());
         settings->set_searchHistory({"alps", "lakes"});
         settings->set_tripComputerSettings({{"sc", 3}});
-        settings->set_distanceMetric(UnitHandler::Nautic);
+        settings->set_distanceMetric(UnitConstants::Nautic);
         settings->set_mapCenterOffset(QPointF(5, 6));
         settings->set_trackOpacity(0.75);
         settings->set_preferedLanguage("de");
@@ -340,7 +340,7 @@ private slots:
         QCOMPARE(settings->defaultTrackColor(), QColor(1, 2, 3, 200));
         QVERIFY(!settings->globalButtonColor().isValid());
         QCOMPARE(settings->searchHistory(), (QStringList{"alps", "lakes"}));
-        QCOMPARE(settings->distanceMetric(), UnitHandler::Nautic);
+        QCOMPARE(settings->distanceMetric(), UnitConstants::Nautic);
         QCOMPARE(settings->mapCenterOffset(), QPointF(5, 6));
         QCOMPARE(settings->trackOpacity(), 0.75);
         QCOMPARE(settings->preferedLanguage(), QStringLiteral("de"));

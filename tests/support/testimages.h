@@ -3,6 +3,14 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QRect>
 
 /// The PNG file of a square image of side pixels filled with colour, as a tile server sends it.
 QByteArray solidPng(const QColor &colour, int side = 256, QImage::Format format = QImage::Format_ARGB32);
+
+/// The box of the pixels whose red channel is below threshold (drawn text or shapes on a white
+/// background); null when there are none.
+QRect darkPixelBounds(const QImage &image, int threshold = 128);
+
+/// An SVG document of default size width x height filled with colour.
+QByteArray solidSvg(const QColor &colour, int width, int height);

@@ -222,7 +222,12 @@ void TestTrackModel::cloneKeepsEverything()
     track->set_reverse(true);
     track->trackSegments()->at(0)->update_dbRowId(8);
     track->trackSegments()->at(0)->points().first()->dbRowId = 9;
-    track->waypointsSource()->append(new TrackWaypoint(QGeoCoordinate(3, 3)));
+    auto *summit = new TrackWaypoint(QGeoCoordinate(3, 3));
+    summit->update_name("Summit");
+    summit->update_dbRowId(7);
+    summit->update_moveable(false);
+    summit->update_specialFields({{"gc", 1}});
+    track->waypointsSource()->append(summit);
     QScopedPointer<Track> copy(track->clone(false));
     QCOMPARE(copy->dbRowId(), qlonglong(-1));
     QCOMPARE(copy->folderId(), qlonglong(2));
@@ -230,6 +235,14 @@ void TestTrackModel::cloneKeepsEverything()
     QCOMPARE(copy->trackSegments()->at(0)->dbRowId(), qlonglong(-1));
     QCOMPARE(copy->getTrackPointAtIndex(0)->dbRowId, qlonglong(-1));
     QCOMPARE(copy->waypointsSource()->count(), 1);
+    // Waypoints are copied as new, movable points without special fields.
+    const TrackWaypoint *copiedSummit = copy->waypointsSource()->at(0);
+    QVERIFY(copiedSummit != summit);
+    QCOMPARE(copiedSummit->name(), QString("Summit"));
+    QCOMPARE(copiedSummit->position(), QGeoCoordinate(3, 3));
+    QCOMPARE(copiedSummit->dbRowId(), qlonglong(-1));
+    QVERIFY(copiedSummit->moveable());
+    QVERIFY(copiedSummit->specialFields().isEmpty());
     QScopedPointer<Track> kept(track->clone(true));
     QCOMPARE(kept->getTrackPointAtIndex(0)->dbRowId, qlonglong(9));
     QCOMPARE(kept->trackSegments()->at(0)->dbRowId(), qlonglong(8));

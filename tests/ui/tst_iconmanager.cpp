@@ -1,5 +1,4 @@
 #include <QAbstractItemModelTester>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -10,7 +9,7 @@
 
 #include <memory>
 
-#include "app/appmanager.h"
+#include "app/abstractmanager.h"
 #include "app/filepickerobject.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
@@ -66,6 +65,13 @@ MenuInfoItem *entryTitled(MenuInfoItemList *menu, const QString &title)
     return nullptr;
 }
 
+// A manager that only relays, in place of the application manager.
+class RelayManager : public AbstractManager
+{
+protected:
+    void createMenus(FontAwesomeSymbols *, Translator *) override {}
+};
+
 MediaEntry *entryOfFile(const IconManager &manager, const QString &file)
 {
     for (int row = 0; row < manager.library()->count(); ++row) {
@@ -118,8 +124,6 @@ private slots:
         qRegisterMetaType<ProgressObject *>();
         QVERIFY(m_sources.isValid());
         QVERIFY(!iconsPath().isEmpty());
-        // No test may ever wait on a real file dialog.
-        AppManager::desktopFileDialogs() = DesktopFileDialogs();
     }
 
     void init()
@@ -400,25 +404,26 @@ private slots:
 
     void appManagerRelaysTheRequests()
     {
-        AppManager appManager;
+        RelayManager appManager;
         const QString source = writeImage(m_sources.filePath(QStringLiteral("relay.png")), QSize(16, 16));
-        AppManager::desktopFileDialogs().openFiles = [source](const QString &, const QString &, const QString &) {
-            return QStringList{source};
-        };
+        // The relay answers the picker the way the application manager's file dialog does.
+        QSignalSpy pickers(&appManager, &AbstractManager::requestFilePicker);
+        connect(&appManager, &AbstractManager::requestFilePicker, this,
+                [source](FilePickerObject *picker) { emit picker->pickingFinished({source}); });
         IconManager manager;
         QSignalSpy changes(&manager, &IconManager::appManagerChanged);
         QVERIFY(manager.set_appManager(&appManager));
         QVERIFY(!manager.set_appManager(&appManager));
         QCOMPARE(changes.count(), 1);
 
-        // Add goes through the application manager's file dialog and ends in the library.
+        // Add goes through the relay's picker and ends in the library.
         QSignalSpy toasts(&appManager, &AbstractManager::showToast);
         QSignalSpy progressDialogs(&appManager, &AbstractManager::showProgressDialog);
         entryTitled(manager.topMenus(), Translator::instance()->strAdd())->trigger();
         QTRY_COMPARE(toasts.count(), 1);
         QCOMPARE(progressDialogs.count(), 1);
+        QCOMPARE(pickers.count(), 1);
         QCOMPARE(userIconFiles(manager), QStringList{QDir(iconsPath()).filePath(QStringLiteral("relay.png"))});
-        AppManager::desktopFileDialogs() = DesktopFileDialogs();
     }
 };
 

@@ -319,6 +319,11 @@ void TestSchemaUpgrade::waypointsAndOverlaysAfterUpgrade()
 {
     QFETCH(int, version);
     QVERIFY(runScript(path(), QString("schema_v%1.sql").arg(version)));
+    // A waypoint keeps only an icon that names an existing file.
+    QVERIFY(QDir().mkpath(m_root + "/icons"));
+    QFile iconFile(m_root + "/icons/hut.png");
+    QVERIFY(iconFile.open(QIODevice::WriteOnly));
+    iconFile.close();
     DatabaseManager manager(path());
     QCOMPARE(count(path(), "sqlite_master WHERE name='POI'"), 0);
     bool ok = false;

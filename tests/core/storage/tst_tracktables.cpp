@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/storage/databasemanager.h"
+#include "media/mediaentry.h"
 #include "settings/globalsettings.h"
 #include "storagetesthelpers.h"
 #include "tracks/track.h"
@@ -43,6 +44,8 @@ Track *makeTrack()
     track->trackSegments()->append(QList<TrackSegment *>{first, second});
     auto *hut = new TrackWaypoint(QGeoCoordinate(47.05, 11.05, 650));
     hut->update_name("Hut");
+    hut->media()->append(new MediaEntry(MediaEntry::MT_Audio,
+                                        GlobalSettings::instance()->appRootPath() + "/media/hut.wav", true));
     auto *spring = new TrackWaypoint(QGeoCoordinate(47.15, 11.15));
     spring->update_name("Spring");
     spring->update_time(QDateTime());
@@ -200,6 +203,10 @@ void TestTrackTables::completeTrackSurvivesRestart()
     QVERIFY(std::isnan(spring->position().altitude()));
     QVERIFY(!spring->time().isValid());
     QCOMPARE(loaded->waypointsSource()->at(0)->position(), QGeoCoordinate(47.05, 11.05, 650));
+    const MediaEntryList *media = loaded->waypointsSource()->at(0)->media();
+    QCOMPARE(media->count(), 1);
+    QCOMPARE(media->at(0)->file(), m_root + "/media/hut.wav");
+    QCOMPARE(media->at(0)->mediaType(), MediaEntry::MT_Audio);
 }
 
 void TestTrackTables::trackFieldsRoundTrip()
@@ -440,8 +447,8 @@ void TestTrackTables::mediaFilesGoOnlyAfterCommitAndOnlyInsideDataFolder()
     QVERIFY(QFile::link(outside, linked));
     DatabaseManager manager(path());
     QScopedPointer<Track> track(makeTrack());
-    track->waypointsSource()->at(0)->setMediaFiles(
-        {{inside, 1}, {outside, 1}, {sneaky, 1}, {linked, 1}});
+    for (const QString &file : {inside, outside, sneaky, linked})
+        track->waypointsSource()->at(0)->media()->append(new MediaEntry(MediaEntry::MT_Image, file, true));
     QVERIFY(manager.saveCompleteTrack(track.data()));
 
     // A deletion that fails keeps the files with the rows.

@@ -53,6 +53,12 @@ private slots:
         QTest::newRow("back to WGS 84") << "EPSG:2056"
                                         << "Math.round(UnitHandler.coordinateProjection.convertToWGS84(2679969.8, 1261567.7).latitude * 1000)"
                                         << QVariant(47500);
+        // The unit enumerations, declared with the settings, keep their names on the handler.
+        QTest::newRow("distance metric enum") << wgs84 << "UnitHandler.Nautic + 10 * UnitHandler.Imperial"
+                                              << QVariant(12);
+        QTest::newRow("temperature enum") << wgs84 << "UnitHandler.Kelvin" << QVariant(2);
+        QTest::newRow("setting against enum") << wgs84 << "GlobalSettings.distanceMetric === UnitHandler.Metric"
+                                              << QVariant(true);
     }
 
     void fromQml()

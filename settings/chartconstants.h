@@ -2,9 +2,10 @@
 
 #include <QObject>
 
-/// The manager of the track charts. Declared here with the axis modes that the settings
-/// object stores; the charts themselves come with the chart manager.
-class ChartManager : public QObject
+/// The axis modes of the track charts, which the settings chartXAxisMode and chartYAxisMode
+/// store. Declared with the settings so that they need nothing of the chart manager, which
+/// takes its axis modes from here.
+class ChartConstants : public QObject
 {
     Q_OBJECT
 public:

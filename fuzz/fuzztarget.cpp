@@ -1,0 +1,17 @@
+// libFuzzer target around one entry point of httpfuzzentries.h, chosen at build time by
+// VORDANTHIS_FUZZ_ENTRY (fuzz_httprequest: raw request streams through the request parser;
+// fuzz_multipartform: a Content-Type line and a body through the multipart reader).
+#include <cstdio>
+#include <cstdlib>
+
+#include "httpfuzzentries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    QString failure;
+    if (!VORDANTHIS_FUZZ_ENTRY(data, size, &failure)) {
+        std::fprintf(stderr, "%s\n", qPrintable(failure));
+        std::abort();
+    }
+    return 0;
+}

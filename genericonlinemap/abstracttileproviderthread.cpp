@@ -1,0 +1,378 @@
+#include "genericonlinemap/abstracttileproviderthread.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <exception>
+
+#include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/genericgeotiledmapreply.h"
+#include "genericonlinemap/tilepluginlogging.h"
+
+namespace {
+
+// A style is another one when it names another record or another theme file.
+bool isOtherStyle(const TileStyleSnapshot &style, const TileStyleSnapshot &current)
+{
+    return style.valid != current.valid || style.dbRowId != current.dbRowId || style.filename != current.filename;
+}
+
+} // namespace
+
+AbstractTileProviderThread::AbstractTileProviderThread(MapPluginGlobalSettings *settings, QObject *parent)
+    : QThread(parent), m_settings(settings)
+{
+    qRegisterMetaType<ProviderTileRequest>("ProviderTileRequest");
+    m_settingsSnapshot = settingsSnapshot();
+    // The thread object lives on the GUI thread and the signals are emitted by the running
+    // thread, so both slots run queued on the GUI thread.
+    connect(this, &AbstractTileProviderThread::signal_error, this, &AbstractTileProviderThread::slot_error);
+    connect(this, &AbstractTileProviderThread::signal_imageData, this, &AbstractTileProviderThread::slot_imageData);
+}
+
+AbstractTileProviderThread::~AbstractTileProviderThread()
+{
+    // Too late for a loop that runs the provider's own steps: they may be gone already.
+    if (isRunning() && !m_stop)
+        qCWarning(lcTilePlugin) << "provider: the thread was not stopped by its provider's destructor";
+    stopThread();
+}
+
+TilePluginSettingsSnapshot AbstractTileProviderThread::settingsSnapshot() const
+{
+    return TilePluginSettingsSnapshot::fromSettings(DefaultMapPluginGlobalSettings::orDefault(m_settings));
+}
+
+void AbstractTileProviderThread::startOrWake()
+{
+    // Only the GUI thread starts and stops the thread, so these tests do not race.
+    if (m_stop)
+        return;
+    if (!isRunning()) {
+        start(QThread::NormalPriority);
+        return;
+    }
+    QMutexLocker locker(&m_mutex);
+    m_wake = true;
+    m_condition.wakeOne();
+}
+
+void AbstractTileProviderThread::enqueueRequest(const ProviderTileRequest &request)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_stop) {
+            locker.unlock();
+            finishUnanswered(request);
+            return;
+        }
+        m_queue.append(request);
+    }
+    startOrWake();
+}
+
+void AbstractTileProviderThread::abortQueuedRequests()
+{
+    // Taken out under the mutex, so the thread can no longer start them; aborted without
+    // it, so that nothing a finished reply sets off runs under this lock.
+    QList<ProviderTileRequest> queued;
+    {
+        QMutexLocker locker(&m_mutex);
+        queued.swap(m_queue);
+    }
+    for (const ProviderTileRequest &request : qAsConst(queued)) {
+        if (request.reply && !request.reply->isFinished())
+            request.reply->abort();
+    }
+}
+
+void AbstractTileProviderThread::handOver(int tileVersion, const std::function<void()> &assign, bool wake)
+{
+    // The settings are read here, on the GUI thread, with every hand-over.
+    const TilePluginSettingsSnapshot settings = settingsSnapshot();
+    {
+        QMutexLocker locker(&m_mutex);
+        assign();
+        m_tileVersion = tileVersion;
+        m_settingsSnapshot = settings;
+        ++m_snapshotGeneration;
+    }
+    if (wake)
+        startOrWake();
+}
+
+void AbstractTileProviderThread::setTileVersion(int tileVersion, const TileMapSnapshot &map)
+{
+    handOver(
+        tileVersion,
+        [&]() {
+            if (map.valid)
+                m_map = map;
+        },
+        false);
+}
+
+void AbstractTileProviderThread::reloadStyle(int tileVersion, const TileStyleSnapshot &style)
+{
+    handOver(
+        tileVersion,
+        [&]() {
+            m_style = style;
+            m_styleChanged = true;
+        },
+        true);
+}
+
+void AbstractTileProviderThread::setMap(const TileMapSnapshot &map, const TileStyleSnapshot &style, int tileVersion,
+                                        const QList<TileMapSnapshot> &allMaps, const QList<GeoTileSpec> &cachedTiles)
+{
+    handOver(
+        tileVersion,
+        [&]() {
+            m_map = map;
+            m_mapChanged = true;
+            if (isOtherStyle(style, m_style))
+                m_styleChanged = true;
+            m_style = style;
+            m_allMaps = allMaps;
+            m_cachedTiles = cachedTiles;
+        },
+        true);
+}
+
+void AbstractTileProviderThread::setStyle(const TileStyleSnapshot &style, int tileVersion,
+                                          const QList<GeoTileSpec> &cachedTiles)
+{
+    handOver(
+        tileVersion,
+        [&]() {
+            m_style = style;
+            m_styleChanged = true;
+            m_cachedTiles = cachedTiles;
+        },
+        true);
+}
+
+int AbstractTileProviderThread::tileVersion() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_tileVersion;
+}
+
+int AbstractTileProviderThread::queuedCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_queue.size();
+}
+
+void AbstractTileProviderThread::slot_error(const ProviderTileRequest &request, const QString &message)
+{
+    // The reply turns the answer into "Request aborted." when it was aborted meanwhile.
+    if (request.reply)
+        request.reply->slot_error(message);
+}
+
+void AbstractTileProviderThread::slot_imageData(const ProviderTileRequest &request, const QByteArray &data)
+{
+    if (request.reply)
+        request.reply->slot_imageData(data);
+}
+
+void AbstractTileProviderThread::finishUnanswered(const ProviderTileRequest &request)
+{
+    // Without data and without error, or "Request aborted." when it was aborted while in
+    // production; a reply that finished already stays as it is.
+    if (request.reply)
+        request.reply->slot_imageData(QByteArray());
+}
+
+void AbstractTileProviderThread::stopThread()
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_stop)
+            return;
+        m_stop = true;
+        m_condition.wakeAll();
+    }
+    // A tile in production is finished first; its answer is not sent.
+    wait();
+
+    QList<ProviderTileRequest> unanswered;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_inProduction)
+            unanswered.append(m_requestInProduction);
+        unanswered.append(m_queue);
+        m_queue.clear();
+        m_inProduction = false;
+        m_requestInProduction = ProviderTileRequest();
+    }
+    // Answers sent before the stop are still posted to this object and would go with it.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    for (const ProviderTileRequest &request : qAsConst(unanswered))
+        finishUnanswered(request);
+}
+
+bool AbstractTileProviderThread::isStopRequested() const
+{
+    return m_stop.load();
+}
+
+void AbstractTileProviderThread::serveRequests()
+{
+    TileProviderPass pass;
+    while (takePass(pass)) {
+        try {
+            updateSource(pass);
+        } catch (const std::exception &error) {
+            qCWarning(lcTilePlugin).noquote() << "provider: updating the source failed:" << error.what();
+        } catch (...) {
+            qCWarning(lcTilePlugin).noquote() << "provider: updating the source failed";
+        }
+        if (pass.hasRequest)
+            serveRequest(pass);
+        pass.hasRequest = false;
+        pass.request = ProviderTileRequest();
+        if (!waitForWork())
+            break;
+    }
+    try {
+        releaseSource();
+    } catch (...) {
+        qCWarning(lcTilePlugin).noquote() << "provider: releasing the source failed";
+    }
+}
+
+bool AbstractTileProviderThread::takePass(TileProviderPass &pass)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_stop)
+        return false;
+    pass.mapChanged = m_mapChanged;
+    pass.styleChanged = m_styleChanged;
+    m_mapChanged = false;
+    m_styleChanged = false;
+    // The snapshots are copied only when something was handed over since the pass's copy.
+    if (pass.snapshotGeneration != m_snapshotGeneration) {
+        pass.map = m_map;
+        pass.style = m_style;
+        pass.allMaps = m_allMaps;
+        pass.cachedTiles = m_cachedTiles;
+        pass.settings = m_settingsSnapshot;
+        pass.tileVersion = m_tileVersion;
+        pass.snapshotGeneration = m_snapshotGeneration;
+    }
+    pass.hasRequest = false;
+    pass.request = ProviderTileRequest();
+    // The oldest request that is still wanted; an aborted one was finished by its abort.
+    while (!m_queue.isEmpty()) {
+        ProviderTileRequest request = m_queue.takeFirst();
+        if (!request.state || !request.state->tryStart())
+            continue;
+        pass.request = request;
+        pass.hasRequest = true;
+        m_requestInProduction = request;
+        m_inProduction = true;
+        break;
+    }
+    return true;
+}
+
+void AbstractTileProviderThread::serveRequest(const TileProviderPass &pass)
+{
+    const ProviderTileRequest &request = pass.request;
+    if (answersOnlyItsTileVersion() && !pass.requestHasCurrentVersion()) {
+        answerEmpty(request);
+        return;
+    }
+    if (!hasSource()) {
+        answerError(request, tileFailureText());
+        return;
+    }
+    QByteArray data;
+    bool produced = false;
+    try {
+        produced = produceTile(pass, data);
+    } catch (const std::exception &error) {
+        qCWarning(lcTilePlugin).noquote() << "provider: tile" << request.spec.toString() << "failed:" << error.what();
+    } catch (...) {
+        qCWarning(lcTilePlugin).noquote() << "provider: tile" << request.spec.toString() << "failed";
+    }
+    if (produced)
+        answerImage(request, data);
+    else
+        answerError(request, tileFailureText());
+}
+
+bool AbstractTileProviderThread::waitForWork()
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_wake) {
+        // The wake flag keeps a wake-up sent while the thread worked; the loop guards
+        // against spurious wake-ups.
+        while (!m_stop && !m_wake && m_queue.isEmpty() && !m_mapChanged && !m_styleChanged)
+            m_condition.wait(&m_mutex);
+    }
+    m_wake = false;
+    return !m_stop;
+}
+
+void AbstractTileProviderThread::answerImage(const ProviderTileRequest &request, const QByteArray &data)
+{
+    answer(request, Answer::Image, data, QString());
+}
+
+void AbstractTileProviderThread::answerError(const ProviderTileRequest &request, const QString &message)
+{
+    answer(request, Answer::Error, QByteArray(), message);
+}
+
+void AbstractTileProviderThread::answerEmpty(const ProviderTileRequest &request)
+{
+    answer(request, Answer::Image, QByteArray(), QString());
+}
+
+void AbstractTileProviderThread::answer(const ProviderTileRequest &request, Answer kind, const QByteArray &data,
+                                        const QString &message)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        // Only the request in production is answered, and only once. While stopping, the
+        // request stays in production for stopThread(), which finishes it after the join.
+        if (!m_inProduction || m_requestInProduction.state != request.state || m_stop)
+            return;
+        m_inProduction = false;
+        m_requestInProduction = ProviderTileRequest();
+    }
+    // Sent before run() returns, so stopThread() (which joins first) finds it posted.
+    if (kind == Answer::Image)
+        emit signal_imageData(request, data);
+    else
+        emit signal_error(request, message);
+}
+
+void AbstractTileProviderThread::reportOpenError(const QString &path, const QString &message)
+{
+    qCDebug(lcTilePlugin).noquote() << "Error opening file " + path;
+    emit mapfileOpenError(message);
+}
+
+void AbstractTileProviderThread::updateSource(const TileProviderPass &pass)
+{
+    if (pass.mapChanged && pass.map.valid)
+        openSource(pass);
+    if (pass.styleChanged)
+        applyStyle(pass);
+}
+
+void AbstractTileProviderThread::openSource(const TileProviderPass &pass)
+{
+    Q_UNUSED(pass)
+}
+
+void AbstractTileProviderThread::applyStyle(const TileProviderPass &pass)
+{
+    Q_UNUSED(pass)
+}
+
+void AbstractTileProviderThread::releaseSource() {}

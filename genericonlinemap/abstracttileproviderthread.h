@@ -1,0 +1,194 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+
+#include "genericonlinemap/mappluginglobalsettings.h"
+#include "genericonlinemap/providertilerequest.h"
+#include "genericonlinemap/tileproviderpass.h"
+
+/// The base of every offline tile provider: one thread per mapping engine that takes the
+/// engine's tile requests one at a time, reads or draws each tile from the map's source
+/// and hands the encoded image back to the request's reply on the GUI thread.
+///
+/// Life of a request: the fetcher (GUI thread) creates a GenericGeoTiledMapReply and
+/// hands its request() to enqueueRequest(). The provider thread takes the oldest request
+/// whose TileRequestState::tryStart() succeeds (an aborted one is skipped: abort()
+/// finished its reply already), produces the tile without holding the lock and emits
+/// signal_imageData() or signal_error() with the request; the queued slots on the GUI
+/// thread hand the answer to the reply, which finishes. The provider thread never touches
+/// a reply or a record: it reads the spec copy and the shared state of the request, and
+/// map, style and settings from the snapshots it was handed (TileProviderPass).
+///
+/// Every request taken is answered exactly once:
+/// - a request of another tile version, or taken while the version is negative, is
+///   finished without data and without error (providers that answer only their tile
+///   version, see answersOnlyItsTileVersion());
+/// - a request taken while no source is open, or whose production fails or throws, gets
+///   signal_error() with the provider's tileFailureText();
+/// - a request still queued or in production when the thread is stopped is finished on
+///   the GUI thread after the join: "Request aborted." when it was aborted meanwhile,
+///   otherwise without data and without error. Answers sent before the stop are
+///   delivered before the thread object goes.
+///
+/// A provider implements run() as serveRequests() (or its own loop from takePass(),
+/// serveRequest() and waitForWork()) and the steps "open the source" (openSource()) and
+/// "produce one tile" (produceTile()). Its destructor must call stopThread() first, so
+/// that the loop has ended before the provider's members go.
+///
+/// Locking: one non-recursive mutex guards the queue, the flags, the version and the
+/// snapshots; it is held only to copy them, never while a tile is produced or a reply is
+/// touched. Lock order in the plugin: the fetcher's mutex, then this one, then the
+/// request queue's. The public operations and the slots run on the GUI thread.
+class AbstractTileProviderThread : public QThread
+{
+    Q_OBJECT
+public:
+    /// The settings are read on the GUI thread only, into the snapshot each operation
+    /// hands over; null means the defaults. The thread is started by the first operation.
+    AbstractTileProviderThread(MapPluginGlobalSettings *settings, QObject *parent = nullptr);
+    ~AbstractTileProviderThread() override;
+
+    /// Queues the request and starts or wakes the thread; after stopThread() the request
+    /// is finished at once without data.
+    virtual void enqueueRequest(const ProviderTileRequest &request);
+    /// Aborts every queued request (their replies finish at once) and empties the queue.
+    /// The request in production is left alone: its answer finishes it, with
+    /// "Request aborted." when it was aborted meanwhile.
+    virtual void abortQueuedRequests();
+    /// Stores the tile version and the map snapshot taken anew (an invalid snapshot keeps
+    /// the current one), without a map change and without waking the thread: the next
+    /// pass works with them.
+    virtual void setTileVersion(int tileVersion, const TileMapSnapshot &map);
+    /// Stores the version and the style snapshot taken anew and always marks the style
+    /// changed; starts or wakes the thread.
+    virtual void reloadStyle(int tileVersion, const TileStyleSnapshot &style);
+    /// A new map: stores it with the version, the maps of the catalogue and the cached
+    /// tile list and marks the map changed; the style counts as changed when its validity,
+    /// row id or file differs from the current one. Starts or wakes the thread.
+    virtual void setMap(const TileMapSnapshot &map, const TileStyleSnapshot &style, int tileVersion,
+                        const QList<TileMapSnapshot> &allMaps, const QList<GeoTileSpec> &cachedTiles);
+    /// A new style: stores it with the version and the cached tile list and always marks
+    /// the style changed; starts or wakes the thread.
+    virtual void setStyle(const TileStyleSnapshot &style, int tileVersion, const QList<GeoTileSpec> &cachedTiles);
+
+    /// The stored tile version (-1 until the first operation).
+    int tileVersion() const;
+    /// Requests waiting in the queue (not the one in production).
+    int queuedCount() const;
+
+signals:
+    /// The map's source could not be opened; the text names the file.
+    void mapfileOpenError(const QString &message);
+    /// The style's file could not be opened.
+    void stylefileOpenError(const QString &message);
+    /// Provider thread: the request failed with the message.
+    void signal_error(const ProviderTileRequest &request, const QString &message);
+    /// Provider thread: the request's encoded tile (empty: a tile without data).
+    void signal_imageData(const ProviderTileRequest &request, const QByteArray &data);
+
+protected slots:
+    /// GUI thread: hands the answer to the reply; a deleted reply is dropped.
+    void slot_error(const ProviderTileRequest &request, const QString &message);
+    void slot_imageData(const ProviderTileRequest &request, const QByteArray &data);
+
+protected:
+    /// The provider's loop, normally serveRequests().
+    void run() override = 0;
+
+    /// Stops the loop and joins the thread without a time-out, then delivers the answers
+    /// already sent and finishes every request still queued or in production (see the
+    /// class comment). GUI thread; called first by every provider's destructor; later
+    /// calls do nothing.
+    void stopThread();
+    bool isStopRequested() const;
+
+    /// The loop: takePass(), then updateSource() and serveRequest() without the lock, then
+    /// waitForWork(), until the thread is stopped; releaseSource() at the end.
+    void serveRequests();
+    /// Under the mutex: takes the change flags (clearing them), the snapshots, the version
+    /// and the next live request, which is then in production and must be answered.
+    /// False when the thread is stopping.
+    bool takePass(TileProviderPass &pass);
+    /// Answers the pass's request by the rules of the class comment.
+    void serveRequest(const TileProviderPass &pass);
+    /// Sleeps until a request or a change arrives or a wake-up was sent while the thread
+    /// worked; false when the thread is stopping.
+    bool waitForWork();
+
+    /// Answers of the request in production; each is sent once. While the thread is
+    /// stopping nothing is sent: stopThread() finishes the request.
+    void answerImage(const ProviderTileRequest &request, const QByteArray &data);
+    void answerError(const ProviderTileRequest &request, const QString &message);
+    /// Finished without data and without error.
+    void answerEmpty(const ProviderTileRequest &request);
+
+    /// Debug line "Error opening file <path>" and mapfileOpenError() with the message.
+    void reportOpenError(const QString &path, const QString &message);
+
+    // The provider's steps, called on the provider thread without the lock.
+
+    /// Every pass, before its request: brings the source up to date. The default opens
+    /// the source when the map changed and is valid (openSource()) and applies a changed
+    /// style (applyStyle()).
+    virtual void updateSource(const TileProviderPass &pass);
+    /// Opens the source for pass.map, replacing the previous one; on failure keeps none
+    /// and reports it with reportOpenError().
+    virtual void openSource(const TileProviderPass &pass);
+    /// Applies pass.style (invalid: no style); the default does nothing.
+    virtual void applyStyle(const TileProviderPass &pass);
+    /// Whether a source is open.
+    virtual bool hasSource() const = 0;
+    /// Produces the encoded tile of pass.request.spec into data; false (or an exception)
+    /// when it cannot. Long work checks isStopRequested() between its steps.
+    virtual bool produceTile(const TileProviderPass &pass, QByteArray &data) = 0;
+    /// The answer to a request that cannot be produced.
+    virtual QString tileFailureText() const = 0;
+    /// Whether requests of another tile version are finished without producing them.
+    virtual bool answersOnlyItsTileVersion() const { return true; }
+    /// Closes the source when the loop ends.
+    virtual void releaseSource();
+
+private:
+    enum class Answer {
+        Image,
+        Error
+    };
+
+    void answer(const ProviderTileRequest &request, Answer kind, const QByteArray &data, const QString &message);
+    /// Runs the assignment under the mutex together with the version and a settings
+    /// snapshot taken now; then starts or wakes the thread when asked.
+    void handOver(int tileVersion, const std::function<void()> &assign, bool wake);
+    void startOrWake();
+    TilePluginSettingsSnapshot settingsSnapshot() const;
+    static void finishUnanswered(const ProviderTileRequest &request);
+
+    const QPointer<MapPluginGlobalSettings> m_settings;
+    mutable QMutex m_mutex;
+    QWaitCondition m_condition;
+    /// Written under the mutex; read without it by isStopRequested().
+    std::atomic<bool> m_stop{false};
+    bool m_stopped = false;
+    bool m_wake = false;
+    int m_tileVersion = -1;
+    QList<ProviderTileRequest> m_queue;
+    bool m_inProduction = false;
+    ProviderTileRequest m_requestInProduction;
+    TileMapSnapshot m_map;
+    TileStyleSnapshot m_style;
+    QList<TileMapSnapshot> m_allMaps;
+    QList<GeoTileSpec> m_cachedTiles;
+    TilePluginSettingsSnapshot m_settingsSnapshot;
+    bool m_mapChanged = true;
+    bool m_styleChanged = true;
+    /// Raised by every hand-over of snapshots or version; never 0.
+    quint64 m_snapshotGeneration = 1;
+};

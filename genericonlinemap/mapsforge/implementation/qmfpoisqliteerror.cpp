@@ -1,0 +1,15 @@
+#include "genericonlinemap/mapsforge/implementation/qmfpoisqliteerror.h"
+
+#include "genericonlinemap/mapsforge/mapsforgelogging.h"
+#include "platform/sqlite/sqliteexception.h"
+
+const QString POI_CATEGORY_ERROR_LABEL = QStringLiteral("Exception Occured in POI category manager: ");
+const QString POI_PERSISTENCE_ERROR_LABEL = QStringLiteral("Exception Occured in POI persistence manager: ");
+
+void logPoiSqliteException(const QString &label, const vdsqlite::SQLiteException &exception, const char *source,
+                           int line)
+{
+    qCWarning(lcMapsforge).noquote().nospace() << label << exception.GetString();
+    qCWarning(lcMapsforge).noquote().nospace() << "SQLite result code: " << exception.GetSqliteResultCode();
+    qCWarning(lcMapsforge).noquote().nospace() << QStringLiteral("%1,%2").arg(QLatin1String(source)).arg(line);
+}

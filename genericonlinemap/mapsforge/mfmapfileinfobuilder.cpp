@@ -1,0 +1,8 @@
+#include "genericonlinemap/mapsforge/mfmapfileinfobuilder.h"
+
+#include "genericonlinemap/mapsforge/mfmapfileinfo.h"
+
+QSharedPointer<MFMapFileInfo> MFMapFileInfoBuilder::build() const
+{
+    return QSharedPointer<MFMapFileInfo>::create(*this);
+}

@@ -1,0 +1,3 @@
+#include "genericonlinemap/mapsforge/mfpoicategoryfilter.h"
+
+MFPoiCategoryFilter::~MFPoiCategoryFilter() = default;

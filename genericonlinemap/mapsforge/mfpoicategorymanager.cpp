@@ -1,0 +1,3 @@
+#include "genericonlinemap/mapsforge/mfpoicategorymanager.h"
+
+MFPoiCategoryManager::~MFPoiCategoryManager() = default;

@@ -1,0 +1,6 @@
+#include "genericonlinemap/mapsforge/mfpoifileinfobuilder.h"
+
+MFPoiFileInfo MFPoiFileInfoBuilder::build() const
+{
+    return *this;
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringView>
+
+#include "genericonlinemap/mapsforge/mfscale.h"
+
+class MFBitmap;
+class MFDisplayModel;
+class MFGraphicFactory;
+class MFPointOfInterest;
+class MFPolylineContainer;
+class MFRenderCallback;
+class MFRenderContext;
+
+/// Base of the render instructions of a theme ("area", "caption", "circle", "line",
+/// "lineSymbol", "pathText", "symbol"): one object per element, made by the theme parser,
+/// which hands the constructor the XML reader positioned on the element; the subclass reads
+/// all attributes there and then.
+///
+/// Lifecycle: rules hold their instructions by shared pointer. Before a tile of a zoom level
+/// is rendered the theme asks each instruction to scale its stroke widths and text sizes for
+/// that level (a later call for the same level replaces what was stored); each match then
+/// calls renderNode or renderWay, which hand the prepared paints, bitmaps and offsets to the
+/// render callback. An instruction belongs to the theme of one provider thread and takes no
+/// lock.
+///
+/// The attribute-name constants are literals, so they exist before any theme is parsed.
+class MFRenderInstruction
+{
+public:
+    static constexpr QLatin1String ALIGN_CENTER{"align-center"};
+    static constexpr QLatin1String ALL{"all"};
+    static constexpr QLatin1String CAT{"cat"};
+    static constexpr QLatin1String DISPLAY{"display"};
+    static constexpr QLatin1String DY{"dy"};
+    static constexpr QLatin1String FILL{"fill"};
+    static constexpr QLatin1String FONT_FAMILY{"font-family"};
+    static constexpr QLatin1String FONT_SIZE{"font-size"};
+    static constexpr QLatin1String FONT_STYLE{"font-style"};
+    static constexpr QLatin1String ID{"id"};
+    static constexpr QLatin1String K{"k"};
+    static constexpr QLatin1String NONE{"none"};
+    static constexpr QLatin1String POSITION{"position"};
+    static constexpr QLatin1String PRIORITY{"priority"};
+    static constexpr QLatin1String R{"r"};
+    static constexpr QLatin1String RADIUS{"radius"};
+    static constexpr QLatin1String REPEAT{"repeat"};
+    static constexpr QLatin1String REPEAT_GAP{"repeat-gap"};
+    static constexpr QLatin1String REPEAT_START{"repeat-start"};
+    static constexpr QLatin1String ROTATE{"rotate"};
+    static constexpr QLatin1String SCALE{"scale"};
+    static constexpr QLatin1String SCALE_RADIUS{"scale-radius"};
+    static constexpr QLatin1String SRC{"src"};
+    static constexpr QLatin1String STROKE{"stroke"};
+    static constexpr QLatin1String STROKE_DASHARRAY{"stroke-dasharray"};
+    static constexpr QLatin1String STROKE_LINECAP{"stroke-linecap"};
+    static constexpr QLatin1String STROKE_LINEJOIN{"stroke-linejoin"};
+    static constexpr QLatin1String STROKE_WIDTH{"stroke-width"};
+    static constexpr QLatin1String SYMBOL_HEIGHT{"symbol-height"};
+    static constexpr QLatin1String SYMBOL_ID{"symbol-id"};
+    static constexpr QLatin1String SYMBOL_PERCENT{"symbol-percent"};
+    static constexpr QLatin1String SYMBOL_SCALING{"symbol-scaling"};
+    static constexpr QLatin1String SYMBOL_WIDTH{"symbol-width"};
+
+    MFRenderInstruction(const QSharedPointer<MFGraphicFactory> &graphicFactory,
+                        const QSharedPointer<MFDisplayModel> &displayModel);
+    virtual ~MFRenderInstruction();
+
+    MFRenderInstruction(const MFRenderInstruction &) = delete;
+    MFRenderInstruction &operator=(const MFRenderInstruction &) = delete;
+
+    /// Gives up bitmap uses before the theme is dropped.
+    virtual void destroy() = 0;
+    /// A rule matched the point of interest.
+    virtual void renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
+                            const QSharedPointer<MFPointOfInterest> &poi) = 0;
+    /// A rule matched the way (or the water area of an all-water tile).
+    virtual void renderWay(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
+                           const QSharedPointer<MFPolylineContainer> &way) = 0;
+    /// Prepares the stroke widths (and offsets) of one zoom level.
+    virtual void scaleStrokeWidth(float scaleFactor, int zoomLevel) = 0;
+    /// Prepares the text sizes of one zoom level.
+    virtual void scaleTextSize(float scaleFactor, int zoomLevel) = 0;
+
+    /// The attribute "cat"; empty (null or "") means none, and an instruction without a
+    /// category is never left out by a style menu.
+    QString getCategory() const { return m_category; }
+
+    /// "all" ALL, "none" NONE, any other text STROKE.
+    static MFScale scaleFromValue(QStringView value);
+
+protected:
+    /// Null, without touching the factory, for an empty source; otherwise the bitmap of
+    /// MFXmlUtils::createBitmap at the instruction's width and height (truncated to whole
+    /// pixels) and percent, null when it cannot be loaded.
+    QSharedPointer<MFBitmap> createBitmap(const QString &relativePathPrefix, const QString &src);
+
+    QSharedPointer<MFDisplayModel> m_displayModel;
+    QSharedPointer<MFGraphicFactory> m_graphicFactory;
+    QString m_category;
+    /// Size asked of a symbol or pattern image: "symbol-height" and "symbol-width" in pixels
+    /// (already multiplied by the display model's scale factor), "symbol-percent".
+    float m_height = 0;
+    int m_percent = 100;
+    float m_width = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QSharedPointer>
+#include <QString>
+
+/// One layer of a theme's style menu: a selectable style (visible) or an overlay that can be
+/// switched on with one (enabled by default or not), with the categories it switches on, the
+/// layers it offers as overlays and its titles per language.
+///
+/// Made only by MFXmlRenderThemeStyleMenu::createLayer and filled while the theme is parsed;
+/// read-only afterwards. Layers refer to each other only through shared pointers, so two
+/// layers that list each other as overlays keep each other alive after their menu goes.
+class MFXmlRenderThemeStyleLayer
+{
+public:
+    MFXmlRenderThemeStyleLayer(const QString &id, bool visible, bool enabled, const QString &defaultLanguage);
+
+    void addCategory(const QString &category);
+    /// The same layer may be added more than once.
+    void addOverlay(const QSharedPointer<MFXmlRenderThemeStyleLayer> &overlay);
+    /// Replaces an earlier title of the same language.
+    void addTranslation(const QString &language, const QString &name);
+
+    QSet<QString> getCategories() const { return m_categories; }
+    QString getId() const { return m_id; }
+    QList<QSharedPointer<MFXmlRenderThemeStyleLayer>> getOverlays() const { return m_overlays; }
+    QHash<QString, QString> getTitles() const { return m_titles; }
+    /// The title in the language, else the one in the menu's default language, else null.
+    QString getTitle(const QString &language) const;
+    bool isVisible() const { return m_visible; }
+    bool isEnabled() const { return m_enabled; }
+
+private:
+    QSet<QString> m_categories;
+    QString m_defaultLanguage;
+    QString m_id;
+    QList<QSharedPointer<MFXmlRenderThemeStyleLayer>> m_overlays;
+    QHash<QString, QString> m_titles;
+    bool m_visible;
+    bool m_enabled;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QSharedPointer>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+class MFBitmap;
+class MFDisplayModel;
+class MFGraphicFactory;
+class MFThemeCallback;
+class QIODevice;
+class QXmlStreamAttributes;
+
+/// The readers shared by everything that reads render-theme attributes (the theme and rule
+/// builders and the render instructions), and the loading of the images that instructions
+/// name in "src".
+///
+/// None of them stops a parse: a bad value is logged as a warning of lcMapsforge and a value
+/// is answered anyway. They keep no state and may run on several threads at once; devices and
+/// bitmaps they return belong to the caller's thread.
+///
+/// Image sources come from theme files that may have been downloaded: every file they name is
+/// read only when it lies inside the theme's folder (or the resource root of the graphic
+/// factory, the folder of the archive that held the theme), or is a ":/" resource.
+namespace MFXmlUtils {
+
+/// False, with "missing attribute '<attribute>' for element: <element>", when value is null
+/// (the attribute is absent); else true.
+bool checkMandatoryAttribute(const QString &elementName, const QString &attributeName, const QString *value);
+/// True exactly for "true" and "1" (case-sensitive).
+bool parseBoolean(QStringView value);
+/// False, with "Attribute '<name>' must not be negative: <value>", below 0; else true
+/// (not-a-number passes).
+bool checkForNegativeValue(const QString &attributeName, float value);
+/// The low 8 bits of the text read as an unsigned decimal number; 0 without a message for
+/// anything else (a negative number included).
+quint8 parseNonNegativeByte(const QString &attributeName, const QString &value);
+/// The number (0 for unreadable text); a negative one is reported and returned unchanged.
+float parseNonNegativeFloat(const QString &attributeName, const QString &value);
+/// The decimal integer (0 for unreadable text); a negative one is reported and returned
+/// unchanged.
+int parseNonNegativeInteger(const QString &attributeName, const QString &value);
+/// The ARGB of a colour text as Qt's named-colour parsing reads it ("#RRGGBB", "#AARRGGBB",
+/// "#RGB", SVG colour names, "transparent"), made by the factory and passed through the theme
+/// callback when there is one. A text that is no colour gives opaque black.
+int getColor(MFGraphicFactory &graphicFactory, const QString &colorString, MFThemeCallback *themeCallback);
+/// "unknown attribute (<index>) in element '<element>': <name>=<value>" as one text.
+void logUnknownAttribute(const QString &elementName, const QString &attributeName, const QString &attributeValue,
+                         int attributeIndex);
+/// The value of the first attribute whose local name is name; a null string when there is
+/// none, an empty one for an attribute written empty.
+QString getStringAttribute(const QXmlStreamAttributes &attributes, QStringView name);
+
+/// The name itself when it begins with "/", else prefix and name joined without anything
+/// between them.
+QString getAbsoluteName(const QString &relativePathPrefix, const QString &name);
+/// The name itself when it begins with the directory separator, else prefix, separator, name.
+QString resolveFileName(const QString &relativePathPrefix, const QString &name);
+
+/// An open read-only file for an image source, owned by the caller, or null with a warning.
+/// "jar:" (with or without the long prefix "jar:/org/mapsforge/android/maps/rendertheme")
+/// names a file by getAbsoluteName; "file:" by resolveFileName, found relative to the theme
+/// folder when an absolute name does not exist; ":" is a resource path; anything else lies
+/// below the prefix. The file is then read only when it lies inside resourceRoot, or inside
+/// the prefix when resourceRoot is empty, or is a ":/" resource; anything else is refused
+/// with the warning of a missing file of its kind.
+QIODevice *createInputStream(const QString &relativePathPrefix, const QString &src,
+                             const QString &resourceRoot = QString());
+/// The bitmap of an image source, or null: null for a null source without a message;
+/// "Error reading: <prefix>, <src>" when no file is found. The file is asked of the factory
+/// first (findResourceFile), then of createInputStream with the factory's resource root.
+/// A source ending in ".svg" (any case) is rendered by renderSvg with a hash of its absolute
+/// name and its size, so each size is a picture of its own; anything else is read by
+/// createResourceBitmap with a hash of its absolute name alone.
+QSharedPointer<MFBitmap> createBitmap(MFGraphicFactory &graphicFactory, const MFDisplayModel &displayModel,
+                                      const QString &relativePathPrefix, const QString &src, int width, int height,
+                                      int percent);
+
+} // namespace MFXmlUtils

@@ -1,0 +1,3 @@
+#include "platform/http/httplogging.h"
+
+Q_LOGGING_CATEGORY(lcHttp, "vordanthis.platform.http", QtInfoMsg)
