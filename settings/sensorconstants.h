@@ -10,7 +10,7 @@ class SensorConstants : public QObject
 {
     Q_OBJECT
 public:
-    enum SensorPluginType {
+    enum SensorPluginType : int {
         SPT_DefaultLocation = 0,
         SPT_WebserverLocation = 1,
         SPT_DefaultCompass = 2

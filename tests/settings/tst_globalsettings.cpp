@@ -247,7 +247,7 @@ private slots:
     {
         GlobalSettings *settings = reload();
         settings->set_coordinateMode(AppConstants::CoordinateMode(999));
-        settings->set_temperatureUnit(UnitHandler::Temperature(-7));
+        settings->set_temperatureUnit(UnitConstants::Temperature(-7));
         settings->set_globalStyle(AppConstants::GlobalStyle(3));
         QCOMPARE(int(settings->coordinateMode()), 999);
         settings->saveSettings();
@@ -257,7 +257,7 @@ private slots:
         }
         settings = reload();
         QCOMPARE(settings->coordinateMode(), AppConstants::CM_Decimal);
-        QCOMPARE(settings->temperatureUnit(), UnitHandler::Celsius);
+        QCOMPARE(settings->temperatureUnit(), UnitConstants::Celsius);
         QCOMPARE(settings->globalStyle(), AppConstants::ST_Dark);
     }
 
