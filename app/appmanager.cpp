@@ -71,6 +71,7 @@ AppManager::AppManager(QObject *parent)
     m_poiSearchManager = new PoiSearchManager(m_overlayManager, this);
     m_allTopMenus = new MenuInfoItemList(this);
     m_trackManager = new TrackManager(this);
+    m_trackManager->sensorManager()->setDatabaseManager(DatabaseManager::instance());
 
     updateMenus();
 

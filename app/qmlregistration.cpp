@@ -13,6 +13,10 @@
 #include "app/progressobject.h"
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
+#include "elevation/abstractelevationdataprovider.h"
+#include "elevation/reliefcolorentry.h"
+#include "elevation/reliefobject.h"
+#include "elevation/reliefobjectlist.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapmanager.h"
 #include "maps/mapsforgestylesettings.h"
@@ -37,6 +41,8 @@
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/point3d.h"
 #include "settings/units/unithandler.h"
+#include "tracks/abstractsensorsource.h"
+#include "tracks/abstractsensorsourcelist.h"
 #include "tracks/categorymanager.h"
 #include "tracks/genericcategory.h"
 #include "tracks/sensormanager.h"
@@ -173,7 +179,10 @@ void registerQmlTypes()
     uncreatable<TextInputObject>("TextInputObject");
     // A gadget, not an object: QML sees its fields and cannot create it.
     qmlRegisterUncreatableMetaObject(TrackPoint::staticMetaObject, URI, MAJOR, MINOR, "TrackPoint", QString());
+    uncreatable<AbstractSensorSource>("AbstractSensorSource");
+    uncreatable<AbstractSensorSourceList>("AbstractSensorSourceList");
     uncreatable<SensorManager>("SensorManager");
+    uncreatable<AbstractElevationDataProvider>("AbstractElevationDataProvider");
     uncreatable<OverlayManager>("OverlayManager");
     uncreatable<AbstractOverlay>("AbstractOverlay");
     uncreatable<AbstractOverlayList>("AbstractOverlayList");
@@ -182,6 +191,9 @@ void registerQmlTypes()
     uncreatable<PoiSearchManager>("PoiSearchManager");
     uncreatable<RouteSearchManager>("RouteSearchManager");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
+    qmlRegisterUncreatableMetaObject(ReliefColorEntry::staticMetaObject, URI, MAJOR, MINOR, "ReliefColorEntry", QString());
+    uncreatable<ReliefObject>("ReliefObject");
+    uncreatable<ReliefObjectList>("ReliefObjectList");
     uncreatable<GenericFolder>("GenericFolder");
     uncreatable<SortedGenericFolderList>("SortedGenericFolderList");
     uncreatable<GenericFolderManager>("GenericFolderManager");
@@ -195,6 +207,7 @@ void registerQmlTypes()
 
     // Value types with stream operators.
     GroundSpeakCachePoint::registerMetaType();
+    ReliefColorEntry::registerMetaType();
     RoutingInstruction::registerMetaType();
 
     qRegisterMetaType<Point3D>("Point3D");

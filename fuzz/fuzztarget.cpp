@@ -1,10 +1,12 @@
-// libFuzzer target around one entry point of httpfuzzentries.h, chosen at build time by
-// VORDANTHIS_FUZZ_ENTRY (fuzz_httprequest: raw request streams through the request parser;
-// fuzz_multipartform: a Content-Type line and a body through the multipart reader).
+// libFuzzer target around one entry point of httpfuzzentries.h or mapfilefuzzentries.h, chosen
+// at build time by VORDANTHIS_FUZZ_ENTRY (fuzz_httprequest: raw request streams through the
+// request parser; fuzz_multipartform: a Content-Type line and a body through the multipart
+// reader; fuzz_mapfile: arbitrary bytes as a Mapsforge map file).
 #include <cstdio>
 #include <cstdlib>
 
 #include "httpfuzzentries.h"
+#include "mapfilefuzzentries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -41,7 +41,7 @@ TileMapSnapshot TileMapSnapshot::fromMap(const MapFileObject *map, MapPluginGlob
     snapshot.cacheSize = map->cacheSize();
     snapshot.cacheDatabaseFile = map->cacheDatabaseFile();
     snapshot.preferedLanguage = map->preferedLanguage();
-    snapshot.mapsforgeMultiMapDataPolicy = map->mapsforgeMultiMapDataPolicy();
+    snapshot.mapsforgeMultiMapDataPolicy = int(map->mapsforgeMultiMapDataPolicy());
     snapshot.flags2 = map->flags2();
     snapshot.multiMapIds = map->multiMapIds;
     return snapshot;

@@ -11,6 +11,10 @@ void LiveTrackingManager::createPopupMenuForListEntry(AbstractLiveTrackingServic
 {
 }
 
+void LiveTrackingManager::handleNewTrackPoint(TrackPoint *, bool)
+{
+}
+
 bool LiveTrackingManager::update_activeSendingServicesCount(int activeSendingServicesCount)
 {
     if (m_activeSendingServicesCount == activeSendingServicesCount)

@@ -6,6 +6,7 @@
 #include "app/listmanagerinterface.h"
 
 class AbstractLiveTrackingService;
+class TrackPoint;
 
 /// The live-tracking services that share the position and show other users. Created and
 /// owned by the track manager. GUI thread only.
@@ -22,6 +23,11 @@ public:
     int activeSendingServicesCount() const { return m_activeSendingServicesCount; }
 
     Q_INVOKABLE void createPopupMenuForListEntry(AbstractLiveTrackingService *service) override;
+
+    /// Hands a recorded or current position to the services that send: with force false to
+    /// those that ask for every recorded point, with force true to every service with sending
+    /// on. Synchronous; the point is only lent for the call, so a service copies what it keeps.
+    virtual void handleNewTrackPoint(TrackPoint *point, bool force);
 
 public slots:
     bool update_activeSendingServicesCount(int activeSendingServicesCount);

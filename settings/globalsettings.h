@@ -96,6 +96,9 @@ class GlobalSettings : public MapPluginGlobalSettings
     VD_WRITABLE_PROPERTY(QString, locationGpsComPort)
     VD_WRITABLE_PROPERTY(int, locationWebserverPort)
     VD_WRITABLE_PROPERTY(int, gpsMinimumAccuracy)
+    // The shared secret that the position endpoint asks of every request; empty: none asked.
+    // A credential: stored, never exported or logged.
+    VD_WRITABLE_PROPERTY(QString, locationWebserverToken)
     VD_WRITABLE_PROPERTY(int, wifiServerPort)
     VD_WRITABLE_PROPERTY(QString, mapDirectionMarkerIconPath)
     VD_WRITABLE_PROPERTY(double, overlayMapOpacity)

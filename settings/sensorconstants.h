@@ -10,6 +10,8 @@ class SensorConstants : public QObject
 {
     Q_OBJECT
 public:
+    explicit SensorConstants(QObject *parent = nullptr) : QObject(parent) {}
+
     enum SensorPluginType : int {
         SPT_DefaultLocation = 0,
         SPT_WebserverLocation = 1,

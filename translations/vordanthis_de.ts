@@ -1224,6 +1224,11 @@ Referer: www.example.org</translation>
         <translation>Fehlende Höhendateien</translation>
     </message>
     <message>
+        <source>These elevation files are not in the folder '%1':</source>
+        <comment>Starts a message; %1 is the elevation folder, the file names follow one per line.</comment>
+        <translation>Diese Höhendateien fehlen im Ordner '%1':</translation>
+    </message>
+    <message>
         <source>Download files</source>
         <translation>Dateien herunterladen</translation>
     </message>

@@ -1224,6 +1224,11 @@ Referer: www.example.org</translation>
         <translation>Faltan archivos de elevación</translation>
     </message>
     <message>
+        <source>These elevation files are not in the folder '%1':</source>
+        <comment>Starts a message; %1 is the elevation folder, the file names follow one per line.</comment>
+        <translation>Estos archivos de elevación no están en la carpeta '%1':</translation>
+    </message>
+    <message>
         <source>Download files</source>
         <translation>Descargar archivos</translation>
     </message>

@@ -1224,6 +1224,11 @@ Referer: www.example.org</translation>
         <translation>Fichiers d'altitude manquants</translation>
     </message>
     <message>
+        <source>These elevation files are not in the folder '%1':</source>
+        <comment>Starts a message; %1 is the elevation folder, the file names follow one per line.</comment>
+        <translation>Ces fichiers d'altitude ne se trouvent pas dans le dossier '%1' :</translation>
+    </message>
+    <message>
         <source>Download files</source>
         <translation>Télécharger les fichiers</translation>
     </message>

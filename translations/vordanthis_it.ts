@@ -1224,6 +1224,11 @@ Referer: www.example.org</translation>
         <translation>File altimetrici mancanti</translation>
     </message>
     <message>
+        <source>These elevation files are not in the folder '%1':</source>
+        <comment>Starts a message; %1 is the elevation folder, the file names follow one per line.</comment>
+        <translation>Questi file di elevazione non sono nella cartella '%1':</translation>
+    </message>
+    <message>
         <source>Download files</source>
         <translation>Scarica file</translation>
     </message>

@@ -1224,6 +1224,11 @@ Referer: www.example.org</translation>
         <translation>缺少的高程檔案</translation>
     </message>
     <message>
+        <source>These elevation files are not in the folder '%1':</source>
+        <comment>Starts a message; %1 is the elevation folder, the file names follow one per line.</comment>
+        <translation>資料夾 '%1' 中沒有以下高程檔案：</translation>
+    </message>
+    <message>
         <source>Download files</source>
         <translation>下載檔案</translation>
     </message>

@@ -3,6 +3,7 @@
 #include <QGeoRectangle>
 
 #include "core/storage/storagelogging.h"
+#include "genericonlinemap/mapsforge/mfmultimapdatastore.h"
 #include "maps/mapfileobject.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
@@ -138,7 +139,7 @@ void MapDatabaseHandler::setColumnValues(DatabaseColumnMap &row, MapFileObject *
     row.setValue(latin(COLUMN_PREFERED_LANGUAGE), map->preferedLanguage());
     row.setValue(latin(COLUMN_SANDBOXING), QString::fromLatin1(map->sandBoxingdata().toBase64()));
     row.setValue(latin(COLUMN_PROJECTION), int(map->mapProjection()));
-    row.setValue(latin(COLUMN_MF_MULTI_POLICY), map->mapsforgeMultiMapDataPolicy());
+    row.setValue(latin(COLUMN_MF_MULTI_POLICY), int(map->mapsforgeMultiMapDataPolicy()));
     row.setValue(latin(COLUMN_HEADERS), serializeHash(map->headers()));
     row.setValue(latin(COLUMN_FLAGS2), serializeHash(map->flags2()));
 }
@@ -194,7 +195,7 @@ QList<MapFileObject *> MapDatabaseHandler::loadMaps(bool *ok)
                 s->GetColumnString(25), s->GetColumnString(26), s->GetColumnString(27),
                 QByteArray::fromBase64(sandboxText.toLatin1()),
                 static_cast<MapFileObject::MapProjection>(s->GetColumnInt(29)), nullptr);
-            map->set_mapsforgeMultiMapDataPolicy(s->GetColumnInt(30));
+            map->set_mapsforgeMultiMapDataPolicy(MFMultiMapDataStore::dataPolicyFromInt(s->GetColumnInt(30)));
             map->set_headers(deserializeHash(s->GetColumnByteArray(31)));
             map->set_flags2(deserializeHash(s->GetColumnByteArray(32)));
             result.append(map);

@@ -96,13 +96,18 @@ bool MFBoundingBox::intersects(const MFBoundingBox &other) const
            && other.maxLatitude >= minLatitude && other.maxLongitude >= minLongitude;
 }
 
-bool MFBoundingBox::intersectsArea(const QList<QList<MFLatLong>> &latLongs) const
+namespace {
+
+// Whether the coordinate blocks reach into the box: a coordinate inside it, or the box of all
+// coordinates overlapping it.
+template<typename Blocks>
+bool blocksIntersect(const MFBoundingBox &box, const Blocks &latLongs)
 {
     if (latLongs.isEmpty() || latLongs.first().isEmpty())
         return false;
-    for (const QList<MFLatLong> &way : latLongs) {
+    for (const auto &way : latLongs) {
         for (const MFLatLong &latLong : way) {
-            if (contains(latLong))
+            if (box.contains(latLong))
                 return true;
         }
     }
@@ -111,7 +116,7 @@ bool MFBoundingBox::intersectsArea(const QList<QList<MFLatLong>> &latLongs) cons
     double minLon = first.longitude;
     double maxLat = first.latitude;
     double maxLon = first.longitude;
-    for (const QList<MFLatLong> &way : latLongs) {
+    for (const auto &way : latLongs) {
         for (const MFLatLong &latLong : way) {
             minLat = std::min(minLat, latLong.latitude);
             minLon = std::min(minLon, latLong.longitude);
@@ -119,7 +124,19 @@ bool MFBoundingBox::intersectsArea(const QList<QList<MFLatLong>> &latLongs) cons
             maxLon = std::max(maxLon, latLong.longitude);
         }
     }
-    return intersects(MFBoundingBox(minLat, minLon, maxLat, maxLon));
+    return box.intersects(MFBoundingBox(minLat, minLon, maxLat, maxLon));
+}
+
+} // namespace
+
+bool MFBoundingBox::intersectsArea(const QList<QList<MFLatLong>> &latLongs) const
+{
+    return blocksIntersect(*this, latLongs);
+}
+
+bool MFBoundingBox::intersectsArea(const QVector<QVector<MFLatLong>> &latLongs) const
+{
+    return blocksIntersect(*this, latLongs);
 }
 
 MFBoundingBox MFBoundingBox::extendBoundingBox(const MFBoundingBox &other) const

@@ -3,6 +3,7 @@
 #include <QGeoShape>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include "genericonlinemap/mapsforge/mflatlong.h"
 #include "genericonlinemap/mapsforge/mfrectangle.h"
@@ -32,6 +33,7 @@ public:
     bool intersects(const MFBoundingBox &other) const;
     /// Whether ways (lists of coordinates) reach into the box.
     bool intersectsArea(const QList<QList<MFLatLong>> &latLongs) const;
+    bool intersectsArea(const QVector<QVector<MFLatLong>> &latLongs) const;
 
     MFBoundingBox extendBoundingBox(const MFBoundingBox &other) const;
     MFBoundingBox extendCoordinates(double latitude, double longitude) const;

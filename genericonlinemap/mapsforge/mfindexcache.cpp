@@ -50,7 +50,8 @@ QByteArray MFIndexCache::readIndexBlock(const MFSubFileParameter &subFileParamet
                               qint64(SIZE_OF_INDEX_BLOCK));
     QByteArray indexBlock(int(size), '\0');
     qint64 total = 0;
-    if (inputFile && size > 0 && inputFile->seek(position)) {
+    // An index beyond the end of the file is not sought: it cannot be read.
+    if (inputFile && size > 0 && position < inputFile->size() && inputFile->seek(position)) {
         while (total < size) {
             const qint64 count = inputFile->read(indexBlock.data() + total, size - total);
             if (count <= 0)

@@ -161,7 +161,8 @@ QVector<MFTag> MFReadBuffer::readTags(const QVector<MFTag> &tagTable, int number
         }
         tagIds.append(tagId);
     }
-    tags.reserve(tagIds.size());
+    // Room for the name, house number and third feature the readers of records append.
+    tags.reserve(tagIds.size() + 3);
     for (const int tagId : qAsConst(tagIds)) {
         const MFTag &tag = tagTable.at(tagId);
         if (tag.value.size() != 2 || tag.value.at(0) != QLatin1Char('%')) {

@@ -22,6 +22,7 @@ Loader {
         12: "ColorFieldDelegate.qml",
         13: "DateTimeFieldDelegate.qml",
         14: "HeaderFooterTextFieldDelegate.qml",
+        15: "ReliefFieldDelegate.qml",
         16: "TransparencyFieldDelegate.qml",
         17: "LineWidthFieldDelegate.qml",
         18: "SliderFieldDelegate.qml"

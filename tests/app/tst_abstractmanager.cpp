@@ -7,6 +7,7 @@
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "elevation/abstractelevationdataprovider.h"
+#include "elevation/hgtelevationdataprovider.h"
 #include "settings/globalsettings.h"
 #include "ui/genericfieldlist.h"
 #include "ui/translator.h"
@@ -215,13 +216,40 @@ private slots:
         QCOMPARE(urls.first().first().toUrl(), QUrl(QStringLiteral("file:///tmp/x.gpx")));
     }
 
-    // The build has no elevation provider yet: the manager gets none and owns nothing new.
+    // The default provider reads HGT files; it belongs to the manager, keeps the silent mode
+    // it is given and relays its dialog requests only when asked to.
+    void elevationProvider_data()
+    {
+        QTest::addColumn<bool>("connectDialogs");
+        QTest::addColumn<bool>("silentMode");
+        QTest::newRow("relayed, silent") << true << true;
+        QTest::newRow("relayed, not silent") << true << false;
+        QTest::newRow("not relayed") << false << false;
+    }
+
+    void elevationProvider()
+    {
+        QFETCH(bool, connectDialogs);
+        QFETCH(bool, silentMode);
+        ClosableManager manager;
+        QSignalSpy messages(&manager, &AbstractManager::showMessageDialog);
+        AbstractElevationDataProvider *provider = manager.createElevationDataProvider(connectDialogs, silentMode);
+        QVERIFY(qobject_cast<HgtElevationDataProvider *>(provider));
+        QCOMPARE(provider->parent(), &manager);
+        QCOMPARE(provider->silentMode(), silentMode);
+        emit provider->showMessageDialog(QStringLiteral("Title"), QStringLiteral("Text"));
+        QCOMPARE(messages.count(), connectDialogs ? 1 : 0);
+    }
+
+    // A factory that makes nothing: the manager gets no provider and owns nothing new.
     void elevationProviderWithoutProvider()
     {
+        const auto previous = AbstractElevationDataProvider::setFactory([](QObject *) { return nullptr; });
         ClosableManager manager;
         const int children = manager.children().size();
         QCOMPARE(manager.createElevationDataProvider(true, true), nullptr);
         QCOMPARE(manager.children().size(), children);
+        AbstractElevationDataProvider::setFactory(previous);
     }
 };
 

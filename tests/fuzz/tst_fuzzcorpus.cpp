@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "httpfuzzentries.h"
+#include "mapfilefuzzentries.h"
 
 // Runs every seed of the fuzz corpus through the fuzz entry points, so that the checks the
 // fuzzer makes (same result whatever the pieces, limits kept) hold in every build.
@@ -15,8 +16,12 @@ private:
 
     static void addSeeds(const QString &folder, const QString &suffix)
     {
+        addSeedsIn(QDir(QStringLiteral(VORDANTHIS_FUZZ_CORPUS "/") + folder), suffix);
+    }
+
+    static void addSeedsIn(const QDir &dir, const QString &suffix)
+    {
         QTest::addColumn<QString>("path");
-        const QDir dir(QStringLiteral(VORDANTHIS_FUZZ_CORPUS "/") + folder);
         const QStringList names = dir.entryList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
         QVERIFY2(!names.isEmpty(), qPrintable(dir.path()));
         for (const QString &name : names)
@@ -40,6 +45,10 @@ private slots:
 
     void multipartBodies_data() { addSeeds(QStringLiteral("multipart"), QStringLiteral(".form")); }
     void multipartBodies() { replay(&fuzzMultipartFormReader); }
+
+    // The Mapsforge test maps, valid and broken, made by the build.
+    void mapFiles_data() { addSeedsIn(QDir(QStringLiteral(VORDANTHIS_TEST_MAPS)), QStringLiteral(".map")); }
+    void mapFiles() { replay(&fuzzMapFile); }
 };
 
 QTEST_GUILESS_MAIN(TestFuzzCorpus)

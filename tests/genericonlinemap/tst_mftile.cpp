@@ -180,7 +180,11 @@ private slots:
         QVERIFY(box.intersectsArea(crossing));
         const QList<QList<MFLatLong>> apart{{MFLatLong(20, 20), MFLatLong(30, 30)}};
         QVERIFY(!box.intersectsArea(apart));
-        QVERIFY(!box.intersectsArea({}));
+        QVERIFY(!box.intersectsArea(QList<QList<MFLatLong>>()));
+        // The coordinate blocks of a way record, in vectors, are tested alike.
+        QVERIFY(box.intersectsArea(QVector<QVector<MFLatLong>>{{MFLatLong(-5, 5), MFLatLong(15, 5)}}));
+        QVERIFY(!box.intersectsArea(QVector<QVector<MFLatLong>>{{MFLatLong(20, 20), MFLatLong(30, 30)}}));
+        QVERIFY(!box.intersectsArea(QVector<QVector<MFLatLong>>()));
         QCOMPARE(box.getCenterPoint(), MFLatLong(5, 5));
     }
 

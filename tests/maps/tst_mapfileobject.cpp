@@ -4,6 +4,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+
 #include "maps/mapfileobject.h"
 #include "maps/mapfileobjectlist.h"
 #include "ui/translator.h"
@@ -219,7 +222,7 @@ void TestMapFileObject::cloneCopiesStoredFields()
 {
     QScopedPointer<MapFileObject> map(makeMap(MapFileObject::MapType_Mapsforge, "/a.map", "de"));
     map->set_headers({{"A", "1"}});
-    map->set_mapsforgeMultiMapDataPolicy(1);
+    map->set_mapsforgeMultiMapDataPolicy(MFMultiMapDataStore::MERGE_ALL);
     map->set_flags2({{"folderid", 4}, {"deletable", false}});
     map->set_checked(true);
     map->update_loadedAsLayer(0);
@@ -228,7 +231,7 @@ void TestMapFileObject::cloneCopiesStoredFields()
     QVERIFY(copy->isDeletable());
     QCOMPARE(copy->folderId(), qlonglong(4));
     QCOMPARE(copy->headers(), map->headers());
-    QCOMPARE(copy->mapsforgeMultiMapDataPolicy(), 1);
+    QCOMPARE(copy->mapsforgeMultiMapDataPolicy(), MFMultiMapDataStore::MERGE_ALL);
     QVERIFY(!copy->checked());
     QCOMPARE(copy->loadedAsLayer(), -1);
     QCOMPARE(copy->supportedLanguages(), QStringList("de"));
@@ -248,6 +251,20 @@ void TestMapFileObject::listModel()
     QCOMPARE(list.data(list.index(0), list.roleForName("name")), QVariant(QString()));
     map->set_name("x");
     QCOMPARE(list.data(list.index(0), list.roleForName("name")), QVariant(QString("x")));
+    // The data policy reaches the list's role, and QML, as the registered enumeration's number.
+    const QVariant policy = list.data(list.index(0), list.roleForName("mapsforgeMultiMapDataPolicy"));
+    QCOMPARE(policy.userType(), qMetaTypeId<MFMultiMapDataStore::DataPolicy>());
+    QCOMPARE(policy.toInt(), 2);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.0\nQtObject { property QtObject map\n"
+                      "property var policy: map.mapsforgeMultiMapDataPolicy }",
+                      QUrl());
+    QScopedPointer<QObject> item(component.createWithInitialProperties({{"map", QVariant::fromValue<QObject *>(map)}}));
+    QVERIFY2(item, qPrintable(component.errorString()));
+    QCOMPARE(item->property("policy"), QVariant(2));
+    map->set_mapsforgeMultiMapDataPolicy(MFMultiMapDataStore::FIRST_SUPPORTING);
+    QCOMPARE(item->property("policy"), QVariant(0));
 }
 
 QTEST_GUILESS_MAIN(TestMapFileObject)

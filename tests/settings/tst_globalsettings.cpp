@@ -148,6 +148,7 @@ private slots:
         QTest::newRow("distanceMetric stored") << "distanceMetric" << QVariant(2) << "distanceMetric" << QVariant(2);
         QTest::newRow("locationGpsComPort default") << "locationGpsComPort" << none << "locationGpsComPort" << QVariant("COM10");
         QTest::newRow("locationWebserverPort default") << "locationWebserverPort" << none << "locationWebserverPort" << QVariant(5000);
+        QTest::newRow("locationWebserverToken default") << "locationWebserverToken" << none << "locationWebserverToken" << QVariant(QString());
         QTest::newRow("wifiServerPort default") << "wifiServerPort" << none << "wifiServerPort" << QVariant(2000);
         QTest::newRow("marker icon default") << "mapDirectionMarkerIconPath" << none << "mapDirectionMarkerIconPath" << QVariant("qrc:/images/location_dir_marker.png");
         QTest::newRow("marker icon is not a path key") << "mapDirectionMarkerIconPath" << QVariant("/::REPLACE_ME::/x.png") << "mapDirectionMarkerIconPath" << QVariant("/::REPLACE_ME::/x.png");
@@ -227,7 +228,7 @@ private slots:
         settings->saveSettings();
         QScopedPointer<QSettings> store(openStore());
         const QStringList keys = store->allKeys();
-        QCOMPARE(keys.size(), 136);
+        QCOMPARE(keys.size(), 137);
         QVERIFY(!keys.contains("someOldKey"));
         for (const char *key : {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",
                                 "createNewFolderFoTrackSegments", "mapCenterOffset", "desktopMainWindowMaximized",
@@ -276,6 +277,7 @@ private slots:
         settings->update_lastMapImportPath(m_root + "/elsewhere");
         settings->update_lastMapId(42);
         settings->set_searchHistory({"x"});
+        settings->set_locationWebserverToken("00112233445566778899aabbccddeeff");
         settings->saveSettings();
 
         settings = reload();
@@ -293,6 +295,9 @@ private slots:
         QVERIFY(QFileInfo(m_root + "/elsewhere").isDir());
         QCOMPARE(settings->lastMapId(), qlonglong(42));
         QCOMPARE(settings->searchHistory(), QStringList{"x"});
+        // The endpoint's token stays in the store: the export never carries it.
+        QCOMPARE(settings->locationWebserverToken(), QStringLiteral("00112233445566778899aabbccddeeff"));
+        QVERIFY(!settings->toVariantMap().value("settings").toMap().contains("locationWebserverToken"));
     }
 
     void setters_data()

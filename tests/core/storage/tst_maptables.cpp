@@ -48,6 +48,7 @@ private slots:
     void mapFieldRoundTrip_data();
     void mapFieldRoundTrip();
     void mapPathsStoredRelativeToDataRoot();
+    void mapPolicyStoredAsNumber();
     void mapInsertThenUpdateKeepsId();
     void mapInvalidBoundingBoxReplaced();
     void mapSupportsCachingOnlyForOne_data();
@@ -158,7 +159,10 @@ void TestMapTables::mapFieldRoundTrip_data()
     QTest::newRow("sandboxing") << QByteArray("sandBoxingdata") << QVariant(QByteArray("\x00\x01\xff" "bin", 6));
     QTest::newRow("empty sandboxing") << QByteArray("sandBoxingdata") << QVariant(QByteArray());
     QTest::newRow("projection") << QByteArray("mapProjection") << QVariant::fromValue(MapFileObject::EPSG_900913);
-    QTest::newRow("multi map policy") << QByteArray("mapsforgeMultiMapDataPolicy") << QVariant(1);
+    QTest::newRow("multi map policy") << QByteArray("mapsforgeMultiMapDataPolicy")
+                                      << QVariant::fromValue(MFMultiMapDataStore::MERGE_ALL);
+    QTest::newRow("multi map policy first supporting")
+        << QByteArray("mapsforgeMultiMapDataPolicy") << QVariant::fromValue(MFMultiMapDataStore::FIRST_SUPPORTING);
     QTest::newRow("headers") << QByteArray("headers") << QVariant(headers);
     QTest::newRow("flags2") << QByteArray("flags2") << QVariant(flags2);
 }
@@ -211,6 +215,26 @@ void TestMapTables::mapPathsStoredRelativeToDataRoot()
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded.first()->cacheDatabaseFile(), m_root + "/cached_maps/db_1.sqlite");
     QCOMPARE(loaded.first()->mapFilePath(), m_root + "/Offline maps/alps.map");
+    qDeleteAll(loaded);
+}
+
+// The multi-map data policy keeps its number in the table; a number that is no policy loads as
+// the default.
+void TestMapTables::mapPolicyStoredAsNumber()
+{
+    QScopedPointer<MapFileObject> map(MapFileObject::create(MapFileObject::MapType_MapsforgeMultimap));
+    QCOMPARE(map->mapsforgeMultiMapDataPolicy(), MFMultiMapDataStore::MERGE_DEDUPLICATED);
+    map->set_mapsforgeMultiMapDataPolicy(MFMultiMapDataStore::FIRST_SUPPORTING);
+    {
+        DatabaseManager manager(path());
+        QVERIFY(manager.saveMap(map.data()));
+    }
+    QCOMPARE(query(path(), "SELECT map_mf_multi_policy FROM MAPS"), QStringList("0"));
+    execute(path(), "UPDATE MAPS SET map_mf_multi_policy = 7");
+    DatabaseManager manager(path());
+    QList<MapFileObject *> loaded = manager.loadMaps();
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded.first()->mapsforgeMultiMapDataPolicy(), MFMultiMapDataStore::MERGE_DEDUPLICATED);
     qDeleteAll(loaded);
 }
 

@@ -567,6 +567,84 @@ def long_vbe() -> MapFile:
     return basic(sub_files=[SubFile(14, 12, 21, raw_blocks={(8936, 5680): zoom_table + vbe_u(len(poi)) + poi})])
 
 
+def tile_point(tile_x: int, tile_y: int, zoom: int, north: float, east: float) -> Tuple[float, float]:
+    """The point `north` and `east` microdegrees from the north-west corner of a tile (negative
+    north lies south of the corner), so that the stored offsets are exactly these numbers."""
+    return tile_y_to_latitude(tile_y, zoom) + north / 1_000_000, tile_x_to_longitude(tile_x, zoom) + east / 1_000_000
+
+
+def sub_tile_point(row: int, column: int, down: float = 0.5, right: float = 0.5) -> Tuple[float, float]:
+    """A point inside sub-tile (row, column) of the base tile (8936, 5680) at zoom 14, the first
+    block of the basic map's grid: `down` and `right` of the way across the sub-tile."""
+    tile_x, tile_y = 4 * 8936 + column, 4 * 5680 + row
+    north, south = tile_y_to_latitude(tile_y, 16), tile_y_to_latitude(tile_y + 1, 16)
+    west, east = tile_x_to_longitude(tile_x, 16), tile_x_to_longitude(tile_x + 1, 16)
+    return north + down * (south - north), west + right * (east - west)
+
+
+def nudge(point: Tuple[float, float], north: float, east: float) -> Tuple[float, float]:
+    return point[0] + north, point[1] + east
+
+
+def sub_tiles() -> MapFile:
+    # Ways of the block (8936, 5680) in different sub-tiles, each with its true bitmap. The first
+    # is broken (a node count of 1): a read that skips it by its bitmap never sees the damage.
+    north_west = sub_tile_point(0, 0)
+    south_west = sub_tile_point(2, 1)
+    # Inside the zoom-17 tile (71493, 45446): sub-tile row 3, column 2, its south-east quarter.
+    south_east = sub_tile_point(3, 2, 0.25, 0.75)
+    ways = [
+        Way([[[north_west, nudge(north_west, 0.0002, 0.0002)]]], ["highway=residential"], name="Nordwest",
+            bitmap=0x8000, node_count=1),
+        Way([[[south_west, nudge(south_west, 0.0002, 0.0002)]]], ["highway=residential"], name="Suedwest",
+            bitmap=0x0040),
+        Way([[[south_east, nudge(south_east, 0.00002, 0.00002)]]], ["highway=residential"], name="Suedost",
+            bitmap=0x0002),
+    ]
+    pois = [Poi(*sub_tile_point(0, 3), ["amenity=cafe"], name="Nordost"),
+            Poi(*sub_tile_point(3, 0), ["amenity=cafe"], name="Suedwest")]
+    return basic(sub_files=[SubFile(14, 12, 21, pois=pois, ways=ways)])
+
+
+def grid_blocks() -> MapFile:
+    # POIs in blocks 0, 1 and 3 of the 2 x 2 grid: block 2 is empty (its index entry equals the
+    # next one) and block 3, the last, runs to the end of the sub-file.
+    pois = [Poi(48.215, 16.36, ["amenity=cafe"], name="Nordwest"),
+            Poi(48.215, 16.375, ["amenity=cafe"], name="Nordost"),
+            Poi(48.205, 16.375, ["amenity=cafe"], name="Suedost")]
+    return basic(sub_files=[SubFile(14, 12, 21, pois=pois)])
+
+
+def deltas() -> MapFile:
+    # Nodes 10 and 20 microdegrees north of the first (single delta), 10 and 30 (double delta):
+    # both stored as the pairs (10, 0) and (10, 0).
+    def nodes(*norths):
+        return [tile_point(8936, 5680, 14, -5000 + north, 3000) for north in norths]
+    return basic(sub_files=[SubFile(14, 12, 21, ways=[
+        Way([[nodes(0, 10, 20)]], ["highway=residential"], name="Einfach"),
+        Way([[nodes(0, 10, 30)]], ["highway=residential"], name="Doppelt", double_delta=True)])])
+
+
+def antimeridian() -> MapFile:
+    # A way in the last column of the grid: its second node comes out 0.000527 degrees east of
+    # 180 (put on 180), its third 0.002 degrees east of that (kept).
+    tile_x = 16383
+    tile_y = latitude_to_tile_y(-16.995, 14)
+    nodes = [tile_point(tile_x, tile_y, 14, -1000, east) for east in (21000, 22500, 24500)]
+    return MapFile(bbox=(-17.0, 179.98, -16.99, 180.0), poi_tags=[], way_tags=["highway=residential"],
+                   sub_files=[SubFile(14, 12, 21, ways=[Way([[nodes]], ["highway=residential"], name="Datumsgrenze")])])
+
+
+def overlap(shared_first: bool, bbox, own_name: str) -> MapFile:
+    # The same way and POI (block (8937, 5680) at zoom 14) in two maps, each with a way of its own.
+    shared_way = Way([[[(48.215, 16.372), (48.216, 16.375)]]], ["highway=residential"], name="Gemeinsam")
+    own_way = Way([[[(48.214, 16.373), (48.2145, 16.376)]]], ["highway=residential"], name=own_name)
+    shared_poi = Poi(48.2155, 16.374, ["amenity=cafe"], name="Brunnen")
+    ways = [shared_way, own_way] if shared_first else [own_way, shared_way]
+    return MapFile(bbox=bbox, poi_tags=list(POI_TAGS), way_tags=list(WAY_TAGS), start_zoom=14,
+                   sub_files=[SubFile(14, 12, 21, pois=[shared_poi], ways=ways)])
+
+
 VARIANTS = {
     # Valid maps.
     "basic": (basic, "every feature of the format, version 4"),
@@ -625,6 +703,14 @@ VARIANTS = {
                       "an index entry pointing beyond the sub-file"),
     "long-vbe": (long_vbe, "a VBE value of eight bytes"),
     "truncated": (lambda: basic(truncate=len(basic().encode()) - 40), "the basic map cut inside its last block"),
+    # Reads.
+    "sub-tiles": (sub_tiles, "ways in different sub-tiles of one block, the first one broken"),
+    "grid": (grid_blocks, "POIs in three of four blocks: an empty block and a last block"),
+    "deltas": (deltas, "a single-delta and a double-delta way with known offsets"),
+    "antimeridian": (antimeridian, "a way whose nodes come out just and farther east of 180 degrees"),
+    "overlap-a": (lambda: overlap(True, BBOX, "Nur A"), "a way and a POI that overlap-b holds too"),
+    "overlap-b": (lambda: overlap(False, (48.20, 16.37, 48.22, 16.39), "Nur B"),
+                  "a way and a POI that overlap-a holds too"),
 }
 
 

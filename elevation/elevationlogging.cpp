@@ -1,0 +1,3 @@
+#include "elevation/elevationlogging.h"
+
+Q_LOGGING_CATEGORY(lcElevation, "vordanthis.elevation")

@@ -1,0 +1,358 @@
+// The position endpoint, spoken to by raw loopback clients: request lines and their exact
+// replies with the token off (the default) and on, a line split over two packets, the
+// bounds on line length, idle time and connections, a client that resets the connection,
+// a port already in use, and stopping while a connection is open.
+
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <memory>
+
+#include <sys/socket.h>
+
+#include "tracks/positiontcpserver.h"
+#include "tracks/sensormanager.h"
+#include "tracks/sensortestsupport.h"
+#include "tracks/webserverlocationsource.h"
+#include "ui/translator.h"
+
+using namespace sensortest;
+
+namespace {
+
+const QByteArray HEAD_OK = "HTTP/1.0 200 Ok\r\nContent-Type: application/json; charset=\"utf-8\"\r\n"
+                           "Access-Control-Allow-Origin: *\r\n\r\n";
+const QByteArray OK = HEAD_OK + "{\"result\":\"ok\"}";
+const QByteArray MISSING = HEAD_OK
+                           + "{\"error\":-1,\"error_message\":\"One or multiple of the required fields 'lat', 'lon', "
+                             "or 'ts' are missing.\",\"result\":\"error\"}";
+const QByteArray FORBIDDEN = "HTTP/1.0 403 Forbidden\r\nContent-Type: application/json; charset=\"utf-8\"\r\n"
+                             "Access-Control-Allow-Origin: *\r\n\r\n"
+                             "{\"error\":-2,\"error_message\":\"Missing or wrong token.\",\"result\":\"error\"}";
+const QString TOKEN = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+/// A raw client that collects everything the server sends.
+class Client
+{
+public:
+    explicit Client(quint16 port)
+    {
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this]() { received += socket.readAll(); });
+        socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+
+    bool waitConnected() { return QTest::qWaitFor([this]() { return socket.state() == QAbstractSocket::ConnectedState; }, 3000); }
+    /// Whether the server closed the connection within the time.
+    bool waitClosed(int ms = 3000)
+    {
+        return QTest::qWaitFor([this]() { return socket.state() == QAbstractSocket::UnconnectedState; }, ms);
+    }
+    void send(const QByteArray &bytes)
+    {
+        socket.write(bytes);
+        socket.flush();
+    }
+
+    QTcpSocket socket;
+    QByteArray received;
+};
+
+} // namespace
+
+class TestPositionTcpServer : public QObject
+{
+    Q_OBJECT
+
+private:
+    GlobalSettings *m_settings = nullptr;
+    std::unique_ptr<SensorManager> m_manager;
+    quint16 m_port = 0;
+
+    WebserverLocationSource *source() const
+    {
+        return qobject_cast<WebserverLocationSource *>(m_manager->currentSource());
+    }
+
+    /// Sends a request on a new connection; the reply once the server closed, or an empty
+    /// array when it gave none within 300 ms (*open then tells whether it stayed open).
+    QByteArray exchange(const QByteArray &request, bool *open = nullptr)
+    {
+        Client client(m_port);
+        if (!client.waitConnected())
+            return "not connected";
+        client.send(request);
+        const bool closed = client.waitClosed(request.startsWith("GET") ? 3000 : 300);
+        if (open)
+            *open = !closed;
+        return client.received;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(useTestSettingsStore(QStringLiteral("VordanthisEndpointTest")),
+                 "run through CTest: the test clears the settings store");
+    }
+
+    void init()
+    {
+        m_settings = freshSettings();
+        m_port = freePort();
+        m_settings->set_locationPluginType(SensorConstants::SPT_WebserverLocation);
+        m_settings->set_locationWebserverPort(m_port);
+        m_manager.reset(new SensorManager(nullptr));
+        QVERIFY(source());
+        QVERIFY(!source()->server()->isListening());
+        m_manager->startTracking();
+        QVERIFY(source()->isActive());
+        QVERIFY(source()->server()->isListening());
+    }
+
+    void cleanup() { m_manager.reset(); }
+
+    void cleanupTestCase() { delete GlobalSettings::instance(); }
+
+    void requests_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QGeoPositionInfo>("position");
+
+        const QGeoPositionInfo none;
+        QTest::newRow("answered, with the time") << QString() << QByteArray("GET /?lat=47.5&lon=8.5&ts=1500000000 HTTP/1.1\r\n")
+                                                 << OK << position(QGeoCoordinate(47.5, 8.5), 1500000000000LL);
+        QTest::newRow("every value") << QString()
+                                     << QByteArray("GET /?lat=47.3769&lon=8.5417&ts=1500000000&alt=408&hacc=5&vacc=7"
+                                                   "&speed=1.5&dir=90 HTTP/1.1\r\n")
+                                     << OK
+                                     << position(QGeoCoordinate(47.3769, 8.5417, 408), 1500000000000LL,
+                                                 {{QGeoPositionInfo::HorizontalAccuracy, 5},
+                                                  {QGeoPositionInfo::VerticalAccuracy, 7},
+                                                  {QGeoPositionInfo::Direction, 90},
+                                                  {QGeoPositionInfo::GroundSpeed, 1.5}});
+        QTest::newRow("path ignored, keys in any case") << QString() << QByteArray("GET /anything?LAT=47.5&Lon=8.5&TS=1500000000\n")
+                                                        << OK << position(QGeoCoordinate(47.5, 8.5), 1500000000000LL);
+        QTest::newRow("no query") << QString() << QByteArray("GET / HTTP/1.0\r\n") << MISSING << none;
+        QTest::newRow("time missing") << QString() << QByteArray("GET /?lat=1&lon=2\r\n") << MISSING << none;
+        QTest::newRow("a later key wins") << QString() << QByteArray("GET /?lat=47.5&lat=48&lon=8.5&ts=1\n") << OK
+                                          << position(QGeoCoordinate(48, 8.5), 1000);
+        QTest::newRow("percent escape is not a number") << QString() << QByteArray("GET /?lat=47%2E5&lon=8.5&ts=1\n")
+                                                        << MISSING << none;
+        QTest::newRow("time not a number") << QString() << QByteArray("GET /?lat=1&lon=2&ts=soon\n") << MISSING << none;
+        QTest::newRow("time not whole seconds") << QString() << QByteArray("GET /?lat=1&lon=2&ts=1.5\n") << MISSING << none;
+        QTest::newRow("latitude not finite") << QString() << QByteArray("GET /?lat=nan&lon=2&ts=3\n") << MISSING << none;
+        QTest::newRow("optional values that are not numbers left out")
+            << QString() << QByteArray("GET /?lat=1&lon=2&ts=3&alt=high&speed=10&dir=x\n") << OK
+            << position(QGeoCoordinate(1, 2), 3000, {{QGeoPositionInfo::GroundSpeed, 10}});
+        QTest::newRow("pieces without one '=' ignored") << QString() << QByteArray("GET /?lat=1&lon=2&ts=3&a&b=c=d&&\n")
+                                                        << OK << position(QGeoCoordinate(1, 2), 3000);
+        QTest::newRow("latitude out of range answered, not used") << QString() << QByteArray("GET /?lat=91&lon=2&ts=3\n")
+                                                                  << OK << none;
+        QTest::newRow("zero byte ends the line") << QString() << QByteArray("GET /?lat=1&lon=2\0&ts=3\n", 24) << MISSING
+                                                 << none;
+        QTest::newRow("POST gets no answer") << QString() << QByteArray("POST /?lat=1&lon=2&ts=3 HTTP/1.1\r\n")
+                                             << QByteArray() << none;
+        QTest::newRow("get in lower case gets no answer") << QString() << QByteArray("get /?lat=1&lon=2&ts=3\r\n")
+                                                          << QByteArray() << none;
+
+        QTest::newRow("token: missing") << TOKEN << QByteArray("GET /?lat=47.5&lon=8.5&ts=1500000000 HTTP/1.1\r\n")
+                                        << FORBIDDEN << none;
+        QTest::newRow("token: wrong") << TOKEN
+                                      << QByteArray("GET /?token=0123456789abcdef0123456789abcdee&lat=1&lon=2&ts=3\n")
+                                      << FORBIDDEN << none;
+        QTest::newRow("token: shorter") << TOKEN << QByteArray("GET /?token=0123456789abcdef&lat=1&lon=2&ts=3\n")
+                                        << FORBIDDEN << none;
+        QTest::newRow("token: no query") << TOKEN << QByteArray("GET / HTTP/1.0\r\n") << FORBIDDEN << none;
+        QTest::newRow("token: right") << TOKEN << QByteArray("GET /?token=" + TOKEN.toLatin1() + "&lat=1&lon=2&ts=3\n")
+                                      << OK << position(QGeoCoordinate(1, 2), 3000);
+        QTest::newRow("token: key in capitals") << TOKEN
+                                                << QByteArray("GET /?lat=1&lon=2&ts=3&Token=" + TOKEN.toLatin1() + "\n")
+                                                << OK << position(QGeoCoordinate(1, 2), 3000);
+        QTest::newRow("token: right, fields missing") << TOKEN << QByteArray("GET /?token=" + TOKEN.toLatin1() + "&lat=1\n")
+                                                      << MISSING << none;
+        QTest::newRow("token: POST gets no answer") << TOKEN << QByteArray("POST / HTTP/1.0\r\n") << QByteArray() << none;
+    }
+
+    void requests()
+    {
+        QFETCH(QString, token);
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, reply);
+        QFETCH(QGeoPositionInfo, position);
+        m_settings->set_locationWebserverToken(token);
+        QSignalSpy positions(m_manager.get(), &SensorManager::currentGeoPositionInfoChanged);
+        bool open = false;
+        QCOMPARE(exchange(request, &open), reply);
+        QCOMPARE(open, reply.isEmpty());
+        if (position.isValid()) {
+            QCOMPARE(positions.count(), 1);
+            QCOMPARE(positions.at(0).at(0).value<QGeoPositionInfo>(), position);
+        } else {
+            QCOMPARE(positions.count(), 0);
+        }
+    }
+
+    void tokenSwitchedOffAgain()
+    {
+        const QByteArray request("GET /?lat=1&lon=2&ts=3 HTTP/1.1\r\n");
+        m_settings->set_locationWebserverToken(TOKEN);
+        QCOMPARE(exchange(request), FORBIDDEN);
+        m_settings->set_locationWebserverToken(QString());
+        QCOMPARE(exchange(request), OK);
+    }
+
+    void lineInTwoPackets()
+    {
+        QSignalSpy positions(m_manager.get(), &SensorManager::currentGeoPositionInfoChanged);
+        Client client(m_port);
+        QVERIFY(client.waitConnected());
+        client.send("GET /?lat=1&lon=2&ts=3 HTTP/1.1\r");
+        QTest::qWait(200);
+        QVERIFY(client.received.isEmpty());
+        QCOMPARE(positions.count(), 0);
+        client.send("\n");
+        QVERIFY(client.waitClosed());
+        QCOMPARE(client.received, OK);
+        QCOMPARE(positions.count(), 1);
+    }
+
+    void lineLengthBound_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("lineEnd");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("8 KiB") << PositionTcpServer::MaxRequestLine << true << OK;
+        QTest::newRow("8 KiB + 1") << PositionTcpServer::MaxRequestLine + 1 << true << QByteArray();
+        QTest::newRow("8 KiB + 2 without a line end") << PositionTcpServer::MaxRequestLine + 2 << false << QByteArray();
+        QTest::newRow("much more without a line end") << 200000 << false << QByteArray();
+    }
+
+    void lineLengthBound()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, lineEnd);
+        QByteArray line("GET /?lat=1&lon=2&ts=3&pad=");
+        line.append(QByteArray(length - line.size(), 'x'));
+        Client client(m_port);
+        QVERIFY(client.waitConnected());
+        client.send(lineEnd ? line + "\r\n" : line);
+        QVERIFY(client.waitClosed());
+        QTEST(client.received, "reply");
+    }
+
+    void idleConnectionsAreClosed_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("nothing sent") << QByteArray();
+        QTest::newRow("half a line") << QByteArray("GET /?lat=1");
+        QTest::newRow("a line that is not a GET") << QByteArray("HEAD / HTTP/1.0\r\n");
+    }
+
+    void idleConnectionsAreClosed()
+    {
+        QFETCH(QByteArray, sent);
+        source()->server()->setIdleTimeout(300);
+        Client client(m_port);
+        QVERIFY(client.waitConnected());
+        if (!sent.isEmpty())
+            client.send(sent);
+        QTest::qWait(100);
+        QCOMPARE(client.socket.state(), QAbstractSocket::ConnectedState);
+        QVERIFY(client.waitClosed());
+        QVERIFY(client.received.isEmpty());
+        QTRY_COMPARE(source()->server()->connectionCount(), 0);
+    }
+
+    void seventeenthConnectionIsClosed()
+    {
+        std::vector<std::unique_ptr<Client>> clients;
+        for (int i = 0; i < PositionTcpServer::MaxConnections; ++i) {
+            clients.emplace_back(new Client(m_port));
+            QVERIFY(clients.back()->waitConnected());
+        }
+        QTRY_COMPARE(source()->server()->connectionCount(), PositionTcpServer::MaxConnections);
+        Client extra(m_port);
+        QVERIFY(extra.waitClosed());
+        QVERIFY(extra.received.isEmpty());
+        QCOMPARE(source()->server()->connectionCount(), PositionTcpServer::MaxConnections);
+
+        // The open ones are still served, and once one ends a new one is taken.
+        clients.front()->send("GET /?lat=1&lon=2&ts=3\n");
+        QVERIFY(clients.front()->waitClosed());
+        QCOMPARE(clients.front()->received, OK);
+        QTRY_COMPARE(source()->server()->connectionCount(), PositionTcpServer::MaxConnections - 1);
+        QCOMPARE(exchange("GET /?lat=1&lon=2&ts=4\n"), OK);
+    }
+
+    void clientResetsRightAfterSending_data()
+    {
+        QTest::addColumn<bool>("whileHandled");
+        QTest::newRow("before the server reads") << false;
+        QTest::newRow("while the server handles the request") << true;
+    }
+
+    void clientResetsRightAfterSending()
+    {
+        QFETCH(bool, whileHandled);
+        QSignalSpy positions(m_manager.get(), &SensorManager::currentGeoPositionInfoChanged);
+        for (int i = 0; i < 20; ++i) {
+            QTcpSocket client;
+            // A linger time of 0 makes the close a reset.
+            const auto reset = [&client]() {
+                const linger immediately{1, 0};
+                setsockopt(int(client.socketDescriptor()), SOL_SOCKET, SO_LINGER, &immediately, sizeof(immediately));
+                client.abort();
+            };
+            QMetaObject::Connection handled;
+            if (whileHandled)
+                handled = connect(m_manager.get(), &SensorManager::currentGeoPositionInfoChanged, this, reset);
+            client.connectToHost(QHostAddress::LocalHost, m_port);
+            QVERIFY(client.waitForConnected(3000));
+            client.write(QByteArray("GET /?lat=1&lon=2&ts=") + QByteArray::number(i + 1) + "\r\n");
+            QVERIFY(client.waitForBytesWritten(3000));
+            if (whileHandled)
+                QTRY_VERIFY(client.state() == QAbstractSocket::UnconnectedState);
+            else
+                reset();
+            disconnect(handled);
+            QTest::qWait(i % 2 ? 0 : 20);
+        }
+        QTRY_COMPARE(source()->server()->connectionCount(), 0);
+        // The server goes on serving.
+        QCOMPARE(exchange("GET /?lat=1&lon=2&ts=100\n"), OK);
+        QVERIFY(positions.count() >= 1);
+    }
+
+    void portInUse()
+    {
+        m_manager->stopTracking();
+        QVERIFY(!source()->server()->isListening());
+        QTcpServer holder;
+        QVERIFY(holder.listen(QHostAddress::Any, m_port));
+        QSignalSpy messages(m_manager.get(), &SensorManager::showErrorMessage);
+        m_manager->startTracking();
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.at(0).at(0).toString(), Translator::instance()->strGPSError());
+        QVERIFY(!source()->isActive());
+        QVERIFY(!m_manager->isTracking());
+        QCOMPARE(m_manager->gpsState(), SensorManager::GS_Idle);
+    }
+
+    void stopKeepsOpenConnections()
+    {
+        Client client(m_port);
+        QVERIFY(client.waitConnected());
+        QTRY_COMPARE(source()->server()->connectionCount(), 1);
+        m_manager->stopTracking();
+        QVERIFY(!source()->isActive());
+        QVERIFY(!source()->server()->isListening());
+        client.send("GET /?lat=1&lon=2&ts=3\n");
+        QVERIFY(client.waitClosed());
+        QCOMPARE(client.received, OK);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPositionTcpServer)
+#include "tst_positiontcpserver.moc"
