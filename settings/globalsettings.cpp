@@ -194,7 +194,7 @@ void GlobalSettings::loadSettings()
     m_mapsforgeUserScaleFactor = store.value(KEY(mapsforgeUserScaleFactor), m_devicePixelRatio).toDouble();
     m_elevationDataCachePath = loadPath(store, KEY(elevationDataCachePath), QStringLiteral("cached_dem"));
     m_mapsforgeEnableInterpolationOverlap = store.value(KEY(mapsforgeEnableInterpolationOverlap), false).toBool();
-    m_mapsforgeShadingAlgorithm = enumValue(store.value(KEY(mapsforgeShadingAlgorithm), int(MapPluginGlobalSettings::SAT_SimpleShading)).toInt(), MapPluginGlobalSettings::SAT_SimpleShading);
+    m_mapsforgeShadingAlgorithm = static_cast<MapPluginGlobalSettings::ShadingAlgorithmType>(store.value(KEY(mapsforgeShadingAlgorithm), int(MapPluginGlobalSettings::SAT_SimpleShading)).toInt());
     m_highQualityRasterRendering = store.value(KEY(highQualityRasterRendering), true).toBool();
     m_lastMapImportPath = loadPath(store, KEY(lastMapImportPath), QStringLiteral("Offline maps"));
     m_mainDatabasePath = loadPath(store, KEY(mainDatabasePath), QStringLiteral(""));
@@ -247,7 +247,6 @@ void GlobalSettings::loadSettings()
     m_locationGpsComPort = store.value(KEY(locationGpsComPort), QStringLiteral("COM10")).toString();
     m_locationWebserverPort = store.value(KEY(locationWebserverPort), 5000).toInt();
     m_gpsMinimumAccuracy = store.value(KEY(gpsMinimumAccuracy), 100).toInt();
-    m_locationWebserverToken = store.value(KEY(locationWebserverToken)).toString();
     m_wifiServerPort = store.value(KEY(wifiServerPort), 2000).toInt();
     m_mapDirectionMarkerIconPath = store.value(KEY(mapDirectionMarkerIconPath), QStringLiteral("qrc:/images/location_dir_marker.png")).toString();
     m_overlayMapOpacity = store.value(KEY(overlayMapOpacity), 0.5).toDouble();
@@ -392,7 +391,6 @@ void GlobalSettings::saveSettings()
     store.setValue(KEY(locationGpsComPort), m_locationGpsComPort);
     store.setValue(KEY(locationWebserverPort), m_locationWebserverPort);
     store.setValue(KEY(gpsMinimumAccuracy), m_gpsMinimumAccuracy);
-    store.setValue(KEY(locationWebserverToken), m_locationWebserverToken);
     store.setValue(KEY(wifiServerPort), m_wifiServerPort);
     store.setValue(KEY(mapDirectionMarkerIconPath), m_mapDirectionMarkerIconPath);
     store.setValue(KEY(overlayMapOpacity), m_overlayMapOpacity);
