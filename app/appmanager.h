@@ -61,7 +61,7 @@ public:
     Q_ENUM(AppState)
 
     /// The last application version whose first-start steps have run.
-    static const int CURRENT_APP_VERSION = 237;
+    static constexpr int CURRENT_APP_VERSION = 237;
     /// A file above this size with the suffix "zip" is a map, otherwise a style archive.
     static const qint64 MAP_ZIP_MIN_SIZE = 10485760;
 
