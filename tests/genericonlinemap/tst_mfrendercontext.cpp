@@ -149,23 +149,6 @@ private:
     CallLog m_log;
 };
 
-// A shading bitmap that is only ever passed on.
-class StubHillshadingBitmap : public MFHillshadingBitmap
-{
-public:
-    MFBoundingBox getArea() const override { return MFBoundingBox(); }
-    int getPadding() const override { return 0; }
-    bool compress(QIODevice *) override { return false; }
-    void decrementRefCount() override {}
-    int getHeight() const override { return 0; }
-    int getWidth() const override { return 0; }
-    void incrementRefCount() override {}
-    void scaleTo(int, int) override {}
-    void setBackgroundColor(int) override {}
-    void *getImagePointer() override { return nullptr; }
-    bool isNull() const override { return true; }
-};
-
 const MFTile TILE(8529, 5467, 14, 256);
 
 } // namespace
@@ -373,7 +356,7 @@ private slots:
     {
         const auto renderContext = context(TILE);
         renderContext->setDrawingLayers(0);
-        const auto bitmap = QSharedPointer<StubHillshadingBitmap>::create();
+        const auto bitmap = m_factory->createMonoBitmap(2, 2, QByteArray(4, '\0'), 0, MFBoundingBox());
         renderContext->addToCurrentDrawingLayer(
             0, MFShapePaintContainer(QSharedPointer<MFHillshadingContainer>::create(
                                          bitmap, 0.25f, MFRectangle(1, 2, 3, 4), MFRectangle(0, 0, 256, 128)),
