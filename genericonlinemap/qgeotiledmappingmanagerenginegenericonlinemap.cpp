@@ -117,6 +117,17 @@ MapStyleObject *QGeoTiledMappingManagerEngineGenericOnlineMap::getCurrentStyle()
     return m_currentStyle;
 }
 
+void QGeoTiledMappingManagerEngineGenericOnlineMap::followMapRecord(MapFileObject *map)
+{
+    if (m_currentMap)
+        disconnect(m_currentMap, nullptr, cache(), nullptr);
+    m_currentMap = map;
+    if (!map)
+        return;
+    connect(map, &MapFileObject::cacheSizeChanged, cache(), &QGeoCustomTileCache::setMapCacheSize);
+    connect(map, &QObject::destroyed, cache(), &QGeoCustomTileCache::mapRecordDeleted);
+}
+
 void QGeoTiledMappingManagerEngineGenericOnlineMap::setMap(MapFileObject *map, MapStyleObject *style,
                                                            const QList<MapFileObject *> &allMaps)
 {
@@ -128,7 +139,7 @@ void QGeoTiledMappingManagerEngineGenericOnlineMap::setMap(MapFileObject *map, M
     for (const MapFileObject *other : allMaps)
         allSnapshots.append(TileMapSnapshot::fromMap(other, settings));
     setMap(mapSnapshot, styleSnapshot, allSnapshots);
-    m_currentMap = map;
+    followMapRecord(map);
     m_currentStyle = style;
 }
 
@@ -141,7 +152,7 @@ void QGeoTiledMappingManagerEngineGenericOnlineMap::setStyle(MapStyleObject *sty
 void QGeoTiledMappingManagerEngineGenericOnlineMap::setMap(const TileMapSnapshot &map, const TileStyleSnapshot &style,
                                                            const QList<TileMapSnapshot> &allMaps)
 {
-    m_currentMap = nullptr;
+    followMapRecord(nullptr);
     m_currentStyle = nullptr;
     fetcher()->cancelAllRequests();
     const int version = raiseTileVersion();
@@ -166,7 +177,7 @@ void QGeoTiledMappingManagerEngineGenericOnlineMap::unloadMap()
     const int version = raiseTileVersion();
     cache()->unloadMap(version);
     fetcher()->unloadMap(version);
-    m_currentMap = nullptr;
+    followMapRecord(nullptr);
     m_currentStyle = nullptr;
     setTileVersion(version);
 }
