@@ -137,6 +137,10 @@ void DatabaseCache::open()
 {
     // Opening is the one step whose failure leaves no usable cache: every later call
     // then behaves as if the map had no disk tier.
+    if (m_path.isEmpty()) {
+        qCWarning(lcTilePlugin) << "Disk tile cache without a file name: no disk caching";
+        return;
+    }
     try {
         m_readWriteDatabase = std::make_unique<SQLiteDatabase>(m_path, READ_WRITE_FLAGS);
         m_readWriteStatement = std::make_unique<SQLiteStatement>(m_readWriteDatabase.get());

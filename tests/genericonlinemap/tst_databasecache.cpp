@@ -574,18 +574,21 @@ private slots:
     {
         QTest::addColumn<bool>("supportsCaching");
         QTest::addColumn<int>("cacheSize");
+        QTest::addColumn<bool>("fileNamed");
         QTest::addColumn<bool>("diskTier");
-        QTest::newRow("caching") << true << 10 << true;
-        QTest::newRow("size 0") << true << 0 << false;
-        QTest::newRow("caching not allowed") << false << 10 << false;
+        QTest::newRow("caching") << true << 10 << true << true;
+        QTest::newRow("size 0") << true << 0 << true << false;
+        QTest::newRow("caching not allowed") << false << 10 << true << false;
+        QTest::newRow("no cache file named") << true << 10 << false << false;
     }
     void diskTierOnlyForCachingMaps()
     {
         QFETCH(bool, supportsCaching);
         QFETCH(int, cacheSize);
+        QFETCH(bool, fileNamed);
         QFETCH(bool, diskTier);
         QGeoCustomTileCache cache(m_settings.get());
-        TileMapSnapshot snapshot = map(cacheFile(), 1, cacheSize);
+        TileMapSnapshot snapshot = map(fileNamed ? cacheFile() : QString(), 1, cacheSize);
         snapshot.supportsCaching = supportsCaching;
         QVERIFY(cache.setMap(snapshot, TileStyleSnapshot(), VERSION, {}).isEmpty());
         QCOMPARE(bool(cache.diskCache()), diskTier);
