@@ -103,6 +103,42 @@ GeoTileSpec tile(int x, int y = 2, int zoom = 12, int version = VERSION)
     return GeoTileSpec(QStringLiteral("genericonlinemap"), 1, zoom, x, y, version);
 }
 
+// Holds the cache's writer the first time it reaches a hook point, until release() (or,
+// with releaseOnStopping, until destruction has emptied the queue). The gate takes its
+// hook back when it ends before the cache.
+class WriterGate
+{
+public:
+    WriterGate(DatabaseCache *cache, DatabaseCache::TestHookPoint point, bool releaseOnStopping = false)
+        : m_cache(cache)
+    {
+        cache->setTestHook([this, point, releaseOnStopping](DatabaseCache::TestHookPoint reached) {
+            if (reached == point && m_first.exchange(false)) {
+                m_held.release();
+                m_goOn.acquire();
+            } else if (reached == DatabaseCache::THP_Stopping && releaseOnStopping) {
+                release();
+            }
+        });
+    }
+
+    ~WriterGate()
+    {
+        if (m_cache)
+            m_cache->setTestHook(nullptr);
+    }
+
+    /// Returns once the writer is held.
+    void waitUntilHeld() { m_held.acquire(); }
+    void release() { m_goOn.release(); }
+
+private:
+    QPointer<DatabaseCache> m_cache;
+    std::atomic<bool> m_first{true};
+    QSemaphore m_held;
+    QSemaphore m_goOn;
+};
+
 } // namespace
 
 // The disk tile cache: the file it makes or reopens, the background writer with its
@@ -316,26 +352,18 @@ private slots:
     {
         QFETCH(QString, operation);
         auto cache = openCache();
-        QSemaphore writerWaiting;
-        QSemaphore goOn;
-        std::atomic<bool> first{true};
-        cache->setTestHook([&](DatabaseCache::TestHookPoint point) {
-            if (point == DatabaseCache::THP_WriterPass && first.exchange(false)) {
-                writerWaiting.release();
-                goOn.acquire();
-            }
-        });
+        WriterGate gate(cache.get(), DatabaseCache::THP_WriterPass);
         const QByteArray png = solidPng(Qt::red, 8);
         for (int x = 0; x < 3; ++x)
             cache->insert(tile(x), png);
-        writerWaiting.acquire();
+        gate.waitUntilHeld();
         if (operation == QLatin1String("setStyle"))
             cache->setStyle(0, VERSION + 1);
         else if (operation == QLatin1String("clearStyle"))
             cache->clearStyle(VERSION + 1);
         else
             cache->clear(VERSION + 1);
-        goOn.release();
+        gate.release();
         cache->waitForWriter();
         QCOMPARE(rowCount(cacheFile()), 0);
         QCOMPARE(cache->tileCount(), 0);
@@ -346,20 +374,12 @@ private slots:
     void tileArrivingWhileWriterEndsWaits()
     {
         auto cache = openCache();
-        QSemaphore writerEnding;
-        QSemaphore goOn;
-        std::atomic<bool> first{true};
-        cache->setTestHook([&](DatabaseCache::TestHookPoint point) {
-            if (point == DatabaseCache::THP_WriterEnding && first.exchange(false)) {
-                writerEnding.release();
-                goOn.acquire();
-            }
-        });
+        WriterGate gate(cache.get(), DatabaseCache::THP_WriterEnding);
         const QByteArray png = solidPng(Qt::red, 8);
         cache->insert(tile(0), png);
-        writerEnding.acquire();
+        gate.waitUntilHeld();
         cache->insert(tile(1), png);
-        goOn.release();
+        gate.release();
         cache->waitForWriter();
         QCOMPARE(rowCount(cacheFile()), 1);
         QCOMPARE(cache->queuedCount(), 1);
@@ -510,24 +530,15 @@ private slots:
 
     void destructionFinishesTheCurrentTileOnly()
     {
-        QSemaphore writerBusy;
-        QSemaphore goOn;
-        std::atomic<bool> first{true};
         {
             auto cache = openCache();
-            cache->setTestHook([&](DatabaseCache::TestHookPoint point) {
-                if (point == DatabaseCache::THP_WriterPass && first.exchange(false)) {
-                    writerBusy.release();
-                    goOn.acquire();
-                } else if (point == DatabaseCache::THP_Stopping) {
-                    goOn.release();
-                }
-            });
+            WriterGate gate(cache.get(), DatabaseCache::THP_WriterPass, true);
             const QByteArray png = solidPng(Qt::red, 8);
             for (int x = 0; x < 100; ++x)
                 cache->insert(tile(x), png);
-            writerBusy.acquire();
+            gate.waitUntilHeld();
             QCOMPARE(cache->queuedCount(), 99);
+            cache.reset();
         }
         QCOMPARE(rowCount(cacheFile()), 1);
     }
@@ -610,21 +621,13 @@ private slots:
         const int version = engine.tileVersion();
 
         // The size changes while the writer holds its first tile: the next pass uses it.
-        QSemaphore writerWaiting;
-        QSemaphore goOn;
-        std::atomic<bool> first{true};
-        disk->setTestHook([&](DatabaseCache::TestHookPoint point) {
-            if (point == DatabaseCache::THP_WriterPass && first.exchange(false)) {
-                writerWaiting.release();
-                goOn.acquire();
-            }
-        });
+        WriterGate gate(disk, DatabaseCache::THP_WriterPass);
         const QByteArray png = solidPng(Qt::red, 8);
         for (int x = 0; x < 3; ++x)
             engine.cache()->insert(tile(x, 2, 12, version), png, QStringLiteral("png"));
-        writerWaiting.acquire();
+        gate.waitUntilHeld();
         record->set_cacheSize(1);
-        goOn.release();
+        gate.release();
         disk->waitForWriter();
         // The second tile still fits (1 row, size 1); before the third, 50 rows per row
         // above the size go.
