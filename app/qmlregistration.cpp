@@ -21,6 +21,7 @@
 #include "maps/mapmanager.h"
 #include "maps/mapsforgestylesettings.h"
 #include "maps/mapstyleobject.h"
+#include "maps/sortedmapfileobjectlist.h"
 #include "maps/stylemanager.h"
 #include "media/mediaentry.h"
 #include "media/mediaentrylist.h"
@@ -141,6 +142,7 @@ void registerQmlTypes()
     uncreatable<MenuInfoItemList>("MenuInfoItemList");
     uncreatable<MapManager>("MapManager");
     uncreatable<MapFileObject>("MapFileObject");
+    uncreatable<SortedMapFileObjectList>("SortedMapFileObjectList");
     uncreatable<MapStyleObject>("MapStyleObject");
     uncreatable<AbstractManager>("AbstractManager");
     uncreatable<AbstractListManager>("AbstractListManager");

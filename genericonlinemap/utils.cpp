@@ -236,6 +236,17 @@ bool copyFile(const QString &source, const QString &target)
     return true;
 }
 
+QDateTime getFileCreationTime(const QFileInfo &info)
+{
+    const QDateTime birth = info.birthTime();
+    return birth.isValid() ? birth : info.lastModified();
+}
+
+QDateTime getFileCreationTime(const QString &path)
+{
+    return getFileCreationTime(QFileInfo(path));
+}
+
 QByteArray readFileToByteArray(const QString &path)
 {
     QFile file(path);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QGeoCoordinate>
 #include <QList>
 #include <QString>
+
+class QFileInfo;
 
 // Small file, text and time helpers shared by many subsystems. They hold no state except
 // the fallback MIME table, and report failures by their results and by warnings.
@@ -44,6 +47,12 @@ QString getMimeTypeForFile(const QString &filePath, const QString &defaultMimeTy
 /// Copies source to target through a temporary file that replaces target only when every
 /// byte was read and written. A missing source leaves an existing target untouched.
 bool copyFile(const QString &source, const QString &target);
+
+/// When the file came into being: its birth time where the file system records one, else
+/// its last modification (many Linux file systems keep no birth time). Invalid when the file
+/// does not exist. The map analyses and imports date their records with it.
+QDateTime getFileCreationTime(const QFileInfo &info);
+QDateTime getFileCreationTime(const QString &path);
 
 /// The whole file, or a null byte array when it cannot be opened.
 QByteArray readFileToByteArray(const QString &path);

@@ -386,9 +386,7 @@ QVariantHash AbstractDatabaseManager::deserializeHash(const QByteArray &data)
 
 void AbstractDatabaseManager::logException(const vdsqlite::SQLiteException &exception, const char *source, int line)
 {
-    qCWarning(lcStorage).noquote().nospace() << "Exception Occured: " << exception.GetString();
-    qCWarning(lcStorage).noquote().nospace() << "SQLite result code: " << exception.GetSqliteResultCode();
-    qCWarning(lcStorage).noquote().nospace() << QStringLiteral("%1,%2").arg(QLatin1String(source)).arg(line);
+    vdsqlite::logException(lcStorage(), QStringLiteral("Exception Occured: "), exception, source, line);
 }
 
 void AbstractDatabaseManager::onCommit(std::function<void()> work)

@@ -1,6 +1,7 @@
 #include "platform/sqlite/sqliteexception.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 namespace vdsqlite {
 
@@ -21,6 +22,14 @@ QString SQLiteException::GetString() const
 const char *SQLiteException::what() const noexcept
 {
     return m_what.constData();
+}
+
+void logException(const QLoggingCategory &category, const QString &label, const SQLiteException &exception,
+                  const char *source, int line)
+{
+    qCWarning(category).noquote().nospace() << label << exception.GetString();
+    qCWarning(category).noquote().nospace() << "SQLite result code: " << exception.GetSqliteResultCode();
+    qCWarning(category).noquote().nospace() << QStringLiteral("%1,%2").arg(QLatin1String(source)).arg(line);
 }
 
 } // namespace vdsqlite

@@ -5,6 +5,8 @@
 
 #include <exception>
 
+class QLoggingCategory;
+
 namespace vdsqlite {
 
 /// An error of SQLite or of this layer: the source file and line that raised it,
@@ -28,6 +30,12 @@ private:
     int m_resultCode = 0;
     QByteArray m_what;
 };
+
+/// Logs an error caught by a user of this layer as three warnings in the user's category:
+/// label followed by the error's text, "SQLite result code: " with the code, and the source
+/// file and line of the handler that caught it.
+void logException(const QLoggingCategory &category, const QString &label, const SQLiteException &exception,
+                  const char *source, int line);
 
 } // namespace vdsqlite
 

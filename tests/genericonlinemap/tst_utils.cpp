@@ -296,6 +296,29 @@ private slots:
         QVERIFY(::readFileToString(m_dir.filePath("missing")).isNull());
     }
 
+    // A file whose modification time lies in the past: the creation time is its birth time
+    // where the file system keeps one (then after the past time), else that modification time.
+    void fileCreationTime()
+    {
+        const QString path = m_dir.filePath("dated.bin");
+        const QDateTime beforeWriting = QDateTime::currentDateTimeUtc().addSecs(-2);
+        QVERIFY(writeFile(path, "x"));
+        const QDateTime past(QDate(2019, 5, 4), QTime(3, 2, 1), Qt::UTC);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
+        }
+        const QDateTime created = ::getFileCreationTime(path);
+        QVERIFY(created.isValid());
+        if (QFileInfo(path).birthTime().isValid())
+            QVERIFY(created >= beforeWriting);
+        else
+            QCOMPARE(created, past);
+        QCOMPARE(::getFileCreationTime(QFileInfo(path)), created);
+        QVERIFY(!::getFileCreationTime(m_dir.filePath("missing")).isValid());
+    }
+
     // "<dir>" stands for the temporary folder, which holds "styles/a.xml" and the link
     // "styles/out" to the folder above it.
     void isPathInsideFolder_data()

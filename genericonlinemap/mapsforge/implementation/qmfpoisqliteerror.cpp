@@ -9,7 +9,5 @@ const QString POI_PERSISTENCE_ERROR_LABEL = QStringLiteral("Exception Occured in
 void logPoiSqliteException(const QString &label, const vdsqlite::SQLiteException &exception, const char *source,
                            int line)
 {
-    qCWarning(lcMapsforge).noquote().nospace() << label << exception.GetString();
-    qCWarning(lcMapsforge).noquote().nospace() << "SQLite result code: " << exception.GetSqliteResultCode();
-    qCWarning(lcMapsforge).noquote().nospace() << QStringLiteral("%1,%2").arg(QLatin1String(source)).arg(line);
+    vdsqlite::logException(lcMapsforge(), label, exception, source, line);
 }

@@ -1,0 +1,3 @@
+#include "maps/mapslogging.h"
+
+Q_LOGGING_CATEGORY(lcMaps, "vordanthis.maps", QtInfoMsg)
