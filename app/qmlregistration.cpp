@@ -74,6 +74,7 @@
 #include "ui/translator.h"
 #include "waypoints/abstractoverlay.h"
 #include "waypoints/abstractoverlaylist.h"
+#include "waypoints/sortedabstractoverlaylist.h"
 #include "waypoints/abstractwaypoint.h"
 #include "waypoints/abstractwaypointlist.h"
 #include "waypoints/bookmarkoverlay.h"
@@ -188,6 +189,7 @@ void registerQmlTypes()
     uncreatable<OverlayManager>("OverlayManager");
     uncreatable<AbstractOverlay>("AbstractOverlay");
     uncreatable<AbstractOverlayList>("AbstractOverlayList");
+    uncreatable<SortedAbstractOverlayList>("SortedAbstractOverlayList");
     uncreatable<BookmarkOverlay>("BookmarkOverlay");
     uncreatable<MapsforgePoiOverlay>("MapsforgePoiOverlay");
     uncreatable<PoiSearchManager>("PoiSearchManager");

@@ -12,6 +12,7 @@
 #include "genericonlinemap/maprequestqueue.h"
 #include "genericonlinemap/qgeomapreplygenericonlinemap.h"
 #include "genericonlinemap/sharednetworkaccessmanager.h"
+#include "genericonlinemap/sqlite/sqliteproviderthread.h"
 #include "genericonlinemap/tilepluginlogging.h"
 #include "genericonlinemap/tileurltemplate.h"
 
@@ -21,7 +22,10 @@ namespace {
 // and adds its row here; a kind without a row is answered with the empty finished reply.
 QHash<int, TileProviderClass> builtInProviderClasses()
 {
-    return {};
+    return {
+        {TileMapSnapshot::MT_Sqlite_MBTiles, TileProviderClass::of<SQLiteProviderThread>()},
+        {TileMapSnapshot::MT_Sqlite_Locus, TileProviderClass::of<SQLiteProviderThread>()},
+    };
 }
 
 } // namespace

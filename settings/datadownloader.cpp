@@ -62,6 +62,15 @@ bool DataDownloader::update_showUploadProgress(bool showUploadProgress)
     return true;
 }
 
+bool DataDownloader::update_maxReplyBytes(qlonglong maxReplyBytes)
+{
+    if (m_maxReplyBytes == maxReplyBytes)
+        return false;
+    m_maxReplyBytes = maxReplyBytes;
+    emit maxReplyBytesChanged(m_maxReplyBytes);
+    return true;
+}
+
 void DataDownloader::downloadUrl(const QString &url)
 {
     sendGetRequest(QNetworkRequest(QUrl(url, QUrl::TolerantMode)));
@@ -91,7 +100,8 @@ void DataDownloader::sendMultiPartRequest(QNetworkRequest request, QHttpMultiPar
 void DataDownloader::prepareRequest(QNetworkRequest *request)
 {
     if (m_reply) {
-        qCWarning(lcSettings) << "DataDownloader: a new request replaces the running one:" << m_reply->url();
+        qCWarning(lcSettings) << "DataDownloader: a new request replaces the running one:"
+                              << m_reply->url().toDisplayString(QUrl::RemoveQuery);
         NetworkTransfer::dropReply(m_reply, this);
     }
     m_buffer.clear();
@@ -124,7 +134,21 @@ void DataDownloader::readyRead()
         return;
     }
     restartTimer();
-    m_buffer += m_reply->readAll();
+    appendToBuffer(m_reply);
+}
+
+bool DataDownloader::appendToBuffer(QNetworkReply *reply)
+{
+    const QByteArray data = reply->readAll();
+    if (m_maxReplyBytes > 0 && m_buffer.size() + qlonglong(data.size()) > m_maxReplyBytes) {
+        qCWarning(lcSettings) << "reply too large: " << reply->url().toDisplayString(QUrl::RemoveQuery);
+        m_buffer.clear();
+        showErrorMessage();
+        cancelDownload();
+        return false;
+    }
+    m_buffer += data;
+    return true;
 }
 
 void DataDownloader::downloadProgressHandler(qlonglong bytesReceived, qlonglong bytesTotal)
@@ -164,7 +188,8 @@ void DataDownloader::networkReplyFinished()
 
     const QNetworkReply::NetworkError error = reply->error();
     if (error == QNetworkReply::NoError) {
-        m_buffer += reply->readAll();
+        if (!appendToBuffer(reply))
+            return;
         closeProgressDialog();
         emit downloadFinished(m_buffer);
         return;

@@ -22,7 +22,8 @@ class ProgressObject;
 /// before `canceled`. The time-out counts inactivity: it restarts with every received block and
 /// every upload progress, so a transfer that keeps moving never times out and one that stalls does.
 /// Start the next request only after the previous one ended; a request started earlier is
-/// dropped silently. Everything runs on the owner's thread.
+/// dropped silently. An answer longer than `maxReplyBytes` (when above 0) is cut off: the request
+/// ends as after a time-out. Everything runs on the owner's thread.
 class DataDownloader : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ class DataDownloader : public QObject
     Q_PROPERTY(QString progressMessage READ progressMessage WRITE update_progressMessage NOTIFY progressMessageChanged)
     Q_PROPERTY(int timeoutMs READ timeoutMs WRITE update_timeoutMs NOTIFY timeoutMsChanged)
     Q_PROPERTY(bool showUploadProgress READ showUploadProgress WRITE update_showUploadProgress NOTIFY showUploadProgressChanged)
+    Q_PROPERTY(qlonglong maxReplyBytes READ maxReplyBytes WRITE update_maxReplyBytes NOTIFY maxReplyBytesChanged)
 
 public:
     explicit DataDownloader(QObject *parent = nullptr);
@@ -40,6 +42,8 @@ public:
     /// Inactivity time-out in milliseconds, read when a request starts; 0 or less: none.
     int timeoutMs() const { return m_timeoutMs; }
     bool showUploadProgress() const { return m_showUploadProgress; }
+    /// The longest answer taken, in bytes; 0 or less: no limit.
+    qlonglong maxReplyBytes() const { return m_maxReplyBytes; }
 
     /// Parses the text as a URL in tolerant mode and sends a GET.
     void downloadUrl(const QString &url);
@@ -57,6 +61,7 @@ public slots:
     bool update_progressMessage(const QString &progressMessage);
     bool update_timeoutMs(int timeoutMs);
     bool update_showUploadProgress(bool showUploadProgress);
+    bool update_maxReplyBytes(qlonglong maxReplyBytes);
 
     /// Ends the running request (or, when idle, only reports the end): closes the progress dialog
     /// and emits `canceled` once.
@@ -67,6 +72,7 @@ signals:
     void progressMessageChanged(QString progressMessage);
     void timeoutMsChanged(int timeoutMs);
     void showUploadProgressChanged(bool showUploadProgress);
+    void maxReplyBytesChanged(qlonglong maxReplyBytes);
     void canceled();
     void downloadFinished(QByteArray data);
     void downloadProgress(qlonglong bytesRead, qlonglong totalBytes);
@@ -85,6 +91,9 @@ private:
     void prepareRequest(QNetworkRequest *request);
     void connectReply(QNetworkReply *reply);
     void restartTimer();
+    /// Appends what the reply holds to the answer; false (and the request ended) when the
+    /// answer would grow past maxReplyBytes.
+    bool appendToBuffer(QNetworkReply *reply);
     void onTimeout();
     void openProgressDialog();
     void closeProgressDialog();
@@ -93,6 +102,7 @@ private:
     QString m_progressMessage;
     int m_timeoutMs = 5000;
     bool m_showUploadProgress = false;
+    qlonglong m_maxReplyBytes = 0;
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     QPointer<ProgressObject> m_progressObject;

@@ -166,6 +166,9 @@ class GlobalSettings : public MapPluginGlobalSettings
     VD_WRITABLE_PROPERTY(bool, stopTrackingAndCompassOnBackground)
     VD_WRITABLE_PROPERTY(QPointF, mapCenterOffset)
     VD_WRITABLE_PROPERTY(QString, coordinateProjection)
+    // The key of the drinking-water service: kept in the settings store only (never in the
+    // export file) and never logged.
+    VD_WRITABLE_PROPERTY(QString, drinkingWaterApiKey)
     VD_WRITABLE_PROPERTY(bool, desktopMainWindowMaximized)
     VD_WRITABLE_PROPERTY(QSize, desktopMainWindowSize)
     VD_WRITABLE_PROPERTY(QPoint, desktopMainWindowPos)

@@ -13,14 +13,17 @@ AbstractFileOverlay::~AbstractFileOverlay() = default;
 void AbstractFileOverlay::loadFromMap(const QVariantMap &map)
 {
     AbstractOverlay::loadFromMap(map);
-    if (map.contains(QLatin1String(KEY_FILENAME)))
-        update_filename(GlobalSettings::instance()->toAbsolutePath(map.value(QLatin1String(KEY_FILENAME)).toString()));
+    if (!map.contains(QLatin1String(KEY_FILENAME)))
+        return;
+    const QString stored = map.value(QLatin1String(KEY_FILENAME)).toString();
+    // Without the settings object (shut-down) the path stays as stored.
+    update_filename(settings() ? settings()->toAbsolutePath(stored) : stored);
 }
 
 QVariantMap AbstractFileOverlay::toMap() const
 {
     QVariantMap map = AbstractOverlay::toMap();
-    map.insert(QLatin1String(KEY_FILENAME), GlobalSettings::instance()->toStoredPath(m_filename));
+    map.insert(QLatin1String(KEY_FILENAME), settings() ? settings()->toStoredPath(m_filename) : m_filename);
     return map;
 }
 

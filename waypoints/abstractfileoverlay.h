@@ -2,8 +2,10 @@
 
 #include "waypoints/abstractoverlay.h"
 
-/// An overlay over a file; the file path travels in the stored map as "filename", in the
-/// stored path form.
+/// The base of the overlays over a file: adds the file's absolute path, which travels in the
+/// stored map as "filename" in the stored path form (the data root replaced), so a file
+/// inside the data folder is found again after the folder has moved. Kinds implement the
+/// item operations.
 class AbstractFileOverlay : public AbstractOverlay
 {
     Q_OBJECT
@@ -15,11 +17,13 @@ public:
 
     QString filename() const { return m_filename; }
 
-    void loadFromMap(const QVariantMap &map) override;
-    QVariantMap toMap() const override;
-
 public slots:
     bool update_filename(const QString &filename);
+
+    /// The base's keys, then "filename" restored to an absolute path.
+    void loadFromMap(const QVariantMap &map) override;
+    /// The base's map plus "filename" in the stored path form.
+    QVariantMap toMap() const override;
 
 signals:
     void filenameChanged(const QString &filename);

@@ -1,5 +1,9 @@
 #include "waypoints/abstractoverlay.h"
 
+#include "settings/globalsettings.h"
+#include "ui/translator.h"
+#include "waypoints/watersupplyatoverlay.h"
+
 namespace {
 const char *const KEY_CATEGORY = "cat_id";
 const char *const KEY_ZOOM_MIN = "zoom_min";
@@ -8,11 +12,47 @@ const char *const KEY_UNIQUE_ID = "uoid";
 } // namespace
 
 AbstractOverlay::AbstractOverlay(OverlayType type, QObject *parent)
-    : QObject(parent), m_overlayType(type), m_dateAdded(QDateTime::currentDateTime())
+    : QObject(parent)
+    , m_overlayType(type)
+    , m_visibleItemsSource(new SortedAbstractWaypointList(this))
+    , m_rawOverlays(new AbstractWaypointList(this))
+    , m_dateAdded(QDateTime::currentDateTime())
+    , m_settings(GlobalSettings::instance())
 {
+    m_visibleItemsSource->setSourceModel(m_rawOverlays);
+    m_visibleItemsSource->set_filterClustered(true);
+    m_visibleItemsSource->setSorting(SortedAbstractWaypointList::ST_Unsorted, true);
+    connect(this, &AbstractOverlay::overlayTypeChanged, this, &AbstractOverlay::refreshOverlayTypeString);
+    emit overlayTypeChanged(m_overlayType);
 }
 
 AbstractOverlay::~AbstractOverlay() = default;
+
+QString AbstractOverlay::displayNameOfType(int overlayType)
+{
+    switch (overlayType) {
+    case ET_Bookmark:
+        return Translator::instance()->strBookmarks();
+    case ET_Mapsforge:
+        return Translator::instance()->strMapsforge();
+    case ET_Vordanthis:
+        return Translator::instance()->strVordanthis();
+    case ET_WaterSupply:
+        return WaterSupplyAtOverlay::serviceName();
+    default:
+        return QString();
+    }
+}
+
+GlobalSettings *AbstractOverlay::settings() const
+{
+    return m_settings;
+}
+
+void AbstractOverlay::refreshOverlayTypeString()
+{
+    update_overlayTypeString(displayNameOfType(m_overlayType));
+}
 
 void AbstractOverlay::loadFromMap(const QVariantMap &map)
 {
@@ -34,6 +74,11 @@ QVariantMap AbstractOverlay::toMap() const
     map.insert(QLatin1String(KEY_ZOOM_MAX), m_maxZoomLevel);
     map.insert(QLatin1String(KEY_UNIQUE_ID), m_uniqueOverlayId);
     return map;
+}
+
+void AbstractOverlay::clearItems()
+{
+    m_rawOverlays->clear();
 }
 
 bool AbstractOverlay::update_dbRowId(qlonglong dbRowId)
@@ -63,12 +108,48 @@ bool AbstractOverlay::update_name(const QString & name)
     return true;
 }
 
+bool AbstractOverlay::update_visibleItemsSource(SortedAbstractWaypointList *visibleItemsSource)
+{
+    if (m_visibleItemsSource == visibleItemsSource)
+        return false;
+    m_visibleItemsSource = visibleItemsSource;
+    emit visibleItemsSourceChanged(m_visibleItemsSource);
+    return true;
+}
+
+bool AbstractOverlay::update_rawOverlays(AbstractWaypointList *rawOverlays)
+{
+    if (m_rawOverlays == rawOverlays)
+        return false;
+    m_rawOverlays = rawOverlays;
+    emit rawOverlaysChanged(m_rawOverlays);
+    return true;
+}
+
 bool AbstractOverlay::update_dateAdded(const QDateTime & dateAdded)
 {
     if (m_dateAdded == dateAdded)
         return false;
     m_dateAdded = dateAdded;
     emit dateAddedChanged(m_dateAdded);
+    return true;
+}
+
+bool AbstractOverlay::update_loadedInMapType(AbstractOverlay::LoadedType loadedInMapType)
+{
+    if (m_loadedInMapType == loadedInMapType)
+        return false;
+    m_loadedInMapType = loadedInMapType;
+    emit loadedInMapTypeChanged(m_loadedInMapType);
+    return true;
+}
+
+bool AbstractOverlay::update_overlayTypeString(const QString & overlayTypeString)
+{
+    if (m_overlayTypeString == overlayTypeString)
+        return false;
+    m_overlayTypeString = overlayTypeString;
+    emit overlayTypeStringChanged(m_overlayTypeString);
     return true;
 }
 

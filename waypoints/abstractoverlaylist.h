@@ -3,7 +3,7 @@
 #include "models/qqmlobjectlistmodel.h"
 #include "waypoints/abstractoverlay.h"
 
-/// The list model of overlays.
+/// The list model of overlays; it owns the overlays appended to it without a parent.
 class AbstractOverlayList : public QQmlObjectListModel<AbstractOverlay>
 {
     Q_OBJECT
@@ -11,7 +11,8 @@ class AbstractOverlayList : public QQmlObjectListModel<AbstractOverlay>
 public:
     explicit AbstractOverlayList(QObject *parent = nullptr) : QQmlObjectListModel<AbstractOverlay>(parent) {}
 
-    /// The first overlay in list order with that row id; null when there is none.
+    /// The first overlay in list order with that row id (-1: the first one not yet stored);
+    /// null when there is none.
     Q_INVOKABLE AbstractOverlay *getOverlayWithId(qlonglong overlayId) const
     {
         for (int i = 0; i < count(); ++i) {

@@ -95,6 +95,9 @@ public:
     void updateDistanceToLocation(const QGeoCoordinate &reference);
     /// The same without any signal.
     void setDistanceToLocationQuietly(const QGeoCoordinate &reference);
+    /// Sets the cluster membership without childOfClusterChanged, for overlays that preset
+    /// it on points nobody sees yet.
+    void setChildOfClusterQuietly(bool childOfCluster) { m_childOfCluster = childOfCluster; }
 
 public slots:
     bool update_waypointType(AbstractWaypoint::WaypointType waypointType);
@@ -133,8 +136,12 @@ signals:
 protected:
     /// Called after every icon change (once the icon check is done); does nothing here.
     virtual void handleIconChanged();
-    /// Sets the drawing-order hint without a signal, for constructors of kinds.
+    /// Set fields without their signals (and the icon without its check), for constructors
+    /// of kinds and for filling a point that nobody sees yet.
     void setPreferredZIndexQuietly(int preferredZIndex) { m_preferredZIndex = preferredZIndex; }
+    void setPositionQuietly(const QGeoCoordinate &position) { m_position = position; }
+    void setNameQuietly(const QString &name) { m_name = name; }
+    void setIconQuietly(const QString &icon) { m_icon = icon; }
 
 protected slots:
     void handleIconChangedInternal();

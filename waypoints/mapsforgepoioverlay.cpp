@@ -29,3 +29,18 @@ QVariantMap MapsforgePoiOverlay::toMap() const
     map.insert(QLatin1String(KEY_OVERLAY_CATEGORY_IDS), m_overlayCategoryIds);
     return map;
 }
+
+void MapsforgePoiOverlay::loadItemsForRegion(const QGeoShape &, int)
+{
+    emit itemsLoaded();
+}
+
+void MapsforgePoiOverlay::removeItem(AbstractWaypoint *item)
+{
+    rawOverlays()->remove(item);
+}
+
+void MapsforgePoiOverlay::searchAsync(const QString &, int, const QGeoShape &)
+{
+    emit searchFinished({});
+}

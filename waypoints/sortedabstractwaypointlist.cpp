@@ -31,21 +31,7 @@ SortedAbstractWaypointList::~SortedAbstractWaypointList() = default;
 
 void SortedAbstractWaypointList::setSourceModel(QAbstractItemModel *sourceModel)
 {
-    for (const QMetaObject::Connection &connection : qAsConst(m_sourceConnections))
-        disconnect(connection);
-    m_sourceConnections.clear();
-    dropSourceItems();
-    if (sourceModel) {
-        const auto drop = [this]() { dropSourceItems(); };
-        m_sourceConnections = {
-            connect(sourceModel, &QAbstractItemModel::rowsInserted, this, drop),
-            connect(sourceModel, &QAbstractItemModel::rowsRemoved, this, drop),
-            connect(sourceModel, &QAbstractItemModel::rowsMoved, this, drop),
-            connect(sourceModel, &QAbstractItemModel::modelReset, this, drop),
-            connect(sourceModel, &QAbstractItemModel::layoutChanged, this, drop),
-            connect(sourceModel, &QObject::destroyed, this, drop),
-        };
-    }
+    m_sourceItems.follow(this, sourceModel);
     QQmlSearchSortFilterProxyModel::setSourceModel(sourceModel);
 }
 
@@ -133,22 +119,4 @@ bool SortedAbstractWaypointList::filterAcceptsRow(int sourceRow, const QModelInd
         return false;
     const QString &pattern = searchPattern();
     return pattern.isEmpty() || waypoint->name().contains(pattern, Qt::CaseInsensitive);
-}
-
-AbstractWaypoint *SortedAbstractWaypointList::sourceWaypoint(int sourceRow) const
-{
-    if (!m_sourceItemsValid) {
-        // Read through the common list base, not the template's sourceItem(): that casts the
-        // source to AbstractWaypointList, which a track's TrackWaypointList is not.
-        m_sourceItems.clear();
-        if (const auto *list = qobject_cast<const QQmlObjectListModelBase *>(sourceModel())) {
-            // rowCount(), not count: the list signals its new count only after the rows.
-            const int count = list->rowCount();
-            m_sourceItems.reserve(count);
-            for (int row = 0; row < count; ++row)
-                m_sourceItems.append(qobject_cast<AbstractWaypoint *>(list->get(row)));
-        }
-        m_sourceItemsValid = true;
-    }
-    return sourceRow >= 0 && sourceRow < m_sourceItems.size() ? m_sourceItems.at(sourceRow) : nullptr;
 }

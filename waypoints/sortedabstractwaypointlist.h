@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QMetaObject>
 #include <QString>
-#include <QVector>
 
 #include "models/qqmlsearchsortfilterproxymodel.h"
+#include "models/qqmlsourceitemtable.h"
 #include "waypoints/abstractwaypoint.h"
 #include "waypoints/abstractwaypointlist.h"
 
@@ -24,10 +23,8 @@
 /// childOfCluster, a distance) sort and filter their rows again. The view owns neither the
 /// list nor its items.
 ///
-/// Comparisons read the items from a table of the source's items by row, built on first use
-/// and dropped whenever the source announces that its rows change (inserted, removed,
-/// moved, reset, new layout) or goes away. The view connects to those announcements before
-/// QSortFilterProxyModel does, so the table is dropped before the proxy reads the new rows.
+/// Comparisons read the items from a table of the source's items by row
+/// (QQmlSourceItemTable), renewed whenever the source's rows change.
 class SortedAbstractWaypointList
     : public QQmlSearchSortFilterProxyModel<SortedAbstractWaypointList, AbstractWaypointList, AbstractWaypoint>
 {
@@ -86,12 +83,8 @@ protected:
 
 private:
     /// The point in row sourceRow of the source list; null for a row without one.
-    AbstractWaypoint *sourceWaypoint(int sourceRow) const;
-    void dropSourceItems() { m_sourceItemsValid = false; }
+    AbstractWaypoint *sourceWaypoint(int sourceRow) const { return m_sourceItems.at(sourceRow); }
 
     bool m_filterClustered = false;
-    QVector<QMetaObject::Connection> m_sourceConnections;
-    // The source's items by row (null where a row holds no waypoint); see the class comment.
-    mutable QVector<AbstractWaypoint *> m_sourceItems;
-    mutable bool m_sourceItemsValid = false;
+    QQmlSourceItemTable<AbstractWaypoint> m_sourceItems;
 };

@@ -85,6 +85,8 @@ void DatabaseManager::init(const QString &directory, const QString &fileName)
     s_instance = new DatabaseManager(path);
     s_instance->m_restoreError = restore.errorText();
     s_instance->m_replacedDatabasePath = restore.backupPath();
+    // Bookmark overlays made from now on read through the program's storage.
+    BookmarkOverlay::setDefaultWaypointLoader(s_instance->overlayWaypointLoader());
 }
 
 DatabaseManager *DatabaseManager::instance()
@@ -567,6 +569,17 @@ bool DatabaseManager::deleteOverlay(AbstractOverlay *overlay)
 
 QList<AbstractOverlay *> DatabaseManager::loadOverlays(bool *ok)
 {
+    const QList<AbstractOverlay *> overlays = readOverlays(ok);
+    const BookmarkOverlay::WaypointLoader loader = overlayWaypointLoader();
+    for (AbstractOverlay *overlay : overlays) {
+        if (auto *bookmarks = qobject_cast<BookmarkOverlay *>(overlay))
+            bookmarks->setWaypointLoader(loader);
+    }
+    return overlays;
+}
+
+QList<AbstractOverlay *> DatabaseManager::readOverlays(bool *ok)
+{
     VD_FORWARD_LIST("loadOverlays", m_overlayHandler, "OVERLAYS_2", loadOverlays(ok))
 }
 
@@ -598,6 +611,14 @@ QList<TrackWaypoint *> DatabaseManager::loadOverlayWaypoints(qlonglong overlayId
 {
     VD_FORWARD_LIST("loadOverlayWaypoints", m_overlayHandler, "OVERLAY_WAYPOINTS",
                     loadOverlayWaypoints(overlayId, limit, area, searchText, ok))
+}
+
+BookmarkOverlay::WaypointLoader DatabaseManager::overlayWaypointLoader()
+{
+    return [database = QPointer<DatabaseManager>(this)](qlonglong overlayId, int limit, const QGeoShape &area,
+                                                        const QString &searchText) {
+        return database ? database->loadOverlayWaypoints(overlayId, limit, area, searchText) : QList<TrackWaypoint *>();
+    };
 }
 
 bool DatabaseManager::saveStorageItem(AbstractDatabaseStorageItem *item)

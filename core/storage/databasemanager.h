@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/storage/abstractdatabasemanager.h"
+#include "waypoints/bookmarkoverlay.h"
 
 class AbstractDatabaseStorageItem;
 class AbstractOverlay;
@@ -31,7 +32,8 @@ class TrackWaypoint;
 /// handlers; its public operations are the storage facade, the only way into the database.
 ///
 /// Lifecycle: init() swaps in a waiting restore file and creates the process-wide
-/// instance once at start-up, on the GUI thread; it lives until the process ends. When
+/// instance once at start-up, on the GUI thread (and makes it the storage that new bookmark
+/// overlays read through); it lives until the process ends. When
 /// the file cannot be opened the instance still exists: isOpen() is false, openError()
 /// tells why for the user, and every facade call fails without touching the file.
 ///
@@ -113,6 +115,7 @@ public:
 
     bool saveOverlay(AbstractOverlay *overlay);
     bool deleteOverlay(AbstractOverlay *overlay);
+    /// Every bookmark overlay among them reads its bookmarks through overlayWaypointLoader().
     QList<AbstractOverlay *> loadOverlays(bool *ok = nullptr);
     bool saveOverlayWaypoint(TrackWaypoint *waypoint, qlonglong overlayId);
     bool saveOverlayWaypoints(QList<TrackWaypoint *> &waypoints, qlonglong overlayId);
@@ -120,6 +123,9 @@ public:
     bool deleteOverlayWaypoints(qlonglong overlayId);
     QList<TrackWaypoint *> loadOverlayWaypoints(qlonglong overlayId, int limit, const QGeoShape &area,
                                                 const QString &searchText, bool *ok = nullptr);
+    /// loadOverlayWaypoints as the loader a bookmark overlay reads through; it holds the
+    /// facade by a guarded pointer and finds nothing once the facade is gone.
+    BookmarkOverlay::WaypointLoader overlayWaypointLoader();
 
     bool saveStorageItem(AbstractDatabaseStorageItem *item);
     bool deleteStorageItem(AbstractDatabaseStorageItem *item);
@@ -135,6 +141,7 @@ private:
     void createHandlers(int storedVersion);
     void writeCurrentVersion(int storedVersion);
     bool tableUnavailable(const char *table, bool *ok = nullptr) const;
+    QList<AbstractOverlay *> readOverlays(bool *ok);
     /// Appends the stored points to every segment of track; false when a segment's points
     /// could not all be read. Called with the lock held.
     bool appendTrackPoints(Track *track);

@@ -1,7 +1,3 @@
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -9,13 +5,10 @@
 
 #include "genericonlinemap/databasecache.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/mapviewtestsupport.h"
 #include "genericonlinemap/qgeocustomtilecache.h"
-#include "genericonlinemap/qgeoserviceproviderfactorygenericonlinemap.h"
-#include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "maps/mapfileobject.h"
-#include "platform/location/geomap.h"
-#include "platform/location/geomapplugin.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqlitestatement.h"
 #include "support/fakehttpserver.h"
@@ -34,10 +27,10 @@ class TestGenericOnlineMapView : public QObject
 private:
     std::unique_ptr<DefaultMapPluginGlobalSettings> m_settings;
     std::unique_ptr<FakeHttpServer> m_server;
-    std::unique_ptr<QQuickView> m_view;
+    MapViewTestWindow m_window;
 
-    GeoMap *map() const { return m_view->rootObject()->findChild<GeoMap *>(QStringLiteral("map")); }
-    Engine *engine() const { return qobject_cast<Engine *>(map()->engine()); }
+    GeoMap *map() const { return m_window.map(); }
+    Engine *engine() const { return m_window.engine(); }
 
     // Tile colours: the map's red, the column's green, the row's blue.
     static QColor colourOf(int red, int x, int y) { return QColor(red, 40 + 60 * x, 40 + 60 * y); }
@@ -60,6 +53,8 @@ private:
         return record;
     }
 
+    static bool near(const QColor &a, const QColor &b) { return MapViewTestWindow::near(a, b); }
+
     // The tiles of zoom 2 in the window (x and y 1 and 2) that the cache file holds.
     static int storedTilesInView(const QString &cacheFile)
     {
@@ -72,15 +67,10 @@ private:
         return count;
     }
 
-    static bool near(const QColor &a, const QColor &b)
-    {
-        return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
-    }
-
     // Whether the window shows the four middle tiles of zoom 2 in the map's colours.
     bool showsMap(int red, QString *mismatch)
     {
-        const QImage frame = m_view->grabWindow();
+        const QImage frame = m_window.grab();
         for (int y = 1; y <= 2; ++y) {
             for (int x = 1; x <= 2; ++x) {
                 const QPoint centre((x - 1) * 256 + 128, (y - 1) * 256 + 128);
@@ -97,51 +87,26 @@ private:
         return true;
     }
 
-    // A window with a map item of the plugin (so a new engine), centred on 0/0 at zoom 2.
-    void showView()
-    {
-        m_view = std::make_unique<QQuickView>();
-        m_view->setResizeMode(QQuickView::SizeViewToRootObject);
-        QQmlComponent component(m_view->engine());
-        component.setData("import QtQuick 2.15\nimport test.tiles 1.0\n"
-                          "Item { width: 512; height: 512\n"
-                          "  GeoMapPlugin { id: tilePlugin; name: \"genericonlinemap\"; parameters: ({\"mapId\": \"main\"}) }\n"
-                          "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: tilePlugin;"
-                          " backgroundColor: \"black\" }\n"
-                          "}\n",
-                          QUrl());
-        QObject *root = component.create();
-        QVERIFY2(root, qPrintable(component.errorString()));
-        m_view->setContent(QUrl(), &component, root);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        QVERIFY(map());
-        QVERIFY(engine());
-        QCOMPARE(engine()->getMapId(), QStringLiteral("main"));
-        map()->setCenter(QGeoCoordinate(0.0, 0.0));
-        map()->setZoomLevel(2.0);
-    }
-
 private slots:
     void initTestCase()
     {
-        qmlRegisterType<GeoMap>("test.tiles", 1, 0, "GeoMap");
-        qmlRegisterType<GeoMapPlugin>("test.tiles", 1, 0, "GeoMapPlugin");
         m_settings = std::make_unique<DefaultMapPluginGlobalSettings>();
         Engine::setGlobalSettings(m_settings.get());
-        QVERIFY(registerGenericOnlineMapPlugin());
+        QVERIFY(MapViewTestWindow::registerTypes());
     }
 
     void init()
     {
         m_server = std::make_unique<FakeHttpServer>();
         QVERIFY(m_server->isListening());
-        showView();
+        const QString error = m_window.open();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(engine()->getMapId(), QStringLiteral("main"));
     }
 
     void cleanup()
     {
-        m_view.reset();
+        m_window.close();
         m_server.reset();
     }
 
@@ -178,7 +143,7 @@ private slots:
         QString mismatch;
         QTRY_VERIFY2_WITH_TIMEOUT(showsMap(200, &mismatch), qPrintable(mismatch), 10000);
         engine()->unloadMap();
-        QTRY_VERIFY_WITH_TIMEOUT(near(m_view->grabWindow().pixelColor(128, 128), Qt::black), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(near(m_window.grab().pixelColor(128, 128), Qt::black), 10000);
     }
 
     void missingTilesDoNotHang()
@@ -214,13 +179,14 @@ private slots:
 
         // A restart without network: a new map item (a new engine) on the same map, and a
         // server that answers no tile.
-        m_view.reset();
+        m_window.close();
         for (int x = 0; x < 4; ++x) {
             for (int y = 0; y < 4; ++y)
                 m_server->removeRoute(QStringLiteral("/a/2/%1/%2.png").arg(x).arg(y));
         }
         m_server->clearRequests();
-        showView();
+        const QString error = m_window.open();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         engine()->setMap(record, nullptr, {record});
         QVERIFY(engine()->cache()->diskCache());
         QVERIFY(engine()->cache()->diskCache()->getCachedTileSpecs().size() >= 4);

@@ -285,6 +285,8 @@ private slots:
         QFETCH(int, mapType);
         QFETCH(int, versionOffset);
         QFETCH(QString, warning);
+        // The kind is served by no provider class here, built in or not.
+        fetcher()->setProviderClass(mapType, TileProviderClass());
         if (withMap)
             m_engine->setMap(map(mapType, base() + QStringLiteral("t.png")), TileStyleSnapshot(), {});
         if (!warning.isEmpty())

@@ -4,8 +4,10 @@
 
 #include "app/progressobject.h"
 #include "settings/datadownloader.h"
+#include "settings/onlineservicetable.h"
 #include "genericonlinemap/sharednetworkaccessmanager.h"
 #include "support/fakehttpserver.h"
+#include "support/warningrecorder.h"
 
 namespace {
 
@@ -237,6 +239,81 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QVERIFY(downloader.update_errorMessage("x"));
         QVERIFY(!downloader.update_errorMessage("x"));
+    }
+
+    void replyLimit_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("chunkSize");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("below the limit") << 1000 << 999 << 0 << true;
+        QTest::newRow("at the limit") << 1000 << 1000 << 0 << true;
+        QTest::newRow("one byte over") << 1000 << 1001 << 0 << false;
+        QTest::newRow("in blocks, at the limit") << 1000 << 1000 << 100 << true;
+        QTest::newRow("in blocks, over") << 1000 << 5000 << 100 << false;
+        QTest::newRow("no limit") << 0 << 200000 << 0 << true;
+    }
+
+    void replyLimit()
+    {
+        QFETCH(int, limit);
+        QFETCH(int, size);
+        QFETCH(int, chunkSize);
+        QFETCH(bool, taken);
+        FakeHttpServer server;
+        FakeHttpResponse response = FakeHttpResponse::ok(QByteArray(size, 'x'));
+        response.chunkSize = chunkSize;
+        response.chunkIntervalMs = chunkSize > 0 ? 5 : 0;
+        server.setResponse("/big", response);
+        DataDownloader downloader;
+        downloader.update_errorMessage(ERROR_TEXT);
+        QVERIFY(downloader.update_maxReplyBytes(limit) == (limit != 0));
+        Recorder recorder(&downloader);
+        WarningRecorder warnings;
+        // The query may carry a key: the warning names the address without it.
+        downloader.downloadUrl(server.url("/big?apikey=secretkey").toString());
+        QVERIFY(recorder.waitForEnd());
+        QCOMPARE(recorder.ends, 1);
+        QVERIFY(!downloader.isRunning());
+        if (taken) {
+            QCOMPARE(recorder.log, QStringList{"finished:" + QString(size, 'x')});
+            QVERIFY(warnings.warnings().isEmpty());
+        } else {
+            QCOMPARE(recorder.log, QStringList({"message:Error|" + ERROR_TEXT, "canceled"}));
+            QCOMPARE(warnings.warnings().size(), 1);
+            QVERIFY(warnings.warnings().first().startsWith("reply too large: "));
+            QVERIFY(warnings.warnings().first().contains("/big"));
+            QVERIFY(!warnings.warnings().first().contains("secretkey"));
+        }
+    }
+
+    void serviceTable()
+    {
+        using T = OnlineServiceTable;
+        const T::Service services[] = {T::OS_DrinkingWater, T::OS_DrinkingWaterDetails, T::OS_Nominatim, T::OS_Osrm,
+                                       T::OS_MapQuest, T::OS_MapQuestKeysPage, T::OS_MapQuestRoutePage};
+        for (T::Service service : services)
+            QVERIFY2(T::address(service).startsWith("https://"), qPrintable(T::address(service)));
+        QVERIFY(T::address(T::OS_DrinkingWater).endsWith('/'));
+        QVERIFY(!T::address(T::OS_DrinkingWaterDetails).endsWith('/'));
+        QVERIFY(T::address(T::OS_Nominatim).endsWith('/'));
+        QVERIFY(!T::address(T::OS_Osrm).endsWith('/'));
+        QVERIFY(T::address(T::OS_MapQuest).endsWith("/directions/v2/"));
+
+        FakeHttpServer server;
+        T::setTestServer(server.url("/"));
+        QStringList addresses;
+        for (T::Service service : services) {
+            const QString address = T::address(service);
+            QVERIFY2(address.startsWith(server.url("/").toString()), qPrintable(address));
+            QVERIFY(!addresses.contains(address));
+            addresses << address;
+        }
+        QCOMPARE(T::address(T::OS_DrinkingWater), server.url("/drinkingwater/").toString());
+        QCOMPARE(T::address(T::OS_Osrm) + "/route/v1/", server.url("/osrm/route/v1/").toString());
+        T::setTestServer(QUrl());
+        QVERIFY(T::address(T::OS_Nominatim).startsWith("https://"));
     }
 
     void sharedManagerIsOne()

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonDocument>
 #include <QMetaProperty>
 #include <QSettings>
 #include <QSignalSpy>
@@ -155,6 +156,8 @@ private slots:
         QTest::newRow("reverseGeoCodeMode default") << "reverseGeoCodeMode" << none << "reverseGeoCodeMode" << QVariant(2);
         QTest::newRow("lastReverseGeoCodeProviderId default") << "lastReverseGeoCodeProviderId" << none << "lastReverseGeoCodeProviderId" << QVariant(0);
         QTest::newRow("coordinateProjection default") << "coordinateProjection" << none << "coordinateProjection" << QVariant("EPSG:4326");
+        QTest::newRow("drinkingWaterApiKey default") << "drinkingWaterApiKey" << none << "drinkingWaterApiKey"
+                                                     << QVariant("0123456789abcdef0123456789abcdef01234567");
         QTest::newRow("mapCenterOffset is not read") << "mapCenterOffset" << QVariant(QPointF(10, 20)) << "mapCenterOffset" << QVariant(QPointF(0, 0));
         QTest::newRow("window size default") << "desktopMainWindowSize" << none << "desktopMainWindowSize" << QVariant(QSize(0, 0));
         QTest::newRow("window position default") << "desktopMainWindowPos" << none << "desktopMainWindowPos" << QVariant(QPoint(-1, -1));
@@ -215,7 +218,7 @@ private slots:
         settings->saveSettings();
         QScopedPointer<QSettings> store(openStore());
         const QStringList keys = store->allKeys();
-        QCOMPARE(keys.size(), 137);
+        QCOMPARE(keys.size(), 138);
         QVERIFY(!keys.contains("someOldKey"));
         for (const char *key : {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",
                                 "createNewFolderFoTrackSegments", "mapCenterOffset", "desktopMainWindowMaximized",
@@ -244,6 +247,7 @@ private slots:
         settings->update_lastMapImportPath(m_root + "/elsewhere");
         settings->update_lastMapId(42);
         settings->set_searchHistory({"x"});
+        settings->set_drinkingWaterApiKey("ffeeddccbbaa99887766554433221100ffeeddcc");
         settings->set_locationWebserverToken("00112233445566778899aabbccddeeff");
         settings->saveSettings();
 
@@ -262,9 +266,15 @@ private slots:
         QVERIFY(QFileInfo(m_root + "/elsewhere").isDir());
         QCOMPARE(settings->lastMapId(), qlonglong(42));
         QCOMPARE(settings->searchHistory(), QStringList{"x"});
-        // The endpoint's token stays in the store: the export never carries it.
+        // The drinking-water key and the endpoint's token stay in the store: the export never
+        // carries them.
+        QCOMPARE(settings->drinkingWaterApiKey(), QString("ffeeddccbbaa99887766554433221100ffeeddcc"));
         QCOMPARE(settings->locationWebserverToken(), QStringLiteral("00112233445566778899aabbccddeeff"));
-        QVERIFY(!settings->toVariantMap().value("settings").toMap().contains("locationWebserverToken"));
+        const QVariantMap exported = settings->toVariantMap().value("settings").toMap();
+        QVERIFY(!exported.isEmpty());
+        QVERIFY(!exported.contains("drinkingWaterApiKey"));
+        QVERIFY(!exported.contains("locationWebserverToken"));
+        QVERIFY(!QJsonDocument::fromVariant(settings->toVariantMap()).toJson().contains("ffeeddccbbaa9988"));
     }
 
     void setters_data()

@@ -11,6 +11,7 @@
 
 #include "app/qmlregistration.h"
 #include "core/storage/databasemanager.h"
+#include "support/qmlcreation.h"
 #include "waypoints/genericfoldermanager.h"
 #include "waypoints/groundspeakcachepoint.h"
 #include "waypoints/sortedgenericfolderlist.h"
@@ -97,12 +98,7 @@ void TestGenericFolderQml::notCreatableFromQml_data()
 void TestGenericFolderQml::notCreatableFromQml()
 {
     QFETCH(QString, type);
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(QStringLiteral("import QtQml 2.15\nimport vordanthis.ui 1.0\n%1 {}").arg(type).toUtf8(), QUrl());
-    std::unique_ptr<QObject> object(component.create());
-    QVERIFY(!object);
-    QVERIFY(component.isError());
+    QVERIFY(!qmlCreationError(type).isEmpty());
 }
 
 void TestGenericFolderQml::recordsStreamAfterRegistration()

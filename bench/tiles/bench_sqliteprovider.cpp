@@ -1,0 +1,248 @@
+// SQLite tile databases through the whole provider path, against bare loops of the same work.
+//
+// Stored tiles: 10,000 tiles of a generated MBTiles file requested from an engine's fetcher
+// (queued to the provider thread, read there, answered on the GUI thread and finished),
+// against a bare sqlite3 loop reading the same blobs with one prepared statement.
+// Goal: within 2x.
+//
+// Drawn tiles: tiles two levels below the stored zoom (16 stored tiles decoded, scaled, drawn
+// and one PNG encoded per tile) through the same path, against the same decode-draw-encode
+// in a plain QImage/QPainter loop over blobs already in memory. Goal: within 1.2x.
+//
+// Prints the best of a few rounds for each, and the ratios.
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sqlite3.h>
+
+#include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
+#include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
+#include "platform/location/geotiledmapreply.h"
+#include "platform/sqlite/sqlitedatabase.h"
+#include "platform/sqlite/sqlitestatement.h"
+
+using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
+
+namespace {
+
+constexpr int STORED_ZOOM = 7;
+// Columns and rows 0 to 99 of the stored zoom: 10,000 tiles.
+constexpr int SIDE = 100;
+constexpr int STORED_TILES = SIDE * SIDE;
+// Drawn tiles: zoom 5, columns and rows 0 to 9 (each over 4 x 4 stored tiles).
+constexpr int DRAWN_ZOOM = 5;
+constexpr int DRAWN_SIDE = 10;
+constexpr int ROUNDS = 5;
+constexpr int VARIANTS = 64;
+
+int mbtilesRow(int zoom, int y)
+{
+    return (1 << zoom) - 1 - y;
+}
+
+// 256-pixel PNG tiles with a little structure, so that they compress as map tiles do.
+QVector<QByteArray> tileImages()
+{
+    QVector<QByteArray> images;
+    for (int i = 0; i < VARIANTS; ++i) {
+        QImage image(256, 256, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 5, 80, 230));
+        QPainter painter(&image);
+        painter.setPen(QPen(QColor(90, 90, 90), 3));
+        for (int line = 0; line < 8; ++line)
+            painter.drawLine(0, (line * 37 + i * 11) % 256, 255, (line * 53 + i * 7) % 256);
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        images.append(bytes);
+    }
+    return images;
+}
+
+QByteArray imageOf(const QVector<QByteArray> &images, int x, int y)
+{
+    return images.at((x * 7 + y * 13) % VARIANTS);
+}
+
+void writeDatabase(const QString &path, const QVector<QByteArray> &images)
+{
+    vdsqlite::SQLiteDatabase database(path);
+    database.ExecuteSql(QStringLiteral(
+        "CREATE TABLE metadata (name TEXT, value TEXT);"
+        "CREATE TABLE tiles (zoom_level INTEGER, tile_column INTEGER, tile_row INTEGER, tile_data BLOB);"
+        "CREATE UNIQUE INDEX tile_index ON tiles (zoom_level, tile_column, tile_row);"));
+    database.BeginTransaction();
+    vdsqlite::SQLiteStatement insert(&database);
+    insert.Prepare(QStringLiteral("INSERT INTO tiles VALUES (?1, ?2, ?3, ?4)"));
+    for (int x = 0; x < SIDE; ++x) {
+        for (int y = 0; y < SIDE; ++y) {
+            insert.BindInt(1, STORED_ZOOM);
+            insert.BindInt(2, x);
+            insert.BindInt(3, mbtilesRow(STORED_ZOOM, y));
+            insert.BindBlob(4, imageOf(images, x, y));
+            insert.Execute();
+            insert.Reset();
+        }
+    }
+    insert.FreeQuery();
+    database.CommitTransaction();
+}
+
+// Requests every tile of the list from the fetcher and runs the event loop until all are
+// finished; returns the milliseconds and the bytes received.
+double providerMs(Engine &engine, const QVector<QPoint> &tiles, int zoom, qint64 *bytes)
+{
+    QGeoTileFetcherGenericOnlineMap *fetcher = engine.fetcher();
+    int done = 0;
+    *bytes = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (const QPoint &tile : tiles) {
+        GeoTiledMapReply *reply = fetcher->getTileImage(
+            GeoTileSpec(QStringLiteral("genericonlinemap"), 0, zoom, tile.x(), tile.y(), fetcher->tileVersion()));
+        const auto take = [reply, &done, bytes]() {
+            *bytes += reply->mapImageData().size();
+            ++done;
+            reply->deleteLater();
+        };
+        if (reply->isFinished())
+            take();
+        else
+            QObject::connect(reply, &GeoTiledMapReply::finished, reply, take);
+    }
+    while (done < tiles.size())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ms;
+}
+
+double bareStoredMs(const QString &path, const QVector<QPoint> &tiles, qint64 *bytes)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT tile_data FROM tiles WHERE tile_row=?1 AND tile_column=?2 AND zoom_level=?3 LIMIT 1;",
+                       -1, &statement, nullptr);
+    *bytes = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (const QPoint &tile : tiles) {
+        sqlite3_bind_int(statement, 1, mbtilesRow(STORED_ZOOM, tile.y()));
+        sqlite3_bind_int(statement, 2, tile.x());
+        sqlite3_bind_int(statement, 3, STORED_ZOOM);
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            const QByteArray blob(static_cast<const char *>(sqlite3_column_blob(statement, 0)),
+                                  sqlite3_column_bytes(statement, 0));
+            *bytes += blob.size();
+        }
+        sqlite3_reset(statement);
+    }
+    const double ms = clock.nsecsElapsed() / 1e6;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return ms;
+}
+
+double bareDrawnMs(const QVector<QByteArray> &images, qint64 *bytes)
+{
+    *bytes = 0;
+    QImage canvas(256, 256, QImage::Format_ARGB32);
+    QElapsedTimer clock;
+    clock.start();
+    for (int tx = 0; tx < DRAWN_SIDE; ++tx) {
+        for (int ty = 0; ty < DRAWN_SIDE; ++ty) {
+            canvas.fill(Qt::transparent);
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            for (int i = 0; i < 4; ++i) {
+                for (int j = 0; j < 4; ++j) {
+                    const QImage image = QImage::fromData(imageOf(images, tx * 4 + i, ty * 4 + j));
+                    painter.drawImage(QPoint(i * 64, j * 64),
+                                      image.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                }
+            }
+            painter.end();
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            canvas.save(&buffer, "PNG");
+            *bytes += png.size();
+        }
+    }
+    return clock.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    DefaultMapPluginGlobalSettings settings;
+    Engine::setGlobalSettings(&settings);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bench.mbtiles"));
+    const QVector<QByteArray> images = tileImages();
+    writeDatabase(path, images);
+
+    QVector<QPoint> stored;
+    for (int i = 0; i < STORED_TILES; ++i)
+        stored.append(QPoint((i * 37) % SIDE, i / SIDE));
+    QVector<QPoint> drawn;
+    for (int x = 0; x < DRAWN_SIDE; ++x) {
+        for (int y = 0; y < DRAWN_SIDE; ++y)
+            drawn.append(QPoint(x, y));
+    }
+
+    Engine engine(QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
+    TileMapSnapshot map;
+    map.valid = true;
+    map.mapType = TileMapSnapshot::MT_Sqlite_MBTiles;
+    map.mapFilePath = path;
+    map.fullMapFilePath = path;
+    map.maxZoom = 20;
+    engine.setMap(map, TileStyleSnapshot(), {});
+
+    double bareStored = 0.0;
+    double providerStored = 0.0;
+    double bareDrawn = 0.0;
+    double providerDrawn = 0.0;
+    qint64 bytes = 0;
+    qint64 expected = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const double bareRound = bareStoredMs(path, stored, &expected);
+        const double providerRound = providerMs(engine, stored, STORED_ZOOM, &bytes);
+        if (bytes != expected)
+            std::printf("stored tiles: %lld bytes through the provider, %lld bare\n", bytes, expected);
+        const double bareDrawnRound = bareDrawnMs(images, &expected);
+        const double providerDrawnRound = providerMs(engine, drawn, DRAWN_ZOOM, &bytes);
+        if (bytes == 0 || expected == 0)
+            std::printf("drawn tiles: no bytes\n");
+        bareStored = round == 0 ? bareRound : qMin(bareStored, bareRound);
+        providerStored = round == 0 ? providerRound : qMin(providerStored, providerRound);
+        bareDrawn = round == 0 ? bareDrawnRound : qMin(bareDrawn, bareDrawnRound);
+        providerDrawn = round == 0 ? providerDrawnRound : qMin(providerDrawn, providerDrawnRound);
+    }
+    std::printf("bare sqlite3 loop, %d stored tiles: %.1f ms (%.0f tiles/s)\n", STORED_TILES, bareStored,
+                STORED_TILES * 1000.0 / bareStored);
+    std::printf("provider path, %d stored tiles: %.1f ms (%.0f tiles/s)\n", STORED_TILES, providerStored,
+                STORED_TILES * 1000.0 / providerStored);
+    std::printf("ratio provider / bare: %.2f (goal: at most 2)\n", providerStored / qMax(0.001, bareStored));
+    const int drawnTiles = DRAWN_SIDE * DRAWN_SIDE;
+    std::printf("bare QImage/QPainter loop, %d tiles of 16 sub tiles: %.1f ms (%.2f ms per tile)\n", drawnTiles,
+                bareDrawn, bareDrawn / drawnTiles);
+    std::printf("provider path, %d drawn tiles two levels below: %.1f ms (%.2f ms per tile)\n", drawnTiles,
+                providerDrawn, providerDrawn / drawnTiles);
+    std::printf("ratio provider / bare: %.2f (goal: at most 1.2)\n", providerDrawn / qMax(0.001, bareDrawn));
+    return 0;
+}

@@ -1,0 +1,122 @@
+#include "waypoints/bookmarkoverlay.h"
+
+#include <QPointer>
+#include <QVector>
+
+#include "settings/globalsettings.h"
+#include "waypoints/trackwaypoint.h"
+#include "waypoints/waypointslogging.h"
+
+namespace {
+
+// Bookmarks per region request once the settings object is gone (its default).
+const int FALLBACK_MAX_VISIBLE_ITEMS = 100;
+
+// The row id of a bookmark; -1 for an item that is no stored waypoint.
+qlonglong rowIdOf(const AbstractWaypoint *item)
+{
+    const auto *waypoint = qobject_cast<const AbstractComplexWaypoint *>(item);
+    return waypoint ? waypoint->dbRowId() : -1;
+}
+
+BookmarkOverlay::WaypointLoader &defaultLoader()
+{
+    static BookmarkOverlay::WaypointLoader loader;
+    return loader;
+}
+
+} // namespace
+
+BookmarkOverlay::BookmarkOverlay(QObject *parent) : AbstractOverlay(ET_Bookmark, parent), m_loader(defaultLoader())
+{
+    setMinZoomLevelQuietly(5);
+}
+
+void BookmarkOverlay::setDefaultWaypointLoader(const WaypointLoader &loader)
+{
+    defaultLoader() = loader;
+}
+
+BookmarkOverlay::~BookmarkOverlay() = default;
+
+BookmarkOverlay *BookmarkOverlay::clone(BookmarkOverlay *target)
+{
+    if (!target) {
+        target = new BookmarkOverlay();
+        target->setWaypointLoader(m_loader);
+    }
+    target->update_name(name());
+    return target;
+}
+
+void BookmarkOverlay::clearItems()
+{
+    AbstractOverlay::clearItems();
+    m_shownIds.clear();
+}
+
+void BookmarkOverlay::loadItemsForRegion(const QGeoShape &region, int zoomLevel)
+{
+    if (zoomLevel < minZoomLevel() || zoomLevel > maxZoomLevel()) {
+        clearItems();
+        emit itemsLoaded();
+        return;
+    }
+
+    AbstractWaypointList *items = rawOverlays();
+    QVector<QPointer<AbstractWaypoint>> shown;
+    shown.reserve(items->count());
+    for (int i = 0; i < items->count(); ++i)
+        shown.append(items->at(i));
+    for (const QPointer<AbstractWaypoint> &item : qAsConst(shown)) {
+        if (item && !region.contains(item->position())) {
+            m_shownIds.remove(rowIdOf(item));
+            items->remove(item.data());
+        }
+    }
+
+    const int limit = settings() ? settings()->maxVisibleOverlayItems() : FALLBACK_MAX_VISIBLE_ITEMS;
+    const bool clustered = settings() && settings()->clusterOverlays();
+    QList<AbstractWaypoint *> added;
+    const QList<TrackWaypoint *> found = loadWaypoints(limit, region, QString());
+    for (TrackWaypoint *waypoint : found) {
+        if (m_shownIds.contains(waypoint->dbRowId())) {
+            delete waypoint;
+            continue;
+        }
+        waypoint->setChildOfClusterQuietly(clustered);
+        m_shownIds.insert(waypoint->dbRowId());
+        added.append(waypoint);
+    }
+    if (!added.isEmpty())
+        items->append(added);
+    emit itemsLoaded();
+}
+
+void BookmarkOverlay::removeItem(AbstractWaypoint *item)
+{
+    if (!m_shownIds.isEmpty())
+        m_shownIds.remove(rowIdOf(item));
+    rawOverlays()->remove(item);
+}
+
+void BookmarkOverlay::searchAsync(const QString &pattern, int maxResults, const QGeoShape &area)
+{
+    const QString searchText = QLatin1Char('%') + pattern + QLatin1Char('%');
+    QList<AbstractWaypoint *> results;
+    const QList<TrackWaypoint *> found = loadWaypoints(maxResults, area, searchText);
+    results.reserve(found.size());
+    for (TrackWaypoint *waypoint : found)
+        results.append(waypoint);
+    emit searchFinished(results);
+}
+
+QList<TrackWaypoint *> BookmarkOverlay::loadWaypoints(int limit, const QGeoShape &area, const QString &searchText) const
+{
+    if (!m_loader) {
+        qCWarning(lcWaypoints).nospace() << "BookmarkOverlay: no storage to read the bookmarks of overlay "
+                                          << dbRowId() << " from";
+        return {};
+    }
+    return m_loader(dbRowId(), limit, area, searchText);
+}
