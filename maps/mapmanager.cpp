@@ -240,11 +240,12 @@ void MapManager::autoSwitchMap()
             continue;
         const Layer layer = it.key();
         const bool wantOverlay = layer == L_Overlay;
+        // Runs on every frame of a pan: the plain fields first, the flags (hash look-ups) last.
         for (int i = 0; i < m_mapFileListSource->count(); ++i) {
             MapFileObject *candidate = m_mapFileListSource->at(i);
-            if (candidate->loadedAsLayer() >= 0 || candidate->isOverlay() != wantOverlay
-                || !candidate->isAutoMapSwitching() || m_mapZoom < candidate->minZoom()
-                || m_mapZoom > candidate->maxZoom() || !candidate->boundingBox().contains(center))
+            if (candidate->loadedAsLayer() >= 0 || m_mapZoom < candidate->minZoom()
+                || m_mapZoom > candidate->maxZoom() || !candidate->boundingBox().contains(center)
+                || candidate->isOverlay() != wantOverlay || !candidate->isAutoMapSwitching())
                 continue;
             loadMap(candidate, layer, m_mapCenter, m_mapZoom);
             break;
