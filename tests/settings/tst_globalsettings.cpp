@@ -220,7 +220,7 @@ private slots:
         settings->saveSettings();
         QScopedPointer<QSettings> store(openStore());
         const QStringList keys = store->allKeys();
-        QCOMPARE(keys.size(), 138);
+        QCOMPARE(keys.size(), 139);
         QVERIFY(!keys.contains("someOldKey"));
         for (const char *key : {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",
                                 "createNewFolderFoTrackSegments", "mapCenterOffset", "desktopMainWindowMaximized",
