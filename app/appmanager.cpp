@@ -65,12 +65,12 @@ bool isApplicationEvent(QEvent::Type type)
 AppManager::AppManager(QObject *parent)
     : AbstractManager(parent)
 {
-    m_mapManager = new MapManager(this, DatabaseManager::instance());
-    m_waypointCategoryManager = new WaypointCategoryManager(this);
+    m_mapManager = new MapManager(DatabaseManager::instance(), this);
+    m_waypointCategoryManager = new WaypointCategoryManager(DatabaseManager::instance(), this);
     m_overlayManager = new OverlayManager(this, m_waypointCategoryManager, this);
     m_poiSearchManager = new PoiSearchManager(m_overlayManager, this);
     m_allTopMenus = new MenuInfoItemList(this);
-    m_trackManager = new TrackManager(this);
+    m_trackManager = new TrackManager(DatabaseManager::instance(), this);
     m_trackManager->sensorManager()->setDatabaseManager(DatabaseManager::instance());
 
     updateMenus();

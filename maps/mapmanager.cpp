@@ -41,7 +41,7 @@ bool isMapsforgeMap(const MapFileObject *map)
 
 } // namespace
 
-MapManager::MapManager(QObject *parent, DatabaseManager *database)
+MapManager::MapManager(DatabaseManager *database, QObject *parent)
     : AbstractListManager(parent)
     , m_database(database)
 {

@@ -60,7 +60,7 @@ public:
 
     /// Loads the stored maps through database (may be null: then the list starts with the
     /// built-in maps, unstored) and repairs the remembered map ids.
-    explicit MapManager(QObject *parent = nullptr, DatabaseManager *database = nullptr);
+    explicit MapManager(DatabaseManager *database, QObject *parent = nullptr);
     ~MapManager() override;
 
     SortedMapFileObjectList *mapFileList() const { return m_mapFileList; }

@@ -142,7 +142,7 @@ private:
                        const std::function<void(MapFileObject *)> &edit = {});
     /// The stored record with that row id, read anew.
     std::unique_ptr<MapFileObject> storedMap(qlonglong id);
-    std::unique_ptr<MapManager> makeManager() { return std::make_unique<MapManager>(nullptr, m_database.get()); }
+    std::unique_ptr<MapManager> makeManager() { return std::make_unique<MapManager>(m_database.get()); }
 
     GlobalSettings *settings() const { return GlobalSettings::instance(); }
 
