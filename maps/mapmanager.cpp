@@ -99,7 +99,9 @@ void MapManager::addMapLayer(QObject *engine)
         return;
     }
     // The adapter is a child of the engine: it dies with it, which nulls the layer's entry.
-    addMapLayer(new GenericOnlineMapLayerEngine(pluginEngine));
+    // An engine bound again keeps its one adapter, so its errors are shown once.
+    auto *adapter = pluginEngine->findChild<GenericOnlineMapLayerEngine *>(QString(), Qt::FindDirectChildrenOnly);
+    addMapLayer(adapter ? adapter : new GenericOnlineMapLayerEngine(pluginEngine));
 }
 
 void MapManager::addMapLayer(MapLayerEngine *engine)

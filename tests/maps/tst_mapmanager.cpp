@@ -885,6 +885,7 @@ void TestMapManager::realEngines()
     auto *engine = qobject_cast<QGeoTiledMappingManagerEngineGenericOnlineMap *>(created.get());
     QVERIFY(engine);
     manager->addMapLayer(engine);
+    manager->addMapLayer(engine);
     MapFileObject *a = findByName(*manager, "A");
     QCOMPARE(engine->getCurrentMap(), a);
 
