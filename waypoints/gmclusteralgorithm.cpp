@@ -54,20 +54,26 @@ double GMClusterAlgorithm::spanAtZoom(double zoom) const
 
 QList<OverlayCluster *> GMClusterAlgorithm::getClusters(double zoom) const
 {
-    const double span = spanAtZoom(zoom);
+    const GMPointQuadTree &tree = *m_quadTree;
+    return clusterItems(m_items, spanAtZoom(zoom), [&tree](const GMBounds &box) { return tree.search(box); });
+}
+
+QList<OverlayCluster *> GMClusterAlgorithm::clusterItems(const std::vector<ItemPtr> &items, double span,
+                                                         const SearchFunction &search)
+{
     QList<OverlayCluster *> clusters;
-    // Per-run tables keyed by item identity; the items outlive the run through m_items.
+    // Per-run tables keyed by item identity; the items outlive the run through the list.
     QSet<const GMAbstractPointQuadTreeItem *> visited;
     QHash<const GMAbstractPointQuadTreeItem *, double> distances;
     QHash<const GMAbstractPointQuadTreeItem *, OverlayCluster *> clusterOf;
-    visited.reserve(int(m_items.size()));
-    distances.reserve(int(m_items.size()));
+    visited.reserve(int(items.size()));
+    distances.reserve(int(items.size()));
 
-    for (const ItemPtr &candidate : m_items) {
+    for (const ItemPtr &candidate : items) {
         if (visited.contains(candidate.get()))
             continue;
         const GMPoint candidatePoint = candidate->point();
-        const GMPointQuadTree::ItemList found = m_quadTree->search(createBoundsFromSpan(candidatePoint, span));
+        const GMPointQuadTree::ItemList found = search(createBoundsFromSpan(candidatePoint, span));
 
         if (found.size() == 1) {
             clusters.append(new OverlayCluster(candidate->waypoint()));

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,13 @@ public:
     /// tiles around it; an item already in a cluster moves to the new one unless it lies
     /// strictly nearer to its own. A cluster stays where its first candidate is.
     QList<OverlayCluster *> getClusters(double zoom) const;
+
+    /// The items within a search square; getClusters() asks the quad tree.
+    using SearchFunction = std::function<GMPointQuadTree::ItemList(const GMBounds &)>;
+    /// The candidate loop of getClusters() over items with the given span and search, for
+    /// comparing other searches with the tree. search must answer with entries of items.
+    static QList<OverlayCluster *> clusterItems(const std::vector<ItemPtr> &items, double span,
+                                                const SearchFunction &search);
 
     /// The square of side span centred on point.
     static GMBounds createBoundsFromSpan(const GMPoint &point, double span);

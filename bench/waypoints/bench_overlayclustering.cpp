@@ -7,8 +7,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHash>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -31,45 +29,15 @@ using ItemPtr = GMClusterAlgorithm::ItemPtr;
 // the tree search.
 QList<OverlayCluster *> bruteForceClusters(const std::vector<ItemPtr> &items, double span)
 {
-    QList<OverlayCluster *> clusters;
-    QSet<const OverlayQuadTreeItem *> visited;
-    QHash<const OverlayQuadTreeItem *, double> distances;
-    QHash<const OverlayQuadTreeItem *, OverlayCluster *> clusterOf;
     const GMBounds unit(0.0, 1.0, 0.0, 1.0);
-    for (const ItemPtr &candidate : items) {
-        if (visited.contains(candidate.get()))
-            continue;
-        const GMBounds box = GMClusterAlgorithm::createBoundsFromSpan(candidate->point(), span);
-        std::vector<const OverlayQuadTreeItem *> found;
+    return GMClusterAlgorithm::clusterItems(items, span, [&items, &unit](const GMBounds &box) {
+        GMPointQuadTree::ItemList found;
         for (const ItemPtr &item : items) {
             if (unit.contains(item->point()) && box.contains(item->point()))
-                found.push_back(item.get());
+                found.push_back(item);
         }
-        if (found.size() == 1) {
-            clusters.append(new OverlayCluster(candidate->waypoint()));
-            visited.insert(candidate.get());
-            distances.insert(candidate.get(), 0.0);
-            continue;
-        }
-        auto *cluster = new OverlayCluster(candidate->position());
-        clusters.append(cluster);
-        for (const OverlayQuadTreeItem *item : found) {
-            const double d = GMClusterAlgorithm::distanceSquared(item->point(), candidate->point());
-            const auto recorded = distances.constFind(item);
-            if (recorded != distances.constEnd()) {
-                if (recorded.value() < d)
-                    continue;
-                if (OverlayCluster *previous = clusterOf.value(item))
-                    previous->removeItem(item->waypoint());
-            }
-            distances.insert(item, d);
-            cluster->addItem(item->waypoint());
-            clusterOf.insert(item, cluster);
-        }
-        for (const OverlayQuadTreeItem *item : found)
-            visited.insert(item);
-    }
-    return clusters;
+        return found;
+    });
 }
 
 // Waypoints over about 20 km x 20 km; crowded: around five centres, most within a few hundred
