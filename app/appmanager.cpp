@@ -65,7 +65,7 @@ bool isApplicationEvent(QEvent::Type type)
 AppManager::AppManager(QObject *parent)
     : AbstractManager(parent)
 {
-    m_mapManager = new MapManager(this);
+    m_mapManager = new MapManager(DatabaseManager::instance(), this);
     m_waypointCategoryManager = new WaypointCategoryManager(DatabaseManager::instance(), this);
     m_overlayManager = new OverlayManager(this, m_waypointCategoryManager, this);
     m_poiSearchManager = new PoiSearchManager(m_overlayManager, this);

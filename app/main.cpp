@@ -21,6 +21,7 @@
 #include "core/storage/databasemanager.h"
 #include "genericonlinemap/qgeoserviceproviderfactorygenericonlinemap.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
+#include "maps/builtinmaps.h"
 #include "settings/globalsettings.h"
 
 namespace {
@@ -105,6 +106,12 @@ int main(int argc, char *argv[])
     // A database that cannot be opened is logged and kept in the manager's openError()
     // for the application manager to show; start-up goes on without storage.
     DatabaseManager::init(settings->mainDatabasePath(), QStringLiteral("maindb.sqlite"));
+    // Tests and screenshots start the program against a tile server on this machine: the
+    // OpenStreetMap map of a first start then takes its tiles from there. Only a loopback
+    // address is taken.
+    const QUrl testTileServer(qEnvironmentVariable("VORDANTHIS_TEST_OSM_TILE_SERVER"));
+    if (testTileServer.scheme() == QLatin1String("http") && testTileServer.host() == QLatin1String("127.0.0.1"))
+        setBuiltInOsmTileServerForTests(testTileServer.toString(QUrl::StripTrailingSlash));
 
     int exitCode = 0;
     {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "genericonlinemap/databasecache.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/mapsforge/implementation/qmfcanvas.h"
 #include "genericonlinemap/tilepluginlogging.h"
@@ -167,6 +168,11 @@ GeoTileTexturePtr QGeoCustomTileCache::get(const GeoTileSpec &spec)
         }
         return applyNightMode(addImageToTextureCache(spec, image));
     }
+
+    if (m_diskCache) {
+        if (const GeoTileTexturePtr texture = m_diskCache->get(spec))
+            return applyNightMode(addImageToTextureCache(spec, texture->image));
+    }
     return GeoTileTexturePtr();
 }
 
@@ -193,6 +199,8 @@ void QGeoCustomTileCache::insert(const GeoTileSpec &spec, const QByteArray &byte
     QMutexLocker locker(&m_mutex);
     if (!accepts(spec) || m_destroying)
         return;
+    if (areas.testFlag(CA_DiskCache) && m_diskCache)
+        m_diskCache->insert(spec, bytes);
     if (areas.testFlag(CA_MemoryCache)) {
         QSharedPointer<MemoryRecord> record(new MemoryRecord{spec, bytes, format});
         m_memoryCache.insert(spec, record, bytes.size());
@@ -219,11 +227,15 @@ QList<GeoTileSpec> QGeoCustomTileCache::setMap(const TileMapSnapshot &map, const
 {
     Q_UNUSED(allMaps)
     QMutexLocker locker(&m_mutex);
+    closeDiskCache();
     clearMemory();
     m_map = map;
     m_style = style;
     m_tileVersion = tileVersion;
-    return QList<GeoTileSpec>();
+    if (!map.usesDiskCache())
+        return QList<GeoTileSpec>();
+    m_diskCache = std::make_unique<DatabaseCache>(settings(), map, style.cacheStyleId(), tileVersion);
+    return m_diskCache->getCachedTileSpecs();
 }
 
 QList<GeoTileSpec> QGeoCustomTileCache::setStyle(const TileStyleSnapshot &style, int tileVersion)
@@ -232,13 +244,17 @@ QList<GeoTileSpec> QGeoCustomTileCache::setStyle(const TileStyleSnapshot &style,
     clearMemory();
     m_style = style;
     m_tileVersion = tileVersion;
-    return QList<GeoTileSpec>();
+    if (!m_diskCache)
+        return QList<GeoTileSpec>();
+    m_diskCache->setStyle(style.cacheStyleId(), tileVersion);
+    return m_diskCache->getCachedTileSpecs();
 }
 
 void QGeoCustomTileCache::unloadMap(int tileVersion)
 {
     Q_UNUSED(tileVersion)
     QMutexLocker locker(&m_mutex);
+    closeDiskCache();
     m_map = TileMapSnapshot();
     m_style = TileStyleSnapshot();
     clearMemory();
@@ -248,6 +264,8 @@ void QGeoCustomTileCache::clearStyleCache(int tileVersion)
 {
     QMutexLocker locker(&m_mutex);
     m_tileVersion = tileVersion;
+    if (m_diskCache)
+        m_diskCache->clearStyle(tileVersion);
     clearMemory();
 }
 
@@ -255,7 +273,29 @@ void QGeoCustomTileCache::clearCache(int tileVersion)
 {
     QMutexLocker locker(&m_mutex);
     m_tileVersion = tileVersion;
+    if (m_diskCache)
+        m_diskCache->clear(tileVersion);
     clearMemory();
+}
+
+void QGeoCustomTileCache::closeDiskCache()
+{
+    // Waits for the disk tier's writer to finish the tile it is writing.
+    m_diskCache.reset();
+}
+
+void QGeoCustomTileCache::setMapCacheSize(int cacheSize)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_diskCache)
+        m_diskCache->setCacheSize(cacheSize);
+}
+
+void QGeoCustomTileCache::mapRecordDeleted()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_diskCache)
+        m_diskCache->setMapGone();
 }
 
 int QGeoCustomTileCache::tileVersion() const
@@ -280,4 +320,10 @@ int QGeoCustomTileCache::textureCount() const
 {
     QMutexLocker locker(&m_mutex);
     return m_textureCache.count();
+}
+
+DatabaseCache *QGeoCustomTileCache::diskCache() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_diskCache.get();
 }

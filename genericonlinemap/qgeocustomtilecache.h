@@ -6,11 +6,15 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 #include "genericonlinemap/mappluginglobalsettings.h"
 #include "genericonlinemap/tilemapsnapshot.h"
 #include "genericonlinemap/tilestylesnapshot.h"
 #include "platform/location/geocostcache.h"
 #include "platform/location/geotilecache.h"
+
+class DatabaseCache;
 
 /// The tile cache of one mapping engine: encoded tiles as delivered (memory cache) and
 /// decoded images (texture cache), both bounded in bytes and filled only with tiles of the
@@ -22,8 +26,13 @@
 /// stored. Costs: the memory cache charges the encoded bytes, the texture cache the
 /// decoded bytes; the limits come from the settings at construction (tiles of
 /// mapsforgeTileSize² × 4 bytes). An encoded tile that cannot be decoded is reported and
-/// dropped. Maps that do not allow caching have no disk tier, and neither does any map
-/// until the disk cache exists.
+/// dropped.
+///
+/// Disk tier: while the current map allows disk caching (TileMapSnapshot::usesDiskCache())
+/// a DatabaseCache on the map's cache file gets every tile whose cache areas include the
+/// disk, and answers look-ups that miss both memory caches (such a tile enters the texture
+/// cache only). setMap() opens it (closing the previous one first, also for the same map),
+/// unloadMap() closes it.
 ///
 /// Locking: one non-recursive mutex around get(), insert() and the engine's operations;
 /// the cost getters and setters do not take it. All calls come from the GUI thread.
@@ -69,10 +78,17 @@ public:
     void clearStyleCache(int tileVersion);
     void clearCache(int tileVersion);
 
+    /// The current map record's cache size changed, or the record was deleted; the engine
+    /// forwards them to the disk tier (GUI thread).
+    void setMapCacheSize(int cacheSize);
+    void mapRecordDeleted();
+
     int tileVersion() const;
     bool hasMap() const;
     int memoryCount() const;
     int textureCount() const;
+    /// The disk tier of the current map, null without one (tests).
+    DatabaseCache *diskCache() const;
 
 private:
     struct MemoryRecord
@@ -85,6 +101,7 @@ private:
     MapPluginGlobalSettings *settings() const;
     bool accepts(const GeoTileSpec &spec) const;
     void clearMemory();
+    void closeDiskCache();
     GeoTileTexturePtr addImageToTextureCache(const GeoTileSpec &spec, const QImage &image);
     GeoTileTexturePtr applyNightMode(const GeoTileTexturePtr &texture) const;
     void updateTextureLimit();
@@ -95,6 +112,7 @@ private:
     QPointer<MapPluginGlobalSettings> m_settings;
     TileMapSnapshot m_map;
     TileStyleSnapshot m_style;
+    std::unique_ptr<DatabaseCache> m_diskCache;
     int m_tileVersion = -1;
     int m_minTextureUsage = 0;
     int m_extraTextureUsage = 0;

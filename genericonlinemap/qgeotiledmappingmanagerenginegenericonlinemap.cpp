@@ -120,6 +120,17 @@ MapStyleObject *QGeoTiledMappingManagerEngineGenericOnlineMap::getCurrentStyle()
     return m_currentStyle;
 }
 
+void QGeoTiledMappingManagerEngineGenericOnlineMap::followMapRecord(MapFileObject *map)
+{
+    if (m_currentMap)
+        disconnect(m_currentMap, nullptr, cache(), nullptr);
+    m_currentMap = map;
+    if (!map)
+        return;
+    connect(map, &MapFileObject::cacheSizeChanged, cache(), &QGeoCustomTileCache::setMapCacheSize);
+    connect(map, &QObject::destroyed, cache(), &QGeoCustomTileCache::mapRecordDeleted);
+}
+
 void QGeoTiledMappingManagerEngineGenericOnlineMap::setMap(MapFileObject *map, MapStyleObject *style,
                                                            const QList<MapFileObject *> &allMaps)
 {
@@ -131,7 +142,7 @@ void QGeoTiledMappingManagerEngineGenericOnlineMap::setMap(MapFileObject *map, M
     for (const MapFileObject *other : allMaps)
         allSnapshots.append(TileMapSnapshot::fromMap(other, settings));
     setMap(mapSnapshot, styleSnapshot, allSnapshots);
-    m_currentMap = map;
+    followMapRecord(map);
     m_currentStyle = style;
 }
 
@@ -144,7 +155,7 @@ void QGeoTiledMappingManagerEngineGenericOnlineMap::setStyle(MapStyleObject *sty
 void QGeoTiledMappingManagerEngineGenericOnlineMap::setMap(const TileMapSnapshot &map, const TileStyleSnapshot &style,
                                                            const QList<TileMapSnapshot> &allMaps)
 {
-    m_currentMap = nullptr;
+    followMapRecord(nullptr);
     m_currentStyle = nullptr;
     fetcher()->cancelAllRequests();
     const int version = raiseTileVersion();
@@ -169,7 +180,7 @@ void QGeoTiledMappingManagerEngineGenericOnlineMap::unloadMap()
     const int version = raiseTileVersion();
     cache()->unloadMap(version);
     fetcher()->unloadMap(version);
-    m_currentMap = nullptr;
+    followMapRecord(nullptr);
     m_currentStyle = nullptr;
     setTileVersion(version);
 }

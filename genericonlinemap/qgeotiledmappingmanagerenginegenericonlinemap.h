@@ -83,6 +83,9 @@ signals:
 private:
     static int raiseTileVersion();
     void postInitializedEvent(bool destroyed);
+    /// Makes map the current record; the disk tier of the cache follows its cache size
+    /// and its deletion (the tier reads no record itself).
+    void followMapRecord(MapFileObject *map);
 
     QString m_copyrightText;
     QString m_mapId;

@@ -62,6 +62,7 @@ struct TileMapSnapshot
 
     bool isOnline() const { return mapType == MT_Online || mapType == MT_Online_Overlay; }
     bool isWms() const { return mapType == MT_WMS; }
-    /// Whether the map gets a disk tile cache.
-    bool usesDiskCache() const { return valid && supportsCaching && cacheSize > 0; }
+    /// Whether the map gets a disk tile cache: it allows caching, with a positive size, and
+    /// names its cache file (SQLite would open an empty name as a private temporary file).
+    bool usesDiskCache() const { return valid && supportsCaching && cacheSize > 0 && !cacheDatabaseFile.isEmpty(); }
 };

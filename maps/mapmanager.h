@@ -1,27 +1,54 @@
 #pragma once
 
 #include <QGeoCoordinate>
+#include <QGeoShape>
+#include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "app/abstractlistmanager.h"
 #include "app/listmanagerinterface.h"
 
 class AbstractActionParser;
+class AbstractElevationDataProvider;
+class DatabaseManager;
+class GenericFolderManager;
 class MapFileObject;
+class MapFileObjectList;
+class MapLayerEngine;
+class SortedMapFileObjectList;
 class StyleManager;
 
-/// The map catalogue: the maps of the main and the overlay layer, their import and the
-/// state of the main map view (centre, zoom, bearing) that QML writes. Created and owned by
-/// the application manager, which hands it the tile engines as they announce themselves.
-/// GUI thread only.
+/// The map catalogue: the list of all map sources and its sorted view, their folders, and
+/// the two layers of the map view (main and overlay), each driven through the tile engine
+/// that announced itself for it. It loads, unloads and reloads maps in the layers, remembers
+/// the map of each layer and its last position, switches maps by the visible region, and
+/// holds the state of the main map view (centre, zoom, bearing, visible region) that QML
+/// writes.
+///
+/// Life: created and owned by the application manager, which hands it every engine that
+/// announces itself (addMapLayer). The manager owns the list, the view, the folder manager,
+/// the style manager and the elevation provider as children; an engine is only watched:
+/// when it is destroyed its entry in the layer table becomes null and the layer is skipped
+/// until another engine of the same id binds. GUI thread only.
 class MapManager : public AbstractListManager, public ListManagerInterface<MapFileObject>
 {
     Q_OBJECT
-    Q_PROPERTY(StyleManager *styleManager READ styleManager CONSTANT)
+    Q_PROPERTY(SortedMapFileObjectList *mapFileList READ mapFileList NOTIFY mapFileListChanged)
+    Q_PROPERTY(MapFileObjectList *mapFileListSource READ mapFileListSource NOTIFY mapFileListSourceChanged)
     Q_PROPERTY(QGeoCoordinate mapCenter READ mapCenter WRITE set_mapCenter NOTIFY mapCenterChanged)
+    Q_PROPERTY(QGeoCoordinate mapRealCenter READ mapRealCenter WRITE set_mapRealCenter NOTIFY mapRealCenterChanged)
+    Q_PROPERTY(bool ignoreMapCenterUpdate READ ignoreMapCenterUpdate WRITE set_ignoreMapCenterUpdate
+                   NOTIFY ignoreMapCenterUpdateChanged)
+    Q_PROPERTY(QGeoShape visibleRegion READ visibleRegion WRITE set_visibleRegion NOTIFY visibleRegionChanged)
     Q_PROPERTY(double mapZoom READ mapZoom WRITE set_mapZoom NOTIFY mapZoomChanged)
     Q_PROPERTY(double mapBearing READ mapBearing WRITE set_mapBearing NOTIFY mapBearingChanged)
+    Q_PROPERTY(double mapAltitude READ mapAltitude NOTIFY mapAltitudeChanged)
+    Q_PROPERTY(StyleManager *styleManager READ styleManager CONSTANT)
+    Q_PROPERTY(QString scalebarText READ scalebarText NOTIFY scalebarTextChanged)
+    Q_PROPERTY(int scalebarWidth READ scalebarWidth NOTIFY scalebarWidthChanged)
+    Q_PROPERTY(GenericFolderManager *mapFolders READ mapFolders NOTIFY mapFoldersChanged)
 
 public:
     enum Layer {
@@ -31,45 +58,145 @@ public:
     };
     Q_ENUM(Layer)
 
-    explicit MapManager(QObject *parent = nullptr);
+    /// Loads the stored maps through database (may be null: then the list starts with the
+    /// built-in maps, unstored) and repairs the remembered map ids.
+    explicit MapManager(DatabaseManager *database, QObject *parent = nullptr);
     ~MapManager() override;
 
-    StyleManager *styleManager() const { return m_styleManager; }
+    SortedMapFileObjectList *mapFileList() const { return m_mapFileList; }
+    MapFileObjectList *mapFileListSource() const { return m_mapFileListSource; }
     QGeoCoordinate mapCenter() const { return m_mapCenter; }
+    QGeoCoordinate mapRealCenter() const { return m_mapRealCenter; }
+    bool ignoreMapCenterUpdate() const { return m_ignoreMapCenterUpdate; }
+    QGeoShape visibleRegion() const { return m_visibleRegion; }
     double mapZoom() const { return m_mapZoom; }
     double mapBearing() const { return m_mapBearing; }
+    double mapAltitude() const { return m_mapAltitude; }
+    StyleManager *styleManager() const { return m_styleManager; }
+    QString scalebarText() const { return m_scalebarText; }
+    int scalebarWidth() const { return m_scalebarWidth; }
+    GenericFolderManager *mapFolders() const { return m_mapFolders; }
 
-    /// Binds a tile engine that announced itself to the layer its "mapId" names.
+    /// Binds a tile engine of the plugin that announced itself to the layer its "mapId"
+    /// names and reopens that layer's remembered map at its last position.
     void addMapLayer(QObject *engine);
+    /// The same for any engine behind the seam (tests bind fakes with it).
+    void addMapLayer(MapLayerEngine *engine);
+
+    /// Loads map into layer. A zoom of -1 or less keeps the view's zoom, an invalid centre
+    /// its centre; only the main layer moves the view.
+    void loadMap(MapFileObject *map, MapManager::Layer layer, const QGeoCoordinate &center, double zoom);
+    /// Removes map from the layer it is shown in; a map shown nowhere is left alone.
+    void unloadMap(MapFileObject *map);
+    /// The layer's engine drops its tiles and fetches them again.
+    void reloadLayer(MapManager::Layer layer);
+    /// reloadLayer for every layer that shows a Mapsforge map.
+    void reloadMapsforgeLayers();
+    /// reloadLayer for every bound layer.
+    Q_INVOKABLE void reloadAllLayers();
+    /// Stores the main view's centre and zoom as the map's last position and saves the map.
+    void saveMapPosition(MapFileObject *map);
+
+    bool supportsReverseGeoCoding(MapManager::Layer layer) const;
+    bool layerSupportsThemeStyling(MapManager::Layer layer) const;
+    bool layerSupportsLanguages(MapManager::Layer layer) const;
+
+    /// Adds the first-start maps (OpenStreetMap, hill shading, relief): stored, then listed.
+    void addBuiltInMaps();
+    /// Offers the predefined online maps in a selection dialog; the chosen one is stored in
+    /// the selected folder and listed.
+    void showPredefinedOnlineMaps();
+    /// Appends map to the list (which becomes its parent when it has none); stores nothing.
+    void addMapToList(MapFileObject *map);
+
     /// Imports a map file on a worker thread and shows it in the layer.
     void importMapAsync(const QString &filePath, MapManager::Layer layer);
-    /// Stores the position of the map shown in the main layer.
-    void saveCurrentMapPositions();
 
     Q_INVOKABLE void createPopupMenuForListEntry(MapFileObject *map) override;
 
 public slots:
     /// Each stores a differing value, emits the change signal with it and returns true;
     /// an equal value changes nothing and returns false.
+    bool update_mapFileList(SortedMapFileObjectList *mapFileList);
+    bool update_mapFileListSource(MapFileObjectList *mapFileListSource);
     bool set_mapCenter(const QGeoCoordinate &mapCenter);
+    bool set_mapRealCenter(const QGeoCoordinate &mapRealCenter);
+    bool set_ignoreMapCenterUpdate(bool ignoreMapCenterUpdate);
+    bool set_visibleRegion(const QGeoShape &visibleRegion);
     bool set_mapZoom(double mapZoom);
     bool set_mapBearing(double mapBearing);
+    bool update_mapAltitude(double mapAltitude);
+    bool update_scalebarText(const QString &scalebarText);
+    bool update_scalebarWidth(int scalebarWidth);
+    bool update_mapFolders(GenericFolderManager *mapFolders);
+
+    /// Stores the position of the map shown in the main layer.
+    void saveCurrentMapPositions();
+    /// Downloads a map file into the offline-maps folder in the background.
+    void downloadMap(const QString &url);
 
 signals:
+    void mapFileListChanged(SortedMapFileObjectList *mapFileList);
+    void mapFileListSourceChanged(MapFileObjectList *mapFileListSource);
     void mapCenterChanged(QGeoCoordinate mapCenter);
+    void mapRealCenterChanged(QGeoCoordinate mapRealCenter);
+    void ignoreMapCenterUpdateChanged(bool ignoreMapCenterUpdate);
+    void visibleRegionChanged(QGeoShape visibleRegion);
     void mapZoomChanged(double mapZoom);
     void mapBearingChanged(double mapBearing);
+    void mapAltitudeChanged(double mapAltitude);
+    void scalebarTextChanged(QString scalebarText);
+    void scalebarWidthChanged(int scalebarWidth);
+    void mapFoldersChanged(GenericFolderManager *mapFolders);
+
+    void layerThemeStylingSupportChanged(MapManager::Layer layer, bool supportsStyling);
+    void languageSupportChanged(MapManager::Layer layer, bool languageSupport);
+    void mapLoaded(MapManager::Layer layer, MapFileObject *map);
+    void showInternalMapDownloaderPage();
     /// Asks for a POI database to be imported as an overlay.
     void requestOverlayImport(QString filename, bool loadInMap);
     /// A parser for an action file or a map package was made; the receiver runs it.
     void actionParserCreated(AbstractActionParser *parser);
+    void mapImported(MapFileObject *map, bool lastMapInList);
 
 protected:
     void createMenus(FontAwesomeSymbols *symbols, Translator *translator) override;
 
+private slots:
+    void autoSwitchMap();
+    void onEngineMapError(const QString &message);
+
 private:
-    StyleManager *m_styleManager;
+    /// The live engine of the layer, null when none is bound or it was destroyed.
+    MapLayerEngine *engineForLayer(MapManager::Layer layer) const;
+    /// The map the layer shows: its engine's current map, else the map of the list
+    /// marked as shown there (a layer whose engine is gone keeps its map).
+    MapFileObject *mapShownInLayer(MapManager::Layer layer) const;
+    MapFileObject *findMap(qlonglong dbRowId) const;
+    void ensureCacheFileInCacheFolder(MapFileObject *map);
+    void rememberLayerMap(MapManager::Layer layer, qlonglong mapId);
+    void saveMapRecord(MapFileObject *map);
+    void onFolderSelected(int index);
+    void onFolderDeleted(qlonglong folderId, bool deleteContent);
+    void deleteMap(MapFileObject *map);
+
+    QPointer<DatabaseManager> m_database;
+    SortedMapFileObjectList *m_mapFileList = nullptr;
+    MapFileObjectList *m_mapFileListSource = nullptr;
     QGeoCoordinate m_mapCenter;
-    double m_mapZoom = 0.0;
+    QGeoCoordinate m_mapRealCenter;
+    bool m_ignoreMapCenterUpdate = false;
+    QGeoShape m_visibleRegion;
+    double m_mapZoom = 10.0;
     double m_mapBearing = 0.0;
+    double m_mapAltitude = -1001.0;
+    StyleManager *m_styleManager = nullptr;
+    QString m_scalebarText;
+    int m_scalebarWidth = 100;
+    GenericFolderManager *m_mapFolders = nullptr;
+    /// One entry per layer that ever bound an engine, in layer order.
+    QMap<MapManager::Layer, QPointer<MapLayerEngine>> m_engines;
+    QPointer<AbstractElevationDataProvider> m_elevationDataProvider;
 };
+
+Q_DECLARE_METATYPE(MapManager::Layer)

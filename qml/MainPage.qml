@@ -27,6 +27,79 @@ Page {
         color: GlobalQmlHandler.backgroundColor
     }
 
+    // The map area: the main map and, above it, the overlay map, which follows the main map's
+    // view and takes no input. The main map writes its view into the map manager and follows
+    // the manager's changes of centre and zoom; ignoreMapCenterUpdate marks its own writes, so
+    // that they do not come back to it.
+    Item {
+        id: mapArea
+        objectName: "mapArea"
+        anchors.fill: parent
+
+        GeoMap {
+            id: mainMap
+            objectName: "mainMap"
+            anchors.fill: parent
+            plugin: mainMapPlugin
+
+            readonly property var mapManager: appManager.mapManager
+
+            function writeView() {
+                if (!mapManager)
+                    return
+                mapManager.ignoreMapCenterUpdate = true
+                mapManager.mapCenter = center
+                mapManager.mapZoom = zoomLevel
+                mapManager.ignoreMapCenterUpdate = false
+            }
+
+            onCenterChanged: writeView()
+            onZoomLevelChanged: writeView()
+            onBearingChanged: {
+                if (mapManager)
+                    mapManager.mapBearing = bearing
+            }
+            onVisibleRegionChanged: {
+                if (mapManager)
+                    mapManager.visibleRegion = visibleRegion
+            }
+
+            Connections {
+                target: mainMap.mapManager
+                function onMapCenterChanged(mapCenter) {
+                    if (!mainMap.mapManager.ignoreMapCenterUpdate && mapCenter.isValid)
+                        mainMap.center = mapCenter
+                }
+                function onMapZoomChanged(mapZoom) {
+                    if (!mainMap.mapManager.ignoreMapCenterUpdate)
+                        mainMap.zoomLevel = mapZoom
+                }
+                function onMapBearingChanged(mapBearing) {
+                    mainMap.bearing = mapBearing
+                }
+            }
+
+            Component.onCompleted: {
+                if (mapManager.mapCenter.isValid)
+                    center = mapManager.mapCenter
+                zoomLevel = mapManager.mapZoom
+            }
+        }
+
+        GeoMap {
+            id: overlayMap
+            objectName: "overlayMap"
+            anchors.fill: parent
+            plugin: overlayMapPlugin
+            overlayLayer: true
+            interactive: false
+            backgroundColor: "transparent"
+            center: mainMap.center
+            zoomLevel: mainMap.zoomLevel
+            bearing: mainMap.bearing
+        }
+    }
+
     // The one application manager of the process: every manager's dialog requests arrive
     // here as its signals. Initialised once the page and its dialog handlers exist.
     property alias appManager: appManager

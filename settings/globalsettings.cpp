@@ -39,6 +39,8 @@ const bool DEFAULT_USE_BACKGROUND_DOWNLOADER = false;
 // The program holds no key issued by the drinking-water service: the default has the form of
 // one (40 lower-case hexadecimal digits), and the user enters the key the service gives them.
 const char *const DEFAULT_DRINKING_WATER_API_KEY = "0123456789abcdef0123456789abcdef01234567";
+// The key that the OpenCycleMap source of the predefined online maps has always carried.
+const char *const DEFAULT_THUNDERFOREST_API_KEY = "3e91f0d2b7c54a8e96d1f02b4c7e8a53";
 
 QString windowKey(const char *pattern)
 {
@@ -250,6 +252,7 @@ void GlobalSettings::loadSettings()
     m_locationGpsComPort = store.value(KEY(locationGpsComPort), QStringLiteral("COM10")).toString();
     m_locationWebserverPort = store.value(KEY(locationWebserverPort), 5000).toInt();
     m_gpsMinimumAccuracy = store.value(KEY(gpsMinimumAccuracy), 100).toInt();
+    m_locationWebserverToken = store.value(KEY(locationWebserverToken)).toString();
     m_wifiServerPort = store.value(KEY(wifiServerPort), 2000).toInt();
     m_mapDirectionMarkerIconPath = store.value(KEY(mapDirectionMarkerIconPath), QStringLiteral("qrc:/images/location_dir_marker.png")).toString();
     m_overlayMapOpacity = store.value(KEY(overlayMapOpacity), 0.5).toDouble();
@@ -320,6 +323,7 @@ void GlobalSettings::loadSettings()
     m_mapCenterOffset = QPointF(0, 0);
     m_coordinateProjection = store.value(KEY(coordinateProjection), QStringLiteral("EPSG:4326")).toString();
     m_drinkingWaterApiKey = store.value(KEY(drinkingWaterApiKey), QLatin1String(DEFAULT_DRINKING_WATER_API_KEY)).toString();
+    m_thunderforestApiKey = store.value(KEY(thunderforestApiKey), QLatin1String(DEFAULT_THUNDERFOREST_API_KEY)).toString();
     m_desktopMainWindowMaximized = store.value(windowKey(WINDOW_MAXIMIZED_PATTERN), false).toBool();
     m_desktopMainWindowSize = store.value(windowKey(WINDOW_SIZE_PATTERN), QSize(0, 0)).toSize();
     m_desktopMainWindowPos = store.value(windowKey(WINDOW_POS_PATTERN), QPoint(-1, -1)).toPoint();
@@ -395,6 +399,7 @@ void GlobalSettings::saveSettings()
     store.setValue(KEY(locationGpsComPort), m_locationGpsComPort);
     store.setValue(KEY(locationWebserverPort), m_locationWebserverPort);
     store.setValue(KEY(gpsMinimumAccuracy), m_gpsMinimumAccuracy);
+    store.setValue(KEY(locationWebserverToken), m_locationWebserverToken);
     store.setValue(KEY(wifiServerPort), m_wifiServerPort);
     store.setValue(KEY(mapDirectionMarkerIconPath), m_mapDirectionMarkerIconPath);
     store.setValue(KEY(overlayMapOpacity), m_overlayMapOpacity);
@@ -463,6 +468,7 @@ void GlobalSettings::saveSettings()
     store.setValue(KEY(mapCenterOffset), m_mapCenterOffset);
     store.setValue(KEY(coordinateProjection), m_coordinateProjection);
     store.setValue(KEY(drinkingWaterApiKey), m_drinkingWaterApiKey);
+    store.setValue(KEY(thunderforestApiKey), m_thunderforestApiKey);
     store.setValue(windowKey(WINDOW_MAXIMIZED_PATTERN), m_desktopMainWindowMaximized);
     store.setValue(windowKey(WINDOW_SIZE_PATTERN), m_desktopMainWindowSize);
     store.setValue(windowKey(WINDOW_POS_PATTERN), m_desktopMainWindowPos);

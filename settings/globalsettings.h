@@ -169,6 +169,9 @@ class GlobalSettings : public MapPluginGlobalSettings
     // The key of the drinking-water service: kept in the settings store only (never in the
     // export file) and never logged.
     VD_WRITABLE_PROPERTY(QString, drinkingWaterApiKey)
+    // The key that the predefined OpenCycleMap source puts into its tile addresses: kept in
+    // the settings store only (never in the export file) and never logged.
+    VD_WRITABLE_PROPERTY(QString, thunderforestApiKey)
     VD_WRITABLE_PROPERTY(bool, desktopMainWindowMaximized)
     VD_WRITABLE_PROPERTY(QSize, desktopMainWindowSize)
     VD_WRITABLE_PROPERTY(QPoint, desktopMainWindowPos)

@@ -45,6 +45,9 @@ private slots:
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_LOGGING_RULES", "vordanthis.app.info=true");
+        // The first start shows the OpenStreetMap map: its tiles are asked of a closed port
+        // of this machine, never of the public server.
+        env.insert("VORDANTHIS_TEST_OSM_TILE_SERVER", "http://127.0.0.1:9");
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(VORDANTHIS_BINARY), QStringList());

@@ -1,11 +1,16 @@
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
+#include "genericonlinemap/databasecache.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/mapviewtestsupport.h"
+#include "genericonlinemap/qgeocustomtilecache.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "maps/mapfileobject.h"
+#include "platform/sqlite/sqlitedatabase.h"
+#include "platform/sqlite/sqlitestatement.h"
 #include "support/fakehttpserver.h"
 #include "support/testimages.h"
 
@@ -13,7 +18,8 @@ using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
 // A map item of the program with the plugin, shown on the (virtual) display: an online
 // map whose URL template points at the loopback tile server fills the window with its
-// tiles, and switching the map replaces every tile.
+// tiles, switching the map replaces every tile, and a map with a disk cache shows again
+// from its cache file without the server.
 class TestGenericOnlineMapView : public QObject
 {
     Q_OBJECT
@@ -48,6 +54,18 @@ private:
     }
 
     static bool near(const QColor &a, const QColor &b) { return MapViewTestWindow::near(a, b); }
+
+    // The tiles of zoom 2 in the window (x and y 1 and 2) that the cache file holds.
+    static int storedTilesInView(const QString &cacheFile)
+    {
+        vdsqlite::SQLiteDatabase database(cacheFile, SQLITE_OPEN_READONLY);
+        vdsqlite::SQLiteStatement statement(&database);
+        statement.Prepare(QStringLiteral("SELECT COUNT(*) FROM TILES WHERE tile_z=2 AND tile_x IN (1, 2) AND "
+                                         "tile_y IN (1, 2)"));
+        const int count = statement.FetchRow() ? statement.GetColumnInt(0) : -1;
+        statement.FreeQuery();
+        return count;
+    }
 
     // Whether the window shows the four middle tiles of zoom 2 in the map's colours.
     bool showsMap(int red, QString *mismatch)
@@ -139,6 +157,48 @@ private slots:
         engine()->setMap(first, nullptr, {first});
         QString mismatch;
         QTRY_VERIFY2_WITH_TIMEOUT(showsMap(200, &mismatch), qPrintable(mismatch), 10000);
+    }
+
+    void cachedMapShowsAfterRestartWithoutNetwork()
+    {
+        QTemporaryDir cacheFolder;
+        QVERIFY(cacheFolder.isValid());
+        const QString cacheFile = cacheFolder.filePath(QStringLiteral("a.sqlite"));
+        serveMap(QStringLiteral("a"), 200);
+        MapFileObject *record = onlineMap(QStringLiteral("a"));
+        record->set_dbRowId(7);
+        record->set_supportsCaching(true);
+        record->set_cacheSize(1000);
+        record->set_cacheDatabaseFile(cacheFile);
+
+        engine()->setMap(record, nullptr, {record});
+        QString mismatch;
+        QTRY_VERIFY2_WITH_TIMEOUT(showsMap(200, &mismatch), qPrintable(mismatch), 10000);
+        // The tiles in view reach the cache file in the background.
+        QTRY_COMPARE_WITH_TIMEOUT(storedTilesInView(cacheFile), 4, 10000);
+
+        // A restart without network: a new map item (a new engine) on the same map, and a
+        // server that answers no tile.
+        m_window.close();
+        for (int x = 0; x < 4; ++x) {
+            for (int y = 0; y < 4; ++y)
+                m_server->removeRoute(QStringLiteral("/a/2/%1/%2.png").arg(x).arg(y));
+        }
+        m_server->clearRequests();
+        const QString error = m_window.open();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        engine()->setMap(record, nullptr, {record});
+        QVERIFY(engine()->cache()->diskCache());
+        QVERIFY(engine()->cache()->diskCache()->getCachedTileSpecs().size() >= 4);
+        QTRY_VERIFY2_WITH_TIMEOUT(showsMap(200, &mismatch), qPrintable(mismatch), 10000);
+        for (int x = 1; x <= 2; ++x) {
+            for (int y = 1; y <= 2; ++y)
+                QCOMPARE(m_server->requestCount(QStringLiteral("/a/2/%1/%2.png").arg(x).arg(y)), 0);
+        }
+
+        // Reloading the map empties its cache file.
+        engine()->reloadMap();
+        QCOMPARE(storedTilesInView(cacheFile), 0);
     }
 };
 

@@ -171,6 +171,8 @@ private slots:
         QTest::newRow("coordinateProjection default") << "coordinateProjection" << none << "coordinateProjection" << QVariant("EPSG:4326");
         QTest::newRow("drinkingWaterApiKey default") << "drinkingWaterApiKey" << none << "drinkingWaterApiKey"
                                                      << QVariant("0123456789abcdef0123456789abcdef01234567");
+        QTest::newRow("thunderforestApiKey default") << "thunderforestApiKey" << none << "thunderforestApiKey"
+                                                     << QVariant("3e91f0d2b7c54a8e96d1f02b4c7e8a53");
         QTest::newRow("mapCenterOffset is not read") << "mapCenterOffset" << QVariant(QPointF(10, 20)) << "mapCenterOffset" << QVariant(QPointF(0, 0));
         QTest::newRow("window size default") << "desktopMainWindowSize" << none << "desktopMainWindowSize" << QVariant(QSize(0, 0));
         QTest::newRow("window position default") << "desktopMainWindowPos" << none << "desktopMainWindowPos" << QVariant(QPoint(-1, -1));
@@ -231,7 +233,7 @@ private slots:
         settings->saveSettings();
         QScopedPointer<QSettings> store(openStore());
         const QStringList keys = store->allKeys();
-        QCOMPARE(keys.size(), 138);
+        QCOMPARE(keys.size(), 139);
         QVERIFY(!keys.contains("someOldKey"));
         for (const char *key : {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",
                                 "createNewFolderFoTrackSegments", "mapCenterOffset", "desktopMainWindowMaximized",
@@ -281,6 +283,7 @@ private slots:
         settings->update_lastMapId(42);
         settings->set_searchHistory({"x"});
         settings->set_drinkingWaterApiKey("ffeeddccbbaa99887766554433221100ffeeddcc");
+        settings->set_thunderforestApiKey("aabbccddeeff00112233445566778899");
         settings->set_locationWebserverToken("00112233445566778899aabbccddeeff");
         settings->saveSettings();
 
@@ -306,6 +309,9 @@ private slots:
         const QVariantMap exported = settings->toVariantMap().value("settings").toMap();
         QVERIFY(!exported.isEmpty());
         QVERIFY(!exported.contains("drinkingWaterApiKey"));
+        QCOMPARE(settings->thunderforestApiKey(), QStringLiteral("aabbccddeeff00112233445566778899"));
+        QVERIFY(!exported.contains("thunderforestApiKey"));
+        QVERIFY(!QJsonDocument::fromVariant(settings->toVariantMap()).toJson().contains("aabbccddeeff0011"));
         QVERIFY(!exported.contains("locationWebserverToken"));
         QVERIFY(!QJsonDocument::fromVariant(settings->toVariantMap()).toJson().contains("ffeeddccbbaa9988"));
     }

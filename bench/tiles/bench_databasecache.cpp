@@ -1,0 +1,225 @@
+// The disk tile cache against bare sqlite3 loops over the same file layout:
+// - get() of stored 256-pixel PNG tiles (indexed look-up and decode) against a bare select
+//   on one prepared statement plus QImage::loadFromData over the same rows (goal: within
+//   1.2 times the bare loop);
+// - the writer: 10000 tiles through insert() until the background writer has stored them,
+//   against a bare loop that runs the same statements per tile (the duplicate count, then
+//   the INSERT with the bytes bound) without a transaction, as the writer does (goal: within
+//   1.2 times); and, for reference, the bare loop inside one transaction.
+// Usage: bench_databasecache [Qt Test options]
+
+#include <QtTest>
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "genericonlinemap/databasecache.h"
+#include "genericonlinemap/defaultmappluginglobalsettings.h"
+
+namespace {
+
+constexpr int READ_TILES = 400;
+constexpr int WRITE_TILES = 10000;
+constexpr int GRID = 100;
+
+const char *const SCHEMA =
+    "PRAGMA journal_mode=WAL;"
+    "CREATE TABLE DB_SETTINGS (id INTEGER PRIMARY KEY, app_key TEXT, app_value TEXT);"
+    "INSERT INTO DB_SETTINGS (app_key,app_value) VALUES('db_version',1);"
+    "CREATE TABLE TILES (tile_id INTEGER PRIMARY KEY AUTOINCREMENT, map_id INTEGER, style_id INTEGER, tile_x "
+    "INTEGER, tile_y INTEGER, tile_z INTEGER, tile_format TEXT, tile_data BLOB);"
+    "CREATE UNIQUE INDEX index_tileslookup ON TILES(map_id,style_id,tile_x,tile_y,tile_z);"
+    "CREATE INDEX index_alltileslookup ON TILES(map_id,style_id);";
+
+// A 256-pixel tile with some structure, so that it encodes to a few kilobytes.
+QByteArray tilePng(int seed)
+{
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(QColor(200, 220, 180));
+    for (int i = 0; i < 256; ++i) {
+        image.setPixel(i, (i * 7 + seed) % 256, qRgb(i, 255 - i, seed % 256));
+        image.setPixel((i * 13 + seed) % 256, i, qRgb(40, i, 90));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+GeoTileSpec spec(int index)
+{
+    return GeoTileSpec(QStringLiteral("genericonlinemap"), 1, 14, index % GRID, index / GRID, 1);
+}
+
+TileMapSnapshot cachedMap(const QString &file)
+{
+    TileMapSnapshot map;
+    map.valid = true;
+    map.dbRowId = 1;
+    map.mapType = TileMapSnapshot::MT_Online;
+    map.supportsCaching = true;
+    map.cacheSize = 1000000;
+    map.cacheDatabaseFile = file;
+    return map;
+}
+
+sqlite3 *openBare(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    return db;
+}
+
+// The writer's two statements for one tile, prepared from the same texts.
+void bareWrite(sqlite3 *db, const GeoTileSpec &tile, const QByteArray &bytes)
+{
+    const QString where = QStringLiteral("map_id=1 AND style_id=0 AND tile_x=%1 AND tile_y=%2 AND tile_z=%3")
+                              .arg(tile.x())
+                              .arg(tile.y())
+                              .arg(tile.zoom());
+    sqlite3_stmt *count = nullptr;
+    sqlite3_prepare_v2(db, QStringLiteral("SELECT COUNT(*) FROM TILES WHERE %1").arg(where).toUtf8().constData(), -1,
+                       &count, nullptr);
+    qint64 rows = 0;
+    while (sqlite3_step(count) == SQLITE_ROW)
+        rows = sqlite3_column_int64(count, 0);
+    sqlite3_finalize(count);
+    if (rows > 0)
+        return;
+    sqlite3_stmt *insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       QStringLiteral("INSERT INTO TILES (map_id, style_id, tile_x, tile_y, tile_z, tile_data) "
+                                      "VALUES(1,0,%1,%2,%3,?);")
+                           .arg(tile.x())
+                           .arg(tile.y())
+                           .arg(tile.zoom())
+                           .toUtf8()
+                           .constData(),
+                       -1, &insert, nullptr);
+    sqlite3_bind_blob(insert, 1, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+    sqlite3_step(insert);
+    sqlite3_finalize(insert);
+}
+
+} // namespace
+
+class BenchDatabaseCache : public QObject
+{
+    Q_OBJECT
+
+private:
+    DefaultMapPluginGlobalSettings m_settings;
+    QTemporaryDir m_dir;
+    QList<QByteArray> m_tiles;
+    int m_round = 0;
+
+    QString readFile() const { return m_dir.filePath(QStringLiteral("read.sqlite")); }
+    QString freshFile() { return m_dir.filePath(QStringLiteral("write%1.sqlite").arg(++m_round)); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        for (int i = 0; i < 16; ++i)
+            m_tiles.append(tilePng(i));
+        sqlite3 *db = openBare(readFile());
+        sqlite3_exec(db, SCHEMA, nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
+        for (int i = 0; i < READ_TILES; ++i)
+            bareWrite(db, spec(i), m_tiles.at(i % m_tiles.size()));
+        sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        DatabaseCache cache(&m_settings, cachedMap(readFile()), 0, 1);
+        QCOMPARE(cache.tileCount(), READ_TILES);
+    }
+
+    void getStoredTiles()
+    {
+        DatabaseCache cache(&m_settings, cachedMap(readFile()), 0, 1);
+        QVERIFY(cache.walMode());
+        int found = 0;
+        QBENCHMARK {
+            for (int i = 0; i < READ_TILES; ++i)
+                found += cache.get(spec(i)) ? 1 : 0;
+        }
+        QVERIFY(found >= READ_TILES);
+    }
+
+    void getBareLoop()
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(readFile().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *select = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT tile_data FROM TILES WHERE map_id=1 AND style_id=0 AND tile_x=? AND tile_y=? AND "
+                           "tile_z=?",
+                           -1, &select, nullptr);
+        int found = 0;
+        QBENCHMARK {
+            for (int i = 0; i < READ_TILES; ++i) {
+                const GeoTileSpec tile = spec(i);
+                sqlite3_bind_int(select, 1, tile.x());
+                sqlite3_bind_int(select, 2, tile.y());
+                sqlite3_bind_int(select, 3, tile.zoom());
+                if (sqlite3_step(select) == SQLITE_ROW) {
+                    QImage image;
+                    const QByteArray bytes(static_cast<const char *>(sqlite3_column_blob(select, 0)),
+                                           sqlite3_column_bytes(select, 0));
+                    found += image.loadFromData(bytes) ? 1 : 0;
+                }
+                sqlite3_reset(select);
+            }
+        }
+        sqlite3_finalize(select);
+        sqlite3_close(db);
+        QVERIFY(found >= READ_TILES);
+    }
+
+    void writerThroughput()
+    {
+        QBENCHMARK_ONCE {
+            DatabaseCache cache(&m_settings, cachedMap(freshFile()), 0, 1);
+            for (int i = 0; i < WRITE_TILES; ++i)
+                cache.insert(spec(i), m_tiles.at(i % m_tiles.size()));
+            cache.waitForWriter();
+            // A tile queued while the writer was ending waits for the next insert: a stored
+            // duplicate starts the writer again without adding a row.
+            while (cache.queuedCount() > 0) {
+                cache.insert(spec(0), m_tiles.first());
+                cache.waitForWriter();
+            }
+            QCOMPARE(cache.tileCount(), WRITE_TILES);
+        }
+    }
+
+    void writerBareLoop_data()
+    {
+        QTest::addColumn<bool>("transaction");
+        QTest::newRow("one commit per statement, as the writer") << false;
+        QTest::newRow("one transaction, for reference") << true;
+    }
+    void writerBareLoop()
+    {
+        QFETCH(bool, transaction);
+        QBENCHMARK_ONCE {
+            sqlite3 *db = openBare(freshFile());
+            sqlite3_exec(db, SCHEMA, nullptr, nullptr, nullptr);
+            if (transaction)
+                sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
+            for (int i = 0; i < WRITE_TILES; ++i)
+                bareWrite(db, spec(i), m_tiles.at(i % m_tiles.size()));
+            if (transaction)
+                sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+    }
+};
+
+QTEST_MAIN(BenchDatabaseCache)
+#include "bench_databasecache.moc"

@@ -1,0 +1,473 @@
+#include "genericonlinemap/databasecache.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include "app/applicationevents.h"
+#include "genericonlinemap/mappluginglobalsettings.h"
+#include "genericonlinemap/tilepluginlogging.h"
+#include "platform/sqlite/sqlitedatabase.h"
+#include "platform/sqlite/sqliteexception.h"
+#include "platform/sqlite/sqlitestatement.h"
+#include "platform/sqlite/sqlitetransaction.h"
+
+using vdsqlite::SQLiteDatabase;
+using vdsqlite::SQLiteException;
+using vdsqlite::SQLiteStatement;
+using vdsqlite::SQLiteTransaction;
+
+namespace {
+
+// Read-write and create for the set-up and the writer; read-only and serialised for reads.
+const int READ_WRITE_FLAGS = 6;
+const int READ_ONLY_FLAGS = 0x10001;
+
+const int DB_VERSION = 1;
+// Eviction: rows deleted per row above the map's cache size.
+const int EVICTION_FACTOR = 50;
+// A stored tile whose header claims more pixels per side is not decoded.
+const int MAX_TILE_SIDE = 4096;
+
+const char *const LABEL_SETUP = "Exception Occured: ";
+const char *const LABEL_GET = "Exception Occured (get): ";
+const char *const LABEL_INSERT = "Exception Occured (insert): ";
+
+const QString SQL_JOURNAL_WAL = QStringLiteral("PRAGMA journal_mode=WAL;");
+const QString SQL_TABLE_EXISTS = QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name='%1';");
+const QString SQL_CREATE_SETTINGS =
+    QStringLiteral("CREATE TABLE DB_SETTINGS (id INTEGER PRIMARY KEY, app_key TEXT, app_value TEXT);");
+const QString SQL_INSERT_VERSION =
+    QStringLiteral("INSERT INTO DB_SETTINGS (app_key,app_value) VALUES('db_version',%1);");
+const QString SQL_SELECT_VERSION = QStringLiteral("SELECT app_value FROM DB_SETTINGS WHERE app_key='db_version';");
+const QString SQL_CREATE_TILES = QStringLiteral(
+    "CREATE TABLE TILES (tile_id INTEGER PRIMARY KEY AUTOINCREMENT, map_id INTEGER, style_id INTEGER, tile_x "
+    "INTEGER, tile_y INTEGER, tile_z INTEGER, tile_format TEXT, tile_data BLOB);");
+const QString SQL_CREATE_LOOKUP_INDEX =
+    QStringLiteral("CREATE UNIQUE INDEX index_tileslookup ON TILES(map_id,style_id,tile_x,tile_y,tile_z);");
+const QString SQL_CREATE_ALL_INDEX = QStringLiteral("CREATE INDEX index_alltileslookup ON TILES(map_id,style_id);");
+const QString SQL_COUNT_ALL = QStringLiteral("SELECT COUNT(*) FROM TILES");
+const QString SQL_EVICT =
+    QStringLiteral("DELETE FROM TILES WHERE tile_id IN (SELECT tile_id FROM TILES ORDER BY tile_id LIMIT %1)");
+const QString SQL_TILE_WHERE = QStringLiteral("map_id=%1 AND style_id=%2 AND tile_x=%3 AND tile_y=%4 AND tile_z=%5");
+const QString SQL_COUNT_TILE = QStringLiteral("SELECT COUNT(*) FROM TILES WHERE %1");
+const QString SQL_INSERT_TILE = QStringLiteral(
+    "INSERT INTO TILES (map_id, style_id, tile_x, tile_y, tile_z, tile_data) VALUES(%1,%2,%3,%4,%5,?);");
+const QString SQL_SELECT_TILE = QStringLiteral("SELECT tile_data FROM TILES WHERE %1");
+const QString SQL_DELETE_TILE = QStringLiteral("DELETE FROM TILES WHERE %1");
+const QString SQL_SELECT_SPECS = QStringLiteral("SELECT tile_z, tile_x, tile_y FROM TILES WHERE map_id=%1 AND style_id=%2");
+const QString SQL_DELETE_STYLE = QStringLiteral("DELETE FROM TILES WHERE style_id=%1");
+const QString SQL_DELETE_ALL = QStringLiteral("DELETE FROM TILES");
+const QString SQL_VACUUM = QStringLiteral("VACUUM;");
+
+const char *boolText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+// Decodes a stored tile whose header names a bounded size; false for anything else.
+bool decodeTile(const QByteArray &bytes, QImage *image)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > MAX_TILE_SIDE || size.height() > MAX_TILE_SIDE))
+        return false;
+    return reader.read(image) && !image->isNull();
+}
+
+} // namespace
+
+DatabaseCache::DatabaseCache(MapPluginGlobalSettings *settings, const TileMapSnapshot &map, qlonglong styleId,
+                             int tileVersion, QObject *parent)
+    : QObject(parent),
+      m_mapRowId(map.dbRowId),
+      m_cacheSize(map.cacheSize),
+      m_styleId(styleId),
+      m_tileVersion(tileVersion)
+{
+    m_path = settings ? settings->convertDatabaseCachePathToFullPath(map.cacheDatabaseFile, false)
+                      : map.cacheDatabaseFile;
+    open();
+    if (!m_open)
+        return;
+    postFileEvent(m_path);
+    setUpSchema();
+    confirmWalMode();
+    postFileEvent(m_path + QStringLiteral("-shm"));
+    postFileEvent(m_path + QStringLiteral("-wal"));
+}
+
+DatabaseCache::~DatabaseCache()
+{
+    {
+        QMutexLocker locker(&m_queueMutex);
+        m_stopping = true;
+        m_insertQueue.clear();
+    }
+    if (m_testHook)
+        m_testHook(THP_Stopping);
+    // The writer takes m_queueMutex at the start of every pass: wait with it released.
+    m_insertWatcher.waitForFinished();
+    {
+        QMutexLocker locker(&m_databaseMutex);
+        m_readWriteStatement.reset();
+        m_readWriteDatabase.reset();
+    }
+    QMutexLocker locker(&m_readMutex);
+    m_mapGone = true;
+    m_readOnlyStatement.reset();
+    m_readOnlyDatabase.reset();
+}
+
+void DatabaseCache::logException(const char *label, const SQLiteException &exception, const char *source, int line)
+{
+    qCWarning(lcTilePlugin).noquote().nospace() << label << exception.GetString();
+    qCWarning(lcTilePlugin).noquote().nospace() << "SQLite result code: " << exception.GetSqliteResultCode();
+    qCWarning(lcTilePlugin).noquote().nospace() << source << "," << line;
+}
+
+void DatabaseCache::open()
+{
+    // Opening is the one step whose failure leaves no usable cache: every later call
+    // then behaves as if the map had no disk tier.
+    if (m_path.isEmpty()) {
+        qCWarning(lcTilePlugin) << "Disk tile cache without a file name: no disk caching";
+        return;
+    }
+    try {
+        m_readWriteDatabase = std::make_unique<SQLiteDatabase>(m_path, READ_WRITE_FLAGS);
+        m_readWriteStatement = std::make_unique<SQLiteStatement>(m_readWriteDatabase.get());
+        m_readOnlyDatabase = std::make_unique<SQLiteDatabase>(m_path, READ_ONLY_FLAGS);
+        m_readOnlyStatement = std::make_unique<SQLiteStatement>(m_readOnlyDatabase.get());
+        m_open = true;
+    } catch (const SQLiteException &exception) {
+        logException(LABEL_SETUP, exception, __FILE__, __LINE__);
+        m_readOnlyStatement.reset();
+        m_readOnlyDatabase.reset();
+        m_readWriteStatement.reset();
+        m_readWriteDatabase.reset();
+    }
+}
+
+void DatabaseCache::setUpSchema()
+{
+    try {
+        m_readWriteStatement->Prepare(SQL_JOURNAL_WAL);
+        if (m_readWriteStatement->FetchRow()) {
+            qCDebug(lcTilePlugin).noquote().nospace()
+                << "WAL mode (A): " << m_readWriteStatement->GetColumnString(0) << " " << boolText(m_walMode);
+        }
+        m_readWriteStatement->FreeQuery();
+
+        if (!tableExists(QStringLiteral("DB_SETTINGS"))) {
+            m_readWriteStatement->SqlStatement(SQL_CREATE_SETTINGS);
+            m_readWriteStatement->SqlStatement(SQL_INSERT_VERSION.arg(DB_VERSION));
+        } else {
+            m_readWriteStatement->Prepare(SQL_SELECT_VERSION);
+            if (m_readWriteStatement->FetchRow()) {
+                const QString version = m_readWriteStatement->GetColumnString(0);
+                if (version.toInt() != DB_VERSION)
+                    qCDebug(lcTilePlugin).noquote().nospace() << "DB version: " << version;
+            }
+            m_readWriteStatement->FreeQuery();
+        }
+
+        if (!tableExists(QStringLiteral("TILES"))) {
+            m_readWriteStatement->SqlStatement(SQL_CREATE_TILES);
+            m_readWriteStatement->SqlStatement(SQL_CREATE_LOOKUP_INDEX);
+            m_readWriteStatement->SqlStatement(SQL_CREATE_ALL_INDEX);
+        } else {
+            m_tileCount = countRows(SQL_COUNT_ALL);
+        }
+    } catch (const SQLiteException &exception) {
+        logException(LABEL_SETUP, exception, __FILE__, __LINE__);
+    }
+}
+
+void DatabaseCache::confirmWalMode()
+{
+    try {
+        m_readOnlyStatement->Prepare(SQL_JOURNAL_WAL);
+        if (m_readOnlyStatement->FetchRow()) {
+            const QString mode = m_readOnlyStatement->GetColumnString(0);
+            m_walMode = mode == QLatin1String("wal");
+            qCDebug(lcTilePlugin).noquote().nospace() << "WAL mode: " << mode << " " << boolText(m_walMode);
+        }
+        m_readOnlyStatement->FreeQuery();
+    } catch (const SQLiteException &exception) {
+        logException(LABEL_SETUP, exception, __FILE__, __LINE__);
+    }
+}
+
+bool DatabaseCache::tableExists(const QString &name)
+{
+    m_readWriteStatement->Prepare(SQL_TABLE_EXISTS.arg(name));
+    const bool exists = m_readWriteStatement->FetchRow();
+    m_readWriteStatement->FreeQuery();
+    return exists;
+}
+
+int DatabaseCache::countRows(const QString &sql)
+{
+    qint64 count = 0;
+    m_readWriteStatement->Prepare(sql);
+    while (m_readWriteStatement->FetchRow())
+        count = m_readWriteStatement->GetColumnInt64(0);
+    m_readWriteStatement->FreeQuery();
+    return int(count);
+}
+
+void DatabaseCache::postFileEvent(const QString &path)
+{
+    if (QCoreApplication *application = QCoreApplication::instance())
+        QCoreApplication::postEvent(application, new MapFileEvent(0, path), Qt::NormalEventPriority);
+}
+
+QString DatabaseCache::tileWhere(qlonglong styleId, const GeoTileSpec &spec) const
+{
+    return SQL_TILE_WHERE.arg(m_mapRowId).arg(styleId).arg(spec.x()).arg(spec.y()).arg(spec.zoom());
+}
+
+void DatabaseCache::setStyle(qlonglong styleId, int tileVersion)
+{
+    if (m_mapGone)
+        return;
+    QMutexLocker locker(&m_databaseMutex);
+    m_styleId = styleId;
+    m_tileVersion = tileVersion;
+}
+
+void DatabaseCache::setTileVersion(int tileVersion)
+{
+    if (m_mapGone)
+        return;
+    QMutexLocker locker(&m_databaseMutex);
+    m_tileVersion = tileVersion;
+}
+
+void DatabaseCache::setCacheSize(int cacheSize)
+{
+    m_cacheSize = cacheSize;
+}
+
+void DatabaseCache::setMapGone()
+{
+    m_mapGone = true;
+}
+
+int DatabaseCache::tileCount() const
+{
+    QMutexLocker locker(&m_databaseMutex);
+    return m_tileCount;
+}
+
+int DatabaseCache::tileVersion() const
+{
+    QMutexLocker locker(&m_databaseMutex);
+    return m_tileVersion;
+}
+
+qlonglong DatabaseCache::styleId() const
+{
+    QMutexLocker locker(&m_databaseMutex);
+    return m_styleId;
+}
+
+void DatabaseCache::clearStyle(int tileVersion)
+{
+    if (m_mapGone || !m_open)
+        return;
+    QMutexLocker locker(&m_databaseMutex);
+    m_tileVersion = tileVersion;
+    try {
+        // A failing DELETE or COMMIT rolls the transaction back: the file keeps the style.
+        SQLiteTransaction transaction(m_readWriteDatabase.get());
+        m_readWriteStatement->SqlStatement(SQL_DELETE_STYLE.arg(m_styleId));
+        transaction.Commit();
+        m_tileCount = countRows(SQL_COUNT_ALL);
+    } catch (const SQLiteException &exception) {
+        logException(LABEL_SETUP, exception, __FILE__, __LINE__);
+    }
+}
+
+void DatabaseCache::clear(int tileVersion)
+{
+    if (!m_open)
+        return;
+    QMutexLocker locker(&m_databaseMutex);
+    m_tileVersion = tileVersion;
+    try {
+        m_readWriteStatement->SqlStatement(SQL_DELETE_ALL);
+        m_readWriteStatement->SqlStatement(SQL_VACUUM);
+        m_tileCount = 0;
+    } catch (const SQLiteException &exception) {
+        logException(LABEL_SETUP, exception, __FILE__, __LINE__);
+    }
+}
+
+QList<GeoTileSpec> DatabaseCache::getCachedTileSpecs()
+{
+    QMutexLocker readLocker(&m_readMutex);
+    QList<GeoTileSpec> specs;
+    if (m_mapGone || !m_open)
+        return specs;
+    QMutexLocker databaseLocker(&m_databaseMutex);
+    if (m_walMode)
+        databaseLocker.unlock();
+    try {
+        m_readOnlyStatement->Prepare(SQL_SELECT_SPECS.arg(m_mapRowId).arg(m_styleId));
+        while (m_readOnlyStatement->FetchRow()) {
+            specs.append(GeoTileSpec(QString(), int(m_mapRowId), m_readOnlyStatement->GetColumnInt(0),
+                                     m_readOnlyStatement->GetColumnInt(1), m_readOnlyStatement->GetColumnInt(2),
+                                     m_tileVersion));
+        }
+        m_readOnlyStatement->FreeQuery();
+    } catch (const SQLiteException &exception) {
+        logException(LABEL_GET, exception, __FILE__, __LINE__);
+    }
+    return specs;
+}
+
+void DatabaseCache::insert(const GeoTileSpec &spec, const QByteArray &data)
+{
+    if (m_stopping || m_mapGone || !m_open || data.isEmpty())
+        return;
+    if (spec.version() != m_tileVersion) {
+        qCDebug(lcTilePlugin, "DatabaseCache::insert: outdated tile version %d (new: %d)", spec.version(),
+                m_tileVersion);
+        return;
+    }
+    enqueue({spec, data, false, 0});
+}
+
+GeoTileTexturePtr DatabaseCache::get(const GeoTileSpec &spec)
+{
+    if (m_mapGone || !m_open)
+        return GeoTileTexturePtr();
+    if (spec.version() != m_tileVersion) {
+        qCDebug(lcTilePlugin, "DatabaseCache::get: outdated tile version %d (new: %d)", spec.version(),
+                m_tileVersion);
+        return GeoTileTexturePtr();
+    }
+    QMutexLocker locker(&m_databaseMutex);
+    if (m_walMode)
+        locker.unlock();
+
+    bool broken = false;
+    GeoTileTexturePtr texture;
+    try {
+        m_readOnlyStatement->Prepare(SQL_SELECT_TILE.arg(tileWhere(m_styleId, spec)));
+        if (m_readOnlyStatement->FetchRow()) {
+            QImage image;
+            if (decodeTile(m_readOnlyStatement->GetColumnByteArray(0), &image)) {
+                texture = GeoTileTexturePtr(new GeoTileTexture{spec, image, false});
+            } else {
+                qCWarning(lcTilePlugin).nospace() << "Error decoding data for " << spec;
+                broken = true;
+            }
+        }
+        m_readOnlyStatement->FreeQuery();
+    } catch (const SQLiteException &exception) {
+        logException(LABEL_GET, exception, __FILE__, __LINE__);
+        return GeoTileTexturePtr();
+    }
+    locker.unlock();
+    // A broken row would block the duplicate check for good: the writer removes it, so
+    // the tile is stored again once it has been fetched or rendered anew.
+    if (broken && !m_stopping)
+        enqueue({spec, QByteArray(), true, m_styleId});
+    return texture;
+}
+
+void DatabaseCache::enqueue(const QueuedTile &entry)
+{
+    QMutexLocker locker(&m_queueMutex);
+    m_insertQueue.append(entry);
+    // A writer still running takes the entry; one that is just ending leaves it for the
+    // next call.
+    if (m_insertWatcher.isRunning())
+        return;
+    locker.unlock();
+    m_insertWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this]() { processInsertQueue(); }));
+}
+
+void DatabaseCache::waitForWriter()
+{
+    m_insertWatcher.waitForFinished();
+}
+
+int DatabaseCache::queuedCount() const
+{
+    QMutexLocker locker(&m_queueMutex);
+    return m_insertQueue.size();
+}
+
+void DatabaseCache::setTestHook(TestHook hook)
+{
+    m_testHook = std::move(hook);
+}
+
+void DatabaseCache::processInsertQueue()
+{
+    for (;;) {
+        QueuedTile entry;
+        {
+            QMutexLocker locker(&m_queueMutex);
+            if (!m_insertQueue.isEmpty())
+                entry = m_insertQueue.takeFirst();
+            else
+                break;
+        }
+        if (m_testHook)
+            m_testHook(THP_WriterPass);
+
+        QMutexLocker locker(&m_databaseMutex);
+        if (m_mapGone)
+            continue;
+        try {
+            if (entry.removal)
+                removeRow(entry);
+            else if (entry.spec.version() == m_tileVersion)
+                writeTile(entry);
+        } catch (const SQLiteException &exception) {
+            logException(LABEL_INSERT, exception, __FILE__, __LINE__);
+        }
+    }
+    if (m_testHook)
+        m_testHook(THP_WriterEnding);
+}
+
+void DatabaseCache::writeTile(const QueuedTile &entry)
+{
+    // The size is read anew each pass: the engine forwards the record's changes.
+    const int cacheSize = m_cacheSize;
+    if (m_tileCount > cacheSize) {
+        const qint64 excess = qint64(EVICTION_FACTOR) * (qint64(m_tileCount) - cacheSize);
+        m_readWriteStatement->SqlStatement(SQL_EVICT.arg(excess));
+        m_tileCount = int(qMax<qint64>(0, m_tileCount - excess));
+    }
+
+    const QString where = tileWhere(m_styleId, entry.spec);
+    if (countRows(SQL_COUNT_TILE.arg(where)) > 0)
+        return;
+
+    const GeoTileSpec &spec = entry.spec;
+    m_readWriteStatement->Prepare(
+        SQL_INSERT_TILE.arg(m_mapRowId).arg(m_styleId).arg(spec.x()).arg(spec.y()).arg(spec.zoom()));
+    m_readWriteStatement->BindBlob(1, entry.data);
+    m_readWriteStatement->ExecuteAndFree();
+    ++m_tileCount;
+}
+
+void DatabaseCache::removeRow(const QueuedTile &entry)
+{
+    m_readWriteStatement->SqlStatement(SQL_DELETE_TILE.arg(tileWhere(entry.styleId, entry.spec)));
+    m_tileCount = qMax(0, m_tileCount - m_readWriteStatement->GetChanges());
+}

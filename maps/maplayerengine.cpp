@@ -1,0 +1,8 @@
+#include "maps/maplayerengine.h"
+
+MapLayerEngine::MapLayerEngine(QObject *parent)
+    : QObject(parent)
+{
+}
+
+MapLayerEngine::~MapLayerEngine() = default;
