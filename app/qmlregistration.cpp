@@ -88,6 +88,8 @@
 #include "waypoints/genericfoldermanager.h"
 #include "waypoints/groundspeakcachepoint.h"
 #include "waypoints/mapsforgepoioverlay.h"
+#include "waypoints/overlaycluster.h"
+#include "waypoints/overlayclusterlist.h"
 #include "waypoints/overlaymanager.h"
 #include "waypoints/sortedabstractwaypointlist.h"
 #include "waypoints/sortedgenericfolderlist.h"
@@ -212,6 +214,8 @@ void registerQmlTypes()
     uncreatable<GenericFolder>("GenericFolder");
     uncreatable<SortedGenericFolderList>("SortedGenericFolderList");
     uncreatable<GenericFolderManager>("GenericFolderManager");
+    uncreatable<OverlayCluster>("OverlayCluster");
+    uncreatable<OverlayClusterList>("OverlayClusterList");
     uncreatable<AbstractReverseGeoCodeProvider>("AbstractReverseGeoCodeProvider");
     // CoordinateProjection closes the table of uncreatable types.
     uncreatable<CoordinateProjection>("CoordinateProjection");

@@ -1,6 +1,6 @@
 // The overlay classes as the QML type table registers them: QML reads the sorted overlay
 // list, an overlay's kind, state and items and a drinking-water place's fields, uses the
-// enumerations, and cannot create the classes.
+// enumerations and the cluster markers, and cannot create the classes.
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -13,7 +13,10 @@
 #include "ui/uiresources.h"
 #include "waypoints/abstractoverlaylist.h"
 #include "waypoints/bookmarkoverlay.h"
+#include "waypoints/overlaycluster.h"
+#include "waypoints/overlayclusterlist.h"
 #include "waypoints/sortedabstractoverlaylist.h"
+#include "waypoints/trackwaypoint.h"
 #include "waypoints/watersupplyatoverlay.h"
 #include "waypoints/watersupplyatwaypoint.h"
 
@@ -42,6 +45,20 @@ QtObject {
         return [place.waterSourceId, place.rating, place.waterSourceType, place.icon].join("|")
     }
     function filter(pattern) { overlays.searchPattern = pattern }
+}
+)";
+
+const char *const CLUSTER_READER = R"(import QtQml 2.15
+import QtPositioning 5.15
+import vordanthis.ui 1.0
+QtObject {
+    property OverlayClusterList clusters
+    function describe(row) {
+        var cluster = clusters.get(row)
+        var box = cluster.getBoundingBox()
+        return [cluster.childCount, cluster.position.latitude, cluster.selfPtr === cluster,
+                box.boundingGeoRectangle().topLeft.latitude].join("|")
+    }
 }
 )";
 
@@ -96,10 +113,31 @@ private slots:
         QCOMPARE(result.toString(), QString("Bookmarks"));
     }
 
+    void qmlReadsClusters()
+    {
+        TrackWaypoint north(QGeoCoordinate(47.5, 11.0));
+        TrackWaypoint south(QGeoCoordinate(47.25, 11.5));
+        OverlayClusterList list;
+        auto *cluster = new OverlayCluster(QGeoCoordinate(47.25, 11.5));
+        cluster->setItems({&south, &north});
+        list.append(cluster);
+
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(CLUSTER_READER, QUrl());
+        std::unique_ptr<QObject> reader(component.create());
+        QVERIFY2(reader, qPrintable(component.errorString()));
+        reader->setProperty("clusters", QVariant::fromValue(&list));
+        QVariant result;
+        QMetaObject::invokeMethod(reader.get(), "describe", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, 0));
+        QCOMPARE(result.toString(), QString("2|47.25|true|47.5"));
+    }
+
     void notCreatableFromQml_data()
     {
         QTest::addColumn<QString>("type");
-        for (const char *type : {"AbstractOverlay", "AbstractOverlayList", "SortedAbstractOverlayList", "BookmarkOverlay"})
+        for (const char *type : {"AbstractOverlay", "AbstractOverlayList", "SortedAbstractOverlayList", "BookmarkOverlay",
+                                 "OverlayCluster", "OverlayClusterList"})
             QTest::newRow(type) << type;
     }
 

@@ -1,0 +1,3 @@
+#include "waypoints/gmabstractpointquadtreeitem.h"
+
+GMAbstractPointQuadTreeItem::~GMAbstractPointQuadTreeItem() = default;
