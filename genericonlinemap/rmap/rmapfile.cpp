@@ -43,6 +43,9 @@ const int TILE_MARGIN = 5;
 // Allowance for the curvature of projected tile edges when a source tile's footprint is
 // tested before its image is read.
 const double FOOTPRINT_TOLERANCE = 1.0;
+// The largest source tile decoded (64 MB as ARGB32); real maps use tiles of a few hundred
+// pixels.
+const qint64 MAX_TILE_PIXELS = qint64(4096) * 4096;
 // A tile record starts with two skipped int32 before its JPEG data.
 const qint64 TILE_RECORD_HEAD_SIZE = 8;
 
@@ -558,8 +561,8 @@ const RMapLayer &RMapFile::findLayerForResolution(double resolution) const
 }
 
 // The source tile (fileRow, column) of the layer, or a null image when its offset lies
-// outside the file or its data is no JPEG image within the file's tile size (which bounds
-// the memory one tile can take).
+// outside the file or its data is no JPEG image within the file's tile size and
+// MAX_TILE_PIXELS (which bound the memory one tile can take).
 QImage RMapFile::readTileImage(const RMapLayer &layer, int fileRow, int column)
 {
     const qint64 index = qint64(fileRow) * layer.tilesX + column;
@@ -570,7 +573,8 @@ QImage RMapFile::readTileImage(const RMapLayer &layer, int fileRow, int column)
         QImageReader reader(&m_file, "JPG");
         reader.setDecideFormatFromContent(false);
         const QSize size = reader.size();
-        if (size.isValid() && !size.isEmpty() && size.width() <= m_tileWidth && size.height() <= m_tileHeight)
+        if (size.isValid() && !size.isEmpty() && size.width() <= m_tileWidth && size.height() <= m_tileHeight
+            && qint64(size.width()) * size.height() <= MAX_TILE_PIXELS)
             image = reader.read();
     }
     if (image.isNull())
