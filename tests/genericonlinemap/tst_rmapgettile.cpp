@@ -1,6 +1,9 @@
 #include <QtTest>
 
 #include <QLoggingCategory>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +95,72 @@ int misplacedPixels(const RMapFile &file, const QImage &image, int x, int y, int
         }
     }
     return misplaced;
+}
+
+struct DrawnMap
+{
+    int opaque = 0;
+    int reads = 0;
+};
+
+// Draws every tile of `zoom` over the map.
+DrawnMap drawMap(const QString &name, int zoom)
+{
+    RMapFile file;
+    DrawnMap drawn;
+    if (!file.open(rmap(name)))
+        return drawn;
+    const TileRange range = tilesOfMap(file, zoom);
+    for (int y = range.y0; y <= range.y1; ++y) {
+        for (int x = range.x0; x <= range.x1; ++x)
+            drawn.opaque += opaquePixels(file.getTile(x, y, zoom, 256, true));
+    }
+    drawn.reads = file.getTileReadCount();
+    return drawn;
+}
+
+// The bounding rectangle of the opaque pixels.
+QRect opaqueBounds(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 255)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// GDAL's warp of the map's source image onto web-Mercator tile (x, y, zoom) of 256 pixels,
+// as PNG with an alpha channel; null when it fails.
+QImage gdalWarpTile(const QString &sourceTif, const QString &folder, int x, int y, int zoom)
+{
+    const double world = 2 * 20037508.342789244;
+    const double size = world / (1 << zoom);
+    const double west = -world / 2 + x * size;
+    const double north = world / 2 - y * size;
+    const QString warped = folder + QStringLiteral("/warped.tif");
+    const QString png = folder + QStringLiteral("/warped.png");
+    QFile::remove(warped);
+    QFile::remove(png);
+    const auto run = [](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
+    };
+    const QStringList warp{QStringLiteral("-q"), QStringLiteral("-t_srs"), QStringLiteral("EPSG:3857"),
+                           QStringLiteral("-te"), QString::number(west, 'f', 6),
+                           QString::number(north - size, 'f', 6), QString::number(west + size, 'f', 6),
+                           QString::number(north, 'f', 6), QStringLiteral("-ts"), QStringLiteral("256"),
+                           QStringLiteral("256"), QStringLiteral("-r"), QStringLiteral("bilinear"),
+                           QStringLiteral("-dstalpha"), sourceTif, warped};
+    if (!run(QStringLiteral("gdalwarp"), warp)
+        || !run(QStringLiteral("gdal_translate"), {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("PNG"),
+                                                   warped, png}))
+        return QImage();
+    return QImage(png).convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -247,6 +316,82 @@ private slots:
         }
         // The earlier result is a copy, untouched by the later call.
         QCOMPARE(small.size(), QSize(256, 256));
+    }
+
+    // Tiles whose offsets lie outside the file, or point at no JPEG data, stay transparent;
+    // the two outside the file are never read.
+    void brokenTileOffsetsStayTransparent()
+    {
+        const DrawnMap good = drawMap(QStringLiteral("utm-north"), 14);
+        const DrawnMap broken = drawMap(QStringLiteral("bad-tile-offsets"), 14);
+        QVERIFY(good.opaque > 0);
+        QVERIFY(broken.opaque > 0);
+        QVERIFY(broken.opaque < good.opaque);
+        QVERIFY(broken.reads < good.reads);
+    }
+
+    // Side by side with GDAL's warp of the same source image: the same pixels covered (edges
+    // within 2 pixels) and the same colours (each source tile is warped affinely from its
+    // corners, GDAL warps every pixel exactly).
+    void gdalCrossCheck_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("corner");
+        QTest::newRow("zoom 13, north-west corner") << 13 << true;
+        QTest::newRow("zoom 14, north-west corner") << 14 << true;
+        QTest::newRow("zoom 14, centre") << 14 << false;
+        QTest::newRow("zoom 16, centre") << 16 << false;
+    }
+    void gdalCrossCheck()
+    {
+        QFETCH(int, zoom);
+        QFETCH(bool, corner);
+        if (QStandardPaths::findExecutable(QStringLiteral("gdalwarp")).isEmpty()) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("gdalwarp is missing: gdal-bin must be installed in CI");
+            QSKIP("gdalwarp (gdal-bin) is not installed");
+        }
+        RMapFile file;
+        QVERIFY(file.open(rmap(QStringLiteral("utm-north"))));
+        const QGeoCoordinate at = corner ? file.getBoundingBox().topLeft() : file.getBoundingBox().center();
+        const int x = MFMercatorProjection::longitudeToTileX(at.longitude(), zoom);
+        const int y = MFMercatorProjection::latitudeToTileY(at.latitude(), zoom);
+        const QImage ours = file.getTile(x, y, zoom, 256, true);
+        QTemporaryDir folder;
+        const QImage theirs = gdalWarpTile(RMAPS + QStringLiteral("/utm-north.tif"), folder.path(), x, y, zoom);
+        QVERIFY(!theirs.isNull());
+        QCOMPARE(theirs.size(), ours.size());
+
+        const QRect ourBounds = opaqueBounds(ours);
+        const QRect theirBounds = opaqueBounds(theirs);
+        QVERIFY(!ourBounds.isEmpty());
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+        QVERIFY2(near(ourBounds.left(), theirBounds.left()) && near(ourBounds.right(), theirBounds.right())
+                     && near(ourBounds.top(), theirBounds.top()) && near(ourBounds.bottom(), theirBounds.bottom()),
+                 qPrintable(QStringLiteral("ours %1,%2 %3x%4, GDAL %5,%6 %7x%8")
+                                .arg(ourBounds.x()).arg(ourBounds.y()).arg(ourBounds.width()).arg(ourBounds.height())
+                                .arg(theirBounds.x()).arg(theirBounds.y()).arg(theirBounds.width())
+                                .arg(theirBounds.height())));
+
+        double difference[3] = {0, 0, 0};
+        int compared = 0;
+        for (int py = 0; py < 256; ++py) {
+            for (int px = 0; px < 256; ++px) {
+                const QRgb a = ours.pixel(px, py);
+                const QRgb b = theirs.pixel(px, py);
+                if (qAlpha(a) != 255 || qAlpha(b) != 255)
+                    continue;
+                difference[0] += std::abs(qRed(a) - qRed(b));
+                difference[1] += std::abs(qGreen(a) - qGreen(b));
+                difference[2] += std::abs(qBlue(a) - qBlue(b));
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 0);
+        for (double channel : difference) {
+            const double mean = channel / compared;
+            QVERIFY2(mean <= 6.0, qPrintable(QStringLiteral("mean difference %1").arg(mean)));
+        }
     }
 
     // A Gauss-Krueger map seen from far away: the tiles of zooms 0 to 3 reach far outside the
