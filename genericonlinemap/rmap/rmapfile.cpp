@@ -682,7 +682,10 @@ QImage RMapFile::getTile(int x, int y, int zoom, int tileSize, bool smooth)
                 continue;
             const int imageWidth = image.width();
             const int imageHeight = image.height();
-            if (!placeTile(row, column, imageWidth, imageHeight, &corners) || !corners.bounds.intersects(canvasRect))
+            // Edge tiles are smaller than the footprint and are placed again.
+            const bool fullSize = imageWidth == m_tileWidth && imageHeight == m_tileHeight;
+            if ((!fullSize && !placeTile(row, column, imageWidth, imageHeight, &corners))
+                || !corners.bounds.intersects(canvasRect))
                 continue;
 
             const QPointF top = corners.topRight - corners.topLeft;
