@@ -21,11 +21,6 @@ QString RMapProviderThread::failureText()
     return QStringLiteral("Error while loading rmap tile.");
 }
 
-QString RMapProviderThread::openErrorText(const QString &path)
-{
-    return QStringLiteral("Error opening file '%1'.").arg(path);
-}
-
 void RMapProviderThread::run()
 {
     serveRequests();

@@ -26,8 +26,6 @@ public:
 
     /// "Error while loading rmap tile."
     static QString failureText();
-    /// "Error opening file '<path>'."
-    static QString openErrorText(const QString &path);
 
 protected:
     void run() override;
