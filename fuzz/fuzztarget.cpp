@@ -2,7 +2,7 @@
 // rmapfuzzentries.h, chosen at build time by VORDANTHIS_FUZZ_ENTRY (fuzz_httprequest: raw request
 // streams through the request parser; fuzz_multipartform: a Content-Type line and a body through
 // the multipart reader; fuzz_mapfile: arbitrary bytes as a Mapsforge map file; fuzz_rmapfile:
-// RMap files through the RMap reader).
+// RMap files through the RMap reader; fuzz_rmaptile: RMap files through the reader's tile drawing).
 #include <cstdio>
 #include <cstdlib>
 

@@ -3,7 +3,9 @@
 #include <QTemporaryFile>
 
 #include <cmath>
+#include <memory>
 
+#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/rmap/rmapfile.h"
 
 namespace {
@@ -15,20 +17,63 @@ bool check(bool condition, const QString &reason, QString *failure)
     return condition;
 }
 
+// Writes the input to a temporary file that lives as long as the returned object.
+std::unique_ptr<QTemporaryFile> writeInput(const uint8_t *data, size_t size, QString *failure)
+{
+    auto file = std::make_unique<QTemporaryFile>();
+    if (!file->open() || file->write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size)) {
+        *failure = QStringLiteral("cannot write the temporary file");
+        return nullptr;
+    }
+    file->close();
+    return file;
+}
+
 } // namespace
+
+bool fuzzRMapGetTile(const uint8_t *data, size_t size, QString *failure)
+{
+    const auto file = writeInput(data, size, failure);
+    if (!file)
+        return false;
+    RMapFile reader;
+    if (!reader.open(file->fileName()))
+        return true;
+
+    qint64 tiles = 0;
+    for (const RMapLayer &layer : reader.getLayers())
+        tiles += layer.tileOffsets.size();
+    // Small tiles keep the inputs fast; the drawing does not depend on the size.
+    const int tileSize = 64;
+    const QGeoCoordinate centre = reader.getBoundingBox().center();
+    const int defaultZoom = reader.getDefaultZoom();
+    qint64 draws = 0;
+    for (const int zoom : {0, 2, defaultZoom, defaultZoom + 3, 22}) {
+        if (zoom < 0 || zoom > 22)
+            continue;
+        const QImage image = reader.getTile(MFMercatorProjection::longitudeToTileX(centre.longitude(), zoom),
+                                            MFMercatorProjection::latitudeToTileY(centre.latitude(), zoom), zoom,
+                                            tileSize, zoom % 2 == 0);
+        ++draws;
+        if (!check(image.size() == QSize(tileSize, tileSize) && image.format() == QImage::Format_ARGB32,
+                   QStringLiteral("the zoom %1 tile is no %2-pixel image").arg(zoom).arg(tileSize), failure)
+            || !check(reader.getTileReadCount() <= draws * tiles,
+                      QStringLiteral("%1 source tiles read of %2").arg(reader.getTileReadCount()).arg(tiles), failure)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool fuzzRMapFileOpen(const uint8_t *data, size_t size, QString *failure)
 {
-    QTemporaryFile file;
-    if (!file.open() || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size)) {
-        *failure = QStringLiteral("cannot write the temporary file");
+    const auto file = writeInput(data, size, failure);
+    if (!file)
         return false;
-    }
-    file.close();
 
     RMapFile reader;
     QString errorMessage;
-    if (!reader.open(file.fileName(), &errorMessage))
+    if (!reader.open(file->fileName(), &errorMessage))
         return true;
 
     const QVector<RMapLayer> &layers = reader.getLayers();

@@ -351,6 +351,11 @@ void AbstractTileProviderThread::answer(const ProviderTileRequest &request, Answ
         emit signal_error(request, message);
 }
 
+QString AbstractTileProviderThread::openErrorText(const QString &path)
+{
+    return QStringLiteral("Error opening file '%1'.").arg(path);
+}
+
 void AbstractTileProviderThread::reportOpenError(const QString &path, const QString &message)
 {
     qCDebug(lcTilePlugin).noquote() << "Error opening file " + path;

@@ -80,6 +80,10 @@ public:
     /// the style changed; starts or wakes the thread.
     virtual void setStyle(const TileStyleSnapshot &style, int tileVersion, const QList<GeoTileSpec> &cachedTiles);
 
+    /// "Error opening file '<path>'.": what the file providers report when a map's file
+    /// does not open.
+    static QString openErrorText(const QString &path);
+
     /// The stored tile version (-1 until the first operation).
     int tileVersion() const;
     /// Requests waiting in the queue (not the one in production).

@@ -12,6 +12,7 @@
 #include "genericonlinemap/maprequestqueue.h"
 #include "genericonlinemap/qgeomapreplygenericonlinemap.h"
 #include "genericonlinemap/sharednetworkaccessmanager.h"
+#include "genericonlinemap/rmap/rmapproviderthread.h"
 #include "genericonlinemap/sqlite/sqliteproviderthread.h"
 #include "genericonlinemap/tilepluginlogging.h"
 #include "genericonlinemap/tileurltemplate.h"
@@ -25,6 +26,7 @@ QHash<int, TileProviderClass> builtInProviderClasses()
     return {
         {TileMapSnapshot::MT_Sqlite_MBTiles, TileProviderClass::of<SQLiteProviderThread>()},
         {TileMapSnapshot::MT_Sqlite_Locus, TileProviderClass::of<SQLiteProviderThread>()},
+        {TileMapSnapshot::MT_RMap, TileProviderClass::of<RMapProviderThread>()},
     };
 }
 

@@ -3,6 +3,10 @@
 #include <QDataStream>
 #include <QFileInfo>
 #include <QGeoCoordinate>
+#include <QImageReader>
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +37,18 @@ const int DEFAULT_ZOOM_TILE_SIZE = 256;
 const int MIN_ZOOM = 0;
 const int MAX_ZOOM = 22;
 
+// Source tiles read beyond the ones that cover the requested tile's projected box, on every
+// side: the box of a tile far from the map's central meridian is skewed against the grid.
+const int TILE_MARGIN = 5;
+// Allowance for the curvature of projected tile edges when a source tile's footprint is
+// tested before its image is read.
+const double FOOTPRINT_TOLERANCE = 1.0;
+// The largest source tile decoded (64 MB as ARGB32); real maps use tiles of a few hundred
+// pixels.
+const qint64 MAX_TILE_PIXELS = qint64(4096) * 4096;
+// A tile record starts with two skipped int32 before its JPEG data.
+const qint64 TILE_RECORD_HEAD_SIZE = 8;
+
 const char FALLBACK_DEFINITION[] = " +proj=longlat +datum=WGS84 +units=m +no_defs";
 
 // The value of a keyed line: the text between its first "=" and the next one (or the end).
@@ -44,6 +60,57 @@ QString valueOf(const QString &line)
 bool isOnTheGlobe(double longitude, double latitude)
 {
     return QGeoCoordinate(latitude, longitude).isValid();
+}
+
+// A tile index from a floating-point value that may be huge, infinite or NaN (NaN: low).
+int clampedIndex(double value, int low, int high)
+{
+    if (!(value >= low))
+        return low;
+    if (value >= high)
+        return high;
+    return int(value);
+}
+
+// The corners of one source tile as pixels of the requested tile, named after their place
+// on the screen.
+struct ScreenCorners
+{
+    QPointF topLeft;
+    QPointF topRight;
+    QPointF bottomRight;
+    QPointF bottomLeft;
+    QRectF bounds;
+};
+
+// Of two corners on the same side, the upper one; on equal y the second one.
+void splitUpperLower(const QPointF &first, const QPointF &second, QPointF *upper, QPointF *lower)
+{
+    if (first.y() < second.y()) {
+        *upper = first;
+        *lower = second;
+    } else {
+        *upper = second;
+        *lower = first;
+    }
+}
+
+ScreenCorners sortCorners(QPointF points[4])
+{
+    std::stable_sort(points, points + 4, [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
+    ScreenCorners corners;
+    splitUpperLower(points[0], points[1], &corners.topLeft, &corners.bottomLeft);
+    splitUpperLower(points[2], points[3], &corners.topRight, &corners.bottomRight);
+    double left = points[0].x();
+    double right = points[3].x();
+    double top = points[0].y();
+    double bottom = top;
+    for (int index = 1; index < 4; ++index) {
+        top = std::min(top, points[index].y());
+        bottom = std::max(bottom, points[index].y());
+    }
+    corners.bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
+    return corners;
 }
 
 } // namespace
@@ -73,6 +140,7 @@ bool RMapFile::open(const QString &path, QString *errorMessage)
 {
     if (m_file.isOpen())
         m_file.close();
+    m_tileReadCount = 0;
     m_layers.clear();
     m_referencePoints.clear();
     m_projectedPoints = false;
@@ -490,4 +558,154 @@ const RMapLayer &RMapFile::findLayerForResolution(double resolution) const
         }
     }
     return m_layers.at(best);
+}
+
+// The source tile (fileRow, column) of the layer, or a null image when its offset lies
+// outside the file or its data is no JPEG image within the file's tile size and
+// MAX_TILE_PIXELS (which bound the memory one tile can take).
+QImage RMapFile::readTileImage(const RMapLayer &layer, int fileRow, int column)
+{
+    const qint64 index = qint64(fileRow) * layer.tilesX + column;
+    const qint64 offset = index >= 0 && index < layer.tileOffsets.size() ? layer.tileOffsets.at(int(index)) : -1;
+    QImage image;
+    if (offset >= 0 && offset <= m_file.size() - TILE_RECORD_HEAD_SIZE && m_file.seek(offset + TILE_RECORD_HEAD_SIZE)) {
+        ++m_tileReadCount;
+        QImageReader reader(&m_file, "JPG");
+        reader.setDecideFormatFromContent(false);
+        const QSize size = reader.size();
+        if (size.isValid() && !size.isEmpty() && size.width() <= m_tileWidth && size.height() <= m_tileHeight
+            && qint64(size.width()) * size.height() <= MAX_TILE_PIXELS)
+            image = reader.read();
+    }
+    if (image.isNull())
+        qCDebug(lcRasterMaps).noquote() << "Image is null";
+    return image;
+}
+
+QImage RMapFile::getTile(int x, int y, int zoom, int tileSize, bool smooth)
+{
+    if (tileSize <= 0)
+        return QImage();
+    if (m_canvas.isNull() || m_canvas.width() != tileSize || m_canvas.height() != tileSize)
+        m_canvas = QImage(tileSize, tileSize, QImage::Format_ARGB32);
+    if (m_canvas.isNull())
+        return QImage();
+    m_canvas.fill(Qt::transparent);
+
+    const MFTile tile(x, y, zoom, tileSize);
+    const MFBoundingBox box = tile.getBoundingBox();
+    const QGeoRectangle tileBox(QGeoCoordinate(box.maxLatitude, box.minLongitude),
+                                QGeoCoordinate(box.minLatitude, box.maxLongitude));
+    if (m_layers.isEmpty() || !m_mapProjection || !m_boundingBox.intersects(tileBox))
+        return m_canvas.copy();
+
+    // The layer and its range of source tiles. A requested tile that does not project is
+    // so large that the coarsest layer shows the whole map on it.
+    const RMapLayer *layer = &m_layers.last();
+    int col0 = 0;
+    int col1 = layer->tilesX;
+    int row0 = 0;
+    int row1 = layer->tilesY;
+    ProjectedBox projected;
+    if (projectBoundingBox(box, &projected)) {
+        layer = &findLayerForResolution((projected.maxX - projected.minX) / tileSize);
+        const double stepX = double(m_tileWidth) * layer->resolutionX;
+        const double stepY = double(m_tileHeight) * layer->resolutionY;
+        col0 = clampedIndex(std::floor((projected.minX - m_originX) / stepX) - TILE_MARGIN, 0, layer->tilesX);
+        col1 = clampedIndex(std::ceil((projected.maxX - m_originX) / stepX) + TILE_MARGIN, 0, layer->tilesX);
+        row0 = clampedIndex(std::floor((projected.nearY - m_originY) / stepY) - TILE_MARGIN, 0, layer->tilesY);
+        row1 = clampedIndex(std::ceil((projected.farY - m_originY) / stepY) + TILE_MARGIN, 0, layer->tilesY);
+    } else {
+        qCDebug(lcRasterMaps).noquote()
+            << QStringLiteral("RMap tile %1/%2/%3 does not project; drawing the coarsest layer").arg(zoom).arg(x).arg(y);
+    }
+
+    // Rows count from the raster origin. Below an origin at the bottom, the bottom row holds
+    // what is left of the height after the full rows (a whole tile when nothing is left),
+    // and the rows above it stack edge to edge.
+    const qint64 layerHeight = std::abs(qint64(layer->height));
+    qint64 rem = layerHeight % m_tileHeight;
+    if (rem == 0)
+        rem = m_tileHeight;
+    const double resolutionX = layer->resolutionX;
+    const double resolutionY = layer->resolutionY;
+    const qint64 mapSize = MFMercatorProjection::getMapSize(zoom, tileSize);
+    const MFPoint origin = tile.getOrigin();
+
+    // Map units to pixels of the requested tile; false when the point does not transform.
+    const auto toPixel = [&](double mapX, double mapY, QPointF *pixel) {
+        double longitude = mapX;
+        double latitude = mapY;
+        if (!m_mapProjection->inverse(longitude, latitude) || !std::isfinite(longitude) || !std::isfinite(latitude))
+            return false;
+        const double px = MFMercatorProjection::longitudeToPixelX(longitude, mapSize) - origin.x;
+        const double py = MFMercatorProjection::latitudeToPixelY(latitude, mapSize) - origin.y;
+        if (!std::isfinite(px) || !std::isfinite(py))
+            return false;
+        *pixel = QPointF(px, py);
+        return true;
+    };
+    // The screen corners of an image of width × height pixels at source tile (row, column).
+    const auto placeTile = [&](int row, int column, int width, int height, ScreenCorners *corners) {
+        const double left = m_originX + double(column) * m_tileWidth * resolutionX;
+        const double right = m_originX + (double(column) * m_tileWidth + width) * resolutionX;
+        double nearRows = 0.0;
+        if (m_originAtTop)
+            nearRows = double(row) * m_tileHeight;
+        else if (row > 0)
+            nearRows = double(row - 1) * m_tileHeight + double(rem);
+        const double nearY = m_originY + nearRows * resolutionY;
+        const double farY = m_originY + (nearRows + height) * resolutionY;
+        QPointF points[4];
+        if (!toPixel(left, nearY, &points[0]) || !toPixel(right, nearY, &points[1])
+            || !toPixel(right, farY, &points[2]) || !toPixel(left, farY, &points[3]))
+            return false;
+        *corners = sortCorners(points);
+        return true;
+    };
+
+    const QRectF canvasRect(0, 0, tileSize, tileSize);
+    const QRectF footprintRect = canvasRect.adjusted(-FOOTPRINT_TOLERANCE, -FOOTPRINT_TOLERANCE,
+                                                     FOOTPRINT_TOLERANCE, FOOTPRINT_TOLERANCE);
+    QPainter painter(&m_canvas);
+    for (int row = row0; row < row1; ++row) {
+        const int fileRow = m_originAtTop ? row : layer->tilesY - 1 - row;
+        for (int column = col0; column < col1; ++column) {
+            // A full-size tile at this place holds any smaller edge tile: when it misses the
+            // requested tile, so does the image, which is then not read.
+            ScreenCorners corners;
+            if (!placeTile(row, column, m_tileWidth, m_tileHeight, &corners)
+                || !corners.bounds.intersects(footprintRect))
+                continue;
+            const QImage image = readTileImage(*layer, fileRow, column);
+            if (image.isNull())
+                continue;
+            const int imageWidth = image.width();
+            const int imageHeight = image.height();
+            // Edge tiles are smaller than the footprint and are placed again.
+            const bool fullSize = imageWidth == m_tileWidth && imageHeight == m_tileHeight;
+            if ((!fullSize && !placeTile(row, column, imageWidth, imageHeight, &corners))
+                || !corners.bounds.intersects(canvasRect))
+                continue;
+
+            const QPointF top = corners.topRight - corners.topLeft;
+            const QPointF left = corners.bottomLeft - corners.topLeft;
+            const double width = std::ceil(std::hypot(top.x(), top.y()));
+            const double height = std::ceil(std::hypot(left.x(), left.y()));
+            const double dx = corners.topLeft.x() - corners.topRight.x();
+            const double dy = corners.topLeft.y() - corners.topRight.y();
+            const double angle = dx == 0.0 ? (dy == 0.0 ? 0.0 : (dy > 0 ? 90.0 : -90.0))
+                                           : std::atan(dy / dx) * 180.0 / M_PI;
+            painter.save();
+            if (smooth)
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.translate(corners.topLeft);
+            painter.scale(width / imageWidth, height / imageHeight);
+            painter.rotate(angle);
+            painter.drawImage(QPointF(0, 0), image);
+            painter.restore();
+        }
+    }
+    painter.end();
+    return m_canvas.copy();
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QGeoRectangle>
+#include <QImage>
 #include <QString>
 #include <QVector>
 
@@ -75,6 +76,23 @@ public:
     /// a layer; before it, the result is an empty layer that belongs to no reader.
     const RMapLayer &findLayerForResolution(double resolution) const;
 
+    /// Draws the web-Mercator tile (x, y) of `zoom` as a tileSize × tileSize ARGB32 image,
+    /// transparent where the map has no image; null only for a tile size of 0 or less.
+    /// The layer whose resolution fits the tile is chosen; each of its JPEG tiles that
+    /// touches the requested tile is read, decoded and warped onto it through the affine
+    /// transform its four projected corners give (scaled smoothly when `smooth` is set). A
+    /// tile outside the map's box is answered without reading the file. Corners that do
+    /// not transform are never drawn from: when the requested tile itself does not project
+    /// (it reaches outside the projection's domain), the coarsest layer is drawn whole,
+    /// tile by tile, leaving out source tiles with a corner that fails. A source tile that
+    /// cannot be read or decoded (its offset outside the file, broken JPEG data, an image
+    /// larger than the file's tile size) stays transparent.
+    /// Requires a successful open(); not reentrant (the canvas and the file position belong
+    /// to the reader).
+    QImage getTile(int x, int y, int zoom, int tileSize, bool smooth);
+    /// Source tiles read from the file by getTile() since open() (a hook for the tests).
+    int getTileReadCount() const { return m_tileReadCount; }
+
     const QVector<RMapLayer> &getLayers() const { return m_layers; }
     qint32 getWidth() const { return m_width; }
     qint32 getHeight() const { return m_height; }
@@ -110,6 +128,7 @@ private:
     bool calibrate();
     void chooseDefaultZoom();
     bool fail();
+    QImage readTileImage(const RMapLayer &layer, int fileRow, int column);
 
     QFile m_file;
     QGeoRectangle m_boundingBox;
@@ -135,4 +154,7 @@ private:
     bool m_projectedPoints = false;
     QString m_projectionDefinition;
     std::unique_ptr<ProjectionTransform> m_mapProjection;
+    /// Reused by getTile() while the tile size stays.
+    QImage m_canvas;
+    int m_tileReadCount = 0;
 };

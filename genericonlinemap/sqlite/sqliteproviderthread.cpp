@@ -55,11 +55,6 @@ QString SQLiteProviderThread::failureText()
     return QStringLiteral("Error while loading SQLite tile.");
 }
 
-QString SQLiteProviderThread::openErrorText(const QString &path)
-{
-    return QStringLiteral("Error opening file '%1'.").arg(path);
-}
-
 void SQLiteProviderThread::run()
 {
     serveRequests();

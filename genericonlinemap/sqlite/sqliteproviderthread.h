@@ -32,8 +32,6 @@ public:
 
     /// "Error while loading SQLite tile."
     static QString failureText();
-    /// "Error opening file '<path>'."
-    static QString openErrorText(const QString &path);
 
 protected:
     void run() override;

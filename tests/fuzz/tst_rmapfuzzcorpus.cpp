@@ -4,8 +4,8 @@
 
 #include "rmapfuzzentries.h"
 
-// Runs every RMap test map (the seeds of fuzz_rmapfile), whole and cut at a few places, through
-// the fuzz entry point, so that the invariants the fuzzer checks hold in every build.
+// Runs every RMap test map (the seeds of fuzz_rmapfile and fuzz_rmaptile), whole and cut at a few
+// places, through the fuzz entry points, so that the invariants the fuzzer checks hold in every build.
 class TestRMapFuzzCorpus : public QObject
 {
     Q_OBJECT
@@ -36,9 +36,12 @@ private slots:
         for (const int length : {input.size(), input.size() - 1, input.size() / 2, 200, 71, 70}) {
             if (length < 0 || length > input.size())
                 continue;
+            const auto bytes = reinterpret_cast<const uint8_t *>(input.constData());
             QString failure;
-            QVERIFY2(fuzzRMapFileOpen(reinterpret_cast<const uint8_t *>(input.constData()), size_t(length), &failure),
+            QVERIFY2(fuzzRMapFileOpen(bytes, size_t(length), &failure),
                      qPrintable(QStringLiteral("%1 bytes: %2").arg(length).arg(failure)));
+            QVERIFY2(fuzzRMapGetTile(bytes, size_t(length), &failure),
+                     qPrintable(QStringLiteral("%1 bytes, tiles: %2").arg(length).arg(failure)));
         }
     }
 };

@@ -134,27 +134,31 @@ def map_data(lines, separator=b"\r\n"):
 
 
 def write_rmap(layers, text, sub_format=(10, 7, 0), layer_count=None, tile_grid=None,
-               map_data_length=None, magic=MAGIC, truncate=None, layer_offset=None, map_data_offset=None):
+               map_data_length=None, magic=MAGIC, truncate=None, layer_offset=None, map_data_offset=None,
+               tile_offsets=None):
     """The bytes of an RMap file. The keyword arguments break one thing each: a wrong magic,
     another sub-format, a layer count or a tile grid of layer 0 that is not what follows, a
-    map-data length, a layer or map-data offset, or the file cut after `truncate` bytes."""
+    map-data length, a layer or map-data offset, the offsets of tiles of layer 0 ({index:
+    offset}), or the file cut after `truncate` bytes."""
     levels = layers.levels
     count = len(levels) if layer_count is None else layer_count
     body = bytearray()
     base = HEADER_SIZE + 8 * len(levels)
-    tile_offsets = []
+    all_offsets = []
     for w, h, tiles_x, tiles_y, images in levels:
         offsets = []
         for image in images:
             offsets.append(base + len(body))
             body += struct.pack("<ii", 0, len(image)) + image
-        tile_offsets.append(offsets)
+        all_offsets.append(offsets)
+    for index, offset in (tile_offsets or {}).items():
+        all_offsets[0][index] = offset
     record_offsets = []
     for index, (w, h, tiles_x, tiles_y, images) in enumerate(levels):
         record_offsets.append(base + len(body))
         grid = (tiles_x, tiles_y) if tile_grid is None or index != 0 else tile_grid
         body += struct.pack("<iiii", w, h, *grid)
-        body += b"".join(struct.pack("<q", o) for o in tile_offsets[index])
+        body += b"".join(struct.pack("<q", o) for o in all_offsets[index])
     block_offset = base + len(body)
     length = len(text) if map_data_length is None else map_data_length
     body += struct.pack("<ii", 1, length) + text
@@ -300,6 +304,9 @@ def variants(maps):
         "opens: a datum the reader does not know (one debug line)")
     nadgrids = [l if not l.startswith("Projection=") else
                 "Projection=3,Transverse Mercator,9 +nadgrids=x,0,0.9996,500000,0" for l in geo.lines()]
+    add("bad-tile-offsets.rmap",
+        write_rmap(utm.layers, map_data(utm.lines()), tile_offsets={0: 2 ** 40, 1: -8, 2: 3}),
+        "opens: three tiles of layer 0 at offsets beyond the file, negative and inside the header")
     add("pasted-nadgrids.rmap", write_rmap(geo.layers, map_data(nadgrids)),
         "opens as Mercator: a Transverse Mercator field that is no number")
     flag = [l if not l.startswith("Projection=") else

@@ -1,0 +1,65 @@
+#include "genericonlinemap/rmap/rmapproviderthread.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include "genericonlinemap/rmap/rmapfile.h"
+#include "genericonlinemap/tilepluginlogging.h"
+
+RMapProviderThread::RMapProviderThread(MapPluginGlobalSettings *settings, QObject *parent)
+    : AbstractTileProviderThread(settings, parent)
+{
+}
+
+RMapProviderThread::~RMapProviderThread()
+{
+    stopThread();
+}
+
+QString RMapProviderThread::failureText()
+{
+    return QStringLiteral("Error while loading rmap tile.");
+}
+
+void RMapProviderThread::run()
+{
+    serveRequests();
+}
+
+bool RMapProviderThread::hasSource() const
+{
+    return m_file != nullptr;
+}
+
+void RMapProviderThread::releaseSource()
+{
+    m_file.reset();
+}
+
+void RMapProviderThread::openSource(const TileProviderPass &pass)
+{
+    const QString path = pass.map.fullMapFilePath;
+    auto file = std::make_unique<RMapFile>();
+    if (file->open(path)) {
+        m_file = std::move(file);
+        return;
+    }
+    m_file.reset();
+    reportOpenError(path, openErrorText(path));
+}
+
+bool RMapProviderThread::produceTile(const TileProviderPass &pass, QByteArray &data)
+{
+    const GeoTileSpec &spec = pass.request.spec;
+    const QImage image = m_file->getTile(spec.x(), spec.y(), spec.zoom(), pass.settings.mapsforgeTileSize,
+                                         pass.settings.highQualityRasterRendering);
+    if (image.isNull())
+        return false;
+    data.clear();
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        qCWarning(lcTilePlugin) << "Error compressing rmap tile";
+        data.clear();
+    }
+    return true;
+}

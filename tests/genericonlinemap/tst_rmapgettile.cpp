@@ -1,0 +1,419 @@
+#include <QtTest>
+
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
+#include "genericonlinemap/mapsforge/mfpoint.h"
+#include "genericonlinemap/mapsforge/mftile.h"
+#include "genericonlinemap/rmap/rmapfile.h"
+#include "settings/units/projectiontransform.h"
+
+namespace {
+
+const QString RMAPS = QStringLiteral(VORDANTHIS_TEST_RMAPS);
+
+QString rmap(const QString &name)
+{
+    return RMAPS + QLatin1Char('/') + name + QStringLiteral(".rmap");
+}
+
+struct TileRange
+{
+    int x0;
+    int x1;
+    int y0;
+    int y1;
+};
+
+// The web-Mercator tiles of `zoom` that the map's box touches.
+TileRange tilesOfMap(const RMapFile &file, int zoom)
+{
+    const QGeoRectangle box = file.getBoundingBox();
+    return {MFMercatorProjection::longitudeToTileX(box.topLeft().longitude(), zoom),
+            MFMercatorProjection::longitudeToTileX(box.bottomRight().longitude(), zoom),
+            MFMercatorProjection::latitudeToTileY(box.topLeft().latitude(), zoom),
+            MFMercatorProjection::latitudeToTileY(box.bottomRight().latitude(), zoom)};
+}
+
+int opaquePixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) == 255 ? 1 : 0;
+    }
+    return count;
+}
+
+// Changes of colour from pixel to pixel along the middle row.
+int colourChangesAlongRow(const QImage &image)
+{
+    const int y = image.height() / 2;
+    int changes = 0;
+    for (int x = 1; x < image.width(); ++x)
+        changes += image.pixel(x, y) != image.pixel(x - 1, y) ? 1 : 0;
+    return changes;
+}
+
+// Pixels of a drawn tile whose coverage contradicts the map's raster extent: a pixel whose
+// centre lies more than `margin` pixels inside the extent must be opaque, one more than
+// `margin` pixels outside it transparent.
+int misplacedPixels(const RMapFile &file, const QImage &image, int x, int y, int zoom, double margin)
+{
+    const int tileSize = image.width();
+    const MFTile tile(x, y, zoom, tileSize);
+    const qint64 mapSize = MFMercatorProjection::getMapSize(zoom, tileSize);
+    const MFPoint origin = tile.getOrigin();
+    const double left = std::min(file.getOriginX(), file.getEndX());
+    const double right = std::max(file.getOriginX(), file.getEndX());
+    const double bottom = std::min(file.getOriginY(), file.getEndY());
+    const double top = std::max(file.getOriginY(), file.getEndY());
+    int misplaced = 0;
+    for (int py = 0; py < tileSize; ++py) {
+        for (int px = 0; px < tileSize; ++px) {
+            double mapX = MFMercatorProjection::pixelXToLongitude(origin.x + px + 0.5, mapSize);
+            double mapY = MFMercatorProjection::pixelYToLatitude(origin.y + py + 0.5, mapSize);
+            // The size of this pixel in map units, along x.
+            double nextX = MFMercatorProjection::pixelXToLongitude(origin.x + px + 1.5, mapSize);
+            double nextY = mapY;
+            if (!file.getMapProjection()->forward(mapX, mapY) || !file.getMapProjection()->forward(nextX, nextY))
+                continue;
+            const double slack = margin * std::abs(nextX - mapX);
+            const bool inside = mapX > left + slack && mapX < right - slack && mapY > bottom + slack
+                && mapY < top - slack;
+            const bool outside = mapX < left - slack || mapX > right + slack || mapY < bottom - slack
+                || mapY > top + slack;
+            const int alpha = qAlpha(image.pixel(px, py));
+            if ((inside && alpha != 255) || (outside && alpha != 0))
+                ++misplaced;
+        }
+    }
+    return misplaced;
+}
+
+struct DrawnMap
+{
+    int opaque = 0;
+    int reads = 0;
+};
+
+// Draws every tile of `zoom` over the map.
+DrawnMap drawMap(const QString &name, int zoom)
+{
+    RMapFile file;
+    DrawnMap drawn;
+    if (!file.open(rmap(name)))
+        return drawn;
+    const TileRange range = tilesOfMap(file, zoom);
+    for (int y = range.y0; y <= range.y1; ++y) {
+        for (int x = range.x0; x <= range.x1; ++x)
+            drawn.opaque += opaquePixels(file.getTile(x, y, zoom, 256, true));
+    }
+    drawn.reads = file.getTileReadCount();
+    return drawn;
+}
+
+// The bounding rectangle of the opaque pixels.
+QRect opaqueBounds(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 255)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// GDAL's warp of the map's source image onto web-Mercator tile (x, y, zoom) of 256 pixels,
+// as PNG with an alpha channel; null when it fails.
+QImage gdalWarpTile(const QString &sourceTif, const QString &folder, int x, int y, int zoom)
+{
+    const double world = 2 * 20037508.342789244;
+    const double size = world / (1 << zoom);
+    const double west = -world / 2 + x * size;
+    const double north = world / 2 - y * size;
+    const QString warped = folder + QStringLiteral("/warped.tif");
+    const QString png = folder + QStringLiteral("/warped.png");
+    QFile::remove(warped);
+    QFile::remove(png);
+    const auto run = [](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
+    };
+    const QStringList warp{QStringLiteral("-q"), QStringLiteral("-t_srs"), QStringLiteral("EPSG:3857"),
+                           QStringLiteral("-te"), QString::number(west, 'f', 6),
+                           QString::number(north - size, 'f', 6), QString::number(west + size, 'f', 6),
+                           QString::number(north, 'f', 6), QStringLiteral("-ts"), QStringLiteral("256"),
+                           QStringLiteral("256"), QStringLiteral("-r"), QStringLiteral("bilinear"),
+                           QStringLiteral("-dstalpha"), sourceTif, warped};
+    if (!run(QStringLiteral("gdalwarp"), warp)
+        || !run(QStringLiteral("gdal_translate"), {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("PNG"),
+                                                   warped, png}))
+        return QImage();
+    return QImage(png).convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+// RMapFile::getTile on the maps of tests/data/rmap/make_rmap.py: where the map lands on the
+// web-Mercator tiles, which layer and how many source tiles a tile takes, filtering, tile
+// sizes, and tiles that do not project.
+class TestRMapGetTile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("vordanthis.*.debug=false")); }
+
+    void tileOutsideTheMapIsTransparentWithoutReading()
+    {
+        RMapFile file;
+        QVERIFY(file.open(rmap(QStringLiteral("utm-north"))));
+        const QImage image = file.getTile(3, 3, 4, 256, true);
+        QCOMPARE(image.size(), QSize(256, 256));
+        QCOMPARE(image.format(), QImage::Format_ARGB32);
+        QCOMPARE(opaquePixels(image), 0);
+        QCOMPARE(image.pixel(0, 0), 0u);
+        QCOMPARE(file.getTileReadCount(), 0);
+    }
+
+    void nonPositiveTileSizeGivesNullImage()
+    {
+        RMapFile file;
+        QVERIFY(file.open(rmap(QStringLiteral("utm-north"))));
+        QVERIFY(file.getTile(0, 0, 0, 0, true).isNull());
+        QVERIFY(file.getTile(0, 0, 0, -256, true).isNull());
+    }
+
+    // Every tile over the map shows it exactly over the map's extent: rows stacked edge to
+    // edge (also when a layer height is a whole number of tiles), edge tiles clipped, no gap
+    // and nothing outside, on every layer the zooms choose.
+    void mapLandsOnItsExtent_data()
+    {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("tileSize");
+        QTest::newRow("UTM north, coarsest layer") << "utm-north" << 11 << 256;
+        QTest::newRow("UTM north, middle layer") << "utm-north" << 13 << 256;
+        QTest::newRow("UTM north, full image") << "utm-north" << 14 << 256;
+        QTest::newRow("UTM north, full image, 512") << "utm-north" << 14 << 512;
+        QTest::newRow("UTM south, points in degrees") << "utm-south" << 14 << 256;
+        QTest::newRow("geographic, origin at the top") << "geographic" << 12 << 256;
+        QTest::newRow("Gauss-Krueger") << "gauss-krueger" << 14 << 256;
+        QTest::newRow("layer height a multiple of the tile height, layer 0") << "tile-multiple" << 14 << 256;
+        QTest::newRow("layer height a multiple of the tile height, layer 1") << "tile-multiple" << 13 << 256;
+    }
+    void mapLandsOnItsExtent()
+    {
+        QFETCH(QString, map);
+        QFETCH(int, zoom);
+        QFETCH(int, tileSize);
+        RMapFile file;
+        QVERIFY(file.open(rmap(map)));
+        const TileRange range = tilesOfMap(file, zoom);
+        int opaque = 0;
+        for (int y = range.y0; y <= range.y1; ++y) {
+            for (int x = range.x0; x <= range.x1; ++x) {
+                const QImage image = file.getTile(x, y, zoom, tileSize, true);
+                QCOMPARE(image.size(), QSize(tileSize, tileSize));
+                const int misplaced = misplacedPixels(file, image, x, y, zoom, 2.0);
+                QVERIFY2(misplaced == 0, qPrintable(QStringLiteral("tile %1/%2/%3: %4 misplaced pixels")
+                                                        .arg(zoom).arg(x).arg(y).arg(misplaced)));
+                opaque += opaquePixels(image);
+            }
+        }
+        QVERIFY(opaque > 0);
+    }
+
+    // The layer fits the tile's resolution: coarser than the coarsest layer takes the last
+    // one (one source tile), finer than the full image takes layer 0, magnified.
+    void layerChoice_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("minReads");
+        QTest::addColumn<int>("maxReads");
+        QTest::newRow("coarser than the coarsest layer") << 6 << 1 << 1;
+        QTest::newRow("finer than the full image") << 19 << 1 << 4;
+    }
+    void layerChoice()
+    {
+        QFETCH(int, zoom);
+        QFETCH(int, minReads);
+        QFETCH(int, maxReads);
+        RMapFile file;
+        QVERIFY(file.open(rmap(QStringLiteral("utm-north"))));
+        const QGeoCoordinate centre = file.getBoundingBox().center();
+        const int x = MFMercatorProjection::longitudeToTileX(centre.longitude(), zoom);
+        const int y = MFMercatorProjection::latitudeToTileY(centre.latitude(), zoom);
+        const QImage image = file.getTile(x, y, zoom, 256, true);
+        QVERIFY(file.getTileReadCount() >= minReads);
+        QVERIFY2(file.getTileReadCount() <= maxReads, qPrintable(QString::number(file.getTileReadCount())));
+        QVERIFY(opaquePixels(image) > 0);
+        if (zoom > 15)
+            QCOMPARE(opaquePixels(image), 256 * 256);
+    }
+
+    // Only the source tiles that touch the requested tile are read, not the whole margin.
+    void readsOnlyTheTouchingSourceTiles()
+    {
+        RMapFile file;
+        QVERIFY(file.open(rmap(QStringLiteral("utm-north"))));
+        const QGeoCoordinate centre = file.getBoundingBox().center();
+        const int zoom = 16;
+        const QImage image = file.getTile(MFMercatorProjection::longitudeToTileX(centre.longitude(), zoom),
+                                          MFMercatorProjection::latitudeToTileY(centre.latitude(), zoom), zoom,
+                                          256, true);
+        QCOMPARE(opaquePixels(image), 256 * 256);
+        // Layer 0 has 4 x 4 source tiles; the tile (about 40 source pixels wide) touches at
+        // most two in each direction.
+        QVERIFY(file.getTileReadCount() >= 1);
+        QVERIFY2(file.getTileReadCount() <= 4, qPrintable(QString::number(file.getTileReadCount())));
+    }
+
+    void smoothScalingFiltersMagnifiedImages()
+    {
+        RMapFile file;
+        QVERIFY(file.open(rmap(QStringLiteral("utm-north"))));
+        const QGeoCoordinate centre = file.getBoundingBox().center();
+        const int zoom = 19;
+        const int x = MFMercatorProjection::longitudeToTileX(centre.longitude(), zoom);
+        const int y = MFMercatorProjection::latitudeToTileY(centre.latitude(), zoom);
+        const QImage sharp = file.getTile(x, y, zoom, 256, false);
+        const QImage smooth = file.getTile(x, y, zoom, 256, true);
+        // About 8 source pixels span the tile: without filtering the row has about as many
+        // steps, with filtering a ramp between them.
+        QVERIFY2(colourChangesAlongRow(sharp) <= 16, qPrintable(QString::number(colourChangesAlongRow(sharp))));
+        QVERIFY(colourChangesAlongRow(smooth) > 2 * colourChangesAlongRow(sharp));
+    }
+
+    void tileSizeChangesBetweenCalls()
+    {
+        RMapFile file;
+        QVERIFY(file.open(rmap(QStringLiteral("utm-north"))));
+        const QGeoCoordinate centre = file.getBoundingBox().center();
+        const int x = MFMercatorProjection::longitudeToTileX(centre.longitude(), 15);
+        const int y = MFMercatorProjection::latitudeToTileY(centre.latitude(), 15);
+        const QImage small = file.getTile(x, y, 15, 256, true);
+        const QImage large = file.getTile(x, y, 15, 512, true);
+        QCOMPARE(small.size(), QSize(256, 256));
+        QCOMPARE(large.size(), QSize(512, 512));
+        // The same picture at twice the size.
+        const QImage reduced = large.scaled(256, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (const QPoint &point : {QPoint(64, 64), QPoint(128, 128), QPoint(192, 100)}) {
+            const QRgb a = small.pixel(point);
+            const QRgb b = reduced.pixel(point);
+            QVERIFY(std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40);
+        }
+        // The earlier result is a copy, untouched by the later call.
+        QCOMPARE(small.size(), QSize(256, 256));
+    }
+
+    // Tiles whose offsets lie outside the file, or point at no JPEG data, stay transparent;
+    // the two outside the file are never read.
+    void brokenTileOffsetsStayTransparent()
+    {
+        const DrawnMap good = drawMap(QStringLiteral("utm-north"), 14);
+        const DrawnMap broken = drawMap(QStringLiteral("bad-tile-offsets"), 14);
+        QVERIFY(good.opaque > 0);
+        QVERIFY(broken.opaque > 0);
+        QVERIFY(broken.opaque < good.opaque);
+        QVERIFY(broken.reads < good.reads);
+    }
+
+    // Side by side with GDAL's warp of the same source image: the same pixels covered (edges
+    // within 2 pixels) and the same colours (each source tile is warped affinely from its
+    // corners, GDAL warps every pixel exactly).
+    void gdalCrossCheck_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("corner");
+        QTest::newRow("zoom 13, north-west corner") << 13 << true;
+        QTest::newRow("zoom 14, north-west corner") << 14 << true;
+        QTest::newRow("zoom 14, centre") << 14 << false;
+        QTest::newRow("zoom 16, centre") << 16 << false;
+    }
+    void gdalCrossCheck()
+    {
+        QFETCH(int, zoom);
+        QFETCH(bool, corner);
+        if (QStandardPaths::findExecutable(QStringLiteral("gdalwarp")).isEmpty()) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("gdalwarp is missing: gdal-bin must be installed in CI");
+            QSKIP("gdalwarp (gdal-bin) is not installed");
+        }
+        RMapFile file;
+        QVERIFY(file.open(rmap(QStringLiteral("utm-north"))));
+        const QGeoCoordinate at = corner ? file.getBoundingBox().topLeft() : file.getBoundingBox().center();
+        const int x = MFMercatorProjection::longitudeToTileX(at.longitude(), zoom);
+        const int y = MFMercatorProjection::latitudeToTileY(at.latitude(), zoom);
+        const QImage ours = file.getTile(x, y, zoom, 256, true);
+        QTemporaryDir folder;
+        const QImage theirs = gdalWarpTile(RMAPS + QStringLiteral("/utm-north.tif"), folder.path(), x, y, zoom);
+        QVERIFY(!theirs.isNull());
+        QCOMPARE(theirs.size(), ours.size());
+
+        const QRect ourBounds = opaqueBounds(ours);
+        const QRect theirBounds = opaqueBounds(theirs);
+        QVERIFY(!ourBounds.isEmpty());
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+        QVERIFY2(near(ourBounds.left(), theirBounds.left()) && near(ourBounds.right(), theirBounds.right())
+                     && near(ourBounds.top(), theirBounds.top()) && near(ourBounds.bottom(), theirBounds.bottom()),
+                 qPrintable(QStringLiteral("ours %1,%2 %3x%4, GDAL %5,%6 %7x%8")
+                                .arg(ourBounds.x()).arg(ourBounds.y()).arg(ourBounds.width()).arg(ourBounds.height())
+                                .arg(theirBounds.x()).arg(theirBounds.y()).arg(theirBounds.width())
+                                .arg(theirBounds.height())));
+
+        double difference[3] = {0, 0, 0};
+        int compared = 0;
+        for (int py = 0; py < 256; ++py) {
+            for (int px = 0; px < 256; ++px) {
+                const QRgb a = ours.pixel(px, py);
+                const QRgb b = theirs.pixel(px, py);
+                if (qAlpha(a) != 255 || qAlpha(b) != 255)
+                    continue;
+                difference[0] += std::abs(qRed(a) - qRed(b));
+                difference[1] += std::abs(qGreen(a) - qGreen(b));
+                difference[2] += std::abs(qBlue(a) - qBlue(b));
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 0);
+        for (double channel : difference) {
+            const double mean = channel / compared;
+            QVERIFY2(mean <= 6.0, qPrintable(QStringLiteral("mean difference %1").arg(mean)));
+        }
+    }
+
+    // A Gauss-Krueger map seen from far away: the tiles of zooms 0 to 3 reach far outside the
+    // projection's domain. They draw without any undefined conversion, and the zoom-2 tile
+    // whose corner at 90 degrees east does not transform draws the coarsest layer whole.
+    void tilesOutsideTheProjectionDomain()
+    {
+        RMapFile file;
+        QVERIFY(file.open(rmap(QStringLiteral("gauss-krueger"))));
+        for (int zoom = 0; zoom <= 3; ++zoom) {
+            const int tiles = 1 << zoom;
+            for (int y = 0; y < tiles; ++y) {
+                for (int x = 0; x < tiles; ++x)
+                    QCOMPARE(file.getTile(x, y, zoom, 256, true).size(), QSize(256, 256));
+            }
+        }
+        const int before = file.getTileReadCount();
+        file.getTile(2, 1, 2, 256, true);
+        const RMapLayer &coarsest = file.getLayers().last();
+        QCOMPARE(file.getTileReadCount() - before, coarsest.tilesX * coarsest.tilesY);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRMapGetTile)
+#include "tst_rmapgettile.moc"
