@@ -8,7 +8,7 @@ class AppConstants : public QObject
 {
     Q_OBJECT
 public:
-    enum CoordinateMode {
+    enum CoordinateMode : int {
         CM_Decimal = 0,
         CM_DecimalWithDirection = 1,
         CM_Degrees = 2,
@@ -35,7 +35,7 @@ public:
     };
     Q_ENUM(WindowMode)
 
-    enum GlobalStyle {
+    enum GlobalStyle : int {
         ST_Dark = 0,
         ST_Light = 1
     };

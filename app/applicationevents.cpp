@@ -2,19 +2,12 @@
 
 namespace {
 
-// Registers the type on first use; a function-local static is initialised once,
-// also under concurrent first use.
-QEvent::Type registeredType(int &slot)
+// Registers a new event type. Each type() below keeps its own in a function-local static,
+// which C++ initialises exactly once, also when several threads ask first at the same time.
+QEvent::Type registerType()
 {
-    if (slot == 0)
-        slot = QEvent::registerEventType(-1);
-    return static_cast<QEvent::Type>(slot);
+    return static_cast<QEvent::Type>(QEvent::registerEventType(-1));
 }
-
-int externalRequestEventType = 0;
-int newFileEventType = 0;
-int mapFileEventType = 0;
-int mapInitializedEventType = 0;
 
 } // namespace
 
@@ -25,7 +18,8 @@ ExternalRequestEvent::ExternalRequestEvent(int kind, const QString &text)
 
 QEvent::Type ExternalRequestEvent::type()
 {
-    return registeredType(externalRequestEventType);
+    static const QEvent::Type registered = registerType();
+    return registered;
 }
 
 NewFileEvent::NewFileEvent(int code, const QString &filePath, bool flag)
@@ -35,7 +29,8 @@ NewFileEvent::NewFileEvent(int code, const QString &filePath, bool flag)
 
 QEvent::Type NewFileEvent::type()
 {
-    return registeredType(newFileEventType);
+    static const QEvent::Type registered = registerType();
+    return registered;
 }
 
 MapFileEvent::MapFileEvent(int code, const QString &filePath)
@@ -45,7 +40,8 @@ MapFileEvent::MapFileEvent(int code, const QString &filePath)
 
 QEvent::Type MapFileEvent::type()
 {
-    return registeredType(mapFileEventType);
+    static const QEvent::Type registered = registerType();
+    return registered;
 }
 
 MapInitializedEvent::MapInitializedEvent(QObject *engine, bool destroyed, const QString &mapId)
@@ -55,5 +51,6 @@ MapInitializedEvent::MapInitializedEvent(QObject *engine, bool destroyed, const 
 
 QEvent::Type MapInitializedEvent::type()
 {
-    return registeredType(mapInitializedEventType);
+    static const QEvent::Type registered = registerType();
+    return registered;
 }

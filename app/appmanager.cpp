@@ -66,11 +66,11 @@ AppManager::AppManager(QObject *parent)
     : AbstractManager(parent)
 {
     m_mapManager = new MapManager(this);
-    m_waypointCategoryManager = new WaypointCategoryManager(this);
+    m_waypointCategoryManager = new WaypointCategoryManager(DatabaseManager::instance(), this);
     m_overlayManager = new OverlayManager(this, m_waypointCategoryManager, this);
     m_poiSearchManager = new PoiSearchManager(m_overlayManager, this);
     m_allTopMenus = new MenuInfoItemList(this);
-    m_trackManager = new TrackManager(this);
+    m_trackManager = new TrackManager(DatabaseManager::instance(), this);
     m_trackManager->sensorManager()->setDatabaseManager(DatabaseManager::instance());
 
     updateMenus();

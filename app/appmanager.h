@@ -15,6 +15,7 @@
 #include "settings/filedownloadinfo.h"
 
 class CategoryManager;
+class ComboBoxField;
 class ExternalRequestEvent;
 class FilePickerObject;
 class MapManager;
@@ -60,7 +61,7 @@ public:
     Q_ENUM(AppState)
 
     /// The last application version whose first-start steps have run.
-    static const int CURRENT_APP_VERSION = 237;
+    static constexpr int CURRENT_APP_VERSION = 237;
     /// A file above this size with the suffix "zip" is a map, otherwise a style archive.
     static const qint64 MAP_ZIP_MIN_SIZE = 10485760;
 
@@ -109,6 +110,10 @@ public:
     static DesktopFileDialogs &desktopFileDialogs();
 
 public slots:
+    /// Builds the application settings form anew (its fields edit the settings live; Close
+    /// saves them, with the form's search state) and asks QML to show it with showFieldEdit.
+    void showAppSettings();
+
     /// Each stores a differing value, emits the change signal with it and returns true;
     /// an equal value changes nothing and returns false.
     bool set_appState(AppManager::AppState appState);
@@ -156,6 +161,11 @@ private slots:
     void processQueuedEvents();
 
 private:
+    /// Combo boxes of the temperature unit and the unit system, bound to their settings:
+    /// no parent and no section; the caller sets the section and appends them.
+    ComboBoxField *createTemperatureUnitField();
+    ComboBoxField *createDistanceMetricField();
+
     void onAppStateChanged(AppManager::AppState appState);
     void onMoveMapCenter(const QGeoCoordinate &coord);
     void onDownloadFinished(const FileDownloadInfo &downloadInfo, const QString &targetFile, bool canceled);

@@ -31,7 +31,7 @@ class FilePickerObject : public QObject
     Q_PROPERTY(QSet<QString> nonPersistentExtensions READ nonPersistentExtensions NOTIFY nonPersistentExtensionsChanged)
 
 public:
-    enum FileSelectionMode {
+    enum FileSelectionMode : int {
         FSM_Single = 0,
         FSM_Multi = 1,
         FSM_Save = 2,
@@ -39,7 +39,7 @@ public:
     };
     Q_ENUM(FileSelectionMode)
 
-    enum FileType {
+    enum FileType : int {
         FT_Generic = 0,
         FT_Image = 1,
         FT_Track = 2,

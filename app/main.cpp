@@ -114,7 +114,8 @@ int main(int argc, char *argv[])
         QStringList selectors{QStringLiteral("desktop")};
         if (settings->desktopWindowMode())
             selectors << QStringLiteral("multiwindow");
-        auto *fileSelector = new QQmlFileSelector(&engine, nullptr);
+        // A child of the engine, deleted with it.
+        auto *fileSelector = new QQmlFileSelector(&engine, &engine);
         fileSelector->setExtraSelectors(selectors);
 
         const QString mainFile = settings->desktopWindowMode()

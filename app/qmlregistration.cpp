@@ -35,9 +35,14 @@
 #include "platform/location/geomapplugin.h"
 #include "platform/location/geomappolyline.h"
 #include "platform/location/geomapquickitem.h"
+#include "search/abstractpoisearchprovider.h"
+#include "search/abstractreversegeocodeprovider.h"
+#include "search/abstractsearchprovider.h"
+#include "search/abstractsearchproviderlist.h"
 #include "search/poisearchmanager.h"
 #include "search/routesearchmanager.h"
 #include "search/routinginstruction.h"
+#include "search/sortedabstractsearchproviderlist.h"
 #include "settings/globalsettings.h"
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/point3d.h"
@@ -55,6 +60,7 @@
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
 #include "tracks/trackpoint.h"
+#include "tracks/trackpointlistmodelwrapper.h"
 #include "tracks/tracksegment.h"
 #include "tracks/tracksegmentlist.h"
 #include "tracks/waypointcategorymanager.h"
@@ -182,6 +188,7 @@ void registerQmlTypes()
     uncreatable<TextInputObject>("TextInputObject");
     // A gadget, not an object: QML sees its fields and cannot create it.
     qmlRegisterUncreatableMetaObject(TrackPoint::staticMetaObject, URI, MAJOR, MINOR, "TrackPoint", QString());
+    uncreatable<TrackPointListModelWrapper>("TrackPointListModelWrapper");
     uncreatable<AbstractSensorSource>("AbstractSensorSource");
     uncreatable<AbstractSensorSourceList>("AbstractSensorSourceList");
     uncreatable<SensorManager>("SensorManager");
@@ -192,7 +199,11 @@ void registerQmlTypes()
     uncreatable<SortedAbstractOverlayList>("SortedAbstractOverlayList");
     uncreatable<BookmarkOverlay>("BookmarkOverlay");
     uncreatable<MapsforgePoiOverlay>("MapsforgePoiOverlay");
+    uncreatable<AbstractPoiSearchProvider>("AbstractPoiSearchProvider");
     uncreatable<PoiSearchManager>("PoiSearchManager");
+    uncreatable<SortedAbstractSearchProviderList>("SortedAbstractSearchProviderList");
+    uncreatable<AbstractSearchProviderList>("AbstractSearchProviderList");
+    uncreatable<AbstractSearchProvider>("AbstractSearchProvider");
     uncreatable<RouteSearchManager>("RouteSearchManager");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
     qmlRegisterUncreatableMetaObject(ReliefColorEntry::staticMetaObject, URI, MAJOR, MINOR, "ReliefColorEntry", QString());
@@ -201,6 +212,7 @@ void registerQmlTypes()
     uncreatable<GenericFolder>("GenericFolder");
     uncreatable<SortedGenericFolderList>("SortedGenericFolderList");
     uncreatable<GenericFolderManager>("GenericFolderManager");
+    uncreatable<AbstractReverseGeoCodeProvider>("AbstractReverseGeoCodeProvider");
     // CoordinateProjection closes the table of uncreatable types.
     uncreatable<CoordinateProjection>("CoordinateProjection");
 

@@ -11,10 +11,11 @@ function(vordanthis_add_library name)
   target_compile_options(${name} PRIVATE ${VORDANTHIS_WARNINGS})
 endfunction()
 
-# vordanthis_add_test(<name> SOURCES <files...> LIBS <libraries...>)
-# A Qt Test executable run by CTest with its own temporary HOME.
+# vordanthis_add_test(<name> [SANITIZE] SOURCES <files...> LIBS <libraries...>)
+# A Qt Test executable run by CTest with its own temporary HOME. SANITIZE labels it "sanitize"
+# and adds it to the target vordanthis_sanitize_tests, which the sanitizer run builds and runs.
 function(vordanthis_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SANITIZE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/tests)
@@ -25,6 +26,26 @@ function(vordanthis_add_test name)
     set(T_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  if(T_SANITIZE)
+    set_property(TEST ${name} APPEND PROPERTY LABELS sanitize)
+    add_dependencies(vordanthis_sanitize_tests ${name})
+  endif()
+  if(VORDANTHIS_SANITIZE)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+      "ASAN_OPTIONS=detect_leaks=1"
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
+endfunction()
+
+# vordanthis_build_tool(<target>)
+# A program that runs during the build (a generator): in a sanitizer build it is built without
+# the sanitizers, so that generating stays as fast as in every other build.
+function(vordanthis_build_tool name)
+  if(VORDANTHIS_SANITIZE)
+    target_compile_options(${name} PRIVATE -fno-sanitize=all)
+    target_link_options(${name} PRIVATE -fno-sanitize=all)
+  endif()
 endfunction()
 
 # vordanthis_add_subdirectories(<folders...>)

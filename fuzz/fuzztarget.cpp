@@ -1,12 +1,14 @@
-// libFuzzer target around one entry point of httpfuzzentries.h or mapfilefuzzentries.h, chosen
-// at build time by VORDANTHIS_FUZZ_ENTRY (fuzz_httprequest: raw request streams through the
-// request parser; fuzz_multipartform: a Content-Type line and a body through the multipart
-// reader; fuzz_mapfile: arbitrary bytes as a Mapsforge map file).
+// libFuzzer target around one entry point of httpfuzzentries.h, mapfilefuzzentries.h or
+// rmapfuzzentries.h, chosen at build time by VORDANTHIS_FUZZ_ENTRY (fuzz_httprequest: raw request
+// streams through the request parser; fuzz_multipartform: a Content-Type line and a body through
+// the multipart reader; fuzz_mapfile: arbitrary bytes as a Mapsforge map file; fuzz_rmapfile:
+// RMap files through the RMap reader).
 #include <cstdio>
 #include <cstdlib>
 
 #include "httpfuzzentries.h"
 #include "mapfilefuzzentries.h"
+#include "rmapfuzzentries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

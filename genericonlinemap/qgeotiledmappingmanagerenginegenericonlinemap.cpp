@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
+
 #include "app/applicationevents.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/qgeocustomtilecache.h"
@@ -16,9 +18,10 @@ namespace {
 
 const QString KEY_MAP_ID = QStringLiteral("mapId");
 
-// Process-wide state of the plugin, GUI thread only.
+// Process-wide state of the plugin. The settings pointer is used on the GUI thread only; the
+// tile version is raised there and may be read from any thread.
 QPointer<MapPluginGlobalSettings> s_globalSettings;
-int s_tileVersion = 0;
+std::atomic<int> s_tileVersion{0};
 
 } // namespace
 

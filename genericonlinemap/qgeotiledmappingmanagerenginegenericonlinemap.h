@@ -48,7 +48,8 @@ public:
     static void setGlobalSettings(MapPluginGlobalSettings *settings);
     /// The settings that engines read: the pointer given, else the defaults.
     static MapPluginGlobalSettings *globalSettings();
-    /// The process-wide tile version (0 until the first operation of any engine).
+    /// The process-wide tile version (0 until the first operation of any engine); raised on the
+    /// GUI thread, readable from any thread.
     static int currentTileVersion();
 
     void setMap(MapFileObject *map, MapStyleObject *style, const QList<MapFileObject *> &allMaps);

@@ -67,7 +67,7 @@ class MapFileObject : public QObject
     Q_PROPERTY(int loadedAsLayer READ loadedAsLayer NOTIFY loadedAsLayerChanged)
 
 public:
-    enum MapType {
+    enum MapType : int {
         MapType_Online = 0,
         MapType_Mapsforge = 1,
         MapType_Sqlite_MBTiles = 2,
@@ -83,7 +83,7 @@ public:
     };
     Q_ENUM(MapType)
 
-    enum MapProjection {
+    enum MapProjection : int {
         EPSG_4326 = 0,
         EPSG_900913 = 1,
     };

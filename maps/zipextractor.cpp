@@ -6,12 +6,15 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QtConcurrent>
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include "genericonlinemap/utils.h"
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -31,6 +34,12 @@ const QStringList SPECIAL_FOLDERS = {QStringLiteral("__MACOSX"), QStringLiteral(
 const QString SPECIAL_FILE = QStringLiteral(".DS_Store");
 
 constexpr qint64 READ_BLOCK_SIZE = 256 * 1024;
+
+// Limits against archives that unpack to far more than they hold (zip bombs): an entry may
+// not grow beyond this many times its compressed size ...
+constexpr qint64 MAX_COMPRESSION_RATIO = 100;
+// ... once it is larger than this; small entries of repeated text compress better.
+constexpr qint64 RATIO_FREE_SIZE = 1024 * 1024;
 
 struct ZipDiscard
 {
@@ -63,38 +72,123 @@ bool isSpecialEntry(const QString &relativePath)
     return SPECIAL_FOLDERS.contains(first) || relativePath == SPECIAL_FILE;
 }
 
-// Copies one entry into destination through a temporary file that replaces it only when complete.
-bool writeEntry(zip_t *archive, zip_uint64_t index, const QString &destination, QString *error)
+// Why an entry was not written.
+enum class EntryFailure {
+    None,
+    Damaged,   // unreadable entry or destination that cannot be written: the next entry may work
+    TooLarge,  // more bytes than the entry declares or than its compressed size allows: a bomb
+};
+
+// Copies one entry into destination through a temporary file that replaces it only when
+// complete; nothing is left of an entry that fails.
+EntryFailure writeEntry(zip_t *archive, zip_uint64_t index, const QString &destination, QString *error)
 {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)
+        || !(stat.valid & ZIP_STAT_COMP_SIZE)) {
+        *error = QString::fromUtf8(zip_strerror(archive));
+        return EntryFailure::Damaged;
+    }
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    const qint64 declaredSize = stat.size > zip_uint64_t(largest) ? largest : qint64(stat.size);
+    const qint64 ratioSize = stat.comp_size > zip_uint64_t(largest / MAX_COMPRESSION_RATIO)
+                                 ? largest
+                                 : qint64(stat.comp_size) * MAX_COMPRESSION_RATIO;
+    const qint64 limit = qMin(declaredSize, qMax(RATIO_FREE_SIZE, ratioSize));
+
     std::unique_ptr<zip_file_t, ZipFileClose> entry(zip_fopen_index(archive, index, 0));
     if (!entry) {
         *error = QString::fromUtf8(zip_strerror(archive));
-        return false;
+        return EntryFailure::Damaged;
     }
     QSaveFile out(destination);
     if (!out.open(QIODevice::WriteOnly)) {
         *error = out.errorString();
-        return false;
+        return EntryFailure::Damaged;
     }
     QByteArray block(int(READ_BLOCK_SIZE), Qt::Uninitialized);
+    qint64 written = 0;
     for (;;) {
         const zip_int64_t read = zip_fread(entry.get(), block.data(), zip_uint64_t(block.size()));
         if (read < 0) {
             *error = QString::fromUtf8(zip_file_strerror(entry.get()));
             out.cancelWriting();
-            return false;
+            return EntryFailure::Damaged;
         }
         if (read == 0)
             break;
+        written += read;
+        if (written > limit) {
+            *error = written > declaredSize
+                         ? QStringLiteral("more data than the %1 bytes the entry declares").arg(declaredSize)
+                         : QStringLiteral("more than %1 times its compressed size").arg(MAX_COMPRESSION_RATIO);
+            out.cancelWriting();
+            return EntryFailure::TooLarge;
+        }
         if (out.write(block.constData(), read) != read) {
             *error = out.errorString();
             out.cancelWriting();
-            return false;
+            return EntryFailure::Damaged;
         }
     }
     if (!out.commit()) {
         *error = out.errorString();
+        return EntryFailure::Damaged;
+    }
+    return EntryFailure::None;
+}
+
+// Whether the archive entry is a symbolic link (as archivers on Unix store them).
+bool isSymbolicLinkEntry(zip_t *archive, zip_uint64_t index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
         return false;
+    return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+// The sum of the sizes the archive's files declare; saturates instead of overflowing.
+qint64 declaredTotalSize(zip_t *archive, zip_int64_t entryCount)
+{
+    qint64 total = 0;
+    for (zip_int64_t index = 0; index < entryCount; ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            continue;
+        const qint64 room = std::numeric_limits<qint64>::max() - total;
+        total += stat.size > zip_uint64_t(room) ? room : qint64(stat.size);
+    }
+    return total;
+}
+
+// Creates the folder relativeFolder ("a/b", "" for the root itself) below root one level at a
+// time, and never through a symbolic link: a link on the way (or a file in the way) is refused
+// before anything is created below it, so nothing can appear outside root.
+bool makeFolderInside(const QString &root, const QString &relativeFolder, QString *error)
+{
+    QString path = root;
+    const QStringList parts = relativeFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        path += QLatin1Char('/') + part;
+        const QFileInfo info(path);
+        if (info.isSymLink()) {
+            *error = QStringLiteral("symbolic link on the way: ") + path;
+            return false;
+        }
+        if (info.exists()) {
+            if (!info.isDir()) {
+                *error = QStringLiteral("not a folder: ") + path;
+                return false;
+            }
+            continue;
+        }
+        if (!QDir().mkdir(path)) {
+            *error = QStringLiteral("cannot create ") + path;
+            return false;
+        }
     }
     return true;
 }
@@ -125,6 +219,10 @@ bool ZipExtractor::extract(const QString &zipFile, const QString &targetDir, con
     options.insert(OPT_IGNORE_SPECIAL_FILES, ignoreSpecialFiles);
     options.insert(OPT_MAX_FILES, maxFiles);
     options.insert(OPT_OVERWRITE_EXISTING, overwriteExisting);
+    // Cleared here, on the caller's thread: a cancel() right after this call must not be lost
+    // to a run that starts later on the pool.
+    m_canceled = false;
+    m_errorText.clear();
     m_extractWatcher.setFuture(QtConcurrent::run([this, options] { return extractZip(options); }));
     return true;
 }
@@ -136,12 +234,11 @@ bool ZipExtractor::isRunning() const
 
 QStringList ZipExtractor::extractZip(const QVariantMap &options)
 {
-    m_canceled = false;
     const QStringList extensions = options.value(OPT_SUPPORTED_EXTENSIONS).toStringList();
     return extractZip(options.value(OPT_ZIP_FILE).toString(), options.value(OPT_TARGET_DIR).toString(),
                       QSet<QString>(extensions.begin(), extensions.end()), options.value(OPT_CREATE_DIRS).toBool(),
                       options.value(OPT_IGNORE_SPECIAL_FILES).toBool(), options.value(OPT_MAX_FILES).toInt(),
-                      options.value(OPT_OVERWRITE_EXISTING).toBool(), &m_canceled);
+                      options.value(OPT_OVERWRITE_EXISTING).toBool(), &m_canceled, &m_errorText);
 }
 
 void ZipExtractor::onExtractWatcherFinished()
@@ -154,28 +251,42 @@ void ZipExtractor::onExtractWatcherFinished()
 QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targetDir,
                                      const QSet<QString> &supportedExtensions, bool createDirs,
                                      bool ignoreSpecialFiles, int maxFiles, bool overwriteExisting,
-                                     const std::atomic<bool> *canceled)
+                                     const std::atomic<bool> *canceled, QString *errorText)
 {
     QStringList result;
+    auto fail = [errorText](const QString &text) {
+        qCWarning(lcZip).noquote() << "ZipExtractor:" << text;
+        if (errorText)
+            *errorText = text;
+    };
+    if (errorText)
+        errorText->clear();
     if (!QFileInfo(zipFile).isFile()) {
-        qCWarning(lcZip) << "ZipExtractor: file does not exist: " << zipFile;
+        fail(QStringLiteral("file does not exist: ") + zipFile);
         return result;
     }
     if (targetDir.isEmpty() || !QDir().mkpath(targetDir)) {
-        qCWarning(lcZip) << "ZipExtractor: error creating directory: " << targetDir;
+        fail(QStringLiteral("error creating directory: ") + targetDir);
         return result;
     }
     const QString targetRoot = QDir::cleanPath(targetDir);
-    const QString canonicalRoot = QFileInfo(targetRoot).canonicalFilePath();
 
     int errorCode = 0;
     std::unique_ptr<zip_t, ZipDiscard> archive(zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &errorCode));
     if (!archive) {
-        qCWarning(lcZip) << "Error reading ZIP file: " << zipFile << QFileInfo(zipFile).size();
+        fail(QStringLiteral("error reading ZIP file: %1 (%2 bytes)").arg(zipFile).arg(QFileInfo(zipFile).size()));
         return result;
     }
 
     const zip_int64_t entryCount = zip_get_num_entries(archive.get(), 0);
+    const QStorageInfo storage(targetRoot);
+    const qint64 declaredTotal = declaredTotalSize(archive.get(), entryCount);
+    if (storage.isValid() && storage.bytesAvailable() >= 0 && declaredTotal > storage.bytesAvailable()) {
+        fail(QStringLiteral("%1 unpacks to %2 bytes, more than the %3 bytes free in %4")
+                 .arg(zipFile).arg(declaredTotal).arg(storage.bytesAvailable()).arg(targetRoot));
+        return result;
+    }
+
     for (zip_int64_t index = 0; index < entryCount; ++index) {
         if (canceled && *canceled)
             break;
@@ -198,13 +309,15 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
             if (!isDirectory && name.startsWith(QLatin1Char('.')))
                 continue;
         }
+        if (!isDirectory && isSymbolicLinkEntry(archive.get(), zip_uint64_t(index))) {
+            qCWarning(lcZip) << "ZipExtractor: refusing symbolic link entry: " << name;
+            continue;
+        }
 
+        QString error;
         if (isDirectory) {
-            if (!createDirs)
-                continue;
-            const QString folder = targetRoot + QDir::separator() + relativePath;
-            if (!QDir().mkpath(folder))
-                qCWarning(lcZip) << "Error creating sub-path: " << folder;
+            if (createDirs && !makeFolderInside(targetRoot, relativePath, &error))
+                qCWarning(lcZip).noquote() << "Error creating sub-path:" << error;
             continue;
         }
 
@@ -214,26 +327,32 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
 
         QString destination;
         if (createDirs) {
-            destination = targetRoot + QDir::separator() + relativePath;
-            const QString folder = QFileInfo(destination).absolutePath();
-            if (!QDir().mkpath(folder)) {
-                qCWarning(lcZip) << "Error creating sub-path: " << folder;
+            const QString folder = relativePath.section(QLatin1Char('/'), 0, -2);
+            if (!makeFolderInside(targetRoot, folder, &error)) {
+                qCWarning(lcZip).noquote() << "ZipExtractor: refusing entry" << name << "-" << error;
                 continue;
             }
-            // A folder link left in the target folder must not carry the entry elsewhere.
-            const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-            if (canonicalFolder != canonicalRoot && !canonicalFolder.startsWith(canonicalRoot + QLatin1Char('/'))) {
-                qCWarning(lcZip) << "ZipExtractor: refusing entry outside the target folder: " << name;
-                continue;
-            }
-        } else if (overwriteExisting || !QFileInfo::exists(targetRoot + QDir::separator() + entryInfo.fileName())) {
-            destination = targetRoot + QDir::separator() + entryInfo.fileName();
+            destination = targetRoot + QLatin1Char('/') + relativePath;
+        } else if (overwriteExisting || !QFileInfo::exists(targetRoot + QLatin1Char('/') + entryInfo.fileName())) {
+            destination = targetRoot + QLatin1Char('/') + entryInfo.fileName();
         } else {
-            destination = getUniqueFileName(targetRoot + QDir::separator(), entryInfo.completeBaseName(), entryInfo.suffix());
+            destination = getUniqueFileName(targetRoot + QLatin1Char('/'), entryInfo.completeBaseName(), entryInfo.suffix());
+        }
+        // Writing would follow a link at the destination to wherever it points.
+        if (QFileInfo(destination).isSymLink()) {
+            qCWarning(lcZip) << "ZipExtractor: refusing to write through the symbolic link " << destination;
+            continue;
         }
 
-        QString error;
-        if (!writeEntry(archive.get(), zip_uint64_t(index), destination, &error)) {
+        const EntryFailure failure = writeEntry(archive.get(), zip_uint64_t(index), destination, &error);
+        if (failure == EntryFailure::TooLarge) {
+            // The archive is a bomb: nothing of it stays.
+            for (const QString &written : qAsConst(result))
+                QFile::remove(written);
+            fail(QStringLiteral("%1: entry %2 unpacks to %3; nothing was kept").arg(zipFile, name, error));
+            return QStringList();
+        }
+        if (failure != EntryFailure::None) {
             qCWarning(lcZip) << "Error extracting " << name << " to " << destination << error;
             continue;
         }

@@ -17,9 +17,16 @@
 /// time and can be reused after `extractFinished`; its destructor waits for a running extraction.
 ///
 /// Safety: nothing is ever written outside the target folder. An entry whose name is absolute,
-/// carries a drive letter or leads out of the folder through ".." is refused with a warning. Each
-/// file is written to a temporary file beside its destination and renamed into place only when it
-/// is complete, so a failed or cancelled entry leaves no partial file.
+/// carries a drive letter or leads out of the folder through ".." is refused with a warning, and so
+/// is one whose destination, or any folder on the way to it below the target folder, is a symbolic
+/// link; folders are created one level at a time only after that check. Entries that are symbolic
+/// links are skipped. Each file is written to a temporary file beside its destination and renamed
+/// into place only when it is complete, so a failed or cancelled entry leaves no partial file.
+///
+/// Zip bombs: an archive whose files declare more bytes than the target's file system has free is
+/// refused before anything is written. An entry that yields more bytes than it declares, or more
+/// than a fixed multiple of its compressed size (beyond a small allowance), stops the archive:
+/// every file written from it is removed and the error is reported.
 class ZipExtractor : public QObject
 {
     Q_OBJECT
@@ -29,14 +36,18 @@ public:
     ~ZipExtractor() override;
 
     /// Starts an extraction on the global thread pool; false (and nothing else) while one runs.
+    /// Clears an earlier cancel request, so that a cancel() right after this call counts.
     bool extract(const QString &zipFile, const QString &targetDir, const QSet<QString> &supportedExtensions,
                  bool createDirs, bool ignoreSpecialFiles, int maxFiles, bool overwriteExisting);
     bool isRunning() const;
     /// Asks the running extraction to stop before its next entry.
     void cancel() { m_canceled = true; }
     bool isCanceled() const { return m_canceled; }
+    /// Why the last run of `extract` refused the archive or a part of it; empty when it did not.
+    /// Valid once extractFinished was emitted.
+    QString errorText() const { return m_errorText; }
 
-    /// The run of `extract`, on a pool thread: clears the cancel request, reads the options map
+    /// The run of `extract`, on a pool thread: reads the options map
     /// ("zipFile", "targetDir", "supportedExtensions", "createDirs", "ignoreSpecialFiles",
     /// "maxFiles", "overwriteExisting") and calls the static overload.
     QStringList extractZip(const QVariantMap &options);
@@ -47,11 +58,12 @@ public:
     /// ignoreSpecialFiles skips "__MACOSX" folders, ".DS_Store" and top-level dot files.
     /// maxFiles <= 0 sets no limit. overwriteExisting replaces files of the same name (flat mode;
     /// otherwise a free name is chosen). canceled, when given, is read before each entry.
-    /// A missing archive, an uncreatable target folder or an unreadable archive give an empty list.
+    /// A missing archive, an uncreatable target folder, an unreadable archive or a zip bomb give
+    /// an empty list and, when errorText is given, the reason in it (otherwise it is cleared).
     static QStringList extractZip(const QString &zipFile, const QString &targetDir,
                                   const QSet<QString> &supportedExtensions, bool createDirs,
                                   bool ignoreSpecialFiles, int maxFiles, bool overwriteExisting,
-                                  const std::atomic<bool> *canceled = nullptr);
+                                  const std::atomic<bool> *canceled = nullptr, QString *errorText = nullptr);
 
 signals:
     void extractFinished(QStringList files, bool canceled);
@@ -60,5 +72,6 @@ private:
     void onExtractWatcherFinished();
 
     std::atomic<bool> m_canceled{false};
+    QString m_errorText;  ///< written by the run on the pool thread, read after it finished
     QFutureWatcher<QStringList> m_extractWatcher;
 };

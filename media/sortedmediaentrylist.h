@@ -18,7 +18,7 @@ class SortedMediaEntryList : public QQmlSearchSortFilterProxyModel<SortedMediaEn
     Q_PROPERTY(bool sortAscending READ sortAscending WRITE set_sortAscending NOTIFY sortAscendingChanged)
 
 public:
-    enum SortType {
+    enum SortType : int {
         ST_Order = 0
     };
     Q_ENUM(SortType)

@@ -220,13 +220,17 @@ bool QQmlObjectListModel<T>::isEmpty() const
 template<typename T>
 bool QQmlObjectListModel<T>::contains(QObject *item) const
 {
-    return m_items.contains(qobject_cast<T *>(item));
+    return indexOf(item) >= 0;
 }
 
+// An object that is not a T is in no row, even where a row holds null.
 template<typename T>
 int QQmlObjectListModel<T>::indexOf(QObject *item) const
 {
-    return m_items.indexOf(qobject_cast<T *>(item));
+    T *typed = qobject_cast<T *>(item);
+    if (item && !typed)
+        return -1;
+    return m_items.indexOf(typed);
 }
 
 template<typename T>

@@ -112,6 +112,13 @@ Page {
         }
     }
 
+    Component {
+        id: categoryPageComponent
+        CategoryPage {
+            objectName: "categoryPage"
+        }
+    }
+
     // A dialog that stays in its component once closed is destroyed here instead.
     function openTransientDialog(component, properties) {
         var dialog = openDialog(component, properties)
@@ -147,6 +154,9 @@ Page {
         function onShowFieldEditDialog(title, fields, cancelable) {
             mainPageRoot.openTransientDialog(fieldEditDialogComponent,
                                              {"title": title, "fields": fields, "cancelable": cancelable})
+        }
+        function onShowManageCategories(manager) {
+            mainPageRoot.openPage(categoryPageComponent, {"manager": manager})
         }
         function onShowColorPicker(info) {
             mainPageRoot.openTransientDialog(colorPickerDialogComponent, {"request": info})

@@ -9,13 +9,13 @@ class ChartConstants : public QObject
 {
     Q_OBJECT
 public:
-    enum XAxisMode {
+    enum XAxisMode : int {
         X_Distance = 0,
         X_Time = 1
     };
     Q_ENUM(XAxisMode)
 
-    enum YAxisMode {
+    enum YAxisMode : int {
         Y_Altitude = 0,
         Y_Speed = 1,
         Y_Slope = 2

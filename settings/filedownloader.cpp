@@ -20,6 +20,9 @@ namespace {
 
 const QString FALLBACK_FILE_NAME = QStringLiteral("download");
 constexpr int MAX_FILE_NAME_LENGTH = 255;
+// The validator of a resumable partial file lives beside it under this suffix.
+const QString VALIDATOR_SUFFIX = QStringLiteral(".resume");
+constexpr qint64 MAX_VALIDATOR_LENGTH = 1024;
 
 int httpStatus(const QNetworkReply *reply)
 {
@@ -34,6 +37,48 @@ qint64 contentRangeTotal(const QNetworkReply *reply)
     bool ok = false;
     const qint64 total = slash < 0 ? -1 : value.mid(slash + 1).trimmed().toLongLong(&ok);
     return ok ? total : -1;
+}
+
+// What identifies the version of a resource an answer carries: its ETag, unless that is weak
+// (a byte range cannot be asked of a weak one), else its Last-Modified; empty without either.
+QByteArray validatorOf(const QNetworkReply *reply)
+{
+    const QByteArray etag = reply->rawHeader("ETag").trimmed();
+    if (!etag.isEmpty() && !etag.startsWith("W/"))
+        return etag;
+    return reply->rawHeader("Last-Modified").trimmed();
+}
+
+QString validatorPath(const QString &filePath)
+{
+    return filePath + VALIDATOR_SUFFIX;
+}
+
+// The validator kept beside a partial file: one line of printable characters, else empty.
+QByteArray readValidator(const QString &filePath)
+{
+    QFile file(validatorPath(filePath));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_VALIDATOR_LENGTH)
+        return QByteArray();
+    const QByteArray value = file.readAll().trimmed();
+    for (const char c : value) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return QByteArray();
+    }
+    return value;
+}
+
+// Keeps the validator beside the file; an empty one removes what was kept.
+void writeValidator(const QString &filePath, const QByteArray &validator)
+{
+    const QString path = validatorPath(filePath);
+    if (validator.isEmpty() || validator.size() > MAX_VALIDATOR_LENGTH) {
+        QFile::remove(path);
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(validator + '\n') != validator.size() + 1)
+        qCWarning(lcSettings) << "Error writing file: " << path << file.errorString();
 }
 
 QNetworkRequest makeRequest(const QString &url)
@@ -146,6 +191,7 @@ void FileDownloader::downloadNextFile()
             return;
         }
         m_targetFile->seek(m_targetFile->size());
+        m_validator = readValidator(plainPath);
         restartTimer();
         QNetworkReply *reply = m_manager->head(makeRequest(info.url));
         m_reply = reply;
@@ -161,6 +207,7 @@ void FileDownloader::downloadNextFile()
         const QFileInfo nameInfo(fileName);
         path = getUniqueFileName(info.targetPath, nameInfo.completeBaseName(), nameInfo.suffix());
     }
+    m_validator.clear();
     m_targetFile = new QFile(path);
     if (!m_targetFile->open(QIODevice::ReadWrite | QIODevice::NewOnly)) {
         qCWarning(lcSettings) << "Error creating file: " << path << m_targetFile->errorString();
@@ -185,6 +232,7 @@ void FileDownloader::sendGet(qint64 rangeStart)
         if (m_contentLength > 0)
             range += QByteArray::number(m_contentLength);
         request.setRawHeader("Range", range);
+        request.setRawHeader("If-Range", m_validator);
     }
     restartTimer();
     connectReply(m_manager->get(request));
@@ -227,12 +275,17 @@ void FileDownloader::networkReplyFinishedHead()
     const bool rangesAccepted = reply->rawHeader("Accept-Ranges").trimmed().toLower() == "bytes";
     m_contentLength = qMax<qint64>(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
     const qint64 size = m_targetFile->size();
-    if (rangesAccepted && size > 0 && (m_contentLength == 0 || size <= m_contentLength)) {
+    // The partial file belongs to the version of the resource its validator names: a changed
+    // version is not continued, and without a validator nothing tells the versions apart.
+    const QByteArray current = validatorOf(reply);
+    const bool sameVersion = !m_validator.isEmpty() && (current.isEmpty() || current == m_validator);
+    if (rangesAccepted && sameVersion && size > 0 && (m_contentLength == 0 || size <= m_contentLength)) {
         m_targetFile->seek(size);
         sendGet(size);
         return;
     }
-    // No ranges, or a partial file longer than the resource: start again from zero.
+    // No ranges, another or an unknown version, or a partial file longer than the resource:
+    // start again from zero.
     m_targetFile->resize(0);
     m_targetFile->seek(0);
     sendGet(-1);
@@ -265,6 +318,12 @@ bool FileDownloader::writeAvailable(QNetworkReply *reply)
             qCInfo(lcSettings) << "Range not honoured, restarting: " << m_targetFile->fileName();
             m_targetFile->resize(0);
             m_targetFile->seek(0);
+        }
+        // A file written from its start is kept with the version it belongs to, for a resume.
+        if (status != 206) {
+            m_validator = validatorOf(reply);
+            if (m_queue.first().resume)
+                writeValidator(m_targetFile->fileName(), m_validator);
         }
     }
     const QByteArray data = reply->readAll();
@@ -311,6 +370,7 @@ void FileDownloader::networkReplyFinished()
         if (total == size || (total < 0 && m_contentLength > 0 && m_contentLength == size)) {
             qCInfo(lcSettings) << "File already complete: " << m_targetFile->fileName();
         } else if (total >= 0 && total < size) {
+            m_validator.clear();
             m_targetFile->resize(0);
             m_targetFile->seek(0);
             m_contentLength = 0;
@@ -338,6 +398,8 @@ void FileDownloader::networkReplyFinished()
     m_targetFile->close();
     delete m_targetFile;
     m_targetFile = nullptr;
+    if (m_queue.first().resume)
+        writeValidator(path, QByteArray());
     if (m_queue.first().unzip)
         startExtraction(path);
     else

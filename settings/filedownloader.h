@@ -25,11 +25,15 @@ class ProgressObject;
 /// `cancelDownloads` ends the whole queue with one error message (except for a cancel) and exactly
 /// one `canceled`. A partial file is deleted then, unless its record allows resuming.
 ///
-/// Resuming: a byte range is asked for only when the server offers "Accept-Ranges: bytes"; the file
-/// continues only on a 206 answer. A 200 answer, a server without ranges or a partial file longer
-/// than the resource restart it from zero (truncated); a 416 answer for a file that is already
-/// complete counts as done. The time-out counts inactivity and restarts with every received block.
-/// The destructor waits for running unpackings. Everything but the unpacking runs on the owner's thread.
+/// Resuming: a resumable download keeps the validator of the resource's version (its strong ETag,
+/// else its Last-Modified) beside the partial file, in "<file>.resume", until the file is complete.
+/// A byte range is asked for only when the server offers "Accept-Ranges: bytes" and a validator was
+/// kept that the HEAD answer does not contradict, and only with "If-Range" naming it, so that a
+/// changed resource comes back whole; the file continues only on a 206 answer. A 200 answer, a
+/// server without ranges, a partial file without a validator or longer than the resource restart
+/// it from zero (truncated); a 416 answer for a file that is already complete counts as done.
+/// The time-out counts inactivity and restarts with every received block. The destructor waits
+/// for running unpackings. Everything but the unpacking runs on the owner's thread.
 class FileDownloader : public QObject
 {
     Q_OBJECT
@@ -102,6 +106,7 @@ private:
     bool m_replyIsRanged = false;     ///< the running GET asked for a byte range
     bool m_replyChecked = false;      ///< the status of the running GET has been looked at
     qint64 m_rangeStart = 0;
+    QByteArray m_validator;           ///< the version of the resource the target file holds bytes of
     QFile *m_targetFile = nullptr;
     qint64 m_contentLength = 0;
     QPointer<ProgressObject> m_progressObject;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "app/enumvalue.h"
 #include "genericonlinemap/settingslogging.h"
 #include "genericonlinemap/utils.h"
 #include "ui/translator.h"
@@ -227,7 +228,7 @@ void GlobalSettings::loadSettings()
     m_lastEditTrackId = store.value(KEY(lastEditTrackId), qlonglong(-1)).toLongLong();
     m_loadedTrackIds = store.value(KEY(loadedTrackIds)).toList();
     m_lastSelectedTrackFolderId = store.value(KEY(lastSelectedTrackFolderId), qlonglong(-1)).toLongLong();
-    m_coordinateMode = static_cast<AppConstants::CoordinateMode>(store.value(KEY(coordinateMode), int(AppConstants::CM_Decimal)).toInt());
+    m_coordinateMode = enumValue(store.value(KEY(coordinateMode), int(AppConstants::CM_Decimal)).toInt(), AppConstants::CM_Decimal);
     m_defaultTrackColor = toColour(store.value(KEY(defaultTrackColor), QColor(0, 255, 0)));
     m_defaultTrackWidth = store.value(KEY(defaultTrackWidth), 4).toInt();
     m_defaultRouteColor = toColour(store.value(KEY(defaultRouteColor), QColor(0, 0, 255)));
@@ -235,26 +236,25 @@ void GlobalSettings::loadSettings()
     m_selectedTrackColor = toColour(store.value(KEY(selectedTrackColor), QColor(255, 0, 0)));
     m_selectedTrackWidth = store.value(KEY(selectedTrackWidth), 6).toInt();
     m_trackOpacity = store.value(KEY(trackOpacity), 1.0).toDouble();
-    m_temperatureUnit = static_cast<UnitConstants::Temperature>(store.value(KEY(temperatureUnit), int(UnitConstants::Celsius)).toInt());
-    m_distanceMetric = static_cast<UnitConstants::DistanceMetric>(store.value(KEY(distanceMetric), int(UnitConstants::Metric)).toInt());
+    m_temperatureUnit = enumValue(store.value(KEY(temperatureUnit), int(UnitConstants::Celsius)).toInt(), UnitConstants::Celsius);
+    m_distanceMetric = enumValue(store.value(KEY(distanceMetric), int(UnitConstants::Metric)).toInt(), UnitConstants::Metric);
     m_mapScalebarVisible = store.value(KEY(mapScalebarVisible), true).toBool();
     m_mapCenterCrossVisible = store.value(KEY(mapCenterCrossVisible), false).toBool();
     m_mapCoordinateInfoVisible = store.value(KEY(mapCoordinateInfoVisible), true).toBool();
     m_mapCompassVisible = store.value(KEY(mapCompassVisible), true).toBool();
     m_keepScreenOn = store.value(KEY(keepScreenOn), true).toBool();
     m_userScreenScalingFactor = store.value(KEY(userScreenScalingFactor), 1.0).toDouble();
-    m_locationPluginType = static_cast<SensorConstants::SensorPluginType>(store.value(KEY(locationPluginType), int(SensorConstants::SPT_DefaultLocation)).toInt());
+    m_locationPluginType = enumValue(store.value(KEY(locationPluginType), int(SensorConstants::SPT_DefaultLocation)).toInt(), SensorConstants::SPT_DefaultLocation);
     m_recordingMinLocationDistance = store.value(KEY(recordingMinLocationDistance), 1).toInt();
     m_recordingMinLocationInterval = store.value(KEY(recordingMinLocationInterval), 1000).toInt();
     m_locationGpsComPort = store.value(KEY(locationGpsComPort), QStringLiteral("COM10")).toString();
     m_locationWebserverPort = store.value(KEY(locationWebserverPort), 5000).toInt();
     m_gpsMinimumAccuracy = store.value(KEY(gpsMinimumAccuracy), 100).toInt();
-    m_locationWebserverToken = store.value(KEY(locationWebserverToken)).toString();
     m_wifiServerPort = store.value(KEY(wifiServerPort), 2000).toInt();
     m_mapDirectionMarkerIconPath = store.value(KEY(mapDirectionMarkerIconPath), QStringLiteral("qrc:/images/location_dir_marker.png")).toString();
     m_overlayMapOpacity = store.value(KEY(overlayMapOpacity), 0.5).toDouble();
-    m_chartXAxisMode = static_cast<ChartConstants::XAxisMode>(store.value(KEY(chartXAxisMode), int(ChartConstants::X_Distance)).toInt());
-    m_chartYAxisMode = static_cast<ChartConstants::YAxisMode>(store.value(KEY(chartYAxisMode), int(ChartConstants::Y_Altitude)).toInt());
+    m_chartXAxisMode = enumValue(store.value(KEY(chartXAxisMode), int(ChartConstants::X_Distance)).toInt(), ChartConstants::X_Distance);
+    m_chartYAxisMode = enumValue(store.value(KEY(chartYAxisMode), int(ChartConstants::Y_Altitude)).toInt(), ChartConstants::Y_Altitude);
     m_loadedOverlayIds = store.value(KEY(loadedOverlayIds)).toList();
     m_maxVisibleOverlayItems = store.value(KEY(maxVisibleOverlayItems), 100).toInt();
     m_maxSearchResults = store.value(KEY(maxSearchResults), 20).toInt();
@@ -294,7 +294,7 @@ void GlobalSettings::loadSettings()
     m_automaticControlsFadeOutTime = store.value(KEY(automaticControlsFadeOutTime), 0).toInt();
     m_automaticScreenLockTime = store.value(KEY(automaticScreenLockTime), 0).toInt();
     m_clusterOverlays = store.value(KEY(clusterOverlays), false).toBool();
-    m_globalStyle = static_cast<AppConstants::GlobalStyle>(store.value(KEY(globalStyle), int(AppConstants::ST_Dark)).toInt());
+    m_globalStyle = enumValue(store.value(KEY(globalStyle), int(AppConstants::ST_Dark)).toInt(), AppConstants::ST_Dark);
     m_globalStyleColor = toColour(store.value(KEY(globalStyleColor), QColor(QStringLiteral("#3E65FF"))));
     m_globalButtonColor = toColour(store.value(KEY(globalButtonColor), QColor(QStringLiteral("white"))));
     m_showMagneticCompass = store.value(KEY(showMagneticCompass), false).toBool();
@@ -309,9 +309,9 @@ void GlobalSettings::loadSettings()
     m_waypointMarkerSize = store.value(KEY(waypointMarkerSize), 50).toInt();
     if (m_waypointMarkerSize <= 0)
         m_waypointMarkerSize = 1;
-    m_reverseGeoCodeMode = static_cast<ReverseGeoCodeConstants::ProviderMode>(store.value(KEY(reverseGeoCodeMode), int(ReverseGeoCodeConstants::PT_ProviderOnly)).toInt());
+    m_reverseGeoCodeMode = enumValue(store.value(KEY(reverseGeoCodeMode), int(ReverseGeoCodeConstants::PT_ProviderOnly)).toInt(), ReverseGeoCodeConstants::PT_ProviderOnly);
     m_reverseGeoCodeModeData = store.value(KEY(reverseGeoCodeModeData)).toMap();
-    m_lastReverseGeoCodeProviderId = static_cast<ReverseGeoCodeConstants::Provider>(store.value(KEY(lastReverseGeoCodeProviderId), int(ReverseGeoCodeConstants::P_Nominatim)).toInt());
+    m_lastReverseGeoCodeProviderId = enumValue(store.value(KEY(lastReverseGeoCodeProviderId), int(ReverseGeoCodeConstants::P_Nominatim)).toInt(), ReverseGeoCodeConstants::P_Nominatim);
     m_reverseGeoCodeWays = store.value(KEY(reverseGeoCodeWays), true).toBool();
     m_reverseGeoCodePois = store.value(KEY(reverseGeoCodePois), true).toBool();
     m_showMapAltitudeData = store.value(KEY(showMapAltitudeData), false).toBool();
@@ -395,7 +395,6 @@ void GlobalSettings::saveSettings()
     store.setValue(KEY(locationGpsComPort), m_locationGpsComPort);
     store.setValue(KEY(locationWebserverPort), m_locationWebserverPort);
     store.setValue(KEY(gpsMinimumAccuracy), m_gpsMinimumAccuracy);
-    store.setValue(KEY(locationWebserverToken), m_locationWebserverToken);
     store.setValue(KEY(wifiServerPort), m_wifiServerPort);
     store.setValue(KEY(mapDirectionMarkerIconPath), m_mapDirectionMarkerIconPath);
     store.setValue(KEY(overlayMapOpacity), m_overlayMapOpacity);
@@ -603,7 +602,7 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
         {KEY(loadedTrackIds), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_loadedTrackIds); },
          [](GlobalSettings &s, const QVariant &v) { s.set_loadedTrackIds(v.toList()); }},
         {KEY(coordinateMode), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_coordinateMode)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_coordinateMode(static_cast<AppConstants::CoordinateMode>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_coordinateMode(enumValue(v.toInt(), AppConstants::CM_Decimal)); }},
         {KEY(preferedLanguage), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_preferedLanguage); },
          [](GlobalSettings &s, const QVariant &v) { s.set_preferedLanguage(v.toString()); }},
         {KEY(defaultTrackColor), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_defaultTrackColor); },
@@ -621,9 +620,9 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
         {KEY(trackOpacity), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_trackOpacity); },
          [](GlobalSettings &s, const QVariant &v) { s.set_trackOpacity(v.toDouble()); }},
         {KEY(temperatureUnit), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_temperatureUnit)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_temperatureUnit(static_cast<UnitConstants::Temperature>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_temperatureUnit(enumValue(v.toInt(), UnitConstants::Celsius)); }},
         {KEY(distanceMetric), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_distanceMetric)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_distanceMetric(static_cast<UnitConstants::DistanceMetric>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_distanceMetric(enumValue(v.toInt(), UnitConstants::Metric)); }},
         {KEY(mapScalebarVisible), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapScalebarVisible); },
          [](GlobalSettings &s, const QVariant &v) { s.set_mapScalebarVisible(v.toBool()); }},
         {KEY(mapCenterCrossVisible), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapCenterCrossVisible); },
@@ -637,7 +636,7 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
         {KEY(userScreenScalingFactor), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_userScreenScalingFactor); },
          [](GlobalSettings &s, const QVariant &v) { s.set_userScreenScalingFactor(v.toDouble()); }},
         {KEY(locationPluginType), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_locationPluginType)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_locationPluginType(static_cast<SensorConstants::SensorPluginType>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_locationPluginType(enumValue(v.toInt(), SensorConstants::SPT_DefaultLocation)); }},
         {KEY(recordingMinLocationDistance), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_recordingMinLocationDistance); },
          [](GlobalSettings &s, const QVariant &v) { s.set_recordingMinLocationDistance(v.toInt()); }},
         {KEY(recordingMinLocationInterval), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_recordingMinLocationInterval); },
@@ -655,9 +654,9 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
         {KEY(overlayMapOpacity), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_overlayMapOpacity); },
          [](GlobalSettings &s, const QVariant &v) { s.set_overlayMapOpacity(v.toDouble()); }},
         {KEY(chartXAxisMode), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_chartXAxisMode)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_chartXAxisMode(static_cast<ChartConstants::XAxisMode>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_chartXAxisMode(enumValue(v.toInt(), ChartConstants::X_Distance)); }},
         {KEY(chartYAxisMode), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_chartYAxisMode)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_chartYAxisMode(static_cast<ChartConstants::YAxisMode>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_chartYAxisMode(enumValue(v.toInt(), ChartConstants::Y_Altitude)); }},
         {KEY(loadedOverlayIds), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_loadedOverlayIds); },
          [](GlobalSettings &s, const QVariant &v) { s.set_loadedOverlayIds(v.toList()); }},
         {KEY(maxVisibleOverlayItems), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_maxVisibleOverlayItems); },
@@ -733,7 +732,7 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
         {KEY(clusterOverlays), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_clusterOverlays); },
          [](GlobalSettings &s, const QVariant &v) { s.set_clusterOverlays(v.toBool()); }},
         {KEY(globalStyle), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_globalStyle)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_globalStyle(static_cast<AppConstants::GlobalStyle>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_globalStyle(enumValue(v.toInt(), AppConstants::ST_Dark)); }},
         {KEY(globalStyleColor), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_globalStyleColor); },
          [](GlobalSettings &s, const QVariant &v) { s.set_globalStyleColor(toColour(v)); }},
         {KEY(globalButtonColor), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_globalButtonColor); },
@@ -761,11 +760,11 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
         {KEY(waypointMarkerSize), 4, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_waypointMarkerSize); },
          [](GlobalSettings &s, const QVariant &v) { s.set_waypointMarkerSize(v.toInt()); }},
         {KEY(reverseGeoCodeMode), 5, [](const GlobalSettings &s) { return QVariant(int(s.m_reverseGeoCodeMode)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodeMode(static_cast<ReverseGeoCodeConstants::ProviderMode>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodeMode(enumValue(v.toInt(), ReverseGeoCodeConstants::PT_ProviderOnly)); }},
         {KEY(reverseGeoCodeModeData), 5, [](const GlobalSettings &s) { return QVariant(withoutSecrets(s.m_reverseGeoCodeModeData)); },
          [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodeModeData(withStoredSecrets(v.toMap(), s.m_reverseGeoCodeModeData)); }},
         {KEY(lastReverseGeoCodeProviderId), 5, [](const GlobalSettings &s) { return QVariant(int(s.m_lastReverseGeoCodeProviderId)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_lastReverseGeoCodeProviderId(static_cast<ReverseGeoCodeConstants::Provider>(v.toInt())); }},
+         [](GlobalSettings &s, const QVariant &v) { s.set_lastReverseGeoCodeProviderId(enumValue(v.toInt(), ReverseGeoCodeConstants::P_Nominatim)); }},
         {KEY(reverseGeoCodeWays), 5, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_reverseGeoCodeWays); },
          [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodeWays(v.toBool()); }},
         {KEY(reverseGeoCodePois), 5, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_reverseGeoCodePois); },

@@ -9,14 +9,14 @@ class ReverseGeoCodeConstants : public QObject
 {
     Q_OBJECT
 public:
-    enum ProviderMode {
+    enum ProviderMode : int {
         PT_MapOrProvider = 0,
         PT_MapOnly = 1,
         PT_ProviderOnly = 2
     };
     Q_ENUM(ProviderMode)
 
-    enum Provider {
+    enum Provider : int {
         P_Nominatim = 0,
         P_Map = 1
     };

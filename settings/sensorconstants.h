@@ -12,7 +12,7 @@ class SensorConstants : public QObject
 public:
     explicit SensorConstants(QObject *parent = nullptr) : QObject(parent) {}
 
-    enum SensorPluginType {
+    enum SensorPluginType : int {
         SPT_DefaultLocation = 0,
         SPT_WebserverLocation = 1,
         SPT_DefaultCompass = 2

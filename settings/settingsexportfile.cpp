@@ -1,7 +1,9 @@
 #include "settings/settingsexportfile.h"
 
 #include <QColor>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -9,7 +11,6 @@
 #include <QSaveFile>
 
 #include "genericonlinemap/settingslogging.h"
-#include "genericonlinemap/utils.h"
 #include "settings/globalsettings.h"
 
 const char *const SettingsExportFile::FILE_PATTERN = "*.vds";
@@ -17,6 +18,11 @@ const char *const SettingsExportFile::FILE_PATTERN = "*.vds";
 namespace {
 
 const char *const SETTINGS_KEY = "settings";
+
+// Every value of an import reaches the settings store and is read at every start: a settings
+// file is a few kilobytes, its texts are names, paths and short lists.
+constexpr qint64 MAX_FILE_SIZE = 4 * 1024 * 1024;
+constexpr int MAX_TEXT_LENGTH = 64 * 1024;
 
 void setError(QString *errorText, const QString &text)
 {
@@ -44,6 +50,28 @@ QVariant toJsonCompatible(const QVariant &value)
         return QVariantMap{{QStringLiteral("x"), point.x()}, {QStringLiteral("y"), point.y()}};
     }
     return value;
+}
+
+// Whether a text (a value or a member name) at any depth is longer than the limit.
+bool hasOverlongText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString().size() > MAX_TEXT_LENGTH;
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (const QJsonValue &item : array) {
+            if (hasOverlongText(item))
+                return true;
+        }
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (it.key().size() > MAX_TEXT_LENGTH || hasOverlongText(it.value()))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -77,12 +105,29 @@ bool SettingsExportFile::read(GlobalSettings *settings, const QString &path, QSt
 {
     rememberFolder(settings, path);
 
+    // Read no more than the limit allows, whatever the file claims to be.
+    QByteArray content;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        content = file.read(MAX_FILE_SIZE + 1);
+    if (content.size() > MAX_FILE_SIZE) {
+        qCWarning(lcSettings).nospace().noquote() << "Error decoding data from file " << path << ": larger than "
+                                                  << MAX_FILE_SIZE << " bytes";
+        setError(errorText, QStringLiteral("the file is larger than %1 bytes").arg(MAX_FILE_SIZE));
+        return false;
+    }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(readFileToByteArray(path), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
     if (parseError.error != QJsonParseError::NoError || document.isNull() || !document.isObject()) {
         qCWarning(lcSettings).nospace().noquote() << "Error decoding data from file " << path;
         setError(errorText, parseError.error != QJsonParseError::NoError ? parseError.errorString()
                                                                         : QStringLiteral("not a settings file"));
+        return false;
+    }
+    if (hasOverlongText(document.object())) {
+        qCWarning(lcSettings).nospace().noquote() << "Error decoding data from file " << path << ": a text is longer than "
+                                                  << MAX_TEXT_LENGTH << " characters";
+        setError(errorText, QStringLiteral("a text is longer than %1 characters").arg(MAX_TEXT_LENGTH));
         return false;
     }
     QString applyError;

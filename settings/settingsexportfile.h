@@ -18,6 +18,7 @@ public:
     /// everything was written.
     static bool write(GlobalSettings *settings, const QString &path, QString *errorText = nullptr);
     /// Reads the file and applies its settings. A file that is not one JSON document with an
-    /// object root holding a "settings" object changes nothing and is an error.
+    /// object root holding a "settings" object, a file above 4 MiB or one holding a text (value
+    /// or member name, at any depth) longer than 64 Ki characters changes nothing and is an error.
     static bool read(GlobalSettings *settings, const QString &path, QString *errorText = nullptr);
 };

@@ -10,14 +10,14 @@ class UnitConstants : public QObject
 {
     Q_OBJECT
 public:
-    enum DistanceMetric {
+    enum DistanceMetric : int {
         Metric = 0,
         Imperial = 1,
         Nautic = 2
     };
     Q_ENUM(DistanceMetric)
 
-    enum Temperature {
+    enum Temperature : int {
         Celsius = 0,
         Fahrenheit = 1,
         Kelvin = 2

@@ -13,7 +13,7 @@ class SortedGenericCategoryList : public QQmlSearchSortFilterProxyModel<SortedGe
     Q_PROPERTY(bool sortAscending READ sortAscending WRITE set_sortAscending NOTIFY sortAscendingChanged)
 
 public:
-    enum SortType {
+    enum SortType : int {
         ST_Name = 0,
     };
     Q_ENUM(SortType)

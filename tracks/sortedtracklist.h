@@ -15,7 +15,7 @@ class SortedTrackList : public QQmlSearchSortFilterProxyModel<SortedTrackList, T
     Q_PROPERTY(qlonglong categoryId READ categoryId NOTIFY categoryIdChanged)
 
 public:
-    enum SortType {
+    enum SortType : int {
         ST_Name = 0,
         ST_Date = 1,
         ST_Distance = 2,

@@ -1,7 +1,7 @@
 #include "tracks/trackcategorymanager.h"
 
-TrackCategoryManager::TrackCategoryManager(QObject *parent)
-    : CategoryManager(GenericCategory::CT_Track, parent)
+TrackCategoryManager::TrackCategoryManager(DatabaseManager *database, QObject *parent)
+    : CategoryManager(GenericCategory::CT_Track, database, parent)
 {
 }
 

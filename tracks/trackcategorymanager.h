@@ -8,6 +8,6 @@ class TrackCategoryManager : public CategoryManager
     Q_OBJECT
 
 public:
-    explicit TrackCategoryManager(QObject *parent = nullptr);
+    explicit TrackCategoryManager(DatabaseManager *database, QObject *parent = nullptr);
     ~TrackCategoryManager() override;
 };

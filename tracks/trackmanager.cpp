@@ -5,9 +5,9 @@
 #include "tracks/sensormanager.h"
 #include "tracks/trackcategorymanager.h"
 
-TrackManager::TrackManager(QObject *parent)
+TrackManager::TrackManager(DatabaseManager *database, QObject *parent)
     : AbstractListManager(parent)
-    , m_trackCategoryManager(new TrackCategoryManager(this))
+    , m_trackCategoryManager(new TrackCategoryManager(database, this))
     , m_routeSearchManager(new RouteSearchManager(this))
     , m_liveTrackingManager(new LiveTrackingManager(this))
 {

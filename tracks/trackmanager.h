@@ -7,6 +7,7 @@
 #include "app/abstractlistmanager.h"
 #include "app/listmanagerinterface.h"
 
+class DatabaseManager;
 class LiveTrackingManager;
 class RouteSearchManager;
 class SensorManager;
@@ -26,7 +27,8 @@ class TrackManager : public AbstractListManager, public ListManagerInterface<Tra
     Q_PROPERTY(LiveTrackingManager *liveTrackingManager READ liveTrackingManager NOTIFY liveTrackingManagerChanged)
 
 public:
-    explicit TrackManager(QObject *parent = nullptr);
+    /// The storage facade (may be null) goes to the managers that store data.
+    explicit TrackManager(DatabaseManager *database, QObject *parent = nullptr);
     ~TrackManager() override;
 
     TrackCategoryManager *trackCategoryManager() const { return m_trackCategoryManager; }

@@ -1,7 +1,7 @@
 #include "tracks/waypointcategorymanager.h"
 
-WaypointCategoryManager::WaypointCategoryManager(QObject *parent)
-    : CategoryManager(GenericCategory::CT_Waypoint, parent)
+WaypointCategoryManager::WaypointCategoryManager(DatabaseManager *database, QObject *parent)
+    : CategoryManager(GenericCategory::CT_Waypoint, database, parent)
 {
 }
 

@@ -8,6 +8,6 @@ class WaypointCategoryManager : public CategoryManager
     Q_OBJECT
 
 public:
-    explicit WaypointCategoryManager(QObject *parent = nullptr);
+    explicit WaypointCategoryManager(DatabaseManager *database, QObject *parent = nullptr);
     ~WaypointCategoryManager() override;
 };

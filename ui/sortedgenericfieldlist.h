@@ -18,7 +18,7 @@ class SortedGenericFieldList : public QQmlSearchSortFilterProxyModel<SortedGener
     Q_PROPERTY(bool sortAscending READ sortAscending WRITE set_sortAscending NOTIFY sortAscendingChanged)
 
 public:
-    enum SortType {
+    enum SortType : int {
         ST_Order = 0,
         ST_Name = 1
     };

@@ -18,7 +18,7 @@ class SortedKeyValueItemList : public QQmlSearchSortFilterProxyModel<SortedKeyVa
     Q_PROPERTY(bool sortAscending READ sortAscending WRITE set_sortAscending NOTIFY sortAscendingChanged)
 
 public:
-    enum SortType {
+    enum SortType : int {
         ST_Name = 0,
         ST_Value = 1,
         ST_Order = 2

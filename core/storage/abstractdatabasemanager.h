@@ -69,6 +69,27 @@ public:
     static QString buildSelect(const QString &table, const QStringList &columns, const QStringList &keys,
                                const QList<DatabaseColumn> &order, int limit);
 
+    /// Binds one value at a 1-based index by the column's type code; a null value binds
+    /// empty text, 0, an empty blob or 0.0, never NULL; a code above 4 binds nothing.
+    static void bindValue(vdsqlite::SQLiteStatement *statement, int index, const DatabaseColumn &column);
+    /// As bindValue, except that an invalid value (a default QVariant) binds SQL NULL. The
+    /// handlers that store "no value" (no colour, no altitude, no time) bind through this.
+    static void bindValueOrNull(vdsqlite::SQLiteStatement *statement, int index, const DatabaseColumn &column);
+
+    /// Serialised key-value columns: QDataStream, fixed at the stream version of the data
+    /// already stored (Qt 5.11), big-endian.
+    static QByteArray serializeMap(const QVariantMap &map);
+    static QVariantMap deserializeMap(const QByteArray &data);
+    static QByteArray serializeHash(const QVariantHash &hash);
+    static QVariantHash deserializeHash(const QByteArray &data);
+
+    /// Logs a caught wrapper exception: the text, the result code, then source and line.
+    static void logException(const vdsqlite::SQLiteException &exception, const char *source, int line);
+
+protected:
+    // The SQL operations run unlocked on the shared statement, so only the manager and its
+    // handlers reach them; everything else goes through the locked facade of DatabaseManager.
+
     /// Whether a table exists; false also when the query failed (ok tells them apart).
     bool tableExists(const QString &table, bool *ok = nullptr);
     bool renameTable(const QString &oldName, const QString &newName);
@@ -90,29 +111,11 @@ public:
     qint64 insertRow(const QString &table, const QList<DatabaseColumn> &values);
     /// SET values first, then WHERE keys; no keys updates every row.
     bool updateRow(const QString &table, const QList<DatabaseColumn> &values, const QList<DatabaseColumn> &keys);
-
-    /// Binds one value at a 1-based index by the column's type code; a null value binds
-    /// empty text, 0, an empty blob or 0.0, never NULL; a code above 4 binds nothing.
-    static void bindValue(vdsqlite::SQLiteStatement *statement, int index, const DatabaseColumn &column);
-    /// As bindValue, except that an invalid value (a default QVariant) binds SQL NULL. The
-    /// handlers that store "no value" (no colour, no altitude, no time) bind through this.
-    static void bindValueOrNull(vdsqlite::SQLiteStatement *statement, int index, const DatabaseColumn &column);
     /// executeWithValues, insertRow and updateRow binding with bindValueOrNull.
     bool executeWithNullableValues(const QString &sql, const QList<DatabaseColumn> &values);
     qint64 insertNullableRow(const QString &table, const QList<DatabaseColumn> &values);
     bool updateNullableRow(const QString &table, const QList<DatabaseColumn> &values, const QList<DatabaseColumn> &keys);
 
-    /// Serialised key-value columns: QDataStream, fixed at the stream version of the data
-    /// already stored (Qt 5.11), big-endian.
-    static QByteArray serializeMap(const QVariantMap &map);
-    static QVariantMap deserializeMap(const QByteArray &data);
-    static QByteArray serializeHash(const QVariantHash &hash);
-    static QVariantHash deserializeHash(const QByteArray &data);
-
-    /// Logs a caught wrapper exception: the text, the result code, then source and line.
-    static void logException(const vdsqlite::SQLiteException &exception, const char *source, int line);
-
-protected:
     /// Registers how to undo a change to an object (a row id given to it) should the
     /// transaction that runs now roll back; does nothing outside a transaction.
     void onRollback(std::function<void()> undo);

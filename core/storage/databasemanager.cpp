@@ -84,6 +84,7 @@ void DatabaseManager::init(const QString &directory, const QString &fileName)
     restore.run();
     s_instance = new DatabaseManager(path);
     s_instance->m_restoreError = restore.errorText();
+    s_instance->m_restoreReason = restore.reason();
     s_instance->m_replacedDatabasePath = restore.backupPath();
     // Bookmark overlays made from now on read through the program's storage.
     BookmarkOverlay::setDefaultWaypointLoader(s_instance->overlayWaypointLoader());

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/storage/abstractdatabasemanager.h"
+#include "core/storage/databaserestore.h"
 #include "waypoints/bookmarkoverlay.h"
 
 class AbstractDatabaseStorageItem;
@@ -68,6 +69,8 @@ public:
     QString openError() const;
     /// Why a waiting restore file was not swapped in at start-up; empty when all is well.
     QString restoreError() const;
+    /// The same as a value to choose the user's message by; RR_None when all is well.
+    DatabaseRestore::Reason restoreReason() const { return m_restoreReason; }
     /// Where the database replaced by a restore was kept; empty when none was replaced.
     QString replacedDatabasePath() const;
     /// The schema version found in the file before any upgrade ran.
@@ -159,6 +162,7 @@ private:
     QString m_databasePath;
     QString m_openError;
     QString m_restoreError;
+    DatabaseRestore::Reason m_restoreReason = DatabaseRestore::RR_None;
     QString m_replacedDatabasePath;
     int m_storedSchemaVersion = CURRENT_SCHEMA_VERSION;
 

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QStringList>
 
+#include "core/storage/databasemanager.h"
 #include "core/storage/storagelogging.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
@@ -18,6 +19,13 @@ const char SQLITE_HEADER[] = "SQLite format 3";
 const char *const SQL_INTEGRITY_CHECK = "PRAGMA integrity_check;";
 const char *const INTEGRITY_OK = "ok";
 const char *const BACKUP_INFIX = "_replaced";
+// The tables every version of the main database has had.
+const char *const SQL_MAIN_TABLES = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                                    "('APP_SETTINGS', 'MAPS', 'MAPSTYLES', 'GENERIC_CATEGORY', 'TRACKS', "
+                                    "'TRACK_SEGMENT', 'TRACK_POINT');";
+const int MAIN_TABLE_COUNT = 7;
+const char *const SQL_CODE_OBJECTS = "SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('trigger', 'view');";
+const char *const SQL_SCHEMA_VERSION = "SELECT app_value FROM APP_SETTINGS WHERE app_key = 'db_version';";
 
 } // namespace
 
@@ -39,38 +47,52 @@ const QStringList &DatabaseRestore::companionSuffixes()
     return suffixes;
 }
 
-bool DatabaseRestore::isUsableDatabase(const QString &path, QString *error)
+bool DatabaseRestore::isUsableDatabase(const QString &path, QString *error, Reason *reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    auto refuse = [error, reason](Reason why, const QString &text) {
         if (error)
-            *error = file.errorString();
+            *error = text;
+        if (reason)
+            *reason = why;
         return false;
-    }
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(RR_NotADatabase, file.errorString());
     const QByteArray header = file.read(sizeof(SQLITE_HEADER));
     file.close();
-    if (header != QByteArray(SQLITE_HEADER, sizeof(SQLITE_HEADER))) {
-        if (error)
-            *error = QStringLiteral("not an SQLite database");
-        return false;
-    }
+    if (header != QByteArray(SQLITE_HEADER, sizeof(SQLITE_HEADER)))
+        return refuse(RR_NotADatabase, QStringLiteral("not an SQLite database"));
     try {
         vdsqlite::SQLiteDatabase database(path, SQLITE_OPEN_READONLY);
         vdsqlite::SQLiteStatement statement(&database);
-        statement.Prepare(QLatin1String(SQL_INTEGRITY_CHECK));
-        QStringList problems;
-        while (statement.FetchRow())
-            problems.append(statement.GetColumnString(0));
-        statement.FreeQuery();
-        if (problems == QStringList(QLatin1String(INTEGRITY_OK)))
-            return true;
-        if (error)
-            *error = QStringLiteral("integrity check failed: ") + problems.join(QStringLiteral("; "));
+        auto column = [&statement](const char *sql) {
+            statement.Prepare(QLatin1String(sql));
+            QStringList values;
+            while (statement.FetchRow())
+                values.append(statement.GetColumnString(0));
+            statement.FreeQuery();
+            return values;
+        };
+        const QStringList problems = column(SQL_INTEGRITY_CHECK);
+        if (problems != QStringList(QLatin1String(INTEGRITY_OK)))
+            return refuse(RR_Damaged, QStringLiteral("integrity check failed: ") + problems.join(QStringLiteral("; ")));
+        if (column(SQL_MAIN_TABLES).value(0).toInt() != MAIN_TABLE_COUNT)
+            return refuse(RR_ForeignDatabase, QStringLiteral("not a main database: tables are missing"));
+        const QStringList codeObjects = column(SQL_CODE_OBJECTS);
+        if (!codeObjects.isEmpty())
+            return refuse(RR_ForeignDatabase, QStringLiteral("not a main database: it holds ") + codeObjects.join(QStringLiteral(", ")));
+        const QStringList versions = column(SQL_SCHEMA_VERSION);
+        if (versions.isEmpty())
+            return refuse(RR_ForeignDatabase, QStringLiteral("not a main database: it has no schema version"));
+        const int version = DatabaseManager::parseSchemaVersion(versions.first());
+        if (version > DatabaseManager::CURRENT_SCHEMA_VERSION)
+            return refuse(RR_NewerVersion, QStringLiteral("schema version %1 is newer than this program's %2")
+                                               .arg(version).arg(DatabaseManager::CURRENT_SCHEMA_VERSION));
     } catch (const vdsqlite::SQLiteException &e) {
-        if (error)
-            *error = e.GetString();
+        return refuse(RR_NotADatabase, e.GetString());
     }
-    return false;
+    return true;
 }
 
 QString DatabaseRestore::freeBackupPath() const
@@ -92,17 +114,26 @@ QString DatabaseRestore::freeBackupPath() const
 DatabaseRestore::Result DatabaseRestore::run()
 {
     m_errorText.clear();
+    m_reason = RR_None;
     m_backupPath.clear();
-    if (!QFileInfo::exists(m_restorePath))
+    // A link is looked at itself, never followed: a dangling link or one to itself exists too.
+    const QFileInfo restoreInfo(m_restorePath);
+    if (restoreInfo.isSymLink()) {
+        fail(RR_SymbolicLink,
+             QStringLiteral("Restore file %1 is a symbolic link; it was left in place").arg(m_restorePath));
+        return R_Failed;
+    }
+    if (!restoreInfo.exists())
         return R_NothingToRestore;
-    if (!QFileInfo(m_restorePath).isFile()) {
-        fail(QStringLiteral("Restore file is not a file: %1").arg(m_restorePath));
+    if (!restoreInfo.isFile()) {
+        fail(RR_NotAFile, QStringLiteral("Restore file is not a file: %1").arg(m_restorePath));
         return R_Failed;
     }
     QString problem;
-    if (!isUsableDatabase(m_restorePath, &problem)) {
-        fail(QStringLiteral("Restore file %1 is not a usable database (%2); it was left in place")
-                 .arg(m_restorePath, problem));
+    Reason reason = RR_None;
+    if (!isUsableDatabase(m_restorePath, &problem, &reason)) {
+        fail(reason, QStringLiteral("Restore file %1 is not a usable database (%2); it was left in place")
+                         .arg(m_restorePath, problem));
         return R_Failed;
     }
 
@@ -125,7 +156,8 @@ DatabaseRestore::Result DatabaseRestore::run()
         const QString to = backup + suffix;
         if (!m_rename(from, to)) {
             undo();
-            fail(QStringLiteral("Error while renaming %1 to %2; the restore file %3 was left in place")
+            fail(RR_RenameFailed,
+                 QStringLiteral("Error while renaming %1 to %2; the restore file %3 was left in place")
                      .arg(from, to, m_restorePath));
             return R_Failed;
         }
@@ -134,8 +166,8 @@ DatabaseRestore::Result DatabaseRestore::run()
 
     if (!m_rename(m_restorePath, m_databasePath)) {
         undo();
-        fail(QStringLiteral("Error while renaming %1 to %2; the old database was kept")
-                 .arg(m_restorePath, m_databasePath));
+        fail(RR_RenameFailed, QStringLiteral("Error while renaming %1 to %2; the old database was kept")
+                                  .arg(m_restorePath, m_databasePath));
         return R_Failed;
     }
     if (!moved.isEmpty()) {
@@ -145,8 +177,9 @@ DatabaseRestore::Result DatabaseRestore::run()
     return R_Restored;
 }
 
-void DatabaseRestore::fail(const QString &text)
+void DatabaseRestore::fail(Reason reason, const QString &text)
 {
+    m_reason = reason;
     m_errorText = text;
     qCWarning(lcStorage).noquote() << text;
 }

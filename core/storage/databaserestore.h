@@ -6,8 +6,13 @@
 
 /// Swaps a restored backup in as the main database, so that neither file can be lost.
 ///
-/// The restore file must be an SQLite database that passes "PRAGMA integrity_check".
-/// The old database and its companions ("-wal", "-shm", "-journal") are renamed to a free
+/// The restore file must be a regular file (not a symbolic link, whose target would become
+/// the live database) holding an SQLite database that passes "PRAGMA integrity_check" and
+/// is a main database this program can open: it has the tables every version of the main
+/// database has had, an APP_SETTINGS schema version of at most
+/// DatabaseManager::CURRENT_SCHEMA_VERSION, and neither triggers nor views (which would run
+/// or stand in for code the program never wrote). Any other file is left in place, the
+/// database untouched, and reason() tells why. The old database and its companions ("-wal", "-shm", "-journal") are renamed to a free
 /// backup name ("maindb_replaced.sqlite", then "maindb_replaced_2.sqlite", ...), then the
 /// restore file takes the database's name. When any step fails, what was moved is put
 /// back and the restore file stays where it is. The backup of the old database is kept.
@@ -23,6 +28,18 @@ public:
         R_Failed,
     };
 
+    /// Why run() failed, for the message the user gets.
+    enum Reason : int {
+        RR_None,             ///< restored, or nothing to restore
+        RR_SymbolicLink,     ///< the restore file is a symbolic link
+        RR_NotAFile,         ///< the restore file is a folder or another special file
+        RR_NotADatabase,     ///< not an SQLite database, or one that cannot be read
+        RR_Damaged,          ///< an SQLite database that fails the integrity check
+        RR_ForeignDatabase,  ///< lacks the main database's tables or version, or holds triggers or views
+        RR_NewerVersion,     ///< a main database of a newer program
+        RR_RenameFailed,     ///< a file could not be moved; everything was put back
+    };
+
     DatabaseRestore(const QString &databasePath, const QString &restorePath);
 
     void setRenameFunction(RenameFunction rename);
@@ -30,20 +47,23 @@ public:
 
     /// Why the swap failed; empty after success.
     QString errorText() const { return m_errorText; }
+    Reason reason() const { return m_reason; }
     /// Where the replaced database was kept; empty when there was none.
     QString backupPath() const { return m_backupPath; }
 
-    /// Whether the file is an SQLite database that passes the integrity check.
-    static bool isUsableDatabase(const QString &path, QString *error = nullptr);
+    /// Whether the file is a main database that may be swapped in (see the class comment);
+    /// otherwise reason and error (when given) tell why.
+    static bool isUsableDatabase(const QString &path, QString *error = nullptr, Reason *reason = nullptr);
     static const QStringList &companionSuffixes();
 
 private:
     QString freeBackupPath() const;
-    void fail(const QString &text);
+    void fail(Reason reason, const QString &text);
 
     QString m_databasePath;
     QString m_restorePath;
     QString m_backupPath;
     QString m_errorText;
+    Reason m_reason = RR_None;
     RenameFunction m_rename;
 };

@@ -1,5 +1,6 @@
 #include "platform/http/httpserverconnection.h"
 
+#include <QCoreApplication>
 #include <QTcpSocket>
 
 #ifdef Q_OS_WIN
@@ -403,7 +404,10 @@ void HttpServerConnection::closeForShutdown()
 {
     if (m_state == Closed)
         return;
-    setParent(nullptr);
+    // The server may go before a graceful close ends: the connection then belongs to the
+    // application (when it lives on its thread), so that one still lingering at exit is freed.
+    QCoreApplication *application = QCoreApplication::instance();
+    setParent(application && application->thread() == thread() ? application : nullptr);
     if (m_state == Exchanging)
         closeNow();
     else

@@ -8,7 +8,7 @@ GeoMapItemBase::~GeoMapItemBase() = default;
 
 GeoMap *GeoMapItemBase::map() const
 {
-    return m_map;
+    return static_cast<GeoMap *>(m_map);
 }
 
 void GeoMapItemBase::mapGeometryChanged()
@@ -37,12 +37,20 @@ void GeoMapItemBase::attachToMap()
         if ((found = qobject_cast<GeoMap *>(item)))
             break;
     }
-    if (found != m_map) {
+    QObject *foundObject = found;
+    if (foundObject != m_map) {
         if (m_map)
             disconnect(m_map, nullptr, this, nullptr);
-        m_map = found;
-        if (found)
+        m_map = foundObject;
+        if (found) {
             connect(found, &GeoMap::cameraChanged, this, &GeoMapItemBase::mapGeometryChanged);
+            connect(found, &QObject::destroyed, this, [this](QObject *map) {
+                if (m_map != map)
+                    return;
+                m_map = nullptr;
+                emit mapChanged(nullptr);
+            });
+        }
         emit mapChanged(found);
     }
     mapGeometryChanged();

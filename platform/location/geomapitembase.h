@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QQuickItem>
 
 class GeoMap;
@@ -36,5 +35,8 @@ protected:
 private:
     void attachToMap();
 
-    QPointer<GeoMap> m_map;
+    // The map as a QObject: a map being destroyed re-parents its items after its GeoMap part
+    // is gone, so the pointer is only compared and disconnected as a QObject then. Cleared by
+    // the map's destroyed() as well, so it never dangles.
+    QObject *m_map = nullptr;
 };

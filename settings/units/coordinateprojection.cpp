@@ -1,6 +1,8 @@
 #include "settings/units/coordinateprojection.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
@@ -27,6 +29,12 @@ QString unitsParameter(const QString &definition)
     const int valueStart = start + key.size();
     const int end = definition.indexOf(QLatin1Char(' '), valueStart);
     return end < 0 ? definition.mid(valueStart) : definition.mid(valueStart, end - valueStart);
+}
+
+// Only a position on the globe can be converted; PROJ would wrap a longitude of 400 to 40.
+bool isOnTheGlobe(double lat, double lon)
+{
+    return std::isfinite(lat) && std::isfinite(lon) && std::abs(lat) <= 90.0 && std::abs(lon) <= 180.0;
 }
 
 QString readTextLine(QFile &file)
@@ -107,22 +115,31 @@ void CoordinateProjection::updateCoordinateProjection(const QString &projection)
         return;
     }
 
-    if (transform->isGeographic()) {
-        update_coordinateType(CT_Degrees);
-    } else {
-        QString unit = unitsParameter(entry->definition);
+    // The transformation is in place before the change signals, so whoever follows them
+    // converts with the new system.
+    const bool geographic = transform->isGeographic();
+    QString unit;
+    if (!geographic) {
+        unit = unitsParameter(entry->definition);
         if (unit.isEmpty())
             unit = transform->axisUnitName();
+    }
+    {
+        QMutexLocker locker(&m_mutex);
+        m_transform = std::move(transform);
+    }
+    if (geographic) {
+        update_coordinateType(CT_Degrees);
+    } else {
         update_unitString(unit);
         update_coordinateType(CT_Cartesian);
     }
-
-    QMutexLocker locker(&m_mutex);
-    m_transform = std::move(transform);
 }
 
 Point3D CoordinateProjection::convertFromWGS84(double lat, double lon, double alt) const
 {
+    if (!isOnTheGlobe(lat, lon))
+        return Point3D(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), alt);
     double x = lon;
     double y = lat;
     QMutexLocker locker(&m_mutex);
@@ -151,6 +168,8 @@ QGeoCoordinate CoordinateProjection::convertToWGS84(const Point3D &coord) const
 
 QString CoordinateProjection::convertGeoCoordinateToString(const QGeoCoordinate &coord, double zoom) const
 {
+    if (!isOnTheGlobe(coord.latitude(), coord.longitude()))
+        return QString();
     double x = coord.longitude();
     double y = coord.latitude();
     bool transformed = false;

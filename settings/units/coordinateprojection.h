@@ -42,14 +42,15 @@ public:
     CoordinateType coordinateType() const { return m_coordinateType; }
     QString unitString() const { return m_unitString; }
 
-    /// A failed transformation gives infinite x and y.
+    /// A failed transformation gives infinite x and y; so does a position off the globe
+    /// (latitude outside ±90, longitude outside ±180, or NaN).
     Q_INVOKABLE Point3D convertFromWGS84(double lat, double lon, double alt = 0.0) const;
     Q_INVOKABLE Point3D convertFromWGS84(const QGeoCoordinate &coord) const;
     /// A failed transformation gives an invalid coordinate.
     Q_INVOKABLE QGeoCoordinate convertToWGS84(double x, double y, double z = 0.0) const;
     Q_INVOKABLE QGeoCoordinate convertToWGS84(const Point3D &coord) const;
     /// The coordinate text; a `zoom` greater than -1 is appended as " (15.0)".
-    /// Empty when the position cannot be transformed.
+    /// Empty when the position cannot be transformed or is off the globe.
     Q_INVOKABLE QString convertGeoCoordinateToString(const QGeoCoordinate &coord, double zoom = -1) const;
 
     static QHash<QString, EpsgProjection> loadEpsgFile(const QString &path);

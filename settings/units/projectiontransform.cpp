@@ -90,6 +90,9 @@ std::unique_ptr<ProjectionTransform> ProjectionTransform::create(const QString &
     PJ *crs = base.pj ? base.pj : target.pj;
     result->m_geographic = isGeographicType(proj_get_type(crs));
 
+    const char *definitionText = proj_as_proj_string(ctx, target.pj, PJ_PROJ_5, nullptr);
+    result->m_definitionText = definitionText ? QString::fromUtf8(definitionText) : QString();
+
     PjGuard cs{proj_crs_get_coordinate_system(ctx, crs)};
     const char *unitName = nullptr;
     if (cs.pj && proj_cs_get_axis_count(ctx, cs.pj) > 0
@@ -115,6 +118,21 @@ std::unique_ptr<ProjectionTransform> ProjectionTransform::create(const QString &
     if (!result->m_transform)
         return fail(errorOf(ctx));
     return result;
+}
+
+bool ProjectionTransform::isPlainNumber(const QString &field)
+{
+    if (field.isEmpty())
+        return false;
+    for (const QChar c : field) {
+        const bool allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+')
+            || c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('e') || c == QLatin1Char('E');
+        if (!allowed)
+            return false;
+    }
+    bool ok = false;
+    const double value = field.toDouble(&ok);
+    return ok && std::isfinite(value);
 }
 
 // Positions are taken at WGS 84 ellipsoidal height 0; the height of the result in

@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -51,6 +52,13 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
         qmlWarnings->append(message);
     if (previousHandler)
         previousHandler(type, context, message);
+}
+
+// Types text into the window's focused item, one key at a time.
+void typeText(QWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
 }
 
 } // namespace
@@ -279,6 +287,77 @@ private slots:
         delete fields;
     }
 
+    // The settings page: shown without writing a setting (also fields whose stored value
+    // lies below their minimum), searched by label or section, saved by Close.
+    void appSettingsPage()
+    {
+        GlobalSettings *settings = GlobalSettings::instance();
+        settings->set_showRouteDistanceMarkers(true);
+        settings->set_routeDistanceMarkersInterval(400.0);
+        settings->set_liveTrackingSendingIntervalMs(999);
+        QSignalSpy interval(settings, &GlobalSettings::routeDistanceMarkersIntervalChanged);
+        QSignalSpy sending(settings, &GlobalSettings::liveTrackingSendingIntervalMsChanged);
+        m_manager->searchStates().clear();
+
+        m_manager->showAppSettings();
+        QPointer<QQuickItem> page = currentPage();
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("fieldEditPage"));
+        QCOMPARE(page->property("title").toString(), QStringLiteral("Settings"));
+        auto *fields = page->property("fields").value<GenericFieldList *>();
+        auto *form = page->findChild<QQuickItem *>(QStringLiteral("fieldEditForm"));
+        QVERIFY(fields && form);
+        QTRY_COMPARE(form->property("count").toInt(), fields->count());
+        QVERIFY(QMetaObject::invokeMethod(form, "positionViewAtEnd"));
+        QTest::qWait(50);
+        QCOMPARE(interval.count(), 0);
+        QCOMPARE(sending.count(), 0);
+
+        auto *search = page->findChild<QQuickItem *>(QStringLiteral("fieldEditSearch"));
+        QVERIFY(search);
+        QVERIFY(!search->isVisible());
+        page->property("topMenus").value<MenuInfoItemList *>()->at(0)->trigger();
+        QTRY_VERIFY(search->isVisible());
+        QTRY_VERIFY(search->hasActiveFocus());
+        typeText(page->window(), QStringLiteral("projection"));
+        QTRY_COMPARE(form->property("count").toInt(), 1);
+
+        // The projection list holds every EPSG definition; its pop-up makes only the rows
+        // it shows.
+        QQuickItem *combo = nullptr;
+        QTRY_VERIFY((combo = findNamed(form, QStringLiteral("comboBox"))) != nullptr);
+        auto *popup = combo->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        QVERIFY(QMetaObject::invokeMethod(popup, "open"));
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto *rows = popup->property("contentItem").value<QQuickItem *>();
+        QVERIFY(rows);
+        const int rowCount = rows->property("count").toInt();
+        QVERIFY2(rowCount > 1000, qPrintable(QString::number(rowCount)));
+        auto *rowItems = rows->property("contentItem").value<QQuickItem *>();
+        QVERIFY(rowItems);
+        QVERIFY2(rowItems->childItems().size() < 200, qPrintable(QString::number(rowItems->childItems().size())));
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+        QTRY_VERIFY(!popup->property("visible").toBool());
+
+        search->forceActiveFocus();
+        QVERIFY(QMetaObject::invokeMethod(search, "selectAll"));
+        typeText(page->window(), QStringLiteral("width"));
+        QTRY_COMPARE(form->property("count").toInt(), 3);
+        QCOMPARE(fields->managerLastSearchTerm(), QStringLiteral("width"));
+        QVERIFY(QMetaObject::invokeMethod(search, "selectAll"));
+        typeText(page->window(), QStringLiteral("UNITS"));
+        QTRY_COMPARE(form->property("count").toInt(), 5);
+
+        page->property("bottomMenus").value<MenuInfoItemList *>()->at(0)->trigger();
+        QTRY_VERIFY(page.isNull());
+        QCOMPARE(m_manager->searchStates().value(QStringLiteral("settings_search_term")).toString(),
+                 QStringLiteral("UNITS"));
+        QCOMPARE(m_manager->searchStates().value(QStringLiteral("settings_search_termvisible")).toBool(), true);
+        QCOMPARE(interval.count(), 0);
+        QCOMPARE(sending.count(), 0);
+    }
+
     void colorPicker()
     {
         QPointer<ColorObject> request = new ColorObject(m_manager);
@@ -315,6 +394,17 @@ private:
             return found != nullptr;
         });
         return opened ? found : nullptr;
+    }
+
+    static QQuickItem *findNamed(QQuickItem *root, const QString &name)
+    {
+        for (QQuickItem *item : root->childItems()) {
+            if (item->objectName() == name && item->isVisible())
+                return item;
+            if (QQuickItem *found = findNamed(item, name))
+                return found;
+        }
+        return nullptr;
     }
 
     static QQuickItem *findButton(QQuickItem *root, const QString &text)

@@ -1,6 +1,7 @@
 // The HGT elevation provider: file names, reading and interpolating elevation files (also
 // against GDAL's reader), and the asynchronous look-up with its messages, order and threads.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -314,7 +315,7 @@ private slots:
         bool guiThread = true;
         connect(&provider, &AbstractElevationDataProvider::altitudeDataReady, this,
                 [&](const QVector<double> &altitudes, const QList<QGeoCoordinate> &, bool) {
-                    guiThread = guiThread && QThread::currentThread() == qApp->thread();
+                    guiThread = guiThread && QThread::currentThread() == QCoreApplication::instance()->thread();
                     order << altitudes.value(0);
                 });
         QList<QGeoCoordinate> many;

@@ -6,17 +6,23 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <zip.h>
+
+#include <array>
 
 #include "maps/zipextractor.h"
 
 namespace {
 
-// One entry of a test archive: a name ending in "/" is a folder entry.
+// One entry of a test archive: a name ending in "/" is a folder entry. Entries are stored
+// uncompressed unless compressed is set; a link entry is a symbolic link to its content.
 struct Entry
 {
     QString name;
     QByteArray content;
+    bool compressed = false;
+    bool link = false;
 };
 using Entries = QList<Entry>;
 
@@ -41,9 +47,44 @@ bool makeZip(const QString &path, const Entries &entries)
         const zip_int64_t index = zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0)
             return false;
-        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
+        zip_set_file_compression(archive, zip_uint64_t(index), entry.compressed ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+        if (entry.link)
+            zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
     }
     return zip_close(archive) == 0;
+}
+
+// Makes the named entries of an archive (all of them for an empty list) declare another
+// uncompressed size, in their local headers and in the central directory, as a forged
+// archive does.
+bool forgeDeclaredSize(const QString &path, const QStringList &names, quint32 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    auto read16 = [&bytes](int at) { return int(quint8(bytes[at])) | int(quint8(bytes[at + 1])) << 8; };
+    auto write32 = [&bytes](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((value >> (8 * i)) & 0xff);
+    };
+    int patched = 0;
+    // Local header: name length at 26, name at 30, size at 22. Central record: name length at
+    // 28, name at 46, size at 24.
+    const QList<std::array<int, 3>> layouts = {{26, 30, 22}, {28, 46, 24}};
+    const QList<QByteArray> signatures = {QByteArray("PK\x03\x04", 4), QByteArray("PK\x01\x02", 4)};
+    for (int kind = 0; kind < 2; ++kind) {
+        for (int at = bytes.indexOf(signatures[kind]); at >= 0; at = bytes.indexOf(signatures[kind], at + 4)) {
+            const auto &layout = layouts[kind];
+            const QByteArray name = bytes.mid(at + layout[1], read16(at + layout[0]));
+            if (names.isEmpty() || names.contains(QString::fromUtf8(name))) {
+                write32(at + layout[2], size);
+                ++patched;
+            }
+        }
+    }
+    file.seek(0);
+    return patched > 0 && file.write(bytes) == bytes.size();
 }
 
 QStringList relativeTo(const QString &root, const QStringList &paths)
@@ -257,6 +298,8 @@ private slots:
         QVERIFY(ZipExtractor::extractZip(folder + "/c.zip", folder + "/out", {}, false, true, 0, true, &canceled).isEmpty());
     }
 
+    // A cancel right after extract() reaches the run even when the pool starts it later; a
+    // second extract while one runs is refused.
     void asynchronousRun()
     {
         const QString folder = freshFolder();
@@ -279,15 +322,130 @@ private slots:
 
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(relativeTo(folder + "/out", finished.at(0).at(0).toStringList()), (QStringList{"a.txt", "sub/b.txt"}));
-        QCOMPARE(finished.at(0).at(1).toBool(), false);
+        QCOMPARE(finished.at(0).at(0).toStringList(), QStringList());
+        QCOMPARE(finished.at(0).at(1).toBool(), true);
+        QCOMPARE(filesBelow(folder + "/out"), QStringList());
         QVERIFY(!QFileInfo::exists(folder + "/other"));
 
-        // Reusable after the end; a missing archive reports an empty list, not canceled.
+        // Reusable after the end, the cancel forgotten: the archive unpacks.
+        QVERIFY(extractor.extract(folder + "/p.zip", folder + "/out", {}, true, true, 0, true));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(relativeTo(folder + "/out", finished.at(1).at(0).toStringList()), (QStringList{"a.txt", "sub/b.txt"}));
+        QCOMPARE(finished.at(1).at(1).toBool(), false);
+        QCOMPARE(extractor.errorText(), QString());
+
+        // A missing archive reports an empty list and why, not canceled.
         QVERIFY(extractor.extract(folder + "/missing.zip", folder + "/out2", {}, true, true, 0, true));
         QVERIFY(finished.wait(10000));
-        QCOMPARE(finished.at(1).at(0).toStringList(), QStringList());
-        QCOMPARE(finished.at(1).at(1).toBool(), false);
+        QCOMPARE(finished.at(2).at(0).toStringList(), QStringList());
+        QCOMPARE(finished.at(2).at(1).toBool(), false);
+        QVERIFY(!extractor.errorText().isEmpty());
+    }
+
+    // Symbolic links already in the target folder never carry a write outside it: a link at the
+    // destination or a folder link on the way refuses the entry, and no folder appears outside.
+    void linksInTheTargetFolder_data()
+    {
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QString>("linkName");
+        QTest::addColumn<bool>("linkToFolder");
+        QTest::addColumn<bool>("createDirs");
+
+        QTest::newRow("file link, flat") << Entries{{"a.txt", "EVIL"}, {"ok.txt", "O"}} << "a.txt" << false << false;
+        QTest::newRow("file link, folders") << Entries{{"a.txt", "EVIL"}, {"ok.txt", "O"}} << "a.txt" << false << true;
+        QTest::newRow("folder link on the way")
+            << Entries{{"sub/a.txt", "EVIL"}, {"sub/deeper/b.txt", "EVIL"}, {"ok.txt", "O"}} << "sub" << true << true;
+        QTest::newRow("folder entries through a folder link")
+            << Entries{{"sub/", {}}, {"sub/deeper/", {}}, {"ok.txt", "O"}} << "sub" << true << true;
+        QTest::newRow("folder link deeper down")
+            << Entries{{"x/", {}}, {"x/sub/a.txt", "EVIL"}, {"ok.txt", "O"}} << "x/sub" << true << true;
+    }
+
+    void linksInTheTargetFolder()
+    {
+        QFETCH(Entries, entries);
+        QFETCH(QString, linkName);
+        QFETCH(bool, linkToFolder);
+        QFETCH(bool, createDirs);
+
+        const QString folder = freshFolder();
+        const QString outside = folder + "/outside";
+        QVERIFY(QDir().mkpath(outside));
+        QFile victim(outside + "/a.txt");
+        QVERIFY(victim.open(QIODevice::WriteOnly));
+        victim.write("precious");
+        victim.close();
+
+        const QString target = folder + "/target";
+        const QString link = target + "/" + linkName;
+        QVERIFY(QDir().mkpath(QFileInfo(link).absolutePath()));
+        QVERIFY(QFile::link(linkToFolder ? outside : outside + "/a.txt", link));
+        QVERIFY(makeZip(folder + "/l.zip", entries));
+
+        const QStringList written = ZipExtractor::extractZip(folder + "/l.zip", target, {}, createDirs, true, 0, true);
+        QCOMPARE(relativeTo(target, written), QStringList{"ok.txt"});
+        QCOMPARE(filesBelow(outside), QStringList{"a.txt"});
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"a.txt"});
+        QCOMPARE(readAll(outside + "/a.txt"), QByteArray("precious"));
+        QVERIFY(QFileInfo(link).isSymLink());
+    }
+
+    // An entry that is a symbolic link is neither created as a link nor written as a file.
+    void linkEntriesAreSkipped()
+    {
+        const QString folder = freshFolder();
+        Entry link{"passwd", "/etc/passwd"};
+        link.link = true;
+        QVERIFY(makeZip(folder + "/k.zip", {link, {"ok.txt", "O"}}));
+        for (const bool createDirs : {false, true}) {
+            const QString target = folder + (createDirs ? "/folders" : "/flat");
+            const QStringList written = ZipExtractor::extractZip(folder + "/k.zip", target, {}, createDirs, true, 0, true);
+            QCOMPARE(relativeTo(target, written), QStringList{"ok.txt"});
+            QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList{"ok.txt"});
+        }
+    }
+
+    // Archives that unpack to far more than they hold: nothing of them is kept, and why is told.
+    void zipBombs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("compression ratio") << "ratio";
+        QTest::newRow("more than the entry declares") << "declared";
+        QTest::newRow("more than the free space") << "space";
+    }
+
+    void zipBombs()
+    {
+        QFETCH(QString, kind);
+        const QString folder = freshFolder();
+        const QString zipPath = folder + "/bomb.zip";
+        Entries entries{{"a.txt", "A"}, {"sub/first.txt", "F"}};
+        if (kind == "ratio") {
+            // 16 MiB of zeros in some 16 KiB.
+            entries.append({"zeros.bin", QByteArray(16 * 1024 * 1024, '\0'), true});
+        } else if (kind == "declared") {
+            entries.append({"big.bin", QByteArray(64 * 1024, 'x'), true});
+        } else {
+            for (int i = 0; i < 1024; ++i)
+                entries.append({QStringLiteral("part%1.bin").arg(i), "p"});
+        }
+        QVERIFY(makeZip(zipPath, entries));
+        if (kind == "declared")
+            QVERIFY(forgeDeclaredSize(zipPath, {"big.bin"}, 1000));
+        else if (kind == "space")
+            QVERIFY(forgeDeclaredSize(zipPath, {}, 0xfffffffeu));
+        QVERIFY(QFileInfo(zipPath).size() < 1024 * 1024);
+
+        for (const bool createDirs : {false, true}) {
+            const QString target = folder + (createDirs ? "/folders" : "/flat");
+            QString error = "stale";
+            const QStringList written =
+                ZipExtractor::extractZip(zipPath, target, {}, createDirs, true, 0, true, nullptr, &error);
+            QCOMPARE(written, QStringList());
+            QCOMPARE(filesBelow(target), QStringList());
+            QVERIFY2(error.contains("bomb.zip"), qPrintable(error));
+        }
+        QVERIFY(QFile::exists(zipPath));
     }
 };
 

@@ -80,6 +80,8 @@ void writeFile(const QString &path, const QByteArray &content)
 }
 
 const QByteArray CONTENT = "0123456789abcdefghij";
+const QByteArray ETAG = "\"e1\"";
+const QByteArray LAST_MODIFIED = "Tue, 01 Oct 2024 10:00:00 GMT";
 
 QString downloadError(const QString &name)
 {
@@ -258,27 +260,37 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<int>("rangeMode");
         QTest::addColumn<QByteArray>("partial");
+        QTest::addColumn<QByteArray>("keptValidator");
         QTest::addColumn<QByteArray>("rangeSent");
+        QTest::addColumn<QByteArray>("ifRangeSent");
         QTest::addColumn<QStringList>("methods");
 
         const int honour = FakeHttpResponse::RM_Honour;
-        QTest::newRow("continued") << "/file" << honour << CONTENT.left(8) << QByteArray("bytes=8-20")
-                                   << QStringList{"HEAD", "GET"};
-        QTest::newRow("no ranges offered") << "/file" << int(FakeHttpResponse::RM_None) << CONTENT.left(8)
-                                           << QByteArray() << QStringList{"HEAD", "GET"};
+        const QByteArray etag = ETAG;
+        QTest::newRow("continued") << "/file" << honour << CONTENT.left(8) << etag << QByteArray("bytes=8-20")
+                                   << etag << QStringList{"HEAD", "GET"};
+        QTest::newRow("continued by date") << "/dated" << honour << CONTENT.left(8) << LAST_MODIFIED
+                                           << QByteArray("bytes=8-20") << LAST_MODIFIED << QStringList{"HEAD", "GET"};
+        QTest::newRow("no validator kept") << "/file" << honour << QByteArray("XXXXXXXX") << QByteArray()
+                                           << QByteArray() << QByteArray() << QStringList{"HEAD", "GET"};
+        QTest::newRow("head names another version") << "/file" << honour << QByteArray("XXXXXXXX")
+                                                    << QByteArray("\"old\"") << QByteArray() << QByteArray()
+                                                    << QStringList{"HEAD", "GET"};
+        QTest::newRow("no ranges offered") << "/file" << int(FakeHttpResponse::RM_None) << CONTENT.left(8) << etag
+                                           << QByteArray() << QByteArray() << QStringList{"HEAD", "GET"};
         QTest::newRow("range ignored with 200") << "/file" << int(FakeHttpResponse::RM_AdvertiseIgnore)
-                                                << QByteArray("XXXXXXXX") << QByteArray("bytes=8-20")
+                                                << QByteArray("XXXXXXXX") << etag << QByteArray("bytes=8-20") << etag
                                                 << QStringList{"HEAD", "GET"};
-        QTest::newRow("already complete") << "/file" << honour << CONTENT << QByteArray("bytes=20-20")
+        QTest::newRow("already complete") << "/file" << honour << CONTENT << etag << QByteArray("bytes=20-20") << etag
                                           << QStringList{"HEAD", "GET"};
-        QTest::newRow("partial longer than resource") << "/file" << honour << CONTENT + "TRAILING"
-                                                      << QByteArray() << QStringList{"HEAD", "GET"};
-        QTest::newRow("no partial file") << "/file" << honour << QByteArray("<none>") << QByteArray()
-                                         << QStringList{"GET"};
-        QTest::newRow("capitalised Bytes") << "/capital" << int(FakeHttpResponse::RM_None) << CONTENT.left(4)
-                                           << QByteArray("bytes=4-20") << QStringList{"HEAD", "GET"};
-        QTest::newRow("redirected head") << "/moved" << honour << CONTENT.left(8) << QByteArray("bytes=8-20")
-                                         << QStringList{"HEAD", "HEAD", "GET", "GET"};
+        QTest::newRow("partial longer than resource") << "/file" << honour << CONTENT + "TRAILING" << etag
+                                                      << QByteArray() << QByteArray() << QStringList{"HEAD", "GET"};
+        QTest::newRow("no partial file") << "/file" << honour << QByteArray("<none>") << QByteArray() << QByteArray()
+                                         << QByteArray() << QStringList{"GET"};
+        QTest::newRow("capitalised Bytes") << "/capital" << int(FakeHttpResponse::RM_None) << CONTENT.left(4) << etag
+                                           << QByteArray("bytes=4-20") << etag << QStringList{"HEAD", "GET"};
+        QTest::newRow("redirected head") << "/moved" << honour << CONTENT.left(8) << etag << QByteArray("bytes=8-20")
+                                         << etag << QStringList{"HEAD", "HEAD", "GET", "GET"};
     }
 
     void resume()
@@ -286,21 +298,29 @@ private slots:
         QFETCH(QString, route);
         QFETCH(int, rangeMode);
         QFETCH(QByteArray, partial);
+        QFETCH(QByteArray, keptValidator);
         QFETCH(QByteArray, rangeSent);
+        QFETCH(QByteArray, ifRangeSent);
         QFETCH(QStringList, methods);
 
         FakeHttpServer server;
-        FakeHttpResponse file = FakeHttpResponse::ok(CONTENT);
+        FakeHttpResponse file = FakeHttpResponse::ok(CONTENT).withHeader("ETag", ETAG);
         file.rangeMode = FakeHttpResponse::RangeMode(rangeMode);
         server.setResponse("/file", file);
+        FakeHttpResponse dated = FakeHttpResponse::ok(CONTENT).withHeader("Last-Modified", LAST_MODIFIED);
+        dated.rangeMode = FakeHttpResponse::RM_Honour;
+        server.setResponse("/dated", dated);
         server.setResponse("/moved", FakeHttpResponse::redirect(server.url("/file").toEncoded()));
         // Offers ranges with an unusual capital letter, but answers them in full.
-        server.setResponse("/capital", FakeHttpResponse::ok(CONTENT).withHeader("Accept-Ranges", "Bytes"));
+        server.setResponse("/capital",
+                           FakeHttpResponse::ok(CONTENT).withHeader("Accept-Ranges", "Bytes").withHeader("ETag", ETAG));
 
         const QString folder = freshFolder();
         const QString name = route.mid(1);
         if (partial != "<none>")
             writeFile(folder + "/" + name, partial);
+        if (!keptValidator.isEmpty())
+            writeFile(folder + "/" + name + ".resume", keptValidator + "\n");
         FileDownloader downloader;
         QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
         QSignalSpy canceled(&downloader, &FileDownloader::canceled);
@@ -309,17 +329,93 @@ private slots:
         QCOMPARE(canceled.count(), 0);
         QCOMPARE(finished.at(0).at(0).toString(), folder + "/" + name);
         QCOMPARE(readAll(folder + "/" + name), CONTENT);
+        // The validator goes with the completed file.
         QCOMPARE(filesIn(folder), QStringList{name});
 
         QStringList seenMethods;
         QByteArray range;
+        QByteArray ifRange;
         for (const FakeHttpRequest &request : server.requests()) {
             seenMethods << QString::fromLatin1(request.method);
-            if (request.method == "GET" && !request.header("range").isEmpty())
+            if (request.method == "GET" && !request.header("range").isEmpty()) {
                 range = request.header("range");
+                ifRange = request.header("if-range");
+            }
         }
         QCOMPARE(seenMethods, methods);
         QCOMPARE(range, rangeSent);
+        QCOMPARE(ifRange, ifRangeSent);
+    }
+
+    // A download broken off is resumed later, when the file on the server may have changed in
+    // between: the same version continues where it stopped, another one comes back whole and
+    // replaces the old bytes, whatever validator the server uses.
+    void resumeAfterTheFileChanged_data()
+    {
+        QTest::addColumn<QByteArray>("validatorHeader");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("headTellsTheChange");
+        QTest::addColumn<QByteArray>("rangeOfLastGet");
+
+        QTest::newRow("ETag, unchanged") << QByteArray("ETag") << false << true << QByteArray("bytes=40000-100000");
+        QTest::newRow("ETag, changed") << QByteArray("ETag") << true << true << QByteArray();
+        QTest::newRow("ETag, changed after the HEAD")
+            << QByteArray("ETag") << true << false << QByteArray("bytes=40000-100000");
+        QTest::newRow("Last-Modified, unchanged")
+            << QByteArray("Last-Modified") << false << true << QByteArray("bytes=40000-100000");
+        QTest::newRow("Last-Modified, changed") << QByteArray("Last-Modified") << true << true << QByteArray();
+        QTest::newRow("Last-Modified, changed after the HEAD")
+            << QByteArray("Last-Modified") << true << false << QByteArray("bytes=40000-100000");
+    }
+
+    void resumeAfterTheFileChanged()
+    {
+        QFETCH(QByteArray, validatorHeader);
+        QFETCH(bool, changed);
+        QFETCH(bool, headTellsTheChange);
+        QFETCH(QByteArray, rangeOfLastGet);
+
+        const QByteArray oldBody(100000, 'o');
+        const QByteArray newBody(100000, 'n');
+        const bool byDate = validatorHeader == "Last-Modified";
+        const QByteArray oldVersion = byDate ? QByteArray("Tue, 01 Oct 2024 10:00:00 GMT") : QByteArray("\"v1\"");
+        const QByteArray newVersion = byDate ? QByteArray("Wed, 02 Oct 2024 10:00:00 GMT") : QByteArray("\"v2\"");
+        bool firstAttempt = true;
+        FakeHttpServer server;
+        server.setHandler("/map.bin", [&](const FakeHttpRequest &request) {
+            const bool serveNew = changed && !firstAttempt && (request.method == "GET" || headTellsTheChange);
+            FakeHttpResponse response = FakeHttpResponse::ok(serveNew ? newBody : oldBody)
+                                            .withHeader(validatorHeader, serveNew ? newVersion : oldVersion);
+            response.rangeMode = FakeHttpResponse::RM_Honour;
+            if (firstAttempt)
+                response.stallAfterBytes = 40000;
+            return response;
+        });
+
+        const QString folder = freshFolder();
+        const QString url = server.url("/map.bin").toString();
+        {
+            FileDownloader downloader;
+            downloader.update_timeoutMs(300);
+            QSignalSpy canceled(&downloader, &FileDownloader::canceled);
+            downloader.addDownload(FileDownloadInfo(url, folder, false, true));
+            QVERIFY(canceled.wait(10000));
+        }
+        QCOMPARE(readAll(folder + "/map.bin"), oldBody.left(40000));
+        QCOMPARE(readAll(folder + "/map.bin.resume"), oldVersion + "\n");
+
+        firstAttempt = false;
+        server.clearRequests();
+        FileDownloader downloader;
+        QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
+        downloader.addDownload(FileDownloadInfo(url, folder, false, true));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(readAll(folder + "/map.bin"), changed ? newBody : oldBody);
+        QCOMPARE(filesIn(folder), QStringList{"map.bin"});
+        const FakeHttpRequest lastGet = server.requests().last();
+        QCOMPARE(lastGet.method, QByteArray("GET"));
+        QCOMPARE(lastGet.header("range"), rangeOfLastGet);
+        QCOMPARE(lastGet.header("if-range"), rangeOfLastGet.isEmpty() ? QByteArray() : oldVersion);
     }
 
     void failedResumeKeepsThePartialFile_data()
@@ -337,7 +433,7 @@ private slots:
         QFETCH(QByteArray, partialAfter);
         FakeHttpServer server;
         server.setHandler("/file", [failure](const FakeHttpRequest &request) {
-            FakeHttpResponse response = FakeHttpResponse::ok(CONTENT);
+            FakeHttpResponse response = FakeHttpResponse::ok(CONTENT).withHeader("ETag", ETAG);
             response.rangeMode = FakeHttpResponse::RM_Honour;
             if (failure == "headerror" || (failure == "error" && request.method == "GET"))
                 return FakeHttpResponse::error(503, "busy, try later");
@@ -347,6 +443,7 @@ private slots:
         });
         const QString folder = freshFolder();
         writeFile(folder + "/file", CONTENT.left(8));
+        writeFile(folder + "/file.resume", ETAG);
         FileDownloader downloader;
         downloader.update_timeoutMs(400);
         QSignalSpy canceled(&downloader, &FileDownloader::canceled);
@@ -357,6 +454,7 @@ private slots:
         QCOMPARE(canceled.count(), 1);
         QCOMPARE(finished.count(), 0);
         QCOMPARE(readAll(folder + "/file"), partialAfter);
+        QCOMPARE(readAll(folder + "/file.resume"), ETAG);
     }
 
     void unsafeFileNamesStayInTheFolder_data()

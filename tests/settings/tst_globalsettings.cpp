@@ -125,6 +125,19 @@ private slots:
         QTest::newRow("lastPoiSearchProviderId default") << "lastPoiSearchProviderId" << none << "lastPoiSearchProviderId" << QVariant(qlonglong(0));
         QTest::newRow("coordinateMode default") << "coordinateMode" << none << "coordinateMode" << QVariant(0);
         QTest::newRow("coordinateMode stored") << "coordinateMode" << QVariant(3) << "coordinateMode" << QVariant(3);
+        // Stored enumerations outside their range load as the setting's default.
+        QTest::newRow("coordinateMode 999 loads as 0") << "coordinateMode" << QVariant(999) << "coordinateMode" << QVariant(0);
+        QTest::newRow("coordinateMode 4 loads as 0") << "coordinateMode" << QVariant(4) << "coordinateMode" << QVariant(0);
+        QTest::newRow("temperatureUnit -2 loads as 0") << "temperatureUnit" << QVariant(-2) << "temperatureUnit" << QVariant(0);
+        QTest::newRow("distanceMetric 9 loads as 0") << "distanceMetric" << QVariant(9) << "distanceMetric" << QVariant(0);
+        QTest::newRow("locationPluginType 50 loads as 0") << "locationPluginType" << QVariant(50) << "locationPluginType" << QVariant(0);
+        QTest::newRow("chartXAxisMode 3 loads as 0") << "chartXAxisMode" << QVariant(3) << "chartXAxisMode" << QVariant(0);
+        QTest::newRow("chartYAxisMode -1 loads as 0") << "chartYAxisMode" << QVariant(-1) << "chartYAxisMode" << QVariant(0);
+        QTest::newRow("globalStyle 1 stays") << "globalStyle" << QVariant(1) << "globalStyle" << QVariant(1);
+        QTest::newRow("globalStyle 2 loads as 0") << "globalStyle" << QVariant(2) << "globalStyle" << QVariant(0);
+        QTest::newRow("reverseGeoCodeMode 8 loads as 2") << "reverseGeoCodeMode" << QVariant(8) << "reverseGeoCodeMode" << QVariant(2);
+        QTest::newRow("lastReverseGeoCodeProviderId 5 loads as 0")
+            << "lastReverseGeoCodeProviderId" << QVariant(5) << "lastReverseGeoCodeProviderId" << QVariant(0);
         QTest::newRow("defaultTrackColor default") << "defaultTrackColor" << none << "defaultTrackColor" << QVariant(QColor(0, 255, 0));
         QTest::newRow("defaultRouteColor default") << "defaultRouteColor" << none << "defaultRouteColor" << QVariant(QColor(0, 0, 255));
         QTest::newRow("selectedTrackColor default") << "selectedTrackColor" << none << "selectedTrackColor" << QVariant(QColor(255, 0, 0));
@@ -230,6 +243,26 @@ private slots:
         QCOMPARE(store->value("offlineMapsPath").toString(), QStringLiteral("/::REPLACE_ME::/Offline maps"));
         QCOMPARE(store->value("mainDatabasePath").toString(), QStringLiteral("/::REPLACE_ME::"));
         QCOMPARE(store->value("coordinateMode").userType(), int(QMetaType::Int));
+    }
+
+    // A value outside its enumeration (QML may set any number) is saved as it is and loads
+    // as the setting's default.
+    void outOfRangeEnumerationsSaveAndLoad()
+    {
+        GlobalSettings *settings = reload();
+        settings->set_coordinateMode(AppConstants::CoordinateMode(999));
+        settings->set_temperatureUnit(UnitConstants::Temperature(-7));
+        settings->set_globalStyle(AppConstants::GlobalStyle(3));
+        QCOMPARE(int(settings->coordinateMode()), 999);
+        settings->saveSettings();
+        {
+            QScopedPointer<QSettings> store(openStore());
+            QCOMPARE(store->value("coordinateMode").toInt(), 999);
+        }
+        settings = reload();
+        QCOMPARE(settings->coordinateMode(), AppConstants::CM_Decimal);
+        QCOMPARE(settings->temperatureUnit(), UnitConstants::Celsius);
+        QCOMPARE(settings->globalStyle(), AppConstants::ST_Dark);
     }
 
     void saveAndLoadRoundTrip()

@@ -191,7 +191,19 @@ private slots:
         QTest::newRow("empty text") << QByteArray("\"lastSearchTerm\": \"\"") << "lastSearchTerm" << QVariant(QString(""));
         QTest::newRow("number as text") << QByteArray("\"wifiServerPort\": \"2500\"") << "wifiServerPort" << QVariant(2500);
         QTest::newRow("id up to 2^53") << QByteArray("\"lastMapId\": 9007199254740992") << "lastMapId" << QVariant(qlonglong(9007199254740992LL));
-        QTest::newRow("enum without range check") << QByteArray("\"coordinateMode\": 9") << "coordinateMode" << QVariant(9);
+        QTest::newRow("coordinate mode in range") << QByteArray("\"coordinateMode\": 3") << "coordinateMode" << QVariant(3);
+        // Enumerations outside their range take the setting's default.
+        QTest::newRow("coordinate mode 9") << QByteArray("\"coordinateMode\": 9") << "coordinateMode" << QVariant(0);
+        QTest::newRow("coordinate mode 999") << QByteArray("\"coordinateMode\": 999") << "coordinateMode" << QVariant(0);
+        QTest::newRow("temperature unit -1") << QByteArray("\"temperatureUnit\": -1") << "temperatureUnit" << QVariant(0);
+        QTest::newRow("distance metric 3") << QByteArray("\"distanceMetric\": 3") << "distanceMetric" << QVariant(0);
+        QTest::newRow("location plugin 77") << QByteArray("\"locationPluginType\": 77") << "locationPluginType" << QVariant(0);
+        QTest::newRow("chart x axis 5") << QByteArray("\"chartXAxisMode\": 5") << "chartXAxisMode" << QVariant(0);
+        QTest::newRow("chart y axis 2147483647") << QByteArray("\"chartYAxisMode\": 2147483647") << "chartYAxisMode" << QVariant(0);
+        QTest::newRow("global style 2") << QByteArray("\"globalStyle\": 2") << "globalStyle" << QVariant(0);
+        QTest::newRow("reverse geocoding mode 9") << QByteArray("\"reverseGeoCodeMode\": 9") << "reverseGeoCodeMode" << QVariant(2);
+        QTest::newRow("reverse geocoding provider 9")
+            << QByteArray("\"lastReverseGeoCodeProviderId\": 9") << "lastReverseGeoCodeProviderId" << QVariant(0);
         QTest::newRow("point object") << QByteArray("\"mapCenterOffset\": {\"x\": 3, \"y\": -4.5}") << "mapCenterOffset" << QVariant(QPointF(3, -4.5));
         QTest::newRow("point array") << QByteArray("\"mapCenterOffset\": [1, 2]") << "mapCenterOffset" << QVariant(QPointF(1, 2));
         QTest::newRow("path taken as written") << QByteArray("\"mapDirectionMarkerIconPath\": \"/::REPLACE_ME::/a.png\"") << "mapDirectionMarkerIconPath" << QVariant("/::REPLACE_ME::/a.png");
@@ -212,6 +224,61 @@ private slots:
             actual.convert(expected.userType());
         }
         QCOMPARE(actual, expected);
+    }
+
+    // Files too large for a settings file, and texts too long for a setting, change nothing.
+    void oversizedInput_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("error");
+
+        const QByteArray longText(64 * 1024 + 1, 'x');
+        QTest::newRow("file above 4 MiB")
+            << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"lastSearchTerm\": \"x\"}}" + QByteArray(4 * 1024 * 1024, ' ')
+            << "the file is larger than 4194304 bytes";
+        QTest::newRow("50 MB text") << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"lastSearchTerm\": \""
+                                          + QByteArray(50 * 1000 * 1000, 'x') + "\"}}"
+                                    << "the file is larger than 4194304 bytes";
+        QTest::newRow("long text") << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"lastSearchTerm\": \"" + longText
+                                          + "\"}}"
+                                   << "a text is longer than 65536 characters";
+        QTest::newRow("long text in a list")
+            << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"searchHistory\": [\"a\", \"" + longText + "\"]}}"
+            << "a text is longer than 65536 characters";
+        QTest::newRow("long text deep in a map")
+            << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"tripComputerSettings\": {\"a\": {\"b\": [\"" + longText
+                   + "\"]}}}}"
+            << "a text is longer than 65536 characters";
+        QTest::newRow("long member name")
+            << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"poiSearchPluginsData\": {\"" + longText + "\": 1}}}"
+            << "a text is longer than 65536 characters";
+    }
+
+    void oversizedInput()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        GlobalSettings *settings = freshSettings();
+        const QVariantMap before = settings->toVariantMap();
+        QSignalSpy spy(settings, &GlobalSettings::wifiServerPortChanged);
+        const QString path = writeFile("large.vds", content);
+        QString errorText;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error decoding data from file"));
+        QVERIFY(!SettingsExportFile::read(settings, path, &errorText));
+        QCOMPARE(errorText, error);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(settings->toVariantMap(), before);
+        QFile::remove(path);
+    }
+
+    // A text of exactly the longest length is a setting like any other.
+    void longestTextIsImported()
+    {
+        GlobalSettings *settings = freshSettings();
+        const QByteArray text(64 * 1024, 'y');
+        const QString path = writeFile("longest.vds", "{\"version\": 8, \"settings\": {\"lastSearchTerm\": \"" + text + "\"}}");
+        QVERIFY(SettingsExportFile::read(settings, path));
+        QCOMPARE(settings->lastSearchTerm(), QString::fromLatin1(text));
     }
 
     void importingTwiceSignalsOnce()

@@ -51,6 +51,20 @@ HeaderPair headerPair(const QByteArray &name, const QByteArray &value)
     return qMakePair(name, value);
 }
 
+// Whether a "Range" may be honoured under the request's "If-Range": always without one,
+// otherwise only when it equals the response's "ETag" or "Last-Modified" exactly.
+bool ifRangeHolds(const QByteArray &ifRange, const QList<HeaderPair> &headers)
+{
+    if (ifRange.isEmpty())
+        return true;
+    for (const HeaderPair &header : headers) {
+        const QByteArray name = header.first.toLower();
+        if ((name == "etag" || name == "last-modified") && header.second == ifRange.trimmed())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 FakeHttpResponse FakeHttpResponse::ok(const QByteArray &body, const QByteArray &contentType)
@@ -242,7 +256,7 @@ void FakeHttpServer::send(QTcpSocket *socket, const FakeHttpRequest &request, co
     qint64 first = 0;
     qint64 last = -1;
     if (status == 200 && response.rangeMode == FakeHttpResponse::RM_Honour
-        && parseRange(request.header("range"), &first, &last)) {
+        && parseRange(request.header("range"), &first, &last) && ifRangeHolds(request.header("if-range"), headers)) {
         const qint64 size = body.size();
         if (first >= size) {
             status = 416;

@@ -33,7 +33,8 @@ struct FakeHttpResponse
     /// How a route treats a "Range" request header.
     enum RangeMode {
         RM_None,             ///< no "Accept-Ranges" header; "Range" is ignored (200 with the whole body)
-        RM_Honour,           ///< "Accept-Ranges: bytes"; "Range" answered with 206, or 416 past the end
+        RM_Honour,           ///< "Accept-Ranges: bytes"; "Range" answered with 206, or 416 past the end;
+                             ///< an "If-Range" that is not the answer's ETag or Last-Modified gets 200
         RM_AdvertiseIgnore,  ///< "Accept-Ranges: bytes" but "Range" is still answered with 200
     };
 

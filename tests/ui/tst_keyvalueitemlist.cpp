@@ -180,6 +180,7 @@ private slots:
                                        << QVariantList{QStringLiteral("m"), QStringLiteral("c"), QStringLiteral("t")}
                                        << int(SortedKeyValueItemList::ST_Value) << true << QStringLiteral("y x z");
         QTest::newRow("unknown type sorts by name") << ba << QVariantList{1, 2} << 7 << true << QStringLiteral("a b");
+        QTest::newRow("type 999 sorts by name") << ba << QVariantList{1, 2} << 999 << true << QStringLiteral("a b");
     }
 
     void sorting()

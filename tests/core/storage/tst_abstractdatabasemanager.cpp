@@ -10,6 +10,26 @@
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqlitestatement.h"
 
+namespace {
+
+// The SQL operations are protected: the manager and its handlers reach them, as this
+// handler of the test's own does.
+class TestHandler : public AbstractDatabaseManager
+{
+public:
+    using AbstractDatabaseManager::AbstractDatabaseManager;
+    using AbstractDatabaseManager::createIndex;
+    using AbstractDatabaseManager::createTable;
+    using AbstractDatabaseManager::deleteRows;
+    using AbstractDatabaseManager::ensureColumns;
+    using AbstractDatabaseManager::executeWithValues;
+    using AbstractDatabaseManager::insertRow;
+    using AbstractDatabaseManager::tableExists;
+    using AbstractDatabaseManager::updateRow;
+};
+
+} // namespace
+
 class TestAbstractDatabaseManager : public QObject
 {
     Q_OBJECT
@@ -38,7 +58,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<vdsqlite::SQLiteDatabase> m_db;
     std::unique_ptr<vdsqlite::SQLiteStatement> m_stmt;
-    std::unique_ptr<AbstractDatabaseManager> m_manager;
+    std::unique_ptr<TestHandler> m_manager;
 };
 
 void TestAbstractDatabaseManager::initTestCase()
@@ -54,7 +74,7 @@ void TestAbstractDatabaseManager::init()
     QFile::remove(path);
     m_db.reset(new vdsqlite::SQLiteDatabase(path));
     m_stmt.reset(new vdsqlite::SQLiteStatement(m_db.get()));
-    m_manager.reset(new AbstractDatabaseManager(m_db.get(), m_stmt.get()));
+    m_manager.reset(new TestHandler(m_db.get(), m_stmt.get()));
 }
 
 void TestAbstractDatabaseManager::cleanup()

@@ -61,6 +61,7 @@ private slots:
     void threadsAreSerialised();
     void callFromInsideCallIsRefused();
     void initSwapsRestoreFileOnce();
+    void initKeepsTheDatabaseWhenTheRestoreFileIsRefused();
 
 private:
     QString path() const;
@@ -335,6 +336,7 @@ void TestDatabaseManager::initSwapsRestoreFileOnce()
 {
     QVERIFY(!DatabaseManager::instance());
     execute(path(), {"CREATE TABLE marker (m TEXT)", "INSERT INTO marker VALUES('old')"});
+    QVERIFY(storagetest::runScript(DatabaseManager::importDatabasePath(m_dir->path()), "schema_v5.sql"));
     execute(DatabaseManager::importDatabasePath(m_dir->path()),
             {"CREATE TABLE marker (m TEXT)", "INSERT INTO marker VALUES('restored')"});
 
@@ -343,6 +345,7 @@ void TestDatabaseManager::initSwapsRestoreFileOnce()
     QVERIFY(manager);
     QVERIFY(manager->isOpen());
     QVERIFY(manager->restoreError().isEmpty());
+    QCOMPARE(manager->restoreReason(), DatabaseRestore::RR_None);
     QCOMPARE(QDir::cleanPath(manager->databasePath()), path());
     QCOMPARE(query(path(), "SELECT m FROM marker"), QStringList("restored"));
     QCOMPARE(query(path(), VERSION_QUERY), QStringList("8"));
@@ -359,6 +362,40 @@ void TestDatabaseManager::initSwapsRestoreFileOnce()
     delete manager;
     QVERIFY(!DatabaseManager::instance());
 }
+
+// A restore file of another program is left in place; the database opens as it was and
+// the manager tells why the restore did not happen.
+void TestDatabaseManager::initKeepsTheDatabaseWhenTheRestoreFileIsRefused()
+{
+    QVERIFY(!DatabaseManager::instance());
+    execute(path(), {"CREATE TABLE marker (m TEXT)", "INSERT INTO marker VALUES('old')"});
+    const QString import = DatabaseManager::importDatabasePath(m_dir->path());
+    execute(import, {"CREATE TABLE marker (m TEXT)", "INSERT INTO marker VALUES('foreign')"});
+    const QByteArray importBefore = contents(import);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a usable database.*left in place"));
+    DatabaseManager::init(m_dir->path(), "maindb.sqlite");
+    std::unique_ptr<DatabaseManager> manager(DatabaseManager::instance());
+    QVERIFY(manager);
+    QVERIFY(manager->isOpen());
+    QCOMPARE(manager->restoreReason(), DatabaseRestore::RR_ForeignDatabase);
+    QVERIFY(manager->restoreError().contains(import));
+    QVERIFY(manager->replacedDatabasePath().isEmpty());
+    QCOMPARE(query(path(), "SELECT m FROM marker"), QStringList("old"));
+    QCOMPARE(contents(import), importBefore);
+}
+
+// The facade is the only way in: the unlocked SQL operations cannot be called on the manager.
+template<typename T, typename = void>
+struct HasPublicInsertRow : std::false_type
+{
+};
+template<typename T>
+struct HasPublicInsertRow<T, std::void_t<decltype(std::declval<T &>().insertRow(QString(), QList<DatabaseColumn>()))>>
+    : std::true_type
+{
+};
+static_assert(!HasPublicInsertRow<DatabaseManager>::value, "DatabaseManager must not expose the unlocked SQL operations");
 
 QTEST_GUILESS_MAIN(TestDatabaseManager)
 #include "tst_databasemanager.moc"

@@ -8,11 +8,14 @@
 #include "core/storage/databaserestore.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqlitestatement.h"
+#include "storagetesthelpers.h"
 
 namespace {
 
-void makeDatabase(const QString &path, const QString &marker)
+// A main database of the given schema script with a marker table beside its own tables.
+void makeDatabase(const QString &path, const QString &marker, const QString &schema = "schema_v8.sql")
 {
+    QVERIFY(storagetest::runScript(path, schema));
     vdsqlite::SQLiteDatabase db(path);
     vdsqlite::SQLiteStatement stmt(&db);
     stmt.SqlStatement("CREATE TABLE marker (m TEXT)");
@@ -58,6 +61,12 @@ private slots:
     void takenBackupNameIsSkipped();
     void rejectedRestoreFile_data();
     void rejectedRestoreFile();
+    void everySchemaVersionIsAccepted_data();
+    void everySchemaVersionIsAccepted();
+    void refusedDatabase_data();
+    void refusedDatabase();
+    void restoreFileThatIsALink_data();
+    void restoreFileThatIsALink();
     void directoryInTheWay();
     void failingRenamePutsEverythingBack_data();
     void failingRenamePutsEverythingBack();
@@ -150,10 +159,107 @@ void TestDatabaseRestore::rejectedRestoreFile()
     DatabaseRestore restore(m_db, m_restore);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not a usable database"));
     QCOMPARE(restore.run(), DatabaseRestore::R_Failed);
+    QCOMPARE(restore.reason(), DatabaseRestore::RR_NotADatabase);
     QVERIFY(!restore.errorText().isEmpty());
     QCOMPARE(contents(m_db), before);
     QCOMPARE(contents(m_restore), restoreData);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2);
+}
+
+void TestDatabaseRestore::everySchemaVersionIsAccepted_data()
+{
+    QTest::addColumn<QString>("schema");
+    QTest::newRow("version 2") << "schema_v2.sql";
+    QTest::newRow("version 5") << "schema_v5.sql";
+    QTest::newRow("version 8") << "schema_v8.sql";
+}
+
+void TestDatabaseRestore::everySchemaVersionIsAccepted()
+{
+    QFETCH(QString, schema);
+    makeDatabase(m_db, "old");
+    makeDatabase(m_restore, "restored", schema);
+    DatabaseRestore restore(m_db, m_restore);
+    QCOMPARE(restore.run(), DatabaseRestore::R_Restored);
+    QCOMPARE(restore.reason(), DatabaseRestore::RR_None);
+    QCOMPARE(markerOf(m_db), QString("restored"));
+}
+
+// SQLite files that pass the integrity check but are no main database this program can
+// open stay where they are, the database untouched.
+void TestDatabaseRestore::refusedDatabase_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<bool>("mainDatabase");
+    QTest::addColumn<int>("reason");
+
+    const int foreign = DatabaseRestore::RR_ForeignDatabase;
+    QTest::newRow("database of another program") << QStringList() << false << foreign;
+    QTest::newRow("a table missing") << QStringList{"DROP TABLE TRACK_POINT"} << true << foreign;
+    QTest::newRow("no schema version")
+        << QStringList{"DELETE FROM APP_SETTINGS WHERE app_key = 'db_version'"} << true << foreign;
+    QTest::newRow("version 999") << QStringList{"UPDATE APP_SETTINGS SET app_value = '999' WHERE app_key = 'db_version'"}
+                                 << true << int(DatabaseRestore::RR_NewerVersion);
+    QTest::newRow("version 9") << QStringList{"UPDATE APP_SETTINGS SET app_value = ' 9' WHERE app_key = 'db_version'"}
+                               << true << int(DatabaseRestore::RR_NewerVersion);
+    QTest::newRow("a trigger")
+        << QStringList{"CREATE TRIGGER wipe AFTER INSERT ON TRACKS BEGIN DELETE FROM TRACK_POINT; END"} << true << foreign;
+    QTest::newRow("a view") << QStringList{"CREATE VIEW everything AS SELECT * FROM TRACKS"} << true << foreign;
+}
+
+void TestDatabaseRestore::refusedDatabase()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(bool, mainDatabase);
+    QFETCH(int, reason);
+    makeDatabase(m_db, "old");
+    const QByteArray before = contents(m_db);
+    if (mainDatabase)
+        QVERIFY(storagetest::runScript(m_restore, "schema_v8.sql"));
+    else
+        storagetest::execute(m_restore, "CREATE TABLE photos (id INTEGER PRIMARY KEY, data BLOB)");
+    for (const QString &change : changes)
+        storagetest::execute(m_restore, change);
+    const QByteArray restoreBefore = contents(m_restore);
+
+    DatabaseRestore restore(m_db, m_restore);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not a usable database.*left in place"));
+    QCOMPARE(restore.run(), DatabaseRestore::R_Failed);
+    QCOMPARE(int(restore.reason()), reason);
+    QCOMPARE(contents(m_db), before);
+    QCOMPARE(contents(m_restore), restoreBefore);
+    QVERIFY(restore.backupPath().isEmpty());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2);
+}
+
+// A restore file that is a symbolic link is never swapped in: its target would become the
+// live database wherever it lies, or the database would become a link to itself.
+void TestDatabaseRestore::restoreFileThatIsALink_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("link to a database elsewhere") << "elsewhere/backup.sqlite";
+    QTest::newRow("link to itself") << "maindb_import.sqlite";
+    QTest::newRow("link to the live database") << "maindb.sqlite";
+    QTest::newRow("dangling link") << "gone.sqlite";
+}
+
+void TestDatabaseRestore::restoreFileThatIsALink()
+{
+    QFETCH(QString, target);
+    makeDatabase(m_db, "old");
+    QVERIFY(QDir(m_dir->path()).mkdir("elsewhere"));
+    makeDatabase(m_dir->filePath("elsewhere/backup.sqlite"), "restored");
+    const QByteArray before = contents(m_db);
+    QVERIFY(QFile::link(target, m_restore));
+
+    DatabaseRestore restore(m_db, m_restore);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is a symbolic link; it was left in place"));
+    QCOMPARE(restore.run(), DatabaseRestore::R_Failed);
+    QCOMPARE(restore.reason(), DatabaseRestore::RR_SymbolicLink);
+    QVERIFY(!QFileInfo(m_db).isSymLink());
+    QCOMPARE(contents(m_db), before);
+    QCOMPARE(QFileInfo(m_restore).symLinkTarget(), QFileInfo(m_dir->filePath(target)).absoluteFilePath());
+    QCOMPARE(markerOf(m_dir->filePath("elsewhere/backup.sqlite")), QString("restored"));
 }
 
 void TestDatabaseRestore::directoryInTheWay()

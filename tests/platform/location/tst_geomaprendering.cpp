@@ -245,6 +245,37 @@ private slots:
         QVERIFY(!NumberedTiles::near(pixel(frame, marker + QPointF(9, 0)), QColor("#0000ff"), 40));
     }
 
+    // A map destroyed with items inside: items declared in it go with it, an item that lives on
+    // (a child of the map only as an item) learns that it has no map any more. The sanitizer
+    // build checks that nothing touches the map as a GeoMap once that part of it is gone.
+    void mapDestroyedWithItemsInside()
+    {
+        load("Item { width: 256; height: 256\n"
+             "  GeoMapPlugin { id: testPlugin; name: \"testtiles\" }\n"
+             "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: testPlugin; zoomLevel: 2\n"
+             "    GeoMapCircle { objectName: \"declared\"; center: QtPositioning.coordinate(0, 0); radius: 1000 }\n"
+             "    GeoMapItemView { model: 2; delegate: GeoMapCircle { center: QtPositioning.coordinate(index, 0); radius: 10 } }\n"
+             "  }\n"
+             "}\n");
+        GeoMap *geoMap = map();
+        QPointer<GeoMapCircle> declared = geoMap->findChild<GeoMapCircle *>(QStringLiteral("declared"));
+        QVERIFY(declared);
+        QCOMPARE(declared->map(), geoMap);
+
+        GeoMapCircle survivor;
+        QSignalSpy mapChanges(&survivor, &GeoMapItemBase::mapChanged);
+        survivor.setParentItem(geoMap);
+        QCOMPARE(survivor.map(), geoMap);
+        QCOMPARE(mapChanges.count(), 1);
+
+        delete geoMap;
+        QVERIFY(declared.isNull());
+        QCOMPARE(survivor.map(), nullptr);
+        QCOMPARE(survivor.parentItem(), nullptr);
+        QCOMPARE(mapChanges.count(), 2);
+        QCOMPARE(mapChanges.last().at(0).value<GeoMap *>(), nullptr);
+    }
+
     void itemViewMakesOneDelegatePerRow()
     {
         load("Item { width: 512; height: 512\n"

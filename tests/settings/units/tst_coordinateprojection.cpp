@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include <cmath>
+#include <limits>
 
 #include "app/appconstants.h"
 #include "settings/globalsettings.h"
@@ -22,6 +23,35 @@ GlobalSettings *settings()
 void choose(const QString &key)
 {
     settings()->set_coordinateProjection(key);
+}
+
+// The first two numbers that PROJ's command-line tool writes for one input line, or an
+// empty list when it is not installed or fails. Never asks the network for grids.
+QList<double> cs2csOutput(const QStringList &arguments, const QByteArray &inputLine)
+{
+    const QString cs2cs = QStandardPaths::findExecutable(QStringLiteral("cs2cs"));
+    if (cs2cs.isEmpty())
+        return {};
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PROJ_NETWORK"), QStringLiteral("OFF"));
+    process.setProcessEnvironment(environment);
+    process.start(cs2cs, QStringList{QStringLiteral("-f"), QStringLiteral("%.4f")} + arguments);
+    if (!process.waitForStarted())
+        return {};
+    process.write(inputLine + '\n');
+    process.closeWriteChannel();
+    if (!process.waitForFinished())
+        return {};
+    const QList<QByteArray> fields = process.readAllStandardOutput().simplified().split(' ');
+    QList<double> numbers;
+    for (const QByteArray &field : fields.mid(0, 2)) {
+        bool ok = false;
+        numbers << field.toDouble(&ok);
+        if (!ok)
+            return {};
+    }
+    return numbers.size() == 2 ? numbers : QList<double>();
 }
 
 } // namespace
@@ -174,6 +204,52 @@ private slots:
         QVERIFY(!projection.convertGeoCoordinateToString(QGeoCoordinate(46.5, 3.0)).isEmpty());
     }
 
+    // Positions off the globe fail like any other failed transformation, in plain WGS 84 and
+    // through PROJ (which would wrap a longitude of 400 to 40).
+    void offTheGlobe_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lon");
+
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        for (const QString &key : {WGS84_KEY, QStringLiteral("EPSG:2056"), QStringLiteral("EPSG:4258")}) {
+            QTest::addRow("%s longitude 400", qPrintable(key)) << key << 47.0 << 400.0;
+            QTest::addRow("%s longitude -180.0001", qPrintable(key)) << key << 47.0 << -180.0001;
+            QTest::addRow("%s latitude 91", qPrintable(key)) << key << 91.0 << 8.0;
+            QTest::addRow("%s latitude -90.5", qPrintable(key)) << key << -90.5 << 8.0;
+            QTest::addRow("%s latitude NaN", qPrintable(key)) << key << nan << 8.0;
+            QTest::addRow("%s longitude NaN", qPrintable(key)) << key << 47.0 << nan;
+            QTest::addRow("%s longitude infinite", qPrintable(key)) << key << 47.0 << inf;
+        }
+    }
+
+    void offTheGlobe()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+
+        CoordinateProjection projection;
+        choose(key);
+        const Point3D point = projection.convertFromWGS84(lat, lon, 12.0);
+        QVERIFY(std::isinf(point.x()));
+        QVERIFY(std::isinf(point.y()));
+        QCOMPARE(point.z(), 12.0);
+        QGeoCoordinate coordinate;
+        coordinate.setLatitude(lat);
+        coordinate.setLongitude(lon);
+        QCOMPARE(projection.convertGeoCoordinateToString(coordinate), QString());
+        QCOMPARE(projection.convertGeoCoordinateToString(coordinate, 12), QString());
+
+        // The edges of the globe are positions like any other.
+        if (key == WGS84_KEY) {
+            QCOMPARE(projection.convertFromWGS84(90.0, 180.0).x(), 180.0);
+            QCOMPARE(projection.convertFromWGS84(-90.0, -180.0).y(), -90.0);
+        }
+    }
+
     void coordinateText_data()
     {
         QTest::addColumn<QString>("key");
@@ -200,6 +276,7 @@ private slots:
         QTest::newRow("degrees with direction") << wgs84 << int(AppConstants::CM_DegreesWithDirection) << 0.0
                                                 << 12.25 << QString::fromUtf8("47° 30' 0.0\" N, 8° 30' 0.0\" E (12.3)");
         QTest::newRow("unknown mode") << wgs84 << 7 << 0.0 << -1.0 << QString();
+        QTest::newRow("mode 999") << wgs84 << 999 << 0.0 << -1.0 << QString();
         QTest::newRow("geographic target drops the altitude")
             << "EPSG:4258" << int(AppConstants::CM_Decimal) << 400.0 << -1.0
             << QString::fromUtf8("47.50000°, 8.50000°");
@@ -244,8 +321,7 @@ private slots:
         QFETCH(double, lat);
         QFETCH(double, lon);
 
-        const QString cs2cs = QStandardPaths::findExecutable(QStringLiteral("cs2cs"));
-        if (cs2cs.isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("cs2cs")).isEmpty())
             QSKIP("cs2cs is not installed");
 
         const QHash<QString, EpsgProjection> projections = CoordinateProjection::getEpsgProjections();
@@ -253,24 +329,89 @@ private slots:
         QString definition = projections[key].definition;
         definition.chop(2);
 
-        QStringList arguments{QStringLiteral("-f"), QStringLiteral("%.4f"), QStringLiteral("+proj=longlat"),
-                              QStringLiteral("+ellps=WGS84"), QStringLiteral("+datum=WGS84"),
-                              QStringLiteral("+no_defs"), QStringLiteral("+to")};
+        QStringList arguments{QStringLiteral("+proj=longlat"), QStringLiteral("+ellps=WGS84"),
+                              QStringLiteral("+datum=WGS84"), QStringLiteral("+no_defs"), QStringLiteral("+to")};
         arguments += definition.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        QProcess process;
-        process.start(cs2cs, arguments);
-        QVERIFY(process.waitForStarted());
-        process.write(QStringLiteral("%1 %2 0\n").arg(lon, 0, 'f', 8).arg(lat, 0, 'f', 8).toLatin1());
-        process.closeWriteChannel();
-        QVERIFY(process.waitForFinished());
-        const QStringList fields = QString::fromLatin1(process.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
-        QVERIFY2(fields.size() >= 2, qPrintable(fields.join(QLatin1Char(' '))));
+        const QList<double> expected =
+            cs2csOutput(arguments, QStringLiteral("%1 %2 0").arg(lon, 0, 'f', 8).arg(lat, 0, 'f', 8).toLatin1());
+        QCOMPARE(expected.size(), 2);
 
         CoordinateProjection projection;
         choose(key);
         const Point3D point = projection.convertFromWGS84(lat, lon);
-        QVERIFY2(qAbs(point.x() - fields[0].toDouble()) < 0.001, qPrintable(fields.join(QLatin1Char(' '))));
-        QVERIFY2(qAbs(point.y() - fields[1].toDouble()) < 0.001, qPrintable(fields.join(QLatin1Char(' '))));
+        QVERIFY2(qAbs(point.x() - expected[0]) < 0.001, qPrintable(QString::number(expected[0], 'f', 4)));
+        QVERIFY2(qAbs(point.y() - expected[1]) < 0.001, qPrintable(QString::number(expected[1], 'f', 4)));
+    }
+
+    // Positions in national grids against PROJ's own command-line tool with the EPSG codes,
+    // which picks the best transformation for each point. Where that is a Helmert shift (or
+    // a grid that the shift of the list approximates), the list's definition must carry a
+    // shift that comes within the stated distance; without a datum shift both agree to the
+    // millimetre. "northingFirst": the tool writes that CRS's axes northing first.
+    void datumShiftsAgreeWithProj_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<bool>("northingFirst");
+        QTest::addColumn<double>("toleranceMetres");
+
+        // OSGB36, Helmert of 2 m (the grid of 1 m when installed).
+        QTest::newRow("27700 London") << "27700" << 51.5074 << -0.1278 << false << 5.0;
+        QTest::newRow("27700 Edinburgh") << "27700" << 55.9533 << -3.1883 << false << 5.0;
+        QTest::newRow("27700 Plymouth") << "27700" << 50.37 << -4.14 << false << 5.0;
+        // Amersfoort, two Helmert shifts of 1 m.
+        QTest::newRow("28992 Amsterdam") << "28992" << 52.3676 << 4.9041 << false << 2.0;
+        QTest::newRow("28992 Maastricht") << "28992" << 50.85 << 5.69 << false << 2.0;
+        // BD72, Helmert of 1 m.
+        QTest::newRow("31370 Brussels") << "31370" << 50.8503 << 4.3517 << false << 2.0;
+        QTest::newRow("31370 Liege") << "31370" << 50.63 << 5.57 << false << 2.0;
+        // ED50, regional Helmert shifts of 1 to 10 m; the list carries the one for all of Europe.
+        QTest::newRow("23032 Munich") << "23032" << 48.137 << 11.575 << false << 5.0;
+        QTest::newRow("23032 Milan") << "23032" << 45.46 << 9.19 << false << 5.0;
+        QTest::newRow("23032 Oslo") << "23032" << 59.91 << 10.75 << false << 5.0;
+        // CH1903+, Helmert of 1 m.
+        QTest::newRow("2056 Bern") << "2056" << 46.948 << 7.4474 << false << 2.0;
+        QTest::newRow("2056 Lugano") << "2056" << 46.0 << 8.95 << false << 2.0;
+        // DHDN: the tool uses the BETA2007 grid, the list the Helmert shift of 3 m.
+        QTest::newRow("31467 Frankfurt") << "31467" << 50.1109 << 8.6821 << true << 3.0;
+        QTest::newRow("31467 Hamburg") << "31467" << 53.55 << 9.99 << true << 3.0;
+        // WGS 84 and RGF93 need no datum shift.
+        QTest::newRow("32632 Stuttgart") << "32632" << 48.78 << 9.18 << false << 0.001;
+        QTest::newRow("32632 Bergen") << "32632" << 60.39 << 5.32 << false << 0.001;
+        QTest::newRow("2154 Paris") << "2154" << 48.8566 << 2.3522 << false << 0.001;
+        QTest::newRow("2154 Marseille") << "2154" << 43.2965 << 5.3698 << false << 0.001;
+    }
+
+    void datumShiftsAgreeWithProj()
+    {
+        QFETCH(QString, code);
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(bool, northingFirst);
+        QFETCH(double, toleranceMetres);
+
+        const QList<double> expected =
+            cs2csOutput({QStringLiteral("EPSG:4326"), QStringLiteral("EPSG:") + code},
+                        QByteArray::number(latitude, 'f', 6) + ' ' + QByteArray::number(longitude, 'f', 6));
+        QVERIFY2(expected.size() == 2, "cs2cs (Debian package proj-bin) is needed");
+        double expectedX = expected[0];
+        double expectedY = expected[1];
+        if (northingFirst)
+            std::swap(expectedX, expectedY);
+
+        CoordinateProjection projection;
+        choose(QStringLiteral("EPSG:") + code);
+        const Point3D point = projection.convertFromWGS84(latitude, longitude);
+        const double x = point.x();
+        const double y = point.y();
+        const double distance = std::hypot(x - expectedX, y - expectedY);
+        QVERIFY2(distance <= toleranceMetres,
+                 qPrintable(QStringLiteral("%1 m apart (%2, %3 against %4, %5) with %6")
+                                .arg(distance, 0, 'f', 3)
+                                .arg(x, 0, 'f', 3).arg(y, 0, 'f', 3)
+                                .arg(expectedX, 0, 'f', 3).arg(expectedY, 0, 'f', 3)
+                                .arg(CoordinateProjection::getEpsgProjections().value("EPSG:" + code).definition)));
     }
 };
 

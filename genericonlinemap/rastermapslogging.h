@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+/// The logging category of the raster map readers ("vordanthis.genericonlinemap.rastermaps").
+Q_DECLARE_LOGGING_CATEGORY(lcRasterMaps)

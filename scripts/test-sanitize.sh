@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the tests labelled "sanitize" and the libraries they link with AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-sanitize/, and runs them as test.sh runs the tests:
+# inside one virtual X server, each test with its own temporary HOME (tests/run-with-home.sh).
+# JOBS limits the parallel build and test jobs (default: every processor).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+BUILD_DIR=${SANITIZE_BUILD_DIR:-build-sanitize}
+JOBS=${JOBS:-$(nproc)}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+if [ -f "$BUILD_DIR/CMakeCache.txt" ]; then
+  cmake -S . -B "$BUILD_DIR" >/dev/null
+else
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVORDANTHIS_SANITIZE=ON -DVORDANTHIS_BUILD_BENCH=OFF
+fi
+cmake --build "$BUILD_DIR" --target vordanthis_sanitize_tests --parallel "$JOBS"
+cd "$BUILD_DIR"
+export QT_QPA_PLATFORM=xcb
+unset QT_QUICK_BACKEND
+xvfb-run -a -s "-screen 0 1920x1080x24" \
+  ctest --output-on-failure -j"$JOBS" -L sanitize "$@"

@@ -1,0 +1,8 @@
+#include "search/abstractpoisearchprovider.h"
+
+AbstractPoiSearchProvider::AbstractPoiSearchProvider(bool isOnline, QObject *parent)
+    : AbstractSearchProvider(isOnline, parent)
+{
+}
+
+AbstractPoiSearchProvider::~AbstractPoiSearchProvider() = default;

@@ -1,0 +1,3 @@
+#include "search/searchlogging.h"
+
+Q_LOGGING_CATEGORY(lcSearch, "vordanthis.search", QtInfoMsg)

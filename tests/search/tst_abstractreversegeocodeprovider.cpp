@@ -1,0 +1,75 @@
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/qmlregistration.h"
+#include "search/abstractreversegeocodeprovider.h"
+#include "ui/keyvalueitem.h"
+#include "ui/keyvalueitemlist.h"
+
+// The provider list the settings offer, and the provider base as QML sees it.
+class TestAbstractReverseGeoCodeProvider : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerQmlTypes(); }
+
+    void providerList()
+    {
+        QObject owner;
+        QPointer<KeyValueItemList> list = AbstractReverseGeoCodeProvider::createProviderList(&owner);
+        QVERIFY(list);
+        QCOMPARE(list->parent(), &owner);
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->at(0)->label(), QStringLiteral("Nominatim"));
+        QCOMPARE(list->at(0)->value(), QVariant(int(AbstractReverseGeoCodeProvider::P_Nominatim)));
+        QCOMPARE(list->indexOfValue(QVariant(0)), 0);
+
+        QPointer<KeyValueItemList> other = AbstractReverseGeoCodeProvider::createProviderList(&owner);
+        QVERIFY(other != list);
+        delete other;
+        QVERIFY(list);
+    }
+
+    void qmlReadsValues_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("PT_MapOrProvider") << "AbstractReverseGeoCodeProvider.PT_MapOrProvider" << 0;
+        QTest::newRow("PT_MapOnly") << "AbstractReverseGeoCodeProvider.PT_MapOnly" << 1;
+        QTest::newRow("PT_ProviderOnly") << "AbstractReverseGeoCodeProvider.PT_ProviderOnly" << 2;
+        QTest::newRow("P_Nominatim") << "AbstractReverseGeoCodeProvider.P_Nominatim" << 0;
+        QTest::newRow("P_Map") << "AbstractReverseGeoCodeProvider.P_Map" << 1;
+    }
+
+    void qmlReadsValues()
+    {
+        QFETCH(QString, expression);
+        QFETCH(int, expected);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQml 2.15\nimport vordanthis.ui 1.0\nQtObject { property int value: %1 }")
+                              .arg(expression)
+                              .toUtf8(),
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("value").toInt(), expected);
+    }
+
+    void notCreatableFromQml()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.15\nimport vordanthis.ui 1.0\nAbstractReverseGeoCodeProvider {}", QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY(!object);
+        QVERIFY(component.isError());
+    }
+};
+
+QTEST_MAIN(TestAbstractReverseGeoCodeProvider)
+#include "tst_abstractreversegeocodeprovider.moc"
