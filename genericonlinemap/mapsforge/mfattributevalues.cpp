@@ -2,6 +2,7 @@
 
 #include <QLatin1String>
 
+#include "genericonlinemap/mapsforge/mflatin1literal.h"
 #include "genericonlinemap/mapsforge/mfposition.h"
 
 namespace {
@@ -26,57 +27,57 @@ int valueOf(QStringView text, const ValueWord (&words)[N], int otherwise)
 
 MFDisplay displayFromString(QStringView value)
 {
-    static constexpr ValueWord words[] = {{QLatin1String("never"), int(MFDisplay::NEVER)},
-                                          {QLatin1String("always"), int(MFDisplay::ALWAYS)},
-                                          {QLatin1String("ifspace"), int(MFDisplay::IFSPACE)}};
+    static constexpr ValueWord words[] = {{mfLatin1Literal("never"), int(MFDisplay::NEVER)},
+                                          {mfLatin1Literal("always"), int(MFDisplay::ALWAYS)},
+                                          {mfLatin1Literal("ifspace"), int(MFDisplay::IFSPACE)}};
     return MFDisplay(valueOf(value, words, 3));
 }
 
 MFCap capFromString(QStringView value)
 {
-    static constexpr ValueWord words[] = {{QLatin1String("butt"), int(MFCap::BUTT)},
-                                          {QLatin1String("round"), int(MFCap::ROUND)},
-                                          {QLatin1String("square"), int(MFCap::SQUARE)}};
+    static constexpr ValueWord words[] = {{mfLatin1Literal("butt"), int(MFCap::BUTT)},
+                                          {mfLatin1Literal("round"), int(MFCap::ROUND)},
+                                          {mfLatin1Literal("square"), int(MFCap::SQUARE)}};
     return MFCap(valueOf(value, words, 3));
 }
 
 MFJoin joinFromString(QStringView value)
 {
-    static constexpr ValueWord words[] = {{QLatin1String("bevel"), int(MFJoin::BEVEL)},
-                                          {QLatin1String("miter"), int(MFJoin::MITER)},
-                                          {QLatin1String("round"), int(MFJoin::ROUND)}};
+    static constexpr ValueWord words[] = {{mfLatin1Literal("bevel"), int(MFJoin::BEVEL)},
+                                          {mfLatin1Literal("miter"), int(MFJoin::MITER)},
+                                          {mfLatin1Literal("round"), int(MFJoin::ROUND)}};
     return MFJoin(valueOf(value, words, 3));
 }
 
 MFFontStyle fontStyleFromString(QStringView value)
 {
-    static constexpr ValueWord words[] = {{QLatin1String("bold"), int(MFFontStyle::BOLD)},
-                                          {QLatin1String("bold_italic"), int(MFFontStyle::BOLD_ITALIC)},
-                                          {QLatin1String("italic"), int(MFFontStyle::ITALIC)},
-                                          {QLatin1String("normal"), int(MFFontStyle::NORMAL)}};
+    static constexpr ValueWord words[] = {{mfLatin1Literal("bold"), int(MFFontStyle::BOLD)},
+                                          {mfLatin1Literal("bold_italic"), int(MFFontStyle::BOLD_ITALIC)},
+                                          {mfLatin1Literal("italic"), int(MFFontStyle::ITALIC)},
+                                          {mfLatin1Literal("normal"), int(MFFontStyle::NORMAL)}};
     return MFFontStyle(valueOf(value, words, 4));
 }
 
 MFFontFamily fontFamilyFromString(QStringView value)
 {
-    static constexpr ValueWord words[] = {{QLatin1String("default"), int(MFFontFamily::DEFAULT)},
-                                          {QLatin1String("monospace"), int(MFFontFamily::MONOSPACE)},
-                                          {QLatin1String("sans_serif"), int(MFFontFamily::SANS_SERIF)},
-                                          {QLatin1String("serif"), int(MFFontFamily::SERIF)}};
+    static constexpr ValueWord words[] = {{mfLatin1Literal("default"), int(MFFontFamily::DEFAULT)},
+                                          {mfLatin1Literal("monospace"), int(MFFontFamily::MONOSPACE)},
+                                          {mfLatin1Literal("sans_serif"), int(MFFontFamily::SANS_SERIF)},
+                                          {mfLatin1Literal("serif"), int(MFFontFamily::SERIF)}};
     return MFFontFamily(valueOf(value, words, 4));
 }
 
 int positionFromString(QStringView value)
 {
-    static constexpr ValueWord words[] = {{QLatin1String("auto"), int(MFPosition::BELOW)},
-                                          {QLatin1String("center"), int(MFPosition::CENTER)},
-                                          {QLatin1String("below"), int(MFPosition::BELOW)},
-                                          {QLatin1String("below_left"), int(MFPosition::BELOW_LEFT)},
-                                          {QLatin1String("below_right"), int(MFPosition::BELOW_RIGHT)},
-                                          {QLatin1String("above"), int(MFPosition::ABOVE)},
-                                          {QLatin1String("above_left"), int(MFPosition::ABOVE_LEFT)},
-                                          {QLatin1String("above_right"), int(MFPosition::ABOVE_RIGHT)},
-                                          {QLatin1String("left"), int(MFPosition::LEFT)},
-                                          {QLatin1String("right"), int(MFPosition::RIGHT)}};
+    static constexpr ValueWord words[] = {{mfLatin1Literal("auto"), int(MFPosition::BELOW)},
+                                          {mfLatin1Literal("center"), int(MFPosition::CENTER)},
+                                          {mfLatin1Literal("below"), int(MFPosition::BELOW)},
+                                          {mfLatin1Literal("below_left"), int(MFPosition::BELOW_LEFT)},
+                                          {mfLatin1Literal("below_right"), int(MFPosition::BELOW_RIGHT)},
+                                          {mfLatin1Literal("above"), int(MFPosition::ABOVE)},
+                                          {mfLatin1Literal("above_left"), int(MFPosition::ABOVE_LEFT)},
+                                          {mfLatin1Literal("above_right"), int(MFPosition::ABOVE_RIGHT)},
+                                          {mfLatin1Literal("left"), int(MFPosition::LEFT)},
+                                          {mfLatin1Literal("right"), int(MFPosition::RIGHT)}};
     return valueOf(value, words, int(MFPosition::RIGHT) + 1);
 }

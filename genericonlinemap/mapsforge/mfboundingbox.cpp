@@ -98,33 +98,41 @@ bool MFBoundingBox::intersects(const MFBoundingBox &other) const
 
 namespace {
 
-// Whether the coordinate blocks reach into the box: a coordinate inside it, or the box of all
-// coordinates overlapping it.
+// Whether coordinates reach into the box: one of them inside it, or the box of all of them
+// overlapping it. `forEach(visit)` hands each coordinate to `visit` until it returns true.
+template<typename ForEach>
+bool coordinatesIntersect(const MFBoundingBox &box, const MFLatLong &first, ForEach forEach)
+{
+    if (forEach([&box](const MFLatLong &latLong) { return box.contains(latLong); }))
+        return true;
+    double minLat = first.latitude;
+    double minLon = first.longitude;
+    double maxLat = first.latitude;
+    double maxLon = first.longitude;
+    forEach([&](const MFLatLong &latLong) {
+        minLat = std::min(minLat, latLong.latitude);
+        minLon = std::min(minLon, latLong.longitude);
+        maxLat = std::max(maxLat, latLong.latitude);
+        maxLon = std::max(maxLon, latLong.longitude);
+        return false;
+    });
+    return box.intersects(MFBoundingBox(minLat, minLon, maxLat, maxLon));
+}
+
 template<typename Blocks>
 bool blocksIntersect(const MFBoundingBox &box, const Blocks &latLongs)
 {
     if (latLongs.isEmpty() || latLongs.first().isEmpty())
         return false;
-    for (const auto &way : latLongs) {
-        for (const MFLatLong &latLong : way) {
-            if (box.contains(latLong))
-                return true;
+    return coordinatesIntersect(box, latLongs.first().first(), [&latLongs](auto visit) {
+        for (const auto &way : latLongs) {
+            for (const MFLatLong &latLong : way) {
+                if (visit(latLong))
+                    return true;
+            }
         }
-    }
-    const MFLatLong &first = latLongs.first().first();
-    double minLat = first.latitude;
-    double minLon = first.longitude;
-    double maxLat = first.latitude;
-    double maxLon = first.longitude;
-    for (const auto &way : latLongs) {
-        for (const MFLatLong &latLong : way) {
-            minLat = std::min(minLat, latLong.latitude);
-            minLon = std::min(minLon, latLong.longitude);
-            maxLat = std::max(maxLat, latLong.latitude);
-            maxLon = std::max(maxLon, latLong.longitude);
-        }
-    }
-    return box.intersects(MFBoundingBox(minLat, minLon, maxLat, maxLon));
+        return false;
+    });
 }
 
 } // namespace
@@ -137,6 +145,19 @@ bool MFBoundingBox::intersectsArea(const QList<QList<MFLatLong>> &latLongs) cons
 bool MFBoundingBox::intersectsArea(const QVector<QVector<MFLatLong>> &latLongs) const
 {
     return blocksIntersect(*this, latLongs);
+}
+
+bool MFBoundingBox::intersectsArea(const QVector<MFLatLong> &latLongs) const
+{
+    if (latLongs.isEmpty())
+        return false;
+    return coordinatesIntersect(*this, latLongs.first(), [&latLongs](auto visit) {
+        for (const MFLatLong &latLong : latLongs) {
+            if (visit(latLong))
+                return true;
+        }
+        return false;
+    });
 }
 
 MFBoundingBox MFBoundingBox::extendBoundingBox(const MFBoundingBox &other) const

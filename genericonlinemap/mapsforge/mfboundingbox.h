@@ -34,6 +34,8 @@ public:
     /// Whether ways (lists of coordinates) reach into the box.
     bool intersectsArea(const QList<QList<MFLatLong>> &latLongs) const;
     bool intersectsArea(const QVector<QVector<MFLatLong>> &latLongs) const;
+    /// As one way's blocks would, with the coordinates of all its blocks in one list.
+    bool intersectsArea(const QVector<MFLatLong> &latLongs) const;
 
     MFBoundingBox extendBoundingBox(const MFBoundingBox &other) const;
     MFBoundingBox extendCoordinates(double latitude, double longitude) const;

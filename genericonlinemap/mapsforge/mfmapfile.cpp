@@ -47,6 +47,8 @@ constexpr int MINIMUM_WAY_NODES = 2;
 constexpr int WAY_BITMAP_SIZE = 2;
 // The fewest bytes a node takes: two one-byte VBE-S numbers.
 constexpr int MINIMUM_NODE_SIZE = 2;
+// Tag vectors a map file keeps for sharing between records of one kind, per table.
+constexpr int MAXIMUM_SHARED_TAG_VECTORS = 4096;
 
 // As MFLatLongUtils::microdegreesToDegrees, inline: it runs for every coordinate.
 inline double degrees(int microdegrees)
@@ -305,9 +307,7 @@ QSharedPointer<MFMapReadResult> MFMapFile::processBlocks(const MFQueryParameters
                                      info->debugFile,
                                      info->poiTags,
                                      info->wayTags};
-            MFPoiWayBundle bundle;
-            if (processBlock(block, bundle))
-                result->add(bundle);
+            processBlock(block, *result);
         }
     }
     return result;
@@ -339,8 +339,17 @@ void MFMapFile::readZoomTable(const BlockContext &block, qint64 &numberOfPois, q
     }
 }
 
-bool MFMapFile::processBlock(const BlockContext &block, MFPoiWayBundle &bundle)
+bool MFMapFile::processBlock(const BlockContext &block, MFMapReadResult &result)
 {
+    // Records go straight into the result; what a failed block appended is taken back.
+    const int firstPoi = result.pois.size();
+    const int firstWay = result.ways.size();
+    const auto leaveOut = [&] {
+        result.pois.resize(firstPoi);
+        result.ways.resize(firstWay);
+        return false;
+    };
+
     if (block.debugFile && !processSignature(BLOCK_SIGNATURE, "invalid block signature: "))
         return false;
 
@@ -351,93 +360,105 @@ bool MFMapFile::processBlock(const BlockContext &block, MFPoiWayBundle &bundle)
     const qint64 firstWayOffset = readBuffer->readUnsignedInt();
     if (firstWayOffset < 0) {
         qCWarning(lcMapsforge).nospace() << "invalid first way offset: " << firstWayOffset;
-        return false;
+        return leaveOut();
     }
     const qint64 firstWayPosition = firstWayOffset + readBuffer->getBufferPosition();
     if (firstWayPosition > block.blockSize) {
         qCWarning(lcMapsforge).nospace() << "invalid first way offset: " << firstWayPosition;
-        return false;
+        return leaveOut();
     }
 
-    processPois(block, int(qBound(qint64(0), numberOfPois, qint64(block.blockSize))), bundle);
+    if (!processPois(block, int(qBound(qint64(0), numberOfPois, qint64(block.blockSize))), result))
+        result.pois.resize(firstPoi);
     if (block.selector == MFReadSelector::SELECT_POIS)
         return true;
 
     if (readBuffer->getBufferPosition() > firstWayPosition) {
         qCWarning(lcMapsforge).nospace() << "invalid buffer position: " << readBuffer->getBufferPosition();
-        return false;
+        return leaveOut();
     }
     readBuffer->setBufferPosition(int(firstWayPosition));
-    processWays(block, int(qBound(qint64(0), numberOfWays, qint64(block.blockSize))), bundle);
+    if (!processWays(block, int(qBound(qint64(0), numberOfWays, qint64(block.blockSize))), result))
+        result.ways.resize(firstWay);
     return true;
 }
 
-bool MFMapFile::readLayerAndTags(const QVector<MFTag> &tagTable, int &layer, QVector<MFTag> &tags)
+bool MFMapFile::readLayerAndTags(const QVector<MFTag> &tagTable, int &layer, bool &plainTags)
 {
     const int specialByte = readBuffer->readByte();
     layer = specialByte >> LAYER_SHIFT;
-    bool invalidTagId = false;
-    tags = readBuffer->readTags(tagTable, specialByte & NUMBER_OF_TAGS_MASK, &invalidTagId);
-    return !invalidTagId;
+    bool hasPlaceholders = false;
+    const bool valid = readBuffer->readTags(tagTable, specialByte & NUMBER_OF_TAGS_MASK, recordTags, hasPlaceholders);
+    plainTags = !hasPlaceholders;
+    return valid;
 }
 
-void MFMapFile::processPois(const BlockContext &block, int numberOfPois, MFPoiWayBundle &bundle)
+QVector<MFTag> MFMapFile::recordTagVector(bool plainTags, QHash<QVector<int>, QVector<MFTag>> &tagVectors)
 {
-    // A POI takes at least four bytes.
-    bundle.pois.reserve(qMin(numberOfPois, block.blockSize / 4));
+    if (!plainTags)
+        return QVector<MFTag>(recordTags.cbegin(), recordTags.cend());
+    const QVector<int> &tagIds = readBuffer->getTagIds();
+    const auto found = tagVectors.constFind(tagIds);
+    if (found != tagVectors.constEnd())
+        return found.value();
+    if (tagVectors.size() >= MAXIMUM_SHARED_TAG_VECTORS)
+        tagVectors.clear();
+    const QVector<MFTag> tags(recordTags.cbegin(), recordTags.cend());
+    tagVectors.insert(tagIds, tags);
+    return tags;
+}
+
+bool MFMapFile::processPois(const BlockContext &block, int numberOfPois, MFMapReadResult &result)
+{
     for (int i = 0; i < numberOfPois; ++i) {
-        if (block.debugFile && !processSignature(POI_SIGNATURE, "invalid POI signature: ")) {
-            bundle.pois.clear();
-            return;
-        }
+        if (block.debugFile && !processSignature(POI_SIGNATURE, "invalid POI signature: "))
+            return false;
         const double latitude = block.tileLatitude + degrees(readBuffer->readSignedInt());
         const double longitude = block.tileLongitude + degrees(readBuffer->readSignedInt());
 
         // A POI without tags is legal (a name alone, say); only a bad tag id ends the block's POIs.
         int layer = 0;
-        QVector<MFTag> tags;
-        if (!readLayerAndTags(block.poiTags, layer, tags))
-            return;
+        bool plainTags = true;
+        if (!readLayerAndTags(block.poiTags, layer, plainTags))
+            return true;
 
         const int featureByte = readBuffer->readByte();
         if (featureByte & POI_FEATURE_NAME)
-            tags.append(MFTag(TAG_KEY_NAME, extractLocalized(readBuffer->readUTF8EncodedString())));
+            recordTags.append(MFTag(TAG_KEY_NAME, extractLocalized(readBuffer->readUTF8EncodedString())));
         if (featureByte & POI_FEATURE_HOUSE_NUMBER)
-            tags.append(MFTag(TAG_KEY_HOUSE_NUMBER, readBuffer->readUTF8EncodedString()));
+            recordTags.append(MFTag(TAG_KEY_HOUSE_NUMBER, readBuffer->readUTF8EncodedString()));
         if (featureByte & POI_FEATURE_ELEVATION)
-            tags.append(MFTag(TAG_KEY_ELE, QString::number(readBuffer->readSignedInt())));
+            recordTags.append(MFTag(TAG_KEY_ELE, QString::number(readBuffer->readSignedInt())));
 
         // A record that ran past its block was decoded from bytes that are not its own.
         if (readBuffer->getBufferPosition() > block.blockSize) {
             qCWarning(lcMapsforge).nospace() << "invalid buffer position: " << readBuffer->getBufferPosition();
-            return;
+            return true;
         }
         if (block.filterRequired && !block.boundingBox.contains(latitude, longitude))
             continue;
-        bundle.pois.append(QSharedPointer<MFPointOfInterest>::create(layer, tags, MFLatLong(latitude, longitude)));
+        const bool features = featureByte & (POI_FEATURE_NAME | POI_FEATURE_HOUSE_NUMBER | POI_FEATURE_ELEVATION);
+        result.pois.append(QSharedPointer<MFPointOfInterest>::create(
+            layer, recordTagVector(plainTags && !features, poiTagVectors), MFLatLong(latitude, longitude)));
     }
+    return true;
 }
 
-void MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFPoiWayBundle &bundle)
+bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapReadResult &result)
 {
-    // A way takes several bytes: a count beyond what the block can hold reserves no more.
-    bundle.ways.reserve(qMin(numberOfWays, block.blockSize / 8));
     for (int i = 0; i < numberOfWays; ++i) {
-        if (block.debugFile && !processSignature(WAY_SIGNATURE, "invalid way signature: ")) {
-            bundle.ways.clear();
-            return;
-        }
+        if (block.debugFile && !processSignature(WAY_SIGNATURE, "invalid way signature: "))
+            return false;
         const qint64 wayDataSize = readBuffer->readUnsignedInt();
         if (wayDataSize < 0) {
             qCWarning(lcMapsforge).nospace() << "invalid way data size: " << wayDataSize;
-            bundle.ways.clear();
-            return;
+            return false;
         }
         // Where the way ends: after a decode error inside it, reading goes on there.
         const qint64 wayEnd = readBuffer->getBufferPosition() + wayDataSize;
         if (wayEnd > block.blockSize) {
             qCWarning(lcMapsforge).nospace() << "invalid way data size: " << wayDataSize;
-            return;
+            return true;
         }
 
         if (block.parameters.useTileBitmask) {
@@ -453,20 +474,20 @@ void MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFPoiWa
 
         // A way without tags is legal; only a bad tag id ends the block's ways.
         int layer = 0;
-        QVector<MFTag> tags;
-        if (!readLayerAndTags(block.wayTags, layer, tags))
-            return;
+        bool plainTags = true;
+        if (!readLayerAndTags(block.wayTags, layer, plainTags))
+            return true;
 
         const int featureByte = readBuffer->readByte();
         const bool hasName = featureByte & WAY_FEATURE_NAME;
         const bool hasHouseNumber = featureByte & WAY_FEATURE_HOUSE_NUMBER;
         const bool hasRef = featureByte & WAY_FEATURE_REF;
         if (hasName)
-            tags.append(MFTag(TAG_KEY_NAME, extractLocalized(readBuffer->readUTF8EncodedString())));
+            recordTags.append(MFTag(TAG_KEY_NAME, extractLocalized(readBuffer->readUTF8EncodedString())));
         if (hasHouseNumber)
-            tags.append(MFTag(TAG_KEY_HOUSE_NUMBER, readBuffer->readUTF8EncodedString()));
+            recordTags.append(MFTag(TAG_KEY_HOUSE_NUMBER, readBuffer->readUTF8EncodedString()));
         if (hasRef)
-            tags.append(MFTag(TAG_KEY_REF, readBuffer->readUTF8EncodedString()));
+            recordTags.append(MFTag(TAG_KEY_REF, readBuffer->readUTF8EncodedString()));
         const bool hasLabelPosition = featureByte & WAY_FEATURE_LABEL_POSITION;
         int labelLatitudeOffset = 0;
         int labelLongitudeOffset = 0;
@@ -483,42 +504,56 @@ void MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFPoiWa
         }
         // A labels read wants no way that cannot carry a label: its data is not decoded.
         if (block.selector != MFReadSelector::SELECT_ALL && !hasName && !hasHouseNumber && !hasRef
-            && !wayAsLabelTagFilter(tags)) {
+            && !wayAsLabelTagFilter(recordTags)) {
             readBuffer->setBufferPosition(int(wayEnd));
             continue;
         }
 
         const bool doubleDeltaEncoding = featureByte & WAY_FEATURE_DOUBLE_DELTA_ENCODING;
+        // Made when the first data block is kept, then shared by the way's other blocks.
+        QVector<MFTag> tags;
+        bool tagsMade = false;
         for (int j = 0; j < numberOfWayDataBlocks; ++j) {
-            QVector<QVector<MFLatLong>> latLongs;
             // A block that cannot be decoded leaves the position unknown: the way's remaining
             // blocks are dropped and reading goes on at its end.
-            if (!processWayDataBlock(block, doubleDeltaEncoding, wayEnd, latLongs))
+            if (!processWayDataBlock(block, doubleDeltaEncoding, wayEnd))
                 break;
-            if (block.filterRequired && !block.wayFilterBox.intersectsArea(latLongs))
+            // A block outside the query's box is dropped before anything is allocated for it.
+            if (block.filterRequired && !block.wayFilterBox.intersectsArea(wayNodes))
                 continue;
+            QVector<QVector<MFLatLong>> latLongs;
+            latLongs.reserve(wayBlockSizes.size());
+            const MFLatLong *nodes = wayNodes.constData();
+            for (const int size : qAsConst(wayBlockSizes)) {
+                latLongs.append(QVector<MFLatLong>(nodes, nodes + size));
+                nodes += size;
+            }
             MFLatLong labelPosition;
             if (hasLabelPosition) {
-                const MFLatLong &first = latLongs.first().first();
+                const MFLatLong &first = wayNodes.first();
                 labelPosition = MFLatLong(first.latitude + degrees(labelLatitudeOffset),
                                           first.longitude + degrees(labelLongitudeOffset));
             }
-            bundle.ways.append(QSharedPointer<MFWay>::create(layer, tags, latLongs, labelPosition));
+            if (!tagsMade) {
+                tags = recordTagVector(plainTags && !hasName && !hasHouseNumber && !hasRef, wayTagVectors);
+                tagsMade = true;
+            }
+            result.ways.append(QSharedPointer<MFWay>::create(layer, tags, latLongs, labelPosition));
         }
         readBuffer->setBufferPosition(int(wayEnd));
     }
+    return true;
 }
 
-bool MFMapFile::processWayDataBlock(const BlockContext &block, bool doubleDeltaEncoding, qint64 wayEnd,
-                                    QVector<QVector<MFLatLong>> &latLongs)
+bool MFMapFile::processWayDataBlock(const BlockContext &block, bool doubleDeltaEncoding, qint64 wayEnd)
 {
+    wayNodes.clear();
+    wayBlockSizes.clear();
     const int numberOfCoordinateBlocks = readBuffer->readUnsignedInt();
     if (numberOfCoordinateBlocks < 1 || numberOfCoordinateBlocks > MAXIMUM_WAY_COORDINATE_BLOCKS) {
         qCWarning(lcMapsforge).nospace() << "invalid number of way coordinate blocks: " << numberOfCoordinateBlocks;
         return false;
     }
-    latLongs.reserve(int(qMin(qint64(numberOfCoordinateBlocks),
-                              (wayEnd - readBuffer->getBufferPosition()) / (1 + 2 * MINIMUM_NODE_SIZE) + 1)));
     for (int i = 0; i < numberOfCoordinateBlocks; ++i) {
         const int numberOfNodes = readBuffer->readUnsignedInt();
         // Each node takes at least two bytes: a count the way cannot hold is as bad as one
@@ -528,25 +563,24 @@ bool MFMapFile::processWayDataBlock(const BlockContext &block, bool doubleDeltaE
             qCWarning(lcMapsforge).nospace() << "invalid number of way nodes: " << numberOfNodes;
             return false;
         }
-        QVector<MFLatLong> nodes;
+        const int first = wayNodes.size();
+        wayNodes.resize(first + numberOfNodes);
         if (doubleDeltaEncoding)
-            decodeWayNodesDoubleDelta(nodes, numberOfNodes, block.tileLatitude, block.tileLongitude);
+            decodeWayNodesDoubleDelta(wayNodes.data() + first, numberOfNodes, block.tileLatitude, block.tileLongitude);
         else
-            decodeWayNodesSingleDelta(nodes, numberOfNodes, block.tileLatitude, block.tileLongitude);
+            decodeWayNodesSingleDelta(wayNodes.data() + first, numberOfNodes, block.tileLatitude, block.tileLongitude);
         if (readBuffer->getBufferPosition() > wayEnd) {
             qCWarning(lcMapsforge).nospace() << "invalid number of way nodes: " << numberOfNodes;
             return false;
         }
-        latLongs.append(nodes);
+        wayBlockSizes.append(numberOfNodes);
     }
     return true;
 }
 
-void MFMapFile::decodeWayNodesSingleDelta(QVector<MFLatLong> &nodes, int numberOfNodes, double tileLatitude,
+void MFMapFile::decodeWayNodesSingleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude,
                                           double tileLongitude)
 {
-    nodes.resize(numberOfNodes);
-    MFLatLong *node = nodes.data();
     double latitude = tileLatitude + degrees(readBuffer->readSignedInt());
     double longitude = tileLongitude + degrees(readBuffer->readSignedInt());
     node[0] = MFLatLong(latitude, longitude);
@@ -557,11 +591,9 @@ void MFMapFile::decodeWayNodesSingleDelta(QVector<MFLatLong> &nodes, int numberO
     }
 }
 
-void MFMapFile::decodeWayNodesDoubleDelta(QVector<MFLatLong> &nodes, int numberOfNodes, double tileLatitude,
+void MFMapFile::decodeWayNodesDoubleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude,
                                           double tileLongitude)
 {
-    nodes.resize(numberOfNodes);
-    MFLatLong *node = nodes.data();
     double latitude = tileLatitude + degrees(readBuffer->readSignedInt());
     double longitude = tileLongitude + degrees(readBuffer->readSignedInt());
     node[0] = MFLatLong(latitude, longitude);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -89,24 +90,27 @@ private:
     QSharedPointer<MFMapReadResult> processBlocks(const MFQueryParameters &parameters,
                                                   const QSharedPointer<MFSubFileParameter> &subFile,
                                                   const MFBoundingBox &boundingBox, MFReadSelector selector);
-    // False: the block is left out.
-    bool processBlock(const BlockContext &block, MFPoiWayBundle &bundle);
+    // Appends the block's records to `result`; false: the block is left out (nothing appended).
+    bool processBlock(const BlockContext &block, MFMapReadResult &result);
     // Reads a debug signature; false, with `message` and the signature, unless it starts
     // with `expected`.
     bool processSignature(const QString &expected, const char *message);
-    // The special byte (layer and number of tags) and the tags of a record; false on a bad tag
-    // id (a record without tags is no failure).
-    bool readLayerAndTags(const QVector<MFTag> &tagTable, int &layer, QVector<MFTag> &tags);
-    void processPois(const BlockContext &block, int numberOfPois, MFPoiWayBundle &bundle);
-    void processWays(const BlockContext &block, int numberOfWays, MFPoiWayBundle &bundle);
-    // The coordinate blocks of one way data block; false when a count is invalid or the data
-    // runs past `wayEnd`.
-    bool processWayDataBlock(const BlockContext &block, bool doubleDeltaEncoding, qint64 wayEnd,
-                             QVector<QVector<MFLatLong>> &latLongs);
-    void decodeWayNodesDoubleDelta(QVector<MFLatLong> &nodes, int numberOfNodes, double tileLatitude,
-                                   double tileLongitude);
-    void decodeWayNodesSingleDelta(QVector<MFLatLong> &nodes, int numberOfNodes, double tileLatitude,
-                                   double tileLongitude);
+    // The special byte (layer and number of tags) and the tags of a record into recordTags;
+    // false on a bad tag id (a record without tags is no failure). `plainTags`: no tag took a
+    // value from the record.
+    bool readLayerAndTags(const QVector<MFTag> &tagTable, int &layer, bool &plainTags);
+    // The record's tags as a vector of their own: recordTags, shared with earlier records of
+    // the same tag ids where no tag took a value from the record (`tagVectors`).
+    QVector<MFTag> recordTagVector(bool plainTags, QHash<QVector<int>, QVector<MFTag>> &tagVectors);
+    // Returns false when the block's POIs are to be dropped.
+    bool processPois(const BlockContext &block, int numberOfPois, MFMapReadResult &result);
+    // Returns false when the block's ways are to be dropped.
+    bool processWays(const BlockContext &block, int numberOfWays, MFMapReadResult &result);
+    // The coordinate blocks of one way data block into wayNodes and wayBlockSizes; false when a
+    // count is invalid or the data runs past `wayEnd`.
+    bool processWayDataBlock(const BlockContext &block, bool doubleDeltaEncoding, qint64 wayEnd);
+    void decodeWayNodesDoubleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude, double tileLongitude);
+    void decodeWayNodesSingleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude, double tileLongitude);
     // The zoom-table row of the query: numbers of POIs and ways up to its zoom level.
     void readZoomTable(const BlockContext &block, qint64 &numberOfPois, qint64 &numberOfWays);
 
@@ -119,4 +123,15 @@ private:
     std::unique_ptr<MFIndexCache> indexCache;
     int zoomLevelMin = 0;
     int zoomLevelMax = 256;
+
+    // Scratch of the record being read, reused so that reading allocates only what the
+    // records keep: its tags, and the nodes of a way data block (all its coordinate blocks in
+    // one run, with the number of nodes of each).
+    QVector<MFTag> recordTags;
+    QVector<MFLatLong> wayNodes;
+    QVector<int> wayBlockSizes;
+    // The tag vectors of records whose tags are the table's entries, by their tag ids: records
+    // of the same kind share one vector. Bounded; emptied when full.
+    QHash<QVector<int>, QVector<MFTag>> poiTagVectors;
+    QHash<QVector<int>, QVector<MFTag>> wayTagVectors;
 };

@@ -146,29 +146,38 @@ QString MFReadBuffer::readUTF8EncodedString()
 
 QVector<MFTag> MFReadBuffer::readTags(const QVector<MFTag> &tagTable, int numberOfTags, bool *invalidTagId)
 {
-    if (invalidTagId)
-        *invalidTagId = false;
-    tagIds.clear();
     QVector<MFTag> tags;
+    bool hasPlaceholders = false;
+    const bool valid = readTags(tagTable, numberOfTags, tags, hasPlaceholders);
+    if (invalidTagId)
+        *invalidTagId = !valid;
+    return tags;
+}
+
+bool MFReadBuffer::readTags(const QVector<MFTag> &tagTable, int numberOfTags, QVector<MFTag> &tags,
+                            bool &hasPlaceholders)
+{
+    tags.clear();
+    tagIds.clear();
+    hasPlaceholders = false;
     const int maxTag = tagTable.size();
     for (int i = 0; i < numberOfTags; ++i) {
         const int tagId = readUnsignedInt();
         if (tagId < 0 || tagId >= maxTag) {
             qCWarning(lcMapsforge).nospace() << "invalid tag ID: " << tagId;
-            if (invalidTagId)
-                *invalidTagId = true;
-            return tags;
+            return false;
         }
         tagIds.append(tagId);
     }
-    // Room for the name, house number and third feature the readers of records append.
-    tags.reserve(tagIds.size() + 3);
+    if (tags.capacity() < tagIds.size())
+        tags.reserve(tagIds.size());
     for (const int tagId : qAsConst(tagIds)) {
         const MFTag &tag = tagTable.at(tagId);
         if (tag.value.size() != 2 || tag.value.at(0) != QLatin1Char('%')) {
             tags.append(tag);
             continue;
         }
+        hasPlaceholders = true;
         QString value = tag.value;
         switch (tag.value.at(1).unicode()) {
         case 'b':
@@ -196,5 +205,5 @@ QVector<MFTag> MFReadBuffer::readTags(const QVector<MFTag> &tagTable, int number
         }
         tags.append(MFTag(tag.key, value));
     }
-    return tags;
+    return true;
 }

@@ -55,6 +55,13 @@ public:
     /// "invalid tag ID: " and gives an empty list, the position just after it. An empty list
     /// thus means no tags or a bad id; `invalidTagId`, when given, tells which.
     QVector<MFTag> readTags(const QVector<MFTag> &tagTable, int numberOfTags, bool *invalidTagId = nullptr);
+    /// As readTags, into `tags` (emptied first, its capacity kept, so that a reader of many
+    /// records reuses one vector); false on a bad id. `hasPlaceholders` tells whether any tag
+    /// took a value from the buffer; without one, `tags` are copies of the table's entries for
+    /// the ids getTagIds() gives.
+    bool readTags(const QVector<MFTag> &tagTable, int numberOfTags, QVector<MFTag> &tags, bool &hasPlaceholders);
+    /// The tag ids of the last tag list read.
+    const QVector<int> &getTagIds() const { return tagIds; }
 
     int getBufferPosition() const { return bufferPosition; }
     void setBufferPosition(int position) { bufferPosition = position; }

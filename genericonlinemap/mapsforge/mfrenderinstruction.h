@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include "genericonlinemap/mapsforge/mflatin1literal.h"
 #include "genericonlinemap/mapsforge/mfscale.h"
 
 class MFBitmap;
@@ -31,39 +32,39 @@ class MFRenderContext;
 class MFRenderInstruction
 {
 public:
-    static constexpr QLatin1String ALIGN_CENTER{"align-center"};
-    static constexpr QLatin1String ALL{"all"};
-    static constexpr QLatin1String CAT{"cat"};
-    static constexpr QLatin1String DISPLAY{"display"};
-    static constexpr QLatin1String DY{"dy"};
-    static constexpr QLatin1String FILL{"fill"};
-    static constexpr QLatin1String FONT_FAMILY{"font-family"};
-    static constexpr QLatin1String FONT_SIZE{"font-size"};
-    static constexpr QLatin1String FONT_STYLE{"font-style"};
-    static constexpr QLatin1String ID{"id"};
-    static constexpr QLatin1String K{"k"};
-    static constexpr QLatin1String NONE{"none"};
-    static constexpr QLatin1String POSITION{"position"};
-    static constexpr QLatin1String PRIORITY{"priority"};
-    static constexpr QLatin1String R{"r"};
-    static constexpr QLatin1String RADIUS{"radius"};
-    static constexpr QLatin1String REPEAT{"repeat"};
-    static constexpr QLatin1String REPEAT_GAP{"repeat-gap"};
-    static constexpr QLatin1String REPEAT_START{"repeat-start"};
-    static constexpr QLatin1String ROTATE{"rotate"};
-    static constexpr QLatin1String SCALE{"scale"};
-    static constexpr QLatin1String SCALE_RADIUS{"scale-radius"};
-    static constexpr QLatin1String SRC{"src"};
-    static constexpr QLatin1String STROKE{"stroke"};
-    static constexpr QLatin1String STROKE_DASHARRAY{"stroke-dasharray"};
-    static constexpr QLatin1String STROKE_LINECAP{"stroke-linecap"};
-    static constexpr QLatin1String STROKE_LINEJOIN{"stroke-linejoin"};
-    static constexpr QLatin1String STROKE_WIDTH{"stroke-width"};
-    static constexpr QLatin1String SYMBOL_HEIGHT{"symbol-height"};
-    static constexpr QLatin1String SYMBOL_ID{"symbol-id"};
-    static constexpr QLatin1String SYMBOL_PERCENT{"symbol-percent"};
-    static constexpr QLatin1String SYMBOL_SCALING{"symbol-scaling"};
-    static constexpr QLatin1String SYMBOL_WIDTH{"symbol-width"};
+    static constexpr QLatin1String ALIGN_CENTER = mfLatin1Literal("align-center");
+    static constexpr QLatin1String ALL = mfLatin1Literal("all");
+    static constexpr QLatin1String CAT = mfLatin1Literal("cat");
+    static constexpr QLatin1String DISPLAY = mfLatin1Literal("display");
+    static constexpr QLatin1String DY = mfLatin1Literal("dy");
+    static constexpr QLatin1String FILL = mfLatin1Literal("fill");
+    static constexpr QLatin1String FONT_FAMILY = mfLatin1Literal("font-family");
+    static constexpr QLatin1String FONT_SIZE = mfLatin1Literal("font-size");
+    static constexpr QLatin1String FONT_STYLE = mfLatin1Literal("font-style");
+    static constexpr QLatin1String ID = mfLatin1Literal("id");
+    static constexpr QLatin1String K = mfLatin1Literal("k");
+    static constexpr QLatin1String NONE = mfLatin1Literal("none");
+    static constexpr QLatin1String POSITION = mfLatin1Literal("position");
+    static constexpr QLatin1String PRIORITY = mfLatin1Literal("priority");
+    static constexpr QLatin1String R = mfLatin1Literal("r");
+    static constexpr QLatin1String RADIUS = mfLatin1Literal("radius");
+    static constexpr QLatin1String REPEAT = mfLatin1Literal("repeat");
+    static constexpr QLatin1String REPEAT_GAP = mfLatin1Literal("repeat-gap");
+    static constexpr QLatin1String REPEAT_START = mfLatin1Literal("repeat-start");
+    static constexpr QLatin1String ROTATE = mfLatin1Literal("rotate");
+    static constexpr QLatin1String SCALE = mfLatin1Literal("scale");
+    static constexpr QLatin1String SCALE_RADIUS = mfLatin1Literal("scale-radius");
+    static constexpr QLatin1String SRC = mfLatin1Literal("src");
+    static constexpr QLatin1String STROKE = mfLatin1Literal("stroke");
+    static constexpr QLatin1String STROKE_DASHARRAY = mfLatin1Literal("stroke-dasharray");
+    static constexpr QLatin1String STROKE_LINECAP = mfLatin1Literal("stroke-linecap");
+    static constexpr QLatin1String STROKE_LINEJOIN = mfLatin1Literal("stroke-linejoin");
+    static constexpr QLatin1String STROKE_WIDTH = mfLatin1Literal("stroke-width");
+    static constexpr QLatin1String SYMBOL_HEIGHT = mfLatin1Literal("symbol-height");
+    static constexpr QLatin1String SYMBOL_ID = mfLatin1Literal("symbol-id");
+    static constexpr QLatin1String SYMBOL_PERCENT = mfLatin1Literal("symbol-percent");
+    static constexpr QLatin1String SYMBOL_SCALING = mfLatin1Literal("symbol-scaling");
+    static constexpr QLatin1String SYMBOL_WIDTH = mfLatin1Literal("symbol-width");
 
     MFRenderInstruction(const QSharedPointer<MFGraphicFactory> &graphicFactory,
                         const QSharedPointer<MFDisplayModel> &displayModel);

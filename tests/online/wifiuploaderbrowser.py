@@ -20,9 +20,10 @@ import time
 from pathlib import Path
 
 from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
+from selenium.common.exceptions import StaleElementReferenceException, TimeoutException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
 
 TIMEOUT = 30
@@ -96,7 +97,13 @@ def browser(chromium, chromedriver, work, downloads):
 
 
 def listed_names(driver):
-    return [link.text for link in driver.find_elements(By.CSS_SELECTOR, "tbody a")]
+    """The names the listing shows. Links found on a page that is being replaced (the answer to
+    an upload, say) go stale before their text is read: the lookup then starts again on the page
+    that replaced it."""
+    def names(d):
+        # In a tuple, so that an empty listing counts as an answer.
+        return ([link.text for link in d.find_elements(By.CSS_SELECTOR, "tbody a")],)
+    return WebDriverWait(driver, TIMEOUT, ignored_exceptions=(StaleElementReferenceException,)).until(names)[0]
 
 
 def wait_for_download(downloads):
@@ -142,8 +149,11 @@ def run(args, work):
               f"a click on a link downloads the file unchanged ({[p.name for p in files]!r})")
 
         driver.find_element(By.ID, "file").send_keys(str(upload))
+        page = driver.find_element(By.TAG_NAME, "html")
         driver.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
         try:
+            # The listing is read once the page of the form has gone.
+            wait.until(expected_conditions.staleness_of(page))
             wait.until(lambda d: "Tour 2024.map" in listed_names(d))
             listed = True
         except TimeoutException:
