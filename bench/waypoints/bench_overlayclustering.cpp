@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/waypoints/fastestrun.h"
 #include "waypoints/gmclusteralgorithm.h"
 #include "waypoints/overlaycluster.h"
 #include "waypoints/trackwaypoint.h"
@@ -77,17 +78,7 @@ QStringList describe(const QList<OverlayCluster *> &clusters)
 // The shortest of a few runs, in milliseconds; the result of the last run is kept.
 double fastest(const std::function<QList<OverlayCluster *>()> &work, QList<OverlayCluster *> &result)
 {
-    double best = 0.0;
-    for (int round = 0; round < ROUNDS; ++round) {
-        qDeleteAll(result);
-        QElapsedTimer timer;
-        timer.start();
-        result = work();
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        if (round == 0 || ms < best)
-            best = ms;
-    }
-    return best;
+    return fastestRun(ROUNDS, [&result]() { qDeleteAll(result); }, [&work, &result]() { result = work(); });
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/waypoints/fastestrun.h"
 #include "settings/globalsettings.h"
 #include "waypoints/abstractwaypointlist.h"
 #include "waypoints/sortedabstractwaypointlist.h"
@@ -37,17 +38,7 @@ QString nameFor(quint32 seed)
 // The shortest of a few runs, in milliseconds.
 double fastest(const std::function<void()> &prepare, const std::function<void()> &work)
 {
-    double best = 0.0;
-    for (int round = 0; round < ROUNDS; ++round) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        if (round == 0 || ms < best)
-            best = ms;
-    }
-    return best;
+    return fastestRun(ROUNDS, prepare, work);
 }
 
 } // namespace
