@@ -128,9 +128,7 @@ DatabaseCache::~DatabaseCache()
 
 void DatabaseCache::logException(const char *label, const SQLiteException &exception, const char *source, int line)
 {
-    qCWarning(lcTilePlugin).noquote().nospace() << label << exception.GetString();
-    qCWarning(lcTilePlugin).noquote().nospace() << "SQLite result code: " << exception.GetSqliteResultCode();
-    qCWarning(lcTilePlugin).noquote().nospace() << source << "," << line;
+    vdsqlite::logException(lcTilePlugin(), QLatin1String(label), exception, source, line);
 }
 
 void DatabaseCache::open()
