@@ -1,5 +1,7 @@
 #include "genericonlinemap/mapsforge/mfkeymatcher.h"
 
+#include "genericonlinemap/mapsforge/mftaglists.h"
+
 MFKeyMatcher::MFKeyMatcher(const QStringList &keyList) : keyList(keyList)
 {
     kind = MFMatcherKind::KEY;
@@ -7,20 +9,10 @@ MFKeyMatcher::MFKeyMatcher(const QStringList &keyList) : keyList(keyList)
 
 bool MFKeyMatcher::isSubsumedBy(const QSharedPointer<MFAttributeMatcher> &other) const
 {
-    if (other.data() == this)
-        return true;
-    QVector<MFTag> tags;
-    tags.reserve(keyList.size());
-    for (const QString &key : keyList)
-        tags.append(MFTag(key, QString()));
-    return other->matches(tags);
+    return other.data() == this || other->matches(MFTagLists::tagsWithField(keyList, &MFTag::key));
 }
 
 bool MFKeyMatcher::matches(const QVector<MFTag> &tags) const
 {
-    for (const MFTag &tag : tags) {
-        if (keyList.contains(tag.key))
-            return true;
-    }
-    return false;
+    return MFTagLists::anyFieldIn(tags, &MFTag::key, keyList);
 }

@@ -1,6 +1,6 @@
 #include "genericonlinemap/mapsforge/mfnegativematcher.h"
 
-#include <algorithm>
+#include "genericonlinemap/mapsforge/mftaglists.h"
 
 MFNegativeMatcher::MFNegativeMatcher(const QStringList &keyList, const QStringList &valueList)
     : keyList(keyList), valueList(valueList)
@@ -15,9 +15,6 @@ bool MFNegativeMatcher::isSubsumedBy(const QSharedPointer<MFAttributeMatcher> &)
 
 bool MFNegativeMatcher::matches(const QVector<MFTag> &tags) const
 {
-    const bool hasKey =
-        std::any_of(tags.cbegin(), tags.cend(), [this](const MFTag &tag) { return keyList.contains(tag.key); });
-    if (!hasKey)
-        return true;
-    return std::any_of(tags.cbegin(), tags.cend(), [this](const MFTag &tag) { return valueList.contains(tag.value); });
+    return !MFTagLists::anyFieldIn(tags, &MFTag::key, keyList)
+        || MFTagLists::anyFieldIn(tags, &MFTag::value, valueList);
 }

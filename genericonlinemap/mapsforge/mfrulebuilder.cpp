@@ -34,26 +34,14 @@ const QLatin1String WILDCARD("*");
 const QLatin1Char SEPARATOR('|');
 const int UNKNOWN_CODE = 3;
 
-MFElementType elementFromValue(QStringView value)
+// The index of the value among the three words of an attribute, 3 for any other text.
+int codeOfWord(QStringView value, QLatin1String word0, QLatin1String word1, QLatin1String word2)
 {
-    if (value == ANY_VALUE)
-        return MFElementType::ANY;
-    if (value == QLatin1String("node"))
-        return MFElementType::NODE;
-    if (value == QLatin1String("way"))
-        return MFElementType::WAY;
-    return MFElementType(UNKNOWN_CODE);
-}
-
-MFClosedType closedFromValue(QStringView value)
-{
-    if (value == ANY_VALUE)
-        return MFClosedType::ANY;
-    if (value == QLatin1String("no"))
-        return MFClosedType::NO;
-    if (value == QLatin1String("yes"))
-        return MFClosedType::YES;
-    return MFClosedType(UNKNOWN_CODE);
+    if (value == word0)
+        return 0;
+    if (value == word1)
+        return 1;
+    return value == word2 ? 2 : UNKNOWN_CODE;
 }
 
 // The matcher shared for the list in the cache, made by create and stored when the cache has
@@ -87,7 +75,7 @@ void MFRuleBuilder::readAttributes(const QXmlStreamAttributes &attributes)
         const QStringRef name = attribute.name();
         const QString value = attribute.value().toString();
         if (name == E)
-            element = elementFromValue(value);
+            element = MFElementType(codeOfWord(value, ANY_VALUE, QLatin1String("node"), QLatin1String("way")));
         else if (name == K)
             keys = value;
         else if (name == V)
@@ -95,7 +83,7 @@ void MFRuleBuilder::readAttributes(const QXmlStreamAttributes &attributes)
         else if (name == CAT)
             category = value;
         else if (name == CLOSED)
-            closed = closedFromValue(value);
+            closed = MFClosedType(codeOfWord(value, ANY_VALUE, QLatin1String("no"), QLatin1String("yes")));
         else if (name == ZOOM_MIN)
             zoomMin = MFXmlUtils::parseNonNegativeByte(ZOOM_MIN, value);
         else if (name == ZOOM_MAX)

@@ -1,5 +1,7 @@
 #include "genericonlinemap/mapsforge/mfvaluematcher.h"
 
+#include "genericonlinemap/mapsforge/mftaglists.h"
+
 MFValueMatcher::MFValueMatcher(const QStringList &valueList) : valueList(valueList)
 {
     kind = MFMatcherKind::VALUE;
@@ -7,20 +9,10 @@ MFValueMatcher::MFValueMatcher(const QStringList &valueList) : valueList(valueLi
 
 bool MFValueMatcher::isSubsumedBy(const QSharedPointer<MFAttributeMatcher> &other) const
 {
-    if (other.data() == this)
-        return true;
-    QVector<MFTag> tags;
-    tags.reserve(valueList.size());
-    for (const QString &value : valueList)
-        tags.append(MFTag(QString(), value));
-    return other->matches(tags);
+    return other.data() == this || other->matches(MFTagLists::tagsWithField(valueList, &MFTag::value));
 }
 
 bool MFValueMatcher::matches(const QVector<MFTag> &tags) const
 {
-    for (const MFTag &tag : tags) {
-        if (valueList.contains(tag.value))
-            return true;
-    }
-    return false;
+    return MFTagLists::anyFieldIn(tags, &MFTag::value, valueList);
 }

@@ -206,3 +206,47 @@ inline QSharedPointer<MFPolylineContainer> wayWithTags(const QString &tags, cons
         points.append(MFPoint(0, 0));
     return QSharedPointer<MFPolylineContainer>::create(points, tile, tile, tagsFromText(tags));
 }
+
+/// What the instructions handed to the callback, when the matching list holds exactly the
+/// instructions that made these calls, in order, each with the given context and element;
+/// otherwise a text that says what differs.
+inline QStringList checkedCalls(const RecordingRenderCallback &callback, const MFRenderInstructionList &matching,
+                                const QString &prefix, const MFRenderContext *context, const void *element)
+{
+    QStringList names;
+    for (const auto &instruction : matching)
+        names.append(prefix + instruction.staticCast<NamedInstruction>()->name());
+    if (names != callback.calls)
+        return QStringList{QStringLiteral("matching list %1").arg(names.join(QLatin1Char(',')))};
+    if (callback.contexts.count(context) != callback.calls.size()
+        || callback.elements.count(element) != callback.calls.size())
+        return QStringList{QStringLiteral("wrong context or element")};
+    return callback.calls;
+}
+
+/// The texts the instructions of the rules handed to the callback for a point of interest
+/// with the tags at the zoom level.
+inline QStringList namesForNode(const QList<QSharedPointer<MFRule>> &rules, const QString &tags, int zoomLevel)
+{
+    RecordingRenderCallback callback;
+    const auto context = renderContextAt(zoomLevel);
+    const auto poi = poiWithTags(tags);
+    MFRenderInstructionList matching;
+    for (const auto &rule : rules)
+        rule->matchNode(callback, context, matching, poi);
+    return checkedCalls(callback, matching, QStringLiteral("node "), context.data(), poi.data());
+}
+
+/// The same for a way with the tags, closed or open, on a tile of the zoom level.
+inline QStringList namesForWay(const QList<QSharedPointer<MFRule>> &rules, const QString &tags, int zoomLevel,
+                               bool closed)
+{
+    RecordingRenderCallback callback;
+    const auto context = renderContextAt(zoomLevel);
+    const MFTile tile(0, 0, zoomLevel, 256);
+    const auto way = wayWithTags(tags, tile, closed);
+    MFRenderInstructionList matching;
+    for (const auto &rule : rules)
+        rule->matchWay(callback, way, tile, closed ? MFClosedType::YES : MFClosedType::NO, matching, context);
+    return checkedCalls(callback, matching, QStringLiteral("way "), context.data(), way.data());
+}

@@ -19,50 +19,6 @@ public:
     }
 };
 
-// The texts the instructions handed to the callback for a point of interest at the zoom level,
-// checked against the matching list.
-QStringList namesForNode(const QList<QSharedPointer<MFRule>> &rules, const QString &tags, int zoomLevel)
-{
-    RecordingRenderCallback callback;
-    const auto context = renderContextAt(zoomLevel);
-    const auto poi = poiWithTags(tags);
-    MFRenderInstructionList matching;
-    for (const auto &rule : rules)
-        rule->matchNode(callback, context, matching, poi);
-    QStringList names;
-    for (const auto &instruction : qAsConst(matching))
-        names.append(QStringLiteral("node ") + instruction.staticCast<NamedInstruction>()->name());
-    if (names != callback.calls)
-        qWarning() << "matching list" << names << "differs from the calls" << callback.calls;
-    for (int i = 0; i < callback.contexts.size(); ++i) {
-        if (callback.contexts.at(i) != context.data() || callback.elements.at(i) != poi.data())
-            return QStringList{QStringLiteral("wrong context or element")};
-    }
-    return callback.calls;
-}
-
-// The same for a way on a tile of the zoom level.
-QStringList namesForWay(const QList<QSharedPointer<MFRule>> &rules, const QString &tags, int zoomLevel, bool closed)
-{
-    RecordingRenderCallback callback;
-    const auto context = renderContextAt(zoomLevel);
-    const MFTile tile(0, 0, zoomLevel, 256);
-    const auto way = wayWithTags(tags, tile, closed);
-    MFRenderInstructionList matching;
-    for (const auto &rule : rules)
-        rule->matchWay(callback, way, tile, closed ? MFClosedType::YES : MFClosedType::NO, matching, context);
-    QStringList names;
-    for (const auto &instruction : qAsConst(matching))
-        names.append(QStringLiteral("way ") + instruction.staticCast<NamedInstruction>()->name());
-    if (names != callback.calls)
-        qWarning() << "matching list" << names << "differs from the calls" << callback.calls;
-    for (int i = 0; i < callback.contexts.size(); ++i) {
-        if (callback.contexts.at(i) != context.data() || callback.elements.at(i) != way.data())
-            return QStringList{QStringLiteral("wrong context or element")};
-    }
-    return callback.calls;
-}
-
 } // namespace
 
 // Rules: their tests on zoom level, element kind, closedness and tags, and the walk that hands

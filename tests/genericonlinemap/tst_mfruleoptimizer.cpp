@@ -136,15 +136,8 @@ private slots:
             </rule>
           </rendertheme>)"));
         QCOMPARE(recorder.take(), QStringList{"unreachable rule (e)"});
-        RecordingRenderCallback callback;
-        const auto context = renderContextAt(15);
-        const MFTile tile(0, 0, 15, 256);
-        MFRenderInstructionList matching;
-        theme.rules.first()->matchNode(callback, context, matching, poiWithTags(QStringLiteral("a=b")));
-        theme.rules.first()->matchWay(callback, wayWithTags(QStringLiteral("a=b"), tile, false), tile,
-                                      MFClosedType::NO, matching, context);
-        QCOMPARE(callback.calls, QStringList{"node node"});
-        QCOMPARE(matching.size(), 1);
+        QCOMPARE(namesForNode(theme.rules, QStringLiteral("a=b"), 15), QStringList{"node node"});
+        QCOMPARE(namesForWay(theme.rules, QStringLiteral("a=b"), 15, false), QStringList());
     }
 
     void matchersLeftAlone()
