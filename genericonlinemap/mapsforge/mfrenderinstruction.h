@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QLatin1String>
 #include <QSharedPointer>
 #include <QString>
@@ -11,6 +12,7 @@
 class MFBitmap;
 class MFDisplayModel;
 class MFGraphicFactory;
+class MFPaint;
 class MFPointOfInterest;
 class MFPolylineContainer;
 class MFRenderCallback;
@@ -98,6 +100,21 @@ protected:
     /// MFXmlUtils::createBitmap at the instruction's width and height (truncated to whole
     /// pixels) and percent, null when it cannot be loaded.
     QSharedPointer<MFBitmap> createBitmap(const QString &relativePathPrefix, const QString &src);
+
+    /// Reads the size asked of a symbol or pattern image: "symbol-height" and "symbol-width"
+    /// (non-negative integers times the display model's scale factor), "symbol-percent", and
+    /// "symbol-scaling", which is accepted and ignored. False for any other attribute name.
+    bool readSymbolSize(QStringView name, const QString &value);
+    /// The ARGB of a theme colour text, passed through the display model's theme callback.
+    int readColor(const QString &value) const;
+    /// The display model's scale factor, by which every length read from a theme is multiplied.
+    float displayScaleFactor() const;
+
+    /// The zoom level of the tile of the context's job: the key of every per-zoom table.
+    static int zoomLevelOf(const MFRenderContext &renderContext);
+    /// The paint stored for the zoom level when there is one and it is not null, else fallback.
+    static QSharedPointer<MFPaint> paintForZoom(const QHash<int, QSharedPointer<MFPaint>> &paints,
+                                                const QSharedPointer<MFPaint> &fallback, int zoomLevel);
 
     QSharedPointer<MFDisplayModel> m_displayModel;
     QSharedPointer<MFGraphicFactory> m_graphicFactory;
