@@ -1,7 +1,5 @@
 #include "genericonlinemap/mapsforge/mfarea.h"
 
-#include <QXmlStreamReader>
-
 #include "genericonlinemap/mapsforge/mfgraphicfactory.h"
 #include "genericonlinemap/mapsforge/mfpaint.h"
 #include "genericonlinemap/mapsforge/mfpolylinecontainer.h"
@@ -30,10 +28,7 @@ MFArea::MFArea(const QSharedPointer<MFGraphicFactory> &graphicFactory,
 
 void MFArea::extractValues(const QString &elementName, QXmlStreamReader *reader)
 {
-    const QXmlStreamAttributes attributes = reader->attributes();
-    for (int i = 0; i < attributes.size(); ++i) {
-        const QStringRef name = attributes.at(i).name();
-        const QString value = attributes.at(i).value().toString();
+    readAttributes(elementName, reader, [this](QStringView name, const QString &value) {
         if (name == SRC)
             m_src = value;
         else if (name == CAT)
@@ -47,8 +42,9 @@ void MFArea::extractValues(const QString &elementName, QXmlStreamReader *reader)
         else if (name == STROKE_WIDTH)
             m_strokeWidth = MFXmlUtils::parseNonNegativeFloat(STROKE_WIDTH, value) * displayScaleFactor();
         else if (!readSymbolSize(name, value))
-            MFXmlUtils::logUnknownAttribute(elementName, name.toString(), value, i);
-    }
+            return false;
+        return true;
+    });
 }
 
 void MFArea::destroy()

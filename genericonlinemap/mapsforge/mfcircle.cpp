@@ -1,7 +1,5 @@
 #include "genericonlinemap/mapsforge/mfcircle.h"
 
-#include <QXmlStreamReader>
-
 #include "genericonlinemap/mapsforge/mfgraphicfactory.h"
 #include "genericonlinemap/mapsforge/mfpaint.h"
 #include "genericonlinemap/mapsforge/mfrendercallback.h"
@@ -32,10 +30,7 @@ MFCircle::MFCircle(const QSharedPointer<MFGraphicFactory> &graphicFactory,
 void MFCircle::extractValues(const QString &elementName, QXmlStreamReader *reader)
 {
     bool radiusGiven = false;
-    const QXmlStreamAttributes attributes = reader->attributes();
-    for (int i = 0; i < attributes.size(); ++i) {
-        const QStringRef name = attributes.at(i).name();
-        const QString value = attributes.at(i).value().toString();
+    readAttributes(elementName, reader, [&radiusGiven, this](QStringView name, const QString &value) {
         if (name == RADIUS || name == R) {
             m_radius = MFXmlUtils::parseNonNegativeFloat(name.toString(), value) * displayScaleFactor();
             radiusGiven = true;
@@ -50,9 +45,10 @@ void MFCircle::extractValues(const QString &elementName, QXmlStreamReader *reade
         } else if (name == STROKE_WIDTH) {
             m_strokeWidth = MFXmlUtils::parseNonNegativeFloat(STROKE_WIDTH, value) * displayScaleFactor();
         } else {
-            MFXmlUtils::logUnknownAttribute(elementName, name.toString(), value, i);
+            return false;
         }
-    }
+        return true;
+    });
     if (!radiusGiven)
         MFXmlUtils::checkMandatoryAttribute(elementName, RADIUS, nullptr);
 }

@@ -1,7 +1,5 @@
 #include "genericonlinemap/mapsforge/mfline.h"
 
-#include <QXmlStreamReader>
-
 #include "genericonlinemap/mapsforge/mfattributevalues.h"
 #include "genericonlinemap/mapsforge/mfgraphicfactory.h"
 #include "genericonlinemap/mapsforge/mfpaint.h"
@@ -27,10 +25,7 @@ MFLine::MFLine(const QSharedPointer<MFGraphicFactory> &graphicFactory,
 
 void MFLine::extractValues(const QString &elementName, QXmlStreamReader *reader)
 {
-    const QXmlStreamAttributes attributes = reader->attributes();
-    for (int i = 0; i < attributes.size(); ++i) {
-        const QStringRef name = attributes.at(i).name();
-        const QString value = attributes.at(i).value().toString();
+    readAttributes(elementName, reader, [this](QStringView name, const QString &value) {
         if (name == SRC) {
             m_src = value;
         } else if (name == CAT) {
@@ -55,9 +50,10 @@ void MFLine::extractValues(const QString &elementName, QXmlStreamReader *reader)
         } else if (name == STROKE_LINEJOIN) {
             m_stroke->setStrokeJoin(joinFromString(value));
         } else if (!readSymbolSize(name, value)) {
-            MFXmlUtils::logUnknownAttribute(elementName, name.toString(), value, i);
+            return false;
         }
-    }
+        return true;
+    });
 }
 
 void MFLine::destroy()

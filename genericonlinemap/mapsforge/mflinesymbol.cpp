@@ -1,7 +1,5 @@
 #include "genericonlinemap/mapsforge/mflinesymbol.h"
 
-#include <QXmlStreamReader>
-
 #include "genericonlinemap/mapsforge/mfattributevalues.h"
 #include "genericonlinemap/mapsforge/mfbitmap.h"
 #include "genericonlinemap/mapsforge/mfrendercallback.h"
@@ -27,10 +25,7 @@ MFLineSymbol::MFLineSymbol(const QSharedPointer<MFGraphicFactory> &graphicFactor
 
 void MFLineSymbol::extractValues(const QString &elementName, QXmlStreamReader *reader)
 {
-    const QXmlStreamAttributes attributes = reader->attributes();
-    for (int i = 0; i < attributes.size(); ++i) {
-        const QStringRef name = attributes.at(i).name();
-        const QString value = attributes.at(i).value().toString();
+    readAttributes(elementName, reader, [this](QStringView name, const QString &value) {
         if (name == SRC)
             m_src = value;
         else if (name == DISPLAY)
@@ -54,8 +49,9 @@ void MFLineSymbol::extractValues(const QString &elementName, QXmlStreamReader *r
         else if (name == SCALE)
             m_scale = scaleFromValue(value);
         else if (!readSymbolSize(name, value))
-            MFXmlUtils::logUnknownAttribute(elementName, name.toString(), value, i);
-    }
+            return false;
+        return true;
+    });
 }
 
 void MFLineSymbol::destroy()

@@ -1,5 +1,7 @@
 #include "genericonlinemap/mapsforge/mfrenderinstruction.h"
 
+#include <QXmlStreamReader>
+
 #include "genericonlinemap/mapsforge/mfbitmap.h"
 #include "genericonlinemap/mapsforge/mfdisplaymodel.h"
 #include "genericonlinemap/mapsforge/mfgraphicfactory.h"
@@ -31,6 +33,18 @@ QSharedPointer<MFBitmap> MFRenderInstruction::createBitmap(const QString &relati
         return QSharedPointer<MFBitmap>();
     return MFXmlUtils::createBitmap(*m_graphicFactory, *m_displayModel, relativePathPrefix, src, int(m_width),
                                     int(m_height), m_percent);
+}
+
+void MFRenderInstruction::readAttributes(const QString &elementName, QXmlStreamReader *reader,
+                                         const std::function<bool(QStringView, const QString &)> &read)
+{
+    const QXmlStreamAttributes attributes = reader->attributes();
+    for (int i = 0; i < attributes.size(); ++i) {
+        const QStringRef name = attributes.at(i).name();
+        const QString value = attributes.at(i).value().toString();
+        if (!read(name, value))
+            MFXmlUtils::logUnknownAttribute(elementName, name.toString(), value, i);
+    }
 }
 
 bool MFRenderInstruction::readSymbolSize(QStringView name, const QString &value)

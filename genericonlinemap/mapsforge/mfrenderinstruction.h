@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 #include "genericonlinemap/mapsforge/mflatin1literal.h"
 #include "genericonlinemap/mapsforge/mfscale.h"
 
@@ -17,6 +19,7 @@ class MFPointOfInterest;
 class MFPolylineContainer;
 class MFRenderCallback;
 class MFRenderContext;
+class QXmlStreamReader;
 
 /// Base of the render instructions of a theme ("area", "caption", "circle", "line",
 /// "lineSymbol", "pathText", "symbol"): one object per element, made by the theme parser,
@@ -101,6 +104,11 @@ protected:
     /// pixels) and percent, null when it cannot be loaded.
     QSharedPointer<MFBitmap> createBitmap(const QString &relativePathPrefix, const QString &src);
 
+    /// Hands every attribute of the start element the reader stands on to read, in document
+    /// order; an attribute that read does not know (it answers false) gets the unknown-attribute
+    /// warning with its index, counted from 0, and the element name.
+    static void readAttributes(const QString &elementName, QXmlStreamReader *reader,
+                               const std::function<bool(QStringView name, const QString &value)> &read);
     /// Reads the size asked of a symbol or pattern image: "symbol-height" and "symbol-width"
     /// (non-negative integers times the display model's scale factor), "symbol-percent", and
     /// "symbol-scaling", which is accepted and ignored. False for any other attribute name.

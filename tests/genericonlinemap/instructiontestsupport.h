@@ -4,8 +4,11 @@
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVector>
 #include <QXmlStreamReader>
+
+#include <utility>
 
 #include "genericonlinemap/mapsforge/mfbitmap.h"
 #include "genericonlinemap/mapsforge/mfdisplaymodel.h"
@@ -13,6 +16,7 @@
 #include "genericonlinemap/mapsforge/mfpointofinterest.h"
 #include "genericonlinemap/mapsforge/mfpolylinecontainer.h"
 #include "genericonlinemap/mapsforge/mfrendercallback.h"
+#include "genericonlinemap/mapsforge/mfrenderinstruction.h"
 #include "genericonlinemap/mapsforge/mfrendercontext.h"
 #include "genericonlinemap/mapsforge/mfrendererjob.h"
 #include "genericonlinemap/recordinggraphicfactory.h"
@@ -314,3 +318,68 @@ inline QSharedPointer<MFPointOfInterest> poiWith(const QVector<MFTag> &tags = QV
 {
     return QSharedPointer<MFPointOfInterest>::create(0, tags, MFLatLong(52.5, 13.4));
 }
+
+/// The base of the test classes of render instructions: a recording factory, a display model
+/// and a recording callback made new by reset (called from each test's init), and a folder
+/// for the images the instructions load.
+class InstructionTestCase : public QObject
+{
+protected:
+    void reset()
+    {
+        m_factory = QSharedPointer<PaintRecordingFactory>::create();
+        m_displayModel = QSharedPointer<MFDisplayModel>::create();
+        m_callback.calls.clear();
+    }
+
+    /// The instruction of the single element of the snippet, made as the theme parser makes
+    /// it: factory, display model, element name, reader, then the further arguments.
+    template <typename Instruction, typename... Arguments>
+    QSharedPointer<Instruction> build(const QString &xml, Arguments &&...arguments)
+    {
+        ElementReader reader(xml);
+        return QSharedPointer<Instruction>::create(m_factory, m_displayModel, reader.elementName(), reader.get(),
+                                                   std::forward<Arguments>(arguments)...);
+    }
+
+    /// The one call made by rendering a point of interest with the tags at the zoom level; a
+    /// default call (no operation) when there is none, more than one, or one with another
+    /// render context or point.
+    RenderCall renderPoiOnce(MFRenderInstruction &instruction, int zoomLevel,
+                             const QVector<MFTag> &tags = QVector<MFTag>())
+    {
+        m_callback.calls.clear();
+        const auto context = renderContextAt(zoomLevel, m_displayModel);
+        const auto poi = poiWith(tags);
+        instruction.renderNode(m_callback, context, poi);
+        return onlyCall(context, poi, nullptr);
+    }
+
+    /// The same for a way in the tile of the zoom level.
+    RenderCall renderWayOnce(MFRenderInstruction &instruction, int zoomLevel,
+                             const QVector<MFTag> &tags = QVector<MFTag>())
+    {
+        m_callback.calls.clear();
+        const auto context = renderContextAt(zoomLevel, m_displayModel);
+        const auto way = wayIn(*context, tags);
+        instruction.renderWay(m_callback, context, way);
+        return onlyCall(context, nullptr, way);
+    }
+
+    QSharedPointer<PaintRecordingFactory> m_factory;
+    QSharedPointer<MFDisplayModel> m_displayModel;
+    RecordingRenderCallback m_callback;
+    QTemporaryDir m_dir;
+
+private:
+    RenderCall onlyCall(const QSharedPointer<MFRenderContext> &context, const QSharedPointer<MFPointOfInterest> &poi,
+                        const QSharedPointer<MFPolylineContainer> &way) const
+    {
+        if (m_callback.calls.size() != 1)
+            return RenderCall();
+        const RenderCall &call = m_callback.calls.first();
+        if (call.renderContext != context || call.poi != poi || call.way != way)
+            return RenderCall();
+        return call;
+    }
+};

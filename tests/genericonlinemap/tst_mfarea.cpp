@@ -1,4 +1,3 @@
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "genericonlinemap/instructiontestsupport.h"
@@ -8,22 +7,13 @@
 #include "support/warningrecorder.h"
 
 // The area instruction: fill and outline, the outline per zoom level, and the pattern.
-class TestMFArea : public QObject
+class TestMFArea : public InstructionTestCase
 {
     Q_OBJECT
 
 private:
-    QSharedPointer<PaintRecordingFactory> m_factory;
-    QSharedPointer<MFDisplayModel> m_displayModel;
-    QTemporaryDir m_dir;
-    RecordingRenderCallback m_callback;
 
-    QSharedPointer<MFArea> area(const QString &xml, int level = 2)
-    {
-        ElementReader reader(xml);
-        return QSharedPointer<MFArea>::create(m_factory, m_displayModel, reader.elementName(), reader.get(), level,
-                                              m_dir.path());
-    }
+    QSharedPointer<MFArea> area(const QString &xml, int level = 2) { return build<MFArea>(xml, level, m_dir.path()); }
 
 private slots:
     void initTestCase()
@@ -31,12 +21,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(writeTestFile(m_dir.filePath("wood.png"), solidPng(Qt::darkGreen, 12)));
     }
-    void init()
-    {
-        m_factory = QSharedPointer<PaintRecordingFactory>::create();
-        m_displayModel = QSharedPointer<MFDisplayModel>::create();
-        m_callback.calls.clear();
-    }
+    void init() { reset(); }
 
     void fillOnly()
     {

@@ -9,42 +9,17 @@
 
 // The circle instruction: its radius and outline with and without "scale-radius", and the
 // warnings of its attributes.
-class TestMFCircle : public QObject
+class TestMFCircle : public InstructionTestCase
 {
     Q_OBJECT
 
 private:
-    QSharedPointer<PaintRecordingFactory> m_factory;
-    QSharedPointer<MFDisplayModel> m_displayModel;
-    RecordingRenderCallback m_callback;
 
-    QSharedPointer<MFCircle> circle(const QString &xml, int level = 4)
-    {
-        ElementReader reader(xml);
-        return QSharedPointer<MFCircle>::create(m_factory, m_displayModel, reader.elementName(), reader.get(), level);
-    }
-
-    RenderCall renderOnce(MFCircle &instruction, int zoomLevel)
-    {
-        m_callback.calls.clear();
-        const auto context = renderContextAt(zoomLevel, m_displayModel);
-        const auto poi = poiWith();
-        instruction.renderNode(m_callback, context, poi);
-        if (m_callback.calls.size() != 1)
-            return RenderCall();
-        RenderCall call = m_callback.calls.first();
-        if (call.renderContext != context || call.poi != poi)
-            return RenderCall();
-        return call;
-    }
+    QSharedPointer<MFCircle> circle(const QString &xml, int level = 4) { return build<MFCircle>(xml, level); }
+    RenderCall renderOnce(MFCircle &instruction, int zoomLevel) { return renderPoiOnce(instruction, zoomLevel); }
 
 private slots:
-    void init()
-    {
-        m_factory = QSharedPointer<PaintRecordingFactory>::create();
-        m_displayModel = QSharedPointer<MFDisplayModel>::create();
-        m_callback.calls.clear();
-    }
+    void init() { reset(); }
 
     void radiusAndOutline_data()
     {

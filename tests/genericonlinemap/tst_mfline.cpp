@@ -1,4 +1,3 @@
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -22,22 +21,13 @@ float strokeFactor(int zoomLevel)
 
 // The line instruction: its paint and offset per zoom level for every "scale", its dashes,
 // its texture and the warnings of its attributes.
-class TestMFLine : public QObject
+class TestMFLine : public InstructionTestCase
 {
     Q_OBJECT
 
 private:
-    QSharedPointer<PaintRecordingFactory> m_factory;
-    QSharedPointer<MFDisplayModel> m_displayModel;
-    QTemporaryDir m_dir;
-    RecordingRenderCallback m_callback;
 
-    QSharedPointer<MFLine> line(const QString &xml, int level = 3)
-    {
-        ElementReader reader(xml);
-        return QSharedPointer<MFLine>::create(m_factory, m_displayModel, reader.elementName(), reader.get(), level,
-                                              m_dir.path());
-    }
+    QSharedPointer<MFLine> line(const QString &xml, int level = 3) { return build<MFLine>(xml, level, m_dir.path()); }
 
 private slots:
     void initTestCase()
@@ -45,12 +35,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(writeTestFile(m_dir.filePath("rail.png"), solidPng(Qt::red, 8)));
     }
-    void init()
-    {
-        m_factory = QSharedPointer<PaintRecordingFactory>::create();
-        m_displayModel = QSharedPointer<MFDisplayModel>::create();
-        m_callback.calls.clear();
-    }
+    void init() { reset(); }
 
     void widthDashAndOffsetPerZoom_data()
     {
@@ -202,7 +187,8 @@ private slots:
         const MFTile neighbour(tile.tileX + 1, tile.tileY, tile.zoomLevel, tile.tileSize);
         const QVector<MFPoint> points{neighbour.getOrigin().offset(5, 5), neighbour.getOrigin().offset(50, 5)};
         const QList<QSharedPointer<MFPolylineContainer>> ways{
-            wayIn(*context), QSharedPointer<MFPolylineContainer>::create(points, neighbour, neighbour, QVector<MFTag>()),
+            wayIn(*context),
+            QSharedPointer<MFPolylineContainer>::create(points, neighbour, neighbour, QVector<MFTag>()),
             wayIn(*context)};
         for (const auto &way : ways)
             instruction->renderWay(m_callback, context, way);

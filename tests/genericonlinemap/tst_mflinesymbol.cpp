@@ -1,4 +1,3 @@
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "genericonlinemap/instructiontestsupport.h"
@@ -9,36 +8,16 @@
 
 // The line-symbol instruction: its placement settings and their defaults, its offset per zoom
 // level, and when its bitmap is loaded.
-class TestMFLineSymbol : public QObject
+class TestMFLineSymbol : public InstructionTestCase
 {
     Q_OBJECT
 
 private:
-    QSharedPointer<PaintRecordingFactory> m_factory;
-    QSharedPointer<MFDisplayModel> m_displayModel;
-    QTemporaryDir m_dir;
-    RecordingRenderCallback m_callback;
 
-    QSharedPointer<MFLineSymbol> lineSymbol(const QString &xml)
-    {
-        ElementReader reader(xml);
-        return QSharedPointer<MFLineSymbol>::create(m_factory, m_displayModel, reader.elementName(), reader.get(),
-                                                    m_dir.path());
-    }
-
-    // The one call of rendering a way at the zoom level; fails the test when there is none.
+    QSharedPointer<MFLineSymbol> lineSymbol(const QString &xml) { return build<MFLineSymbol>(xml, m_dir.path()); }
     RenderCall renderOnce(MFLineSymbol &instruction, int zoomLevel = 14)
     {
-        m_callback.calls.clear();
-        const auto context = renderContextAt(zoomLevel, m_displayModel);
-        const auto way = wayIn(*context);
-        instruction.renderWay(m_callback, context, way);
-        if (m_callback.calls.size() != 1)
-            return RenderCall();
-        RenderCall call = m_callback.calls.first();
-        if (call.renderContext != context || call.way != way)
-            return RenderCall();
-        return call;
+        return renderWayOnce(instruction, zoomLevel);
     }
 
 private slots:
@@ -47,12 +26,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(writeTestFile(m_dir.filePath("oneway.png"), solidPng(Qt::blue, 10)));
     }
-    void init()
-    {
-        m_factory = QSharedPointer<PaintRecordingFactory>::create();
-        m_displayModel = QSharedPointer<MFDisplayModel>::create();
-        m_callback.calls.clear();
-    }
+    void init() { reset(); }
 
     void placementSettings_data()
     {
