@@ -100,17 +100,24 @@ private slots:
 
     void cleanup() { QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n'))); }
 
+    // A question is answered by its buttons or by the keyboard: Return the default button,
+    // Escape rejects; Tab moves the focus inside the dialog.
     void question_data()
     {
         QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<int>("key");
         QTest::addColumn<int>("result");
-        QTest::newRow("yes") << QByteArray("accept") << int(QuestionObject::R_Ok);
-        QTest::newRow("no") << QByteArray("reject") << int(QuestionObject::R_Cancel);
-        QTest::newRow("closed") << QByteArray("close") << int(QuestionObject::R_Cancel);
+        QTest::newRow("yes") << QByteArray("accept") << 0 << int(QuestionObject::R_Ok);
+        QTest::newRow("no") << QByteArray("reject") << 0 << int(QuestionObject::R_Cancel);
+        QTest::newRow("closed") << QByteArray("close") << 0 << int(QuestionObject::R_Cancel);
+        QTest::newRow("return") << QByteArray() << int(Qt::Key_Return) << int(QuestionObject::R_Ok);
+        QTest::newRow("enter") << QByteArray() << int(Qt::Key_Enter) << int(QuestionObject::R_Ok);
+        QTest::newRow("escape") << QByteArray() << int(Qt::Key_Escape) << int(QuestionObject::R_Cancel);
     }
     void question()
     {
         QFETCH(QByteArray, button);
+        QFETCH(int, key);
         QFETCH(int, result);
         QPointer<QuestionObject> question = new QuestionObject(QStringLiteral("Delete"), QStringLiteral("Sure?"), m_manager);
         question->update_questionType(QuestionObject::QT_YesNo);
@@ -120,7 +127,18 @@ private slots:
         QPointer<QObject> dialog = openedDialog("questionDialog");
         QVERIFY(dialog);
         QCOMPARE(dialog->property("title").toString(), QStringLiteral("Delete"));
-        QVERIFY(QMetaObject::invokeMethod(dialog, button.constData()));
+        if (key == 0) {
+            QVERIFY(QMetaObject::invokeMethod(dialog, button.constData()));
+        } else {
+            QTRY_VERIFY(dialog->property("opened").toBool());
+            QTRY_VERIFY(dialog->property("activeFocus").toBool());
+            QQuickWindow *window = m_page->window();
+            QQuickItem *before = window->activeFocusItem();
+            QTest::keyClick(window, Qt::Key_Tab);
+            QTRY_VERIFY(window->activeFocusItem() != before);
+            QVERIFY(dialog->property("activeFocus").toBool());
+            QTest::keyClick(window, Qt::Key(key));
+        }
         QTRY_COMPARE(answered.count(), 1);
         QCOMPARE(answered.first().first().value<QuestionObject::Result>(), QuestionObject::Result(result));
         QTRY_VERIFY(dialog.isNull());
@@ -202,40 +220,6 @@ private slots:
 
     // Every dialog answers the keyboard: Return the default button, Escape rejects or
     // cancels where that is allowed; the first field has the focus when the dialog opens.
-    void questionKeys_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("result");
-        QTest::newRow("return") << int(Qt::Key_Return) << int(QuestionObject::R_Ok);
-        QTest::newRow("enter") << int(Qt::Key_Enter) << int(QuestionObject::R_Ok);
-        QTest::newRow("escape") << int(Qt::Key_Escape) << int(QuestionObject::R_Cancel);
-    }
-    void questionKeys()
-    {
-        QFETCH(int, key);
-        QFETCH(int, result);
-        QPointer<QuestionObject> question = new QuestionObject(QStringLiteral("Delete"), QStringLiteral("Sure?"), m_manager);
-        question->update_questionType(QuestionObject::QT_YesNo);
-        QSignalSpy answered(question.data(), qOverload<QuestionObject::Result>(&QuestionObject::finished));
-        emit m_manager->showQuestionDialog(question);
-        QPointer<QObject> dialog = openedDialog("questionDialog");
-        QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("opened").toBool());
-        QTRY_VERIFY(dialog->property("activeFocus").toBool());
-
-        // Tab moves the focus from control to control inside the dialog.
-        QQuickWindow *window = m_page->window();
-        QQuickItem *before = window->activeFocusItem();
-        QTest::keyClick(window, Qt::Key_Tab);
-        QTRY_VERIFY(window->activeFocusItem() != before);
-        QVERIFY(dialog->property("activeFocus").toBool());
-
-        QTest::keyClick(window, Qt::Key(key));
-        QTRY_COMPARE(answered.count(), 1);
-        QCOMPARE(answered.first().first().value<QuestionObject::Result>(), QuestionObject::Result(result));
-        QTRY_VERIFY(dialog.isNull());
-    }
-
     void messageKeys_data()
     {
         QTest::addColumn<int>("key");

@@ -12,22 +12,8 @@
 #include "app/appmanager.h"
 #include "app/qmlregistration.h"
 #include "settings/globalsettings.h"
+#include "support/warningrecorder.h"
 #include "ui/iconpickerobject.h"
-
-namespace {
-
-QStringList *qmlWarnings = nullptr;
-QtMessageHandler previousHandler = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (qmlWarnings && type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qrc:/qml")))
-        qmlWarnings->append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-} // namespace
 
 // The two main files of the program, loaded as the program loads them (file selectors
 // "desktop" and, in multi-window mode, "multiwindow"): where pages open, which dialog frame
@@ -39,15 +25,7 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(qml);
-        previousHandler = qInstallMessageHandler(recordWarnings);
-        qmlWarnings = &m_warnings;
         registerQmlTypes();
-    }
-
-    void cleanupTestCase()
-    {
-        qmlWarnings = nullptr;
-        qInstallMessageHandler(previousHandler);
     }
 
     void init()
@@ -62,7 +40,9 @@ private slots:
     void cleanup()
     {
         m_engine.reset();
-        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+        // Only the QML files' own warnings count: the managers warn of the missing database.
+        const QStringList qmlWarnings = m_warnings.take().filter(QStringLiteral("qrc:/qml"));
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
     }
 
     void modes_data()
@@ -230,7 +210,7 @@ private:
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_page;
     AppManager *m_manager = nullptr;
-    QStringList m_warnings;
+    WarningRecorder m_warnings;
 };
 
 int main(int argc, char *argv[])
