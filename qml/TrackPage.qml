@@ -59,8 +59,9 @@ Page {
                     text: Translator.strFolder
                     leftPadding: 4
                 }
-                // The selected row of the folder manager; choosing a folder selects it there
-                // (the manager then filters the list) and is remembered for the next start.
+                // The selected row of the folder manager, followed also when the manager
+                // selects another row (a new folder); choosing a folder selects it there (the
+                // manager then filters the list) and is remembered for the next start.
                 ComboBox {
                     id: folderSelector
                     objectName: "trackFolderSelector"
@@ -151,5 +152,10 @@ Page {
     Connections {
         target: page.manager
         function onRequestCurrentSubViewClose(windowId) { page.closeRequested() }
+    }
+
+    Connections {
+        target: page.folders
+        function onSelectedIndexChanged(selectedIndex) { folderSelector.currentIndex = selectedIndex }
     }
 }

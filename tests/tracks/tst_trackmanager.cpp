@@ -745,16 +745,16 @@ private:
     QList<qlonglong> storedIdsOf()
     {
         QList<qlonglong> ids;
-        for (const QString &id : storagetest::query(dbPath(), QStringLiteral("SELECT track_id FROM TRACKS ORDER BY track_id")))
+        const QString sql = QStringLiteral("SELECT track_id FROM TRACKS ORDER BY track_id");
+        for (const QString &id : storagetest::query(dbPath(), sql))
             ids.append(id.toLongLong());
         return ids;
     }
 
     qlonglong storedFolderOf(qlonglong trackId)
     {
-        return storagetest::query(dbPath(), QStringLiteral("SELECT track_folder FROM TRACKS WHERE track_id = %1").arg(trackId))
-            .value(0, QStringLiteral("-99"))
-            .toLongLong();
+        const QString sql = QStringLiteral("SELECT track_folder FROM TRACKS WHERE track_id = %1").arg(trackId);
+        return storagetest::query(dbPath(), sql).value(0, QStringLiteral("-99")).toLongLong();
     }
 
     std::unique_ptr<TrackWaypoint> storedWaypoint(Track *track)

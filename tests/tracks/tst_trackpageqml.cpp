@@ -20,6 +20,7 @@
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
+#include "support/mainpagewindow.h"
 #include "tracks/sortedtracklist.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
@@ -29,35 +30,6 @@
 #include "waypoints/sortedgenericfolderlist.h"
 
 namespace {
-
-const char *const WINDOW = R"(
-import QtQuick 2.15
-import QtQuick.Controls 2.15
-import "qrc:/qml"
-ApplicationWindow {
-    visible: true
-    width: 600
-    height: 800
-    StackView {
-        objectName: "stackView"
-        anchors.fill: parent
-        initialItem: MainPage {
-            objectName: "mainPage"
-        }
-    }
-}
-)";
-
-QStringList *qmlWarnings = nullptr;
-QtMessageHandler previousHandler = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (qmlWarnings && type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qrc:/qml")))
-        qmlWarnings->append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 struct Row {
     QString name;
@@ -78,15 +50,14 @@ private slots:
     {
         Q_INIT_RESOURCE(qml);
         QVERIFY(m_dir.isValid());
-        previousHandler = qInstallMessageHandler(recordWarnings);
-        qmlWarnings = &m_warnings;
+        m_warnings = std::make_unique<mainpagetest::QmlWarningRecorder>();
         GlobalSettings::instance()->update_lastAppVersion(AppManager::CURRENT_APP_VERSION);
         GlobalSettings::instance()->set_distanceMetric(UnitHandler::Metric);
         DatabaseManager::init(m_dir.path(), QStringLiteral("maindb.sqlite"));
         QVERIFY(DatabaseManager::instance());
         registerQmlTypes();
         m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->loadData(WINDOW);
+        m_engine->loadData(mainpagetest::window());
         QCOMPARE(m_engine->rootObjects().size(), 1);
         m_page = m_engine->rootObjects().first()->findChild<QQuickItem *>(QStringLiteral("mainPage"));
         QVERIFY(m_page);
@@ -97,7 +68,8 @@ private slots:
         // The stored tracks would come from the start-up load; here the list is seeded.
         m_alpine = m_tracks->trackFolders()->addFolder(QStringLiteral("Alpine"))->dbRowId();
         m_tracks->trackFolders()->setSelectedFolderId(-1);
-        seed(QStringLiteral("Ridge walk"), QDateTime(QDate(2024, 6, 1), QTime(8, 30), Qt::UTC), 12345, 5025678, m_alpine);
+        seed(QStringLiteral("Ridge walk"), QDateTime(QDate(2024, 6, 1), QTime(8, 30), Qt::UTC), 12345, 5025678,
+             m_alpine);
         seed(QStringLiteral("Lake loop"), QDateTime(QDate(2024, 5, 2), QTime(17, 5), Qt::UTC), 850, 1800000, -1);
         seed(QStringLiteral("Coast ride"), QDateTime(QDate(2023, 9, 14), QTime(9, 0), Qt::UTC), 64020, 90000000, -1);
     }
@@ -105,13 +77,12 @@ private slots:
     void cleanupTestCase()
     {
         m_engine.reset();
-        qmlWarnings = nullptr;
-        qInstallMessageHandler(previousHandler);
+        m_warnings.reset();
     }
 
     void cleanup()
     {
-        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+        QVERIFY2(m_warnings->warnings().isEmpty(), qPrintable(m_warnings->warnings().join('\n')));
         GlobalSettings::instance()->set_distanceMetric(UnitHandler::Metric);
     }
 
@@ -157,9 +128,9 @@ private slots:
         closePage(page);
     }
 
-    // The folder selector shows the folders with the root first; choosing one narrows the
+    // The folder selector shows the folders, the root selected; choosing one narrows the
     // rows to its tracks, selects it in the folder manager and remembers it; the root row
-    // shows every track again.
+    // shows every track again. The selector follows the manager's selection.
     void folderSelectorNarrowsTheRows()
     {
         QPointer<QQuickItem> page = openPage();
@@ -185,6 +156,13 @@ private slots:
         choose(selector, alpineRow == 0 ? 1 : 0);
         QTRY_COMPARE(view->property("count").toInt(), 3);
         QCOMPARE(GlobalSettings::instance()->lastSelectedTrackFolderId(), -1);
+
+        // A row the manager selects (as for a new folder) shows in the selector too.
+        m_tracks->trackFolders()->setSelectedFolderId(m_alpine);
+        QTRY_COMPARE(selector->property("displayText").toString(), QStringLiteral("Alpine"));
+        QTRY_COMPARE(view->property("count").toInt(), 1);
+        m_tracks->trackFolders()->setSelectedFolderId(-1);
+        QTRY_COMPARE(selector->property("displayText").toString(), QStringLiteral(" - "));
         closePage(page);
     }
 
@@ -220,16 +198,7 @@ private:
         QCOMPARE(currentPage(), m_page);
     }
 
-    QQuickItem *currentPage()
-    {
-        QObject *view = m_engine->rootObjects().first()->findChild<QObject *>(QStringLiteral("stackView"));
-        if (!view)
-            return nullptr;
-        // Generous: the first page is compiled while the machine may be busy with other tests.
-        if (!QTest::qWaitFor([view]() { return !view->property("busy").toBool(); }, 30000))
-            return nullptr;
-        return view->property("currentItem").value<QQuickItem *>();
-    }
+    QQuickItem *currentPage() { return mainpagetest::currentPage(*m_engine); }
 
     // What the user does: pick a row of the combo box, which reports it through activated.
     static void choose(QQuickItem *selector, int row)
@@ -247,13 +216,7 @@ private:
     // The rows the list view has made, top to bottom.
     static QList<Row> shownRows(QQuickItem *view)
     {
-        QList<QQuickItem *> found;
-        auto *content = view->property("contentItem").value<QQuickItem *>();
-        for (QQuickItem *item : content->childItems()) {
-            if (item->objectName() == QLatin1String("trackRow") && item->isVisible())
-                found.append(item);
-        }
-        std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        const QList<QQuickItem *> found = mainpagetest::listRows(view, QStringLiteral("trackRow"));
         QList<Row> rows;
         for (QQuickItem *item : found) {
             auto *check = item->findChild<QQuickItem *>(QStringLiteral("trackChecked"));
@@ -269,7 +232,7 @@ private:
     AppManager *m_manager = nullptr;
     TrackManager *m_tracks = nullptr;
     qlonglong m_alpine = -1;
-    QStringList m_warnings;
+    std::unique_ptr<mainpagetest::QmlWarningRecorder> m_warnings;
 };
 
 int main(int argc, char *argv[])
