@@ -80,6 +80,16 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
+/// Loads the window into the engine (the QML types registered before) and returns its map
+/// page; null when the window could not be made.
+inline QQuickItem *loadMainPage(QQmlApplicationEngine &engine)
+{
+    engine.loadData(window());
+    if (engine.rootObjects().size() != 1)
+        return nullptr;
+    return engine.rootObjects().first()->findChild<QQuickItem *>(QStringLiteral("mainPage"));
+}
+
 /// The page on top of the window's stack view once it has stopped moving; null without one.
 inline QQuickItem *currentPage(QQmlApplicationEngine &engine)
 {

@@ -41,9 +41,7 @@ private slots:
         QVERIFY(DatabaseManager::instance());
         registerQmlTypes();
         m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->loadData(mainpagetest::window());
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_page = m_engine->rootObjects().first()->findChild<QQuickItem *>(QStringLiteral("mainPage"));
+        m_page = mainpagetest::loadMainPage(*m_engine);
         QVERIFY(m_page);
         m_manager = m_page->property("appManager").value<AppManager *>();
         QVERIFY(m_manager);
