@@ -18,7 +18,9 @@
 /// The window of the map view tests: a 512 x 512 px item holding one map item (object name
 /// "map", black background) of the plugin "genericonlinemap" with the map id "main", shown
 /// on the (virtual) display, centred on 0, 0 at zoom 2, so that it shows the four middle
-/// tiles of zoom 2.
+/// tiles of zoom 2. With an overlay, a second map item (object name "overlay", map id
+/// "overlay", transparent) lies over the first and follows its centre and zoom, as the
+/// overlay map of the main page does.
 class MapViewTestWindow
 {
 public:
@@ -31,7 +33,7 @@ public:
     }
 
     /// Creates and shows the window; an empty text, or what went wrong.
-    QString open()
+    QString open(bool withOverlay = false)
     {
         m_view = std::make_unique<QQuickView>();
         m_view->setResizeMode(QQuickView::SizeViewToRootObject);
@@ -40,9 +42,9 @@ public:
                           "Item { width: 512; height: 512\n"
                           "  GeoMapPlugin { id: tilePlugin; name: \"genericonlinemap\";"
                           " parameters: ({\"mapId\": \"main\"}) }\n"
-                          "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: tilePlugin;"
+                          "  GeoMap { id: baseMap; objectName: \"map\"; anchors.fill: parent; plugin: tilePlugin;"
                           " backgroundColor: \"black\" }\n"
-                          "}\n",
+                          + overlayItem(withOverlay) + "}\n",
                           QUrl());
         QObject *root = component.create();
         if (!root)
@@ -53,6 +55,8 @@ public:
             return QStringLiteral("the window was not exposed");
         if (!map() || !engine())
             return QStringLiteral("the map item has no engine of the plugin");
+        if (withOverlay && (!overlay() || !overlayEngine()))
+            return QStringLiteral("the overlay item has no engine of the plugin");
         map()->setCenter(QGeoCoordinate(0.0, 0.0));
         map()->setZoomLevel(2.0);
         return QString();
@@ -61,9 +65,17 @@ public:
     void close() { m_view.reset(); }
 
     GeoMap *map() const { return m_view->rootObject()->findChild<GeoMap *>(QStringLiteral("map")); }
+    GeoMap *overlay() const
+    {
+        return m_view->rootObject()->findChild<GeoMap *>(QStringLiteral("overlay"));
+    }
     QGeoTiledMappingManagerEngineGenericOnlineMap *engine() const
     {
         return qobject_cast<QGeoTiledMappingManagerEngineGenericOnlineMap *>(map()->engine());
+    }
+    QGeoTiledMappingManagerEngineGenericOnlineMap *overlayEngine() const
+    {
+        return qobject_cast<QGeoTiledMappingManagerEngineGenericOnlineMap *>(overlay()->engine());
     }
     QImage grab() const { return m_view->grabWindow(); }
 
@@ -74,5 +86,16 @@ public:
     }
 
 private:
+    static QByteArray overlayItem(bool withOverlay)
+    {
+        if (!withOverlay)
+            return QByteArray();
+        return "  GeoMapPlugin { id: overlayPlugin; name: \"genericonlinemap\";"
+               " parameters: ({\"mapId\": \"overlay\"}) }\n"
+               "  GeoMap { objectName: \"overlay\"; anchors.fill: parent; plugin: overlayPlugin;"
+               " backgroundColor: \"transparent\"\n"
+               "    center: baseMap.center; zoomLevel: baseMap.zoomLevel }\n";
+    }
+
     std::unique_ptr<QQuickView> m_view;
 };
