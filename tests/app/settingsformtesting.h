@@ -8,11 +8,35 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "app/abstractmanager.h"
+#include "app/menuinfoitemlist.h"
 #include "settings/globalsettings.h"
 #include "ui/genericfield.h"
+#include "ui/genericfieldlist.h"
+
+#include <QSignalSpy>
 
 // Helpers of the tests of settings forms: edit a field as the view would and count the
 // change signals of the settings object.
+
+// Runs the manager's slot that builds a form page and returns the form it asked QML to show
+// with that title (not cancelable), with its menus; null for any other request.
+inline GenericFieldList *openFieldEdit(AbstractManager *manager, const char *slot, const QString &title,
+                                       MenuInfoItemList **bottom = nullptr, MenuInfoItemList **top = nullptr)
+{
+    QSignalSpy request(manager, &AbstractManager::showFieldEdit);
+    QMetaObject::invokeMethod(manager, slot);
+    if (request.count() != 1)
+        return nullptr;
+    const QList<QVariant> arguments = request.takeFirst();
+    if (arguments.at(0).toString() != title || arguments.at(4).toBool())
+        return nullptr;
+    if (bottom)
+        *bottom = arguments.at(2).value<MenuInfoItemList *>();
+    if (top)
+        *top = arguments.at(3).value<MenuInfoItemList *>();
+    return arguments.at(1).value<GenericFieldList *>();
+}
 
 // The name of the property that holds a field's value, by kind; empty for kinds without one.
 inline QByteArray valueProperty(const GenericField *field)

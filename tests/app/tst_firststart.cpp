@@ -338,16 +338,14 @@ private slots:
     // deletes the form and its menu list.
     void infoPage()
     {
-        QSignalSpy request(m_manager.get(), &AbstractManager::showFieldEdit);
-        QMetaObject::invokeMethod(m_manager.get(), "showInfoPage");
-        QCOMPARE(request.count(), 1);
-        const QList<QVariant> arguments = request.takeFirst();
-        QCOMPARE(arguments.at(0).toString(), QStringLiteral("Info"));
-        QPointer<GenericFieldList> form = arguments.at(1).value<GenericFieldList *>();
-        QPointer<MenuInfoItemList> bottom = arguments.at(2).value<MenuInfoItemList *>();
+        MenuInfoItemList *bottomMenus = nullptr;
+        MenuInfoItemList unset;
+        MenuInfoItemList *topMenus = &unset;
+        QPointer<GenericFieldList> form =
+            openFieldEdit(m_manager.get(), "showInfoPage", QStringLiteral("Info"), &bottomMenus, &topMenus);
+        QPointer<MenuInfoItemList> bottom = bottomMenus;
         QVERIFY(form && bottom);
-        QVERIFY(!arguments.at(3).value<MenuInfoItemList *>());
-        QVERIFY(!arguments.at(4).toBool());
+        QVERIFY(!topMenus);
 
         QVERIFY(form->count() > 4);
         QCOMPARE(form->at(0)->fieldType(), GenericField::FT_Generic);

@@ -15,19 +15,9 @@
 #include "app/qmlregistration.h"
 #include "settings/globalsettings.h"
 #include "support/urlcatcher.h"
+#include "support/warningrecorder.h"
 
 namespace {
-
-QStringList *qmlWarnings = nullptr;
-QtMessageHandler previousHandler = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (qmlWarnings && type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qrc:/qml")))
-        qmlWarnings->append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 // The first visible item below root whose property name holds value.
 QQuickItem *findItem(QQuickItem *root, const char *name, const QVariant &value)
@@ -53,15 +43,7 @@ private slots:
     {
         QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()), "run through CTest: a first start needs a fresh store");
         Q_INIT_RESOURCE(qml);
-        previousHandler = qInstallMessageHandler(recordWarnings);
-        qmlWarnings = &m_warnings;
         registerQmlTypes();
-    }
-
-    void cleanupTestCase()
-    {
-        qmlWarnings = nullptr;
-        qInstallMessageHandler(previousHandler);
     }
 
     void firstStart()
@@ -70,6 +52,7 @@ private slots:
         QCOMPARE(settings->lastAppVersion(), 1);
         settings->set_globalStyle(AppConstants::ST_Dark);
         UrlCatcher urls;
+        WarningRecorder warnings;
         QQmlApplicationEngine engine;
         engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
         QCOMPARE(engine.rootObjects().size(), 1);
@@ -123,11 +106,9 @@ private slots:
         QVERIFY(wizardOk);
         QVERIFY(QMetaObject::invokeMethod(wizardOk, "clicked"));
         QTRY_VERIFY(wizard.isNull());
-        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+        const QStringList qmlWarnings = warnings.warnings().filter(QStringLiteral("qrc:/qml"));
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
     }
-
-private:
-    QStringList m_warnings;
 };
 
 int main(int argc, char *argv[])

@@ -42,18 +42,7 @@ private:
     // Opens the form and returns it with the requested menus.
     GenericFieldList *open(MenuInfoItemList **bottom = nullptr, MenuInfoItemList **top = nullptr)
     {
-        QSignalSpy request(m_manager.get(), &AbstractManager::showFieldEdit);
-        QMetaObject::invokeMethod(m_manager.get(), "showSensorSettings");
-        if (request.count() != 1)
-            return nullptr;
-        const QList<QVariant> arguments = request.takeFirst();
-        if (arguments.at(0).toString() != QLatin1String("Sensor settings") || arguments.at(4).toBool())
-            return nullptr;
-        if (bottom)
-            *bottom = arguments.at(2).value<MenuInfoItemList *>();
-        if (top)
-            *top = arguments.at(3).value<MenuInfoItemList *>();
-        return arguments.at(1).value<GenericFieldList *>();
+        return openFieldEdit(m_manager.get(), "showSensorSettings", QStringLiteral("Sensor settings"), bottom, top);
     }
 
     static QVariant storedValue(const QString &key)
