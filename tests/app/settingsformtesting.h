@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include "app/abstractmanager.h"
+#include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "settings/globalsettings.h"
 #include "ui/genericfield.h"
@@ -36,6 +37,16 @@ inline GenericFieldList *openFieldEdit(AbstractManager *manager, const char *slo
     if (top)
         *top = arguments.at(3).value<MenuInfoItemList *>();
     return arguments.at(1).value<GenericFieldList *>();
+}
+
+// Whether the menus are those of a settings page: Search (an icon) on top, Close (a button
+// without icon) below.
+inline bool isSearchAndCloseMenus(const MenuInfoItemList *top, const MenuInfoItemList *bottom)
+{
+    return top && bottom && top->count() == 1 && top->at(0)->title() == QLatin1String("Search")
+           && top->at(0)->menuItemType() == MenuInfoItem::MT_Icon && !top->at(0)->icon().isEmpty()
+           && bottom->count() == 1 && bottom->at(0)->title() == QLatin1String("Close")
+           && bottom->at(0)->icon().isEmpty() && bottom->at(0)->menuItemType() == MenuInfoItem::MT_Button;
 }
 
 // The name of the property that holds a field's value, by kind; empty for kinds without one.

@@ -309,15 +309,8 @@ private slots:
         MenuInfoItemList *bottom = nullptr;
         MenuInfoItemList *top = nullptr;
         QPointer<GenericFieldList> form = open(&bottom, &top);
-        QVERIFY(form && bottom && top);
-        QCOMPARE(top->count(), 1);
-        QCOMPARE(top->at(0)->title(), QStringLiteral("Search"));
-        QCOMPARE(top->at(0)->menuItemType(), MenuInfoItem::MT_Icon);
-        QVERIFY(!top->at(0)->icon().isEmpty());
-        QCOMPARE(bottom->count(), 1);
-        QCOMPARE(bottom->at(0)->title(), QStringLiteral("Close"));
-        QCOMPARE(bottom->at(0)->icon(), QString());
-        QCOMPARE(bottom->at(0)->menuItemType(), MenuInfoItem::MT_Button);
+        QVERIFY(form);
+        QVERIFY(isSearchAndCloseMenus(top, bottom));
 
         QSignalSpy toggled(form.data(), &GenericFieldList::toggleSearchField);
         emit top->at(0)->triggered();
