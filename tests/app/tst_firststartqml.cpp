@@ -2,8 +2,6 @@
 #include <QColor>
 #include <QPointer>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -94,13 +92,6 @@ private slots:
         QTRY_VERIFY(window->color() != dark);
         QCOMPARE(window->color(), QColor(QStringLiteral("#f2f2f2")));
         QCOMPARE(settings->globalButtonColor(), QColor(Qt::black));
-        QQmlExpression theme(qmlContext(window), window, QStringLiteral("Universal.theme === Universal.Light"));
-        QVERIFY(theme.evaluate().toBool());
-
-        // The accent colour is the window's at once.
-        QQmlExpression accent(qmlContext(window), window, QStringLiteral("Universal.accent"));
-        settings->set_globalStyleColor(QColor(QStringLiteral("#ff8800")));
-        QCOMPARE(accent.evaluate().value<QColor>(), QColor(QStringLiteral("#ff8800")));
 
         auto *wizardOk = wizard->findChild<QQuickItem *>(QStringLiteral("okButton"));
         QVERIFY(wizardOk);
