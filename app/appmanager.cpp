@@ -37,10 +37,12 @@
 
 namespace {
 
-const char *const GETTING_STARTED_URL = "https://vordanthis.ui/gettingstarted";
+const char *const WEBSITE = "https://vordanthis.ui";
 constexpr double MIN_ZOOM = 0.0;
 constexpr double MAX_ZOOM = 22.0;
 constexpr int FIRST_START_VERSION = 1;
+// The last version before the first-start wizard: starts after it (or a first start) show it.
+constexpr int LAST_VERSION_WITHOUT_WIZARD = 219;
 // What a background download is for (FileDownloadInfo::kind).
 constexpr int DOWNLOAD_KIND_MAP = 1;
 constexpr int DOWNLOAD_KIND_OVERLAY = 2;
@@ -338,13 +340,16 @@ void AppManager::runFirstStartSteps()
     const int lastVersion = m_globalSettings->lastAppVersion();
     if (lastVersion == CURRENT_APP_VERSION)
         return;
+    if (lastVersion <= LAST_VERSION_WITHOUT_WIZARD)
+        showFirstStartWizard();
+    showStartScreenInfo();
     if (lastVersion == FIRST_START_VERSION) {
         Translator *texts = Translator::instance();
         auto *question = new QuestionObject(texts->strGettingStarted(), texts->strGettingStartedText(), this);
         question->update_questionType(QuestionObject::QT_YesNo);
         connect(question, &QuestionObject::finished, this, [](QuestionObject::Result result) {
             if (result == QuestionObject::R_Ok)
-                QDesktopServices::openUrl(QUrl(QString::fromLatin1(GETTING_STARTED_URL)));
+                QDesktopServices::openUrl(websiteUrl(QStringLiteral("/gettingstarted")));
         });
         emit showQuestionDialog(question);
     }
@@ -450,6 +455,11 @@ void AppManager::onDownloadFinished(const FileDownloadInfo &downloadInfo, const 
 
 void AppManager::createMenus(FontAwesomeSymbols *, Translator *)
 {
+}
+
+QUrl AppManager::websiteUrl(const QString &path)
+{
+    return QUrl(QString::fromLatin1(WEBSITE) + path);
 }
 
 DesktopFileDialogs &AppManager::desktopFileDialogs()

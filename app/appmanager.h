@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,7 @@ class CategoryManager;
 class ComboBoxField;
 class ExternalRequestEvent;
 class FilePickerObject;
+class GenericFieldList;
 class MapManager;
 class MenuInfoItemList;
 class OverlayManager;
@@ -112,6 +114,16 @@ public:
     /// Replacing them is for tests.
     static DesktopFileDialogs &desktopFileDialogs();
 
+    /// The address of a page of the project's web site; path starts with "/".
+    static QUrl websiteUrl(const QString &path);
+
+    /// The compiled-in changelog: newest version first, each version a header line
+    /// "version (dd-mm-yyyy)" and its "- " change lines, the pieces separated by "##---##".
+    static const QString CHANGELOG_RESOURCE;
+    /// Reads a whole text file as UTF-8 (null when unreadable); showChangelog reads
+    /// CHANGELOG_RESOURCE with it. Replacing it is for tests.
+    static std::function<QString(const QString &path)> &changelogReader();
+
     /// What the user is told about the main database at start-up: why it (opened read-only,
     /// or not at all) or the waiting restore file could not be used and what to do, or where
     /// the database replaced by a restore was kept; empty when there is nothing to tell.
@@ -169,12 +181,24 @@ private slots:
     void createFilePicker(FilePickerObject *info);
     /// Posts every queued import request to the application object, oldest first.
     void processQueuedEvents();
+    /// Builds the sensor settings form anew (position source, recording thresholds, ports and
+    /// the position endpoint's token, edited live; Close saves them) and asks QML to show it
+    /// with showFieldEdit.
+    void showSensorSettings();
+    /// The information page: copyright, the web site's pages and the changelog (showFieldEdit).
+    void showInfoPage();
+    /// The changelog as a dialog (showFieldEditDialog); shown after every update.
+    void showStartScreenInfo();
+    /// The first choice of units and theme, each stored as it is made (showFieldEditDialog).
+    void showFirstStartWizard();
 
 private:
     /// Combo boxes of the temperature unit and the unit system, bound to their settings:
     /// no parent and no section; the caller sets the section and appends them.
     ComboBoxField *createTemperatureUnitField();
     ComboBoxField *createDistanceMetricField();
+    /// Appends one entry per changelog version to fields, in the given section.
+    void showChangelog(GenericFieldList *fields, const QString &section);
 
     void onAppStateChanged(AppManager::AppState appState);
     void runFirstStartSteps();

@@ -20,7 +20,6 @@
 #include "ui/colorobject.h"
 #include "ui/comboboxbuttonfield.h"
 #include "ui/comboboxfield.h"
-#include "ui/fontawesomesymbols.h"
 #include "ui/genericfieldlist.h"
 #include "ui/iconfield.h"
 #include "ui/iconpickerobject.h"
@@ -190,9 +189,7 @@ void addLineStyleFields(const Builder &b, AppManager *manager, const QString &wi
     QObject::connect(settings, colorChanged, widthField, &LineWidthField::set_color);
     b.add(widthField, &LineWidthField::valueChanged, b.writer(setWidth));
 
-    auto *colorField = b.make<ColorField>(colorLabel, (settings->*color)());
-    QObject::connect(colorField, &ColorField::showColorPicker, manager, &AbstractManager::showColorPicker);
-    b.add(colorField, &ColorField::colorChanged, b.writer(setColor));
+    b.addColor(colorLabel, color, setColor, manager);
 }
 
 // Fields 32 to 49: routes and tracks, line styles, import options and the marker size.
@@ -316,7 +313,6 @@ void AppManager::showAppSettings()
     if (!m_globalSettings)
         return;
     Translator *texts = Translator::instance();
-    FontAwesomeSymbols *symbols = FontAwesomeSymbols::instance();
     UnitHandler *units = UnitHandler::instance();
 
     auto *form = new GenericFieldList(this);
@@ -351,16 +347,11 @@ void AppManager::showAppSettings()
 
     // The map, hill shading and advanced settings are appended here, before the menus.
 
-    auto *topMenus = new MenuInfoItemList(this);
+    auto *topMenus = SettingsFieldBuilder::createSearchMenu(form, this);
     auto *bottomMenus = new MenuInfoItemList(this);
     const QPointer<GenericFieldList> formGuard(form);
     const QPointer<MenuInfoItemList> topGuard(topMenus);
     const QPointer<MenuInfoItemList> bottomGuard(bottomMenus);
-    MenuInfoItem *searchEntry = topMenus->createItem(texts->strSearch(), symbols->fa_search(), true, MenuInfoItem::MT_Icon);
-    connect(searchEntry, &MenuInfoItem::triggered, this, [formGuard]() {
-        if (formGuard)
-            emit formGuard->toggleSearchField();
-    });
     MenuInfoItem *closeEntry = bottomMenus->createItem(texts->strClose(), QString(), true, MenuInfoItem::MT_Button);
     connect(closeEntry, &MenuInfoItem::triggered, this, [formGuard, topGuard, bottomGuard]() {
         if (formGuard)
@@ -374,15 +365,12 @@ void AppManager::showAppSettings()
     connect(form, &GenericFieldList::save, this, [this, form]() {
         m_searchStates.insert(SEARCH_TERM_KEY, form->managerLastSearchTerm());
         m_searchStates.insert(SEARCH_VISIBLE_KEY, form->managerSearchFieldVisible());
-        emit form->editingFinished();
-        form->deleteLater();
+    });
+    SettingsFieldBuilder::closeFormOn(form, &GenericFieldList::save, this, [this]() {
         if (m_globalSettings)
             m_globalSettings->saveSettings();
     });
-    connect(form, &GenericFieldList::cancel, this, [form]() {
-        emit form->editingFinished();
-        form->deleteLater();
-    });
+    SettingsFieldBuilder::closeFormOn(form, &GenericFieldList::cancel, this);
 
     emit showFieldEdit(texts->strSettings(), form, bottomMenus, topMenus, false);
 }

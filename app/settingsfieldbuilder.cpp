@@ -1,10 +1,17 @@
 #include "app/settingsfieldbuilder.h"
 
+#include "app/abstractmanager.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
 #include "ui/checkboxfield.h"
+#include "ui/colorfield.h"
+#include "ui/colorobject.h"
 #include "ui/comboboxfield.h"
+#include "ui/fontawesomesymbols.h"
 #include "ui/intinputfield.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
+#include "ui/translator.h"
 
 SettingsFieldBuilder::SettingsFieldBuilder(GlobalSettings *settings, GenericFieldList *form, QObject *context)
     : m_settings(settings)
@@ -81,4 +88,36 @@ void SettingsFieldBuilder::connectEnumComboBox(ComboBoxField *field, QObject *co
             return;
         write(field->rows()->at(index)->value().toInt());
     });
+}
+
+ColorField *SettingsFieldBuilder::addColor(const QString &label, Getter<QColor> getter, Setter<QColor> setter,
+                                           AbstractManager *manager) const
+{
+    auto *field = make<ColorField>(label, (m_settings->*getter)());
+    QObject::connect(field, &ColorField::showColorPicker, manager, &AbstractManager::showColorPicker);
+    return add(field, &ColorField::colorChanged, writer(setter));
+}
+
+void SettingsFieldBuilder::closeFormOn(GenericFieldList *form, void (GenericFieldList::*signal)(), QObject *context,
+                                       const std::function<void()> &then)
+{
+    QObject::connect(form, signal, context, [form, then]() {
+        emit form->editingFinished();
+        form->deleteLater();
+        if (then)
+            then();
+    });
+}
+
+MenuInfoItemList *SettingsFieldBuilder::createSearchMenu(GenericFieldList *form, QObject *parent)
+{
+    auto *menus = new MenuInfoItemList(parent);
+    MenuInfoItem *search = menus->createItem(Translator::instance()->strSearch(), FontAwesomeSymbols::instance()->fa_search(),
+                                             true, MenuInfoItem::MT_Icon);
+    const QPointer<GenericFieldList> guard(form);
+    QObject::connect(search, &MenuInfoItem::triggered, parent, [guard]() {
+        if (guard)
+            emit guard->toggleSearchField();
+    });
+    return menus;
 }

@@ -12,8 +12,11 @@
 #include "ui/comboboxfield.h"
 #include "ui/genericfieldlist.h"
 
+class AbstractManager;
 class CheckboxField;
+class ColorField;
 class IntInputField;
+class MenuInfoItemList;
 
 /// Builds the fields of a settings form by the one pattern every settings form follows:
 /// make() creates a field with the setting's current value and gives it the current section;
@@ -89,6 +92,20 @@ public:
                                 const QString &appendix = QString()) const;
     IntInputField *addIntInput(const QString &label, Getter<int> getter, Setter<int> setter, int minimum,
                                int maximum, const QString &appendix = QString()) const;
+
+    /// A colour field bound to its setting, whose colour-picker requests go out as the
+    /// manager's own showColorPicker.
+    ColorField *addColor(const QString &label, Getter<QColor> getter, Setter<QColor> setter,
+                         AbstractManager *manager) const;
+
+    /// Connects the form's signal (save or cancel) to a handler that emits editingFinished on
+    /// the form, deletes it later and then runs then (when given), with context as the
+    /// connection's context.
+    static void closeFormOn(GenericFieldList *form, void (GenericFieldList::*signal)(), QObject *context,
+                            const std::function<void()> &then = std::function<void()>());
+    /// A top menu list (child of parent) with the one entry Search, which toggles the form's
+    /// search field while the form exists.
+    static MenuInfoItemList *createSearchMenu(GenericFieldList *form, QObject *parent);
 
     /// A combo box bound to an enumeration setting.
     template<typename Enum>

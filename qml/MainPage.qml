@@ -200,11 +200,17 @@ Page {
         }
     }
 
-    // A dialog that stays in its component once closed is destroyed here instead.
+    // A dialog that stays in its component once closed is destroyed here instead. A dialog
+    // still open when the program ends is closed while it is being destroyed already, and
+    // has nothing left to call then.
     function openTransientDialog(component, properties) {
         var dialog = openDialog(component, properties)
-        if (dialog)
-            dialog.closed.connect(function() { dialog.destroy() })
+        if (dialog) {
+            dialog.closed.connect(function() {
+                if (typeof dialog.destroy === "function")
+                    dialog.destroy()
+            })
+        }
         return dialog
     }
 

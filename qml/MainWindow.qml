@@ -35,6 +35,7 @@ ApplicationWindow {
     title: Qt.application.name
 
     Universal.theme: GlobalSettings.globalStyle === AppConstants.ST_Light ? Universal.Light : Universal.Dark
+    Universal.accent: GlobalSettings.globalStyleColor
     color: GlobalQmlHandler.backgroundColor
 
     onClosing: storeWindowState()

@@ -1573,6 +1573,14 @@ Referer: www.example.org</translation>
         <translation>Webserver-Port</translation>
     </message>
     <message>
+        <source>Require a token</source>
+        <translation>Token verlangen</translation>
+    </message>
+    <message>
+        <source>Address for the sending device</source>
+        <translation>Adresse für das sendende Gerät</translation>
+    </message>
+    <message>
         <source>Min. GPS accuracy (meters)</source>
         <translation>Min. GPS-Genauigkeit (Meter)</translation>
     </message>

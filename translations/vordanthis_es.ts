@@ -1573,6 +1573,14 @@ Referer: www.example.org</translation>
         <translation>Puerto del servidor web</translation>
     </message>
     <message>
+        <source>Require a token</source>
+        <translation>Exigir un token</translation>
+    </message>
+    <message>
+        <source>Address for the sending device</source>
+        <translation>Dirección para el dispositivo emisor</translation>
+    </message>
+    <message>
         <source>Min. GPS accuracy (meters)</source>
         <translation>Precisión GPS mín. (metros)</translation>
     </message>

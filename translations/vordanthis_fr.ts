@@ -1573,6 +1573,14 @@ Referer: www.example.org</translation>
         <translation>Port du serveur web</translation>
     </message>
     <message>
+        <source>Require a token</source>
+        <translation>Exiger un jeton</translation>
+    </message>
+    <message>
+        <source>Address for the sending device</source>
+        <translation>Adresse pour l'appareil émetteur</translation>
+    </message>
+    <message>
         <source>Min. GPS accuracy (meters)</source>
         <translation>Précision GPS min. (mètres)</translation>
     </message>

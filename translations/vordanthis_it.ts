@@ -1573,6 +1573,14 @@ Referer: www.example.org</translation>
         <translation>Porta del server web</translation>
     </message>
     <message>
+        <source>Require a token</source>
+        <translation>Richiedi un token</translation>
+    </message>
+    <message>
+        <source>Address for the sending device</source>
+        <translation>Indirizzo per il dispositivo che invia</translation>
+    </message>
+    <message>
         <source>Min. GPS accuracy (meters)</source>
         <translation>Precisione GPS min. (metri)</translation>
     </message>

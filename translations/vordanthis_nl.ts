@@ -1573,6 +1573,14 @@ Referer: www.example.org</translation>
         <translation>Webserverpoort</translation>
     </message>
     <message>
+        <source>Require a token</source>
+        <translation>Token vereisen</translation>
+    </message>
+    <message>
+        <source>Address for the sending device</source>
+        <translation>Adres voor het verzendende apparaat</translation>
+    </message>
+    <message>
         <source>Min. GPS accuracy (meters)</source>
         <translation>Min. GPS-nauwkeurigheid (meter)</translation>
     </message>

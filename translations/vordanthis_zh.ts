@@ -1573,6 +1573,14 @@ Referer: www.example.org</translation>
         <translation>網頁伺服器連接埠</translation>
     </message>
     <message>
+        <source>Require a token</source>
+        <translation>需要權杖</translation>
+    </message>
+    <message>
+        <source>Address for the sending device</source>
+        <translation>傳送裝置使用的網址</translation>
+    </message>
+    <message>
         <source>Min. GPS accuracy (meters)</source>
         <translation>GPS 最低精確度（公尺）</translation>
     </message>

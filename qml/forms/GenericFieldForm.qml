@@ -23,14 +23,22 @@ ListView {
 
     section.property: "section"
     section.criteria: ViewSection.FullString
-    section.delegate: Label {
+    // The heading's height follows its text and never feeds back into it: an elided label
+    // sized by its own implicit height loops.
+    section.delegate: Item {
         width: ListView.view.width
-        text: section
-        visible: section !== ""
-        height: visible ? implicitHeight + 12 : 0
-        verticalAlignment: Text.AlignBottom
-        font.bold: true
-        elide: Text.ElideRight
+        height: section !== "" ? sectionLabel.implicitHeight + 12 : 0
+
+        Label {
+            id: sectionLabel
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            text: section
+            visible: section !== ""
+            font.bold: true
+            elide: Text.ElideRight
+        }
     }
 
     delegate: FieldDelegateLoader {

@@ -1,21 +1,23 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Layouts 1.15
 
 // The label as a heading with the footer text below it; pressing the block emits clicked().
-ColumnLayout {
+// Both texts wrap at the width the block is given, which sets its height.
+Column {
     property QtObject field
+
+    spacing: 4
 
     Label {
         objectName: "header"
-        Layout.fillWidth: true
+        width: parent.width
         text: field.label
         font.bold: true
         wrapMode: Text.Wrap
     }
     Label {
         objectName: "footer"
-        Layout.fillWidth: true
+        width: parent.width
         text: field.footer
         visible: text !== ""
         wrapMode: Text.Wrap

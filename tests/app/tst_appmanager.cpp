@@ -33,6 +33,7 @@
 #include "tracks/trackmanager.h"
 #include "tracks/waypointcategorymanager.h"
 #include "ui/translator.h"
+#include "support/urlcatcher.h"
 #include "waypoints/overlaymanager.h"
 
 // Request objects of later subsystems are only declared where the signals name them.
@@ -395,44 +396,64 @@ private slots:
         QCOMPARE(m_lines, (QStringList{QStringLiteral("Active"), QStringLiteral("import tracks: ") + track}));
     }
 
+    // Which first-start dialogs are requested, in order, by the version that ran last.
     void firstStartSteps_data()
     {
         QTest::addColumn<int>("lastVersion");
-        QTest::addColumn<bool>("question");
+        QTest::addColumn<QStringList>("requests");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("first start") << 1 << true << true;
-        QTest::newRow("after 219") << 219 << false << true;
-        QTest::newRow("after 220") << 220 << false << true;
-        QTest::newRow("same version") << 237 << false << false;
+        QTest::addColumn<int>("answer");
+        const QString wizard = QStringLiteral("dialog Settings");
+        const QString changelog = QStringLiteral("dialog Changelog");
+        const QString question = QStringLiteral("question");
+        const int yes = QuestionObject::R_Ok;
+        const int no = QuestionObject::R_Cancel;
+        QTest::newRow("first start, no") << 1 << QStringList{wizard, changelog, question} << true << no;
+        QTest::newRow("first start, yes") << 1 << QStringList{wizard, changelog, question} << true << yes;
+        QTest::newRow("after 219") << 219 << QStringList{wizard, changelog} << true << no;
+        QTest::newRow("after 220") << 220 << QStringList{changelog} << true << no;
+        QTest::newRow("after 236") << 236 << QStringList{changelog} << true << no;
+        QTest::newRow("same version") << 237 << QStringList() << false << no;
     }
     void firstStartSteps()
     {
         QFETCH(int, lastVersion);
-        QFETCH(bool, question);
+        QFETCH(QStringList, requests);
         QFETCH(bool, saved);
+        QFETCH(int, answer);
         GlobalSettings *settings = GlobalSettings::instance();
         settings->update_lastAppVersion(lastVersion);
         AppManager manager;
         setStoreMarker();
         QSignalSpy questions(&manager, &AbstractManager::showQuestionDialog);
         QSignalSpy states(&manager, &AppManager::appStateChanged);
+        QStringList requested;
+        connect(&manager, &AbstractManager::showFieldEditDialog, this,
+                [&requested](const QString &title) { requested << QStringLiteral("dialog ") + title; });
+        connect(&manager, &AbstractManager::showQuestionDialog, this,
+                [&requested]() { requested << QStringLiteral("question"); });
+        connect(&manager, &AbstractManager::showFieldEdit, this, [&requested]() { requested << QStringLiteral("page"); });
 
         QVERIFY(manager.set_appState(AppManager::AS_Initialized));
         QVERIFY(!manager.set_appState(AppManager::AS_Initialized));
         QCOMPARE(states.count(), 1);
 
-        QCOMPARE(questions.count(), question ? 1 : 0);
+        QCOMPARE(requested, requests);
         QCOMPARE(settings->lastAppVersion(), 237);
         QCOMPARE(!storeMarkerKept(), saved);
         if (saved)
             QCOMPARE(QSettings().value(QStringLiteral("lastAppVersion")).toInt(), 237);
-        if (question) {
+        if (requests.contains(QStringLiteral("question"))) {
             QPointer<QuestionObject> asked = questions.first().first().value<QuestionObject *>();
             QVERIFY(asked);
             QCOMPARE(asked->title(), Translator::instance()->strGettingStarted());
             QCOMPARE(asked->message(), Translator::instance()->strGettingStartedText());
             QCOMPARE(asked->questionType(), QuestionObject::QT_YesNo);
-            emit asked->finished(QuestionObject::R_Cancel);
+            UrlCatcher urls;
+            emit asked->finished(QuestionObject::Result(answer));
+            QCOMPARE(urls.urls, answer == QuestionObject::R_Ok
+                                    ? QList<QUrl>{QUrl(QStringLiteral("https://vordanthis.ui/gettingstarted"))}
+                                    : QList<QUrl>());
             QTRY_VERIFY(asked.isNull());
         }
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/appmanager.h"
+#include "app/settingsformtesting.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "app/textinputobject.h"
@@ -44,116 +45,6 @@ static void useSmallEpsgList()
     Q_CLEANUP_RESOURCE(epsg);
 }
 
-namespace {
-
-// The name of the property that holds a field's value, by kind; empty for kinds without one.
-QByteArray valueProperty(const GenericField *field)
-{
-    switch (field->fieldType()) {
-    case GenericField::FT_Checkbox:
-        return "checked";
-    case GenericField::FT_IntInput:
-    case GenericField::FT_LineWidth:
-    case GenericField::FT_Transparency:
-    case GenericField::FT_Slider:
-        return "value";
-    case GenericField::FT_ComboBox:
-    case GenericField::FT_ComboBoxButton:
-        return "currentIndex";
-    case GenericField::FT_ColorSelection:
-        return "color";
-    case GenericField::FT_Icon:
-        return "icon";
-    default:
-        return QByteArray();
-    }
-}
-
-// Sets a field's value as the view would (set_ or, for icons, update_), so its change
-// signal reaches the handler.
-bool editField(GenericField *field, const QVariant &value)
-{
-    const QByteArray property = valueProperty(field);
-    const QMetaObject *meta = field->metaObject();
-    for (const char *prefix : {"set_", "update_"}) {
-        const int index = meta->indexOfProperty(property.constData());
-        QVariant converted = value;
-        if (!converted.convert(meta->property(index).userType()))
-            return false;
-        const QByteArray method = prefix + property;
-        for (int i = 0; i < meta->methodCount(); ++i) {
-            const QMetaMethod slot = meta->method(i);
-            if (slot.name() == method && slot.parameterCount() == 1)
-                return slot.invoke(field, Qt::DirectConnection,
-                                   QGenericArgument(converted.typeName(), converted.constData()));
-        }
-    }
-    return false;
-}
-
-// Emits the field's change signal with the value it holds, as an edit to the same value.
-void emitUnchanged(GenericField *field)
-{
-    const QMetaObject *meta = field->metaObject();
-    const QMetaProperty property = meta->property(meta->indexOfProperty(valueProperty(field).constData()));
-    const QVariant value = property.read(field);
-    property.notifySignal().invoke(field, Qt::DirectConnection, QGenericArgument(value.typeName(), value.constData()));
-}
-
-bool sameValue(const QVariant &actual, const QVariant &expected)
-{
-    switch (expected.userType()) {
-    case QMetaType::Double:
-        return qAbs(actual.toDouble() - expected.toDouble()) < 1e-6;
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return actual.toLongLong() == expected.toLongLong();
-    case QMetaType::QColor:
-        return actual.value<QColor>() == expected.value<QColor>();
-    default:
-        return actual == expected;
-    }
-}
-
-} // namespace
-
-// Counts every change signal of the settings object, whatever its argument types.
-class SettingsSpies : public QObject
-{
-    Q_OBJECT
-public:
-    explicit SettingsSpies(GlobalSettings *settings)
-    {
-        const QMetaObject *meta = settings->metaObject();
-        const QMetaMethod hit = staticMetaObject.method(staticMetaObject.indexOfSlot("hit()"));
-        for (int i = 0; i < meta->methodCount(); ++i) {
-            const QMetaMethod method = meta->method(i);
-            if (method.methodType() == QMetaMethod::Signal && method.name().endsWith("Changed")) {
-                m_names.insert(i, QString::fromLatin1(method.name()));
-                connect(settings, method, this, hit);
-            }
-        }
-    }
-
-    // "name count" of every signal that was emitted.
-    QStringList emitted() const
-    {
-        QStringList names;
-        for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
-            names << QStringLiteral("%1 %2").arg(m_names.value(it.key())).arg(it.value());
-        return names;
-    }
-
-    void clear() { m_counts.clear(); }
-
-public slots:
-    void hit() { ++m_counts[senderSignalIndex()]; }
-
-private:
-    QMap<int, QString> m_names;
-    QMap<int, int> m_counts;
-};
-
 // The application settings form: its fields bound to the settings, its search state, menus,
 // save and cancel, and the projection search.
 class TestAppSettings : public QObject
@@ -167,18 +58,7 @@ private:
     // Opens the form and returns it with the requested menus.
     GenericFieldList *open(MenuInfoItemList **bottom = nullptr, MenuInfoItemList **top = nullptr)
     {
-        QSignalSpy request(m_manager.get(), &AbstractManager::showFieldEdit);
-        QMetaObject::invokeMethod(m_manager.get(), "showAppSettings");
-        if (request.count() != 1)
-            return nullptr;
-        const QList<QVariant> arguments = request.takeFirst();
-        if (arguments.at(0).toString() != QLatin1String("Settings") || arguments.at(4).toBool())
-            return nullptr;
-        if (bottom)
-            *bottom = arguments.at(2).value<MenuInfoItemList *>();
-        if (top)
-            *top = arguments.at(3).value<MenuInfoItemList *>();
-        return arguments.at(1).value<GenericFieldList *>();
+        return openFieldEdit(m_manager.get(), "showAppSettings", QStringLiteral("Settings"), bottom, top);
     }
 
     static GenericField *fieldLabelled(GenericFieldList *form, const QString &label)
@@ -429,15 +309,8 @@ private slots:
         MenuInfoItemList *bottom = nullptr;
         MenuInfoItemList *top = nullptr;
         QPointer<GenericFieldList> form = open(&bottom, &top);
-        QVERIFY(form && bottom && top);
-        QCOMPARE(top->count(), 1);
-        QCOMPARE(top->at(0)->title(), QStringLiteral("Search"));
-        QCOMPARE(top->at(0)->menuItemType(), MenuInfoItem::MT_Icon);
-        QVERIFY(!top->at(0)->icon().isEmpty());
-        QCOMPARE(bottom->count(), 1);
-        QCOMPARE(bottom->at(0)->title(), QStringLiteral("Close"));
-        QCOMPARE(bottom->at(0)->icon(), QString());
-        QCOMPARE(bottom->at(0)->menuItemType(), MenuInfoItem::MT_Button);
+        QVERIFY(form);
+        QVERIFY(isSearchAndCloseMenus(top, bottom));
 
         QSignalSpy toggled(form.data(), &GenericFieldList::toggleSearchField);
         emit top->at(0)->triggered();

@@ -1,0 +1,114 @@
+#include <QApplication>
+#include <QColor>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/appconstants.h"
+#include "app/appmanager.h"
+#include "app/qmlregistration.h"
+#include "settings/globalsettings.h"
+#include "support/urlcatcher.h"
+#include "support/warningrecorder.h"
+
+namespace {
+
+// The first visible item below root whose property name holds value.
+QQuickItem *findItem(QQuickItem *root, const char *name, const QVariant &value)
+{
+    for (QQuickItem *item : root->childItems()) {
+        if (item->isVisible() && item->property(name) == value)
+            return item;
+        if (QQuickItem *found = findItem(item, name, value))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A first start of the real main window: the wizard, the changelog and the getting-started
+// question are opened in this order, and the wizard's theme and colours take effect at once.
+class TestFirstStartQml : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()), "run through CTest: a first start needs a fresh store");
+        Q_INIT_RESOURCE(qml);
+        registerQmlTypes();
+    }
+
+    void firstStart()
+    {
+        GlobalSettings *settings = GlobalSettings::instance();
+        QCOMPARE(settings->lastAppVersion(), 1);
+        settings->set_globalStyle(AppConstants::ST_Dark);
+        UrlCatcher urls;
+        WarningRecorder warnings;
+        QQmlApplicationEngine engine;
+        engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QColor dark = window->color();
+
+        QPointer<QObject> page;
+        QTRY_VERIFY((page = window->findChild<QObject *>(QStringLiteral("mainPage"))) != nullptr);
+        QList<QObject *> forms;
+        QTRY_COMPARE((forms = page->findChildren<QObject *>(QStringLiteral("fieldEditDialog"))).size(), 2);
+        QPointer<QObject> wizard = forms.at(0);
+        QPointer<QObject> changelog = forms.at(1);
+        QCOMPARE(wizard->property("title").toString(), QStringLiteral("Settings"));
+        QCOMPARE(changelog->property("title").toString(), QStringLiteral("Changelog"));
+        QTRY_VERIFY(wizard->property("opened").toBool() && changelog->property("opened").toBool());
+        QPointer<QObject> question = page->findChild<QObject *>(QStringLiteral("questionDialog"));
+        QVERIFY(question);
+        QCOMPARE(settings->lastAppVersion(), 237);
+
+        // The dialogs opened later lie above: answer the question, close the changelog.
+        QVERIFY(QMetaObject::invokeMethod(question, "reject"));
+        auto *changelogOk = changelog->findChild<QQuickItem *>(QStringLiteral("okButton"));
+        QVERIFY(changelogOk);
+        QVERIFY(QMetaObject::invokeMethod(changelogOk, "clicked"));
+        QTRY_VERIFY(changelog.isNull());
+        QVERIFY(urls.urls.isEmpty());
+
+        auto *content = wizard->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        QQuickItem *lightTheme = nullptr;
+        QTRY_VERIFY((lightTheme = findItem(content, "text", QStringLiteral("Light theme"))) != nullptr);
+        QCOMPARE(lightTheme->objectName(), QStringLiteral("checkBox"));
+        QTest::qWait(300);
+        const QPointF centre = lightTheme->mapToScene(QPointF(lightTheme->width() / 2, lightTheme->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTRY_COMPARE(settings->globalStyle(), AppConstants::ST_Light);
+        QTRY_VERIFY(window->color() != dark);
+        QCOMPARE(window->color(), QColor(QStringLiteral("#f2f2f2")));
+        QCOMPARE(settings->globalButtonColor(), QColor(Qt::black));
+
+        auto *wizardOk = wizard->findChild<QQuickItem *>(QStringLiteral("okButton"));
+        QVERIFY(wizardOk);
+        QVERIFY(QMetaObject::invokeMethod(wizardOk, "clicked"));
+        QTRY_VERIFY(wizard.isNull());
+        const QStringList qmlWarnings = warnings.warnings().filter(QStringLiteral("qrc:/qml"));
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));
+    QApplication app(argc, argv);
+    TestFirstStartQml test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_firststartqml.moc"
