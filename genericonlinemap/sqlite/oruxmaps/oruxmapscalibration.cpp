@@ -109,6 +109,12 @@ std::unique_ptr<OruxmapsCalibration> OruxmapsCalibration::parseCalibrationFile(c
             const QStringRef name = xml.name();
             const QXmlStreamAttributes attributes = xml.attributes();
             const bool inLayer = level == 2 && hasCurrentLayer;
+            // A layer's element is read inside a layer and only logged at the outer level.
+            auto layerElement = [level, inLayer](QLatin1String element) {
+                if (level == 1)
+                    qCDebug(lcRasterMaps).noquote() << QStringLiteral("Depth 1 %1").arg(element);
+                return inLayer;
+            };
             if (name == ORUX_TRACKER) {
                 ++level;
                 if (level == 2) {
@@ -132,9 +138,7 @@ std::unique_ptr<OruxmapsCalibration> OruxmapsCalibration::parseCalibrationFile(c
                 else if (inLayer)
                     layer.name = xml.readElementText();
             } else if (name == MAP_CHUNKS) {
-                if (level == 1) {
-                    qCDebug(lcRasterMaps).noquote() << "Depth 1 MapChunks";
-                } else if (inLayer) {
+                if (layerElement(MAP_CHUNKS)) {
                     OruxmapsMapChunks &chunks = layer.chunks;
                     chunks.xMax = intOf(attributes, ATTR_X_MAX);
                     chunks.yMax = intOf(attributes, ATTR_Y_MAX);
@@ -145,25 +149,19 @@ std::unique_ptr<OruxmapsCalibration> OruxmapsCalibration::parseCalibrationFile(c
                     chunks.fileName = textOf(attributes, ATTR_FILE_NAME);
                 }
             } else if (name == MAP_DIMENSIONS) {
-                if (level == 1) {
-                    qCDebug(lcRasterMaps).noquote() << "Depth 1 MapDimensions";
-                } else if (inLayer) {
+                if (layerElement(MAP_DIMENSIONS)) {
                     layer.width = intOf(attributes, ATTR_WIDTH);
                     layer.height = intOf(attributes, ATTR_HEIGHT);
                 }
             } else if (name == MAP_BOUNDS) {
-                if (level == 1) {
-                    qCDebug(lcRasterMaps).noquote() << "Depth 1 MapBounds";
-                } else if (inLayer) {
+                if (layerElement(MAP_BOUNDS)) {
                     layer.minLat = doubleOf(attributes, ATTR_MIN_LAT);
                     layer.maxLat = doubleOf(attributes, ATTR_MAX_LAT);
                     layer.minLon = doubleOf(attributes, ATTR_MIN_LON);
                     layer.maxLon = doubleOf(attributes, ATTR_MAX_LON);
                 }
             } else if (name == CALIBRATION_POINTS) {
-                if (level == 1)
-                    qCDebug(lcRasterMaps).noquote() << "Depth 1 CalibrationPoints";
-                else if (inLayer)
+                if (layerElement(CALIBRATION_POINTS))
                     readCalibrationPoints(xml, &layer.calibrationPoints);
             }
         } else if (xml.isEndElement() && xml.name() == ORUX_TRACKER) {

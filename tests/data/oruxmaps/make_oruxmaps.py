@@ -5,8 +5,9 @@ An Oruxmaps map is a folder with a calibration file (XML) and a SQLite database 
 beside it, named after the calibration file's complete base name with ".db". GDAL has no driver
 for it, so this script writes the XML and the database itself and lets GDAL make the pieces:
 each source image is georeferenced with gdal_translate -a_srs/-a_ullr, its layers at two levels
-are made with -outsize, the chunk images with -of PNG -srcwin, and the corner coordinates for
-"MapBounds" and the calibration points come from gdalinfo -json and gdaltransform.
+are made with -outsize, and the corner coordinates for "MapBounds" and the calibration points
+come from gdalinfo -json and gdaltransform. Each layer image is exported once by GDAL (-of PNM)
+and cut into its chunk PNGs here: one GDAL run per chunk would make the build slow.
 
 Usage:
   make_oruxmaps.py OUTDIR        writes every case into OUTDIR
@@ -37,6 +38,11 @@ import sys
 import tempfile
 import zlib
 
+# The source images are those of the RMap test maps: colour ramps and a checker.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "rmap"))
+from make_rmap import write_source_image  # noqa: E402
+
 UTM32 = "+proj=utm +zone=32 +datum=WGS84 +units=m +no_defs"
 # The Swiss grid as the reader defines it (LV95 coordinates on the Bessel ellipsoid).
 SWISS = ("+proj=somerc +lat_0=46.95240555555556 +lon_0=7.439583333333333 +k_0=1 +x_0=2600000 "
@@ -54,22 +60,6 @@ NAMESPACE = "http://oruxtracker.com/app/res/calibration"
 
 def run(*args):
     subprocess.run(list(args), check=True, stdout=subprocess.DEVNULL)
-
-
-def write_source_image(path, width, height):
-    """A binary PPM with colour ramps and a 16-pixel checker, so that misplaced chunks show."""
-    red = bytes((x * 255) // width for x in range(width))
-    checkers = [bytes(200 if (x // 16 + band) % 2 else 40 for x in range(width)) for band in (0, 1)]
-    rows = []
-    for y in range(height):
-        row = bytearray(3 * width)
-        row[0::3] = red
-        row[1::3] = bytes([(y * 255) // height]) * width
-        row[2::3] = checkers[(y // 16) % 2]
-        rows.append(bytes(row))
-    with open(path, "wb") as f:
-        f.write(b"P6\n%d %d\n255\n" % (width, height))
-        f.write(b"".join(rows))
 
 
 def read_ppm(path, width, height):

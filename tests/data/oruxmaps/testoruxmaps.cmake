@@ -18,7 +18,7 @@ set(_oruxmaps_stamp "${VORDANTHIS_TEST_ORUXMAPS_DIR}/generated.stamp")
 add_custom_command(OUTPUT "${_oruxmaps_stamp}"
   COMMAND "${Python3_EXECUTABLE}" "${_oruxmaps_script}" "${VORDANTHIS_TEST_ORUXMAPS_DIR}"
   COMMAND "${CMAKE_COMMAND}" -E touch "${_oruxmaps_stamp}"
-  DEPENDS "${_oruxmaps_script}"
+  DEPENDS "${_oruxmaps_script}" "${PROJECT_SOURCE_DIR}/tests/data/rmap/make_rmap.py"
   COMMENT "Generating the Oruxmaps test maps"
   VERBATIM)
 add_custom_target(vd_oruxmaps_test_maps ALL DEPENDS "${_oruxmaps_stamp}")

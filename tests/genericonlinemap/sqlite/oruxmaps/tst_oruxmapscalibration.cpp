@@ -154,6 +154,16 @@ private slots:
                       + QStringLiteral("<OruxTracker><MapCalibration layerLevel=\"14\"><MapName>A<b/></MapName>"
                                        "</MapCalibration></OruxTracker>"))
             << QStringLiteral("map 'Alb'\n") + FULL_12 << QStringList{depth1};
+        // Qt stops expanding entities after a few thousand characters.
+        QTest::newRow("an entity that expands beyond the limit ends reading")
+            << mapXml(layerXml(12, QStringLiteral("Alb 12"))
+                      + QStringLiteral("<OruxTracker><MapName>&d;</MapName></OruxTracker>"))
+                   .replace(QStringLiteral("?>\n"),
+                            QStringLiteral("?>\n<!DOCTYPE OruxTracker [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
+                                           "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                                           "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                                           "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"))
+            << QStringLiteral("map 'Alb'\n") + FULL_12 << QStringList{depth1};
         QTest::newRow("a mismatched end tag ends reading")
             << mapXml(layerXml(12, QStringLiteral("Alb 12")) + QStringLiteral("<OruxTracker></Oruxtracker>"))
             << QStringLiteral("map 'Alb'\n") + FULL_12 << QStringList{depth1};
