@@ -19,6 +19,7 @@
 #include "app/questionobject.h"
 #include "core/storage/databasemanager.h"
 #include "genericonlinemap/utils.h"
+#include "maps/abstractactionparser.h"
 #include "maps/mapmanager.h"
 #include "maps/stylemanager.h"
 #include "online/backgroundfiledownloader.h"
@@ -102,14 +103,17 @@ AppManager::AppManager(QObject *parent)
     connect(m_trackManager->sensorManager(), &SensorManager::showErrorMessage, this, [this](const QString &message) {
         emit showMessageDialog(Translator::instance()->strError(), message);
     });
+    connect(m_mapManager, &MapManager::actionParserCreated, this, &AppManager::onActionParserCreated);
 
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(this);
     connect(GlobalEventHandler::instance(), &GlobalEventHandler::eventQueued, this, &AppManager::processQueuedEvents);
     connect(this, &AppManager::appStateChanged, this, &AppManager::onAppStateChanged);
 
-    if (m_globalSettings)
+    if (m_globalSettings) {
+        connect(m_globalSettings, &GlobalSettings::keepScreenOnChanged, this, &AppManager::onKeepScreenOnChanged);
         emit m_globalSettings->keepScreenOnChanged(m_globalSettings->keepScreenOn());
+    }
 
     BackgroundFileDownloader *downloader = BackgroundFileDownloader::instance(this);
     connect(downloader, &BackgroundFileDownloader::showMessageDialog, this, &AbstractManager::showMessageDialog);
@@ -317,8 +321,18 @@ void AppManager::onAppStateChanged(AppManager::AppState appState)
         return;
     processQueuedEvents();
     postHeldEvents();
-    showStorageErrors();
+    // A storage problem is told before anything else; the first-start steps wait for its
+    // answer.
+    if (QuestionObject *notice = takeStorageNotice()) {
+        connect(notice, &QuestionObject::finished, this, [this]() { runFirstStartSteps(); });
+        emit showQuestionDialog(notice);
+        return;
+    }
+    runFirstStartSteps();
+}
 
+void AppManager::runFirstStartSteps()
+{
     if (!m_globalSettings)
         return;
     const int lastVersion = m_globalSettings->lastAppVersion();
@@ -338,21 +352,74 @@ void AppManager::onAppStateChanged(AppManager::AppState appState)
     m_globalSettings->saveSettings();
 }
 
-// A database that could not be opened, or a restore file that was not swapped in, is told
-// once, as soon as QML can show it.
-void AppManager::showStorageErrors()
+// A database that could not be opened, a restore file that was not swapped in, or one that
+// replaced the database, told once, in the program's words: the file, its folder and what to
+// do. The storage layer has logged the technical detail.
+QuestionObject *AppManager::takeStorageNotice()
 {
-    if (m_storageErrorsShown)
-        return;
-    m_storageErrorsShown = true;
+    if (m_storageNoticeTaken)
+        return nullptr;
+    m_storageNoticeTaken = true;
     DatabaseManager *database = DatabaseManager::instance();
     if (!database)
+        return nullptr;
+    const QString text =
+        storageNoticeText(database->databasePath(), database->openError().isEmpty(), database->isReadOnly(),
+                          database->restoreReason(), database->replacedDatabasePath());
+    if (text.isEmpty())
+        return nullptr;
+    const bool problem = database->restoreReason() != DatabaseRestore::RR_None || !database->openError().isEmpty();
+    Translator *texts = Translator::instance();
+    auto *notice = new QuestionObject(problem ? texts->strError() : texts->strInfo(), text, this);
+    notice->update_questionType(QuestionObject::QT_Ok);
+    return notice;
+}
+
+QString AppManager::storageNoticeText(const QString &databasePath, bool usable, bool readOnly,
+                                     DatabaseRestore::Reason restoreReason, const QString &replacedDatabasePath)
+{
+    const Translator &texts = *Translator::instance();
+    QStringList paragraphs;
+    const QFileInfo file(databasePath);
+    const QString folder = QDir::toNativeSeparators(file.path());
+    const QFileInfo restoreFile(DatabaseManager::importDatabasePath(file.path()));
+    switch (restoreReason) {
+    case DatabaseRestore::RR_None:
+        if (!replacedDatabasePath.isEmpty()) {
+            const QFileInfo replaced(replacedDatabasePath);
+            paragraphs << texts.strDatabaseRestored().arg(replaced.fileName(), QDir::toNativeSeparators(replaced.path()));
+        }
+        break;
+    case DatabaseRestore::RR_RenameFailed:
+        paragraphs << texts.strDatabaseRestoreFailed().arg(restoreFile.fileName(),
+                                                            QDir::toNativeSeparators(restoreFile.path()));
+        break;
+    default:
+        paragraphs << texts.strDatabaseRestoreRefused().arg(restoreFile.fileName(),
+                                                             QDir::toNativeSeparators(restoreFile.path()));
+        break;
+    }
+    if (!usable)
+        paragraphs << (readOnly ? texts.strDatabaseReadOnly() : texts.strDatabaseCannotOpen()).arg(file.fileName(), folder);
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+void AppManager::onActionParserCreated(AbstractActionParser *parser)
+{
+    if (!parser)
         return;
-    const QString title = Translator::instance()->strError();
-    if (!database->restoreError().isEmpty())
-        emit showMessageDialog(title, database->restoreError());
-    if (!database->openError().isEmpty())
-        emit showMessageDialog(title, database->openError());
+    connect(parser, &AbstractActionParser::processingFinished, parser, [parser]() {
+        parser->removeParserFile();
+        parser->deleteLater();
+    }, Qt::QueuedConnection);
+    parser->execute(this);
+}
+
+// The desktop keeps its own screen saver and power settings: there is no inhibit here that
+// works under every desktop, so the wish is only logged.
+void AppManager::onKeepScreenOnChanged(bool keepScreenOn)
+{
+    qCDebug(lcApp) << "keep screen on:" << keepScreenOn << "(left to the desktop's power settings)";
 }
 
 void AppManager::onMoveMapCenter(const QGeoCoordinate &coord)

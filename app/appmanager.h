@@ -12,8 +12,10 @@
 
 #include "app/abstractmanager.h"
 #include "app/desktopfiledialogs.h"
+#include "core/storage/databaserestore.h"
 #include "settings/filedownloadinfo.h"
 
+class AbstractActionParser;
 class CategoryManager;
 class ComboBoxField;
 class ExternalRequestEvent;
@@ -22,6 +24,7 @@ class MapManager;
 class MenuInfoItemList;
 class OverlayManager;
 class PoiSearchManager;
+class QuestionObject;
 class QEvent;
 class Track;
 class TrackManager;
@@ -109,6 +112,13 @@ public:
     /// Replacing them is for tests.
     static DesktopFileDialogs &desktopFileDialogs();
 
+    /// What the user is told about the main database at start-up: why it (opened read-only,
+    /// or not at all) or the waiting restore file could not be used and what to do, or where
+    /// the database replaced by a restore was kept; empty when there is nothing to tell.
+    /// Names files and folders only, never the storage layer's technical detail.
+    static QString storageNoticeText(const QString &databasePath, bool usable, bool readOnly,
+                                     DatabaseRestore::Reason restoreReason, const QString &replacedDatabasePath);
+
 public slots:
     /// Builds the application settings form anew (its fields edit the settings live; Close
     /// saves them, with the form's search state) and asks QML to show it with showFieldEdit.
@@ -167,12 +177,17 @@ private:
     ComboBoxField *createDistanceMetricField();
 
     void onAppStateChanged(AppManager::AppState appState);
+    void runFirstStartSteps();
+    void onActionParserCreated(AbstractActionParser *parser);
+    void onKeepScreenOnChanged(bool keepScreenOn);
     void onMoveMapCenter(const QGeoCoordinate &coord);
     void onDownloadFinished(const FileDownloadInfo &downloadInfo, const QString &targetFile, bool canceled);
     bool handleApplicationEvent(QEvent *event);
     void holdEvent(QEvent *event);
     void postHeldEvents();
-    void showStorageErrors();
+    /// The storage notice as a one-button question (its answer lets the first-start steps
+    /// go on), once per manager; null when there is nothing to tell.
+    QuestionObject *takeStorageNotice();
     static void copyElevationTile(const QString &filePath);
 
     AppState m_appState = AS_Idle;
@@ -186,5 +201,5 @@ private:
     QVariantMap m_searchStates;
 
     std::vector<std::unique_ptr<QEvent>> m_heldEvents;
-    bool m_storageErrorsShown = false;
+    bool m_storageNoticeTaken = false;
 };

@@ -4,6 +4,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlFileSelector>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QSocketNotifier>
 #include <QThreadPool>
@@ -18,6 +19,7 @@
 #include "app/globaleventhandler.h"
 #include "app/qmlregistration.h"
 #include "app/startuprules.h"
+#include "app/windowplacement.h"
 #include "core/storage/databasemanager.h"
 #include "genericonlinemap/qgeoserviceproviderfactorygenericonlinemap.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
@@ -57,6 +59,24 @@ void installTerminationHandler(QCoreApplication &app)
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+}
+
+// The main window opens where the user left it, brought back inside the screens when a
+// monitor is gone or the scaling has grown; a first window is centred on the primary screen.
+// The QML window takes its geometry from these settings when it is created.
+void placeMainWindow(GlobalSettings *settings)
+{
+    QList<QRect> areas;
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        areas.append(primary->availableGeometry());
+    const auto screens = QGuiApplication::screens();
+    for (QScreen *screen : screens) {
+        if (screen != QGuiApplication::primaryScreen())
+            areas.append(screen->availableGeometry());
+    }
+    const QRect placed = WindowPlacement::place(settings->desktopMainWindowPos(), settings->desktopMainWindowSize(), areas);
+    settings->set_desktopMainWindowPos(placed.topLeft());
+    settings->set_desktopMainWindowSize(placed.size());
 }
 
 void reportFirstFrame(QQmlApplicationEngine &engine)
@@ -105,6 +125,7 @@ int main(int argc, char *argv[])
     QGeoTiledMappingManagerEngineGenericOnlineMap::setGlobalSettings(settings);
     // A database that cannot be opened is logged and kept in the manager's openError()
     // for the application manager to show; start-up goes on without storage.
+    placeMainWindow(settings);
     DatabaseManager::init(settings->mainDatabasePath(), QStringLiteral("maindb.sqlite"));
     // Tests and screenshots start the program against a tile server on this machine: the
     // OpenStreetMap map of a first start then takes its tiles from there. Only a loopback

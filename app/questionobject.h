@@ -21,7 +21,8 @@ class QuestionObject : public QObject
 public:
     enum QuestionType {
         QT_OkCancel = 0,
-        QT_YesNo = 1
+        QT_YesNo = 1,
+        QT_Ok = 2 ///< a message with one button, whose closing the requester wants to know
     };
     Q_ENUM(QuestionType)
 

@@ -5,7 +5,9 @@ import "globals"
 
 // Lets the user choose rows of a ListSelectionObject and answers exactly once: in single
 // mode the chosen row (null on Cancel), in multiple mode the rows' ticks with OK (Cancel
-// answers finished(true)). Destroys itself when closed.
+// answers finished(true)). The arrow keys move through the rows; Return chooses the current
+// row in single mode and answers OK in multiple mode, where Space ticks the current row.
+// Destroys itself when closed.
 CustomDialog {
     id: selectionDialog
 
@@ -21,6 +23,13 @@ CustomDialog {
         if (selectionObject)
             selectionObject.finishedSingle(item)
         close()
+    }
+
+    function returnPressed() {
+        if (multiSelection)
+            accept()
+        else if (rowList.currentItem)
+            rowList.currentItem.clicked()
     }
 
     function answerMulti(canceled) {
@@ -40,12 +49,17 @@ CustomDialog {
         width: selectionDialog.availableWidth
         implicitHeight: Math.min(contentHeight, 400)
         clip: true
+        focus: true
+        keyNavigationEnabled: true
+        highlightFollowsCurrentItem: true
         model: selectionDialog.selectionObject ? selectionDialog.selectionObject.sortedRows : null
 
         delegate: ItemDelegate {
             width: rowList.width
             text: qtObject ? qtObject.label : ""
-            highlighted: selectionDialog.multiSelection && qtObject ? qtObject.checked : false
+            highlighted: selectionDialog.multiSelection && qtObject ? qtObject.checked : ListView.isCurrentItem
+            // The current row holds the focus, so Space ticks it.
+            focus: ListView.isCurrentItem
             onClicked: {
                 if (!qtObject)
                     return
@@ -57,6 +71,11 @@ CustomDialog {
         }
     }
 
+    onOpened: {
+        if (rowList.count > 0 && rowList.currentIndex < 0)
+            rowList.currentIndex = 0
+        rowList.forceActiveFocus()
+    }
     onAccepted: answerMulti(false)
     onRejected: {
         if (multiSelection)

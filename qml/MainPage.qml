@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import vordanthis.ui 1.0
 import "globals"
 import "forms"
@@ -200,8 +201,18 @@ Page {
         return dialog
     }
 
-    // Pages open on the stack view that holds this page and leave it when they ask to close.
+    Component {
+        id: desktopWindowComponent
+        DesktopWindow {
+            objectName: "desktopWindow"
+        }
+    }
+
+    // Pages open on the stack view that holds this page and leave it when they ask to close;
+    // in multi-window mode each opens in its own desktop window instead.
     function openPage(component, properties) {
+        if (multiWindow)
+            return openPageInWindow(component, properties, AppConstants.WM_Center)
         var view = mainPageRoot.StackView.view
         if (!view)
             return null
@@ -212,6 +223,18 @@ Page {
                     view.pop()
             })
         }
+        return page
+    }
+
+    function openPageInWindow(component, properties, windowMode) {
+        var opener = mainPageRoot.Window.window
+        var window = desktopWindowComponent.createObject(mainPageRoot, {"windowMode": windowMode})
+        if (!window)
+            return null
+        var page = window.showPage(component, properties,
+                                   opener ? Qt.rect(opener.x, opener.y, opener.width, opener.height) : null)
+        if (!page)
+            window.destroy()
         return page
     }
 

@@ -4,7 +4,8 @@ import vordanthis.ui 1.0
 import "globals"
 
 // Shows the progress of a job (ProgressObject). Cancel asks the job to stop; the dialog
-// closes when the job's owner ends the request, which deletes the object.
+// closes when the job's owner ends the request, which deletes the object. Escape cancels a
+// job that can be cancelled; Return does nothing, since Cancel is the only button.
 CustomDialog {
     id: progressDialog
 
@@ -12,6 +13,15 @@ CustomDialog {
 
     title: progressObject ? progressObject.title : ""
     closePolicy: Popup.NoAutoClose
+    escapeEnabled: progressObject ? progressObject.cancelable : false
+
+    function returnPressed() {
+    }
+
+    function escapePressed() {
+        if (progressObject && progressObject.cancelable)
+            progressObject.cancel()
+    }
 
     Column {
         width: progressDialog.availableWidth
@@ -34,10 +44,7 @@ CustomDialog {
             anchors.right: parent.right
             visible: progressDialog.progressObject ? progressDialog.progressObject.cancelable : false
             text: Translator.strCancel
-            onClicked: {
-                if (progressDialog.progressObject)
-                    progressDialog.progressObject.cancel()
-            }
+            onClicked: progressDialog.escapePressed()
         }
     }
 

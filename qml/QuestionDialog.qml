@@ -21,8 +21,10 @@ CustomDialog {
 
     title: questionObject ? questionObject.title : ""
     closePolicy: Popup.NoAutoClose
-    standardButtons: questionObject && questionObject.questionType === QuestionObject.QT_YesNo
-                     ? (Dialog.Yes | Dialog.No) : (Dialog.Ok | Dialog.Cancel)
+    standardButtons: !questionObject ? Dialog.Ok
+                     : questionObject.questionType === QuestionObject.QT_YesNo ? (Dialog.Yes | Dialog.No)
+                     : questionObject.questionType === QuestionObject.QT_Ok ? Dialog.Ok
+                     : (Dialog.Ok | Dialog.Cancel)
 
     Label {
         width: questionDialog.availableWidth

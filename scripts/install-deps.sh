@@ -16,6 +16,8 @@ PACKAGES=(
   qml-module-qtquick-shapes qml-module-qtqml-models2 qml-module-qtpositioning
   qml-module-qtcharts qml-module-qtmultimedia qml-module-qtgraphicaleffects
   qml-module-qt-labs-platform qml-module-qttest
+  # Qt's own texts (standard buttons) in the user's language.
+  qttranslations5-l10n
   # The map writer that makes test maps from our own .osm files (scripts/make-map.sh).
   osmosis libmapsforge-java default-jre-headless
   # The Wi-Fi uploader's style sheet, and the headless browser that tests its pages.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -31,6 +32,8 @@ const char *const TRANSLATION_FILE = "vordanthis";
 const char *const TRANSLATION_PREFIX = "_";
 const char *const TRANSLATION_FOLDER = ":/translations";
 const char *const TRANSLATION_SUFFIX = ".qm";
+// Qt's catalogues (Debian's qttranslations5-l10n) in Qt's own translations folder.
+const char *const QT_TRANSLATION_FILE = "qtbase";
 const char *const EXPORT_VERSION_KEY = "version";
 const char *const EXPORT_SETTINGS_KEY = "settings";
 // Downloads on the desktop never outlive the program (BackgroundFileDownloader::isSupported),
@@ -556,6 +559,15 @@ void GlobalSettings::selectLanguage(const QString &shortCode)
     // Installed once: the translator stays installed and later loads change it in place.
     if (loaded && !m_translatorInstalled && QCoreApplication::instance())
         m_translatorInstalled = QCoreApplication::installTranslator(&m_translator);
+    // A language without Qt's catalogue (English among them) leaves the Qt translator empty:
+    // Qt's texts then stay in English.
+    const bool qtLoaded =
+        m_qtTranslator.load(locale, QLatin1String(QT_TRANSLATION_FILE), QLatin1String(TRANSLATION_PREFIX),
+                            QLibraryInfo::location(QLibraryInfo::TranslationsPath), QLatin1String(TRANSLATION_SUFFIX));
+    if (qtLoaded && !m_qtTranslatorInstalled && QCoreApplication::instance())
+        m_qtTranslatorInstalled = QCoreApplication::installTranslator(&m_qtTranslator);
+    if (!qtLoaded)
+        qCDebug(lcSettings).noquote() << "Qt texts: no catalogue for" << locale.name();
     Translator::instance()->retranslate();
 
     if (!shortCode.isEmpty()) {

@@ -257,6 +257,9 @@ private:
 
     QTranslator m_translator;
     bool m_translatorInstalled = false;
+    // Qt's own texts (standard buttons and the like) in the same language.
+    QTranslator m_qtTranslator;
+    bool m_qtTranslatorInstalled = false;
     int m_windowIdCounter = 0;
 
     static QPointer<GlobalSettings> s_instance;

@@ -2205,6 +2205,26 @@ Variablen zum Senden:
         <translation>Möchtest du die Webseite 'Erste Schritte' mit ausführlichen Anleitungen zum Laden von Karten und Stilen öffnen?</translation>
     </message>
     <message>
+        <source>The database '%1' in the folder '%2' cannot be opened, so maps, tracks and waypoints can neither be shown nor saved. Make sure that the folder exists, that you may write to it and that there is sufficient free space, then start the app again.</source>
+        <translation>Die Datenbank '%1' im Ordner '%2' kann nicht geöffnet werden, daher können Karten, Tracks und Wegpunkte weder angezeigt noch gespeichert werden. Stelle sicher, dass der Ordner existiert, dass du darin schreiben darfst und dass genügend freier Speicherplatz vorhanden ist, und starte die App dann neu.</translation>
+    </message>
+    <message>
+        <source>The database '%1' in the folder '%2' can be read but not changed, so nothing you change will be saved. Make sure that you may write to the file and its folder, then start the app again.</source>
+        <translation>Die Datenbank '%1' im Ordner '%2' kann gelesen, aber nicht geändert werden, daher wird nichts gespeichert, was du änderst. Stelle sicher, dass du in die Datei und ihren Ordner schreiben darfst, und starte die App dann neu.</translation>
+    </message>
+    <message>
+        <source>The backup '%1' in the folder '%2' was not restored: it is not a database of this version of the app, or it is damaged. Your database was left unchanged. Delete the backup or replace it with a sound one; it is tried again at every start.</source>
+        <translation>Die Sicherung '%1' im Ordner '%2' wurde nicht wiederhergestellt: Sie ist keine Datenbank dieser App-Version oder sie ist beschädigt. Deine Datenbank blieb unverändert. Lösche die Sicherung oder ersetze sie durch eine intakte; sie wird bei jedem Start erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The backup '%1' in the folder '%2' could not be put in place of your database, which was left unchanged. Make sure that you may write to the folder, then start the app again.</source>
+        <translation>Die Sicherung '%1' im Ordner '%2' konnte nicht an die Stelle deiner Datenbank gesetzt werden; diese blieb unverändert. Stelle sicher, dass du in den Ordner schreiben darfst, und starte die App dann neu.</translation>
+    </message>
+    <message>
+        <source>Your database was restored from the backup. The previous database was kept as '%1' in the folder '%2'.</source>
+        <translation>Deine Datenbank wurde aus der Sicherung wiederhergestellt. Die bisherige Datenbank wurde als '%1' im Ordner '%2' aufbewahrt.</translation>
+    </message>
+    <message>
         <source>Raster maps subtile count</source>
         <translation>Anzahl Teilkacheln bei Rasterkarten</translation>
     </message>

@@ -2205,6 +2205,26 @@ Variables de envío:
         <translation>¿Quieres abrir el sitio web «Primeros pasos» con instrucciones detalladas para cargar mapas y estilos?</translation>
     </message>
     <message>
+        <source>The database '%1' in the folder '%2' cannot be opened, so maps, tracks and waypoints can neither be shown nor saved. Make sure that the folder exists, that you may write to it and that there is sufficient free space, then start the app again.</source>
+        <translation>La base de datos '%1' de la carpeta '%2' no se puede abrir, por lo que los mapas, las rutas y los puntos de ruta no se pueden mostrar ni guardar. Asegúrese de que la carpeta existe, de que puede escribir en ella y de que hay suficiente espacio libre, y vuelva a iniciar la aplicación.</translation>
+    </message>
+    <message>
+        <source>The database '%1' in the folder '%2' can be read but not changed, so nothing you change will be saved. Make sure that you may write to the file and its folder, then start the app again.</source>
+        <translation>La base de datos '%1' de la carpeta '%2' se puede leer pero no modificar, por lo que no se guardará nada de lo que cambie. Asegúrese de que puede escribir en el archivo y en su carpeta, y vuelva a iniciar la aplicación.</translation>
+    </message>
+    <message>
+        <source>The backup '%1' in the folder '%2' was not restored: it is not a database of this version of the app, or it is damaged. Your database was left unchanged. Delete the backup or replace it with a sound one; it is tried again at every start.</source>
+        <translation>La copia de seguridad '%1' de la carpeta '%2' no se restauró: no es una base de datos de esta versión de la aplicación o está dañada. Su base de datos no se modificó. Elimine la copia o sustitúyala por una en buen estado; se vuelve a intentar en cada inicio.</translation>
+    </message>
+    <message>
+        <source>The backup '%1' in the folder '%2' could not be put in place of your database, which was left unchanged. Make sure that you may write to the folder, then start the app again.</source>
+        <translation>La copia de seguridad '%1' de la carpeta '%2' no pudo sustituir a su base de datos, que no se modificó. Asegúrese de que puede escribir en la carpeta y vuelva a iniciar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Your database was restored from the backup. The previous database was kept as '%1' in the folder '%2'.</source>
+        <translation>Su base de datos se restauró a partir de la copia de seguridad. La base de datos anterior se guardó como '%1' en la carpeta '%2'.</translation>
+    </message>
+    <message>
         <source>Raster maps subtile count</source>
         <translation>Número de subteselas (mapas ráster)</translation>
     </message>

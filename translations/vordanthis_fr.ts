@@ -2205,6 +2205,26 @@ Variables d'envoi :
         <translation>Voulez-vous ouvrir le site « Premiers pas » avec des instructions détaillées pour charger des cartes et des styles ?</translation>
     </message>
     <message>
+        <source>The database '%1' in the folder '%2' cannot be opened, so maps, tracks and waypoints can neither be shown nor saved. Make sure that the folder exists, that you may write to it and that there is sufficient free space, then start the app again.</source>
+        <translation>La base de données '%1' du dossier '%2' ne peut pas être ouverte : les cartes, les traces et les points de passage ne peuvent être ni affichés ni enregistrés. Vérifiez que le dossier existe, que vous pouvez y écrire et qu'il reste suffisamment d'espace libre, puis redémarrez l'application.</translation>
+    </message>
+    <message>
+        <source>The database '%1' in the folder '%2' can be read but not changed, so nothing you change will be saved. Make sure that you may write to the file and its folder, then start the app again.</source>
+        <translation>La base de données '%1' du dossier '%2' peut être lue mais pas modifiée : aucune de vos modifications ne sera enregistrée. Vérifiez que vous pouvez écrire dans le fichier et dans son dossier, puis redémarrez l'application.</translation>
+    </message>
+    <message>
+        <source>The backup '%1' in the folder '%2' was not restored: it is not a database of this version of the app, or it is damaged. Your database was left unchanged. Delete the backup or replace it with a sound one; it is tried again at every start.</source>
+        <translation>La sauvegarde '%1' du dossier '%2' n'a pas été restaurée : ce n'est pas une base de données de cette version de l'application, ou elle est endommagée. Votre base de données n'a pas été modifiée. Supprimez la sauvegarde ou remplacez-la par une sauvegarde intacte ; elle est réessayée à chaque démarrage.</translation>
+    </message>
+    <message>
+        <source>The backup '%1' in the folder '%2' could not be put in place of your database, which was left unchanged. Make sure that you may write to the folder, then start the app again.</source>
+        <translation>La sauvegarde '%1' du dossier '%2' n'a pas pu remplacer votre base de données, qui n'a pas été modifiée. Vérifiez que vous pouvez écrire dans le dossier, puis redémarrez l'application.</translation>
+    </message>
+    <message>
+        <source>Your database was restored from the backup. The previous database was kept as '%1' in the folder '%2'.</source>
+        <translation>Votre base de données a été restaurée à partir de la sauvegarde. L'ancienne base de données a été conservée sous le nom '%1' dans le dossier '%2'.</translation>
+    </message>
+    <message>
         <source>Raster maps subtile count</source>
         <translation>Nombre de sous-tuiles (cartes raster)</translation>
     </message>

@@ -2205,6 +2205,26 @@ Variabili di invio:
         <translation>Vuoi aprire il sito web «Primi passi» con le istruzioni dettagliate per caricare mappe e stili?</translation>
     </message>
     <message>
+        <source>The database '%1' in the folder '%2' cannot be opened, so maps, tracks and waypoints can neither be shown nor saved. Make sure that the folder exists, that you may write to it and that there is sufficient free space, then start the app again.</source>
+        <translation>Il database '%1' nella cartella '%2' non può essere aperto, quindi mappe, tracce e waypoint non possono essere né mostrati né salvati. Assicurati che la cartella esista, di poterci scrivere e che ci sia spazio libero sufficiente, poi riavvia l'app.</translation>
+    </message>
+    <message>
+        <source>The database '%1' in the folder '%2' can be read but not changed, so nothing you change will be saved. Make sure that you may write to the file and its folder, then start the app again.</source>
+        <translation>Il database '%1' nella cartella '%2' può essere letto ma non modificato, quindi nessuna modifica verrà salvata. Assicurati di poter scrivere nel file e nella sua cartella, poi riavvia l'app.</translation>
+    </message>
+    <message>
+        <source>The backup '%1' in the folder '%2' was not restored: it is not a database of this version of the app, or it is damaged. Your database was left unchanged. Delete the backup or replace it with a sound one; it is tried again at every start.</source>
+        <translation>Il backup '%1' nella cartella '%2' non è stato ripristinato: non è un database di questa versione dell'app oppure è danneggiato. Il tuo database non è stato modificato. Elimina il backup o sostituiscilo con uno integro; viene riprovato a ogni avvio.</translation>
+    </message>
+    <message>
+        <source>The backup '%1' in the folder '%2' could not be put in place of your database, which was left unchanged. Make sure that you may write to the folder, then start the app again.</source>
+        <translation>Il backup '%1' nella cartella '%2' non ha potuto sostituire il tuo database, che non è stato modificato. Assicurati di poter scrivere nella cartella, poi riavvia l'app.</translation>
+    </message>
+    <message>
+        <source>Your database was restored from the backup. The previous database was kept as '%1' in the folder '%2'.</source>
+        <translation>Il tuo database è stato ripristinato dal backup. Il database precedente è stato conservato come '%1' nella cartella '%2'.</translation>
+    </message>
+    <message>
         <source>Raster maps subtile count</source>
         <translation>Numero di sottotasselli (mappe raster)</translation>
     </message>

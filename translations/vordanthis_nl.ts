@@ -2205,6 +2205,26 @@ Variabelen voor versturen:
         <translation>Wil je de website 'Aan de slag' openen met uitgebreide instructies voor het laden van kaarten en stijlen?</translation>
     </message>
     <message>
+        <source>The database '%1' in the folder '%2' cannot be opened, so maps, tracks and waypoints can neither be shown nor saved. Make sure that the folder exists, that you may write to it and that there is sufficient free space, then start the app again.</source>
+        <translation>De database '%1' in de map '%2' kan niet worden geopend, dus kaarten, tracks en waypoints kunnen niet worden getoond of opgeslagen. Controleer of de map bestaat, of u erin mag schrijven en of er voldoende vrije ruimte is, en start de app daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The database '%1' in the folder '%2' can be read but not changed, so nothing you change will be saved. Make sure that you may write to the file and its folder, then start the app again.</source>
+        <translation>De database '%1' in de map '%2' kan worden gelezen maar niet gewijzigd, dus niets wat u wijzigt wordt opgeslagen. Controleer of u naar het bestand en de map mag schrijven, en start de app daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The backup '%1' in the folder '%2' was not restored: it is not a database of this version of the app, or it is damaged. Your database was left unchanged. Delete the backup or replace it with a sound one; it is tried again at every start.</source>
+        <translation>De back-up '%1' in de map '%2' is niet teruggezet: het is geen database van deze versie van de app, of hij is beschadigd. Uw database is ongewijzigd gebleven. Verwijder de back-up of vervang hem door een goede; hij wordt bij elke start opnieuw geprobeerd.</translation>
+    </message>
+    <message>
+        <source>The backup '%1' in the folder '%2' could not be put in place of your database, which was left unchanged. Make sure that you may write to the folder, then start the app again.</source>
+        <translation>De back-up '%1' in de map '%2' kon uw database niet vervangen; die is ongewijzigd gebleven. Controleer of u naar de map mag schrijven, en start de app daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>Your database was restored from the backup. The previous database was kept as '%1' in the folder '%2'.</source>
+        <translation>Uw database is teruggezet uit de back-up. De vorige database is bewaard als '%1' in de map '%2'.</translation>
+    </message>
+    <message>
         <source>Raster maps subtile count</source>
         <translation>Aantal subtegels rasterkaarten</translation>
     </message>

@@ -2205,6 +2205,26 @@ Sending variables:
         <translation>要開啟「入門」網站，查看載入地圖和樣式的詳細說明嗎？</translation>
     </message>
     <message>
+        <source>The database '%1' in the folder '%2' cannot be opened, so maps, tracks and waypoints can neither be shown nor saved. Make sure that the folder exists, that you may write to it and that there is sufficient free space, then start the app again.</source>
+        <translation>無法開啟資料夾「%2」中的資料庫「%1」，因此無法顯示或儲存地圖、軌跡和航點。請確認該資料夾存在、您有寫入權限且可用空間足夠，然後重新啟動應用程式。</translation>
+    </message>
+    <message>
+        <source>The database '%1' in the folder '%2' can be read but not changed, so nothing you change will be saved. Make sure that you may write to the file and its folder, then start the app again.</source>
+        <translation>資料夾「%2」中的資料庫「%1」只能讀取、無法變更，因此您所做的任何變更都不會被儲存。請確認您有該檔案及其資料夾的寫入權限，然後重新啟動應用程式。</translation>
+    </message>
+    <message>
+        <source>The backup '%1' in the folder '%2' was not restored: it is not a database of this version of the app, or it is damaged. Your database was left unchanged. Delete the backup or replace it with a sound one; it is tried again at every start.</source>
+        <translation>資料夾「%2」中的備份「%1」未被還原：它不是此版本應用程式的資料庫，或已損壞。您的資料庫保持不變。請刪除該備份或以完好的備份取代；每次啟動時都會再次嘗試。</translation>
+    </message>
+    <message>
+        <source>The backup '%1' in the folder '%2' could not be put in place of your database, which was left unchanged. Make sure that you may write to the folder, then start the app again.</source>
+        <translation>資料夾「%2」中的備份「%1」無法取代您的資料庫，您的資料庫保持不變。請確認您有該資料夾的寫入權限，然後重新啟動應用程式。</translation>
+    </message>
+    <message>
+        <source>Your database was restored from the backup. The previous database was kept as '%1' in the folder '%2'.</source>
+        <translation>您的資料庫已從備份還原。先前的資料庫已保存為資料夾「%2」中的「%1」。</translation>
+    </message>
+    <message>
         <source>Raster maps subtile count</source>
         <translation>點陣地圖子圖磚數量</translation>
     </message>

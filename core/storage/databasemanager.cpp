@@ -173,6 +173,7 @@ void DatabaseManager::openDatabase(const QString &path)
     qCDebug(lcStorage).noquote().nospace() << "Database path: " << path;
     m_databasePath = path;
     m_openError.clear();
+    m_readOnly = false;
 
     // A file that cannot be opened or is no database is reported and left exactly as it is.
     try {
@@ -192,6 +193,7 @@ void DatabaseManager::openDatabase(const QString &path)
         return;
     }
     if (m_database->IsReadOnly()) {
+        m_readOnly = true;
         m_openError = QStringLiteral("The database %1 is read-only; changes cannot be saved.").arg(path);
         qCCritical(lcStorage).noquote() << m_openError;
     }

@@ -65,6 +65,8 @@ public:
 
     QString databasePath() const { return m_databasePath; }
     bool isOpen() const;
+    /// Whether the file was opened read-only (changes cannot be saved).
+    bool isReadOnly() const { return m_readOnly; }
     /// Why the database cannot be used (or is read-only); empty when all is well.
     QString openError() const;
     /// Why a waiting restore file was not swapped in at start-up; empty when all is well.
@@ -161,6 +163,7 @@ private:
     QPointer<DatabaseStorageItemHandler> m_storageItemHandler;
     QString m_databasePath;
     QString m_openError;
+    bool m_readOnly = false;
     QString m_restoreError;
     DatabaseRestore::Reason m_restoreReason = DatabaseRestore::RR_None;
     QString m_replacedDatabasePath;

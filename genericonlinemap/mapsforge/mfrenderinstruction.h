@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QLatin1String>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringView>
+
+#include <functional>
 
 #include "genericonlinemap/mapsforge/mflatin1literal.h"
 #include "genericonlinemap/mapsforge/mfscale.h"
@@ -11,10 +14,12 @@
 class MFBitmap;
 class MFDisplayModel;
 class MFGraphicFactory;
+class MFPaint;
 class MFPointOfInterest;
 class MFPolylineContainer;
 class MFRenderCallback;
 class MFRenderContext;
+class QXmlStreamReader;
 
 /// Base of the render instructions of a theme ("area", "caption", "circle", "line",
 /// "lineSymbol", "pathText", "symbol"): one object per element, made by the theme parser,
@@ -98,6 +103,26 @@ protected:
     /// MFXmlUtils::createBitmap at the instruction's width and height (truncated to whole
     /// pixels) and percent, null when it cannot be loaded.
     QSharedPointer<MFBitmap> createBitmap(const QString &relativePathPrefix, const QString &src);
+
+    /// Hands every attribute of the start element the reader stands on to read, in document
+    /// order; an attribute that read does not know (it answers false) gets the unknown-attribute
+    /// warning with its index, counted from 0, and the element name.
+    static void readAttributes(const QString &elementName, QXmlStreamReader *reader,
+                               const std::function<bool(QStringView name, const QString &value)> &read);
+    /// Reads the size asked of a symbol or pattern image: "symbol-height" and "symbol-width"
+    /// (non-negative integers times the display model's scale factor), "symbol-percent", and
+    /// "symbol-scaling", which is accepted and ignored. False for any other attribute name.
+    bool readSymbolSize(QStringView name, const QString &value);
+    /// The ARGB of a theme colour text, passed through the display model's theme callback.
+    int readColor(const QString &value) const;
+    /// The display model's scale factor, by which every length read from a theme is multiplied.
+    float displayScaleFactor() const;
+
+    /// The zoom level of the tile of the context's job: the key of every per-zoom table.
+    static int zoomLevelOf(const MFRenderContext &renderContext);
+    /// The paint stored for the zoom level when there is one and it is not null, else fallback.
+    static QSharedPointer<MFPaint> paintForZoom(const QHash<int, QSharedPointer<MFPaint>> &paints,
+                                                const QSharedPointer<MFPaint> &fallback, int zoomLevel);
 
     QSharedPointer<MFDisplayModel> m_displayModel;
     QSharedPointer<MFGraphicFactory> m_graphicFactory;

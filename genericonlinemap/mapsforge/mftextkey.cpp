@@ -36,11 +36,26 @@ QSharedPointer<MFTextKey> MFTextKey::getInstance(const QString &key)
     return instance;
 }
 
-QString MFTextKey::getValue(const QList<MFTag> &tags) const
+namespace {
+
+template <typename Tags>
+QString valueOfKey(const QString &key, const Tags &tags)
 {
     for (const MFTag &tag : tags) {
-        if (tag.key == m_key)
+        if (tag.key == key)
             return tag.value;
     }
     return QString();
+}
+
+} // namespace
+
+QString MFTextKey::getValue(const QList<MFTag> &tags) const
+{
+    return valueOfKey(m_key, tags);
+}
+
+QString MFTextKey::getValue(const QVector<MFTag> &tags) const
+{
+    return valueOfKey(m_key, tags);
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 
 #include "genericonlinemap/mapsforge/mftag.h"
 
@@ -22,6 +23,8 @@ public:
     QString getKey() const { return m_key; }
     /// The value of the first tag whose key is this key (case-sensitive), or a null string.
     QString getValue(const QList<MFTag> &tags) const;
+    /// The same for the tags of a point of interest or a way.
+    QString getValue(const QVector<MFTag> &tags) const;
 
 private:
     explicit MFTextKey(const QString &key);

@@ -16,8 +16,10 @@ QtObject {
     function iconUrl(icon) {
         if (icon.startsWith(":/"))
             return "qrc" + icon
+        // A file name may hold "#", "?" or "%", which a text joined to "file://" would
+        // misread; the settings build the URL with QUrl::fromLocalFile.
         if (icon.startsWith("/"))
-            return "file://" + icon
+            return String(GlobalSettings.convertToUrl(icon))
         return icon
     }
 }

@@ -22,6 +22,7 @@
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
 #include "ui/listselectionobject.h"
+#include "maps/abstractactionparser.h"
 #include "maps/mapmanager.h"
 #include "maps/stylemanager.h"
 #include "online/livetrackingmanager.h"
@@ -90,6 +91,21 @@ QStringList takeQueuedRequests()
     }
     return requests;
 }
+
+// Counts what the application manager makes of it.
+class FakeActionParser : public AbstractActionParser
+{
+public:
+    bool parse(const QString &) override { return true; }
+    AbstractManager *executedWith() const { return appManager(); }
+    ~FakeActionParser() override { lastDeletedSources = deletedSources; }
+    int deletedSources = 0;
+    static int lastDeletedSources;
+
+protected:
+    void deleteSourceFiles() override { ++deletedSources; }
+};
+int FakeActionParser::lastDeletedSources = 0;
 
 } // namespace
 
@@ -257,6 +273,7 @@ private slots:
         EventRecorder recorder;
         qApp->installEventFilter(&recorder);
         auto manager = std::make_unique<AppManager>();
+        m_lines.clear(); // the keep-screen-on line of the construction
         QObject engine;
         const QString track = makeFile(m_dir.filePath(QStringLiteral("early.gpx")), 10);
         const QString map = makeFile(m_dir.filePath(QStringLiteral("early.map")), 10);
@@ -285,9 +302,39 @@ private slots:
         qApp->removeEventFilter(&recorder);
     }
 
+    // The desktop has no inhibit that works everywhere: the wish is logged, at construction
+    // and on every change.
+    void keepScreenOnIsLogged()
+    {
+        GlobalSettings *settings = GlobalSettings::instance();
+        settings->set_keepScreenOn(true);
+        AppManager manager;
+        settings->set_keepScreenOn(false);
+        const QStringList lines = m_lines.filter(QStringLiteral("keep screen on"));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(0).contains(QLatin1String("true")));
+        QVERIFY(lines.at(1).contains(QLatin1String("false")));
+        settings->set_keepScreenOn(true);
+    }
+
+    // A parser the map import hands over is run with the application manager and, once it
+    // is done, removes its file and is deleted.
+    void actionParserRunsAndIsDeleted()
+    {
+        AppManager manager;
+        QPointer<FakeActionParser> parser = new FakeActionParser;
+        emit manager.mapManager()->actionParserCreated(parser);
+        QCOMPARE(parser->executedWith(), static_cast<AbstractManager *>(&manager));
+        QCOMPARE(parser->deletedSources, 0);
+        emit parser->processingFinished();
+        QTRY_VERIFY(parser.isNull());
+        QCOMPARE(FakeActionParser::lastDeletedSources, 1);
+    }
+
     void heldEngineGoneMeanwhile()
     {
         AppManager manager;
+        m_lines.clear(); // the keep-screen-on line of the construction
         auto engine = std::make_unique<QObject>();
         QCoreApplication::postEvent(qApp, new MapInitializedEvent(engine.get(), false, QStringLiteral("main")));
         QCoreApplication::sendPostedEvents();

@@ -86,6 +86,9 @@ private slots:
         m_manager = m_page->property("appManager").value<AppManager *>();
         QVERIFY(m_manager);
         QCOMPARE(m_manager->appState(), AppManager::AS_Initialized);
+        // Keys reach the dialogs of the window that has the keyboard focus.
+        m_page->window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_page->window()));
     }
 
     void cleanupTestCase()
@@ -97,17 +100,24 @@ private slots:
 
     void cleanup() { QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n'))); }
 
+    // A question is answered by its buttons or by the keyboard: Return the default button,
+    // Escape rejects; Tab moves the focus inside the dialog.
     void question_data()
     {
         QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<int>("key");
         QTest::addColumn<int>("result");
-        QTest::newRow("yes") << QByteArray("accept") << int(QuestionObject::R_Ok);
-        QTest::newRow("no") << QByteArray("reject") << int(QuestionObject::R_Cancel);
-        QTest::newRow("closed") << QByteArray("close") << int(QuestionObject::R_Cancel);
+        QTest::newRow("yes") << QByteArray("accept") << 0 << int(QuestionObject::R_Ok);
+        QTest::newRow("no") << QByteArray("reject") << 0 << int(QuestionObject::R_Cancel);
+        QTest::newRow("closed") << QByteArray("close") << 0 << int(QuestionObject::R_Cancel);
+        QTest::newRow("return") << QByteArray() << int(Qt::Key_Return) << int(QuestionObject::R_Ok);
+        QTest::newRow("enter") << QByteArray() << int(Qt::Key_Enter) << int(QuestionObject::R_Ok);
+        QTest::newRow("escape") << QByteArray() << int(Qt::Key_Escape) << int(QuestionObject::R_Cancel);
     }
     void question()
     {
         QFETCH(QByteArray, button);
+        QFETCH(int, key);
         QFETCH(int, result);
         QPointer<QuestionObject> question = new QuestionObject(QStringLiteral("Delete"), QStringLiteral("Sure?"), m_manager);
         question->update_questionType(QuestionObject::QT_YesNo);
@@ -117,7 +127,18 @@ private slots:
         QPointer<QObject> dialog = openedDialog("questionDialog");
         QVERIFY(dialog);
         QCOMPARE(dialog->property("title").toString(), QStringLiteral("Delete"));
-        QVERIFY(QMetaObject::invokeMethod(dialog, button.constData()));
+        if (key == 0) {
+            QVERIFY(QMetaObject::invokeMethod(dialog, button.constData()));
+        } else {
+            QTRY_VERIFY(dialog->property("opened").toBool());
+            QTRY_VERIFY(dialog->property("activeFocus").toBool());
+            QQuickWindow *window = m_page->window();
+            QQuickItem *before = window->activeFocusItem();
+            QTest::keyClick(window, Qt::Key_Tab);
+            QTRY_VERIFY(window->activeFocusItem() != before);
+            QVERIFY(dialog->property("activeFocus").toBool());
+            QTest::keyClick(window, Qt::Key(key));
+        }
         QTRY_COMPARE(answered.count(), 1);
         QCOMPARE(answered.first().first().value<QuestionObject::Result>(), QuestionObject::Result(result));
         QTRY_VERIFY(dialog.isNull());
@@ -195,6 +216,151 @@ private slots:
         emit progress->finished();
         QTRY_VERIFY(dialog.isNull());
         QCOMPARE(canceled.count(), 0);
+    }
+
+    // Every dialog answers the keyboard: Return the default button, Escape rejects or
+    // cancels where that is allowed; the first field has the focus when the dialog opens.
+    void messageKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("escape") << int(Qt::Key_Escape);
+    }
+    void messageKeys()
+    {
+        QFETCH(int, key);
+        emit m_manager->showMessageDialog(QStringLiteral("Error"), QStringLiteral("Disk full"));
+        QPointer<QObject> message = openedDialog("messageDialog");
+        QVERIFY(message);
+        QTRY_VERIFY(message->property("activeFocus").toBool());
+        QTest::keyClick(m_page->window(), Qt::Key(key));
+        QTRY_VERIFY(message.isNull());
+    }
+
+    void textInputKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("return") << int(Qt::Key_Return) << int(QuestionObject::R_Ok);
+        QTest::newRow("escape") << int(Qt::Key_Escape) << int(QuestionObject::R_Cancel);
+    }
+    void textInputKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, result);
+        QPointer<TextInputObject> input = new TextInputObject(QStringLiteral("Name"), QString(), m_manager);
+        QSignalSpy answered(input.data(), qOverload<QuestionObject::Result, QString>(&TextInputObject::finished));
+        emit m_manager->showTextInputDialog(input);
+        QPointer<QObject> dialog = openedDialog("textInputDialog");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QQuickWindow *window = m_page->window();
+        QTRY_VERIFY(window->activeFocusItem() && window->activeFocusItem()->inherits("QQuickTextInput"));
+        typeText(window, QStringLiteral("alps"));
+        QTest::keyClick(window, Qt::Key(key));
+        QTRY_COMPARE(answered.count(), 1);
+        QCOMPARE(answered.first().at(0).value<QuestionObject::Result>(), QuestionObject::Result(result));
+        if (result == QuestionObject::R_Ok)
+            QCOMPARE(answered.first().at(1).toString(), QStringLiteral("alps"));
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    // Single mode: the arrow keys move through the rows and Return chooses one; multiple
+    // mode: Space ticks the current row and Return answers OK; Escape cancels both.
+    void listSelectionKeys_data()
+    {
+        QTest::addColumn<bool>("multi");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("canceled");
+        QTest::newRow("single: down, return") << false << QList<int>{Qt::Key_Down, Qt::Key_Return} << 2 << false;
+        QTest::newRow("single: escape") << false << QList<int>{Qt::Key_Escape} << 0 << true;
+        QTest::newRow("multi: space, return") << true << QList<int>{Qt::Key_Space, Qt::Key_Return} << 1 << false;
+        QTest::newRow("multi: escape") << true << QList<int>{Qt::Key_Space, Qt::Key_Escape} << 1 << true;
+    }
+    void listSelectionKeys()
+    {
+        QFETCH(bool, multi);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, chosen);
+        QFETCH(bool, canceled);
+        QPointer<ListSelectionObject> selection = new ListSelectionObject(
+            QStringLiteral("Map"),
+            multi ? ListSelectionObject::SM_MultiSelection : ListSelectionObject::SM_SingleSelection, m_manager);
+        auto *first = new KeyValueItem(QStringLiteral("First"), 1);
+        selection->rows()->append(first);
+        selection->rows()->append(new KeyValueItem(QStringLiteral("Second"), 2));
+        // The request deletes its rows once answered: the answer is read when it is given.
+        QStringList answers;
+        connect(selection.data(), &ListSelectionObject::finishedSingle, this, [&answers](KeyValueItem *item) {
+            answers << (item ? item->label() : QStringLiteral("none"));
+        });
+        connect(selection.data(), &ListSelectionObject::finished, this, [&answers, first](bool canceled) {
+            answers << QStringLiteral("%1 %2").arg(canceled ? "canceled" : "ok", first->checked() ? "ticked" : "not ticked");
+        });
+        emit m_manager->showListSelectionDialog(selection);
+        QPointer<QObject> dialog = openedDialog("listSelectionDialog");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_VERIFY(dialog->property("activeFocus").toBool());
+        for (int key : keys)
+            QTest::keyClick(m_page->window(), Qt::Key(key));
+        QTRY_VERIFY(dialog.isNull());
+        QString expected;
+        if (multi)
+            expected = QStringLiteral("%1 %2").arg(canceled ? "canceled" : "ok", chosen == 1 ? "ticked" : "not ticked");
+        else
+            expected = canceled ? QStringLiteral("none") : chosen == 2 ? QStringLiteral("Second") : QStringLiteral("First");
+        QCOMPARE(answers, QStringList{expected});
+    }
+
+    // Escape cancels a job that can be cancelled and does nothing to one that cannot;
+    // Return never cancels.
+    void progressKeys_data()
+    {
+        QTest::addColumn<bool>("cancelable");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("cancels");
+        QTest::newRow("escape cancels") << true << int(Qt::Key_Escape) << 1;
+        QTest::newRow("escape, not cancelable") << false << int(Qt::Key_Escape) << 0;
+        QTest::newRow("return") << true << int(Qt::Key_Return) << 0;
+    }
+    void progressKeys()
+    {
+        QFETCH(bool, cancelable);
+        QFETCH(int, key);
+        QFETCH(int, cancels);
+        QPointer<ProgressObject> progress = new ProgressObject(QStringLiteral("Import"), QStringLiteral("Tracks"), m_manager);
+        progress->update_cancelable(cancelable);
+        QSignalSpy canceled(progress.data(), &ProgressObject::cancel);
+        emit m_manager->showProgressDialog(progress);
+        QPointer<QObject> dialog = openedDialog("progressDialog");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("activeFocus").toBool());
+        QTest::keyClick(m_page->window(), Qt::Key(key));
+        QTest::qWait(50);
+        QCOMPARE(canceled.count(), cancels);
+        QVERIFY(dialog->property("opened").toBool());
+        emit progress->finished();
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    // Qt's own texts follow the chosen language: the standard buttons of a question.
+    void standardButtonsInTheChosenLanguage()
+    {
+        GlobalSettings::instance()->selectLanguage(QStringLiteral("de"));
+        QPointer<QuestionObject> question = new QuestionObject(QStringLiteral("Frage"), QStringLiteral("?"), m_manager);
+        question->update_questionType(QuestionObject::QT_YesNo);
+        emit m_manager->showQuestionDialog(question);
+        QPointer<QObject> dialog = openedDialog("questionDialog");
+        QVERIFY(dialog);
+        auto *footer = dialog->property("footer").value<QQuickItem *>();
+        QVERIFY(footer);
+        QTRY_VERIFY(findButton(footer, QStringLiteral("Ja")) != nullptr);
+        QVERIFY(findButton(footer, QStringLiteral("Nein")) != nullptr);
+        GlobalSettings::instance()->selectLanguage(QStringLiteral("en"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+        QTRY_VERIFY(dialog.isNull());
     }
 
     void messageAndToast()

@@ -79,6 +79,13 @@ private slots:
             QVERIFY2(store.allKeys().size() > 100, qPrintable(store.allKeys().join(' ')));
             QCOMPARE(store.value("desktopWindowMode").toBool(), multiWindow);
             QCOMPARE(store.value("offlineMapsPath").toString(), QStringLiteral("/::REPLACE_ME::/Offline maps"));
+            // The first window was placed inside the screen (1920 x 1080 under test.sh),
+            // larger than the narrow default, and its state was stored on SIGTERM.
+            const QRect window(store.value("desktopMainWindowPos").toPoint(), store.value("desktopMainWindowSize").toSize());
+            QVERIFY2(QRect(0, 0, 1920, 1080).contains(window), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                            .arg(window.x()).arg(window.y())
+                                                                            .arg(window.width()).arg(window.height())));
+            QVERIFY(window.width() > 800);
         }
         const QString dataRoot = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).first()
                                  + QStringLiteral("/Vordanthis");

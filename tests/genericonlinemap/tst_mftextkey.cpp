@@ -47,6 +47,10 @@ private slots:
         const QString result = MFTextKey::getInstance(key)->getValue(tags);
         QCOMPARE(result, value);
         QCOMPARE(result.isNull(), value.isNull());
+        // The tags of points of interest and ways come as a vector.
+        const QString fromVector = MFTextKey::getInstance(key)->getValue(tags.toVector());
+        QCOMPARE(fromVector, value);
+        QCOMPARE(fromVector.isNull(), value.isNull());
     }
 
     // Themes parsed on several threads at once ask for the same keys; every thread gets the

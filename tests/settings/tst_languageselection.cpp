@@ -68,13 +68,15 @@ private slots:
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("signalled");
+        // Qt's own text of the standard Yes button.
+        QTest::addColumn<QString>("yes");
 
-        QTest::newRow("fr") << "de" << "fr" << "Annuler" << "fr" << true;
-        QTest::newRow("fr again") << "fr" << "fr" << "Annuler" << "fr" << false;
-        QTest::newRow("en after de") << "de" << "en" << "Cancel" << "en" << true;
-        QTest::newRow("pt has no catalogue") << "fr" << "pt" << "Cancel" << "pt" << true;
-        QTest::newRow("automatic") << "fr" << "" << "Abbrechen" << "de" << true;
-        QTest::newRow("automatic when already de") << "de" << "" << "Abbrechen" << "de" << false;
+        QTest::newRow("fr") << "de" << "fr" << "Annuler" << "fr" << true << "&Oui";
+        QTest::newRow("fr again") << "fr" << "fr" << "Annuler" << "fr" << false << "&Oui";
+        QTest::newRow("en after de") << "de" << "en" << "Cancel" << "en" << true << "&Yes";
+        QTest::newRow("pt has no catalogue") << "fr" << "pt" << "Cancel" << "pt" << true << "&Sim";
+        QTest::newRow("automatic") << "fr" << "" << "Abbrechen" << "de" << true << "&Ja";
+        QTest::newRow("automatic when already de") << "de" << "" << "Abbrechen" << "de" << false << "&Ja";
     }
 
     void selectLanguage()
@@ -84,6 +86,7 @@ private slots:
         QFETCH(QString, cancel);
         QFETCH(QString, stored);
         QFETCH(bool, signalled);
+        QFETCH(QString, yes);
         GlobalSettings *settings = reload();
         settings->selectLanguage(before);
         QSignalSpy languageSpy(settings, &GlobalSettings::preferedLanguageChanged);
@@ -92,6 +95,7 @@ private slots:
         QCOMPARE(cancelText(), cancel);
         QCOMPARE(settings->preferedLanguage(), stored);
         QCOMPARE(languageSpy.count(), signalled ? 1 : 0);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
         QCOMPARE(textSpy.count(), cancel == (before == "fr" ? "Annuler" : before == "de" ? "Abbrechen" : "Cancel") ? 0 : 1);
     }
 

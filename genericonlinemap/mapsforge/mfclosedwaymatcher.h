@@ -1,0 +1,18 @@
+#pragma once
+
+#include "genericonlinemap/mapsforge/mfclosedmatcher.h"
+#include "genericonlinemap/mapsforge/mfcodematcher.h"
+
+class MFClosedWayMatcher;
+
+using MFClosedWayMatcherBase =
+    MFCodeMatcher<MFClosedWayMatcher, MFClosedMatcher, MFClosedType, MFClosedType::YES,
+                  MFMatcherKind::CLOSED_WAY>;
+
+/// Accepts closed ways only (MFClosedType::YES); one object per process (getInstance).
+class MFClosedWayMatcher final : public MFClosedWayMatcherBase
+{
+private:
+    friend MFClosedWayMatcherBase;
+    MFClosedWayMatcher() = default;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "genericonlinemap/mapsforge/mfcodematcher.h"
+#include "genericonlinemap/mapsforge/mfelementmatcher.h"
+
+class MFElementNodeMatcher;
+
+using MFElementNodeMatcherBase =
+    MFCodeMatcher<MFElementNodeMatcher, MFElementMatcher, MFElementType, MFElementType::NODE,
+                  MFMatcherKind::ELEMENT_NODE>;
+
+/// Accepts points of interest only (MFElementType::NODE); one object per process (getInstance).
+class MFElementNodeMatcher final : public MFElementNodeMatcherBase
+{
+private:
+    friend MFElementNodeMatcherBase;
+    MFElementNodeMatcher() = default;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "genericonlinemap/mapsforge/mfcodematcher.h"
+#include "genericonlinemap/mapsforge/mfelementmatcher.h"
+
+class MFElementWayMatcher;
+
+using MFElementWayMatcherBase =
+    MFCodeMatcher<MFElementWayMatcher, MFElementMatcher, MFElementType, MFElementType::WAY,
+                  MFMatcherKind::ELEMENT_WAY>;
+
+/// Accepts ways only (MFElementType::WAY); one object per process (getInstance).
+class MFElementWayMatcher final : public MFElementWayMatcherBase
+{
+private:
+    friend MFElementWayMatcherBase;
+    MFElementWayMatcher() = default;
+};

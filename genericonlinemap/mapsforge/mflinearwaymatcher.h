@@ -1,0 +1,18 @@
+#pragma once
+
+#include "genericonlinemap/mapsforge/mfclosedmatcher.h"
+#include "genericonlinemap/mapsforge/mfcodematcher.h"
+
+class MFLinearWayMatcher;
+
+using MFLinearWayMatcherBase =
+    MFCodeMatcher<MFLinearWayMatcher, MFClosedMatcher, MFClosedType, MFClosedType::NO,
+                  MFMatcherKind::LINEAR_WAY>;
+
+/// Accepts open ways only (MFClosedType::NO); one object per process (getInstance).
+class MFLinearWayMatcher final : public MFLinearWayMatcherBase
+{
+private:
+    friend MFLinearWayMatcherBase;
+    MFLinearWayMatcher() = default;
+};

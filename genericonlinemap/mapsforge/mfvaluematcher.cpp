@@ -1,0 +1,18 @@
+#include "genericonlinemap/mapsforge/mfvaluematcher.h"
+
+#include "genericonlinemap/mapsforge/mftaglists.h"
+
+MFValueMatcher::MFValueMatcher(const QStringList &valueList) : valueList(valueList)
+{
+    kind = MFMatcherKind::VALUE;
+}
+
+bool MFValueMatcher::isSubsumedBy(const QSharedPointer<MFAttributeMatcher> &other) const
+{
+    return other.data() == this || other->matches(MFTagLists::tagsWithField(valueList, &MFTag::value));
+}
+
+bool MFValueMatcher::matches(const QVector<MFTag> &tags) const
+{
+    return MFTagLists::anyFieldIn(tags, &MFTag::value, valueList);
+}

@@ -1,0 +1,225 @@
+#include <QApplication>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQmlFileSelector>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/appmanager.h"
+#include "app/qmlregistration.h"
+#include "settings/globalsettings.h"
+#include "support/warningrecorder.h"
+#include "ui/iconpickerobject.h"
+
+// The two main files of the program, loaded as the program loads them (file selectors
+// "desktop" and, in multi-window mode, "multiwindow"): where pages open, which dialog frame
+// is chosen, and the window state kept when the application quits.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(qml);
+        registerQmlTypes();
+    }
+
+    void init()
+    {
+        GlobalSettings *settings = GlobalSettings::instance();
+        settings->update_lastAppVersion(AppManager::CURRENT_APP_VERSION);
+        settings->set_desktopMainWindowMaximized(false);
+        settings->set_desktopMainWindowPos(QPoint(20, 60));
+        settings->set_desktopMainWindowSize(QSize(1000, 700));
+    }
+
+    void cleanup()
+    {
+        m_engine.reset();
+        // Only the QML files' own warnings count: the managers warn of the missing database.
+        const QStringList qmlWarnings = m_warnings.take().filter(QStringLiteral("qrc:/qml"));
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+
+    void modes_data()
+    {
+        QTest::addColumn<bool>("multiWindow");
+        QTest::newRow("single window") << false;
+        QTest::newRow("multi-window") << true;
+    }
+
+    // A page opened through the application manager shows once and closes once: on the main
+    // window's stack view, or in its own desktop window that closes with it.
+    void pageOpensAndClosesOnce_data() { modes_data(); }
+    void pageOpensAndClosesOnce()
+    {
+        QFETCH(bool, multiWindow);
+        QVERIFY(load(multiWindow));
+        const int windowsBefore = visibleWindows().size();
+        QPointer<IconPickerObject> request = new IconPickerObject(QString(), m_manager);
+        QSignalSpy answered(request.data(), &IconPickerObject::finished);
+        emit m_manager->showIconPicker(request);
+
+        QPointer<QQuickItem> page;
+        QPointer<QQuickWindow> pageWindow;
+        if (multiWindow) {
+            QTRY_COMPARE(visibleWindows().size(), windowsBefore + 1);
+            pageWindow = visibleWindows().last();
+            QCOMPARE(pageWindow->objectName(), QStringLiteral("desktopWindow"));
+            page = pageWindow->property("page").value<QQuickItem *>();
+            QVERIFY(page);
+            QCOMPARE(pageWindow->title(), page->property("title").toString());
+            QCOMPARE(currentPage(), m_page.data());
+        } else {
+            page = currentPage();
+            QCOMPARE(visibleWindows().size(), windowsBefore);
+        }
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("iconPickerPage"));
+
+        QVERIFY(QMetaObject::invokeMethod(page, "closeRequested"));
+        QTRY_VERIFY(page.isNull());
+        QTRY_COMPARE(visibleWindows().size(), windowsBefore);
+        if (multiWindow)
+            QTRY_VERIFY(pageWindow.isNull());
+        QCOMPARE(currentPage(), m_page.data());
+        QCOMPARE(answered.count(), 1);
+        delete request;
+    }
+
+    // The user closes the page's window: the page answers as it does when it leaves the
+    // stack view, once.
+    void closingThePageWindowAnswers()
+    {
+        QVERIFY(load(true));
+        QPointer<IconPickerObject> request = new IconPickerObject(QString(), m_manager);
+        QSignalSpy answered(request.data(), &IconPickerObject::finished);
+        emit m_manager->showIconPicker(request);
+        QPointer<QQuickWindow> pageWindow;
+        QTRY_VERIFY((pageWindow = findPageWindow()) != nullptr);
+        QVERIFY(pageWindow->close());
+        QTRY_VERIFY(pageWindow.isNull());
+        QCOMPARE(answered.count(), 1);
+        QCOMPARE(answered.first().first().toString(), QString());
+        delete request;
+    }
+
+    // The file selector gives the multi-window mode its own, wider dialog frame.
+    void dialogFrameOfEachMode_data()
+    {
+        QTest::addColumn<bool>("multiWindow");
+        QTest::addColumn<qreal>("width");
+        QTest::newRow("single window") << false << qreal(480);
+        QTest::newRow("multi-window") << true << qreal(640);
+    }
+    void dialogFrameOfEachMode()
+    {
+        QFETCH(bool, multiWindow);
+        QFETCH(qreal, width);
+        QVERIFY(load(multiWindow));
+        emit m_manager->showMessageDialog(QStringLiteral("Note"), QStringLiteral("Text"));
+        QPointer<QObject> dialog;
+        QTRY_VERIFY((dialog = m_page->findChild<QObject *>(QStringLiteral("messageDialog"))) != nullptr);
+        QCOMPARE(dialog->property("width").toReal(), width);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    // The window takes the geometry the program placed, and a quit (as on SIGTERM) stores
+    // where the user moved it.
+    void windowStateStoredOnQuit()
+    {
+        QVERIFY(load(false));
+        QCOMPARE(m_window->geometry().size(), QSize(1000, 700));
+        m_window->setGeometry(QRect(40, 80, 900, 640));
+        QTRY_COMPARE(m_window->geometry().size(), QSize(900, 640));
+        // Storing the state leaves the window where it is.
+        GlobalSettings::instance()->set_desktopMainWindowSize(QSize(300, 300));
+        QCOMPARE(m_window->geometry().size(), QSize(900, 640));
+
+        QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+        GlobalSettings *settings = GlobalSettings::instance();
+        QCOMPARE(settings->desktopMainWindowSize(), QSize(900, 640));
+        QCOMPARE(settings->desktopMainWindowPos(), m_window->position());
+        QVERIFY(!settings->desktopMainWindowMaximized());
+    }
+
+private:
+    bool load(bool multiWindow)
+    {
+        m_engine.reset();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        auto *selector = new QQmlFileSelector(m_engine.get(), m_engine.get());
+        QStringList selectors{QStringLiteral("desktop")};
+        if (multiWindow)
+            selectors << QStringLiteral("multiwindow");
+        selector->setExtraSelectors(selectors);
+        m_engine->load(QUrl(multiWindow ? QStringLiteral("qrc:/qml/main_multiwindow.qml")
+                                        : QStringLiteral("qrc:/qml/main.qml")));
+        if (m_engine->rootObjects().size() != 1)
+            return false;
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        if (!m_window || !QTest::qWaitForWindowExposed(m_window))
+            return false;
+        if (!QTest::qWaitFor([this]() { return (m_page = findMainPage()) != nullptr; }))
+            return false;
+        m_manager = m_page->property("appManager").value<AppManager *>();
+        return m_manager && m_manager->appState() == AppManager::AS_Initialized;
+    }
+
+    QQuickItem *findMainPage() const
+    {
+        return m_window ? m_window->findChild<QQuickItem *>(QStringLiteral("mainPage")) : nullptr;
+    }
+
+    QQuickItem *currentPage() const
+    {
+        QObject *view = m_window->findChild<QObject *>(QStringLiteral("stackView"));
+        if (!view || !QTest::qWaitFor([view]() { return !view->property("busy").toBool(); }))
+            return nullptr;
+        return view->property("currentItem").value<QQuickItem *>();
+    }
+
+    static QList<QQuickWindow *> visibleWindows()
+    {
+        QList<QQuickWindow *> windows;
+        const auto all = QGuiApplication::topLevelWindows();
+        for (QWindow *window : all) {
+            auto *quick = qobject_cast<QQuickWindow *>(window);
+            if (quick && quick->isVisible())
+                windows << quick;
+        }
+        return windows;
+    }
+
+    static QQuickWindow *findPageWindow()
+    {
+        const auto windows = visibleWindows();
+        for (QQuickWindow *window : windows) {
+            if (window->objectName() == QLatin1String("desktopWindow"))
+                return window;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+    QPointer<QQuickItem> m_page;
+    AppManager *m_manager = nullptr;
+    WarningRecorder m_warnings;
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));
+    QApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
