@@ -1,13 +1,16 @@
-// libFuzzer target around one entry point of httpfuzzentries.h, mapfilefuzzentries.h or
-// rmapfuzzentries.h, chosen at build time by VORDANTHIS_FUZZ_ENTRY (fuzz_httprequest: raw request
-// streams through the request parser; fuzz_multipartform: a Content-Type line and a body through
-// the multipart reader; fuzz_mapfile: arbitrary bytes as a Mapsforge map file; fuzz_rmapfile:
-// RMap files through the RMap reader; fuzz_rmaptile: RMap files through the reader's tile drawing).
+// libFuzzer target around one entry point of httpfuzzentries.h, mapfilefuzzentries.h,
+// rmapfuzzentries.h or oruxmapsfuzzentries.h, chosen at build time by VORDANTHIS_FUZZ_ENTRY
+// (fuzz_httprequest: raw request streams through the request parser; fuzz_multipartform: a
+// Content-Type line and a body through the multipart reader; fuzz_mapfile: arbitrary bytes as a
+// Mapsforge map file; fuzz_rmapfile: RMap files through the RMap reader; fuzz_rmaptile: RMap
+// files through the reader's tile drawing; fuzz_oruxmaps: Oruxmaps calibration files through the
+// parser and the reader's open()).
 #include <cstdio>
 #include <cstdlib>
 
 #include "httpfuzzentries.h"
 #include "mapfilefuzzentries.h"
+#include "oruxmapsfuzzentries.h"
 #include "rmapfuzzentries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

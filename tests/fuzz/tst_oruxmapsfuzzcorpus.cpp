@@ -1,0 +1,48 @@
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include "oruxmapsfuzzentries.h"
+
+// Runs every Oruxmaps test calibration file (the seeds of fuzz_oruxmaps), whole and cut at a few
+// places, through the fuzz entry point, so that the invariants the fuzzer checks hold in every
+// build.
+class TestOruxmapsFuzzCorpus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The refused files log why; the replay needs only the result.
+        QLoggingCategory::setFilterRules(QStringLiteral("vordanthis.genericonlinemap.rastermaps=false"));
+    }
+
+    void replay_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir dir(QStringLiteral(VORDANTHIS_TEST_ORUXMAPS) + QStringLiteral("/seeds"));
+        const QStringList names = dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+        QVERIFY2(!names.isEmpty(), qPrintable(dir.path()));
+        for (const QString &name : names)
+            QTest::newRow(qPrintable(name)) << dir.filePath(name);
+    }
+
+    void replay()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray input = file.readAll();
+        for (const int length : {input.size(), input.size() - 1, input.size() * 2 / 3, input.size() / 2, 300, 0}) {
+            if (length < 0 || length > input.size())
+                continue;
+            QString failure;
+            QVERIFY2(fuzzOruxmapsOpen(reinterpret_cast<const uint8_t *>(input.constData()), size_t(length), &failure),
+                     qPrintable(QStringLiteral("%1 bytes: %2").arg(length).arg(failure)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOruxmapsFuzzCorpus)
+#include "tst_oruxmapsfuzzcorpus.moc"
