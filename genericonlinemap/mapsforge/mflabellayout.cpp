@@ -1,23 +1,38 @@
 #include "genericonlinemap/mapsforge/mflabellayout.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 
 QList<QSharedPointer<MFMapElementContainer>> MFLabelLayout::collisionFreeByPriority(
     QList<QSharedPointer<MFMapElementContainer>> &labels)
 {
-    std::sort(labels.begin(), labels.end(), &MFMapElementContainer::higherPriority);
-    QList<QSharedPointer<MFMapElementContainer>> kept;
+    // Sorted by priorities read once per label rather than twice per comparison; the order
+    // is that of sorting by higherPriority (equal priorities in no particular order).
+    std::vector<std::pair<int, QSharedPointer<MFMapElementContainer>>> byPriority;
+    byPriority.reserve(size_t(labels.size()));
+    for (QSharedPointer<MFMapElementContainer> &label : labels)
+        byPriority.emplace_back(label->getPriority(), std::move(label));
+    std::sort(byPriority.begin(), byPriority.end(),
+              [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int i = 0; i < labels.size(); ++i)
+        labels[i] = std::move(byPriority[size_t(i)].second);
+    // The labels kept so far are walked once per label: a plain array of them is much faster
+    // to walk than a QList, which holds each shared pointer in a node of its own.
+    std::vector<MFMapElementContainer *> kept;
+    QList<QSharedPointer<MFMapElementContainer>> result;
     for (const QSharedPointer<MFMapElementContainer> &label : qAsConst(labels)) {
-        const bool clashes = std::any_of(kept.cbegin(), kept.cend(),
-                                         [&label](const QSharedPointer<MFMapElementContainer> &other) {
-                                             return other->clashesWith(label);
-                                         });
-        if (!clashes)
-            kept.append(label);
+        const bool clashes = std::any_of(kept.cbegin(), kept.cend(), [&label](MFMapElementContainer *other) {
+            return other->clashesWith(label);
+        });
+        if (!clashes) {
+            kept.push_back(label.data());
+            result.append(label);
+        }
     }
-    return kept;
+    return result;
 }
 
 QSet<MFTile> MFLabelLayout::tilesInRange(const MFTile &upperLeft, const MFTile &lowerRight)
