@@ -11,8 +11,8 @@
 #include "genericonlinemap/mapsforge/mfpaint.h"
 
 // What the tests of labels share: a bitmap of a fixed size that draws nothing, a matrix that
-// records its operations as text, and a canvas that records the bitmaps and rotated texts
-// drawn through it.
+// records its operations as text, and a canvas that records the bitmaps and texts drawn
+// through it.
 
 /// A bitmap of a chosen size without an image.
 class SizedBitmap : public MFBitmap
@@ -72,7 +72,7 @@ public:
 };
 
 /// One drawing call of the recording canvas, with the paint's colour at that moment and the
-/// matrix's operations so far.
+/// matrix's operations so far. A text at a point has its position in x1 and y1.
 struct LabelDrawCall
 {
     QString operation;
@@ -88,7 +88,7 @@ struct LabelDrawCall
     QStringList matrix;
 };
 
-/// A canvas that records bitmaps drawn through a matrix and rotated texts, and draws nothing.
+/// A canvas that records bitmaps drawn through a matrix and texts, and draws nothing.
 class LabelRecordingCanvas : public MFCanvas
 {
 public:
@@ -108,20 +108,14 @@ public:
     void drawCircle(int, int, int, const QSharedPointer<MFPaint> &) override {}
     void drawLine(int, int, int, int, const QSharedPointer<MFPaint> &) override {}
     void drawPath(const QSharedPointer<MFPath> &, const QSharedPointer<MFPaint> &) override {}
-    void drawText(const QString &, int, int, const QSharedPointer<MFPaint> &) override {}
+    void drawText(const QString &text, int x, int y, const QSharedPointer<MFPaint> &paint) override
+    {
+        recordText(QStringLiteral("drawText"), text, x, y, 0, 0, paint);
+    }
     void drawTextRotated(const QString &text, int x1, int y1, int x2, int y2,
                          const QSharedPointer<MFPaint> &paint) override
     {
-        LabelDrawCall call;
-        call.operation = QStringLiteral("drawTextRotated");
-        call.text = text;
-        call.x1 = x1;
-        call.y1 = y1;
-        call.x2 = x2;
-        call.y2 = y2;
-        call.paint = paint.data();
-        call.color = quint32(paint->getColor());
-        calls.append(call);
+        recordText(QStringLiteral("drawTextRotated"), text, x1, y1, x2, y2, paint);
     }
     void fillColor(MFColor) override {}
     void fillColor(int) override {}
@@ -135,4 +129,20 @@ public:
     void setBitmap(const QSharedPointer<MFBitmap> &) override {}
 
     QVector<LabelDrawCall> calls;
+
+private:
+    void recordText(const QString &operation, const QString &text, int x1, int y1, int x2, int y2,
+                    const QSharedPointer<MFPaint> &paint)
+    {
+        LabelDrawCall call;
+        call.operation = operation;
+        call.text = text;
+        call.x1 = x1;
+        call.y1 = y1;
+        call.x2 = x2;
+        call.y2 = y2;
+        call.paint = paint.data();
+        call.color = quint32(paint->getColor());
+        calls.append(call);
+    }
 };
