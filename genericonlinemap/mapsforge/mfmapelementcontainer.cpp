@@ -53,13 +53,6 @@ int MFMapElementContainer::getPriority() const
     return priority;
 }
 
-MFRectangle MFMapElementContainer::getBoundaryAbsolute()
-{
-    if (!boundaryAbsolute.isValid())
-        boundaryAbsolute = boundary.shift(xy);
-    return boundaryAbsolute;
-}
-
 bool MFMapElementContainer::lowerPriority(const QSharedPointer<MFMapElementContainer> &a,
                                           const QSharedPointer<MFMapElementContainer> &b)
 {

@@ -53,7 +53,12 @@ public:
     /// The box moved to the anchor, computed on first use and kept once it is a valid
     /// rectangle. A container without a box gives the empty rectangle one pixel up and left
     /// of its anchor.
-    MFRectangle getBoundaryAbsolute();
+    MFRectangle getBoundaryAbsolute()
+    {
+        if (!boundaryAbsolute.isValid())
+            boundaryAbsolute = boundary.shift(xy);
+        return boundaryAbsolute;
+    }
 
     /// Ascending priority: the drawing order. Equal priorities keep no defined order.
     static bool lowerPriority(const QSharedPointer<MFMapElementContainer> &a,

@@ -16,11 +16,6 @@ MFRectangle::MFRectangle(double left, double top, double right, double bottom)
         qCWarning(lcMapsforge).nospace() << "top: " << top << ", bottom: " << bottom;
 }
 
-bool MFRectangle::isValid() const
-{
-    return right > left && bottom > top;
-}
-
 bool MFRectangle::contains(const MFPoint &point) const
 {
     return left <= point.x && right >= point.x && top <= point.y && bottom >= point.y;
@@ -67,13 +62,6 @@ uint MFRectangle::hashCode() const
     result = result * 31u + mfFoldDouble(top);
     result = result * 31u + mfFoldDouble(right);
     return result * 31u + mfFoldDouble(bottom);
-}
-
-bool MFRectangle::intersects(const MFRectangle &other) const
-{
-    if (this == &other)
-        return true;
-    return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
 }
 
 bool MFRectangle::intersectsCircle(double pointX, double pointY, double radius) const

@@ -11,7 +11,7 @@ public:
     MFRectangle(double left, double top, double right, double bottom);
 
     /// right > left and bottom > top.
-    bool isValid() const;
+    bool isValid() const { return right > left && bottom > top; }
     /// Edges included.
     bool contains(const MFPoint &point) const;
     MFRectangle expand(double amount) const;
@@ -26,7 +26,11 @@ public:
     double getHeight() const { return bottom - top; }
     uint hashCode() const;
     /// Touching rectangles intersect.
-    bool intersects(const MFRectangle &other) const;
+    bool intersects(const MFRectangle &other) const
+    {
+        return this == &other ||
+               (left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom);
+    }
     /// The circle against the rectangle, edges included.
     bool intersectsCircle(double pointX, double pointY, double radius) const;
     MFRectangle shift(const MFPoint &point) const;

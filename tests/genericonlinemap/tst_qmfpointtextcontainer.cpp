@@ -1,6 +1,7 @@
 #include <QFontMetrics>
 #include <QtTest>
 
+#include "genericonlinemap/labeltestsupport.h"
 #include "genericonlinemap/mapsforge/implementation/qmfgraphicfactory.h"
 #include "genericonlinemap/mapsforge/implementation/qmfpaint.h"
 #include "genericonlinemap/mapsforge/implementation/qmfpointtextcontainer.h"
@@ -17,49 +18,6 @@ char *toString(const MFRectangle &rectangle)
 {
     return QTest::toString(rectangle.toString());
 }
-
-namespace {
-
-// One drawText call with the paint's colour at that moment.
-struct TextCall
-{
-    QString text;
-    int x;
-    int y;
-    MFPaint *paint;
-    quint32 color;
-};
-
-// A canvas that records the texts drawn through it and draws nothing.
-class RecordingCanvas : public MFCanvas
-{
-public:
-    void shadeBitmap(const QSharedPointer<MFBitmap> &, const MFRectangle &, const MFRectangle &, float) override {}
-    void drawBitmap(const QSharedPointer<MFBitmap> &, int, int, MFFilter) override {}
-    void drawBitmap(const QSharedPointer<MFBitmap> &, const QSharedPointer<MFMatrix> &, MFFilter) override {}
-    void drawCircle(int, int, int, const QSharedPointer<MFPaint> &) override {}
-    void drawLine(int, int, int, int, const QSharedPointer<MFPaint> &) override {}
-    void drawPath(const QSharedPointer<MFPath> &, const QSharedPointer<MFPaint> &) override {}
-    void drawText(const QString &text, int x, int y, const QSharedPointer<MFPaint> &paint) override
-    {
-        calls.append({text, x, y, paint.data(), quint32(paint->getColor())});
-    }
-    void drawTextRotated(const QString &, int, int, int, int, const QSharedPointer<MFPaint> &) override {}
-    void fillColor(MFColor) override {}
-    void fillColor(int) override {}
-    void resetClip() override {}
-    void setClip(int, int, int, int) override {}
-    void setClipDifference(int, int, int, int) override {}
-    void destroy() override {}
-    MFDimension getDimension() override { return MFDimension(256, 256); }
-    int getHeight() override { return 256; }
-    int getWidth() override { return 256; }
-    void setBitmap(const QSharedPointer<MFBitmap> &) override {}
-
-    QVector<TextCall> calls;
-};
-
-} // namespace
 
 // Captions at points: their boxes around the anchor, wrapping, the clash rules that keep one
 // of two equal names close together, and where and how they are drawn on a tile.
@@ -211,12 +169,12 @@ private slots:
         QFETCH(int, position);
         QFETCH(int, halfHeights);
         const auto container = caption(MFPoint(1100, 2040), QStringLiteral("Alm"), MFPosition(position));
-        RecordingCanvas *canvas = new RecordingCanvas();
+        LabelRecordingCanvas *canvas = new LabelRecordingCanvas();
         const QSharedPointer<MFCanvas> shared(canvas);
         container->draw(shared, MFPoint(1024, 1792), m_factory.createMatrix(), MFFilter::NONE);
         QCOMPARE(canvas->calls.size(), 1);
-        QCOMPARE(canvas->calls[0].x, 76);
-        QCOMPARE(canvas->calls[0].y, 248 + int(halfHeights * container->getTextHeight() / 2.0f));
+        QCOMPARE(canvas->calls[0].x1, 76);
+        QCOMPARE(canvas->calls[0].y1, 248 + int(halfHeights * container->getTextHeight() / 2.0f));
     }
 
     void negativePositionsRoundDown_data()
@@ -233,12 +191,12 @@ private slots:
         QFETCH(double, x);
         QFETCH(int, pixel);
         const auto container = caption(MFPoint(x, -0.25), QStringLiteral("Alm"), MFPosition::ABOVE);
-        RecordingCanvas *canvas = new RecordingCanvas();
+        LabelRecordingCanvas *canvas = new LabelRecordingCanvas();
         const QSharedPointer<MFCanvas> shared(canvas);
         container->draw(shared, MFPoint(0, 0), m_factory.createMatrix(), MFFilter::NONE);
         QCOMPARE(canvas->calls.size(), 1);
-        QCOMPARE(canvas->calls[0].x, pixel);
-        QCOMPARE(canvas->calls[0].y, -1);
+        QCOMPARE(canvas->calls[0].x1, pixel);
+        QCOMPARE(canvas->calls[0].y1, -1);
     }
 
     void haloUnderTextWithFilter()
@@ -249,7 +207,7 @@ private slots:
         const auto container =
             m_factory.createPointTextContainer(MFPoint(50, 50), MFDisplay::IFSPACE, 1, QStringLiteral("Alm"), front,
                                                back, QSharedPointer<MFSymbolContainer>(), MFPosition::CENTER, 1000);
-        RecordingCanvas *canvas = new RecordingCanvas();
+        LabelRecordingCanvas *canvas = new LabelRecordingCanvas();
         const QSharedPointer<MFCanvas> shared(canvas);
         container->draw(shared, MFPoint(0, 0), m_factory.createMatrix(), MFFilter::INVERT);
         QCOMPARE(canvas->calls.size(), 2);
@@ -300,7 +258,7 @@ private slots:
         const auto container = m_factory.createPointTextContainer(
             MFPoint(50, 50), MFDisplay::IFSPACE, 1, QStringLiteral("Alm"), paint(10, front), backPaint,
             QSharedPointer<MFSymbolContainer>(), MFPosition::CENTER, 1000);
-        RecordingCanvas *canvas = new RecordingCanvas();
+        LabelRecordingCanvas *canvas = new LabelRecordingCanvas();
         const QSharedPointer<MFCanvas> shared(canvas);
         container->draw(shared, MFPoint(0, 0), m_factory.createMatrix(), MFFilter::NONE);
         QCOMPARE(canvas->calls.size(), calls);
