@@ -213,16 +213,19 @@ void StatsManager::appendSectionRows(const TrackStatistics &stats)
     if (stats.sections.isEmpty())
         return;
     Translator *tr = Translator::instance();
-    const QStringList headers{tr->strDistance(), tr->strTime(), tr->strSpeed(), tr->strMaxSpeed(), tr->strUp(), tr->strDown()};
-    for (const QString &header : headers)
-        m_sections->append(new KeyValueItem(header, QVariant()));
+    // One insertion for the whole table: a long track closes thousands of sections.
+    QList<KeyValueItem *> rows;
+    rows.reserve(6 * (stats.sections.size() + 1));
+    for (const QString &header : {tr->strDistance(), tr->strTime(), tr->strSpeed(), tr->strMaxSpeed(), tr->strUp(),
+                                  tr->strDown()})
+        rows.append(new KeyValueItem(header, QVariant()));
     for (const TrackStatistics::Section &section : stats.sections) {
-        const QStringList values{distanceText(section.movingDistance), durationText(section.movingDuration),
-                                 speedText(section.speed), speedText(section.topSpeed),
-                                 altitudeText(section.rise), altitudeText(section.fall)};
-        for (const QString &value : values)
-            m_sections->append(new KeyValueItem(QString(), value));
+        for (const QString &value : {distanceText(section.movingDistance), durationText(section.movingDuration),
+                                     speedText(section.speed), speedText(section.topSpeed),
+                                     altitudeText(section.rise), altitudeText(section.fall)})
+            rows.append(new KeyValueItem(QString(), value));
     }
+    m_sections->append(rows);
 }
 
 void StatsManager::appendStatisticsRows()

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr double Largest = std::numeric_limits<double>::max();
+// The time of a point without a valid time.
+constexpr qint64 NoTime = std::numeric_limits<qint64>::min();
 
 // One point's time as milliseconds since the epoch, or false when the point has none.
 inline bool pointTime(const TrackPoint *point, qint64 &ms)
@@ -62,14 +64,11 @@ struct Pass
         avgAirPressure = (p->airPressure + avgAirPressure) / divisor;
     }
 
-    void movingStep(const TrackPoint *anchor, const TrackPoint *q, double d)
+    // anchorMs and qMs are the points' times, or NoTime.
+    void movingStep(const TrackPoint *anchor, qint64 anchorMs, const TrackPoint *q, qint64 qMs, double d)
     {
         sectionDistanceSoFar += d;
-        qint64 anchorMs = 0;
-        qint64 qMs = 0;
-        qint64 dt = 0;
-        if (pointTime(anchor, anchorMs) && pointTime(q, qMs))
-            dt = std::max<qint64>(0, qMs - anchorMs);
+        const qint64 dt = (anchorMs == NoTime || qMs == NoTime) ? 0 : std::max<qint64>(0, qMs - anchorMs);
         result.movingDuration += dt;
         sectionTime += dt;
 
@@ -157,11 +156,12 @@ struct Pass
 
         const TrackPoint *anchor = points.first();
         const TrackPoint *previous = anchor;
+        qint64 anchorMs = NoTime;
         qint64 firstValidMs = 0;
         qint64 lastValidMs = 0;
         const TrackPoint *lastValid = nullptr;
         if (pointTime(anchor, firstValidMs)) {
-            lastValidMs = firstValidMs;
+            anchorMs = lastValidMs = firstValidMs;
             lastValid = anchor;
         }
         if (!segmentMet && !startTimeSet) {
@@ -174,17 +174,20 @@ struct Pass
 
         for (int i = 1, n = points.size(); i < n; ++i) {
             const TrackPoint *q = points.at(i);
-            qint64 ms = 0;
-            if (pointTime(q, ms)) {
+            qint64 qMs = NoTime;
+            if (pointTime(q, qMs)) {
                 if (!lastValid)
-                    firstValidMs = ms;
-                lastValidMs = ms;
+                    firstValidMs = qMs;
+                lastValidMs = qMs;
                 lastValid = q;
+            } else {
+                qMs = NoTime;
             }
             const double d = q->distanceTo(*previous);
             if (d >= jitter) {
-                movingStep(anchor, q, d);
+                movingStep(anchor, anchorMs, q, qMs, d);
                 anchor = q;
+                anchorMs = qMs;
             }
             avgTemperature = (avgTemperature + q->temperature) * 0.5;
             avgLight = (avgLight + q->lightintensity) * 0.5;

@@ -193,6 +193,21 @@ Page {
         }
     }
 
+    Component {
+        id: statsPageComponent
+        StatsPage {
+            objectName: "statsPage"
+        }
+    }
+
+    // The track manager asks for the statistics page of a track.
+    Connections {
+        target: appManager.trackManager
+        function onShowStatisticsForTrack(track, info) {
+            mainPageRoot.openPage(statsPageComponent, {"track": track, "helper": info === undefined ? null : info})
+        }
+    }
+
     // A dialog that stays in its component once closed is destroyed here instead.
     function openTransientDialog(component, properties) {
         var dialog = openDialog(component, properties)
