@@ -194,6 +194,13 @@ Page {
     }
 
     Component {
+        id: trackPageComponent
+        TrackPage {
+            objectName: "trackPage"
+        }
+    }
+
+    Component {
         id: statsPageComponent
         StatsPage {
             objectName: "statsPage"
@@ -268,6 +275,9 @@ Page {
         }
         function onShowManageCategories(manager) {
             mainPageRoot.openPage(categoryPageComponent, {"manager": manager})
+        }
+        function onShowManageTracks() {
+            mainPageRoot.openPage(trackPageComponent, {"manager": appManager.trackManager})
         }
         function onShowColorPicker(info) {
             mainPageRoot.openTransientDialog(colorPickerDialogComponent, {"request": info})
