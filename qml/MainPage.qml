@@ -207,11 +207,13 @@ Page {
         }
     }
 
-    // The track manager asks for the statistics page of a track.
+    // The track manager asks for the statistics page of a track. A handler binds to the last
+    // overload of a signal only: the manager repeats the overload with a helper object as
+    // this one.
     Connections {
         target: appManager.trackManager
-        function onShowStatisticsForTrack(track, info) {
-            mainPageRoot.openPage(statsPageComponent, {"track": track, "helper": info === undefined ? null : info})
+        function onShowStatisticsForTrack(track) {
+            mainPageRoot.openPage(statsPageComponent, {"track": track})
         }
     }
 
