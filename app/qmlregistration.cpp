@@ -26,6 +26,8 @@
 #include "media/mediaentry.h"
 #include "media/mediaentrylist.h"
 #include "media/sortedmediaentrylist.h"
+#include "media/statshelperobject.h"
+#include "media/statsmanager.h"
 #include "online/livetrackingmanager.h"
 #include "online/wifiuploader.h"
 #include "platform/location/geomap.h"
@@ -141,6 +143,7 @@ void registerQmlTypes()
     creatable<IconManager>("IconManager");
     creatable<ColorManager>("ColorManager");
     creatable<WifiUploader>("WifiUploader");
+    creatable<StatsManager>("StatsManager");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
@@ -194,6 +197,7 @@ void registerQmlTypes()
     uncreatable<AbstractSensorSource>("AbstractSensorSource");
     uncreatable<AbstractSensorSourceList>("AbstractSensorSourceList");
     uncreatable<SensorManager>("SensorManager");
+    uncreatable<StatsHelperObject>("StatsHelperObject");
     uncreatable<AbstractElevationDataProvider>("AbstractElevationDataProvider");
     uncreatable<OverlayManager>("OverlayManager");
     uncreatable<AbstractOverlay>("AbstractOverlay");

@@ -200,6 +200,23 @@ Page {
         }
     }
 
+    Component {
+        id: statsPageComponent
+        StatsPage {
+            objectName: "statsPage"
+        }
+    }
+
+    // The track manager asks for the statistics page of a track. A handler binds to the last
+    // overload of a signal only: the manager repeats the overload with a helper object as
+    // this one.
+    Connections {
+        target: appManager.trackManager
+        function onShowStatisticsForTrack(track) {
+            mainPageRoot.openPage(statsPageComponent, {"track": track})
+        }
+    }
+
     // A dialog that stays in its component once closed is destroyed here instead. A dialog
     // still open when the program ends is closed while it is being destroyed already, and
     // has nothing left to call then.

@@ -11,6 +11,7 @@
 #include "core/storage/databasemanager.h"
 #include "elevation/abstractelevationdataprovider.h"
 #include "genericonlinemap/utils.h"
+#include "media/statshelperobject.h"
 #include "online/livetrackingmanager.h"
 #include "search/routesearchmanager.h"
 #include "settings/globalsettings.h"
@@ -74,6 +75,10 @@ TrackManager::TrackManager(DatabaseManager *database, QObject *parent)
     connect(m_sensorManager, &SensorManager::headingChanged, this, &TrackManager::onHeadingChanged);
     connect(m_sensorManager, &SensorManager::compassReadingChanged, this, &TrackManager::onCompassReadingChanged);
     connect(this, &TrackManager::requestTrackLoadInternal, this, &TrackManager::loadTrackInternal);
+    // QML handles only the last overload of a signal; the helper object carries nothing the
+    // statistics page needs, so the request with one is repeated without it.
+    connect(this, qOverload<Track *, StatsHelperObject *>(&TrackManager::showStatisticsForTrack), this,
+            [this](Track *track, StatsHelperObject *) { emit showStatisticsForTrack(track); });
 
     connect(m_trackFolders, &GenericFolderManager::folderDeleted, this, &TrackManager::onFolderDeleted);
     connect(m_trackFolders, &GenericFolderManager::selectedIndexChanged, this, &TrackManager::onFolderSelected);

@@ -1,0 +1,8 @@
+#include "media/statshelperobject.h"
+
+StatsHelperObject::StatsHelperObject(QObject *parent)
+    : QObject(parent)
+{
+}
+
+StatsHelperObject::~StatsHelperObject() = default;

@@ -1,0 +1,119 @@
+// The statistics page on the virtual display, opened through the track manager's
+// showStatisticsForTrack: the rows of a synthetic track, the search text narrowing them, and
+// leaving the page by the manager's Close entry.
+
+#include <QApplication>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/appmanager.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
+#include "app/qmlregistration.h"
+#include "core/storage/databasemanager.h"
+#include "media/statshelperobject.h"
+#include "media/statsmanager.h"
+#include "settings/globalsettings.h"
+#include "support/mainpagewindow.h"
+#include "trackbuilder.h"
+#include "tracks/trackmanager.h"
+#include "ui/translator.h"
+
+class TestStatsPageQml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(qml);
+        QVERIFY(m_dir.isValid());
+        m_warnings = std::make_unique<mainpagetest::QmlWarningRecorder>();
+        GlobalSettings::instance()->update_lastAppVersion(AppManager::CURRENT_APP_VERSION);
+        DatabaseManager::init(m_dir.path(), QStringLiteral("maindb.sqlite"));
+        QVERIFY(DatabaseManager::instance());
+        registerQmlTypes();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_page = mainpagetest::loadMainPage(*m_engine);
+        QVERIFY(m_page);
+        m_manager = m_page->property("appManager").value<AppManager *>();
+        QVERIFY(m_manager);
+
+        TrackBuilder builder(this);
+        TrackPoint *first = builder.point(0, 0, 100);
+        first->bpm = 110;
+        builder.point(1200, 600000, 150)->bpm = 120;
+        m_track = builder.track();
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        m_warnings.reset();
+    }
+
+    void cleanup() { QVERIFY2(m_warnings->warnings().isEmpty(), qPrintable(m_warnings->warnings().join('\n'))); }
+
+    void pageListsAndFiltersTheRows_data()
+    {
+        QTest::addColumn<bool>("withHelper");
+        QTest::newRow("track only") << false;
+        QTest::newRow("track and helper") << true;
+    }
+
+    void pageListsAndFiltersTheRows()
+    {
+        QFETCH(bool, withHelper);
+        StatsHelperObject helper;
+        if (withHelper)
+            emit m_manager->trackManager()->showStatisticsForTrack(m_track, &helper);
+        else
+            emit m_manager->trackManager()->showStatisticsForTrack(m_track);
+        QPointer<QQuickItem> page = mainpagetest::currentPage(*m_engine);
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("statsPage"));
+        QCOMPARE(page->property("title").toString(), Translator::instance()->strStats());
+        auto *stats = page->property("statsManager").value<StatsManager *>();
+        QVERIFY(stats);
+        QCOMPARE(stats->track(), m_track.data());
+        QCOMPARE(stats->pointCount(), 2);
+
+        // Rows 1 to 17, the four heart-rate rows and the two slopes.
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("statsView"));
+        QVERIFY(view);
+        QTRY_COMPARE_WITH_TIMEOUT(view->property("count").toInt(), 23, 30000);
+        const QList<QQuickItem *> rows = mainpagetest::listRows(view, QStringLiteral("statsRow"));
+        QVERIFY(!rows.isEmpty());
+        auto *label = rows.first()->findChild<QQuickItem *>(QStringLiteral("statsRowLabel"));
+        QCOMPARE(label->property("text").toString(), Translator::instance()->strStartTime());
+
+        auto *search = page->findChild<QQuickItem *>(QStringLiteral("statsSearch"));
+        QVERIFY(search && !search->isVisible());
+        stats->topMenus()->at(0)->trigger();
+        QTRY_VERIFY(search->isVisible());
+        search->setProperty("text", QStringLiteral("bpm"));
+        QTRY_COMPARE(view->property("count").toInt(), 3);
+        search->setProperty("text", QStringLiteral("ASCENT"));
+        QTRY_COMPARE(view->property("count").toInt(), 2);
+
+        stats->bottomMenus()->at(0)->trigger();
+        QTRY_VERIFY(page.isNull());
+        QCOMPARE(mainpagetest::currentPage(*m_engine), m_page.data());
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<mainpagetest::QmlWarningRecorder> m_warnings;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QPointer<QQuickItem> m_page;
+    AppManager *m_manager = nullptr;
+    QPointer<Track> m_track;
+};
+
+QTEST_MAIN(TestStatsPageQml)
+#include "tst_statspageqml.moc"
