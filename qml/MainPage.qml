@@ -193,6 +193,13 @@ Page {
         }
     }
 
+    Component {
+        id: trackPageComponent
+        TrackPage {
+            objectName: "trackPage"
+        }
+    }
+
     // A dialog that stays in its component once closed is destroyed here instead.
     function openTransientDialog(component, properties) {
         var dialog = openDialog(component, properties)
@@ -253,6 +260,9 @@ Page {
         }
         function onShowManageCategories(manager) {
             mainPageRoot.openPage(categoryPageComponent, {"manager": manager})
+        }
+        function onShowManageTracks() {
+            mainPageRoot.openPage(trackPageComponent, {"manager": appManager.trackManager})
         }
         function onShowColorPicker(info) {
             mainPageRoot.openTransientDialog(colorPickerDialogComponent, {"request": info})

@@ -1,41 +1,107 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QGeoCoordinate>
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include "app/abstractlistmanager.h"
 #include "app/listmanagerinterface.h"
 
+class AbstractRoutingProvider;
+class ChartHelperObject;
 class DatabaseManager;
+class GenericFolderManager;
 class LiveTrackingManager;
+class MenuInfoItemList;
 class RouteSearchManager;
 class SensorManager;
+class SortedTrackList;
+class StatsHelperObject;
 class Track;
 class TrackCategoryManager;
+class TrackList;
+class TrackPoint;
+class TrackWaypoint;
 
-/// The tracks: their lists, import, recording and editing, with the managers of track
-/// categories, positions, route search and live tracking, which it creates and owns.
-/// Created and owned by the application manager. GUI thread only.
+/// The tracks: the list of every stored track (trackListSource) with its sorted and filtered
+/// view (trackList), the tracks on the map (loadedTracks), and the managers that belong to
+/// tracks (categories, positions and recording, route search, live tracking, track folders),
+/// which it creates and owns. Created and owned by the application manager, which relays its
+/// dialog requests and those of the category, route-search and live-tracking managers; the
+/// requests of the folders come through this manager.
+///
+/// Ownership: every object the constructor makes is a child of the manager. Every Track
+/// belongs to trackListSource; loadedTracks refers to some of them without owning them.
+/// Invariant kept by every operation: a track whose loadedInMapType is not LT_Unloaded is in
+/// loadedTracks and its row id is in the setting loadedTrackIds.
+///
+/// Threads: the manager, its lists and every track live on the GUI thread. Background jobs
+/// (loading, imports) hand their results back through the watchers; requestTrackLoadInternal
+/// is the one signal emitted from a worker and reaches loadTrackInternal queued. The
+/// destructor waits for every job, so no worker outlives the manager.
 class TrackManager : public AbstractListManager, public ListManagerInterface<Track>
 {
     Q_OBJECT
+    Q_PROPERTY(SortedTrackList *trackList READ trackList NOTIFY trackListChanged)
+    Q_PROPERTY(TrackList *trackListSource READ trackListSource NOTIFY trackListSourceChanged)
+    Q_PROPERTY(TrackList *loadedTracks READ loadedTracks NOTIFY loadedTracksChanged)
     Q_PROPERTY(TrackCategoryManager *trackCategoryManager READ trackCategoryManager NOTIFY trackCategoryManagerChanged)
+    Q_PROPERTY(TrackManager::EditingMode editingMode READ editingMode NOTIFY editingModeChanged)
     Q_PROPERTY(QGeoCoordinate mapCenter READ mapCenter NOTIFY mapCenterChanged)
+    Q_PROPERTY(MenuInfoItemList *compassMenus READ compassMenus NOTIFY compassMenusChanged)
     Q_PROPERTY(SensorManager *sensorManager READ sensorManager NOTIFY sensorManagerChanged)
+    Q_PROPERTY(TrackManager::RotationMode rotationMode READ rotationMode NOTIFY rotationModeChanged)
+    Q_PROPERTY(bool isAltitudeProfileVisible READ isAltitudeProfileVisible NOTIFY isAltitudeProfileVisibleChanged)
     Q_PROPERTY(RouteSearchManager *routeSearchManager READ routeSearchManager NOTIFY routeSearchManagerChanged)
     Q_PROPERTY(LiveTrackingManager *liveTrackingManager READ liveTrackingManager NOTIFY liveTrackingManagerChanged)
+    Q_PROPERTY(MenuInfoItemList *mapPopupMenuEntries READ mapPopupMenuEntries NOTIFY mapPopupMenuEntriesChanged)
+    Q_PROPERTY(GenericFolderManager *trackFolders READ trackFolders NOTIFY trackFoldersChanged)
+    Q_PROPERTY(AbstractRoutingProvider *routingProvider READ routingProvider NOTIFY routingProviderChanged)
 
 public:
-    /// The storage facade (may be null) goes to the managers that store data.
+    /// What the map is doing with a track.
+    enum EditingMode : int {
+        EM_Idle = 0,
+        EM_Editing = 1,
+        EM_Recording = 2,
+    };
+    Q_ENUM(EditingMode)
+
+    /// How the map turns: not at all, with the compass, with the GPS heading, by hand.
+    enum RotationMode : int {
+        RM_Off = 0,
+        RM_Compass = 1,
+        RM_GPS = 2,
+        RM_Manual = 3,
+    };
+    Q_ENUM(RotationMode)
+
+    /// The storage facade (may be null: then nothing is loaded or stored) goes to the
+    /// managers that store data.
     explicit TrackManager(DatabaseManager *database, QObject *parent = nullptr);
+    /// Waits for the loading stages and every import, then deletes the import watchers.
+    /// Saves nothing: the settings it touches are current all the time.
     ~TrackManager() override;
 
+    SortedTrackList *trackList() const { return m_trackList; }
+    TrackList *trackListSource() const { return m_trackListSource; }
+    TrackList *loadedTracks() const { return m_loadedTracks; }
     TrackCategoryManager *trackCategoryManager() const { return m_trackCategoryManager; }
+    TrackManager::EditingMode editingMode() const { return m_editingMode; }
     QGeoCoordinate mapCenter() const { return m_mapCenter; }
+    MenuInfoItemList *compassMenus() const { return m_compassMenus; }
     SensorManager *sensorManager() const { return m_sensorManager; }
+    TrackManager::RotationMode rotationMode() const { return m_rotationMode; }
+    bool isAltitudeProfileVisible() const { return m_isAltitudeProfileVisible; }
     RouteSearchManager *routeSearchManager() const { return m_routeSearchManager; }
     LiveTrackingManager *liveTrackingManager() const { return m_liveTrackingManager; }
+    MenuInfoItemList *mapPopupMenuEntries() const { return m_mapPopupMenuEntries; }
+    GenericFolderManager *trackFolders() const { return m_trackFolders; }
+    AbstractRoutingProvider *routingProvider() const { return m_routingProvider; }
 
     /// Imports the tracks of a GPX or KML file on a worker thread.
     void importTrackFile(const QString &filePath);
@@ -44,28 +110,124 @@ public:
 
     Q_INVOKABLE void createPopupMenuForListEntry(Track *track) override;
 
+    /// The text of a duration in milliseconds: "HH:mm", "HH:mm:ss" or "HH:mm:ss.zzz"
+    /// (includeMS wins); from 24 hours on the hours keep counting; empty when negative.
+    Q_INVOKABLE QString getDurationAsString(qlonglong duration, bool includeSeconds, bool includeMS) const;
+    /// Moves a waypoint of the track to the latitude and longitude of position (its altitude
+    /// stays) and stores it, also when it did not move.
+    Q_INVOKABLE void updateTrackWaypointPosition(TrackWaypoint *wp, Track *track, const QGeoCoordinate &position);
+
+    /// Takes the track off the map: role LT_Unloaded, out of loadedTracks and loadedTrackIds;
+    /// when it was the route, lastRouteId becomes -1 and the altitude profile is hidden; when
+    /// it was the edited track, lastEditTrackId becomes -1 and editing ends. With unloadData
+    /// its segments and waypoints leave memory. Nothing for null.
+    void unloadTrack(Track *track, bool unloadData);
+    /// Takes every track off the map (unloading its data), except the recording track while
+    /// a recording runs.
+    void unloadAllTracks();
+    /// Centres the map on the first point of the track (the last one when it is reversed);
+    /// outside desktop window mode the sub views close. Nothing for an empty track.
+    void gotoTrackStart(Track *track);
+    /// Draws the track above the other tracks on the map: preferredZIndex 1 for it, 0 for
+    /// every other track of loadedTracks.
+    void moveTrackToTop(Track *track);
+    /// Ends drawing: the track of lastEditTrackId stays on the map as the last edited track
+    /// (LT_TrackRecording) and editingMode becomes EM_Idle. lastEditTrackId keeps its value.
+    void finishDrawing();
+    /// Replaces the altitudes of the track's points by elevation data, asynchronously, with a
+    /// progress dialog and a toast on success. Points without elevation data keep theirs.
+    /// The track may go meanwhile: then the answer only ends the progress.
+    void fixTrackHeights(Track *track);
+    /// Stores the point in the last segment of the track and appends it there, first making
+    /// and storing a segment when the track has none. Signals and recomputes nothing.
+    void appendTrackPoint(Track *track, TrackPoint *point);
+
 public slots:
-    /// Stores a differing value, emits mapCenterChanged and returns true; false otherwise.
+    /// Each stores a differing value, emits the change signal with it and returns true;
+    /// an equal value changes nothing and returns false. Objects are only swapped, never
+    /// deleted or re-parented.
+    bool update_trackList(SortedTrackList *trackList);
+    bool update_trackListSource(TrackList *trackListSource);
+    bool update_loadedTracks(TrackList *loadedTracks);
+    bool update_trackCategoryManager(TrackCategoryManager *trackCategoryManager);
+    bool update_editingMode(TrackManager::EditingMode editingMode);
     bool update_mapCenter(const QGeoCoordinate &mapCenter);
+    bool update_compassMenus(MenuInfoItemList *compassMenus);
+    bool update_sensorManager(SensorManager *sensorManager);
+    bool update_rotationMode(TrackManager::RotationMode rotationMode);
+    bool update_isAltitudeProfileVisible(bool isAltitudeProfileVisible);
+    bool update_routeSearchManager(RouteSearchManager *routeSearchManager);
+    bool update_liveTrackingManager(LiveTrackingManager *liveTrackingManager);
+    bool update_mapPopupMenuEntries(MenuInfoItemList *mapPopupMenuEntries);
+    bool update_trackFolders(GenericFolderManager *trackFolders);
+    bool update_routingProvider(AbstractRoutingProvider *routingProvider);
+
     /// The receiver of the application manager's requestNavigateTo.
     void navigateToPosition(const QGeoCoordinate &coord);
 
 signals:
+    void trackListChanged(SortedTrackList *trackList);
+    void trackListSourceChanged(TrackList *trackListSource);
+    void loadedTracksChanged(TrackList *loadedTracks);
     void trackCategoryManagerChanged(TrackCategoryManager *trackCategoryManager);
+    void editingModeChanged(TrackManager::EditingMode editingMode);
     void mapCenterChanged(QGeoCoordinate mapCenter);
+    void compassMenusChanged(MenuInfoItemList *compassMenus);
     void sensorManagerChanged(SensorManager *sensorManager);
+    void rotationModeChanged(TrackManager::RotationMode rotationMode);
+    void isAltitudeProfileVisibleChanged(bool isAltitudeProfileVisible);
     void routeSearchManagerChanged(RouteSearchManager *routeSearchManager);
     void liveTrackingManagerChanged(LiveTrackingManager *liveTrackingManager);
+    void mapPopupMenuEntriesChanged(MenuInfoItemList *mapPopupMenuEntries);
+    void trackFoldersChanged(GenericFolderManager *trackFolders);
+    void routingProviderChanged(AbstractRoutingProvider *routingProvider);
+
+    /// The bearing the map should take, in degrees, not wrapped into 0 to 360.
     void changeMapBearing(double bearing);
     void requestShowManageTrackWaypoints(Track *track, QGeoCoordinate referencePosition);
+    void showChartForTrack(Track *track, ChartHelperObject *info);
+    void showChartForTrack(Track *track);
+    void showStatisticsForTrack(Track *track, StatsHelperObject *info);
+    void showStatisticsForTrack(Track *track);
+    void setDistanceMarkerStartPosition(Track *track, QGeoCoordinate position);
+    /// Emitted on a worker thread once a track's points are loaded; reaches
+    /// loadTrackInternal queued on the manager's thread.
+    void requestTrackLoadInternal(Track *track);
 
 protected:
     void createMenus(FontAwesomeSymbols *symbols, Translator *translator) override;
 
+private slots:
+    /// Shows a track whose points a background job has loaded.
+    void loadTrackInternal(Track *track);
+
 private:
+    void onHeadingChanged(double heading);
+    void onCompassReadingChanged(double compassReading);
+    void onFolderDeleted(qlonglong folderId, bool deleteContent);
+    void onFolderSelected(int selectedIndex);
+    /// Ends a height fix: closes its progress, releases its provider and drops the data of a
+    /// track that is not on the map again.
+    void finishHeightFix(Track *track, ProgressObject *progress, AbstractElevationDataProvider *provider);
+
+    QPointer<DatabaseManager> m_database;
+
+    SortedTrackList *m_trackList;
+    TrackList *m_trackListSource;
+    TrackList *m_loadedTracks;
     TrackCategoryManager *m_trackCategoryManager;
+    EditingMode m_editingMode = EM_Idle;
     QGeoCoordinate m_mapCenter;
+    MenuInfoItemList *m_compassMenus;
     SensorManager *m_sensorManager = nullptr;
+    RotationMode m_rotationMode = RM_Off;
+    bool m_isAltitudeProfileVisible = false;
     RouteSearchManager *m_routeSearchManager;
     LiveTrackingManager *m_liveTrackingManager;
+    MenuInfoItemList *m_mapPopupMenuEntries;
+    GenericFolderManager *m_trackFolders;
+    AbstractRoutingProvider *m_routingProvider = nullptr;
+    QSet<QFutureWatcher<QList<Track *>> *> m_trackImportWatchers;
+    QFutureWatcher<QList<Track *>> m_trackLoadWatcher;
+    QFutureWatcher<void> m_pointLoadWatcher;
 };

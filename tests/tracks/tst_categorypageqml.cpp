@@ -18,45 +18,13 @@
 #include "app/qmlregistration.h"
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
+#include "support/mainpagewindow.h"
 #include "tracks/genericcategorylist.h"
 #include "tracks/sortedgenericcategorylist.h"
 #include "tracks/trackcategorymanager.h"
 #include "tracks/trackmanager.h"
 #include "tracks/waypointcategorymanager.h"
 #include "ui/translator.h"
-
-namespace {
-
-const char *const WINDOW = R"(
-import QtQuick 2.15
-import QtQuick.Controls 2.15
-import "qrc:/qml"
-ApplicationWindow {
-    visible: true
-    width: 600
-    height: 800
-    StackView {
-        objectName: "stackView"
-        anchors.fill: parent
-        initialItem: MainPage {
-            objectName: "mainPage"
-        }
-    }
-}
-)";
-
-QStringList *qmlWarnings = nullptr;
-QtMessageHandler previousHandler = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (qmlWarnings && type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qrc:/qml")))
-        qmlWarnings->append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-} // namespace
 
 class TestCategoryPageQml : public QObject
 {
@@ -67,16 +35,13 @@ private slots:
     {
         Q_INIT_RESOURCE(qml);
         QVERIFY(m_dir.isValid());
-        previousHandler = qInstallMessageHandler(recordWarnings);
-        qmlWarnings = &m_warnings;
+        m_warnings = std::make_unique<mainpagetest::QmlWarningRecorder>();
         GlobalSettings::instance()->update_lastAppVersion(AppManager::CURRENT_APP_VERSION);
         DatabaseManager::init(m_dir.path(), QStringLiteral("maindb.sqlite"));
         QVERIFY(DatabaseManager::instance());
         registerQmlTypes();
         m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->loadData(WINDOW);
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_page = m_engine->rootObjects().first()->findChild<QQuickItem *>(QStringLiteral("mainPage"));
+        m_page = mainpagetest::loadMainPage(*m_engine);
         QVERIFY(m_page);
         m_manager = m_page->property("appManager").value<AppManager *>();
         QVERIFY(m_manager);
@@ -88,11 +53,10 @@ private slots:
     void cleanupTestCase()
     {
         m_engine.reset();
-        qmlWarnings = nullptr;
-        qInstallMessageHandler(previousHandler);
+        m_warnings.reset();
     }
 
-    void cleanup() { QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n'))); }
+    void cleanup() { QVERIFY2(m_warnings->warnings().isEmpty(), qPrintable(m_warnings->warnings().join('\n'))); }
 
     // The request of the track category manager opens its page with all rows, sorted by name.
     void pageListsTheCategories()
@@ -218,28 +182,12 @@ private:
         QCOMPARE(currentPage(), m_page);
     }
 
-    QQuickItem *currentPage()
-    {
-        QObject *view = m_engine->rootObjects().first()->findChild<QObject *>(QStringLiteral("stackView"));
-        if (!view)
-            return nullptr;
-        // Generous: the first page is compiled while the machine may be busy with other tests.
-        if (!QTest::qWaitFor([view]() { return !view->property("busy").toBool(); }, 30000))
-            return nullptr;
-        return view->property("currentItem").value<QQuickItem *>();
-    }
+    QQuickItem *currentPage() { return mainpagetest::currentPage(*m_engine); }
 
     // The rows the list view has made, top to bottom.
     static QList<QQuickItem *> rows(QQuickItem *view)
     {
-        QList<QQuickItem *> found;
-        auto *content = view->property("contentItem").value<QQuickItem *>();
-        for (QQuickItem *item : content->childItems()) {
-            if (item->objectName() == QLatin1String("categoryRow") && item->isVisible())
-                found.append(item);
-        }
-        std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
-        return found;
+        return mainpagetest::listRows(view, QStringLiteral("categoryRow"));
     }
 
     static QStringList shownNames(QQuickItem *view)
@@ -284,7 +232,7 @@ private:
     QQuickItem *m_page = nullptr;
     AppManager *m_manager = nullptr;
     CategoryManager *m_categories = nullptr;
-    QStringList m_warnings;
+    std::unique_ptr<mainpagetest::QmlWarningRecorder> m_warnings;
 };
 
 int main(int argc, char *argv[])

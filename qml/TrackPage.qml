@@ -1,0 +1,161 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import vordanthis.ui 1.0
+import "globals"
+
+// The track page (showManageTracks): the stored tracks of the track manager's sorted and
+// filtered view, each with its name, date, distance in the chosen units, duration and check
+// mark, and the folder selector that narrows the view to one folder. The list may be empty
+// and fill later: the stored tracks arrive once the manager has loaded them. The manager
+// outlives the page, which asks its host to close it with closeRequested().
+Page {
+    id: page
+
+    property TrackManager manager: null
+
+    signal closeRequested()
+
+    readonly property GenericFolderManager folders: manager ? manager.trackFolders : null
+
+    title: Translator.strManageTracks
+
+    background: Rectangle {
+        color: GlobalQmlHandler.backgroundColor
+    }
+
+    header: ToolBar {
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+            RowLayout {
+                Layout.fillWidth: true
+                // Where the manager offers no Close entry (the main window of the desktop), the
+                // page closes itself.
+                ToolButton {
+                    objectName: "trackBackButton"
+                    visible: page.manager !== null && page.manager.bottomMenus.count === 0
+                    text: "\u2039"
+                    font.pixelSize: 22
+                    onClicked: page.closeRequested()
+                }
+                Label {
+                    objectName: "trackPageTitle"
+                    text: page.title
+                    elide: Text.ElideRight
+                    font.bold: true
+                    leftPadding: 8
+                    Layout.fillWidth: true
+                }
+                GenericMenu {
+                    objectName: "trackTopMenu"
+                    menuModel: page.manager ? page.manager.topMenus : null
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: 4
+                Label {
+                    text: Translator.strFolder
+                    leftPadding: 4
+                }
+                // The selected row of the folder manager, followed also when the manager
+                // selects another row (a new folder); choosing a folder selects it there (the
+                // manager then filters the list) and is remembered for the next start.
+                ComboBox {
+                    id: folderSelector
+                    objectName: "trackFolderSelector"
+                    Layout.fillWidth: true
+                    model: page.folders ? page.folders.folders : null
+                    textRole: "label"
+                    currentIndex: page.folders ? page.folders.selectedIndex : -1
+                    onActivated: {
+                        if (!page.folders)
+                            return
+                        page.folders.selectedIndex = index
+                        const folder = page.folders.folders.get(index)
+                        if (folder)
+                            GlobalSettings.lastSelectedTrackFolderId = folder.dbRowId
+                    }
+                }
+            }
+        }
+    }
+
+    footer: GenericMenu {
+        objectName: "trackBottomMenu"
+        menuModel: page.manager ? page.manager.bottomMenus : null
+    }
+
+    ListView {
+        id: trackView
+        objectName: "trackView"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: page.manager ? page.manager.trackList : null
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: ItemDelegate {
+            id: row
+
+            readonly property var track: model.qtObject
+
+            objectName: "trackRow"
+            width: trackView.width
+            height: 56
+
+            contentItem: RowLayout {
+                spacing: 10
+                CheckBox {
+                    objectName: "trackChecked"
+                    checked: row.track ? row.track.checked : false
+                    onToggled: {
+                        if (row.track)
+                            row.track.checked = checked
+                    }
+                }
+                ColumnLayout {
+                    spacing: 2
+                    Layout.fillWidth: true
+                    Label {
+                        objectName: "trackName"
+                        text: row.track ? row.track.name : ""
+                        elide: Text.ElideRight
+                        font.bold: true
+                        Layout.fillWidth: true
+                    }
+                    Label {
+                        objectName: "trackDate"
+                        text: row.track ? Qt.formatDateTime(row.track.time, Qt.DefaultLocaleShortDate) : ""
+                        opacity: 0.7
+                    }
+                }
+                ColumnLayout {
+                    spacing: 2
+                    Label {
+                        objectName: "trackDistance"
+                        text: row.track ? UnitHandler.getStringForDistance(row.track.distance) : ""
+                        Layout.alignment: Qt.AlignRight
+                    }
+                    Label {
+                        objectName: "trackDuration"
+                        text: row.track && page.manager ? page.manager.getDurationAsString(row.track.duration, true, false) : ""
+                        opacity: 0.7
+                        Layout.alignment: Qt.AlignRight
+                    }
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: page.manager
+        function onRequestCurrentSubViewClose(windowId) { page.closeRequested() }
+    }
+
+    Connections {
+        target: page.folders
+        function onSelectedIndexChanged(selectedIndex) { folderSelector.currentIndex = selectedIndex }
+    }
+}

@@ -1,0 +1,245 @@
+// The track page on the virtual display, opened through the application manager's
+// showManageTracks: the rows of the track list with their dates, distances in the chosen
+// units and durations, the check mark, the folder selector narrowing the rows, and leaving
+// the page.
+
+#include <QApplication>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/appmanager.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
+#include "app/qmlregistration.h"
+#include "core/storage/databasemanager.h"
+#include "settings/globalsettings.h"
+#include "settings/units/unithandler.h"
+#include "support/mainpagewindow.h"
+#include "tracks/sortedtracklist.h"
+#include "tracks/tracklist.h"
+#include "tracks/trackmanager.h"
+#include "ui/translator.h"
+#include "waypoints/genericfolder.h"
+#include "waypoints/genericfoldermanager.h"
+#include "waypoints/sortedgenericfolderlist.h"
+
+namespace {
+
+struct Row {
+    QString name;
+    QString date;
+    QString distance;
+    QString duration;
+    bool checked;
+};
+
+} // namespace
+
+class TestTrackPageQml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(qml);
+        QVERIFY(m_dir.isValid());
+        m_warnings = std::make_unique<mainpagetest::QmlWarningRecorder>();
+        GlobalSettings::instance()->update_lastAppVersion(AppManager::CURRENT_APP_VERSION);
+        GlobalSettings::instance()->set_distanceMetric(UnitHandler::Metric);
+        DatabaseManager::init(m_dir.path(), QStringLiteral("maindb.sqlite"));
+        QVERIFY(DatabaseManager::instance());
+        registerQmlTypes();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_page = mainpagetest::loadMainPage(*m_engine);
+        QVERIFY(m_page);
+        m_manager = m_page->property("appManager").value<AppManager *>();
+        QVERIFY(m_manager);
+        m_tracks = m_manager->trackManager();
+
+        // The stored tracks would come from the start-up load; here the list is seeded.
+        m_alpine = m_tracks->trackFolders()->addFolder(QStringLiteral("Alpine"))->dbRowId();
+        m_tracks->trackFolders()->setSelectedFolderId(-1);
+        seed(QStringLiteral("Ridge walk"), QDateTime(QDate(2024, 6, 1), QTime(8, 30), Qt::UTC), 12345, 5025678,
+             m_alpine);
+        seed(QStringLiteral("Lake loop"), QDateTime(QDate(2024, 5, 2), QTime(17, 5), Qt::UTC), 850, 1800000, -1);
+        seed(QStringLiteral("Coast ride"), QDateTime(QDate(2023, 9, 14), QTime(9, 0), Qt::UTC), 64020, 90000000, -1);
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        m_warnings.reset();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_warnings->warnings().isEmpty(), qPrintable(m_warnings->warnings().join('\n')));
+        GlobalSettings::instance()->set_distanceMetric(UnitHandler::Metric);
+    }
+
+    // The page lists every track, newest first, with its date, its distance in the chosen
+    // unit system, its duration and its check mark.
+    void rowsInTheChosenUnits_data()
+    {
+        QTest::addColumn<int>("metric");
+        QTest::addColumn<QString>("longUnit");
+        QTest::newRow("metric") << int(UnitHandler::Metric) << "km";
+        QTest::newRow("imperial") << int(UnitHandler::Imperial) << "mi";
+    }
+    void rowsInTheChosenUnits()
+    {
+        QFETCH(int, metric);
+        QFETCH(QString, longUnit);
+        GlobalSettings::instance()->set_distanceMetric(UnitHandler::DistanceMetric(metric));
+        m_tracks->trackListSource()->at(1)->set_checked(true);
+        QPointer<QQuickItem> page = openPage();
+        QVERIFY(page);
+        QCOMPARE(page->property("title").toString(), Translator::instance()->strManageTracks());
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("trackView"));
+        QVERIFY(view);
+        QTRY_COMPARE(view->property("count").toInt(), 3);
+        const QList<Row> shown = shownRows(view);
+        QCOMPARE(shown.size(), 3);
+        QStringList names;
+        for (const Row &row : shown)
+            names << row.name;
+        QCOMPARE(names, QStringList({"Ridge walk", "Lake loop", "Coast ride"}));
+        UnitHandler *units = UnitHandler::instance();
+        const Row &ridge = shown.at(0);
+        QCOMPARE(ridge.date, QLocale().toString(QDateTime(QDate(2024, 6, 1), QTime(8, 30), Qt::UTC).toLocalTime(),
+                                                QLocale::ShortFormat));
+        QCOMPARE(ridge.distance, units->getStringForDistance(12345));
+        QVERIFY2(ridge.distance.endsWith(longUnit), qPrintable(ridge.distance));
+        QCOMPARE(ridge.duration, QStringLiteral("01:23:45"));
+        QVERIFY(!ridge.checked);
+        QCOMPARE(shown.at(1).distance, units->getStringForDistance(850));
+        QVERIFY(shown.at(1).checked);
+        QCOMPARE(shown.at(2).duration, QStringLiteral("25:00:00"));
+        m_tracks->trackListSource()->at(1)->set_checked(false);
+        closePage(page);
+    }
+
+    // The folder selector shows the folders, the root selected; choosing one narrows the
+    // rows to its tracks, selects it in the folder manager and remembers it; the root row
+    // shows every track again. The selector follows the manager's selection.
+    void folderSelectorNarrowsTheRows()
+    {
+        QPointer<QQuickItem> page = openPage();
+        QVERIFY(page);
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("trackView"));
+        auto *selector = page->findChild<QQuickItem *>(QStringLiteral("trackFolderSelector"));
+        QVERIFY(view && selector);
+        QTRY_COMPARE(view->property("count").toInt(), 3);
+        QCOMPARE(selector->property("count").toInt(), 2);
+        QCOMPARE(selector->property("displayText").toString(), QStringLiteral(" - "));
+
+        const int alpineRow = m_tracks->trackFolders()->folders()->indexOf(
+            m_tracks->trackFolders()->getFolderForId(m_alpine, false));
+        QVERIFY(alpineRow >= 0);
+        choose(selector, alpineRow);
+        QTRY_COMPARE(view->property("count").toInt(), 1);
+        QCOMPARE(shownRows(view).value(0).name, QStringLiteral("Ridge walk"));
+        QCOMPARE(selector->property("displayText").toString(), QStringLiteral("Alpine"));
+        QCOMPARE(m_tracks->trackFolders()->selectedIndex(), alpineRow);
+        QCOMPARE(m_tracks->trackList()->folderId(), m_alpine);
+        QCOMPARE(GlobalSettings::instance()->lastSelectedTrackFolderId(), m_alpine);
+
+        choose(selector, alpineRow == 0 ? 1 : 0);
+        QTRY_COMPARE(view->property("count").toInt(), 3);
+        QCOMPARE(GlobalSettings::instance()->lastSelectedTrackFolderId(), -1);
+
+        // A row the manager selects (as for a new folder) shows in the selector too.
+        m_tracks->trackFolders()->setSelectedFolderId(m_alpine);
+        QTRY_COMPARE(selector->property("displayText").toString(), QStringLiteral("Alpine"));
+        QTRY_COMPARE(view->property("count").toInt(), 1);
+        m_tracks->trackFolders()->setSelectedFolderId(-1);
+        QTRY_COMPARE(selector->property("displayText").toString(), QStringLiteral(" - "));
+        closePage(page);
+    }
+
+private:
+    void seed(const QString &name, const QDateTime &time, float distance, qlonglong duration, qlonglong folderId)
+    {
+        auto *track = new Track(time, name, QString(), duration, distance, -1);
+        track->set_folderId(folderId);
+        QVERIFY(DatabaseManager::instance()->saveTrack(track));
+        m_tracks->trackListSource()->append(track);
+    }
+
+    QPointer<QQuickItem> openPage()
+    {
+        emit m_manager->showManageTracks();
+        QQuickItem *page = currentPage();
+        if (!page || page->objectName() != QLatin1String("trackPage"))
+            return nullptr;
+        return page;
+    }
+
+    // Leaves the page by its back button (the main window of the desktop has no Close entry)
+    // or by the manager's Close entry.
+    void closePage(QPointer<QQuickItem> page)
+    {
+        QVERIFY(page);
+        auto *back = page->findChild<QQuickItem *>(QStringLiteral("trackBackButton"));
+        if (back && back->isVisible())
+            QVERIFY(QMetaObject::invokeMethod(back, "clicked"));
+        else
+            m_tracks->bottomMenus()->at(0)->trigger();
+        QTRY_VERIFY(page.isNull());
+        QCOMPARE(currentPage(), m_page);
+    }
+
+    QQuickItem *currentPage() { return mainpagetest::currentPage(*m_engine); }
+
+    // What the user does: pick a row of the combo box, which reports it through activated.
+    static void choose(QQuickItem *selector, int row)
+    {
+        selector->setProperty("currentIndex", row);
+        QMetaObject::invokeMethod(selector, "activated", Q_ARG(int, row));
+    }
+
+    static QString text(QQuickItem *row, const char *name)
+    {
+        auto *label = row->findChild<QQuickItem *>(QLatin1String(name));
+        return label ? label->property("text").toString() : QString();
+    }
+
+    // The rows the list view has made, top to bottom.
+    static QList<Row> shownRows(QQuickItem *view)
+    {
+        const QList<QQuickItem *> found = mainpagetest::listRows(view, QStringLiteral("trackRow"));
+        QList<Row> rows;
+        for (QQuickItem *item : found) {
+            auto *check = item->findChild<QQuickItem *>(QStringLiteral("trackChecked"));
+            rows.append({text(item, "trackName"), text(item, "trackDate"), text(item, "trackDistance"),
+                         text(item, "trackDuration"), check && check->property("checked").toBool()});
+        }
+        return rows;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickItem *m_page = nullptr;
+    AppManager *m_manager = nullptr;
+    TrackManager *m_tracks = nullptr;
+    qlonglong m_alpine = -1;
+    std::unique_ptr<mainpagetest::QmlWarningRecorder> m_warnings;
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));
+    QApplication app(argc, argv);
+    TestTrackPageQml test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_trackpageqml.moc"
