@@ -6,13 +6,6 @@
 
 #include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 
-namespace {
-int roundHalfUp(double value)
-{
-    return int(std::floor(value + 0.5));
-}
-} // namespace
-
 MFDiffuseLightShadingAlgorithm::MFDiffuseLightShadingAlgorithm(float heightAngle)
     : heightAngle(heightAngle)
     , relativeHeight(std::tan(qDegreesToRadians(double(heightAngle))) * std::sqrt(2.0))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QSharedPointer>
@@ -31,6 +33,9 @@ public:
     static int axisLengthForSize(qint64 size);
 
 protected:
+    /// floor(value + 0.5): halves go towards positive infinity.
+    static int roundHalfUp(double value) { return int(std::floor(value + 0.5)); }
+
     /// Reads samples from a stream in blocks; a sample that is missing (the file ended) or
     /// void (-32768) takes the fallback.
     class SampleReader

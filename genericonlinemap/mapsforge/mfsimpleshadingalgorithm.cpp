@@ -5,11 +5,6 @@
 #include <QtMath>
 
 namespace {
-int roundHalfUp(double value)
-{
-    return int(std::floor(value + 0.5));
-}
-
 // The table ends where the curve reaches full shadow or light, and at this input at the
 // latest.
 constexpr int lookupLimit = 1024;
