@@ -8,6 +8,9 @@
 #include "core/storage/databasemanager.h"
 #include "elevation/abstractelevationdataprovider.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
+#include "genericonlinemap/mapsforge/mflatlong.h"
+#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
+#include "genericonlinemap/mapsforge/mfpoint.h"
 #include "genericonlinemap/utils.h"
 #include "maps/builtinmaps.h"
 #include "maps/genericonlinemaplayerengine.h"
@@ -18,6 +21,7 @@
 #include "online/backgroundfiledownloader.h"
 #include "settings/filedownloadinfo.h"
 #include "settings/globalsettings.h"
+#include "settings/units/unithandler.h"
 #include "ui/keyvalueitem.h"
 #include "ui/listselectionobject.h"
 #include "ui/translator.h"
@@ -83,6 +87,10 @@ MapManager::MapManager(DatabaseManager *database, QObject *parent)
         m_mapFolders->setSelectedFolderId(m_globalSettings->lastSelectedMapFolderId());
 
     m_elevationDataProvider = createElevationDataProvider(false, true);
+    if (m_elevationDataProvider)
+        connect(m_elevationDataProvider, &AbstractElevationDataProvider::altitudeDataReady, this,
+                &MapManager::onAltitudeDataReady);
+    connect(this, &MapManager::mapCenterChanged, this, &MapManager::onMapCenterChanged);
 }
 
 MapManager::~MapManager()
@@ -253,6 +261,77 @@ void MapManager::autoSwitchMap()
             break;
         }
     }
+}
+
+// The real centre is the point under the middle of the uncovered part of the view: the centre
+// shifted back by the offset, in pixels of the Mercator map at the whole zoom level.
+void MapManager::onMapCenterChanged(const QGeoCoordinate &center)
+{
+    if (m_globalSettings && m_globalSettings->showMapAltitudeData() && m_elevationDataProvider)
+        m_elevationDataProvider->getAltitudeAsync(center);
+    if (m_ignoreMapCenterUpdate)
+        return;
+    set_ignoreMapCenterUpdate(true);
+    const QPointF offset = m_globalSettings ? m_globalSettings->mapCenterOffset() : QPointF();
+    const int tileSize = m_globalSettings ? m_globalSettings->tileSize() : 256;
+    const qint64 mapSize = MFMercatorProjection::getMapSize(int(m_mapZoom), tileSize);
+    const MFPoint pixel = MFMercatorProjection::getPixel(MFLatLong(center), mapSize);
+    const QGeoCoordinate realCenter =
+        MFMercatorProjection::fromPixels(pixel.x - offset.x(), pixel.y - offset.y(), mapSize).toGeoCoordinate();
+    set_mapRealCenter(realCenter);
+    set_ignoreMapCenterUpdate(false);
+}
+
+void MapManager::onAltitudeDataReady(const QVector<double> &altitudeData)
+{
+    if (!altitudeData.isEmpty())
+        update_mapAltitude(altitudeData.first());
+}
+
+void MapManager::updateScalebar(double distance, int targetWidth)
+{
+    if (distance == 0)
+        return;
+    UnitHandler *units = UnitHandler::instance();
+    const double d = distance / units->getMetersPerShortUnit();
+    const QVector<int> &steps = units->getScaleSteps();
+    if (steps.isEmpty())
+        return;
+    int chosen = steps.last();
+    for (int i = 0; i + 1 < steps.size(); ++i) {
+        const int middle = (steps.at(i) + steps.at(i + 1)) / 2;
+        if (middle > d && d > 0) {
+            chosen = steps.at(i);
+            break;
+        }
+    }
+    update_scalebarWidth(int(targetWidth * chosen / d));
+    update_scalebarText(units->getScaleText(chosen));
+}
+
+void MapManager::showSwitchMapDialog(const QGeoCoordinate &coordinate, bool includeOnline)
+{
+    auto *selection = new ListSelectionObject(Translator::instance()->strSwitchMap(),
+                                              ListSelectionObject::SM_SingleSelection, this);
+    for (int i = 0; i < m_mapFileListSource->count(); ++i) {
+        MapFileObject *map = m_mapFileListSource->at(i);
+        const bool online = map->mapType() == MapFileObject::MapType_Online
+                            || map->mapType() == MapFileObject::MapType_Online_Overlay
+                            || map->mapType() == MapFileObject::MapType_WMS;
+        if (map->loadedAsLayer() >= 0 || (online && !includeOnline) || m_mapZoom < map->minZoom()
+            || m_mapZoom > map->maxZoom() || !map->boundingBox().contains(coordinate))
+            continue;
+        selection->rows()->append(new KeyValueItem(map->name(), map->dbRowId()));
+    }
+    // The list may change while the dialog is open: the choice is looked up by its id.
+    connect(selection, &ListSelectionObject::finishedSingle, this, [this, selection](KeyValueItem *selectedItem) {
+        if (selectedItem) {
+            if (MapFileObject *chosen = findMap(selectedItem->value().toLongLong()))
+                loadMap(chosen, L_Main, m_mapCenter, m_mapZoom);
+        }
+        selection->deleteLater();
+    });
+    emit showListSelectionDialog(selection);
 }
 
 bool MapManager::supportsReverseGeoCoding(MapManager::Layer layer) const

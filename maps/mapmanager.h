@@ -114,6 +114,15 @@ public:
 
     Q_INVOKABLE void createPopupMenuForListEntry(MapFileObject *map) override;
 
+    /// Sets the scale bar from the ground distance in metres that targetWidth pixels of the
+    /// main view span: the nearest round distance of the unit system, the bar width that
+    /// shows it (width first, then the label). A distance of 0 changes nothing.
+    Q_INVOKABLE void updateScalebar(double distance, int targetWidth);
+    /// Offers the maps that could replace the main map at coordinate: shown in no layer,
+    /// covering the coordinate, holding the current zoom; online and WMS maps only with
+    /// includeOnline. The choice is loaded in the main layer at the current centre and zoom.
+    Q_INVOKABLE void showSwitchMapDialog(const QGeoCoordinate &coordinate, bool includeOnline);
+
 public slots:
     /// Each stores a differing value, emits the change signal with it and returns true;
     /// an equal value changes nothing and returns false.
@@ -164,6 +173,11 @@ protected:
 
 private slots:
     void autoSwitchMap();
+    /// Asks for the altitude at the centre (when the setting wants it) and recomputes the
+    /// real centre, unless a recomputation is already running.
+    void onMapCenterChanged(const QGeoCoordinate &center);
+    /// The first value of an answer becomes mapAltitude; an empty answer changes nothing.
+    void onAltitudeDataReady(const QVector<double> &altitudeData);
     void onEngineMapError(const QString &message);
 
 private:

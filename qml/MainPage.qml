@@ -99,6 +99,14 @@ Page {
             zoomLevel: mainMap.zoomLevel
             bearing: mainMap.bearing
         }
+
+        ScaleBar {
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: 10
+            map: mainMap
+            mapManager: mainMap.mapManager
+        }
     }
 
     // The one application manager of the process: every manager's dialog requests arrive

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -26,11 +27,14 @@
 #include "platform/location/geoserviceregistry.h"
 #include "settings/filedownloadinfo.h"
 #include "settings/globalsettings.h"
+#include "settings/units/unithandler.h"
+#include "support/fakeelevationdataprovider.h"
 #include "support/fakehttpserver.h"
 #include "support/warningrecorder.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 #include "ui/listselectionobject.h"
+#include "ui/sortedkeyvalueitemlist.h"
 #include "ui/translator.h"
 #include "waypoints/genericfolder.h"
 #include "waypoints/genericfoldermanager.h"
@@ -135,6 +139,14 @@ private slots:
     void predefinedMapCancelled();
     void downloadMap();
     void realEngines();
+    void scalebar_data();
+    void scalebar();
+    void realCenter_data();
+    void realCenter();
+    void realCenterNotReentered();
+    void altitudeAtCenter();
+    void switchMapDialog_data();
+    void switchMapDialog();
 
 private:
     /// Stores a map of the kind named name in the database before the manager loads it.
@@ -171,10 +183,14 @@ void TestMapManager::init()
     settings()->set_lastSelectedMapFolderId(-1);
     settings()->set_automaticMapSwitching(false);
     settings()->set_reverseGeoCodeMode(ReverseGeoCodeConstants::PT_ProviderOnly);
+    settings()->set_showMapAltitudeData(false);
+    settings()->set_mapCenterOffset(QPointF());
+    settings()->set_distanceMetric(UnitHandler::Metric);
 }
 
 void TestMapManager::cleanup()
 {
+    AbstractElevationDataProvider::setFactory({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_database.reset();
     m_dir.reset();
@@ -912,6 +928,216 @@ void TestMapManager::realEngines()
     QObject notAnEngine;
     manager->addMapLayer(&notAnEngine);
     QVERIFY(warnings.warnings().contains(QStringLiteral("Invalid map layer added")));
+}
+
+// The nearest round distance of the unit system, the bar width that shows it, width first.
+void TestMapManager::scalebar_data()
+{
+    QTest::addColumn<int>("metric");
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("metric 300 m") << int(UnitHandler::Metric) << 300.0 << 200 << 66;
+    QTest::newRow("metric 360 m") << int(UnitHandler::Metric) << 360.0 << 500 << 138;
+    QTest::newRow("metric on a midpoint") << int(UnitHandler::Metric) << 350.0 << 500 << 142;
+    QTest::newRow("metric beyond the last midpoint") << int(UnitHandler::Metric) << 8000000.0 << 10000000 << 125;
+    QTest::newRow("metric below one metre") << int(UnitHandler::Metric) << 0.5 << 1 << 200;
+    QTest::newRow("imperial 300 m") << int(UnitHandler::Imperial) << 300.0 << 1000 << 101;
+    QTest::newRow("nautical 1500 m") << int(UnitHandler::Nautic) << 1500.0 << 1852 << 123;
+}
+
+void TestMapManager::scalebar()
+{
+    QFETCH(int, metric);
+    QFETCH(double, distance);
+    QFETCH(int, chosen);
+    QFETCH(int, width);
+    settings()->set_distanceMetric(UnitHandler::DistanceMetric(metric));
+    auto manager = makeManager();
+    QStringList order;
+    connect(manager.get(), &MapManager::scalebarWidthChanged, this, [&order]() { order << "width"; });
+    connect(manager.get(), &MapManager::scalebarTextChanged, this, [&order]() { order << "text"; });
+
+    manager->updateScalebar(distance, 100);
+    QCOMPARE(manager->scalebarWidth(), width);
+    QCOMPARE(manager->scalebarText(), UnitHandler::instance()->getScaleText(chosen));
+    QCOMPARE(order, (QStringList{"width", "text"}));
+
+    // No distance, no change; the same answer again, no signal.
+    manager->updateScalebar(0, 100);
+    manager->updateScalebar(distance, 100);
+    QCOMPARE(order.size(), 2);
+    QCOMPARE(manager->scalebarWidth(), width);
+}
+
+// The real centre is the centre shifted back by the offset, in pixels of the whole zoom level.
+void TestMapManager::realCenter_data()
+{
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("no offset") << QPointF() << 10.0;
+    QTest::newRow("offset") << QPointF(100, 50) << 10.0;
+    QTest::newRow("offset, fractional zoom") << QPointF(-30, 200) << 12.7;
+}
+
+void TestMapManager::realCenter()
+{
+    QFETCH(QPointF, offset);
+    QFETCH(double, zoom);
+    settings()->set_mapCenterOffset(offset);
+    auto manager = makeManager();
+    manager->set_mapZoom(zoom);
+    QSignalSpy ignoring(manager.get(), &MapManager::ignoreMapCenterUpdateChanged);
+    const QGeoCoordinate center(47.5, 8.25);
+    manager->set_mapCenter(center);
+
+    const double size = 256.0 * std::pow(2.0, int(zoom));
+    const double pi = 3.14159265358979323846;
+    const double sinLat = std::sin(center.latitude() * pi / 180);
+    const double x = (center.longitude() + 180) / 360 * size - offset.x();
+    const double y = (0.5 - std::log((1 + sinLat) / (1 - sinLat)) / (4 * pi)) * size - offset.y();
+    const double longitude = x / size * 360 - 180;
+    const double latitude = 90 - 360 * std::atan(std::exp((y / size - 0.5) * 2 * pi)) / pi;
+    QVERIFY2(std::abs(manager->mapRealCenter().latitude() - latitude) < 1e-6,
+             qPrintable(QString::number(manager->mapRealCenter().latitude(), 'f', 8)));
+    QVERIFY(std::abs(manager->mapRealCenter().longitude() - longitude) < 1e-6);
+    QCOMPARE(ignoring.count(), 2);
+    QCOMPARE(ignoring.at(0).at(0).toBool(), true);
+    QCOMPARE(ignoring.at(1).at(0).toBool(), false);
+    QVERIFY(!manager->ignoreMapCenterUpdate());
+}
+
+// A centre change made while the real centre is being set only asks for the altitude.
+void TestMapManager::realCenterNotReentered()
+{
+    QList<FakeElevationDataProvider *> providers;
+    AbstractElevationDataProvider::setFactory(FakeElevationDataProvider::factory({512.0}, false, &providers));
+    settings()->set_showMapAltitudeData(true);
+    auto manager = makeManager();
+    QCOMPARE(providers.size(), 1);
+    QSignalSpy realCenters(manager.get(), &MapManager::mapRealCenterChanged);
+    bool moved = false;
+    connect(manager.get(), &MapManager::mapRealCenterChanged, this, [&]() {
+        if (!moved) {
+            moved = true;
+            manager->set_mapCenter(QGeoCoordinate(10, 10));
+        }
+    });
+    manager->set_mapCenter(QGeoCoordinate(47, 8));
+    QCOMPARE(realCenters.count(), 1);
+    QCOMPARE(manager->mapCenter(), QGeoCoordinate(10, 10));
+    QVERIFY(std::abs(manager->mapRealCenter().latitude() - 47) < 1e-6);
+    QTRY_COMPARE(providers.first()->requests().size(), 2);
+    QCOMPARE(providers.first()->requests().at(1), QList<QGeoCoordinate>{QGeoCoordinate(10, 10)});
+}
+
+// The setting decides whether the centre's altitude is asked; every answer with a value sets
+// it, a late one too; an empty answer keeps the last.
+void TestMapManager::altitudeAtCenter()
+{
+    QList<FakeElevationDataProvider *> providers;
+    AbstractElevationDataProvider::setFactory(FakeElevationDataProvider::factory({}, false, &providers));
+    auto manager = makeManager();
+    QCOMPARE(providers.size(), 1);
+    FakeElevationDataProvider *provider = providers.first();
+    QSignalSpy altitudes(manager.get(), &MapManager::mapAltitudeChanged);
+
+    manager->set_mapCenter(QGeoCoordinate(46, 7));
+    QTest::qWait(50);
+    QVERIFY(provider->requests().isEmpty());
+    QCOMPARE(manager->mapAltitude(), -1001.0);
+
+    settings()->set_showMapAltitudeData(true);
+    provider->setAltitudeFunction([](const QGeoCoordinate &c) { return c.latitude() * 10; });
+    manager->set_mapCenter(QGeoCoordinate(46.5, 7));
+    manager->set_mapCenter(QGeoCoordinate(47, 7));
+    QTRY_COMPARE(altitudes.count(), 2);
+    QCOMPARE(provider->requests().size(), 2);
+    QCOMPARE(altitudes.at(0).at(0).toDouble(), 465.0);
+    QCOMPARE(manager->mapAltitude(), 470.0);
+
+    // The providers fill missing values, so an answer without any comes only from outside.
+    emit provider->altitudeDataReady({}, {QGeoCoordinate(48, 7)}, false);
+    QCOMPARE(manager->mapAltitude(), 470.0);
+    QCOMPARE(altitudes.count(), 2);
+}
+
+// The maps that could replace the main map at a point; the choice replaces it in place.
+void TestMapManager::switchMapDialog_data()
+{
+    QTest::addColumn<bool>("includeOnline");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("offline maps") << false << QStringList{"Alps", "Valley"} << QString("Valley");
+    QTest::newRow("with online maps") << true << QStringList{"Alps", "Online", "Valley", "WMS"}
+                                      << QString("Online");
+    QTest::newRow("cancelled") << false << QStringList{"Alps", "Valley"} << QString();
+}
+
+void TestMapManager::switchMapDialog()
+{
+    QFETCH(bool, includeOnline);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, choice);
+    const auto covering = [](int minZoom, int maxZoom) {
+        return [=](MapFileObject *map) {
+            map->set_boundingBox(boxAround(45.0, 10.0, 1.0));
+            map->set_minZoom(minZoom);
+            map->set_maxZoom(maxZoom);
+        };
+    };
+    storeMap("Valley", MapFileObject::MapType_Sqlite_MBTiles, covering(5, 15));
+    storeMap("Shown", MapFileObject::MapType_Sqlite_MBTiles, covering(5, 15));
+    storeMap("Elsewhere", MapFileObject::MapType_Sqlite_MBTiles, [](MapFileObject *map) {
+        map->set_boundingBox(boxAround(-30.0, 100.0, 1.0));
+    });
+    storeMap("Too coarse", MapFileObject::MapType_Sqlite_MBTiles, covering(2, 9));
+    storeMap("Too fine", MapFileObject::MapType_Sqlite_MBTiles, covering(11, 18));
+    storeMap("Zoom twelve only", MapFileObject::MapType_Sqlite_Oruxmaps, covering(12, 12));
+    storeMap("Alps", MapFileObject::MapType_Mapsforge, covering(10, 10));
+    storeMap("Online", MapFileObject::MapType_Online, covering(0, 20));
+    storeMap("WMS", MapFileObject::MapType_WMS, covering(0, 20));
+    auto manager = makeManager();
+    FakeLayerEngine main("main");
+    FakeLayerEngine overlay("overlay");
+    manager->addMapLayer(&main);
+    manager->addMapLayer(&overlay);
+    manager->loadMap(findByName(*manager, "Shown"), MapManager::L_Main, QGeoCoordinate(45.2, 10.1), 10.0);
+    manager->set_mapCenter(QGeoCoordinate(45.2, 10.1));
+    manager->set_mapZoom(10.0);
+    main.calls.clear();
+
+    QSignalSpy dialogs(manager.get(), &AbstractManager::showListSelectionDialog);
+    manager->showSwitchMapDialog(QGeoCoordinate(45.5, 9.5), includeOnline);
+    QCOMPARE(dialogs.count(), 1);
+    QPointer<ListSelectionObject> selection = dialogs.at(0).at(0).value<ListSelectionObject *>();
+    QCOMPARE(selection->title(), Translator::instance()->strSwitchMap());
+    QCOMPARE(selection->selectionMode(), ListSelectionObject::SM_SingleSelection);
+    QStringList shown;
+    SortedKeyValueItemList *sorted = selection->sortedRows();
+    for (int row = 0; row < sorted->rowCount(); ++row)
+        shown << sorted->get(row)->label();
+    QCOMPARE(shown, offered);
+
+    KeyValueItem *picked = nullptr;
+    for (int i = 0; i < selection->rows()->count(); ++i) {
+        if (selection->rows()->at(i)->label() == choice)
+            picked = selection->rows()->at(i);
+    }
+    QCOMPARE(picked != nullptr, !choice.isEmpty());
+    emit selection->finishedSingle(picked);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(selection.isNull());
+    if (choice.isEmpty()) {
+        QVERIFY(main.calls.isEmpty());
+        QCOMPARE(main.getCurrentMap()->name(), QStringLiteral("Shown"));
+    } else {
+        QCOMPARE(main.calls.filter("setMap"), QStringList{"setMap:" + choice});
+        QCOMPARE(manager->mapCenter(), QGeoCoordinate(45.2, 10.1));
+        QCOMPARE(manager->mapZoom(), 10.0);
+    }
+    QVERIFY(overlay.calls.isEmpty());
 }
 
 QTEST_MAIN(TestMapManager)

@@ -23,6 +23,7 @@
 #include "maps/mapmanager.h"
 #include "platform/location/geomap.h"
 #include "settings/globalsettings.h"
+#include "settings/units/unithandler.h"
 #include "support/fakehttpserver.h"
 #include "support/testimages.h"
 
@@ -122,6 +123,38 @@ private slots:
         QTRY_COMPARE(mainMap()->center(), QGeoCoordinate(47.0, 8.0));
         QCOMPARE(mainMap()->zoomLevel(), 3.0);
         QTRY_VERIFY_WITH_TIMEOUT(centrePixelIs(QColor(200, 30, 40)), 20000);
+    }
+
+    // The scale bar under the map follows the zoom with the manager's label and width.
+    void scaleBarFollowsZoom()
+    {
+        GlobalSettings::instance()->set_mapScalebarVisible(true);
+        open();
+        MapManager *manager = mapManager();
+        QVERIFY(manager);
+        auto *scaleBar = m_window->findChild<QQuickItem *>(QStringLiteral("scaleBar"));
+        QVERIFY(scaleBar);
+        auto *label = m_window->findChild<QQuickItem *>(QStringLiteral("scaleBarLabel"));
+        auto *bar = m_window->findChild<QQuickItem *>(QStringLiteral("scaleBarBar"));
+        QVERIFY(label && bar);
+        GeoMap *map = mainMap();
+        // At the equator 100 pixels span about 1957 km at zoom 3 and 978 km at zoom 4.
+        const QList<QPair<double, int>> zooms{{3.0, 2000000}, {4.0, 1000000}, {2.0, 5000000}};
+        for (const auto &zoom : zooms) {
+            map->setCenter(QGeoCoordinate(0.0, 20.0));
+            map->setZoomLevel(zoom.first);
+            const QString expected = UnitHandler::instance()->getScaleText(zoom.second);
+            QTRY_COMPARE(label->property("text").toString(), expected);
+            QCOMPARE(manager->scalebarText(), expected);
+            QCOMPARE(int(bar->width()), manager->scalebarWidth());
+            QVERIFY2(bar->width() >= 100 && bar->width() <= 130, qPrintable(QString::number(bar->width())));
+        }
+        QVERIFY(scaleBar->isVisible());
+        GlobalSettings::instance()->set_mapScalebarVisible(false);
+        QVERIFY(!scaleBar->isVisible());
+        GlobalSettings::instance()->set_mapScalebarVisible(true);
+        m_engine.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private:
