@@ -16,6 +16,7 @@
 #include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/rastermapslogging.h"
+#include "genericonlinemap/rastertilecanvas.h"
 #include "genericonlinemap/screencorners.h"
 #include "settings/units/projectiontransform.h"
 
@@ -534,18 +535,12 @@ QImage RMapFile::readTileImage(const RMapLayer &layer, int fileRow, int column)
 
 QImage RMapFile::getTile(int x, int y, int zoom, int tileSize, bool smooth)
 {
-    if (tileSize <= 0)
+    if (!RasterTileCanvas::reset(&m_canvas, tileSize))
         return QImage();
-    if (m_canvas.isNull() || m_canvas.width() != tileSize || m_canvas.height() != tileSize)
-        m_canvas = QImage(tileSize, tileSize, QImage::Format_ARGB32);
-    if (m_canvas.isNull())
-        return QImage();
-    m_canvas.fill(Qt::transparent);
 
     const MFTile tile(x, y, zoom, tileSize);
     const MFBoundingBox box = tile.getBoundingBox();
-    const QGeoRectangle tileBox(QGeoCoordinate(box.maxLatitude, box.minLongitude),
-                                QGeoCoordinate(box.minLatitude, box.maxLongitude));
+    const QGeoRectangle tileBox = RasterTileCanvas::geoRectangle(tile);
     if (m_layers.isEmpty() || !m_mapProjection || !m_boundingBox.intersects(tileBox))
         return m_canvas.copy();
 

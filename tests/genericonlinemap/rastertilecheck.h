@@ -12,6 +12,17 @@
 
 #include <cmath>
 
+// The count of fully opaque pixels.
+inline int opaquePixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) == 255 ? 1 : 0;
+    }
+    return count;
+}
+
 // The bounding rectangle of the opaque pixels.
 inline QRect opaqueBounds(const QImage &image)
 {

@@ -42,16 +42,6 @@ TileRange tilesOfMap(const RMapFile &file, int zoom)
             MFMercatorProjection::latitudeToTileY(box.bottomRight().latitude(), zoom)};
 }
 
-int opaquePixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += qAlpha(image.pixel(x, y)) == 255 ? 1 : 0;
-    }
-    return count;
-}
-
 // Changes of colour from pixel to pixel along the middle row.
 int colourChangesAlongRow(const QImage &image)
 {

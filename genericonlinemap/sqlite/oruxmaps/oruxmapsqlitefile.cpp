@@ -18,6 +18,7 @@
 #include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/rastermapslogging.h"
+#include "genericonlinemap/rastertilecanvas.h"
 #include "genericonlinemap/screencorners.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
@@ -317,18 +318,12 @@ QImage OruxmapsSqliteFile::getTile(int x, int y, int zoom, int tileSize, bool sm
         qCWarning(lcRasterMaps).noquote() << "Oruxmaps SQLite database not loaded!";
         return QImage();
     }
-    if (tileSize <= 0)
+    if (!RasterTileCanvas::reset(&m_canvas, tileSize))
         return QImage();
-    if (m_canvas.isNull() || m_canvas.width() != tileSize || m_canvas.height() != tileSize)
-        m_canvas = QImage(tileSize, tileSize, QImage::Format_ARGB32);
-    if (m_canvas.isNull())
-        return QImage();
-    m_canvas.fill(Qt::transparent);
 
     const MFTile tile(x, y, zoom, tileSize);
     const MFBoundingBox box = tile.getBoundingBox();
-    const QGeoRectangle tileBox(QGeoCoordinate(box.maxLatitude, box.minLongitude),
-                                QGeoCoordinate(box.minLatitude, box.maxLongitude));
+    const QGeoRectangle tileBox = RasterTileCanvas::geoRectangle(tile);
     bool outside = false;
     int level = 0;
     const OruxmapsMapLayer *layer = chooseLayer(zoom, tileBox, &outside, &level);

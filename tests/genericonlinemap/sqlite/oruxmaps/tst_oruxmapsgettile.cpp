@@ -72,16 +72,6 @@ QPoint centreTile(const OruxmapsSqliteFile &file, int zoom)
                   MFMercatorProjection::latitudeToTileY(centre.latitude(), zoom));
 }
 
-int opaquePixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += qAlpha(image.pixel(x, y)) == 255 ? 1 : 0;
-    }
-    return count;
-}
-
 int visiblePixels(const QImage &image)
 {
     int count = 0;

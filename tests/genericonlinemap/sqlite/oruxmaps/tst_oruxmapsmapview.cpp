@@ -6,31 +6,13 @@
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/rasteroverlaycheck.h"
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapsqlitefile.h"
+#include "genericonlinemap/sqlite/oruxmaps/oruxmapstestmaps.h"
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
 namespace {
 
-const QString ORUXMAPS = QStringLiteral(VORDANTHIS_TEST_ORUXMAPS);
 constexpr int TILE_SIZE = RasterOverlayCheck::TILE_SIZE;
-
-QString mapPath(const QString &name)
-{
-    return ORUXMAPS + QLatin1Char('/') + name;
-}
-
-TileMapSnapshot oruxmapsOverlay(const QString &name)
-{
-    TileMapSnapshot map;
-    map.valid = true;
-    map.dbRowId = 1;
-    map.mapType = TileMapSnapshot::MT_Sqlite_Oruxmaps;
-    map.mapFilePath = name;
-    map.fullMapFilePath = mapPath(name);
-    map.minZoom = 0;
-    map.maxZoom = 22;
-    return map;
-}
 
 } // namespace
 
@@ -85,7 +67,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(int, zoom);
-        auto reader = std::make_shared<OruxmapsSqliteFile>(mapPath(file));
+        auto reader = std::make_shared<OruxmapsSqliteFile>(oruxmapsTestPath(file));
         QVERIFY(reader->open());
         // The map's corner, moved to a whole pixel of the zoom, so that the tiles lie on whole
         // pixels of the window.
@@ -102,7 +84,7 @@ private slots:
         QSignalSpy baseErrors(m_window.engine(), &Engine::mapError);
         QSignalSpy overlayErrors(m_window.overlayEngine(), &Engine::mapError);
         m_window.engine()->setMap(base, nullptr, {base});
-        m_window.overlayEngine()->setMap(oruxmapsOverlay(file), TileStyleSnapshot(), {});
+        m_window.overlayEngine()->setMap(oruxmapsTestMap(file), TileStyleSnapshot(), {});
         m_window.map()->setZoomLevel(zoom);
         m_window.map()->setCenter(corner);
         QTRY_COMPARE(m_window.overlay()->zoomLevel(), double(zoom));
@@ -132,14 +114,14 @@ private slots:
         MapFileObject *base = RasterOverlayCheck::baseMap(m_server.get(), this);
         QSignalSpy overlayErrors(m_window.overlayEngine(), &Engine::mapError);
         m_window.engine()->setMap(base, nullptr, {base});
-        m_window.overlayEngine()->setMap(oruxmapsOverlay(QStringLiteral("missing-db/roads.xml")), TileStyleSnapshot(),
+        m_window.overlayEngine()->setMap(oruxmapsTestMap(QStringLiteral("missing-db/roads.xml")), TileStyleSnapshot(),
                                          {});
         m_window.map()->setZoomLevel(13);
         m_window.map()->setCenter(centre);
         QTRY_COMPARE(overlayErrors.count(), 1);
         QCOMPARE(overlayErrors.first().first().toString(),
                  QStringLiteral("Error opening file '%1' (The Oruxmap database file 'roads.db' is missing.).")
-                     .arg(mapPath(QStringLiteral("missing-db/roads.xml"))));
+                     .arg(oruxmapsTestPath(QStringLiteral("missing-db/roads.xml"))));
         QTRY_VERIFY_WITH_TIMEOUT(m_window.map()->tilesComplete(), 10000);
         QTRY_VERIFY(MapViewTestWindow::near(m_window.grab().pixelColor(256, 256), RasterOverlayCheck::baseColour()));
     }

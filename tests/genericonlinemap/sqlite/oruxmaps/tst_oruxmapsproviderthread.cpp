@@ -14,6 +14,7 @@
 #include "genericonlinemap/replyrecorder.h"
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapsproviderthread.h"
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapsqlitefile.h"
+#include "genericonlinemap/sqlite/oruxmaps/oruxmapstestmaps.h"
 #include "genericonlinemap/testtileprovider.h"
 #include "platform/location/geotiledmapreply.h"
 
@@ -21,26 +22,7 @@ using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
 namespace {
 
-const QString ORUXMAPS = QStringLiteral(VORDANTHIS_TEST_ORUXMAPS);
 const QString UTM = QStringLiteral("utm/roads.xml");
-
-QString mapPath(const QString &name)
-{
-    return ORUXMAPS + QLatin1Char('/') + name;
-}
-
-TileMapSnapshot mapOfType(const QString &name, int mapType)
-{
-    TileMapSnapshot map;
-    map.valid = true;
-    map.dbRowId = 1;
-    map.mapType = mapType;
-    map.mapFilePath = name;
-    map.fullMapFilePath = mapPath(name);
-    map.minZoom = 0;
-    map.maxZoom = 22;
-    return map;
-}
 
 } // namespace
 
@@ -59,7 +41,7 @@ private:
 
     void showMap(const QString &name, int mapType = TileMapSnapshot::MT_Sqlite_Oruxmaps)
     {
-        m_engine->setMap(mapOfType(name, mapType), TileStyleSnapshot(), {});
+        m_engine->setMap(oruxmapsTestMap(name, mapType), TileStyleSnapshot(), {});
     }
 
     std::shared_ptr<ReplyRecord> fetch(ReplyRecorder &recorder, int zoom, int x, int y, int versionOffset = 0)
@@ -75,7 +57,7 @@ private:
     // The tile of `zoom` at the centre of the UTM map.
     std::shared_ptr<ReplyRecord> fetchCentre(ReplyRecorder &recorder, int zoom)
     {
-        OruxmapsSqliteFile file(mapPath(UTM));
+        OruxmapsSqliteFile file(oruxmapsTestPath(UTM));
         if (!file.open())
             qFatal("cannot open %s", qPrintable(UTM));
         const QGeoCoordinate centre = file.getBoundingBox().center();
@@ -152,7 +134,7 @@ private slots:
         showMap(file);
         QTRY_COMPARE(errors.count(), 1);
         QCOMPARE(errors.first().first().toString(),
-                 QStringLiteral("Error opening file '%1' (%2).").arg(mapPath(file), reason));
+                 QStringLiteral("Error opening file '%1' (%2).").arg(oruxmapsTestPath(file), reason));
 
         // Requests are answered with the failure until the next map change.
         ReplyRecorder recorder;
