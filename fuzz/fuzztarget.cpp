@@ -4,7 +4,7 @@
 // Content-Type line and a body through the multipart reader; fuzz_mapfile: arbitrary bytes as a
 // Mapsforge map file; fuzz_rmapfile: RMap files through the RMap reader; fuzz_rmaptile: RMap
 // files through the reader's tile drawing; fuzz_oruxmaps: Oruxmaps calibration files through the
-// parser and the reader's open()).
+// parser and the reader's open(); fuzz_oruxmapstile: the same through the tile drawing).
 #include <cstdio>
 #include <cstdlib>
 

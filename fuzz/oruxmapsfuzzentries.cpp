@@ -1,11 +1,16 @@
 #include "oruxmapsfuzzentries.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QGeoCoordinate>
+#include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
+#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapsqlitefile.h"
 #include "platform/sqlite/sqlitedatabase.h"
 
@@ -18,20 +23,52 @@ bool check(bool condition, const QString &reason, QString *failure)
     return condition;
 }
 
+// A 16-pixel chunk image as SQL hex text.
+QString chunkHex()
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(qRgb(40, 120, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toHex());
+}
+
 // The map folder of this process: its database is written once, the calibration file for
-// every input.
+// every input. Chunks at levels 12 and 14, most of them images, one of them undecodable.
 const QTemporaryDir &folder()
 {
     static QTemporaryDir dir;
     static const bool written = [] {
         vdsqlite::SQLiteDatabase database(dir.filePath(QStringLiteral("map.db")));
+        const QString image = chunkHex();
         database.ExecuteSql(QStringLiteral("CREATE TABLE tiles (x int, y int, z int, image blob, "
                                            "PRIMARY KEY (x, y, z));"
-                                           "INSERT INTO tiles VALUES (0, 0, 12, x'00'), (3, 2, 14, x'00');"));
+                                           "INSERT INTO tiles VALUES (0, 0, 12, x'%1'), (1, 0, 12, x'%1'), "
+                                           "(0, 0, 14, x'%1'), (1, 1, 14, x'%1'), (3, 2, 14, x'%1'), "
+                                           "(2, 2, 14, x'00');")
+                                .arg(image));
         return true;
     }();
     Q_UNUSED(written)
     return dir;
+}
+
+// Writes the input as the folder's calibration file; its path, or empty on failure.
+QString writeCalibration(const uint8_t *data, size_t size, QString *failure)
+{
+    const QTemporaryDir &dir = folder();
+    if (!check(dir.isValid(), QStringLiteral("no temporary folder"), failure))
+        return QString();
+    const QString path = dir.filePath(QStringLiteral("map.xml"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size)) {
+        *failure = QStringLiteral("cannot write the calibration file");
+        return QString();
+    }
+    return path;
 }
 
 // Every parameter the reader itself writes into a definition.
@@ -54,17 +91,9 @@ bool ownParameters(const QString &definition)
 
 bool fuzzOruxmapsOpen(const uint8_t *data, size_t size, QString *failure)
 {
-    const QTemporaryDir &dir = folder();
-    if (!check(dir.isValid(), QStringLiteral("no temporary folder"), failure))
+    const QString path = writeCalibration(data, size, failure);
+    if (path.isEmpty())
         return false;
-    const QString path = dir.filePath(QStringLiteral("map.xml"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size)) {
-        *failure = QStringLiteral("cannot write the calibration file");
-        return false;
-    }
-    file.close();
 
     const auto parsed = OruxmapsCalibration::parseCalibrationFile(path);
     OruxmapsSqliteFile reader(path);
@@ -110,6 +139,39 @@ bool fuzzOruxmapsOpen(const uint8_t *data, size_t size, QString *failure)
                    QStringLiteral("a drawable layer with a size that is not positive"), failure)
             || !check(finite && layer.projectedLeft < layer.projectedRight && layer.projectedTop > layer.projectedBottom,
                       QStringLiteral("a drawable layer without an area"), failure))
+            return false;
+    }
+    return true;
+}
+
+bool fuzzOruxmapsGetTile(const uint8_t *data, size_t size, QString *failure)
+{
+    const QString path = writeCalibration(data, size, failure);
+    if (path.isEmpty())
+        return false;
+    OruxmapsSqliteFile reader(path);
+    if (!reader.open())
+        return true;
+
+    // Small tiles keep the inputs fast; the drawing does not depend on the size.
+    const int tileSize = 64;
+    QGeoCoordinate centre = reader.getBoundingBox().center();
+    if (!centre.isValid())
+        centre = QGeoCoordinate(0, 0);
+    const double latitude = std::max(-85.0, std::min(85.0, centre.latitude()));
+    int draws = 0;
+    for (const int zoom : {0, 2, 12, 13, 14, 17, 22}) {
+        const int last = (1 << zoom) - 1;
+        const int x = std::max(0, std::min(last, MFMercatorProjection::longitudeToTileX(centre.longitude(), zoom)));
+        const int y = std::max(0, std::min(last, MFMercatorProjection::latitudeToTileY(latitude, zoom)));
+        const QImage image = reader.getTile(x, y, zoom, tileSize, zoom % 2 == 0);
+        ++draws;
+        if (!check(image.size() == QSize(tileSize, tileSize) && image.format() == QImage::Format_ARGB32,
+                   QStringLiteral("the zoom %1 tile is no %2-pixel image").arg(zoom).arg(tileSize), failure)
+            || !check(reader.getTileQueryCount() <= draws && reader.getChunkReadCount() <= 100 * draws,
+                      QStringLiteral("%1 queries and %2 chunks for %3 tiles")
+                          .arg(reader.getTileQueryCount()).arg(reader.getChunkReadCount()).arg(draws),
+                      failure))
             return false;
     }
     return true;

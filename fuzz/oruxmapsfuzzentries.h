@@ -13,3 +13,7 @@
 // positive sizes and a projected box with an area, the counts stay under their ceilings), or a
 // layer's PROJ definition carries a parameter the reader does not write itself.
 bool fuzzOruxmapsOpen(const uint8_t *data, size_t size, QString *failure);
+
+// The same map folder drawn: an opened map gives tiles of the requested size at zooms from 0 to
+// 22 around the first layer, with at most one query and 100 chunks a tile.
+bool fuzzOruxmapsGetTile(const uint8_t *data, size_t size, QString *failure);

@@ -356,6 +356,11 @@ QString AbstractTileProviderThread::openErrorText(const QString &path)
     return QStringLiteral("Error opening file '%1'.").arg(path);
 }
 
+QString AbstractTileProviderThread::openErrorText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Error opening file '%1' (%2).").arg(path, reason);
+}
+
 void AbstractTileProviderThread::reportOpenError(const QString &path, const QString &message)
 {
     qCDebug(lcTilePlugin).noquote() << "Error opening file " + path;

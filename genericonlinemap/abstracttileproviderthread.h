@@ -83,6 +83,9 @@ public:
     /// "Error opening file '<path>'.": what the file providers report when a map's file
     /// does not open.
     static QString openErrorText(const QString &path);
+    /// "Error opening file '<path>' (<reason>).": the same with the reader's reason, which
+    /// may be empty.
+    static QString openErrorText(const QString &path, const QString &reason);
 
     /// The stored tile version (-1 until the first operation).
     int tileVersion() const;

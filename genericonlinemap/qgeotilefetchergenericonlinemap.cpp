@@ -13,6 +13,7 @@
 #include "genericonlinemap/qgeomapreplygenericonlinemap.h"
 #include "genericonlinemap/sharednetworkaccessmanager.h"
 #include "genericonlinemap/rmap/rmapproviderthread.h"
+#include "genericonlinemap/sqlite/oruxmaps/oruxmapsproviderthread.h"
 #include "genericonlinemap/sqlite/sqliteproviderthread.h"
 #include "genericonlinemap/tilepluginlogging.h"
 #include "genericonlinemap/tileurltemplate.h"
@@ -27,6 +28,7 @@ QHash<int, TileProviderClass> builtInProviderClasses()
         {TileMapSnapshot::MT_Sqlite_MBTiles, TileProviderClass::of<SQLiteProviderThread>()},
         {TileMapSnapshot::MT_Sqlite_Locus, TileProviderClass::of<SQLiteProviderThread>()},
         {TileMapSnapshot::MT_RMap, TileProviderClass::of<RMapProviderThread>()},
+        {TileMapSnapshot::MT_Sqlite_Oruxmaps, TileProviderClass::of<OruxmapsProviderThread>()},
     };
 }
 

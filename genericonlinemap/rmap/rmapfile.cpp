@@ -16,6 +16,8 @@
 #include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/rastermapslogging.h"
+#include "genericonlinemap/rastertilecanvas.h"
+#include "genericonlinemap/screencorners.h"
 #include "settings/units/projectiontransform.h"
 
 namespace {
@@ -60,57 +62,6 @@ QString valueOf(const QString &line)
 bool isOnTheGlobe(double longitude, double latitude)
 {
     return QGeoCoordinate(latitude, longitude).isValid();
-}
-
-// A tile index from a floating-point value that may be huge, infinite or NaN (NaN: low).
-int clampedIndex(double value, int low, int high)
-{
-    if (!(value >= low))
-        return low;
-    if (value >= high)
-        return high;
-    return int(value);
-}
-
-// The corners of one source tile as pixels of the requested tile, named after their place
-// on the screen.
-struct ScreenCorners
-{
-    QPointF topLeft;
-    QPointF topRight;
-    QPointF bottomRight;
-    QPointF bottomLeft;
-    QRectF bounds;
-};
-
-// Of two corners on the same side, the upper one; on equal y the second one.
-void splitUpperLower(const QPointF &first, const QPointF &second, QPointF *upper, QPointF *lower)
-{
-    if (first.y() < second.y()) {
-        *upper = first;
-        *lower = second;
-    } else {
-        *upper = second;
-        *lower = first;
-    }
-}
-
-ScreenCorners sortCorners(QPointF points[4])
-{
-    std::stable_sort(points, points + 4, [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
-    ScreenCorners corners;
-    splitUpperLower(points[0], points[1], &corners.topLeft, &corners.bottomLeft);
-    splitUpperLower(points[2], points[3], &corners.topRight, &corners.bottomRight);
-    double left = points[0].x();
-    double right = points[3].x();
-    double top = points[0].y();
-    double bottom = top;
-    for (int index = 1; index < 4; ++index) {
-        top = std::min(top, points[index].y());
-        bottom = std::max(bottom, points[index].y());
-    }
-    corners.bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
-    return corners;
 }
 
 } // namespace
@@ -584,18 +535,12 @@ QImage RMapFile::readTileImage(const RMapLayer &layer, int fileRow, int column)
 
 QImage RMapFile::getTile(int x, int y, int zoom, int tileSize, bool smooth)
 {
-    if (tileSize <= 0)
+    if (!RasterTileCanvas::reset(&m_canvas, tileSize))
         return QImage();
-    if (m_canvas.isNull() || m_canvas.width() != tileSize || m_canvas.height() != tileSize)
-        m_canvas = QImage(tileSize, tileSize, QImage::Format_ARGB32);
-    if (m_canvas.isNull())
-        return QImage();
-    m_canvas.fill(Qt::transparent);
 
     const MFTile tile(x, y, zoom, tileSize);
     const MFBoundingBox box = tile.getBoundingBox();
-    const QGeoRectangle tileBox(QGeoCoordinate(box.maxLatitude, box.minLongitude),
-                                QGeoCoordinate(box.minLatitude, box.maxLongitude));
+    const QGeoRectangle tileBox = RasterTileCanvas::geoRectangle(tile);
     if (m_layers.isEmpty() || !m_mapProjection || !m_boundingBox.intersects(tileBox))
         return m_canvas.copy();
 
@@ -611,10 +556,14 @@ QImage RMapFile::getTile(int x, int y, int zoom, int tileSize, bool smooth)
         layer = &findLayerForResolution((projected.maxX - projected.minX) / tileSize);
         const double stepX = double(m_tileWidth) * layer->resolutionX;
         const double stepY = double(m_tileHeight) * layer->resolutionY;
-        col0 = clampedIndex(std::floor((projected.minX - m_originX) / stepX) - TILE_MARGIN, 0, layer->tilesX);
-        col1 = clampedIndex(std::ceil((projected.maxX - m_originX) / stepX) + TILE_MARGIN, 0, layer->tilesX);
-        row0 = clampedIndex(std::floor((projected.nearY - m_originY) / stepY) - TILE_MARGIN, 0, layer->tilesY);
-        row1 = clampedIndex(std::ceil((projected.farY - m_originY) / stepY) + TILE_MARGIN, 0, layer->tilesY);
+        col0 = ScreenCorners::clampedIndex(
+            std::floor((projected.minX - m_originX) / stepX) - TILE_MARGIN, 0, layer->tilesX);
+        col1 = ScreenCorners::clampedIndex(
+            std::ceil((projected.maxX - m_originX) / stepX) + TILE_MARGIN, 0, layer->tilesX);
+        row0 = ScreenCorners::clampedIndex(
+            std::floor((projected.nearY - m_originY) / stepY) - TILE_MARGIN, 0, layer->tilesY);
+        row1 = ScreenCorners::clampedIndex(
+            std::ceil((projected.farY - m_originY) / stepY) + TILE_MARGIN, 0, layer->tilesY);
     } else {
         qCDebug(lcRasterMaps).noquote()
             << QStringLiteral("RMap tile %1/%2/%3 does not project; drawing the coarsest layer").arg(zoom).arg(x).arg(y);
@@ -660,7 +609,7 @@ QImage RMapFile::getTile(int x, int y, int zoom, int tileSize, bool smooth)
         if (!toPixel(left, nearY, &points[0]) || !toPixel(right, nearY, &points[1])
             || !toPixel(right, farY, &points[2]) || !toPixel(left, farY, &points[3]))
             return false;
-        *corners = sortCorners(points);
+        *corners = ScreenCorners::fromPoints(points);
         return true;
     };
 
@@ -688,22 +637,7 @@ QImage RMapFile::getTile(int x, int y, int zoom, int tileSize, bool smooth)
                 || !corners.bounds.intersects(canvasRect))
                 continue;
 
-            const QPointF top = corners.topRight - corners.topLeft;
-            const QPointF left = corners.bottomLeft - corners.topLeft;
-            const double width = std::ceil(std::hypot(top.x(), top.y()));
-            const double height = std::ceil(std::hypot(left.x(), left.y()));
-            const double dx = corners.topLeft.x() - corners.topRight.x();
-            const double dy = corners.topLeft.y() - corners.topRight.y();
-            const double angle = dx == 0.0 ? (dy == 0.0 ? 0.0 : (dy > 0 ? 90.0 : -90.0))
-                                           : std::atan(dy / dx) * 180.0 / M_PI;
-            painter.save();
-            if (smooth)
-                painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.translate(corners.topLeft);
-            painter.scale(width / imageWidth, height / imageHeight);
-            painter.rotate(angle);
-            painter.drawImage(QPointF(0, 0), image);
-            painter.restore();
+            corners.draw(&painter, image, smooth);
         }
     }
     painter.end();

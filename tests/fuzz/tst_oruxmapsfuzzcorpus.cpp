@@ -5,8 +5,8 @@
 #include "oruxmapsfuzzentries.h"
 
 // Runs every Oruxmaps test calibration file (the seeds of fuzz_oruxmaps), whole and cut at a few
-// places, through the fuzz entry point, so that the invariants the fuzzer checks hold in every
-// build.
+// places, through the fuzz entry points of the reader and of its tile drawing, so that the
+// invariants the fuzzers check hold in every build.
 class TestOruxmapsFuzzCorpus : public QObject
 {
     Q_OBJECT
@@ -37,9 +37,12 @@ private slots:
         for (const int length : {input.size(), input.size() - 1, input.size() * 2 / 3, input.size() / 2, 300, 0}) {
             if (length < 0 || length > input.size())
                 continue;
+            const auto *bytes = reinterpret_cast<const uint8_t *>(input.constData());
             QString failure;
-            QVERIFY2(fuzzOruxmapsOpen(reinterpret_cast<const uint8_t *>(input.constData()), size_t(length), &failure),
+            QVERIFY2(fuzzOruxmapsOpen(bytes, size_t(length), &failure),
                      qPrintable(QStringLiteral("%1 bytes: %2").arg(length).arg(failure)));
+            QVERIFY2(fuzzOruxmapsGetTile(bytes, size_t(length), &failure),
+                     qPrintable(QStringLiteral("%1 bytes, drawn: %2").arg(length).arg(failure)));
         }
     }
 };

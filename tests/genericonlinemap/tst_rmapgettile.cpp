@@ -11,6 +11,7 @@
 #include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/mapsforge/mfpoint.h"
 #include "genericonlinemap/mapsforge/mftile.h"
+#include "genericonlinemap/rastertilecheck.h"
 #include "genericonlinemap/rmap/rmapfile.h"
 #include "settings/units/projectiontransform.h"
 
@@ -39,16 +40,6 @@ TileRange tilesOfMap(const RMapFile &file, int zoom)
             MFMercatorProjection::longitudeToTileX(box.bottomRight().longitude(), zoom),
             MFMercatorProjection::latitudeToTileY(box.topLeft().latitude(), zoom),
             MFMercatorProjection::latitudeToTileY(box.bottomRight().latitude(), zoom)};
-}
-
-int opaquePixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += qAlpha(image.pixel(x, y)) == 255 ? 1 : 0;
-    }
-    return count;
 }
 
 // Changes of colour from pixel to pixel along the middle row.
@@ -117,50 +108,6 @@ DrawnMap drawMap(const QString &name, int zoom)
     }
     drawn.reads = file.getTileReadCount();
     return drawn;
-}
-
-// The bounding rectangle of the opaque pixels.
-QRect opaqueBounds(const QImage &image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) == 255)
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
-}
-
-// GDAL's warp of the map's source image onto web-Mercator tile (x, y, zoom) of 256 pixels,
-// as PNG with an alpha channel; null when it fails.
-QImage gdalWarpTile(const QString &sourceTif, const QString &folder, int x, int y, int zoom)
-{
-    const double world = 2 * 20037508.342789244;
-    const double size = world / (1 << zoom);
-    const double west = -world / 2 + x * size;
-    const double north = world / 2 - y * size;
-    const QString warped = folder + QStringLiteral("/warped.tif");
-    const QString png = folder + QStringLiteral("/warped.png");
-    QFile::remove(warped);
-    QFile::remove(png);
-    const auto run = [](const QString &program, const QStringList &arguments) {
-        QProcess process;
-        process.start(program, arguments);
-        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
-    };
-    const QStringList warp{QStringLiteral("-q"), QStringLiteral("-t_srs"), QStringLiteral("EPSG:3857"),
-                           QStringLiteral("-te"), QString::number(west, 'f', 6),
-                           QString::number(north - size, 'f', 6), QString::number(west + size, 'f', 6),
-                           QString::number(north, 'f', 6), QStringLiteral("-ts"), QStringLiteral("256"),
-                           QStringLiteral("256"), QStringLiteral("-r"), QStringLiteral("bilinear"),
-                           QStringLiteral("-dstalpha"), sourceTif, warped};
-    if (!run(QStringLiteral("gdalwarp"), warp)
-        || !run(QStringLiteral("gdal_translate"), {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("PNG"),
-                                                   warped, png}))
-        return QImage();
-    return QImage(png).convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -360,38 +307,8 @@ private slots:
         QTemporaryDir folder;
         const QImage theirs = gdalWarpTile(RMAPS + QStringLiteral("/utm-north.tif"), folder.path(), x, y, zoom);
         QVERIFY(!theirs.isNull());
-        QCOMPARE(theirs.size(), ours.size());
-
-        const QRect ourBounds = opaqueBounds(ours);
-        const QRect theirBounds = opaqueBounds(theirs);
-        QVERIFY(!ourBounds.isEmpty());
-        const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
-        QVERIFY2(near(ourBounds.left(), theirBounds.left()) && near(ourBounds.right(), theirBounds.right())
-                     && near(ourBounds.top(), theirBounds.top()) && near(ourBounds.bottom(), theirBounds.bottom()),
-                 qPrintable(QStringLiteral("ours %1,%2 %3x%4, GDAL %5,%6 %7x%8")
-                                .arg(ourBounds.x()).arg(ourBounds.y()).arg(ourBounds.width()).arg(ourBounds.height())
-                                .arg(theirBounds.x()).arg(theirBounds.y()).arg(theirBounds.width())
-                                .arg(theirBounds.height())));
-
-        double difference[3] = {0, 0, 0};
-        int compared = 0;
-        for (int py = 0; py < 256; ++py) {
-            for (int px = 0; px < 256; ++px) {
-                const QRgb a = ours.pixel(px, py);
-                const QRgb b = theirs.pixel(px, py);
-                if (qAlpha(a) != 255 || qAlpha(b) != 255)
-                    continue;
-                difference[0] += std::abs(qRed(a) - qRed(b));
-                difference[1] += std::abs(qGreen(a) - qGreen(b));
-                difference[2] += std::abs(qBlue(a) - qBlue(b));
-                ++compared;
-            }
-        }
-        QVERIFY(compared > 0);
-        for (double channel : difference) {
-            const double mean = channel / compared;
-            QVERIFY2(mean <= 6.0, qPrintable(QStringLiteral("mean difference %1").arg(mean)));
-        }
+        const QString failure = gdalComparisonFailure(ours, theirs, 6.0);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // A Gauss-Krueger map seen from far away: the tiles of zooms 0 to 3 reach far outside the

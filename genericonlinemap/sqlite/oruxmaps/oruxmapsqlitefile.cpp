@@ -1,14 +1,25 @@
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapsqlitefile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGeoCoordinate>
 #include <QHash>
+#include <QImageReader>
+#include <QMap>
+#include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "genericonlinemap/mapsforge/mfboundingbox.h"
+#include "genericonlinemap/mapsforge/mflatlong.h"
+#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
+#include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/rastermapslogging.h"
+#include "genericonlinemap/rastertilecanvas.h"
+#include "genericonlinemap/screencorners.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
@@ -37,6 +48,38 @@ const char SWISS_TERMS[] = "+ellps=bessel +towgs84=674.374,15.056,405.346,0,0,0,
 const char MERCATOR_PROJECTION[] = "+proj=merc";
 
 const double LARGEST = std::numeric_limits<double>::max();
+
+const char SQL_CHUNKS[] = "SELECT image, y, x FROM tiles WHERE y>=%1 AND y<=%2 AND x>=%3 AND x<=%4 AND z=%5 LIMIT %6";
+// At most this many chunks are drawn into one tile.
+const int CHUNK_LIMIT = 100;
+// The largest chunk decoded (64 MB as ARGB32); real maps use chunks of a few hundred pixels.
+const qint64 MAX_CHUNK_PIXELS = qint64(4096) * 4096;
+// The largest chunk grid a layer may have along one side; beyond it the query's range is cut
+// (the rows beyond lie outside the layer and would be clipped anyway).
+const int MAX_GRID = 1 << 24;
+
+// The chunk's image, or a null image when the bytes do not decode or the image is too large.
+QImage decodeChunk(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > MAX_CHUNK_PIXELS)
+        return QImage();
+    QImage image = reader.read();
+    if (qint64(image.width()) * image.height() > MAX_CHUNK_PIXELS)
+        return QImage();
+    return image;
+}
+
+// Chunks along one side of a layer of `pixels` cut into chunks of `chunkPixels`.
+int gridSize(double pixels, int chunkPixels)
+{
+    return ScreenCorners::clampedIndex(std::ceil(pixels / chunkPixels), 0, MAX_GRID);
+}
 
 } // namespace
 
@@ -238,4 +281,164 @@ bool OruxmapsSqliteFile::tableExists(const QString &table, SQLiteStatement *stat
     const bool exists = statement->FetchRow();
     statement->FreeQuery();
     return exists;
+}
+
+// The layer of the target level (zoom clamped to the database's range), or the next finer one
+// when no layer has that level; `level` receives the level drawn. Only the exactly matching
+// layer is tested against the tile's box: `outside` is set when it misses the tile.
+const OruxmapsMapLayer *OruxmapsSqliteFile::chooseLayer(int zoom, const QGeoRectangle &tileBox, bool *outside,
+                                                        int *level) const
+{
+    *outside = false;
+    const int target = std::min(std::max(zoom, m_minZoom), m_maxZoom);
+    // The position of the last layer of each level seen so far.
+    QMap<int, int> levels;
+    const QList<OruxmapsMapLayer> &layers = m_calibration->layers;
+    for (int index = 0; index < layers.size(); ++index) {
+        const OruxmapsMapLayer &layer = layers.at(index);
+        levels.insert(layer.layerLevel, index);
+        if (layer.layerLevel != target)
+            continue;
+        const QGeoRectangle layerBox(QGeoCoordinate(layer.maxLat, layer.minLon),
+                                     QGeoCoordinate(layer.minLat, layer.maxLon));
+        *outside = !layerBox.intersects(tileBox);
+        *level = target;
+        return *outside ? nullptr : &layer;
+    }
+    const auto finer = levels.upperBound(target);
+    if (finer == levels.cend())
+        return nullptr;
+    *level = finer.key();
+    return &layers.at(finer.value());
+}
+
+QImage OruxmapsSqliteFile::getTile(int x, int y, int zoom, int tileSize, bool smooth)
+{
+    if (!m_database || !m_statement || !m_calibration) {
+        qCWarning(lcRasterMaps).noquote() << "Oruxmaps SQLite database not loaded!";
+        return QImage();
+    }
+    if (!RasterTileCanvas::reset(&m_canvas, tileSize))
+        return QImage();
+
+    const MFTile tile(x, y, zoom, tileSize);
+    const MFBoundingBox box = tile.getBoundingBox();
+    const QGeoRectangle tileBox = RasterTileCanvas::geoRectangle(tile);
+    bool outside = false;
+    int level = 0;
+    const OruxmapsMapLayer *layer = chooseLayer(zoom, tileBox, &outside, &level);
+    if (outside)
+        return m_canvas.copy();
+    if (!layer) {
+        qCWarning(lcRasterMaps).noquote() << "ptrLayer is nullptr. This should never happen!";
+        return m_canvas.copy();
+    }
+    // Sizes or a projected box that cannot place a chunk draw nothing.
+    if (!layer->drawable || !layer->projectionHandle)
+        return m_canvas.copy();
+
+    const ProjectionTransform &projection = *layer->projectionHandle;
+    const double resX = (layer->projectedRight - layer->projectedLeft) / layer->width;
+    const double resY = (layer->projectedBottom - layer->projectedTop) / layer->height;
+    const int imgWidth = layer->chunks.imgWidth;
+    const int imgHeight = layer->chunks.imgHeight;
+    const double chunkW = imgWidth * resX;
+    const double chunkH = imgHeight * resY;
+
+    // The chunk range under the tile. A tile with a corner that does not transform is far
+    // larger than the map: it takes the whole grid.
+    const int columns = gridSize(layer->width, imgWidth);
+    const int rows = gridSize(layer->height, imgHeight);
+    int xMin = 0;
+    int xMax = columns;
+    int yMin = 0;
+    int yMax = rows;
+    double left = LARGEST;
+    double top = LARGEST;
+    double right = -LARGEST;
+    double bottom = -LARGEST;
+    bool projected = true;
+    const double corners[4][2] = {{box.maxLongitude, box.minLatitude},
+                                  {box.minLongitude, box.minLatitude},
+                                  {box.minLongitude, box.maxLatitude},
+                                  {box.maxLongitude, box.maxLatitude}};
+    for (const auto &corner : corners) {
+        double cornerX = corner[0];
+        double cornerY = corner[1];
+        if (!projection.forward(cornerX, cornerY) || !std::isfinite(cornerX) || !std::isfinite(cornerY)) {
+            projected = false;
+            break;
+        }
+        left = std::min(left, cornerX);
+        right = std::max(right, cornerX);
+        top = std::min(top, cornerY);
+        bottom = std::max(bottom, cornerY);
+    }
+    if (projected) {
+        if (layer->flipY)
+            std::swap(top, bottom);
+        xMin = ScreenCorners::clampedIndex(std::floor((left - layer->projectedLeft) / chunkW), 0, columns);
+        yMin = ScreenCorners::clampedIndex(std::floor((top - layer->projectedTop) / chunkH), 0, rows);
+        xMax = ScreenCorners::clampedIndex(std::ceil((right - layer->projectedLeft) / chunkW), 0, columns);
+        yMax = ScreenCorners::clampedIndex(std::ceil((bottom - layer->projectedTop) / chunkH), 0, rows);
+    }
+
+    // Chunks are cut at the layer's geographic bounds.
+    const MFPoint clipTopLeft = MFMercatorProjection::getPixelRelativeToTile(MFLatLong(layer->maxLat, layer->minLon), tile);
+    const MFPoint clipBottomRight =
+        MFMercatorProjection::getPixelRelativeToTile(MFLatLong(layer->minLat, layer->maxLon), tile);
+    const QRectF clip =
+        QRectF(QPointF(clipTopLeft.x, clipTopLeft.y), QPointF(clipBottomRight.x, clipBottomRight.y)).normalized();
+    const QRectF canvasRect(0, 0, tileSize, tileSize);
+
+    // The tile pixel of a point of the layer's projection; false when it does not transform.
+    const auto toPixel = [&](double mapX, double mapY, QPointF *pixel) {
+        double longitude = mapX;
+        double latitude = mapY;
+        if (!projection.inverse(longitude, latitude) || !std::isfinite(longitude) || !std::isfinite(latitude))
+            return false;
+        const MFPoint point = MFMercatorProjection::getPixelRelativeToTile(MFLatLong(latitude, longitude), tile);
+        if (!std::isfinite(point.x) || !std::isfinite(point.y))
+            return false;
+        *pixel = QPointF(point.x, point.y);
+        return true;
+    };
+
+    QPainter painter(&m_canvas);
+    painter.setClipRect(clip);
+    try {
+        ++m_tileQueryCount;
+        m_statement->Prepare(QString::fromLatin1(SQL_CHUNKS)
+                                 .arg(yMin).arg(yMax).arg(xMin).arg(xMax).arg(level).arg(CHUNK_LIMIT));
+        while (m_statement->FetchRow()) {
+            const int row = m_statement->GetColumnInt(1);
+            const int column = m_statement->GetColumnInt(2);
+            ++m_chunkReadCount;
+            const QImage image = decodeChunk(m_statement->GetColumnByteArray(0));
+            if (image.isNull()) {
+                qCDebug(lcRasterMaps).noquote() << "Image is null";
+                continue;
+            }
+            // The nominal chunk size places the chunk, its decoded size gives its extent (edge
+            // chunks are smaller).
+            const double x0 = double(column) * imgWidth * resX + layer->projectedLeft;
+            const double x1 = (double(column) * imgWidth + image.width()) * resX + layer->projectedLeft;
+            const double y0 = double(row) * imgHeight * resY + layer->projectedTop;
+            const double y1 = (double(row) * imgHeight + image.height()) * resY + layer->projectedTop;
+            QPointF points[4];
+            if (!toPixel(x0, y0, &points[0]) || !toPixel(x1, y0, &points[1]) || !toPixel(x1, y1, &points[2])
+                || !toPixel(x0, y1, &points[3]))
+                continue;
+            const ScreenCorners chunk = ScreenCorners::fromPoints(points);
+            if (!chunk.bounds.intersects(canvasRect))
+                continue;
+            chunk.draw(&painter, image, smooth);
+        }
+        m_statement->FreeQuery();
+    } catch (const SQLiteException &exception) {
+        vdsqlite::logException(lcRasterMaps(), QLatin1String(EXCEPTION_LABEL), exception, __FILE__, __LINE__);
+        releaseDatabase();
+    }
+    painter.end();
+    return m_canvas.copy();
 }

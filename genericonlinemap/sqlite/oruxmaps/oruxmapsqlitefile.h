@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGeoRectangle>
+#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -65,11 +66,26 @@ public:
     /// freed afterwards. Throws vdsqlite::SQLiteException when the query fails.
     static bool tableExists(const QString &table, vdsqlite::SQLiteStatement *statement);
 
+    /// Draws the web-Mercator tile (x, y, zoom) of tileSize pixels from the layer of the zoom
+    /// clamped to the database's zoom range (the next finer layer when none has that level):
+    /// every chunk under the tile (at most 100, one query) is reprojected by its four corners,
+    /// drawn scaled and turned, and cut at the layer's bounds; the rest stays transparent.
+    /// smooth turns on smooth sampling of the chunks. Returns an ARGB32 image, or a null image
+    /// when no database is open (before open(), after a failed open or after a database error
+    /// in an earlier call) or tileSize is not positive. A layer that is not drawable, or whose
+    /// bounds miss the tile, gives a transparent tile without a query.
+    QImage getTile(int x, int y, int zoom, int tileSize, bool smooth);
+    /// Chunk queries run and chunk images read by getTile() since construction (hooks for the
+    /// tests).
+    int getTileQueryCount() const { return m_tileQueryCount; }
+    int getChunkReadCount() const { return m_chunkReadCount; }
+
 private:
     bool openDatabase(const QString &databasePath);
     bool placeLayers(QString *errorMessage);
     static void placeLayer(OruxmapsMapLayer *layer);
     void releaseDatabase();
+    const OruxmapsMapLayer *chooseLayer(int zoom, const QGeoRectangle &tileBox, bool *outside, int *level) const;
 
     QString m_path;
     std::shared_ptr<OruxmapsCalibration> m_calibration;
@@ -79,4 +95,8 @@ private:
     // Declared in this order so that the statement goes before its database.
     std::unique_ptr<vdsqlite::SQLiteDatabase> m_database;
     std::unique_ptr<vdsqlite::SQLiteStatement> m_statement;
+    /// Reused by getTile() while the tile size stays.
+    QImage m_canvas;
+    int m_tileQueryCount = 0;
+    int m_chunkReadCount = 0;
 };
