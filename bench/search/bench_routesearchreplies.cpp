@@ -1,8 +1,9 @@
 // Parses a large OSRM reply (a polyline6 geometry of 50,000 points) and a large MapQuest reply
 // (50,000 shape pairs, 1,000 manoeuvres) through the providers' reply handlers, side by side with
 // the bare work on the same bodies: QJsonDocument::fromJson plus decodeGooglePolyline for OSRM,
-// QJsonDocument::fromJson for MapQuest. Prints the times and ratios (goals: within 1.3x of the
-// bare work, under 20 ms for OSRM and 30 ms for MapQuest).
+// QJsonDocument::fromJson for MapQuest, and for MapQuest also the parse plus the shape's
+// coordinates. Prints the times and ratios (goals: within 1.3x of the bare work, under 20 ms
+// for OSRM and 30 ms for MapQuest).
 // Usage: bench_routesearchreplies [point count]   (default 50000)
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int ROUNDS = 11;
+constexpr int ROUNDS = 31;
 constexpr int MANEUVERS = 1000;
 
 // A winding route across the Alps, one point about every 20 metres.
@@ -115,6 +116,18 @@ int main(int argc, char **argv)
     const double mapQuestBare = fastestRun(ROUNDS, [] {}, [&] {
         bareObjects = QJsonDocument::fromJson(mapQuest).object().size();
     });
+    // The parse plus the coordinates of the shape: each QGeoCoordinate is a heap allocation of
+    // its own, which a path of QGeoCoordinates cannot avoid.
+    int shapePoints = 0;
+    const double mapQuestShape = fastestRun(ROUNDS, [] {}, [&] {
+        const QJsonArray shape = QJsonDocument::fromJson(mapQuest).object().value("route").toObject()
+                                     .value("shape").toObject().value("shapePoints").toArray();
+        QList<QGeoCoordinate> path;
+        path.reserve(shape.size() / 2);
+        for (int i = 0; i + 1 < shape.size(); i += 2)
+            path.append(QGeoCoordinate(shape.at(i).toDouble(), shape.at(i + 1).toDouble()));
+        shapePoints = path.size();
+    });
 
     out << "OSRM reply, " << osrm.size() << " bytes, " << osrmPoints << " points (bare " << barePoints << "):\n"
         << "  provider " << osrmTime << " ms, bare " << osrmBare << " ms, ratio " << osrmTime / osrmBare
@@ -122,6 +135,8 @@ int main(int argc, char **argv)
     out << "MapQuest reply, " << mapQuest.size() << " bytes, " << mapQuestPoints << " points, " << mapQuestInstructions
         << " instructions (bare objects " << bareObjects << "):\n"
         << "  provider " << mapQuestTime << " ms, bare " << mapQuestBare << " ms, ratio " << mapQuestTime / mapQuestBare
-        << " (goal <= 1.3, provider < 30 ms)\n";
+        << " (goal <= 1.3, provider < 30 ms)\n"
+        << "  bare parse plus " << shapePoints << " shape coordinates " << mapQuestShape << " ms, ratio "
+        << mapQuestTime / mapQuestShape << "\n";
     return osrmPoints == count && mapQuestPoints == count && mapQuestInstructions == MANEUVERS ? 0 : 1;
 }

@@ -235,11 +235,11 @@ private slots:
         settings->saveSettings();
         QScopedPointer<QSettings> store(openStore());
         const QStringList keys = store->allKeys();
-        QCOMPARE(keys.size(), 139);
+        QCOMPARE(keys.size(), 140);
         QVERIFY(!keys.contains("someOldKey"));
         for (const char *key : {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",
                                 "createNewFolderFoTrackSegments", "mapCenterOffset", "desktopMainWindowMaximized",
-                                "desktopMainWindowSize", "desktopMainWindowPos", "userScreenScalingFactor"})
+                                "desktopMainWindowSize", "desktopMainWindowPos", "userScreenScalingFactor", "mapQuestDefaultApiKey"})
             QVERIFY2(keys.contains(key), key);
         for (const char *key : {"srtmZoomLevelLimit", "hillshadingFilterFactor", "hillshadingAutomaticDownload",
                                 "bottomOffset", "appRootPath", "devicePixelRatio"})
