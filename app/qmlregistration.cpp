@@ -37,6 +37,7 @@
 #include "platform/location/geomapplugin.h"
 #include "platform/location/geomappolyline.h"
 #include "platform/location/geomapquickitem.h"
+#include "search/abstractonlineroutesearchprovider.h"
 #include "search/abstractpoisearchprovider.h"
 #include "search/abstractreversegeocodeprovider.h"
 #include "search/abstractsearchprovider.h"
@@ -211,6 +212,7 @@ void registerQmlTypes()
     uncreatable<AbstractSearchProviderList>("AbstractSearchProviderList");
     uncreatable<AbstractSearchProvider>("AbstractSearchProvider");
     uncreatable<RouteSearchManager>("RouteSearchManager");
+    uncreatable<AbstractOnlineRouteSearchProvider>("AbstractOnlineRouteSearchProvider");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
     qmlRegisterUncreatableMetaObject(ReliefColorEntry::staticMetaObject, URI, MAJOR, MINOR, "ReliefColorEntry", QString());
     uncreatable<ReliefObject>("ReliefObject");

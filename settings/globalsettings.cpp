@@ -44,6 +44,8 @@ const bool DEFAULT_USE_BACKGROUND_DOWNLOADER = false;
 const char *const DEFAULT_DRINKING_WATER_API_KEY = "0123456789abcdef0123456789abcdef01234567";
 // The key that the OpenCycleMap source of the predefined online maps has always carried.
 const char *const DEFAULT_THUNDERFOREST_API_KEY = "3e91f0d2b7c54a8e96d1f02b4c7e8a53";
+// The key that the MapQuest route search sends when the user has entered none of their own.
+const char *const DEFAULT_MAPQUEST_API_KEY = "Qm7ZpR2wXe9LtK4vBn6YcH1sJd8GfU3a";
 
 QString windowKey(const char *pattern)
 {
@@ -327,6 +329,7 @@ void GlobalSettings::loadSettings()
     m_coordinateProjection = store.value(KEY(coordinateProjection), QStringLiteral("EPSG:4326")).toString();
     m_drinkingWaterApiKey = store.value(KEY(drinkingWaterApiKey), QLatin1String(DEFAULT_DRINKING_WATER_API_KEY)).toString();
     m_thunderforestApiKey = store.value(KEY(thunderforestApiKey), QLatin1String(DEFAULT_THUNDERFOREST_API_KEY)).toString();
+    m_mapQuestDefaultApiKey = store.value(KEY(mapQuestDefaultApiKey), QLatin1String(DEFAULT_MAPQUEST_API_KEY)).toString();
     m_desktopMainWindowMaximized = store.value(windowKey(WINDOW_MAXIMIZED_PATTERN), false).toBool();
     m_desktopMainWindowSize = store.value(windowKey(WINDOW_SIZE_PATTERN), QSize(0, 0)).toSize();
     m_desktopMainWindowPos = store.value(windowKey(WINDOW_POS_PATTERN), QPoint(-1, -1)).toPoint();
@@ -472,6 +475,7 @@ void GlobalSettings::saveSettings()
     store.setValue(KEY(coordinateProjection), m_coordinateProjection);
     store.setValue(KEY(drinkingWaterApiKey), m_drinkingWaterApiKey);
     store.setValue(KEY(thunderforestApiKey), m_thunderforestApiKey);
+    store.setValue(KEY(mapQuestDefaultApiKey), m_mapQuestDefaultApiKey);
     store.setValue(windowKey(WINDOW_MAXIMIZED_PATTERN), m_desktopMainWindowMaximized);
     store.setValue(windowKey(WINDOW_SIZE_PATTERN), m_desktopMainWindowSize);
     store.setValue(windowKey(WINDOW_POS_PATTERN), m_desktopMainWindowPos);
@@ -594,7 +598,7 @@ bool GlobalSettings::isSecretKey(const QString &key)
         if (lower.contains(QLatin1String(part)))
             return true;
     }
-    return lower == QLatin1String("pin") || lower.endsWith(QLatin1String("_pin"));
+    return lower == QLatin1String("pin") || lower.endsWith(QLatin1String("_pin")) || lower == QLatin1String("key");
 }
 
 const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings()

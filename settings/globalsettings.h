@@ -172,6 +172,9 @@ class GlobalSettings : public MapPluginGlobalSettings
     // The key that the predefined OpenCycleMap source puts into its tile addresses: kept in
     // the settings store only (never in the export file) and never logged.
     VD_WRITABLE_PROPERTY(QString, thunderforestApiKey)
+    // The key that the MapQuest route search sends when the user has entered none of their
+    // own: kept in the settings store only (never in the export file) and never logged.
+    VD_WRITABLE_PROPERTY(QString, mapQuestDefaultApiKey)
     VD_WRITABLE_PROPERTY(bool, desktopMainWindowMaximized)
     VD_WRITABLE_PROPERTY(QSize, desktopMainWindowSize)
     VD_WRITABLE_PROPERTY(QPoint, desktopMainWindowPos)

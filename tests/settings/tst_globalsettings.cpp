@@ -173,6 +173,8 @@ private slots:
                                                      << QVariant("0123456789abcdef0123456789abcdef01234567");
         QTest::newRow("thunderforestApiKey default") << "thunderforestApiKey" << none << "thunderforestApiKey"
                                                      << QVariant("3e91f0d2b7c54a8e96d1f02b4c7e8a53");
+        QTest::newRow("mapQuestDefaultApiKey default") << "mapQuestDefaultApiKey" << none << "mapQuestDefaultApiKey"
+                                                       << QVariant("Qm7ZpR2wXe9LtK4vBn6YcH1sJd8GfU3a");
         QTest::newRow("mapCenterOffset is not read") << "mapCenterOffset" << QVariant(QPointF(10, 20)) << "mapCenterOffset" << QVariant(QPointF(0, 0));
         QTest::newRow("window size default") << "desktopMainWindowSize" << none << "desktopMainWindowSize" << QVariant(QSize(0, 0));
         QTest::newRow("window position default") << "desktopMainWindowPos" << none << "desktopMainWindowPos" << QVariant(QPoint(-1, -1));
@@ -233,11 +235,11 @@ private slots:
         settings->saveSettings();
         QScopedPointer<QSettings> store(openStore());
         const QStringList keys = store->allKeys();
-        QCOMPARE(keys.size(), 139);
+        QCOMPARE(keys.size(), 140);
         QVERIFY(!keys.contains("someOldKey"));
         for (const char *key : {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",
                                 "createNewFolderFoTrackSegments", "mapCenterOffset", "desktopMainWindowMaximized",
-                                "desktopMainWindowSize", "desktopMainWindowPos", "userScreenScalingFactor"})
+                                "desktopMainWindowSize", "desktopMainWindowPos", "userScreenScalingFactor", "mapQuestDefaultApiKey"})
             QVERIFY2(keys.contains(key), key);
         for (const char *key : {"srtmZoomLevelLimit", "hillshadingFilterFactor", "hillshadingAutomaticDownload",
                                 "bottomOffset", "appRootPath", "devicePixelRatio"})
@@ -284,6 +286,7 @@ private slots:
         settings->set_searchHistory({"x"});
         settings->set_drinkingWaterApiKey("ffeeddccbbaa99887766554433221100ffeeddcc");
         settings->set_thunderforestApiKey("aabbccddeeff00112233445566778899");
+        settings->set_mapQuestDefaultApiKey("MqOwnDefaultKey0123456789abcdefX");
         settings->set_locationWebserverToken("00112233445566778899aabbccddeeff");
         settings->saveSettings();
 
@@ -311,6 +314,9 @@ private slots:
         QVERIFY(!exported.contains("drinkingWaterApiKey"));
         QCOMPARE(settings->thunderforestApiKey(), QStringLiteral("aabbccddeeff00112233445566778899"));
         QVERIFY(!exported.contains("thunderforestApiKey"));
+        QCOMPARE(settings->mapQuestDefaultApiKey(), QStringLiteral("MqOwnDefaultKey0123456789abcdefX"));
+        QVERIFY(!exported.contains("mapQuestDefaultApiKey"));
+        QVERIFY(!QJsonDocument::fromVariant(settings->toVariantMap()).toJson().contains("MqOwnDefaultKey"));
         QVERIFY(!QJsonDocument::fromVariant(settings->toVariantMap()).toJson().contains("aabbccddeeff0011"));
         QVERIFY(!exported.contains("locationWebserverToken"));
         QVERIFY(!QJsonDocument::fromVariant(settings->toVariantMap()).toJson().contains("ffeeddccbbaa9988"));
@@ -572,6 +578,10 @@ private slots:
         QTest::newRow("user agent") << "ua" << false;
         QTest::newRow("track name") << "vd_trackname" << false;
         QTest::newRow("pinned is no pin") << "pinned" << false;
+        QTest::newRow("key") << "key" << true;
+        QTest::newRow("key in capitals") << "KEY" << true;
+        QTest::newRow("word ending in key") << "monkey" << false;
+        QTest::newRow("keyboard") << "keyboard" << false;
     }
 
     void secretKeys()

@@ -395,6 +395,29 @@ private slots:
         QCOMPARE(settings->onlineSharingServiceData().value("activity").toMap().value("x").toInt(), 1);
     }
 
+    void routeSearchKeyStaysOutOfTheFile()
+    {
+        GlobalSettings *settings = freshSettings();
+        settings->set_routeSearchPluginsData(
+            {{"-2", QVariantMap{{"rt", "bike"}}},
+             {"-3", QVariantMap{{"key", "MyTypedMapQuestKey"}, {"rt", "shortest"}, {"ua", "Hiker/1.0"}}}});
+        const QString path = m_dir.filePath("routekey.vds");
+        QVERIFY(SettingsExportFile::write(settings, path));
+        const QByteArray text = readAll(path);
+        QVERIFY(text.contains("shortest"));
+        QVERIFY(text.contains("Hiker/1.0"));
+        QVERIFY(!text.contains("MyTypedMapQuestKey"));
+        QVERIFY(!text.contains("mapQuestDefaultApiKey"));
+
+        // Importing keeps the key in the store.
+        settings->set_routeSearchPluginsData({{"-3", QVariantMap{{"key", "StoredKey"}, {"rt", "fastest"}}}});
+        QVERIFY(SettingsExportFile::read(settings, path));
+        const QVariantMap mapQuest = settings->routeSearchPluginsData().value("-3").toMap();
+        QCOMPARE(mapQuest.value("key").toString(), QStringLiteral("StoredKey"));
+        QCOMPARE(mapQuest.value("rt").toString(), QStringLiteral("shortest"));
+        QCOMPARE(settings->routeSearchPluginsData().value("-2").toMap().value("rt").toString(), QStringLiteral("bike"));
+    }
+
     void exportFailureIsReported()
     {
         GlobalSettings *settings = freshSettings();
