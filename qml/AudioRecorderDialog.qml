@@ -33,7 +33,7 @@ CustomDialog {
 
     AudioRecorder {
         id: recorder
-        onRecordingErrorMessage: {
+        onRecordingErrorMessage: function(message) {
             var dialog = messageComponent.createObject(recorderDialog.parent, {"messageText": message,
                                                            "title": Translator.strError})
             if (dialog)
@@ -51,6 +51,7 @@ CustomDialog {
     Audio {
         id: player
         onStopped: recorder.recordingState = AudioRecorder.RS_Idle
+        onError: recorder.recordingState = AudioRecorder.RS_Idle
     }
 
     Column {

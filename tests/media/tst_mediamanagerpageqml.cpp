@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "app/appmanager.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
 #include "app/qmlregistration.h"
 #include "core/storage/databasemanager.h"
 #include "media/audiorecorder.h"
@@ -28,12 +30,17 @@
 
 namespace {
 
+// The visible items of that name below root in the visual tree (delegates are not QObject
+// children of their view).
 QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
 {
     QList<QQuickItem *> found;
-    for (QQuickItem *item : root->findChildren<QQuickItem *>(name)) {
-        if (item->isVisible())
+    for (QQuickItem *item : root->childItems()) {
+        if (!item->isVisible())
+            continue;
+        if (item->objectName() == name)
             found.append(item);
+        found.append(itemsNamed(item, name));
     }
     return found;
 }
