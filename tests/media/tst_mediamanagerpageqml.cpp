@@ -12,20 +12,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
-#include "app/qmlregistration.h"
-#include "core/storage/databasemanager.h"
 #include "media/audiorecorder.h"
 #include "media/audiorecorderobject.h"
 #include "media/mediaentrylist.h"
 #include "media/mediamanager.h"
 #include "media/mediamanagerobject.h"
-#include "settings/globalsettings.h"
-#include "support/mainpagewindow.h"
+#include "support/mainpagesession.h"
 #include "ui/translator.h"
 
 namespace {
@@ -65,25 +60,14 @@ private slots:
     {
         Q_INIT_RESOURCE(qml);
         QVERIFY(m_dir.isValid());
-        m_warnings = std::make_unique<mainpagetest::QmlWarningRecorder>();
-        GlobalSettings::instance()->update_lastAppVersion(AppManager::CURRENT_APP_VERSION);
-        DatabaseManager::init(m_dir.path(), QStringLiteral("maindb.sqlite"));
-        QVERIFY(DatabaseManager::instance());
-        registerQmlTypes();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_page = mainpagetest::loadMainPage(*m_engine);
-        QVERIFY(m_page);
-        m_manager = m_page->property("appManager").value<AppManager *>();
-        QVERIFY(m_manager);
+        QVERIFY(m_session.start());
+        m_page = m_session.page();
+        m_manager = m_session.manager();
     }
 
-    void cleanupTestCase()
-    {
-        m_engine.reset();
-        m_warnings.reset();
-    }
+    void cleanupTestCase() { m_session.stop(); }
 
-    void cleanup() { QVERIFY2(m_warnings->warnings().isEmpty(), qPrintable(m_warnings->warnings().join('\n'))); }
+    void cleanup() { QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n'))); }
 
     void dialogShowsTheMediaAndAnswers()
     {
@@ -102,7 +86,7 @@ private slots:
         QSignalSpy finished(&request, &MediaManagerObject::finished);
 
         emit m_manager->showMediaManager(&request, &list);
-        QPointer<QQuickItem> page = mainpagetest::currentPage(*m_engine);
+        QPointer<QQuickItem> page = mainpagetest::currentPage(m_session.engine());
         QVERIFY(page);
         QCOMPARE(page->objectName(), QStringLiteral("mediaManagerPage"));
         QCOMPARE(page->property("title").toString(), Translator::instance()->strMediaManager());
@@ -131,7 +115,7 @@ private slots:
         QTRY_VERIFY(menu->property("opened").toBool());
         Translator *tr = Translator::instance();
         QCOMPARE(media->popupMenuEntries()->count(), 3);
-        saveScreenshot(*m_engine, QStringLiteral("mediadialog.png"));
+        saveScreenshot(m_session.engine(), QStringLiteral("mediadialog.png"));
 
         // Select answers the request with the chosen file and closes the page.
         QMetaObject::invokeMethod(menu, "close");
@@ -160,7 +144,7 @@ private slots:
         auto *duration = dialog->findChild<QObject *>(QStringLiteral("recorderDuration"));
         QVERIFY(duration);
         QCOMPARE(duration->property("text").toString(), QStringLiteral("000:00"));
-        saveScreenshot(*m_engine, QStringLiteral("audiorecorder.png"));
+        saveScreenshot(m_session.engine(), QStringLiteral("audiorecorder.png"));
         QMetaObject::invokeMethod(dialog, "reject");
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toString(), QString());
@@ -169,9 +153,8 @@ private slots:
     }
 
 private:
+    mainpagetest::MainPageSession m_session;
     QTemporaryDir m_dir;
-    std::unique_ptr<mainpagetest::QmlWarningRecorder> m_warnings;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickItem> m_page;
     AppManager *m_manager = nullptr;
 };
