@@ -23,8 +23,12 @@
 #include "maps/mapstyleobject.h"
 #include "maps/sortedmapfileobjectlist.h"
 #include "maps/stylemanager.h"
+#include "media/audiorecorder.h"
+#include "media/audiorecorderobject.h"
 #include "media/mediaentry.h"
 #include "media/mediaentrylist.h"
+#include "media/mediamanager.h"
+#include "media/mediamanagerobject.h"
 #include "media/sortedmediaentrylist.h"
 #include "media/statshelperobject.h"
 #include "media/statsmanager.h"
@@ -144,6 +148,8 @@ void registerQmlTypes()
     creatable<IconManager>("IconManager");
     creatable<ColorManager>("ColorManager");
     creatable<WifiUploader>("WifiUploader");
+    creatable<MediaManager>("MediaManager");
+    creatable<AudioRecorder>("AudioRecorder");
     creatable<StatsManager>("StatsManager");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
@@ -198,6 +204,8 @@ void registerQmlTypes()
     uncreatable<AbstractSensorSource>("AbstractSensorSource");
     uncreatable<AbstractSensorSourceList>("AbstractSensorSourceList");
     uncreatable<SensorManager>("SensorManager");
+    uncreatable<MediaManagerObject>("MediaManagerObject");
+    uncreatable<AudioRecorderObject>("AudioRecorderObject");
     uncreatable<StatsHelperObject>("StatsHelperObject");
     uncreatable<AbstractElevationDataProvider>("AbstractElevationDataProvider");
     uncreatable<OverlayManager>("OverlayManager");

@@ -215,6 +215,34 @@ Page {
         }
     }
 
+    Component {
+        id: mediaManagerPageComponent
+        MediaManagerPage {
+            objectName: "mediaManagerPage"
+        }
+    }
+
+    Component {
+        id: photoViewerPageComponent
+        PhotoViewerPage {
+            objectName: "photoViewerPage"
+        }
+    }
+
+    Component {
+        id: audioPlayerDialogComponent
+        AudioPlayerDialog {
+            objectName: "audioPlayerDialog"
+        }
+    }
+
+    Component {
+        id: audioRecorderDialogComponent
+        AudioRecorderDialog {
+            objectName: "audioRecorderDialog"
+        }
+    }
+
     // The track manager asks for the statistics page of a track. A handler binds to the last
     // overload of a signal only: the manager repeats the overload with a helper object as
     // this one.
@@ -316,6 +344,18 @@ Page {
         function onShowToast(message, useAlternativeColor, duration) {
             mainPageRoot.openDialog(toastComponent, {"messageText": message,
                                         "useAlternativeColor": useAlternativeColor, "duration": duration})
+        }
+        function onShowMediaManager(info, mediaList) {
+            mainPageRoot.openPage(mediaManagerPageComponent, {"request": info, "mediaList": mediaList})
+        }
+        function onShowPhotoViewer(file) {
+            mainPageRoot.openPage(photoViewerPageComponent, {"file": file})
+        }
+        function onShowAudioPlayer(file) {
+            mainPageRoot.openDialog(audioPlayerDialogComponent, {"file": file})
+        }
+        function onShowAudioRecorder(info) {
+            mainPageRoot.openDialog(audioRecorderDialogComponent, {"request": info})
         }
         // The desktop answers every picker with its own file dialogs.
         function onShowFilePicker(info) {

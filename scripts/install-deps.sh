@@ -16,6 +16,8 @@ PACKAGES=(
   qml-module-qtquick-shapes qml-module-qtqml-models2 qml-module-qtpositioning
   qml-module-qtcharts qml-module-qtmultimedia qml-module-qtgraphicaleffects
   qml-module-qt-labs-platform qml-module-qttest
+  # Audio recording through GStreamer, and the private PulseAudio daemon of its tests.
+  libqt5multimedia5-plugins gstreamer1.0-plugins-good gstreamer1.0-pulseaudio pulseaudio pulseaudio-utils
   # Qt's own texts (standard buttons) in the user's language.
   qttranslations5-l10n
   # The map writer that makes test maps from our own .osm files (scripts/make-map.sh).

@@ -1022,6 +1022,10 @@ Referer: www.example.org</translation>
         <translation>Speicher für Aufnahmen</translation>
     </message>
     <message>
+        <source>The file '%1' lies outside the data folder: it was removed from the list and kept on disk.</source>
+        <translation>Die Datei '%1' liegt außerhalb des Datenordners: Sie wurde aus der Liste entfernt und bleibt auf dem Datenträger erhalten.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>

@@ -1022,6 +1022,10 @@ Referer: www.example.org</translation>
         <translation>Espacio de grabaciones</translation>
     </message>
     <message>
+        <source>The file '%1' lies outside the data folder: it was removed from the list and kept on disk.</source>
+        <translation>El archivo '%1' está fuera de la carpeta de datos: se ha quitado de la lista y se conserva en el disco.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>

@@ -1022,6 +1022,10 @@ Referer: www.example.org</translation>
         <translation>Espace des enregistrements</translation>
     </message>
     <message>
+        <source>The file '%1' lies outside the data folder: it was removed from the list and kept on disk.</source>
+        <translation>Le fichier '%1' se trouve hors du dossier de données : il a été retiré de la liste et conservé sur le disque.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Options</translation>
     </message>

@@ -1022,6 +1022,10 @@ Referer: www.example.org</translation>
         <translation>Spazio registrazioni</translation>
     </message>
     <message>
+        <source>The file '%1' lies outside the data folder: it was removed from the list and kept on disk.</source>
+        <translation>Il file '%1' si trova fuori dalla cartella dei dati: è stato rimosso dall'elenco e conservato sul disco.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Opzioni</translation>
     </message>

@@ -1022,6 +1022,10 @@ Referer: www.example.org</translation>
         <translation>Ruimte voor opnamen</translation>
     </message>
     <message>
+        <source>The file '%1' lies outside the data folder: it was removed from the list and kept on disk.</source>
+        <translation>Het bestand '%1' staat buiten de gegevensmap: het is uit de lijst verwijderd en op de schijf bewaard.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Opties</translation>
     </message>

@@ -1022,6 +1022,10 @@ Referer: www.example.org</translation>
         <translation>錄音佔用空間</translation>
     </message>
     <message>
+        <source>The file '%1' lies outside the data folder: it was removed from the list and kept on disk.</source>
+        <translation>文件“%1”位于数据文件夹之外：已从列表中移除，并保留在磁盘上。</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>選項</translation>
     </message>

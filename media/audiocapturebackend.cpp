@@ -1,0 +1,8 @@
+#include "media/audiocapturebackend.h"
+
+AudioCaptureBackend::AudioCaptureBackend(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AudioCaptureBackend::~AudioCaptureBackend() = default;

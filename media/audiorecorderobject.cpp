@@ -1,0 +1,8 @@
+#include "media/audiorecorderobject.h"
+
+AudioRecorderObject::AudioRecorderObject(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AudioRecorderObject::~AudioRecorderObject() = default;
