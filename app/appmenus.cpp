@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QtMath>
 
@@ -327,10 +328,16 @@ void AppManager::createBottomMenu(FontAwesomeSymbols *symbols, Translator *trans
             m_mapManager->set_mapCenter(position);
     });
 
+    // The glyph table and the translator may go before this manager at shut-down (the QML
+    // engine owns them); the handler then asks for the current ones.
     const QList<MenuInfoItem *> drawingTools{addPoint, previousPoint, nextPoint, pointList, removePoint, finishDrawing};
     const TrackMenuEntries tracks = trackEntries;
+    const QPointer<FontAwesomeSymbols> heldSymbols(symbols);
+    const QPointer<Translator> heldTexts(translator);
     connect(m_trackManager, &TrackManager::editingModeChanged, this,
             [=](TrackManager::EditingMode mode) {
+                FontAwesomeSymbols *glyphs = heldSymbols ? heldSymbols.data() : FontAwesomeSymbols::instance();
+                Translator *texts = heldTexts ? heldTexts.data() : Translator::instance();
                 const bool editing = mode == TrackManager::EM_Editing;
                 const bool idle = mode == TrackManager::EM_Idle;
                 for (MenuInfoItem *tool : drawingTools)
@@ -342,12 +349,12 @@ void AppManager::createBottomMenu(FontAwesomeSymbols *symbols, Translator *trans
                 tracks.searchRoute->update_visible(
                     idle && !m_trackManager->routeSearchManager()->isRouteSearchActive());
                 if (mode == TrackManager::EM_Recording) {
-                    record->update_icon(symbols->fa_square());
-                    record->update_title(translator->strStopRecord());
+                    record->update_icon(glyphs->fa_square());
+                    record->update_title(texts->strStopRecord());
                     record->update_checked(true);
                 } else if (idle) {
-                    record->update_icon(symbols->fa_circle());
-                    record->update_title(translator->strStartRecord());
+                    record->update_icon(glyphs->fa_circle());
+                    record->update_title(texts->strStartRecord());
                     record->update_checked(false);
                 }
             });

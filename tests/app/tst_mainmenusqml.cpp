@@ -13,10 +13,8 @@
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
-#include "app/qmlregistration.h"
 #include "maps/mapmanager.h"
-#include "settings/globalsettings.h"
-#include "support/mainpagewindow.h"
+#include "support/mainpagesession.h"
 
 namespace {
 
@@ -65,24 +63,15 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(qml);
-        m_warnings = std::make_unique<mainpagetest::QmlWarningRecorder>();
-        GlobalSettings::instance()->update_lastAppVersion(AppManager::CURRENT_APP_VERSION);
-        registerQmlTypes();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_page = mainpagetest::loadMainPage(*m_engine);
-        QVERIFY(m_page);
-        m_manager = m_page->property("appManager").value<AppManager *>();
-        QVERIFY(m_manager);
+        QVERIFY(m_session.start());
+        m_page = m_session.page();
+        m_manager = m_session.manager();
         QVERIFY(QTest::qWaitForWindowExposed(m_page->window()));
     }
 
-    void cleanupTestCase()
-    {
-        m_engine.reset();
-        m_warnings.reset();
-    }
+    void cleanupTestCase() { m_session.stop(); }
 
-    void cleanup() { QVERIFY2(m_warnings->warnings().isEmpty(), qPrintable(m_warnings->warnings().join('\n'))); }
+    void cleanup() { QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n'))); }
 
     void topMenuOpensSubMenus()
     {
@@ -128,8 +117,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<mainpagetest::QmlWarningRecorder> m_warnings;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    mainpagetest::MainPageSession m_session;
     QPointer<QQuickItem> m_page;
     AppManager *m_manager = nullptr;
 };
