@@ -471,10 +471,6 @@ void AppManager::onDownloadFinished(const FileDownloadInfo &downloadInfo, const 
     }
 }
 
-void AppManager::createMenus(FontAwesomeSymbols *, Translator *)
-{
-}
-
 QUrl AppManager::websiteUrl(const QString &path)
 {
     return QUrl(QString::fromLatin1(WEBSITE) + path);

@@ -14,6 +14,7 @@
 #include "app/abstractmanager.h"
 #include "app/desktopfiledialogs.h"
 #include "core/storage/databaserestore.h"
+#include "maps/mapmanager.h"
 #include "settings/filedownloadinfo.h"
 
 class AbstractActionParser;
@@ -23,6 +24,7 @@ class ExternalRequestEvent;
 class FilePickerObject;
 class GenericFieldList;
 class MapManager;
+class MenuInfoItem;
 class MenuInfoItemList;
 class OverlayManager;
 class PoiSearchManager;
@@ -116,6 +118,18 @@ public:
 
     /// The address of a page of the project's web site; path starts with "/".
     static QUrl websiteUrl(const QString &path);
+
+    /// The zoom that one step of the zoom buttons leads to from zoom: its whole part plus
+    /// one (at most 22), or minus one (at least 0).
+    static double zoomStepTarget(double zoom, bool zoomIn);
+    /// Reads "latitude, longitude" in decimal degrees (a comma, semicolon or blanks between);
+    /// an invalid coordinate when the text is none or lies outside the globe.
+    static QGeoCoordinate parseCoordinateText(const QString &text);
+
+    /// Adds a waypoint to track at position; its working comes with the map pop-up menu.
+    void addTrackWaypoint(Track *track, const QGeoCoordinate &position);
+    /// Adds a waypoint with a photo to track at position; likewise.
+    void addTrackPhotoWaypoint(Track *track, const QGeoCoordinate &position);
 
     /// The compiled-in changelog: newest version first, each version a header line
     /// "version (dd-mm-yyyy)" and its "- " change lines, the pieces separated by "##---##".
@@ -218,6 +232,37 @@ private:
     /// go on), once per manager; null when there is nothing to tell.
     QuestionObject *takeStorageNotice();
     static void copyElevationTile(const QString &filePath);
+
+    // The main window's menus (appmenus.cpp), built once by createMenus. Each builder adds
+    // one top-level entry with its sub-entries and actions; the bottom menu gets the Draw
+    // track and Search route entries of the Tracks menu, whose visibility it also drives.
+    struct TrackMenuEntries {
+        MenuInfoItem *drawTrack = nullptr;
+        MenuInfoItem *searchRoute = nullptr;
+    };
+    /// Creates an entry (an icon entry) on list and connects action, when given, to it.
+    MenuInfoItem *createMenuEntry(MenuInfoItemList *list, const QString &title, const QString &icon, bool visible,
+                                  std::function<void()> action = {});
+    void createMapsMenu(FontAwesomeSymbols *symbols, Translator *translator);
+    void createStylesMenu(FontAwesomeSymbols *symbols, Translator *translator);
+    TrackMenuEntries createTracksMenu(FontAwesomeSymbols *symbols, Translator *translator);
+    void createOverlaysMenu(FontAwesomeSymbols *symbols, Translator *translator);
+    void createToolsMenu(FontAwesomeSymbols *symbols, Translator *translator);
+    void createMoreMenu(FontAwesomeSymbols *symbols, Translator *translator);
+    void fillAllTopMenus();
+    void createBottomMenu(FontAwesomeSymbols *symbols, Translator *translator, const TrackMenuEntries &trackEntries);
+    /// Lets the user pick the language of the map shown in the layer.
+    void selectMapLanguage(MapManager::Layer layer);
+    /// Asks for HGT files and copies each into the elevation data folder.
+    void importElevationFiles();
+    /// Asks for a coordinate and moves the map there.
+    void showGotoCoordinate();
+    /// Opens the list of points of the track being drawn; entry is List of points.
+    void showTrackPointList(MenuInfoItem *entry);
+    /// The track of lastEditTrackId among all tracks; null when there is none.
+    Track *editedTrack() const;
+    /// The track of lastRouteId on the map; null when there is none.
+    Track *loadedRoute() const;
 
     AppState m_appState = AS_Idle;
     MapManager *m_mapManager = nullptr;

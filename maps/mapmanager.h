@@ -100,6 +100,9 @@ public:
     bool supportsReverseGeoCoding(MapManager::Layer layer) const;
     bool layerSupportsThemeStyling(MapManager::Layer layer) const;
     bool layerSupportsLanguages(MapManager::Layer layer) const;
+    /// The map the layer shows: its engine's current map, else the map of the list
+    /// marked as shown there (a layer whose engine is gone keeps its map).
+    MapFileObject *mapShownInLayer(MapManager::Layer layer) const;
 
     /// Adds the first-start maps (OpenStreetMap, hill shading, relief): stored, then listed.
     void addBuiltInMaps();
@@ -183,9 +186,6 @@ private slots:
 private:
     /// The live engine of the layer, null when none is bound or it was destroyed.
     MapLayerEngine *engineForLayer(MapManager::Layer layer) const;
-    /// The map the layer shows: its engine's current map, else the map of the list
-    /// marked as shown there (a layer whose engine is gone keeps its map).
-    MapFileObject *mapShownInLayer(MapManager::Layer layer) const;
     MapFileObject *findMap(qlonglong dbRowId) const;
     void ensureCacheFileInCacheFolder(MapFileObject *map);
     void rememberLayerMap(MapManager::Layer layer, qlonglong mapId);

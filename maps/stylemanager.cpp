@@ -11,6 +11,10 @@ void StyleManager::importStyleAsync(const QString &, MapManager::Layer)
 {
 }
 
+void StyleManager::showStyleOptions(MapManager::Layer)
+{
+}
+
 void StyleManager::createPopupMenuForListEntry(MapStyleObject *)
 {
 }

@@ -22,6 +22,10 @@ public:
     /// Imports a render-theme archive on a worker thread and applies it to the layer.
     void importStyleAsync(const QString &filePath, MapManager::Layer layer);
 
+    /// Shows the options of the render theme that the layer's map uses; nothing until the
+    /// styles' options are edited here.
+    void showStyleOptions(MapManager::Layer layer);
+
     Q_INVOKABLE void createPopupMenuForListEntry(MapStyleObject *style) override;
 
 protected:

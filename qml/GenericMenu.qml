@@ -36,10 +36,16 @@ Item {
                                                           && entry.icon.length > 0 : false
                 readonly property bool hasSubMenus: entry && entry.subMenus ? entry.subMenus.count > 0 : false
 
+                // A sub-menu lists its icon entries with their titles beside the glyphs.
+                readonly property bool titleBeside: genericMenu.vertical && iconEntry
+
                 visible: entry ? entry.visible : false
                 width: genericMenu.vertical && genericMenu.width > 0
                        ? genericMenu.width
-                       : (iconEntry ? genericMenu.entrySize * entry.widthScale : implicitWidth)
+                       : (titleBeside ? genericMenu.entrySize + titleLabel.implicitWidth + 16
+                                      : (iconEntry ? genericMenu.entrySize * entry.widthScale : implicitWidth))
+                leftPadding: titleBeside ? 0 : undefined
+                rightPadding: titleBeside ? width - genericMenu.entrySize : undefined
                 height: genericMenu.entrySize
                 text: entry ? (iconEntry ? entry.icon : entry.title) : ""
                 font.family: iconEntry ? FontAwesome.fontFamily : Qt.application.font.family
@@ -54,6 +60,14 @@ Item {
                         entry.trigger()
                         genericMenu.entryTriggered()
                     }
+                }
+
+                Label {
+                    id: titleLabel
+                    visible: entryButton.titleBeside
+                    x: genericMenu.entrySize
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: entryButton.entry ? entryButton.entry.title : ""
                 }
 
                 Popup {

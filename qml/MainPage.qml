@@ -109,6 +109,15 @@ Page {
         }
     }
 
+    // Night mode changes how the tile caches serve their tiles: both maps take theirs again.
+    Connections {
+        target: GlobalSettings
+        function onNightModeEnabledChanged() {
+            mainMap.refreshTiles()
+            overlayMap.refreshTiles()
+        }
+    }
+
     // The one application manager of the process: every manager's dialog requests arrive
     // here as its signals. Initialised once the page and its dialog handlers exist.
     property alias appManager: appManager

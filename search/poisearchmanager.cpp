@@ -1,8 +1,11 @@
 #include "search/poisearchmanager.h"
 
+#include "waypoints/abstractwaypointlist.h"
+
 PoiSearchManager::PoiSearchManager(OverlayManager *overlayManager, QObject *parent)
     : AbstractListManager(parent)
     , m_overlayManager(overlayManager)
+    , m_waypointsSource(new AbstractWaypointList(this))
 {
 }
 

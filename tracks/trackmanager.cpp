@@ -425,3 +425,23 @@ void TrackManager::onFolderSelected(int selectedIndex)
     if (GenericFolder *folder = m_trackFolders->folders()->get(selectedIndex))
         m_trackList->update_folderId(folder->dbRowId());
 }
+
+void TrackManager::removeCurrentEditingPoint()
+{
+}
+
+void TrackManager::addPointToCurrentEditedTrack(const QGeoCoordinate &)
+{
+}
+
+void TrackManager::showNewTrackDialog(const QGeoCoordinate &)
+{
+}
+
+void TrackManager::toggleRecording()
+{
+}
+
+void TrackManager::startRouting(Track *)
+{
+}

@@ -142,6 +142,19 @@ public:
     /// and storing a segment when the track has none. Signals and recomputes nothing.
     void appendTrackPoint(Track *track, TrackPoint *point);
 
+    // Entries of the main window's menus whose working comes with the drawing, recording and
+    // routing of tracks; until then each does nothing.
+    /// Removes the selected point of the track being drawn.
+    void removeCurrentEditingPoint();
+    /// Appends a point at position to the track being drawn.
+    void addPointToCurrentEditedTrack(const QGeoCoordinate &position);
+    /// Asks for the name of a new track to draw, starting at position.
+    void showNewTrackDialog(const QGeoCoordinate &position);
+    /// Starts a recording when none runs, otherwise stops it.
+    void toggleRecording();
+    /// Starts turn-by-turn guidance along the route.
+    void startRouting(Track *route);
+
 public slots:
     /// Each stores a differing value, emits the change signal with it and returns true;
     /// an equal value changes nothing and returns false. Objects are only swapped, never

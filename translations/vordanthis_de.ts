@@ -1337,6 +1337,14 @@ Referer: www.example.org</translation>
         <translation>Zu Koordinate</translation>
     </message>
     <message>
+        <source>Latitude, longitude in decimal degrees:</source>
+        <translation>Breite, Länge in Dezimalgrad:</translation>
+    </message>
+    <message>
+        <source>This is no coordinate. Enter latitude and longitude in decimal degrees, for example 47.5, 8.5.</source>
+        <translation>Das ist keine Koordinate. Gib Breite und Länge in Dezimalgrad ein, zum Beispiel 47.5, 8.5.</translation>
+    </message>
+    <message>
         <source>Bookmarks</source>
         <translation>Lesezeichen</translation>
     </message>

@@ -1337,6 +1337,14 @@ Referer: www.example.org</translation>
         <translation>Ir a coordenadas</translation>
     </message>
     <message>
+        <source>Latitude, longitude in decimal degrees:</source>
+        <translation>Latitud, longitud en grados decimales:</translation>
+    </message>
+    <message>
+        <source>This is no coordinate. Enter latitude and longitude in decimal degrees, for example 47.5, 8.5.</source>
+        <translation>Esto no es una coordenada. Introduce la latitud y la longitud en grados decimales, por ejemplo 47.5, 8.5.</translation>
+    </message>
+    <message>
         <source>Bookmarks</source>
         <translation>Favoritos</translation>
     </message>

@@ -1337,6 +1337,14 @@ Referer: www.example.org</translation>
         <translation>Aller aux coordonnées</translation>
     </message>
     <message>
+        <source>Latitude, longitude in decimal degrees:</source>
+        <translation>Latitude, longitude en degrés décimaux :</translation>
+    </message>
+    <message>
+        <source>This is no coordinate. Enter latitude and longitude in decimal degrees, for example 47.5, 8.5.</source>
+        <translation>Ceci n'est pas une coordonnée. Saisissez la latitude et la longitude en degrés décimaux, par exemple 47.5, 8.5.</translation>
+    </message>
+    <message>
         <source>Bookmarks</source>
         <translation>Favoris</translation>
     </message>

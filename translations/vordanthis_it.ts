@@ -1337,6 +1337,14 @@ Referer: www.example.org</translation>
         <translation>Vai alle coordinate</translation>
     </message>
     <message>
+        <source>Latitude, longitude in decimal degrees:</source>
+        <translation>Latitudine, longitudine in gradi decimali:</translation>
+    </message>
+    <message>
+        <source>This is no coordinate. Enter latitude and longitude in decimal degrees, for example 47.5, 8.5.</source>
+        <translation>Questa non è una coordinata. Inserisci latitudine e longitudine in gradi decimali, ad esempio 47.5, 8.5.</translation>
+    </message>
+    <message>
         <source>Bookmarks</source>
         <translation>Preferiti</translation>
     </message>

@@ -1337,6 +1337,14 @@ Referer: www.example.org</translation>
         <translation>Naar coördinaat</translation>
     </message>
     <message>
+        <source>Latitude, longitude in decimal degrees:</source>
+        <translation>Breedtegraad, lengtegraad in decimale graden:</translation>
+    </message>
+    <message>
+        <source>This is no coordinate. Enter latitude and longitude in decimal degrees, for example 47.5, 8.5.</source>
+        <translation>Dit is geen coördinaat. Voer breedte- en lengtegraad in decimale graden in, bijvoorbeeld 47.5, 8.5.</translation>
+    </message>
+    <message>
         <source>Bookmarks</source>
         <translation>Bladwijzers</translation>
     </message>

@@ -1337,6 +1337,14 @@ Referer: www.example.org</translation>
         <translation>前往座標</translation>
     </message>
     <message>
+        <source>Latitude, longitude in decimal degrees:</source>
+        <translation>纬度, 经度（十进制度）：</translation>
+    </message>
+    <message>
+        <source>This is no coordinate. Enter latitude and longitude in decimal degrees, for example 47.5, 8.5.</source>
+        <translation>这不是坐标。请以十进制度输入纬度和经度，例如 47.5, 8.5。</translation>
+    </message>
+    <message>
         <source>Bookmarks</source>
         <translation>書籤</translation>
     </message>

@@ -22,6 +22,18 @@ void OverlayManager::createPopupMenuForListEntry(AbstractOverlay *)
 {
 }
 
+void OverlayManager::addBookmark(AbstractWaypoint *, const QGeoCoordinate &)
+{
+}
+
+void OverlayManager::manageBookmarks()
+{
+}
+
+void OverlayManager::unloadAllOverlays()
+{
+}
+
 void OverlayManager::createMenus(FontAwesomeSymbols *, Translator *)
 {
 }

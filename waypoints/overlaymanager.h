@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGeoCoordinate>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -9,6 +10,7 @@
 
 class AbstractOverlay;
 class AbstractOverlayList;
+class AbstractWaypoint;
 class WaypointCategoryManager;
 
 /// The overlays shown over the map (bookmarks, POI databases, drinking-water places) and
@@ -31,6 +33,16 @@ public:
     void importOverlayAsync(const QString &filePath, bool loadOverlayInMap);
 
     Q_INVOKABLE void createPopupMenuForListEntry(AbstractOverlay *overlay) override;
+
+    // The bookmark and overlay entries of the main window's menus; until the bookmark
+    // overlay's editing comes each does nothing.
+    /// Adds a bookmark: for waypoint when given, at position when valid, else at the centre
+    /// of the visible region.
+    void addBookmark(AbstractWaypoint *waypoint, const QGeoCoordinate &position);
+    /// Shows the list of bookmarks.
+    void manageBookmarks();
+    /// Takes every overlay off the map.
+    void unloadAllOverlays();
 
 signals:
     void overlaysSourceChanged(AbstractOverlayList *overlaysSource);

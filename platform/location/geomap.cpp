@@ -338,6 +338,12 @@ void GeoMap::zoomAround(const QPointF &position, qreal zoomLevel)
     setCenter(centre);
 }
 
+void GeoMap::refreshTiles()
+{
+    if (m_tiledMap)
+        m_tiledMap->refreshTextures();
+}
+
 void GeoMap::updatePolish()
 {
     m_polishing = true;

@@ -92,6 +92,9 @@ public:
     Q_INVOKABLE void pan(qreal dx, qreal dy);
     /// Sets the zoom level keeping the coordinate under the item point in place.
     Q_INVOKABLE void zoomAround(const QPointF &position, qreal zoomLevel);
+    /// Shows the visible tiles again as the engine's cache serves them now (after a change
+    /// of how the cache presents tiles, such as night mode); requests only what it lacks.
+    Q_INVOKABLE void refreshTiles();
 
     GeoTiledMappingEngine *engine() const;
     GeoTiledMap *tiledMap() const;

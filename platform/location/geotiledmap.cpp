@@ -116,6 +116,26 @@ void GeoTiledMap::retire(const GeoTileSpec &key)
         m_recent.insert(key, texture, imageCost(texture));
 }
 
+void GeoTiledMap::refreshTextures()
+{
+    m_recent.clear();
+    m_textures.clear();
+    GeoTileCache *cache = m_engine ? m_engine->tileCache() : nullptr;
+    QSet<GeoTileSpec> toRequest;
+    for (const GeoTileSpec &spec : qAsConst(m_visible)) {
+        if (m_empty.contains(spec) || m_failed.contains(spec) || m_requested.contains(spec))
+            continue;
+        if (GeoTileTexturePtr cached = cache ? cache->get(spec) : GeoTileTexturePtr())
+            m_textures.insert(slotKey(spec), cached);
+        else
+            toRequest.insert(spec);
+    }
+    m_requested.unite(toRequest);
+    if (m_engine && !toRequest.isEmpty())
+        m_engine->updateTileRequests(this, toRequest, QSet<GeoTileSpec>());
+    emit tilesChanged();
+}
+
 GeoTiledMap::TileState GeoTiledMap::tileState(const GeoTileSpec &spec) const
 {
     if (!m_visible.contains(spec))

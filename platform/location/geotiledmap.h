@@ -55,6 +55,11 @@ public:
     /// the cache); *levels receives the zoom difference. Null when none is known.
     GeoTileTexturePtr ancestorTexture(const GeoTileSpec &spec, int *levels);
 
+    /// Drops every texture the map holds and takes the visible tiles again from the engine's
+    /// cache, which may serve them differently now (night mode inverts them); tiles the
+    /// cache no longer has are requested. The tile version and the cache stay as they are.
+    void refreshTextures();
+
     /// The viewport in pixels; sets the cache's minimum texture budget to one screen.
     void setViewportSize(const QSize &size);
 

@@ -160,6 +160,33 @@ private slots:
         QVERIFY(!map.texture(spec(2, 2)));
     }
 
+    // After a change of how the cache serves tiles (night mode) the map shows what the cache
+    // gives now, with the same version and no new request for tiles the cache holds.
+    void refreshTakesTilesAgainFromTheCache()
+    {
+        TestTileEngine engine;
+        engine.cache()->preload(spec(1), NumberedTiles::image(spec(1)));
+        GeoTiledMap map(&engine);
+        map.setVisibleTiles({spec(1), spec(2)});
+        QTRY_COMPARE(map.tileState(spec(2)), GeoTiledMap::TS_Ready);
+        const GeoTileTexturePtr before = map.texture(spec(1));
+        const int fetched = engine.fetcher()->replies.size();
+
+        QImage inverted = NumberedTiles::image(spec(1));
+        inverted.invertPixels();
+        engine.cache()->preload(spec(1), inverted);
+        QSignalSpy changed(&map, &GeoTiledMap::tilesChanged);
+        map.refreshTextures();
+        QVERIFY(changed.count() >= 1);
+        QVERIFY(map.texture(spec(1)) != before);
+        QCOMPARE(map.texture(spec(1))->image, inverted);
+        QCOMPARE(map.tileState(spec(1)), GeoTiledMap::TS_Ready);
+        QCOMPARE(map.tileVersion(), 1);
+        QCOMPARE(map.tileState(spec(2)), GeoTiledMap::TS_Ready);
+        QVERIFY(map.requestedTiles().isEmpty());
+        QCOMPARE(engine.fetcher()->replies.size(), fetched);
+    }
+
     void copyrightsEvaluatedWhenTilesAppear()
     {
         TestTileEngine engine;

@@ -1,0 +1,126 @@
+// The main window's menus on the virtual display: the top menu with a sub-menu pop-up, the
+// bottom toolbar, and a zoom button acting on the map manager.
+
+#include <QApplication>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/appmanager.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
+#include "maps/mapmanager.h"
+#include "support/mainpagesession.h"
+
+namespace {
+
+void collectButtons(QQuickItem *item, QList<QQuickItem *> &found)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->inherits("QQuickAbstractButton") && child->property("entry").value<MenuInfoItem *>())
+            found.append(child);
+        collectButtons(child, found);
+    }
+}
+
+// The visible buttons of drawn menus below menu, top to bottom and left to right.
+QList<QQuickItem *> menuButtons(QQuickItem *menu)
+{
+    QList<QQuickItem *> found;
+    collectButtons(menu, found);
+    std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
+        const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
+        return pa.y() < pb.y() || (pa.y() == pb.y() && pa.x() < pb.x());
+    });
+    return found;
+}
+
+QString entryTitle(QQuickItem *button)
+{
+    auto *entry = button->property("entry").value<MenuInfoItem *>();
+    return entry ? entry->title() : QString();
+}
+
+void click(QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+} // namespace
+
+class TestMainMenusQml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(qml);
+        QVERIFY(m_session.start());
+        m_page = m_session.page();
+        m_manager = m_session.manager();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page->window()));
+    }
+
+    void cleanupTestCase() { m_session.stop(); }
+
+    void cleanup() { QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n'))); }
+
+    void topMenuOpensSubMenus()
+    {
+        auto *top = m_page->findChild<QQuickItem *>(QStringLiteral("topMenu"));
+        QVERIFY(top);
+        QList<QQuickItem *> buttons;
+        QTRY_COMPARE((buttons = menuButtons(top)).size(), 8);
+        QStringList titles;
+        for (QQuickItem *button : buttons)
+            titles << entryTitle(button);
+        QCOMPARE(titles, QStringList({"Maps", "Styles", "Tracks", "Measure distance", "Overlays", "Hide controls",
+                                      "Tools", "More"}));
+
+        // The More pop-up lists its six entries with their titles.
+        click(buttons.at(7));
+        QList<QQuickItem *> all;
+        QTRY_COMPARE((all = menuButtons(m_page->window()->contentItem())).size(), 8 + 6 + 4);
+        QStringList popup;
+        for (QQuickItem *button : all) {
+            if (button->mapToScene(QPointF()).y() > buttons.at(7)->mapToScene(QPointF()).y() + 1
+                && entryTitle(button) != QLatin1String("Start recording") && button->width() > button->height())
+                popup << entryTitle(button);
+        }
+        QCOMPARE(popup, QStringList({"Settings", "Sensor settings", "Getting started/Help", "User manual",
+                                     "Howto videos", "Info"}));
+        // A press outside closes the pop-up.
+        QTest::mouseClick(m_page->window(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(m_page->window()->width() / 2, m_page->window()->height() / 2));
+        QTRY_COMPARE(menuButtons(m_page->window()->contentItem()).size(), 8 + 4);
+    }
+
+    void zoomInFromTheToolbar()
+    {
+        auto *bottom = m_page->findChild<QQuickItem *>(QStringLiteral("bottomMenu"));
+        QVERIFY(bottom);
+        QList<QQuickItem *> buttons;
+        QTRY_COMPARE((buttons = menuButtons(bottom)).size(), 4);
+        QCOMPARE(entryTitle(buttons.at(2)), QStringLiteral("Zoom in"));
+        MapManager *maps = m_manager->mapManager();
+        maps->set_mapZoom(9.4);
+        click(buttons.at(2));
+        QTRY_COMPARE(maps->mapZoom(), 10.0);
+    }
+
+private:
+    mainpagetest::MainPageSession m_session;
+    QPointer<QQuickItem> m_page;
+    AppManager *m_manager = nullptr;
+};
+
+QTEST_MAIN(TestMainMenusQml)
+#include "tst_mainmenusqml.moc"
