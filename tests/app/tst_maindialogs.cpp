@@ -22,37 +22,9 @@
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 #include "ui/listselectionobject.h"
+#include "support/mainpagesession.h"
 
 namespace {
-
-const char *const WINDOW = R"(
-import QtQuick 2.15
-import QtQuick.Controls 2.15
-import "qrc:/qml"
-ApplicationWindow {
-    visible: true
-    width: 600
-    height: 800
-    StackView {
-        objectName: "stackView"
-        anchors.fill: parent
-        initialItem: MainPage {
-            objectName: "mainPage"
-        }
-    }
-}
-)";
-
-QStringList *qmlWarnings = nullptr;
-QtMessageHandler previousHandler = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (qmlWarnings && type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qrc:/qml")))
-        qmlWarnings->append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 // Types text into the window's focused item, one key at a time.
 void typeText(QWindow *window, const QString &text)
@@ -74,17 +46,9 @@ private slots:
         Q_INIT_RESOURCE(qml);
         qRegisterMetaType<QuestionObject::Result>();
         qRegisterMetaType<KeyValueItem *>();
-        previousHandler = qInstallMessageHandler(recordWarnings);
-        qmlWarnings = &m_warnings;
-        GlobalSettings::instance()->update_lastAppVersion(AppManager::CURRENT_APP_VERSION);
-        registerQmlTypes();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->loadData(WINDOW);
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_page = m_engine->rootObjects().first()->findChild<QQuickItem *>(QStringLiteral("mainPage"));
-        QVERIFY(m_page);
-        m_manager = m_page->property("appManager").value<AppManager *>();
-        QVERIFY(m_manager);
+        QVERIFY(m_session.start());
+        m_page = m_session.page();
+        m_manager = m_session.manager();
         QCOMPARE(m_manager->appState(), AppManager::AS_Initialized);
         // Keys reach the dialogs of the window that has the keyboard focus.
         m_page->window()->requestActivate();
@@ -93,12 +57,10 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_engine.reset();
-        qmlWarnings = nullptr;
-        qInstallMessageHandler(previousHandler);
+        m_session.stop();
     }
 
-    void cleanup() { QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n'))); }
+    void cleanup() { QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n'))); }
 
     // A question is answered by its buttons or by the keyboard: Return the default button,
     // Escape rejects; Tab moves the focus inside the dialog.
@@ -541,7 +503,7 @@ private:
     // The page on top of the stack view, once the pushing has ended.
     QQuickItem *currentPage()
     {
-        QObject *view = m_engine->rootObjects().first()->findChild<QObject *>(QStringLiteral("stackView"));
+        QObject *view = m_session.engine().rootObjects().first()->findChild<QObject *>(QStringLiteral("stackView"));
         if (!view)
             return nullptr;
         if (!QTest::qWaitFor([view]() { return !view->property("busy").toBool(); }))
@@ -584,10 +546,9 @@ private:
         return nullptr;
     }
 
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    mainpagetest::MainPageSession m_session;
     QQuickItem *m_page = nullptr;
     AppManager *m_manager = nullptr;
-    QStringList m_warnings;
 };
 
 int main(int argc, char *argv[])

@@ -19,7 +19,7 @@
 #include "media/statshelperobject.h"
 #include "media/statsmanager.h"
 #include "settings/globalsettings.h"
-#include "support/mainpagewindow.h"
+#include "support/mainpagesession.h"
 #include "trackbuilder.h"
 #include "tracks/trackmanager.h"
 #include "ui/translator.h"
@@ -32,17 +32,9 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(qml);
-        QVERIFY(m_dir.isValid());
-        m_warnings = std::make_unique<mainpagetest::QmlWarningRecorder>();
-        GlobalSettings::instance()->update_lastAppVersion(AppManager::CURRENT_APP_VERSION);
-        DatabaseManager::init(m_dir.path(), QStringLiteral("maindb.sqlite"));
-        QVERIFY(DatabaseManager::instance());
-        registerQmlTypes();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_page = mainpagetest::loadMainPage(*m_engine);
-        QVERIFY(m_page);
-        m_manager = m_page->property("appManager").value<AppManager *>();
-        QVERIFY(m_manager);
+        QVERIFY(m_session.start());
+        m_page = m_session.page();
+        m_manager = m_session.manager();
 
         TrackBuilder builder(this);
         TrackPoint *first = builder.point(0, 0, 100);
@@ -53,11 +45,10 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_engine.reset();
-        m_warnings.reset();
+        m_session.stop();
     }
 
-    void cleanup() { QVERIFY2(m_warnings->warnings().isEmpty(), qPrintable(m_warnings->warnings().join('\n'))); }
+    void cleanup() { QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n'))); }
 
     void pageListsAndFiltersTheRows_data()
     {
@@ -74,7 +65,7 @@ private slots:
             emit m_manager->trackManager()->showStatisticsForTrack(m_track, &helper);
         else
             emit m_manager->trackManager()->showStatisticsForTrack(m_track);
-        QPointer<QQuickItem> page = mainpagetest::currentPage(*m_engine);
+        QPointer<QQuickItem> page = mainpagetest::currentPage(m_session.engine());
         QVERIFY(page);
         QCOMPARE(page->objectName(), QStringLiteral("statsPage"));
         QCOMPARE(page->property("title").toString(), Translator::instance()->strStats());
@@ -103,13 +94,11 @@ private slots:
 
         stats->bottomMenus()->at(0)->trigger();
         QTRY_VERIFY(page.isNull());
-        QCOMPARE(mainpagetest::currentPage(*m_engine), m_page.data());
+        QCOMPARE(mainpagetest::currentPage(m_session.engine()), m_page.data());
     }
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<mainpagetest::QmlWarningRecorder> m_warnings;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    mainpagetest::MainPageSession m_session;
     QPointer<QQuickItem> m_page;
     AppManager *m_manager = nullptr;
     QPointer<Track> m_track;

@@ -18,7 +18,7 @@
 #include "app/qmlregistration.h"
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
-#include "support/mainpagewindow.h"
+#include "support/mainpagesession.h"
 #include "tracks/genericcategorylist.h"
 #include "tracks/sortedgenericcategorylist.h"
 #include "tracks/trackcategorymanager.h"
@@ -34,17 +34,9 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(qml);
-        QVERIFY(m_dir.isValid());
-        m_warnings = std::make_unique<mainpagetest::QmlWarningRecorder>();
-        GlobalSettings::instance()->update_lastAppVersion(AppManager::CURRENT_APP_VERSION);
-        DatabaseManager::init(m_dir.path(), QStringLiteral("maindb.sqlite"));
-        QVERIFY(DatabaseManager::instance());
-        registerQmlTypes();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_page = mainpagetest::loadMainPage(*m_engine);
-        QVERIFY(m_page);
-        m_manager = m_page->property("appManager").value<AppManager *>();
-        QVERIFY(m_manager);
+        QVERIFY(m_session.start());
+        m_page = m_session.page();
+        m_manager = m_session.manager();
         m_categories = m_manager->trackManager()->trackCategoryManager();
         QCOMPARE(m_categories->sourceCategories()->count(), 32);
         QCOMPARE(m_manager->waypointCategoryManager()->sourceCategories()->count(), 13);
@@ -52,11 +44,10 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_engine.reset();
-        m_warnings.reset();
+        m_session.stop();
     }
 
-    void cleanup() { QVERIFY2(m_warnings->warnings().isEmpty(), qPrintable(m_warnings->warnings().join('\n'))); }
+    void cleanup() { QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n'))); }
 
     // The request of the track category manager opens its page with all rows, sorted by name.
     void pageListsTheCategories()
@@ -182,7 +173,7 @@ private:
         QCOMPARE(currentPage(), m_page);
     }
 
-    QQuickItem *currentPage() { return mainpagetest::currentPage(*m_engine); }
+    QQuickItem *currentPage() { return mainpagetest::currentPage(m_session.engine()); }
 
     // The rows the list view has made, top to bottom.
     static QList<QQuickItem *> rows(QQuickItem *view)
@@ -227,12 +218,10 @@ private:
         return entries;
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    mainpagetest::MainPageSession m_session;
     QQuickItem *m_page = nullptr;
     AppManager *m_manager = nullptr;
     CategoryManager *m_categories = nullptr;
-    std::unique_ptr<mainpagetest::QmlWarningRecorder> m_warnings;
 };
 
 int main(int argc, char *argv[])

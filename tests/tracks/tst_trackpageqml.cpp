@@ -20,7 +20,7 @@
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
-#include "support/mainpagewindow.h"
+#include "support/mainpagesession.h"
 #include "tracks/sortedtracklist.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
@@ -49,18 +49,10 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(qml);
-        QVERIFY(m_dir.isValid());
-        m_warnings = std::make_unique<mainpagetest::QmlWarningRecorder>();
-        GlobalSettings::instance()->update_lastAppVersion(AppManager::CURRENT_APP_VERSION);
         GlobalSettings::instance()->set_distanceMetric(UnitHandler::Metric);
-        DatabaseManager::init(m_dir.path(), QStringLiteral("maindb.sqlite"));
-        QVERIFY(DatabaseManager::instance());
-        registerQmlTypes();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_page = mainpagetest::loadMainPage(*m_engine);
-        QVERIFY(m_page);
-        m_manager = m_page->property("appManager").value<AppManager *>();
-        QVERIFY(m_manager);
+        QVERIFY(m_session.start());
+        m_page = m_session.page();
+        m_manager = m_session.manager();
         m_tracks = m_manager->trackManager();
 
         // The stored tracks would come from the start-up load; here the list is seeded.
@@ -74,13 +66,12 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_engine.reset();
-        m_warnings.reset();
+        m_session.stop();
     }
 
     void cleanup()
     {
-        QVERIFY2(m_warnings->warnings().isEmpty(), qPrintable(m_warnings->warnings().join('\n')));
+        QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n')));
         GlobalSettings::instance()->set_distanceMetric(UnitHandler::Metric);
     }
 
@@ -196,7 +187,7 @@ private:
         QCOMPARE(currentPage(), m_page);
     }
 
-    QQuickItem *currentPage() { return mainpagetest::currentPage(*m_engine); }
+    QQuickItem *currentPage() { return mainpagetest::currentPage(m_session.engine()); }
 
     // What the user does: pick a row of the combo box, which reports it through activated.
     static void choose(QQuickItem *selector, int row)
@@ -224,13 +215,11 @@ private:
         return rows;
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    mainpagetest::MainPageSession m_session;
     QQuickItem *m_page = nullptr;
     AppManager *m_manager = nullptr;
     TrackManager *m_tracks = nullptr;
     qlonglong m_alpine = -1;
-    std::unique_ptr<mainpagetest::QmlWarningRecorder> m_warnings;
 };
 
 int main(int argc, char *argv[])

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "app/appmanager.h"
+#include "app/qmlregistration.h"
+#include "core/storage/databasemanager.h"
+#include "settings/globalsettings.h"
+#include "support/mainpagewindow.h"
+
+// The program's map page with its application manager over a database in a temporary
+// folder, for the tests of the pages that open from it; header-only, for tests that link the
+// QML types. The caller registers the QML resource first (Q_INIT_RESOURCE(qml)), starts the
+// session in initTestCase and checks warnings() after each test.
+namespace mainpagetest {
+
+class MainPageSession
+{
+public:
+    /// Opens the database, registers the QML types and loads the window with the first start
+    /// already taken (no wizard in the way); false when any step fails.
+    bool start()
+    {
+        if (!m_dir.isValid())
+            return false;
+        m_warnings = std::make_unique<QmlWarningRecorder>();
+        GlobalSettings::instance()->update_lastAppVersion(AppManager::CURRENT_APP_VERSION);
+        DatabaseManager::init(m_dir.path(), QStringLiteral("maindb.sqlite"));
+        if (!DatabaseManager::instance())
+            return false;
+        registerQmlTypes();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_page = loadMainPage(*m_engine);
+        if (!m_page)
+            return false;
+        m_manager = m_page->property("appManager").value<AppManager *>();
+        return m_manager != nullptr;
+    }
+
+    /// Unloads the window before the warning recorder goes.
+    void stop()
+    {
+        m_engine.reset();
+        m_warnings.reset();
+    }
+
+    QQmlApplicationEngine &engine() { return *m_engine; }
+    QQuickItem *page() const { return m_page; }
+    AppManager *manager() const { return m_manager; }
+    const QStringList &warnings() const { return m_warnings->warnings(); }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<QmlWarningRecorder> m_warnings;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QPointer<QQuickItem> m_page;
+    AppManager *m_manager = nullptr;
+};
+
+} // namespace mainpagetest
