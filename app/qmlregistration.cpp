@@ -95,6 +95,7 @@
 #include "waypoints/genericfoldermanager.h"
 #include "waypoints/groundspeakcachepoint.h"
 #include "waypoints/mapsforgepoioverlay.h"
+#include "waypoints/mapsforgepoiwaypoint.h"
 #include "waypoints/overlaycluster.h"
 #include "waypoints/overlayclusterlist.h"
 #include "waypoints/overlaymanager.h"
@@ -214,6 +215,7 @@ void registerQmlTypes()
     uncreatable<SortedAbstractOverlayList>("SortedAbstractOverlayList");
     uncreatable<BookmarkOverlay>("BookmarkOverlay");
     uncreatable<MapsforgePoiOverlay>("MapsforgePoiOverlay");
+    uncreatable<MapsforgePoiWaypoint>("MapsforgePoiWaypoint");
     uncreatable<AbstractPoiSearchProvider>("AbstractPoiSearchProvider");
     uncreatable<PoiSearchManager>("PoiSearchManager");
     uncreatable<SortedAbstractSearchProviderList>("SortedAbstractSearchProviderList");

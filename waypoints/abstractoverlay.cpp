@@ -1,5 +1,8 @@
 #include "waypoints/abstractoverlay.h"
 
+#include <QPointer>
+#include <QVector>
+
 #include "settings/globalsettings.h"
 #include "ui/translator.h"
 #include "waypoints/watersupplyatoverlay.h"
@@ -47,6 +50,27 @@ QString AbstractOverlay::displayNameOfType(int overlayType)
 GlobalSettings *AbstractOverlay::settings() const
 {
     return m_settings;
+}
+
+bool AbstractOverlay::clearOutsideZoomRange(int zoomLevel)
+{
+    if (zoomLevel >= m_minZoomLevel && zoomLevel <= m_maxZoomLevel)
+        return false;
+    clearItems();
+    emit itemsLoaded();
+    return true;
+}
+
+void AbstractOverlay::removeItemsOutside(const QGeoShape &region)
+{
+    QVector<QPointer<AbstractWaypoint>> shown;
+    shown.reserve(m_rawOverlays->count());
+    for (int i = 0; i < m_rawOverlays->count(); ++i)
+        shown.append(m_rawOverlays->at(i));
+    for (const QPointer<AbstractWaypoint> &item : qAsConst(shown)) {
+        if (item && !region.contains(item->position()))
+            removeItem(item.data());
+    }
 }
 
 void AbstractOverlay::refreshOverlayTypeString()

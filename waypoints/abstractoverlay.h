@@ -148,6 +148,12 @@ protected:
     void setMinZoomLevelQuietly(int minZoomLevel) { m_minZoomLevel = minZoomLevel; }
     /// The settings object the overlay saw at construction; null once it is gone.
     GlobalSettings *settings() const;
+    /// For loadItemsForRegion of kinds: outside the zoom range (bounds included) every item
+    /// goes and itemsLoaded is emitted; true when that happened and the request ends there.
+    bool clearOutsideZoomRange(int zoomLevel);
+    /// For loadItemsForRegion of kinds: hands every item whose position the region does not
+    /// contain to removeItem(), over a snapshot of rawOverlays.
+    void removeItemsOutside(const QGeoShape &region);
 
 private:
     void refreshOverlayTypeString();

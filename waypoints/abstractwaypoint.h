@@ -142,6 +142,7 @@ protected:
     void setPositionQuietly(const QGeoCoordinate &position) { m_position = position; }
     void setNameQuietly(const QString &name) { m_name = name; }
     void setIconQuietly(const QString &icon) { m_icon = icon; }
+    void setMoveableQuietly(bool moveable) { m_moveable = moveable; }
 
 protected slots:
     void handleIconChangedInternal();

@@ -1,8 +1,5 @@
 #include "waypoints/bookmarkoverlay.h"
 
-#include <QPointer>
-#include <QVector>
-
 #include "settings/globalsettings.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/waypointslogging.h"
@@ -57,24 +54,11 @@ void BookmarkOverlay::clearItems()
 
 void BookmarkOverlay::loadItemsForRegion(const QGeoShape &region, int zoomLevel)
 {
-    if (zoomLevel < minZoomLevel() || zoomLevel > maxZoomLevel()) {
-        clearItems();
-        emit itemsLoaded();
+    if (clearOutsideZoomRange(zoomLevel))
         return;
-    }
+    removeItemsOutside(region);
 
     AbstractWaypointList *items = rawOverlays();
-    QVector<QPointer<AbstractWaypoint>> shown;
-    shown.reserve(items->count());
-    for (int i = 0; i < items->count(); ++i)
-        shown.append(items->at(i));
-    for (const QPointer<AbstractWaypoint> &item : qAsConst(shown)) {
-        if (item && !region.contains(item->position())) {
-            m_shownIds.remove(rowIdOf(item));
-            items->remove(item.data());
-        }
-    }
-
     const int limit = settings() ? settings()->maxVisibleOverlayItems() : FALLBACK_MAX_VISIBLE_ITEMS;
     const bool clustered = settings() && settings()->clusterOverlays();
     QList<AbstractWaypoint *> added;

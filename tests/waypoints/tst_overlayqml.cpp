@@ -137,7 +137,8 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         for (const char *type : {"AbstractOverlay", "AbstractOverlayList", "SortedAbstractOverlayList", "BookmarkOverlay",
-                                 "OverlayCluster", "OverlayClusterList"})
+                                 "MapsforgePoiOverlay", "MapsforgePoiWaypoint", "OverlayCluster",
+                                 "OverlayClusterList"})
             QTest::newRow(type) << type;
     }
 
