@@ -27,6 +27,7 @@
 #include "search/poisearchmanager.h"
 #include "search/routesearchmanager.h"
 #include "settings/globalsettings.h"
+#include "ui/genericfieldlist.h"
 #include "tracks/sensormanager.h"
 #include "tracks/trackcategorymanager.h"
 #include "tracks/trackmanager.h"
@@ -340,21 +341,38 @@ void AppManager::runFirstStartSteps()
     const int lastVersion = m_globalSettings->lastAppVersion();
     if (lastVersion == CURRENT_APP_VERSION)
         return;
+    // The wizard first, then the changelog, then the getting-started question.
+    QList<std::function<QObject *()>> steps;
     if (lastVersion <= LAST_VERSION_WITHOUT_WIZARD)
-        showFirstStartWizard();
-    showStartScreenInfo();
+        steps << [this]() -> QObject * { return showFirstStartWizard(); };
+    steps << [this]() -> QObject * { return showStartScreenInfo(); };
     if (lastVersion == FIRST_START_VERSION) {
-        Translator *texts = Translator::instance();
-        auto *question = new QuestionObject(texts->strGettingStarted(), texts->strGettingStartedText(), this);
-        question->update_questionType(QuestionObject::QT_YesNo);
-        connect(question, &QuestionObject::finished, this, [](QuestionObject::Result result) {
-            if (result == QuestionObject::R_Ok)
-                QDesktopServices::openUrl(websiteUrl(QStringLiteral("/gettingstarted")));
-        });
-        emit showQuestionDialog(question);
+        steps << [this]() -> QObject * {
+            Translator *texts = Translator::instance();
+            auto *question = new QuestionObject(texts->strGettingStarted(), texts->strGettingStartedText(), this);
+            question->update_questionType(QuestionObject::QT_YesNo);
+            connect(question, &QuestionObject::finished, this, [](QuestionObject::Result result) {
+                if (result == QuestionObject::R_Ok)
+                    QDesktopServices::openUrl(websiteUrl(QStringLiteral("/gettingstarted")));
+            });
+            emit showQuestionDialog(question);
+            return question;
+        };
     }
     m_globalSettings->update_lastAppVersion(CURRENT_APP_VERSION);
     m_globalSettings->saveSettings();
+    runStepsInTurn(steps);
+}
+
+void AppManager::runStepsInTurn(QList<std::function<QObject *()>> steps)
+{
+    while (!steps.isEmpty()) {
+        QObject *shown = steps.takeFirst()();
+        if (shown && !steps.isEmpty()) {
+            connect(shown, &QObject::destroyed, this, [this, steps]() { runStepsInTurn(steps); });
+            return;
+        }
+    }
 }
 
 // A database that could not be opened, a restore file that was not swapped in, or one that

@@ -187,10 +187,12 @@ private slots:
     void showSensorSettings();
     /// The information page: copyright, the web site's pages and the changelog (showFieldEdit).
     void showInfoPage();
-    /// The changelog as a dialog (showFieldEditDialog); shown after every update.
-    void showStartScreenInfo();
+    /// The changelog as a dialog (showFieldEditDialog); shown after every update. Returns the
+    /// form, which is deleted when the dialog closes.
+    GenericFieldList *showStartScreenInfo();
     /// The first choice of units and theme, each stored as it is made (showFieldEditDialog).
-    void showFirstStartWizard();
+    /// Returns the form, deleted when the dialog closes; null without settings.
+    GenericFieldList *showFirstStartWizard();
 
 private:
     /// Combo boxes of the temperature unit and the unit system, bound to their settings:
@@ -202,6 +204,9 @@ private:
 
     void onAppStateChanged(AppManager::AppState appState);
     void runFirstStartSteps();
+    /// Shows the first step; each next one when the object the previous step showed is
+    /// destroyed (its dialog closed), so the dialogs come one after another, never stacked.
+    void runStepsInTurn(QList<std::function<QObject *()>> steps);
     void onActionParserCreated(AbstractActionParser *parser);
     void onKeepScreenOnChanged(bool keepScreenOn);
     void onMoveMapCenter(const QGeoCoordinate &coord);

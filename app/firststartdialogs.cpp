@@ -63,10 +63,10 @@ void AppManager::showChangelog(GenericFieldList *fields, const QString &section)
 
 // Every choice is stored as it is made; the wizard itself never writes the settings store.
 // Changing the theme sets the button colour that suits it, replacing one picked before.
-void AppManager::showFirstStartWizard()
+GenericFieldList *AppManager::showFirstStartWizard()
 {
     if (!m_globalSettings)
-        return;
+        return nullptr;
     Translator *texts = Translator::instance();
     auto *form = new GenericFieldList(this);
     SettingsFieldBuilder b(m_globalSettings, form, this);
@@ -95,15 +95,17 @@ void AppManager::showFirstStartWizard()
     SettingsFieldBuilder::closeFormOn(form, &GenericFieldList::save, this);
     SettingsFieldBuilder::closeFormOn(form, &GenericFieldList::cancel, this);
     emit showFieldEditDialog(texts->strSettings(), form, false);
+    return form;
 }
 
-void AppManager::showStartScreenInfo()
+GenericFieldList *AppManager::showStartScreenInfo()
 {
     auto *form = new GenericFieldList(this);
     showChangelog(form, QString());
     SettingsFieldBuilder::closeFormOn(form, &GenericFieldList::save, this);
     SettingsFieldBuilder::closeFormOn(form, &GenericFieldList::cancel, this);
     emit showFieldEditDialog(Translator::instance()->strChangelog(), form, false);
+    return form;
 }
 
 // The buttons open the web site's pages in the user's browser; the page stays open.

@@ -64,17 +64,40 @@ struct Pass
         avgAirPressure = (p->airPressure + avgAirPressure) / divisor;
     }
 
-    // anchorMs and qMs are the points' times, or NoTime.
-    void movingStep(const TrackPoint *anchor, qint64 anchorMs, const TrackPoint *q, qint64 qMs, double d)
+    // Climb and time of a moving step are measured from the last moving point that had an
+    // altitude or a time, so a point without one loses nothing: its change counts at the next
+    // point that has it.
+    double altitudeAnchor = std::numeric_limits<double>::quiet_NaN();
+    qint64 timeAnchor = NoTime;
+    double distanceSinceAltitude = 0;
+
+    void startAnchors(const TrackPoint *p, qint64 ms)
+    {
+        altitudeAnchor = p->altitude();
+        timeAnchor = ms;
+        distanceSinceAltitude = 0;
+    }
+
+    // qMs is the point's time, or NoTime.
+    void movingStep(const TrackPoint *q, qint64 qMs, double d)
     {
         sectionDistanceSoFar += d;
-        const qint64 dt = (anchorMs == NoTime || qMs == NoTime) ? 0 : std::max<qint64>(0, qMs - anchorMs);
+        const qint64 dt = (timeAnchor == NoTime || qMs == NoTime) ? 0 : std::max<qint64>(0, qMs - timeAnchor);
+        if (qMs != NoTime)
+            timeAnchor = qMs;
         result.movingDuration += dt;
         sectionTime += dt;
 
-        const double h = q->altitude() - anchor->altitude();
+        // The slope spans the distance since the altitude anchor.
+        distanceSinceAltitude += d;
+        const double slopeDistance = distanceSinceAltitude;
+        const double h = q->altitude() - altitudeAnchor;
+        if (!std::isnan(q->altitude())) {
+            altitudeAnchor = q->altitude();
+            distanceSinceAltitude = 0;
+        }
         if (h < 0) {
-            const double s = -h / std::sqrt(d * d + h * h);
+            const double s = -h / std::sqrt(slopeDistance * slopeDistance + h * h);
             result.descent += -h;
             result.descentTime += dt;
             result.distanceDown += d;
@@ -88,8 +111,8 @@ struct Pass
             if (h >= 0) {
                 result.ascent += h;
                 sectionRise += h;
-                if (d != 0 || h != 0)
-                    steepestRise = std::max(steepestRise, h / std::sqrt(d * d + h * h));
+                if (slopeDistance != 0 || h != 0)
+                    steepestRise = std::max(steepestRise, h / std::sqrt(slopeDistance * slopeDistance + h * h));
             }
         }
         topSpeed = std::max(topSpeed, double(q->speed));
@@ -154,22 +177,23 @@ struct Pass
         if (points.isEmpty())
             return;
 
-        const TrackPoint *anchor = points.first();
-        const TrackPoint *previous = anchor;
-        qint64 anchorMs = NoTime;
+        const TrackPoint *first = points.first();
+        const TrackPoint *previous = first;
+        qint64 firstMs = NoTime;
         qint64 firstValidMs = 0;
         qint64 lastValidMs = 0;
         const TrackPoint *lastValid = nullptr;
-        if (pointTime(anchor, firstValidMs)) {
-            anchorMs = lastValidMs = firstValidMs;
-            lastValid = anchor;
+        if (pointTime(first, firstValidMs)) {
+            firstMs = lastValidMs = firstValidMs;
+            lastValid = first;
         }
+        startAnchors(first, firstMs);
         if (!segmentMet && !startTimeSet) {
-            result.startTime = anchor->time;
+            result.startTime = first->time;
             startTimeSet = true;
         }
-        firstPoint(anchor);
-        everyPoint(anchor);
+        firstPoint(first);
+        everyPoint(first);
         checkSection();
 
         for (int i = 1, n = points.size(); i < n; ++i) {
@@ -184,11 +208,8 @@ struct Pass
                 qMs = NoTime;
             }
             const double d = q->distanceTo(*previous);
-            if (d >= jitter) {
-                movingStep(anchor, anchorMs, q, qMs, d);
-                anchor = q;
-                anchorMs = qMs;
-            }
+            if (d >= jitter)
+                movingStep(q, qMs, d);
             avgTemperature = (avgTemperature + q->temperature) * 0.5;
             avgLight = (avgLight + q->lightintensity) * 0.5;
             avgHumidity = (avgHumidity + q->humidity) * 0.5;

@@ -20,6 +20,7 @@
 #include "app/menuinfoitemlist.h"
 #include "app/progressobject.h"
 #include "app/questionobject.h"
+#include "ui/genericfieldlist.h"
 #include "app/textinputobject.h"
 #include "ui/listselectionobject.h"
 #include "maps/abstractactionparser.h"
@@ -428,8 +429,12 @@ private slots:
         QSignalSpy questions(&manager, &AbstractManager::showQuestionDialog);
         QSignalSpy states(&manager, &AppManager::appStateChanged);
         QStringList requested;
+        QList<QPointer<GenericFieldList>> forms;
         connect(&manager, &AbstractManager::showFieldEditDialog, this,
-                [&requested](const QString &title) { requested << QStringLiteral("dialog ") + title; });
+                [&requested, &forms](const QString &title, GenericFieldList *form) {
+                    requested << QStringLiteral("dialog ") + title;
+                    forms << form;
+                });
         connect(&manager, &AbstractManager::showQuestionDialog, this,
                 [&requested]() { requested << QStringLiteral("question"); });
         connect(&manager, &AbstractManager::showFieldEdit, this, [&requested]() { requested << QStringLiteral("page"); });
@@ -438,6 +443,16 @@ private slots:
         QVERIFY(!manager.set_appState(AppManager::AS_Initialized));
         QCOMPARE(states.count(), 1);
 
+        // One dialog at a time: the next is asked for only once the one before has closed.
+        for (int shown = 1; shown <= requests.size(); ++shown) {
+            QCOMPARE(requested, requests.mid(0, shown));
+            if (shown == requests.size())
+                break;
+            QCOMPARE(forms.size(), shown);
+            QVERIFY(forms.last());
+            emit forms.last()->save();
+            QTRY_COMPARE(requested.size(), shown + 1);
+        }
         QCOMPARE(requested, requests);
         QCOMPARE(settings->lastAppVersion(), 237);
         QCOMPARE(!storeMarkerKept(), saved);

@@ -32,7 +32,8 @@ QQuickItem *findItem(QQuickItem *root, const char *name, const QVariant &value)
 } // namespace
 
 // A first start of the real main window: the wizard, the changelog and the getting-started
-// question are opened in this order, and the wizard's theme and colours take effect at once.
+// question open one after another, each when the one before closes, and the wizard's theme
+// and colours take effect at once.
 class TestFirstStartQml : public QObject
 {
     Q_OBJECT
@@ -61,25 +62,15 @@ private slots:
 
         QPointer<QObject> page;
         QTRY_VERIFY((page = window->findChild<QObject *>(QStringLiteral("mainPage"))) != nullptr);
-        QList<QObject *> forms;
-        QTRY_COMPARE((forms = page->findChildren<QObject *>(QStringLiteral("fieldEditDialog"))).size(), 2);
-        QPointer<QObject> wizard = forms.at(0);
-        QPointer<QObject> changelog = forms.at(1);
+        auto openForms = [&page]() { return page->findChildren<QObject *>(QStringLiteral("fieldEditDialog")); };
+        QTRY_COMPARE(openForms().size(), 1);
+        QPointer<QObject> wizard = openForms().first();
         QCOMPARE(wizard->property("title").toString(), QStringLiteral("Settings"));
-        QCOMPARE(changelog->property("title").toString(), QStringLiteral("Changelog"));
-        QTRY_VERIFY(wizard->property("opened").toBool() && changelog->property("opened").toBool());
-        QPointer<QObject> question = page->findChild<QObject *>(QStringLiteral("questionDialog"));
-        QVERIFY(question);
+        QTRY_VERIFY(wizard->property("opened").toBool());
+        QVERIFY(!page->findChild<QObject *>(QStringLiteral("questionDialog")));
         QCOMPARE(settings->lastAppVersion(), 237);
 
-        // The dialogs opened later lie above: answer the question, close the changelog.
-        QVERIFY(QMetaObject::invokeMethod(question, "reject"));
-        auto *changelogOk = changelog->findChild<QQuickItem *>(QStringLiteral("okButton"));
-        QVERIFY(changelogOk);
-        QVERIFY(QMetaObject::invokeMethod(changelogOk, "clicked"));
-        QTRY_VERIFY(changelog.isNull());
-        QVERIFY(urls.urls.isEmpty());
-
+        // The wizard stands alone: the theme switch works at once.
         auto *content = wizard->property("contentItem").value<QQuickItem *>();
         QVERIFY(content);
         QQuickItem *lightTheme = nullptr;
@@ -93,10 +84,26 @@ private slots:
         QCOMPARE(window->color(), QColor(QStringLiteral("#f2f2f2")));
         QCOMPARE(settings->globalButtonColor(), QColor(Qt::black));
 
+        // Closing it brings the changelog, and closing that the getting-started question.
         auto *wizardOk = wizard->findChild<QQuickItem *>(QStringLiteral("okButton"));
         QVERIFY(wizardOk);
         QVERIFY(QMetaObject::invokeMethod(wizardOk, "clicked"));
         QTRY_VERIFY(wizard.isNull());
+        QPointer<QObject> changelog;
+        QTRY_VERIFY(openForms().size() == 1 && (changelog = openForms().first()) != nullptr);
+        QCOMPARE(changelog->property("title").toString(), QStringLiteral("Changelog"));
+        QTRY_VERIFY(changelog->property("opened").toBool());
+        QVERIFY(!page->findChild<QObject *>(QStringLiteral("questionDialog")));
+        auto *changelogOk = changelog->findChild<QQuickItem *>(QStringLiteral("okButton"));
+        QVERIFY(changelogOk);
+        QVERIFY(QMetaObject::invokeMethod(changelogOk, "clicked"));
+        QTRY_VERIFY(changelog.isNull());
+
+        QPointer<QObject> question;
+        QTRY_VERIFY((question = page->findChild<QObject *>(QStringLiteral("questionDialog"))) != nullptr);
+        QTRY_VERIFY(question->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(question, "reject"));
+        QVERIFY(urls.urls.isEmpty());
         const QStringList qmlWarnings = warnings.warnings().filter(QStringLiteral("qrc:/qml"));
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
     }

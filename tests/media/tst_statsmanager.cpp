@@ -222,9 +222,21 @@ private slots:
             b.point(100, 10000, 140);
             QTest::newRow("missing altitude in a climb")
                 << b.track() << 0 << 1000
-                << QVariantMap{{"ascent", 20.0}, {"descent", 0.0}, {"distanceUp", 300.0}, {"ascentTime", 30000},
+                << QVariantMap{{"ascent", 40.0}, {"descent", 0.0}, {"distanceUp", 300.0}, {"ascentTime", 30000},
                                {"minAltitude", 100.0}, {"maxAltitude", 140.0},
                                {"maxSlopePercent", 100 * 20 / std::sqrt(100.0 * 100 + 400)}}
+                << 0;
+        }
+        {
+            TrackBuilder b(this);
+            b.point(0, 0, 140);
+            b.point(100, 10000, NaN);
+            b.point(100, 10000, NaN);
+            b.point(100, 10000, 100);
+            QTest::newRow("missing altitudes in a descent")
+                << b.track() << 0 << 1000
+                << QVariantMap{{"ascent", 0.0}, {"descent", 40.0}, {"distanceDown", 100.0}, {"distanceUp", 200.0},
+                               {"minSlopePercent", 100 * 40 / std::sqrt(300.0 * 300 + 1600)}}
                 << 0;
         }
         {
@@ -235,7 +247,7 @@ private slots:
             b.point(100, 10000);
             QTest::newRow("invalid time")
                 << b.track() << 0 << 1000
-                << QVariantMap{{"duration", 30000}, {"movingDuration", 10000}, {"distanceUp", 300.0},
+                << QVariantMap{{"duration", 30000}, {"movingDuration", 30000}, {"distanceUp", 300.0},
                                {"finishTime", T0.addMSecs(30000)}, {"startTime", T0}}
                 << 0;
         }
