@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 
 const QStringList &GarminSymbols::names()
 {
@@ -292,7 +293,9 @@ int GarminSymbols::createMarkerIcons(const QString &backgroundPath, const QStrin
             QPainter painter(&marker);
             painter.drawImage(MARKER_SYMBOL_X, MARKER_SYMBOL_Y, symbol);
         }
-        if (marker.save(QDir(targetFolder).filePath(QStringLiteral("%1.png").arg(index))))
+        // Through a temporary file, so that a failed write leaves the earlier marker in place.
+        QSaveFile file(QDir(targetFolder).filePath(QStringLiteral("%1.png").arg(index)));
+        if (file.open(QIODevice::WriteOnly) && marker.save(&file, "PNG") && file.commit())
             ++written;
     }
     return written;
