@@ -179,20 +179,27 @@ QImage plainSymbol(const QString &name, const QHash<QString, uint> &glyphs, cons
     const QString base = comma < 0 ? name : name.left(comma);
     const QString colourText = comma < 0 ? QString() : name.mid(comma + 2);
     const QRegularExpressionMatch character = characterName.match(name);
+    const QColor colour = namedColour(colourText);
     if (character.hasMatch() && namedColour(character.captured(2)).isValid()) {
         drawCharacterDisc(painter, character.captured(1), namedColour(character.captured(2)));
-    } else if (base == QLatin1String("Navaid")) {
-        drawNavaid(painter, colourText.split(QLatin1Char('/')));
-    } else if (base == QLatin1String("Dot") && namedColour(colourText).isValid()) {
-        painter.setPen(outline(namedColour(colourText)));
-        painter.setBrush(namedColour(colourText));
-        painter.drawEllipse(QRectF(6.5, 6.5, 9, 9));
-    } else if (namedColour(colourText).isValid() && drawShape(painter, base, namedColour(colourText))) {
-    } else if (glyphs.contains(name)) {
-        drawGlyph(painter, fontFamily, glyphs.value(name));
-    } else {
-        drawNeutralDot(painter);
+        return image;
     }
+    if (base == QLatin1String("Navaid")) {
+        drawNavaid(painter, colourText.split(QLatin1Char('/')));
+        return image;
+    }
+    if (base == QLatin1String("Dot") && colour.isValid()) {
+        painter.setPen(outline(colour));
+        painter.setBrush(colour);
+        painter.drawEllipse(QRectF(6.5, 6.5, 9, 9));
+        return image;
+    }
+    if (colour.isValid() && drawShape(painter, base, colour))
+        return image;
+    if (glyphs.contains(name))
+        drawGlyph(painter, fontFamily, glyphs.value(name));
+    else
+        drawNeutralDot(painter);
     return image;
 }
 
