@@ -2,18 +2,16 @@
 """Draws the built-in icon images as simple generated placeholders and writes the resource file
 that embeds them together with the icon font.
 
-The built-in images are plain shapes in distinct colours: markers are pins, the waypoint symbols
-are numbered only by their file names (0 to 265, 64 x 64 pins and 22 x 22 plain squares).
+The built-in images are plain shapes in distinct colours: markers are pins. The Garmin waypoint
+symbols (":/data/garmin/", ":/data/garmin_plain/") have a generator of their own
+(ui/garminsymbolgenerator.cpp).
 
 Usage: gen_placeholder_icons.py <output folder> <resource file> <icon font file>
 """
-import colorsys
 import os
 import struct
 import sys
 import zlib
-
-SYMBOL_COUNT = 266
 
 # Name and colour of the images of ":/images/".
 IMAGES = [
@@ -111,19 +109,6 @@ def disc(colour, size=64):
     return png(size, size, pixel)
 
 
-def symbol_colour(index):
-    red, green, blue = colorsys.hsv_to_rgb((index * 0.381966) % 1.0, 0.75, 0.85)
-    return (int(red * 255), int(green * 255), int(blue * 255))
-
-
-def square(colour, size=22):
-    def pixel(x, y):
-        inside = 2 <= x < size - 2 and 2 <= y < size - 2
-        return colour + (255,) if inside else (0, 0, 0, 0)
-
-    return png(size, size, pixel)
-
-
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as target:
@@ -132,7 +117,7 @@ def write(path, data):
 
 def main():
     out, qrc, font = sys.argv[1:4]
-    groups = {"/images": [], "/data/garmin": [], "/data/garmin_plain": []}
+    groups = {"/images": []}
     for name, colour in IMAGES:
         if name.startswith("marker"):
             data = pin(colour)
@@ -145,12 +130,6 @@ def main():
         relative = "images/%s.png" % name
         write(os.path.join(out, relative), data)
         groups["/images"].append((name + ".png", relative))
-    for index in range(SYMBOL_COUNT):
-        colour = symbol_colour(index)
-        for folder, data in (("garmin", pin(colour)), ("garmin_plain", square(colour))):
-            relative = "data/%s/%d.png" % (folder, index)
-            write(os.path.join(out, relative), data)
-            groups["/data/" + folder].append(("%d.png" % index, relative))
 
     lines = ["<RCC>"]
     for prefix, files in groups.items():

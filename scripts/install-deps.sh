@@ -24,6 +24,8 @@ PACKAGES=(
   osmosis libmapsforge-java default-jre-headless
   # The Wi-Fi uploader's style sheet, and the headless browser that tests its pages.
   libjs-bootstrap chromium chromium-driver python3-selenium
+  # Independent readers of the GPX files we write, used by the track file tests.
+  gpsbabel libxml2-utils
 )
 
 missing=()

@@ -5,6 +5,7 @@
 static void registerUiAssets()
 {
     Q_INIT_RESOURCE(vordanthis_ui_assets);
+    Q_INIT_RESOURCE(vordanthis_garmin_symbols);
 }
 Q_CONSTRUCTOR_FUNCTION(registerUiAssets)
 

@@ -98,6 +98,9 @@ public:
     /// Sets the cluster membership without childOfClusterChanged, for overlays that preset
     /// it on points nobody sees yet.
     void setChildOfClusterQuietly(bool childOfCluster) { m_childOfCluster = childOfCluster; }
+    /// Puts one value into the special fields in place, without specialFieldsChanged, for
+    /// readers that fill a point nobody sees yet.
+    void setSpecialFieldQuietly(const QString &key, const QVariant &value) { m_specialFields.insert(key, value); }
 
 public slots:
     bool update_waypointType(AbstractWaypoint::WaypointType waypointType);

@@ -61,6 +61,36 @@ private slots:
         QCOMPARE(QImageReader(QStringLiteral(":/data/garmin_plain/265.png")).size(), QSize(22, 22));
     }
 
+    // Every Garmin symbol index has a marker and a plain symbol, so a waypoint's icon can switch
+    // between the two looks; the pictures follow the symbol names.
+    void garminSymbols()
+    {
+        for (int index = 0; index < 266; ++index) {
+            const QString marker = QStringLiteral(":/data/garmin/%1.png").arg(index);
+            const QString plain = QStringLiteral(":/data/garmin_plain/%1.png").arg(index);
+            QCOMPARE(QImageReader(marker).size(), QSize(64, 64));
+            QCOMPARE(QImageReader(plain).size(), QSize(22, 22));
+        }
+        QVERIFY(!QFile::exists(QStringLiteral(":/data/garmin/266.png")));
+        const auto plain = [](int index) { return QImage(QStringLiteral(":/data/garmin_plain/%1.png").arg(index)); };
+        // "Circle, Red", "Circle, Green", "Circle, Blue": one shape in three colours.
+        QCOMPARE(plain(165).pixelColor(11, 11).name(), QStringLiteral("#d32f2f"));
+        QCOMPARE(plain(166).pixelColor(11, 11).name(), QStringLiteral("#2e9d3c"));
+        QCOMPARE(plain(167).pixelColor(11, 11).name(), QStringLiteral("#1f5fd0"));
+        // A diamond leaves its corners empty where a square ("Diamond, Blue", "Square, Blue") fills them.
+        QCOMPARE(plain(168).pixelColor(4, 4).alpha(), 0);
+        QCOMPARE(plain(175).pixelColor(5, 5).alpha(), 255);
+        // "Letter A, Red" and "Letter B, Red", "Number 0, Blue" and "Number 1, Blue", "Anchor" and
+        // "Bell" are told apart by their pictures.
+        QVERIFY(plain(176) != plain(179));
+        QVERIFY(plain(190) != plain(193));
+        QVERIFY(plain(0) != plain(1));
+        // The marker shows its plain symbol on the marker background.
+        const QImage marker(QStringLiteral(":/data/garmin/176.png"));
+        const QImage symbol = plain(176);
+        QCOMPARE(marker.pixelColor(21 + 11, 13 + 11), symbol.pixelColor(11, 11));
+    }
+
     void userIcons()
     {
         QTemporaryDir folder;

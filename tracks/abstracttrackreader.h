@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+class Track;
+
+/// Reads and writes one track file format. A caller asks create() for the reader that fits a
+/// file name, calls read() or write() once on a device it has opened, and deletes the reader:
+/// a reader may keep state for the one file it reads, so it is never used for a second file.
+class AbstractTrackReader
+{
+public:
+    virtual ~AbstractTrackReader();
+
+    /// A new parentless track read from the device (open for reading) that the caller owns,
+    /// or null when the device holds no document of the format. baseName names the track
+    /// when the file gives it no name; maxWaypoints of 1 or more takes at most that many
+    /// waypoints, 0 or less takes all of them.
+    virtual Track *read(QIODevice *device, const QString &baseName, int maxWaypoints) = 0;
+    /// Writes the track into the device (open for writing) and returns whether every byte
+    /// reached it. The device is neither opened, flushed nor closed; the track is only read.
+    virtual bool write(QIODevice *device, Track *track) = 0;
+
+    /// A new reader that the caller deletes, chosen by the end of the file name without regard
+    /// to case ("gpx", then "kml", with or without a dot before it); any other name gives a
+    /// GPX reader when gpxAsDefault is set, else null.
+    static AbstractTrackReader *create(const QString &fileName, bool gpxAsDefault);
+    /// "gpx", "kml": the suffixes of the formats, without a dot.
+    static QStringList supportedExtensions();
+    /// The MIME type of a track file, with that of a GPX file as the default.
+    static QString mimeTypeForFile(const QString &fileName);
+};
