@@ -65,6 +65,8 @@
 #include "tracks/trackpointlistmodelwrapper.h"
 #include "tracks/tracksegment.h"
 #include "tracks/tracksegmentlist.h"
+#include "tracks/tripcomputer.h"
+#include "tracks/tripcomputerkeyvalueitem.h"
 #include "tracks/waypointcategorymanager.h"
 #include "ui/colormanager.h"
 #include "ui/colorobject.h"
@@ -145,6 +147,7 @@ void registerQmlTypes()
     creatable<WifiUploader>("WifiUploader");
     creatable<StatsManager>("StatsManager");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
+    creatable<TripComputer>("TripComputer");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
     // Uncreatable types.
@@ -211,6 +214,7 @@ void registerQmlTypes()
     uncreatable<AbstractSearchProviderList>("AbstractSearchProviderList");
     uncreatable<AbstractSearchProvider>("AbstractSearchProvider");
     uncreatable<RouteSearchManager>("RouteSearchManager");
+    uncreatable<TripComputerKeyValueItem>("TripComputerKeyValueItem");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
     qmlRegisterUncreatableMetaObject(ReliefColorEntry::staticMetaObject, URI, MAJOR, MINOR, "ReliefColorEntry", QString());
     uncreatable<ReliefObject>("ReliefObject");

@@ -99,6 +99,12 @@ Page {
             zoomLevel: mainMap.zoomLevel
             bearing: mainMap.bearing
         }
+
+        // The live figures of the recorded track, over both maps.
+        TripComputerPanel {
+            objectName: "tripComputerPanel"
+            trackManager: appManager.trackManager
+        }
     }
 
     // The one application manager of the process: every manager's dialog requests arrive
