@@ -20,6 +20,7 @@ Rectangle {
 
     TripComputer {
         id: tripComputer
+        sensorManager: trackManager ? trackManager.sensorManager : null
     }
 
     anchors.left: parent ? parent.left : undefined
