@@ -10,6 +10,7 @@
 #include "app/questionobject.h"
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
+#include "ui/genericfieldlist.h"
 #include "ui/translator.h"
 
 // What a user reads about a database that cannot be used, or about a restore file: the
@@ -105,8 +106,18 @@ private slots:
         for (const char *internal : {".cpp", "SELECT", "PRAGMA", "sqlite3", "line", "SQLITE", "Restore file"})
             QVERIFY2(!text.contains(QLatin1String(internal)), qPrintable(text));
 
+        // Then the first-start steps, one after another: the wizard, the changelog, the question.
+        QList<QPointer<GenericFieldList>> forms;
+        connect(&manager, &AbstractManager::showFieldEditDialog, this,
+                [&forms](const QString &, GenericFieldList *form) { forms << form; });
         emit notice->finished(QuestionObject::R_Ok);
-        QCOMPARE(questions.count(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QTRY_COMPARE(forms.size(), i + 1);
+            QCOMPARE(questions.count(), 1);
+            QVERIFY(forms.at(i));
+            emit forms.at(i)->save();
+        }
+        QTRY_COMPARE(questions.count(), 2);
         auto *gettingStarted = questions.at(1).first().value<QuestionObject *>();
         QCOMPARE(gettingStarted->title(), Translator::instance()->strGettingStarted());
         emit gettingStarted->finished(QuestionObject::R_Cancel);
