@@ -70,6 +70,8 @@
 #include "tracks/trackpointlistmodelwrapper.h"
 #include "tracks/tracksegment.h"
 #include "tracks/tracksegmentlist.h"
+#include "tracks/tripcomputer.h"
+#include "tracks/tripcomputerkeyvalueitem.h"
 #include "tracks/waypointcategorymanager.h"
 #include "ui/colormanager.h"
 #include "ui/colorobject.h"
@@ -153,6 +155,7 @@ void registerQmlTypes()
     creatable<AudioRecorder>("AudioRecorder");
     creatable<StatsManager>("StatsManager");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
+    creatable<TripComputer>("TripComputer");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
     // Uncreatable types.
@@ -223,6 +226,7 @@ void registerQmlTypes()
     uncreatable<AbstractSearchProvider>("AbstractSearchProvider");
     uncreatable<RouteSearchManager>("RouteSearchManager");
     uncreatable<AbstractOnlineRouteSearchProvider>("AbstractOnlineRouteSearchProvider");
+    uncreatable<TripComputerKeyValueItem>("TripComputerKeyValueItem");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
     qmlRegisterUncreatableMetaObject(ReliefColorEntry::staticMetaObject, URI, MAJOR, MINOR, "ReliefColorEntry", QString());
     uncreatable<ReliefObject>("ReliefObject");

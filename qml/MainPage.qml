@@ -107,6 +107,12 @@ Page {
             map: mainMap
             mapManager: mainMap.mapManager
         }
+
+        // The live figures of the recorded track, over both maps.
+        TripComputerPanel {
+            objectName: "tripComputerPanel"
+            trackManager: appManager.trackManager
+        }
     }
 
     // Night mode changes how the tile caches serve their tiles: both maps take theirs again.
