@@ -24,7 +24,10 @@
 #include "maps/sortedmapfileobjectlist.h"
 #include "maps/stylemanager.h"
 #include "media/audiorecorder.h"
+#include "media/altitudeprofilemanager.h"
 #include "media/audiorecorderobject.h"
+#include "media/charthelperobject.h"
+#include "media/chartmanager.h"
 #include "media/mediaentry.h"
 #include "media/mediaentrylist.h"
 #include "media/mediamanager.h"
@@ -153,7 +156,9 @@ void registerQmlTypes()
     creatable<WifiUploader>("WifiUploader");
     creatable<MediaManager>("MediaManager");
     creatable<AudioRecorder>("AudioRecorder");
+    creatable<ChartManager>("ChartManager");
     creatable<StatsManager>("StatsManager");
+    creatable<AltitudeProfileManager>("AltitudeProfileManager");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
     creatable<TripComputer>("TripComputer");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
@@ -210,6 +215,7 @@ void registerQmlTypes()
     uncreatable<SensorManager>("SensorManager");
     uncreatable<MediaManagerObject>("MediaManagerObject");
     uncreatable<AudioRecorderObject>("AudioRecorderObject");
+    uncreatable<ChartHelperObject>("ChartHelperObject");
     uncreatable<StatsHelperObject>("StatsHelperObject");
     uncreatable<AbstractElevationDataProvider>("AbstractElevationDataProvider");
     uncreatable<OverlayManager>("OverlayManager");

@@ -113,6 +113,37 @@ Page {
             objectName: "tripComputerPanel"
             trackManager: appManager.trackManager
         }
+
+        // The altitude profile of the current route along the bottom of the map, while the
+        // track manager shows it (the top menu's Route altitude profile toggles it).
+        Loader {
+            id: altitudeProfileLoader
+            objectName: "altitudeProfileLoader"
+            readonly property var trackManager: appManager.trackManager
+            active: trackManager !== null && trackManager.isAltitudeProfileVisible
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 10
+            anchors.bottomMargin: 40
+            height: Math.min(220, parent.height / 3)
+
+            function currentRoute() {
+                var routeId = GlobalSettings.lastRouteId
+                if (!trackManager || routeId <= 0)
+                    return null
+                var route = trackManager.loadedTracks.getTrackWithId(routeId)
+                return route ? route : trackManager.trackListSource.getTrackWithId(routeId)
+            }
+
+            sourceComponent: AltitudeProfileOverlayControl {
+                objectName: "altitudeProfileOverlay"
+                appManager: mainPageRoot.appManager
+                track: altitudeProfileLoader.currentRoute()
+                referenceObject: mainMap.mapManager
+                referencePoint: mainMap.mapManager.mapCenter
+            }
+        }
     }
 
     // Night mode changes how the tile caches serve their tiles: both maps take theirs again.
@@ -231,6 +262,13 @@ Page {
     }
 
     Component {
+        id: chartManagePageComponent
+        ChartManagePage {
+            objectName: "chartManagePage"
+        }
+    }
+
+    Component {
         id: mediaManagerPageComponent
         MediaManagerPage {
             objectName: "mediaManagerPage"
@@ -258,13 +296,16 @@ Page {
         }
     }
 
-    // The track manager asks for the statistics page of a track. A handler binds to the last
-    // overload of a signal only: the manager repeats the overload with a helper object as
-    // this one.
+    // The track manager asks for the statistics or the chart page of a track. A handler binds
+    // to the last overload of a signal only: the manager repeats the statistics request with
+    // a helper object as the plain one, and the plain chart request as the one with a helper.
     Connections {
         target: appManager.trackManager
         function onShowStatisticsForTrack(track) {
             mainPageRoot.openPage(statsPageComponent, {"track": track})
+        }
+        function onShowChartForTrack(track, info) {
+            mainPageRoot.openPage(chartManagePageComponent, {"track": track, "helperObject": info})
         }
     }
 

@@ -79,6 +79,8 @@ TrackManager::TrackManager(DatabaseManager *database, QObject *parent)
     // statistics page needs, so the request with one is repeated without it.
     connect(this, qOverload<Track *, StatsHelperObject *>(&TrackManager::showStatisticsForTrack), this,
             [this](Track *track, StatsHelperObject *) { emit showStatisticsForTrack(track); });
+    connect(this, qOverload<Track *>(&TrackManager::showChartForTrack), this,
+            [this](Track *track) { emit showChartForTrack(track, nullptr); });
 
     connect(m_trackFolders, &GenericFolderManager::folderDeleted, this, &TrackManager::onFolderDeleted);
     connect(m_trackFolders, &GenericFolderManager::selectedIndexChanged, this, &TrackManager::onFolderSelected);

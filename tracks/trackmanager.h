@@ -198,8 +198,10 @@ signals:
     /// The bearing the map should take, in degrees, not wrapped into 0 to 360.
     void changeMapBearing(double bearing);
     void requestShowManageTrackWaypoints(Track *track, QGeoCoordinate referencePosition);
-    void showChartForTrack(Track *track, ChartHelperObject *info);
+    /// QML hears the last overload only: the chart page takes the helper, so the plain
+    /// request is repeated as this one with none.
     void showChartForTrack(Track *track);
+    void showChartForTrack(Track *track, ChartHelperObject *info);
     void showStatisticsForTrack(Track *track, StatsHelperObject *info);
     void showStatisticsForTrack(Track *track);
     void setDistanceMarkerStartPosition(Track *track, QGeoCoordinate position);
