@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/abstractmanager.h"
 #include "media/medialogging.h"
 #include "settings/units/unithandler.h"
 #include "tracks/track.h"

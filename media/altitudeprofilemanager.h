@@ -7,9 +7,9 @@
 #include <QVector>
 #include <QtCharts/QAbstractSeries>
 
+#include "app/abstractmanager.h"
 #include "media/chartaxisinformation.h"
 
-class AbstractManager;
 class Track;
 
 /// The altitude profile of one track for the map overlay: distance along the track against
