@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 #include "genericonlinemap/hillshaderproviderthread.h"
 #include "genericonlinemap/mapsforge/implementation/qmfgraphicfactory.h"
 #include "genericonlinemap/mapsforge/mfhillshading.h"
@@ -106,22 +108,40 @@ private slots:
         const QImage grey = *static_cast<QImage *>(bitmap->getImagePointer());
         const int padding = bitmap->getPadding();
 
+        // Fastest of three rounds each, after one round that warms both (the machine is shared).
         qint64 bytes = 0;
-        timer.restart();
-        for (const MFTile &tile : tiles) {
-            QByteArray data;
-            HillshaderProviderThread::drawTile(factory, config, instruction, tile, data);
-            bytes += data.size();
+        qint64 ours = std::numeric_limits<qint64>::max();
+        qint64 bare = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 4; ++round) {
+            timer.restart();
+            for (const MFTile &tile : tiles) {
+                QByteArray data;
+                HillshaderProviderThread::drawTile(factory, config, instruction, tile, data);
+                bytes += data.size();
+            }
+            if (round > 0)
+                ours = qMin(ours, qMax<qint64>(1, timer.nsecsElapsed()));
+            timer.restart();
+            for (const MFTile &tile : tiles)
+                bytes += bareTile(grey, padding, tile, 200.0 / 255.0).size();
+            if (round > 0)
+                bare = qMin(bare, qMax<qint64>(1, timer.nsecsElapsed()));
         }
-        const qint64 ours = qMax<qint64>(1, timer.nsecsElapsed());
-        timer.restart();
-        for (const MFTile &tile : tiles)
-            bytes += bareTile(grey, padding, tile, 200.0 / 255.0).size();
-        const qint64 bare = qMax<qint64>(1, timer.nsecsElapsed());
         qInfo("zoom %d: provider %.1f tiles/s, bare loop %.1f tiles/s, ratio %.2f (goal <= 1.3); "
               "first tile of the cold cell %lld ms (%lld bytes)",
               ZOOM, TILES * 1e9 / ours, TILES * 1e9 / bare, double(ours) / bare, cold, bytes);
 
+    }
+
+    void tile()
+    {
+        auto factory = QSharedPointer<QMFGraphicFactory>::create();
+        auto config = QSharedPointer<MFHillshadingConfig>::create(
+            m_dir.path(), factory, nullptr, HillshaderProviderThread::algorithmFor(0));
+        auto instruction = QSharedPointer<MFHillshading>::create(5, 17, 200, 0, true, 0, factory);
+        const QList<MFTile> tiles = tilesInsideTheCell();
+        QByteArray first;
+        QVERIFY(HillshaderProviderThread::drawTile(factory, config, instruction, tiles.first(), first));
         int i = 0;
         QBENCHMARK {
             QByteArray data;
