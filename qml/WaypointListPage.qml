@@ -32,6 +32,9 @@ Page {
 
     onSearchVisibleChanged: applySearch()
 
+    // A page pushed over this one (the editor) never shows this page's pop-up.
+    StackView.onDeactivating: entryMenu.close()
+
     background: Rectangle {
         color: GlobalQmlHandler.backgroundColor
     }

@@ -112,7 +112,9 @@ private slots:
         QQuickItem *copyRow = rowNamed(view, QStringLiteral("Summit (2)"));
         QVERIFY(QMetaObject::invokeMethod(copyRow, "clicked"));
         QTRY_COMPARE(manager->popupMenuEntries()->count(), 2);
-        manager->popupMenuEntries()->at(1)->trigger();
+        QQuickItem *editEntry = nullptr;
+        QTRY_VERIFY((editEntry = popupEntry(page, Translator::instance()->strEdit())));
+        QVERIFY(QMetaObject::invokeMethod(editEntry, "clicked"));
         QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("fieldEditPage"));
         QCOMPARE(currentPage()->property("title").toString(), Translator::instance()->strEditWaypoint());
         auto *bottom = currentPage()->property("bottomMenus").value<MenuInfoItemList *>();
@@ -156,6 +158,20 @@ private:
     }
 
     QQuickItem *currentPage() { return mainpagetest::currentPage(m_session.engine()); }
+
+    // The pop-up's entry of the manager titled title.
+    static QQuickItem *popupEntry(QQuickItem *page, const QString &title)
+    {
+        // Repeated entries are items of the pop-up's column, beside the page's own entries.
+        auto *copy = page->findChild<QQuickItem *>(QStringLiteral("waypointCopyEntry"));
+        if (!copy || !copy->parentItem())
+            return nullptr;
+        for (QQuickItem *entry : copy->parentItem()->childItems()) {
+            if (entry->objectName() == QLatin1String("waypointPopupEntry") && entry->property("title").toString() == title)
+                return entry;
+        }
+        return nullptr;
+    }
 
     static QQuickItem *rowNamed(QQuickItem *view, const QString &name)
     {
