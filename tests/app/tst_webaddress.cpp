@@ -1,39 +1,16 @@
 // Opening addresses from stored or outside data: web addresses open, every other scheme is
 // refused. The desktop's handlers are replaced for every scheme tried, so nothing opens.
 
-#include <QDesktopServices>
 #include <QtTest>
 
 #include "app/webaddress.h"
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
+#include "support/urlcatcher.h"
 
 class TestWebAddress : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        for (const QString &scheme : SCHEMES)
-            QDesktopServices::setUrlHandler(scheme, &m_recorder, "open");
-    }
-
-    void cleanupTestCase()
-    {
-        for (const QString &scheme : SCHEMES)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-
     void open_data()
     {
         QTest::addColumn<QString>("text");
@@ -53,24 +30,23 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, opened);
-        m_recorder.urls.clear();
+        m_catcher.urls.clear();
         if (opened.isEmpty()) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("web address not opened"));
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("web address not opened"));
         }
         QCOMPARE(WebAddress::openWebAddress(text), !opened.isEmpty());
         if (opened.isEmpty()) {
-            QVERIFY(m_recorder.urls.isEmpty());
+            QVERIFY(m_catcher.urls.isEmpty());
             QVERIFY(WebAddress::webUrl(text).isEmpty());
         } else {
-            QCOMPARE(m_recorder.urls.count(), 1);
-            QCOMPARE(m_recorder.urls.first().toString(QUrl::FullyEncoded), opened);
+            QCOMPARE(m_catcher.urls.count(), 1);
+            QCOMPARE(m_catcher.urls.first().toString(QUrl::FullyEncoded), opened);
         }
     }
 
 private:
-    const QStringList SCHEMES = {"http", "https", "file", "smb", "javascript", "custom"};
-    UrlRecorder m_recorder;
+    UrlCatcher m_catcher{{"http", "https", "file", "smb", "javascript", "custom"}};
 };
 
 QTEST_MAIN(TestWebAddress)
