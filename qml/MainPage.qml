@@ -224,6 +224,13 @@ Page {
     }
 
     Component {
+        id: liveTrackingPageComponent
+        LiveTrackingPage {
+            objectName: "liveTrackingPage"
+        }
+    }
+
+    Component {
         id: statsPageComponent
         StatsPage {
             objectName: "statsPage"
@@ -337,6 +344,10 @@ Page {
         }
         function onShowManageTracks() {
             mainPageRoot.openPage(trackPageComponent, {"manager": appManager.trackManager})
+        }
+        function onShowManageLiveTracking() {
+            mainPageRoot.openPage(liveTrackingPageComponent,
+                                  {"manager": appManager.trackManager.liveTrackingManager})
         }
         function onShowColorPicker(info) {
             mainPageRoot.openTransientDialog(colorPickerDialogComponent, {"request": info})
