@@ -17,8 +17,8 @@ class TrackPoint;
 ///
 /// The constructor creates the custom, the GPSies and the own service, in this order (so
 /// their provider ids follow one another), all on the process-wide background processor; the
-/// service list owns them. The page lists them through sortedServices; a service's pop-up
-/// offers its settings form (a form dialog whose fields belong to the dialog), Start/Stop
+/// service list owns them, and sortedServices is its view by name. A service's pop-up offers
+/// its settings form (a form dialog whose fields belong to the dialog), Start/Stop
 /// tracking and, for a service that polls, Start/Stop polling. The top menu's "Submit pending
 /// now" sends the queued positions at once. GUI thread only.
 class LiveTrackingManager : public AbstractListManager, public ListManagerInterface<AbstractLiveTrackingService>

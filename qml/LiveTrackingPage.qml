@@ -5,12 +5,12 @@ import vordanthis.ui 1.0
 import "globals"
 import "FontAwesome"
 
-// The live-tracking page (showManageLiveTracking): the services of the live-tracking manager,
-// each with its name and whether it sends the own position and polls other devices, the
-// manager's top menu (Submit pending now) and, on a click, the pop-up menu of a service
-// (Settings, Start/Stop tracking, Start/Stop polling). The settings form arrives as the
-// manager's form dialog request. The manager outlives the page, which asks its host to close
-// it with closeRequested().
+// The live-tracking page (showManageLiveTracking): the services of the live-tracking manager in
+// the order in which it made them, each with its name and whether it sends the own position
+// and polls other devices, the manager's top menu (Submit pending now) and, on a click, the
+// pop-up menu of a service (Settings, Start/Stop tracking, Start/Stop polling). The settings
+// form arrives as the manager's form dialog request. The manager outlives the page, which asks
+// its host to close it with closeRequested().
 Page {
     id: page
 
@@ -62,7 +62,7 @@ Page {
         anchors.fill: parent
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: page.manager ? page.manager.sortedServices : null
+        model: page.manager ? page.manager.services : null
         ScrollBar.vertical: ScrollBar {}
 
         delegate: ItemDelegate {
