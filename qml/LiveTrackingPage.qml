@@ -77,20 +77,21 @@ Page {
             contentItem: RowLayout {
                 spacing: 10
                 Label {
+                    id: nameLabel
                     objectName: "liveTrackingServiceName"
                     text: row.service ? row.service.name : ""
                     elide: Text.ElideRight
                     font.bold: true
                     Layout.fillWidth: true
                 }
-                // The glyph is drawn in the accent colour while the service sends or polls.
+                // The glyph is drawn in the accent colour while the service sends or polls, dimmed otherwise.
                 Label {
                     objectName: "liveTrackingSendingState"
                     visible: row.service ? row.service.supportsSending : false
                     readonly property bool active: row.service ? row.service.sendingEnabled : false
                     text: FontAwesome.symbols.fa_send
                     font.family: FontAwesome.fontFamily
-                    color: active ? GlobalQmlHandler.accentColor : palette.windowText
+                    color: active ? GlobalQmlHandler.accentColor : nameLabel.color
                     opacity: active ? 1.0 : 0.35
                     ToolTip.visible: sendingArea.containsMouse
                     ToolTip.text: Translator.strSendOwnPosition
@@ -107,7 +108,7 @@ Page {
                     readonly property bool active: row.service ? row.service.pollingEnabled : false
                     text: FontAwesome.symbols.fa_users
                     font.family: FontAwesome.fontFamily
-                    color: active ? GlobalQmlHandler.accentColor : palette.windowText
+                    color: active ? GlobalQmlHandler.accentColor : nameLabel.color
                     opacity: active ? 1.0 : 0.35
                     ToolTip.visible: pollingArea.containsMouse
                     ToolTip.text: Translator.strTrackOtherDevices
