@@ -39,6 +39,18 @@ constexpr qlonglong MIN_POLLING_TIMER_MS = 1000;
 // The longest sending distance the form offers, in the short distance unit.
 constexpr int MAX_SENDING_DISTANCE = 1000000;
 
+// The map holds the tracking mode as its number.
+QVariant storedValue(AbstractLiveTrackingService::LiveTrackingMode mode)
+{
+    return int(mode);
+}
+
+template<typename T>
+QVariant storedValue(T value)
+{
+    return QVariant::fromValue(value);
+}
+
 int secondsOf(qlonglong ms)
 {
     return int(qBound<qlonglong>(1, ms / MS_PER_SECOND, MAX_INTERVAL_SECONDS));
@@ -260,74 +272,65 @@ bool AbstractLiveTrackingService::update_name(const QString &name)
     return true;
 }
 
+// The update_ slots below share one pattern: store a differing value, write its key into the
+// service's map and emit the change signal.
+template<typename T>
+bool AbstractLiveTrackingService::updateStored(T &member, T value, const QString &key,
+                                               void (AbstractLiveTrackingService::*changed)(T))
+{
+    if (member == value)
+        return false;
+    member = value;
+    storeSetting(key, storedValue(value));
+    emit(this->*changed)(member);
+    return true;
+}
+
 bool AbstractLiveTrackingService::update_sendingEnabled(bool sendingEnabled)
 {
-    if (m_sendingEnabled == sendingEnabled || (sendingEnabled && !m_supportsSending))
+    if (sendingEnabled && !m_supportsSending)
         return false;
-    m_sendingEnabled = sendingEnabled;
-    storeSetting(SENDING_ENABLED_KEY, m_sendingEnabled);
-    emit sendingEnabledChanged(m_sendingEnabled);
-    return true;
+    return updateStored(m_sendingEnabled, sendingEnabled, SENDING_ENABLED_KEY,
+                        &AbstractLiveTrackingService::sendingEnabledChanged);
 }
 
 bool AbstractLiveTrackingService::update_pollingEnabled(bool pollingEnabled)
 {
-    if (m_pollingEnabled == pollingEnabled || (pollingEnabled && !m_supportsPolling))
+    if (pollingEnabled && !m_supportsPolling)
         return false;
-    m_pollingEnabled = pollingEnabled;
-    storeSetting(POLLING_ENABLED_KEY, m_pollingEnabled);
+    const bool changed = updateStored(m_pollingEnabled, pollingEnabled, POLLING_ENABLED_KEY,
+                                      &AbstractLiveTrackingService::pollingEnabledChanged);
     applyPollingTimer();
-    emit pollingEnabledChanged(m_pollingEnabled);
-    return true;
+    return changed;
 }
 
 bool AbstractLiveTrackingService::update_sendingIntervalMs(qlonglong sendingIntervalMs)
 {
-    if (m_sendingIntervalMs == sendingIntervalMs)
-        return false;
-    m_sendingIntervalMs = sendingIntervalMs;
-    storeSetting(SENDING_INTERVAL_KEY, m_sendingIntervalMs);
-    emit sendingIntervalMsChanged(m_sendingIntervalMs);
-    return true;
+    return updateStored(m_sendingIntervalMs, sendingIntervalMs, SENDING_INTERVAL_KEY,
+                        &AbstractLiveTrackingService::sendingIntervalMsChanged);
 }
 
 bool AbstractLiveTrackingService::update_pollingIntervalMs(qlonglong pollingIntervalMs)
 {
-    if (m_pollingIntervalMs == pollingIntervalMs)
-        return false;
-    m_pollingIntervalMs = pollingIntervalMs;
-    storeSetting(POLLING_INTERVAL_KEY, m_pollingIntervalMs);
+    const bool changed = updateStored(m_pollingIntervalMs, pollingIntervalMs, POLLING_INTERVAL_KEY,
+                                      &AbstractLiveTrackingService::pollingIntervalMsChanged);
     applyPollingTimer();
-    emit pollingIntervalMsChanged(m_pollingIntervalMs);
-    return true;
+    return changed;
 }
 
 bool AbstractLiveTrackingService::update_visualizeUserPath(bool visualizeUserPath)
 {
-    if (m_visualizeUserPath == visualizeUserPath)
-        return false;
-    m_visualizeUserPath = visualizeUserPath;
-    storeSetting(VISUALIZE_KEY, m_visualizeUserPath);
-    emit visualizeUserPathChanged(m_visualizeUserPath);
-    return true;
+    return updateStored(m_visualizeUserPath, visualizeUserPath, VISUALIZE_KEY,
+                        &AbstractLiveTrackingService::visualizeUserPathChanged);
 }
 
 bool AbstractLiveTrackingService::update_trackingMode(LiveTrackingMode trackingMode)
 {
-    if (m_trackingMode == trackingMode)
-        return false;
-    m_trackingMode = trackingMode;
-    storeSetting(TRACKING_MODE_KEY, int(m_trackingMode));
-    emit trackingModeChanged(m_trackingMode);
-    return true;
+    return updateStored(m_trackingMode, trackingMode, TRACKING_MODE_KEY, &AbstractLiveTrackingService::trackingModeChanged);
 }
 
 bool AbstractLiveTrackingService::update_sendingDistance(double sendingDistance)
 {
-    if (m_sendingDistance == sendingDistance)
-        return false;
-    m_sendingDistance = sendingDistance;
-    storeSetting(SENDING_DISTANCE_KEY, m_sendingDistance);
-    emit sendingDistanceChanged(m_sendingDistance);
-    return true;
+    return updateStored(m_sendingDistance, sendingDistance, SENDING_DISTANCE_KEY,
+                        &AbstractLiveTrackingService::sendingDistanceChanged);
 }

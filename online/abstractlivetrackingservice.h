@@ -154,6 +154,8 @@ protected:
 
 private:
     void applyPollingTimer();
+    template<typename T>
+    bool updateStored(T &member, T value, const QString &key, void (AbstractLiveTrackingService::*changed)(T));
 
     const bool m_supportsPolling;
     const bool m_supportsSending;
