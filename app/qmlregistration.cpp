@@ -32,7 +32,12 @@
 #include "media/sortedmediaentrylist.h"
 #include "media/statshelperobject.h"
 #include "media/statsmanager.h"
+#include "online/abstractlivetrackingservice.h"
+#include "online/abstractlivetrackingservicelist.h"
 #include "online/livetrackingmanager.h"
+#include "online/livetrackinguser.h"
+#include "online/livetrackinguserlist.h"
+#include "online/sortedabstractlivetrackingservicelist.h"
 #include "online/wifiuploader.h"
 #include "platform/location/geomap.h"
 #include "platform/location/geomapcircle.h"
@@ -231,6 +236,11 @@ void registerQmlTypes()
     uncreatable<RouteSearchManager>("RouteSearchManager");
     uncreatable<AbstractOnlineRouteSearchProvider>("AbstractOnlineRouteSearchProvider");
     uncreatable<TripComputerKeyValueItem>("TripComputerKeyValueItem");
+    uncreatable<AbstractLiveTrackingService>("AbstractLiveTrackingService");
+    uncreatable<AbstractLiveTrackingServiceList>("AbstractLiveTrackingServiceList");
+    uncreatable<SortedAbstractLiveTrackingServiceList>("SortedAbstractLiveTrackingServiceList");
+    uncreatable<LiveTrackingUser>("LiveTrackingUser");
+    uncreatable<LiveTrackingUserList>("LiveTrackingUserList");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
     qmlRegisterUncreatableMetaObject(ReliefColorEntry::staticMetaObject, URI, MAJOR, MINOR, "ReliefColorEntry", QString());
     uncreatable<ReliefObject>("ReliefObject");

@@ -224,6 +224,13 @@ Page {
     }
 
     Component {
+        id: liveTrackingPageComponent
+        LiveTrackingPage {
+            objectName: "liveTrackingPage"
+        }
+    }
+
+    Component {
         id: waypointListPageComponent
         WaypointListPage {
             objectName: "waypointListPage"
@@ -367,6 +374,10 @@ Page {
         }
         function onShowManageTracks() {
             mainPageRoot.openPage(trackPageComponent, {"manager": appManager.trackManager})
+        }
+        function onShowManageLiveTracking() {
+            mainPageRoot.openPage(liveTrackingPageComponent,
+                                  {"manager": appManager.trackManager.liveTrackingManager})
         }
         function onShowColorPicker(info) {
             mainPageRoot.openTransientDialog(colorPickerDialogComponent, {"request": info})
