@@ -1,8 +1,11 @@
 #include "tracks/abstracttrackreader.h"
 
+#include <QLocale>
+
 #include "genericonlinemap/utils.h"
 #include "tracks/gpxtrackreader.h"
 #include "tracks/kmltrackreader.h"
+#include "tracks/track.h"
 
 AbstractTrackReader::~AbstractTrackReader() = default;
 
@@ -23,4 +26,31 @@ QStringList AbstractTrackReader::supportedExtensions()
 QString AbstractTrackReader::mimeTypeForFile(const QString &fileName)
 {
     return getMimeTypeForFile(fileName, getMimeTypeForFile(QStringLiteral("dummy.gpx"), QString()));
+}
+
+QString AbstractTrackReader::errorString() const
+{
+    return QString();
+}
+
+Track *AbstractTrackReader::newReadTrack()
+{
+    return new Track(QDateTime::currentDateTime(), QString(), QString(), 0, 0.0f, 0, QColor(), 4, 1.0f, QString(), -1,
+                     nullptr);
+}
+
+void AbstractTrackReader::finishReadTrack(Track *track, const QString &baseName)
+{
+    track->updatePointDistances();
+    track->updateStatistics(true);
+    if (track->name().isEmpty()) {
+        if (!baseName.isEmpty()) {
+            track->set_name(baseName);
+        } else {
+            const QDateTime time = track->time().isValid() ? track->time() : QDateTime::currentDateTime();
+            track->set_name(QLocale::system().toString(time, QLocale::ShortFormat));
+        }
+    }
+    track->update_trackPointsLoaded(true);
+    track->update_waypointsLoaded(true);
 }

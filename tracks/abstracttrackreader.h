@@ -22,6 +22,11 @@ public:
     /// Writes the track into the device (open for writing) and returns whether every byte
     /// reached it. The device is neither opened, flushed nor closed; the track is only read.
     virtual bool write(QIODevice *device, Track *track) = 0;
+    /// Why the last read() stopped before the end of the document: "line L, column C:
+    /// reason" (an XML error, a truncated file, a limit passed), or empty when it read the
+    /// whole document. What was read before such a stop is still in the track; the caller
+    /// decides whether to log it.
+    virtual QString errorString() const;
 
     /// A new reader that the caller deletes, chosen by the end of the file name without regard
     /// to case ("gpx", then "kml", with or without a dot before it); any other name gives a
@@ -31,4 +36,14 @@ public:
     static QStringList supportedExtensions();
     /// The MIME type of a track file, with that of a GPX file as the default.
     static QString mimeTypeForFile(const QString &fileName);
+
+protected:
+    /// The empty track that a reader fills: read now, no name, 4 pixels wide, opaque,
+    /// without category, colour or row id.
+    static Track *newReadTrack();
+    /// Completes a track that a reader filled: point distances and statistics of every
+    /// segment; a name from baseName, else from the track's time (the current time when it
+    /// has none) in the system's short date and time format; points and waypoints marked as
+    /// loaded.
+    static void finishReadTrack(Track *track, const QString &baseName);
 };

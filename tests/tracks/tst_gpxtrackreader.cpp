@@ -8,6 +8,7 @@
 
 #include "support/externaltool.h"
 #include "support/goldenfile.h"
+#include "support/refusingdevice.h"
 #include "tracks/abstracttrackreader.h"
 #include "tracks/gpxtrackreader.h"
 #include "tracks/kmltrackreader.h"
@@ -161,18 +162,6 @@ QList<QGeoCoordinate> csvCoordinates(const QByteArray &csv)
     }
     return coordinates;
 }
-
-/// A device open for writing that refuses every byte, as a full disk does.
-class RefusingDevice : public QIODevice
-{
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *, qint64) override
-    {
-        setErrorString(QStringLiteral("No space left on device"));
-        return -1;
-    }
-};
 
 /// A geocache waypoint document around the cache element's content.
 QByteArray cacheDocument(const QByteArray &cacheAttributes, const QByteArray &content, bool closed = true)
