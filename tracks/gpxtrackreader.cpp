@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "tracks/decimaltext.h"
 #include "tracks/garminsymbols.h"
 #include "tracks/isoinstant.h"
 #include "tracks/track.h"
@@ -129,20 +130,21 @@ void readCacheLogs(CacheCursor &cursor, GroundSpeakCachePoint *cache)
 }
 
 
-/// A coordinate value of an attribute; false when it is missing, not a number or not finite.
-bool coordinateAttribute(const QXmlStreamAttributes &attributes, QLatin1String name, double *value)
+/// The lat and lon attributes of the element the reader stands on; false when either is
+/// missing, not a number or not finite. The attributes are not kept: a copy alive while the
+/// reader moves on would make it copy its attribute list for every element.
+bool readLocation(const QXmlStreamReader &xml, double *latitude, double *longitude)
 {
-    bool ok = false;
-    *value = attributes.value(name).toDouble(&ok);
-    return ok && std::isfinite(*value);
+    const QXmlStreamAttributes attributes = xml.attributes();
+    return parseDecimal(attributes.value(QLatin1String("lat")), latitude) && std::isfinite(*latitude)
+           && parseDecimal(attributes.value(QLatin1String("lon")), longitude) && std::isfinite(*longitude);
 }
 
 /// An elevation as single precision, widened; 0 when the text is not a number.
 double elevationText(const QString &text)
 {
-    bool ok = false;
-    const float value = text.toFloat(&ok);
-    return ok ? double(value) : 0.0;
+    float value = 0;
+    return parseDecimal(QStringRef(&text), &value) ? double(value) : 0.0;
 }
 
 /// One read of one GPX document: walks the stream once, building the track as it goes.
@@ -207,12 +209,10 @@ private:
 
     void readWaypoint()
     {
-        const QXmlStreamAttributes attributes = m_xml.attributes();
         double latitude = 0;
         double longitude = 0;
         if ((m_maxWaypoints >= 1 && m_waypointCount >= m_maxWaypoints)
-            || !coordinateAttribute(attributes, QLatin1String("lat"), &latitude)
-            || !coordinateAttribute(attributes, QLatin1String("lon"), &longitude)) {
+            || !readLocation(m_xml, &latitude, &longitude)) {
             m_stream.skipElement();
             return;
         }
@@ -353,11 +353,9 @@ private:
     /// Numbers and times are read from the stream's reused text buffer.
     void readPoint(TrackSegment *segment)
     {
-        const QXmlStreamAttributes attributes = m_xml.attributes();
         double latitude = 0;
         double longitude = 0;
-        const bool located = coordinateAttribute(attributes, QLatin1String("lat"), &latitude)
-                             && coordinateAttribute(attributes, QLatin1String("lon"), &longitude);
+        const bool located = readLocation(m_xml, &latitude, &longitude);
         double altitude = qQNaN();
         QDateTime time = m_readingTime;
         bool timed = false;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "tracks/decimaltext.h"
 #include "tracks/track.h"
 #include "tracks/trackslogging.h"
 #include "tracks/tracktextformatter.h"
@@ -23,20 +24,16 @@ bool parseTuple(const QStringRef &tuple, double *longitude, double *latitude, do
     if (firstComma < 0)
         return false;
     const int secondComma = tuple.indexOf(QLatin1Char(','), firstComma + 1);
-    bool ok = false;
-    *longitude = tuple.left(firstComma).toDouble(&ok);
-    if (!ok || !std::isfinite(*longitude))
+    if (!parseDecimal(tuple.left(firstComma), longitude) || !std::isfinite(*longitude))
         return false;
     const int latitudeLength = secondComma < 0 ? -1 : secondComma - firstComma - 1;
-    *latitude = tuple.mid(firstComma + 1, latitudeLength).toDouble(&ok);
-    if (!ok || !std::isfinite(*latitude))
+    if (!parseDecimal(tuple.mid(firstComma + 1, latitudeLength), latitude) || !std::isfinite(*latitude))
         return false;
     *altitude = qQNaN();
     if (secondComma >= 0) {
         const int thirdComma = tuple.indexOf(QLatin1Char(','), secondComma + 1);
-        const double value =
-            tuple.mid(secondComma + 1, thirdComma < 0 ? -1 : thirdComma - secondComma - 1).toDouble(&ok);
-        *altitude = ok ? value : 0.0;
+        if (!parseDecimal(tuple.mid(secondComma + 1, thirdComma < 0 ? -1 : thirdComma - secondComma - 1), altitude))
+            *altitude = 0.0;
     }
     return true;
 }
