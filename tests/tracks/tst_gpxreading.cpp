@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QtTest>
 
+#include <cstdlib>
 #include <memory>
 
 #include "support/goldenfile.h"
 #include "trackfiledump.h"
 #include "tracks/abstracttrackreader.h"
+#include "tracks/decimaltext.h"
 #include "tracks/gpxtrackreader.h"
 #include "tracks/isoinstant.h"
 #include "tracks/track.h"
@@ -88,6 +90,8 @@ private slots:
     void pointTimes();
     void isoInstants_data();
     void isoInstants();
+    void decimals_data();
+    void decimals();
     void waypoints();
     void undeclaredPrefixes();
     void gpx10();
@@ -256,6 +260,53 @@ void TestGpxReading::isoInstants()
     QCOMPARE(result.track->trackSegments()->at(0)->points().at(0)->time, read);
     if (expected.isValid())
         QCOMPARE(result.track->time(), read);
+}
+
+void TestGpxReading::decimals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("plain") << "12.5" << true;
+    QTest::newRow("white space and minus") << " \t-0.25\n" << true;
+    QTest::newRow("plus") << "+7" << true;
+    QTest::newRow("exponent") << "1e-3" << true;
+    QTest::newRow("11 decimals") << "-122.12345678901" << true;
+    QTest::newRow("more digits than a double holds") << "47.1234567890123456789012345" << true;
+    QTest::newRow("more digits than a float holds") << "1234.56789012345" << true;
+    QTest::newRow("nan") << "nan" << true;
+    QTest::newRow("inf") << "-inf" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("words") << "abc" << false;
+    QTest::newRow("comma") << "1,5" << false;
+    QTest::newRow("unit") << "12.5m" << false;
+    QTest::newRow("hexadecimal") << "0x10" << false;
+    QTest::newRow("two signs") << "+-1" << false;
+    QTest::newRow("out of range") << "1e400" << false;
+    QTest::newRow("not ASCII") << QString::fromUtf8("\xd9\xa1\xd9\xa2") << false;
+}
+
+void TestGpxReading::decimals()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+
+    double read = -1;
+    QCOMPARE(parseDecimal(QStringRef(&text), &read), valid);
+    bool ok = false;
+    const double qt = text.toDouble(&ok);
+    QCOMPARE(ok, valid);
+    if (!valid) {
+        QCOMPARE(read, -1.0);
+        return;
+    }
+    // The same value as Qt's reading in the C locale, NaN included.
+    QVERIFY(read == qt || (qIsNaN(read) && qIsNaN(qt)));
+    // Single precision is the float nearest to the text, as strtof gives it.
+    float single = -1;
+    QVERIFY(parseDecimal(QStringRef(&text), &single));
+    const float nearest = std::strtof(text.trimmed().toLatin1().constData(), nullptr);
+    QVERIFY(single == nearest || (qIsNaN(single) && qIsNaN(nearest)));
 }
 
 void TestGpxReading::waypoints()
