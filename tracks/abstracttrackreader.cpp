@@ -1,11 +1,15 @@
 #include "tracks/abstracttrackreader.h"
 
+#include <QIODevice>
 #include <QLocale>
+#include <QXmlStreamWriter>
 
 #include "genericonlinemap/utils.h"
 #include "tracks/gpxtrackreader.h"
 #include "tracks/kmltrackreader.h"
 #include "tracks/track.h"
+#include "tracks/trackslogging.h"
+#include "tracks/trackxmlstream.h"
 
 AbstractTrackReader::~AbstractTrackReader() = default;
 
@@ -39,8 +43,14 @@ Track *AbstractTrackReader::newReadTrack()
                      nullptr);
 }
 
-void AbstractTrackReader::finishReadTrack(Track *track, const QString &baseName)
+Track *AbstractTrackReader::finishRead(std::unique_ptr<Track> track, const TrackXmlStream &stream, const char *format,
+                                      const QString &baseName, QString *errorString)
 {
+    *errorString = stream.errorString();
+    if (!errorString->isEmpty())
+        qCDebug(lcTracks).noquote() << format << baseName << *errorString;
+    if (!track)
+        return nullptr;
     track->updatePointDistances();
     track->updateStatistics(true);
     if (track->name().isEmpty()) {
@@ -53,4 +63,23 @@ void AbstractTrackReader::finishReadTrack(Track *track, const QString &baseName)
     }
     track->update_trackPointsLoaded(true);
     track->update_waypointsLoaded(true);
+    return track.release();
+}
+
+bool AbstractTrackReader::canWrite(QIODevice *device, const Track *track, const char *format)
+{
+    if (!device || !device->isOpen() || !device->isWritable()) {
+        qCWarning(lcTracks, "%s: the device is not open for writing", format);
+        return false;
+    }
+    return track != nullptr;
+}
+
+bool AbstractTrackReader::writeSucceeded(const QXmlStreamWriter &xml, QIODevice *device, const char *format)
+{
+    if (!xml.hasError())
+        return true;
+    qCWarning(lcTracks).noquote() << QStringLiteral("%1: writing failed:").arg(QLatin1String(format))
+                                  << device->errorString();
+    return false;
 }

@@ -3,8 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QIODevice;
+class QXmlStreamWriter;
 class Track;
+class TrackXmlStream;
 
 /// Reads and writes one track file format. A caller asks create() for the reader that fits a
 /// file name, calls read() or write() once on a device it has opened, and deletes the reader:
@@ -41,9 +45,16 @@ protected:
     /// The empty track that a reader fills: read now, no name, 4 pixels wide, opaque,
     /// without category, colour or row id.
     static Track *newReadTrack();
-    /// Completes a track that a reader filled: point distances and statistics of every
-    /// segment; a name from baseName, else from the track's time (the current time when it
-    /// has none) in the system's short date and time format; points and waypoints marked as
-    /// loaded.
-    static void finishReadTrack(Track *track, const QString &baseName);
+    /// Ends a read on the stream: errorString receives why it stopped early (logged for
+    /// debugging with the format and baseName). Completes the track that the reader filled,
+    /// if any, and hands it to the caller: point distances and statistics of every segment;
+    /// a name from baseName, else from the track's time (the current time when it has none)
+    /// in the system's short date and time format; points and waypoints marked as loaded.
+    static Track *finishRead(std::unique_ptr<Track> track, const TrackXmlStream &stream, const char *format,
+                             const QString &baseName, QString *errorString);
+    /// Whether the device is open for writing and there is a track; else false, with a
+    /// warning about the device.
+    static bool canWrite(QIODevice *device, const Track *track, const char *format);
+    /// Whether everything written reached the device; else false, with a warning.
+    static bool writeSucceeded(const QXmlStreamWriter &xml, QIODevice *device, const char *format);
 };

@@ -423,23 +423,12 @@ Track *GpxTrackReader::read(QIODevice *device, const QString &baseName, int maxW
 {
     TrackXmlStream stream(device, m_limits);
     GpxDocumentReader document(*this, stream, maxWaypoints, &AbstractTrackReader::newReadTrack);
-    std::unique_ptr<Track> track = document.read();
-    m_errorString = stream.errorString();
-    if (!m_errorString.isEmpty())
-        qCDebug(lcTracks).noquote() << "GPX" << baseName << m_errorString;
-    if (!track)
-        return nullptr;
-    finishReadTrack(track.get(), baseName);
-    return track.release();
+    return finishRead(document.read(), stream, "GPX", baseName, &m_errorString);
 }
 
 bool GpxTrackReader::write(QIODevice *device, Track *track)
 {
-    if (!device || !device->isOpen() || !device->isWritable()) {
-        qCWarning(lcTracks) << "GPX: the device is not open for writing";
-        return false;
-    }
-    if (!track)
+    if (!canWrite(device, track, "GPX"))
         return false;
 
     TrackTextFormatter text;
@@ -508,11 +497,7 @@ bool GpxTrackReader::write(QIODevice *device, Track *track)
 
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError()) {
-        qCWarning(lcTracks).noquote() << "GPX: writing failed:" << device->errorString();
-        return false;
-    }
-    return true;
+    return writeSucceeded(xml, device, "GPX");
 }
 
 const QHash<QString, QString> &GpxTrackReader::garminSymbols()

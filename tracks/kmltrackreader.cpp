@@ -8,7 +8,6 @@
 
 #include "tracks/decimaltext.h"
 #include "tracks/track.h"
-#include "tracks/trackslogging.h"
 #include "tracks/tracktextformatter.h"
 #include "tracks/trackxmlstream.h"
 #include "waypoints/trackwaypoint.h"
@@ -250,23 +249,12 @@ Track *KMLTrackReader::read(QIODevice *device, const QString &baseName, int maxW
 {
     TrackXmlStream stream(device, m_limits);
     KmlDocumentReader document(stream, maxWaypoints, &AbstractTrackReader::newReadTrack);
-    std::unique_ptr<Track> track = document.read();
-    m_errorString = stream.errorString();
-    if (!m_errorString.isEmpty())
-        qCDebug(lcTracks).noquote() << "KML" << baseName << m_errorString;
-    if (!track)
-        return nullptr;
-    finishReadTrack(track.get(), baseName);
-    return track.release();
+    return finishRead(document.read(), stream, "KML", baseName, &m_errorString);
 }
 
 bool KMLTrackReader::write(QIODevice *device, Track *track)
 {
-    if (!device || !device->isOpen() || !device->isWritable()) {
-        qCWarning(lcTracks) << "KML: the device is not open for writing";
-        return false;
-    }
-    if (!track)
+    if (!canWrite(device, track, "KML"))
         return false;
 
     TrackTextFormatter text;
@@ -335,9 +323,5 @@ bool KMLTrackReader::write(QIODevice *device, Track *track)
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError()) {
-        qCWarning(lcTracks).noquote() << "KML: writing failed:" << device->errorString();
-        return false;
-    }
-    return true;
+    return writeSucceeded(xml, device, "KML");
 }

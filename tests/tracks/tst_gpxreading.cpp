@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "support/goldenfile.h"
-#include "trackfiledump.h"
+#include "trackfiletestsupport.h"
 #include "tracks/abstracttrackreader.h"
 #include "tracks/decimaltext.h"
 #include "tracks/gpxtrackreader.h"
@@ -25,29 +25,14 @@ namespace {
 
 using TrackPtr = std::unique_ptr<Track>;
 
-/// The result of one read: the track, the reader's error text and the moments around it.
-struct ReadResult
-{
-    TrackPtr track;
-    QString error;
-    QDateTime from;
-    QDateTime to;
-};
+using ReadResult = TrackReadResult;
 
 ReadResult readGpx(const QByteArray &document, const QString &baseName = QStringLiteral("walk"),
                    int maxWaypoints = -1, const TrackFileLimits &limits = TrackFileLimits())
 {
-    QBuffer buffer;
-    buffer.setData(document);
-    buffer.open(QIODevice::ReadOnly);
     GpxTrackReader reader;
     reader.setLimits(limits);
-    ReadResult result;
-    result.from = QDateTime::currentDateTime();
-    result.track.reset(reader.read(&buffer, baseName, maxWaypoints));
-    result.to = QDateTime::currentDateTime();
-    result.error = reader.errorString();
-    return result;
+    return readTrackFile(&reader, document, baseName, maxWaypoints);
 }
 
 QDateTime utc(const QDate &date, const QTime &time)
@@ -548,26 +533,10 @@ void TestGpxReading::limits()
 
 void TestGpxReading::everyPrefix()
 {
-    // Cut at every byte, a file reads without a crash or a leak into a track or into null,
-    // and never into more than the whole file holds.
+    // Cut at every byte, a file reads without a crash or a leak into a track or into null.
     for (const QString &name : {QStringLiteral("gpx/read_garmin.gpx"), QStringLiteral("gpx/read_waypoints.gpx")}) {
-        const QByteArray document = trackFixture(name);
-        const ReadResult whole = readGpx(document);
-        QVERIFY(whole.track);
-        const int allPointsCount = whole.track->getTrackPointCount();
-        const int allWaypoints = whole.track->waypointsSource()->count();
-        int tracks = 0;
-        for (int size = 0; size < document.size(); ++size) {
-            const ReadResult result = readGpx(document.left(size));
-            if (!result.track)
-                continue;
-            ++tracks;
-            QCOMPARE(result.error.isEmpty(), document.left(size).contains("</gpx>"));
-            QVERIFY(result.track->getTrackPointCount() <= allPointsCount);
-            QVERIFY(result.track->waypointsSource()->count() <= allWaypoints);
-            QVERIFY(result.track->trackPointsLoaded());
-        }
-        QVERIFY(tracks > document.size() / 2);
+        const QString failure = readEveryPrefix([] { return new GpxTrackReader(); }, trackFixture(name), "</gpx>");
+        QVERIFY2(failure.isEmpty(), qPrintable(name + QStringLiteral(": ") + failure));
     }
 }
 

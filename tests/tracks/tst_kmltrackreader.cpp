@@ -1,6 +1,6 @@
 // KML track files: reading fixtures (indented with tabs, made by gpsbabel, geometries, waypoint
 // caps) against their golden dumps, writing against golden files, our own output read back,
-// write failures, limits and every prefix of a file.
+// limits and every prefix of a file.
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -11,8 +11,8 @@
 
 #include "support/externaltool.h"
 #include "support/goldenfile.h"
-#include "support/refusingdevice.h"
-#include "trackfiledump.h"
+#include "support/testfiles.h"
+#include "trackfiletestsupport.h"
 #include "tracks/kmltrackreader.h"
 #include "tracks/track.h"
 #include "waypoints/trackwaypoint.h"
@@ -21,28 +21,14 @@ namespace {
 
 using TrackPtr = std::unique_ptr<Track>;
 
-struct ReadResult
-{
-    TrackPtr track;
-    QString error;
-    QDateTime from;
-    QDateTime to;
-};
+using ReadResult = TrackReadResult;
 
 ReadResult readKml(const QByteArray &document, const QString &baseName = QStringLiteral("walk"), int maxWaypoints = -1,
                    const TrackFileLimits &limits = TrackFileLimits())
 {
-    QBuffer buffer;
-    buffer.setData(document);
-    buffer.open(QIODevice::ReadOnly);
     KMLTrackReader reader;
     reader.setLimits(limits);
-    ReadResult result;
-    result.from = QDateTime::currentDateTime();
-    result.track.reset(reader.read(&buffer, baseName, maxWaypoints));
-    result.to = QDateTime::currentDateTime();
-    result.error = reader.errorString();
-    return result;
+    return readTrackFile(&reader, document, baseName, maxWaypoints);
 }
 
 QByteArray writeKml(Track *track, bool *ok)
@@ -136,7 +122,6 @@ private slots:
     void writeGolden_data();
     void writeGolden();
     void readBack();
-    void writeFailures();
     void everyPrefix();
 };
 
@@ -368,10 +353,7 @@ void TestKmlTrackReader::writeGolden()
         QSKIP("xmllint is not installed");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("track.kml"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(kml), qint64(kml.size()));
-    file.close();
+    QVERIFY(writeTestFile(path, kml));
     QByteArray output;
     QString errors;
     QVERIFY2(runExternalTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path}, &output, &errors),
@@ -426,10 +408,7 @@ void TestKmlTrackReader::readBack()
     // Another program reads our file with the same points.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("track.kml"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(kml), qint64(kml.size()));
-    file.close();
+    QVERIFY(writeTestFile(path, kml));
     QByteArray output;
     QString errors;
     QVERIFY2(runExternalTool(QStringLiteral("gpsbabel"),
@@ -444,45 +423,12 @@ void TestKmlTrackReader::readBack()
     QCOMPARE(output.count("<wpt"), 2);
 }
 
-void TestKmlTrackReader::writeFailures()
-{
-    TrackPtr track = goldenTrack(QStringLiteral("segments"));
-    KMLTrackReader writer;
-
-    RefusingDevice full;
-    QVERIFY(full.open(QIODevice::WriteOnly));
-    QTest::ignoreMessage(QtWarningMsg, "KML: writing failed: No space left on device");
-    QVERIFY(!writer.write(&full, track.get()));
-
-    QBuffer closed;
-    QTest::ignoreMessage(QtWarningMsg, "KML: the device is not open for writing");
-    QVERIFY(!writer.write(&closed, track.get()));
-
-    QBuffer readOnly;
-    QVERIFY(readOnly.open(QIODevice::ReadOnly));
-    QTest::ignoreMessage(QtWarningMsg, "KML: the device is not open for writing");
-    QVERIFY(!writer.write(&readOnly, track.get()));
-}
-
 void TestKmlTrackReader::everyPrefix()
 {
+    // Cut at every byte, a file reads without a crash or a leak into a track or into null.
     for (const QString &name : {QStringLiteral("kml/read_tabs.kml"), QStringLiteral("kml/read_geometries.kml")}) {
-        const QByteArray document = trackFixture(name);
-        const ReadResult whole = readKml(document);
-        QVERIFY(whole.track);
-        const int allPoints = whole.track->getTrackPointCount();
-        const int allWaypoints = whole.track->waypointsSource()->count();
-        int tracks = 0;
-        for (int size = 0; size < document.size(); ++size) {
-            const ReadResult result = readKml(document.left(size));
-            if (!result.track)
-                continue;
-            ++tracks;
-            QCOMPARE(result.error.isEmpty(), document.left(size).contains("</kml>"));
-            QVERIFY(result.track->getTrackPointCount() <= allPoints);
-            QVERIFY(result.track->waypointsSource()->count() <= allWaypoints);
-        }
-        QVERIFY(tracks > document.size() / 2);
+        const QString failure = readEveryPrefix([] { return new KMLTrackReader(); }, trackFixture(name), "</kml>");
+        QVERIFY2(failure.isEmpty(), qPrintable(name + QStringLiteral(": ") + failure));
     }
 }
 

@@ -1,8 +1,10 @@
-#include "trackfiledump.h"
+#include "trackfiletestsupport.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTextStream>
 
+#include "tracks/abstracttrackreader.h"
 #include "tracks/track.h"
 #include "waypoints/groundspeakcachepoint.h"
 #include "waypoints/trackwaypoint.h"
@@ -96,4 +98,49 @@ QByteArray trackFixture(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(name));
     return file.readAll();
+}
+
+TrackReadResult readTrackFile(AbstractTrackReader *reader, const QByteArray &document, const QString &baseName,
+                              int maxWaypoints)
+{
+    QBuffer buffer;
+    buffer.setData(document);
+    buffer.open(QIODevice::ReadOnly);
+    TrackReadResult result;
+    result.from = QDateTime::currentDateTime();
+    result.track.reset(reader->read(&buffer, baseName, maxWaypoints));
+    result.to = QDateTime::currentDateTime();
+    result.error = reader->errorString();
+    return result;
+}
+
+QString readEveryPrefix(const std::function<AbstractTrackReader *()> &newReader, const QByteArray &document,
+                        const QByteArray &endTag)
+{
+    const auto read = [&newReader](const QByteArray &text) {
+        std::unique_ptr<AbstractTrackReader> reader(newReader());
+        return readTrackFile(reader.get(), text, QStringLiteral("walk"), -1);
+    };
+    const TrackReadResult whole = read(document);
+    if (!whole.track)
+        return QStringLiteral("the whole document gave no track");
+    const int allPoints = whole.track->getTrackPointCount();
+    const int allWaypoints = whole.track->waypointsSource()->count();
+    int tracks = 0;
+    for (int size = 0; size < document.size(); ++size) {
+        const QByteArray prefix = document.left(size);
+        const TrackReadResult result = read(prefix);
+        if (!result.track)
+            continue;
+        ++tracks;
+        if (result.error.isEmpty() != prefix.contains(endTag))
+            return QStringLiteral("%1 bytes: error \"%2\"").arg(size).arg(result.error);
+        if (result.track->getTrackPointCount() > allPoints || result.track->waypointsSource()->count() > allWaypoints)
+            return QStringLiteral("%1 bytes: more than the whole document").arg(size);
+        if (!result.track->trackPointsLoaded() || !result.track->waypointsLoaded())
+            return QStringLiteral("%1 bytes: not marked as loaded").arg(size);
+    }
+    if (tracks <= document.size() / 2)
+        return QStringLiteral("only %1 of %2 prefixes gave a track").arg(tracks).arg(document.size());
+    return QString();
 }
