@@ -163,9 +163,7 @@ public:
     /// The track, or null when the document has no gpx element.
     std::unique_ptr<Track> read()
     {
-        while (m_stream.next()) {
-            if (!m_stream.isStartElement())
-                continue;
+        while (m_stream.nextStart()) {
             const QStringRef name = m_xml.name();
             if (name == QLatin1String("gpx")) {
                 if (!m_track)
@@ -187,9 +185,7 @@ private:
     void readMetadata()
     {
         const int depth = m_stream.depth();
-        while (m_stream.nextWithin(depth)) {
-            if (!m_stream.isStartElement())
-                continue;
+        while (m_stream.nextStartWithin(depth)) {
             const QStringRef name = m_xml.name();
             if (name == QLatin1String("name")) {
                 const QString text = m_stream.readText();
@@ -218,9 +214,7 @@ private:
         }
         auto waypoint = std::make_unique<TrackWaypoint>(QGeoCoordinate(latitude, longitude));
         const int depth = m_stream.depth();
-        while (m_stream.nextWithin(depth)) {
-            if (!m_stream.isStartElement())
-                continue;
+        while (m_stream.nextStartWithin(depth)) {
             const QStringRef name = m_xml.name();
             if (name == QLatin1String("name")) {
                 waypoint->update_name(m_stream.readText());
@@ -285,9 +279,7 @@ private:
         QString segmentDescription;
         QColor segmentColor;
         const int depth = m_stream.depth();
-        while (m_stream.nextWithin(depth)) {
-            if (!m_stream.isStartElement())
-                continue;
+        while (m_stream.nextStartWithin(depth)) {
             const QStringRef name = m_xml.name();
             if (name == QLatin1String("name")) {
                 segmentName = m_stream.readText();
@@ -315,9 +307,7 @@ private:
             return;
         QColor routeColor;
         const int depth = m_stream.depth();
-        while (m_stream.nextWithin(depth)) {
-            if (!m_stream.isStartElement())
-                continue;
+        while (m_stream.nextStartWithin(depth)) {
             const QStringRef name = m_xml.name();
             if (name == QLatin1String("name")) {
                 segment->update_name(m_stream.readText());
@@ -340,9 +330,7 @@ private:
     {
         if (currentFirst)
             readPoint(segment);
-        while (m_stream.nextWithin(depth)) {
-            if (!m_stream.isStartElement())
-                continue;
+        while (m_stream.nextStartWithin(depth)) {
             const QStringRef name = m_xml.name();
             if (name == QLatin1String("trkpt") || name == QLatin1String("rtept"))
                 readPoint(segment);
@@ -360,9 +348,7 @@ private:
         QDateTime time = m_readingTime;
         bool timed = false;
         const int depth = m_stream.depth();
-        while (m_stream.nextWithin(depth)) {
-            if (!m_stream.isStartElement())
-                continue;
+        while (m_stream.nextStartWithin(depth)) {
             const QStringRef name = m_xml.name();
             if (name == QLatin1String("ele")) {
                 altitude = elevationText(m_stream.readTextBuffer());

@@ -106,9 +106,7 @@ public:
     /// The track, or null when the document has no kml element.
     std::unique_ptr<Track> read()
     {
-        while (m_stream.next()) {
-            if (!m_stream.isStartElement())
-                continue;
+        while (m_stream.nextStart()) {
             const QStringRef name = m_xml.name();
             if (name == QLatin1String("kml")) {
                 if (!m_track)
@@ -140,9 +138,7 @@ private:
     {
         Placemark placemark;
         const int depth = m_stream.depth();
-        while (m_stream.nextWithin(depth)) {
-            if (!m_stream.isStartElement())
-                continue;
+        while (m_stream.nextStartWithin(depth)) {
             const QStringRef name = m_xml.name();
             if (name == QLatin1String("name")) {
                 placemark.name = m_stream.readText();

@@ -82,6 +82,24 @@ bool TrackXmlStream::nextWithin(int elementDepth)
     return !(m_xml.tokenType() == QXmlStreamReader::EndElement && m_depth < elementDepth);
 }
 
+bool TrackXmlStream::nextStart()
+{
+    while (next()) {
+        if (isStartElement())
+            return true;
+    }
+    return false;
+}
+
+bool TrackXmlStream::nextStartWithin(int elementDepth)
+{
+    while (nextWithin(elementDepth)) {
+        if (isStartElement())
+            return true;
+    }
+    return false;
+}
+
 bool TrackXmlStream::nextTextPiece()
 {
     while (next()) {

@@ -42,6 +42,10 @@ public:
     /// right after its start tag). False after that element's end tag, at the end of the
     /// document and after an error.
     bool nextWithin(int elementDepth);
+    /// next() up to the next start tag.
+    bool nextStart();
+    /// nextWithin() up to the next start tag inside the element.
+    bool nextStartWithin(int elementDepth);
     /// 1 on the root's start tag, 0 after its end tag.
     int depth() const { return m_depth; }
     bool isStartElement() const { return m_xml.tokenType() == QXmlStreamReader::StartElement; }
