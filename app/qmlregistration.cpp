@@ -87,6 +87,7 @@
 #include "ui/sortedgenericfieldlist.h"
 #include "ui/sortedkeyvalueitemlist.h"
 #include "ui/translator.h"
+#include "waypoints/abstractcomplexwaypointmanager.h"
 #include "waypoints/abstractoverlay.h"
 #include "waypoints/abstractoverlaylist.h"
 #include "waypoints/sortedabstractoverlaylist.h"
@@ -105,6 +106,7 @@
 #include "waypoints/sortedgenericfolderlist.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/trackwaypointlist.h"
+#include "waypoints/trackwaypointmanager.h"
 
 namespace {
 
@@ -151,6 +153,7 @@ void registerQmlTypes()
     creatable<IconManager>("IconManager");
     creatable<ColorManager>("ColorManager");
     creatable<WifiUploader>("WifiUploader");
+    creatable<TrackWaypointManager>("TrackWaypointManager");
     creatable<MediaManager>("MediaManager");
     creatable<AudioRecorder>("AudioRecorder");
     creatable<StatsManager>("StatsManager");
@@ -216,6 +219,7 @@ void registerQmlTypes()
     uncreatable<AbstractOverlay>("AbstractOverlay");
     uncreatable<AbstractOverlayList>("AbstractOverlayList");
     uncreatable<SortedAbstractOverlayList>("SortedAbstractOverlayList");
+    uncreatable<AbstractComplexWaypointManager>("AbstractComplexWaypointManager");
     uncreatable<BookmarkOverlay>("BookmarkOverlay");
     uncreatable<MapsforgePoiOverlay>("MapsforgePoiOverlay");
     uncreatable<MapsforgePoiWaypoint>("MapsforgePoiWaypoint");
