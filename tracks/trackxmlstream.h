@@ -31,10 +31,9 @@ public:
     TrackXmlStream(const TrackXmlStream &) = delete;
     TrackXmlStream &operator=(const TrackXmlStream &) = delete;
 
-    /// False when the device is not open for reading; then nothing can be read.
-    bool isReadable() const { return m_readable; }
+    /// The XML reader, for the names, attributes and texts of the current token. A device
+    /// that is not open for reading gives no token at all.
     QXmlStreamReader &xml() { return m_xml; }
-    const TrackFileLimits &limits() const { return m_limits; }
 
     /// Reads the next token. False at the end of the document and after an error.
     bool next();
