@@ -5,15 +5,11 @@
 // Usage: bench_chartseries [point count]   (default 100000)
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QtCharts/QLineSeries>
 
-#include <algorithm>
-#include <functional>
-#include <limits>
-
+#include "bench/waypoints/fastestrun.h"
 #include "media/altitudeprofilemanager.h"
 #include "media/chartmanager.h"
 #include "tracks/track.h"
@@ -40,18 +36,6 @@ Track *makeTrack(int count)
     return track;
 }
 
-qint64 bestOf(int runs, const std::function<void()> &work)
-{
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -62,7 +46,8 @@ int main(int argc, char *argv[])
     Track *track = makeTrack(count);
 
     double bareSum = 0;
-    const qint64 bare = bestOf(5, [&] {
+    const auto none = [] {};
+    const double bare = fastestRun(5, none, [&] {
         double sum = 0;
         const TrackSegmentList *segments = track->trackSegments();
         for (int s = 0; s < segments->count(); ++s) {
@@ -75,19 +60,19 @@ int main(int argc, char *argv[])
     ChartManager chart;
     chart.set_track(track);
     QtCharts::QLineSeries chartSeries;
-    const qint64 chartTime = bestOf(5, [&] { chart.updateChartDataSeries(&chartSeries, 0, WIDTH); });
+    const double chartTime = fastestRun(5, none, [&] { chart.updateChartDataSeries(&chartSeries, 0, WIDTH); });
 
     AltitudeProfileManager profile;
     profile.set_track(track);
     QtCharts::QLineSeries profileSeries;
-    const qint64 profileTime = bestOf(5, [&] { profile.updateElevationSeries(&profileSeries, WIDTH); });
+    const double profileTime = fastestRun(5, none, [&] { profile.updateElevationSeries(&profileSeries, WIDTH); });
 
     QTextStream out(stdout);
     out << "points: " << count << " (distance " << bareSum / 1000 << " km), width " << WIDTH << " px\n";
-    out << "bare distance loop:    " << bare / 1e6 << " ms\n";
-    out << "updateChartDataSeries: " << chartTime / 1e6 << " ms (ratio " << double(chartTime) / bare << ", "
+    out << "bare distance loop:    " << bare << " ms\n";
+    out << "updateChartDataSeries: " << chartTime << " ms (ratio " << chartTime / bare << ", "
         << chartSeries.count() << " samples)\n";
-    out << "updateElevationSeries: " << profileTime / 1e6 << " ms (ratio " << double(profileTime) / bare << ", "
+    out << "updateElevationSeries: " << profileTime << " ms (ratio " << profileTime / bare << ", "
         << profileSeries.count() << " samples)\n";
     delete track;
     return 0;
