@@ -3,8 +3,8 @@
 #include "models/qqmlsearchsortfilterproxymodel.h"
 #include "search/reversegeocoderesultlist.h"
 
-/// The view of a result list that QML shows. Results have nothing to sort or search by yet:
-/// the view keeps the list's order and every row, whatever its criteria.
+/// The view of a result list that QML shows. Results have nothing to sort or search by yet: the
+/// view shows every row, whatever the search pattern, in list order (reversed when descending).
 class SortedReverseGeoCodeResultList
     : public QQmlSearchSortFilterProxyModel<SortedReverseGeoCodeResultList, ReverseGeoCodeResultList, ReverseGeoCodeResult>
 {
