@@ -32,7 +32,12 @@
 #include "media/sortedmediaentrylist.h"
 #include "media/statshelperobject.h"
 #include "media/statsmanager.h"
+#include "online/abstractlivetrackingservice.h"
+#include "online/abstractlivetrackingservicelist.h"
 #include "online/livetrackingmanager.h"
+#include "online/livetrackinguser.h"
+#include "online/livetrackinguserlist.h"
+#include "online/sortedabstractlivetrackingservicelist.h"
 #include "online/wifiuploader.h"
 #include "platform/location/geomap.h"
 #include "platform/location/geomapcircle.h"
@@ -90,6 +95,7 @@
 #include "ui/sortedgenericfieldlist.h"
 #include "ui/sortedkeyvalueitemlist.h"
 #include "ui/translator.h"
+#include "waypoints/abstractcomplexwaypointmanager.h"
 #include "waypoints/abstractoverlay.h"
 #include "waypoints/abstractoverlaylist.h"
 #include "waypoints/sortedabstractoverlaylist.h"
@@ -108,6 +114,7 @@
 #include "waypoints/sortedgenericfolderlist.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/trackwaypointlist.h"
+#include "waypoints/trackwaypointmanager.h"
 
 namespace {
 
@@ -154,6 +161,7 @@ void registerQmlTypes()
     creatable<IconManager>("IconManager");
     creatable<ColorManager>("ColorManager");
     creatable<WifiUploader>("WifiUploader");
+    creatable<TrackWaypointManager>("TrackWaypointManager");
     creatable<MediaManager>("MediaManager");
     creatable<AudioRecorder>("AudioRecorder");
     creatable<StatsManager>("StatsManager");
@@ -219,6 +227,7 @@ void registerQmlTypes()
     uncreatable<AbstractOverlay>("AbstractOverlay");
     uncreatable<AbstractOverlayList>("AbstractOverlayList");
     uncreatable<SortedAbstractOverlayList>("SortedAbstractOverlayList");
+    uncreatable<AbstractComplexWaypointManager>("AbstractComplexWaypointManager");
     uncreatable<BookmarkOverlay>("BookmarkOverlay");
     uncreatable<MapsforgePoiOverlay>("MapsforgePoiOverlay");
     uncreatable<MapsforgePoiWaypoint>("MapsforgePoiWaypoint");
@@ -230,6 +239,11 @@ void registerQmlTypes()
     uncreatable<RouteSearchManager>("RouteSearchManager");
     uncreatable<AbstractOnlineRouteSearchProvider>("AbstractOnlineRouteSearchProvider");
     uncreatable<TripComputerKeyValueItem>("TripComputerKeyValueItem");
+    uncreatable<AbstractLiveTrackingService>("AbstractLiveTrackingService");
+    uncreatable<AbstractLiveTrackingServiceList>("AbstractLiveTrackingServiceList");
+    uncreatable<SortedAbstractLiveTrackingServiceList>("SortedAbstractLiveTrackingServiceList");
+    uncreatable<LiveTrackingUser>("LiveTrackingUser");
+    uncreatable<LiveTrackingUserList>("LiveTrackingUserList");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
     qmlRegisterUncreatableMetaObject(ReliefColorEntry::staticMetaObject, URI, MAJOR, MINOR, "ReliefColorEntry", QString());
     uncreatable<ReliefObject>("ReliefObject");

@@ -1,7 +1,9 @@
 #include "genericonlinemap/abstracttileproviderthread.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <exception>
 
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
@@ -359,6 +361,13 @@ QString AbstractTileProviderThread::openErrorText(const QString &path)
 QString AbstractTileProviderThread::openErrorText(const QString &path, const QString &reason)
 {
     return QStringLiteral("Error opening file '%1' (%2).").arg(path, reason);
+}
+
+bool AbstractTileProviderThread::encodePng(const QImage &image, QByteArray &data)
+{
+    data.clear();
+    QBuffer buffer(&data);
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
 }
 
 void AbstractTileProviderThread::reportOpenError(const QString &path, const QString &message)

@@ -48,6 +48,7 @@
 /// snapshots; it is held only to copy them, never while a tile is produced or a reply is
 /// touched. Lock order in the plugin: the fetcher's mutex, then this one, then the
 /// request queue's. The public operations and the slots run on the GUI thread.
+class QImage;
 class AbstractTileProviderThread : public QThread
 {
     Q_OBJECT
@@ -86,6 +87,9 @@ public:
     /// "Error opening file '<path>' (<reason>).": the same with the reader's reason, which
     /// may be empty.
     static QString openErrorText(const QString &path, const QString &reason);
+    /// Replaces data with image as PNG; false when encoding fails (data then holds what was
+    /// written before the failure).
+    static bool encodePng(const QImage &image, QByteArray &data);
 
     /// The stored tile version (-1 until the first operation).
     int tileVersion() const;

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "genericonlinemap/abstracttileproviderthread.h"
+#include "genericonlinemap/hillshaderproviderthread.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/genericgeotiledmapreply.h"
 #include "genericonlinemap/maprequestqueue.h"
@@ -29,6 +30,7 @@ QHash<int, TileProviderClass> builtInProviderClasses()
         {TileMapSnapshot::MT_Sqlite_Locus, TileProviderClass::of<SQLiteProviderThread>()},
         {TileMapSnapshot::MT_RMap, TileProviderClass::of<RMapProviderThread>()},
         {TileMapSnapshot::MT_Sqlite_Oruxmaps, TileProviderClass::of<OruxmapsProviderThread>()},
+        {TileMapSnapshot::MT_Hillshader, TileProviderClass::of<HillshaderProviderThread>()},
     };
 }
 

@@ -282,6 +282,25 @@ Page {
     }
 
     Component {
+        id: liveTrackingPageComponent
+        LiveTrackingPage {
+            objectName: "liveTrackingPage"
+        }
+    }
+
+    Component {
+        id: waypointListPageComponent
+        WaypointListPage {
+            objectName: "waypointListPage"
+        }
+    }
+
+    Component {
+        id: trackWaypointManagerComponent
+        TrackWaypointManager {}
+    }
+
+    Component {
         id: statsPageComponent
         StatsPage {
             objectName: "statsPage"
@@ -393,8 +412,30 @@ Page {
         function onShowManageCategories(manager) {
             mainPageRoot.openPage(categoryPageComponent, {"manager": manager})
         }
+        // The waypoints of a track on a page of their own, with a manager made for it that
+        // the page destroys when it goes.
+        function onShowManageTrackWaypoints(track, referencePosition) {
+            var manager = trackWaypointManagerComponent.createObject(mainPageRoot,
+                {"appManager": appManager, "referencePosition": referencePosition, "track": track})
+            if (!manager)
+                return
+            var page = mainPageRoot.openPage(waypointListPageComponent,
+                {"manager": manager, "ownsManager": true, "subtitle": track ? track.name : ""})
+            if (!page)
+                manager.destroy()
+        }
+        // In one window: back to the map (a list entry moved it, for example).
+        function onRequestAllSubViewsClose() {
+            var view = mainPageRoot.StackView.view
+            if (view && !mainPageRoot.multiWindow)
+                view.pop(null)
+        }
         function onShowManageTracks() {
             mainPageRoot.openPage(trackPageComponent, {"manager": appManager.trackManager})
+        }
+        function onShowManageLiveTracking() {
+            mainPageRoot.openPage(liveTrackingPageComponent,
+                                  {"manager": appManager.trackManager.liveTrackingManager})
         }
         function onShowColorPicker(info) {
             mainPageRoot.openTransientDialog(colorPickerDialogComponent, {"request": info})

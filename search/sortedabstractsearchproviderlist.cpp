@@ -1,5 +1,7 @@
 #include "search/sortedabstractsearchproviderlist.h"
 
+#include "models/namesortfilter.h"
+
 SortedAbstractSearchProviderList::SortedAbstractSearchProviderList(QObject *parent)
     : QQmlSearchSortFilterProxyModel(ST_Name, true, parent)
 {
@@ -16,18 +18,10 @@ AbstractSearchProvider *SortedAbstractSearchProviderList::get(int idx) const
 
 bool SortedAbstractSearchProviderList::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    const AbstractSearchProvider *a = sourceItem(left.row());
-    const AbstractSearchProvider *b = sourceItem(right.row());
-    if (!a || !b)
-        return b != nullptr;
-    return QString::localeAwareCompare(a->name(), b->name()) < 0;
+    return namesortfilter::lessThan(sourceItem(left.row()), sourceItem(right.row()));
 }
 
 bool SortedAbstractSearchProviderList::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
-    const QString &pattern = searchPattern();
-    if (pattern.isEmpty())
-        return true;
-    const AbstractSearchProvider *provider = sourceItem(sourceRow);
-    return provider && provider->name().contains(pattern, Qt::CaseInsensitive);
+    return namesortfilter::accepts(sourceItem(sourceRow), searchPattern());
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QGuiApplication>
@@ -107,6 +108,24 @@ QVariantMap withoutSecrets(const QVariantMap &map)
         result.insert(it.key(), isMap(it.value()) ? QVariant(withoutSecrets(it.value().toMap())) : it.value());
     }
     return result;
+}
+
+// The settings file holds the logins of the online services (PINs, tokens): after each save
+// its folder is made owner-only (0700) and the file owner read-write (0600), also when they
+// existed with wider modes. Only the organisation's own folder is touched: without an
+// organisation name the file lies in the user's shared configuration folder, which stays as it is.
+void restrictToOwner(const QString &settingsFile)
+{
+    const QFileInfo info(settingsFile);
+    if (!info.exists())
+        return;
+    const QString folder = info.absolutePath();
+    const QString organisation = QCoreApplication::organizationName();
+    if (!organisation.isEmpty() && QFileInfo(folder).fileName() == organisation
+        && !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        qCWarning(lcSettings).nospace().noquote() << "Error restricting the settings folder: " << folder;
+    if (!QFile::setPermissions(info.absoluteFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        qCWarning(lcSettings).nospace().noquote() << "Error restricting the settings file: " << info.absoluteFilePath();
 }
 
 // The imported map, with the stored credentials added where the imported map has an entry
@@ -480,6 +499,7 @@ void GlobalSettings::saveSettings()
     store.setValue(windowKey(WINDOW_SIZE_PATTERN), m_desktopMainWindowSize);
     store.setValue(windowKey(WINDOW_POS_PATTERN), m_desktopMainWindowPos);
     store.sync();
+    restrictToOwner(store.fileName());
 }
 
 QString GlobalSettings::toStoredPath(const QString &path) const

@@ -1,8 +1,15 @@
 #include "tracks/abstracttrackreader.h"
 
+#include <QIODevice>
+#include <QLocale>
+#include <QXmlStreamWriter>
+
 #include "genericonlinemap/utils.h"
 #include "tracks/gpxtrackreader.h"
 #include "tracks/kmltrackreader.h"
+#include "tracks/track.h"
+#include "tracks/trackslogging.h"
+#include "tracks/trackxmlstream.h"
 
 AbstractTrackReader::~AbstractTrackReader() = default;
 
@@ -23,4 +30,56 @@ QStringList AbstractTrackReader::supportedExtensions()
 QString AbstractTrackReader::mimeTypeForFile(const QString &fileName)
 {
     return getMimeTypeForFile(fileName, getMimeTypeForFile(QStringLiteral("dummy.gpx"), QString()));
+}
+
+QString AbstractTrackReader::errorString() const
+{
+    return QString();
+}
+
+Track *AbstractTrackReader::newReadTrack()
+{
+    return new Track(QDateTime::currentDateTime(), QString(), QString(), 0, 0.0f, 0, QColor(), 4, 1.0f, QString(), -1,
+                     nullptr);
+}
+
+Track *AbstractTrackReader::finishRead(std::unique_ptr<Track> track, const TrackXmlStream &stream, const char *format,
+                                      const QString &baseName, QString *errorString)
+{
+    *errorString = stream.errorString();
+    if (!errorString->isEmpty())
+        qCDebug(lcTracks).noquote() << format << baseName << *errorString;
+    if (!track)
+        return nullptr;
+    track->updatePointDistances();
+    track->updateStatistics(true);
+    if (track->name().isEmpty()) {
+        if (!baseName.isEmpty()) {
+            track->set_name(baseName);
+        } else {
+            const QDateTime time = track->time().isValid() ? track->time() : QDateTime::currentDateTime();
+            track->set_name(QLocale::system().toString(time, QLocale::ShortFormat));
+        }
+    }
+    track->update_trackPointsLoaded(true);
+    track->update_waypointsLoaded(true);
+    return track.release();
+}
+
+bool AbstractTrackReader::canWrite(QIODevice *device, const Track *track, const char *format)
+{
+    if (!device || !device->isOpen() || !device->isWritable()) {
+        qCWarning(lcTracks, "%s: the device is not open for writing", format);
+        return false;
+    }
+    return track != nullptr;
+}
+
+bool AbstractTrackReader::writeSucceeded(const QXmlStreamWriter &xml, QIODevice *device, const char *format)
+{
+    if (!xml.hasError())
+        return true;
+    qCWarning(lcTracks).noquote() << QStringLiteral("%1: writing failed:").arg(QLatin1String(format))
+                                  << device->errorString();
+    return false;
 }

@@ -1,15 +1,20 @@
 #include "tracks/gpxtrackreader.h"
 
-#include <charconv>
-
 #include <QIODevice>
 #include <QVariant>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
+#include <memory>
+
+#include "tracks/decimaltext.h"
 #include "tracks/garminsymbols.h"
+#include "tracks/isoinstant.h"
 #include "tracks/track.h"
+#include "tracks/tracktextformatter.h"
 #include "tracks/trackslogging.h"
+#include "tracks/trackxmlstream.h"
 #include "ui/uiresources.h"
 #include "waypoints/groundspeakcachepoint.h"
 #include "waypoints/groundspeakcachepointattribute.h"
@@ -18,188 +23,383 @@
 
 namespace {
 
-/// Locale-independent number and time texts for the writer. Each text reuses one string, so
-/// writing a point allocates nothing; a returned reference is valid until the next call.
-class GpxTextFormatter
-{
-public:
-    GpxTextFormatter()
-    {
-        m_latitude.reserve(BUFFER_SIZE);
-        m_altitude.reserve(BUFFER_SIZE);
-        m_time.reserve(BUFFER_SIZE);
-    }
-
-    /// Fixed-point with 11 decimals: 47.50000000000, -122.12345678901.
-    const QString &latitude(double value) { return fixed(value, m_latitude); }
-    const QString &longitude(double value) { return fixed(value, m_longitude); }
-    /// As printf's %g: at most 6 significant digits, 512, 0.5, 1.23457e+06.
-    const QString &altitude(double value)
-    {
-        const auto result = std::to_chars(m_buffer, m_buffer + BUFFER_SIZE, value, std::chars_format::general, 6);
-        return assign(m_altitude, result.ptr);
-    }
-    /// The moment in UTC without fractions of a second: 2018-06-01T10:15:30Z.
-    const QString &time(const QDateTime &time)
-    {
-        const qint64 msecs = time.toMSecsSinceEpoch();
-        const qint64 secs = floorDiv(msecs, 1000);
-        const qint64 days = floorDiv(secs, 86400);
-        const int secondOfDay = int(secs - days * 86400);
-        int year = 0;
-        unsigned month = 0;
-        unsigned day = 0;
-        civilFromDays(days, &year, &month, &day);
-        if (year < 0 || year > 9999) {
-            m_time = QDateTime::fromMSecsSinceEpoch(secs * 1000, Qt::UTC).toString(Qt::ISODate);
-            return m_time;
-        }
-        char *out = m_buffer;
-        out = digits(out, year, 4);
-        *out++ = '-';
-        out = digits(out, int(month), 2);
-        *out++ = '-';
-        out = digits(out, int(day), 2);
-        *out++ = 'T';
-        out = digits(out, secondOfDay / 3600, 2);
-        *out++ = ':';
-        out = digits(out, secondOfDay / 60 % 60, 2);
-        *out++ = ':';
-        out = digits(out, secondOfDay % 60, 2);
-        *out++ = 'Z';
-        return assign(m_time, out);
-    }
-
-private:
-    static constexpr int BUFFER_SIZE = 64;
-
-    const QString &fixed(double value, QString &text)
-    {
-        const auto result = std::to_chars(m_buffer, m_buffer + BUFFER_SIZE, value, std::chars_format::fixed, 11);
-        return assign(text, result.ptr);
-    }
-
-    const QString &assign(QString &text, const char *end)
-    {
-        const int length = int(end - m_buffer);
-        text.resize(length);
-        QChar *data = text.data();
-        for (int i = 0; i < length; ++i)
-            data[i] = QLatin1Char(m_buffer[i]);
-        return text;
-    }
-
-    static qint64 floorDiv(qint64 value, qint64 divisor)
-    {
-        return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
-    }
-
-    static char *digits(char *out, int value, int width)
-    {
-        for (int i = width - 1; i >= 0; --i) {
-            out[i] = char('0' + value % 10);
-            value /= 10;
-        }
-        return out + width;
-    }
-
-    /// The proleptic Gregorian date of a day count from 1970-01-01.
-    static void civilFromDays(qint64 days, int *year, unsigned *month, unsigned *day)
-    {
-        days += 719468;
-        const qint64 era = (days >= 0 ? days : days - 146096) / 146097;
-        const unsigned dayOfEra = unsigned(days - era * 146097);
-        const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-        const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-        const unsigned monthIndex = (5 * dayOfYear + 2) / 153;
-        *day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
-        *month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
-        *year = int(qint64(yearOfEra) + era * 400 + (*month <= 2 ? 1 : 0));
-    }
-
-    char m_buffer[BUFFER_SIZE];
-    QString m_latitude;
-    QString m_longitude;
-    QString m_altitude;
-    QString m_time;
-};
-
 int intAttribute(const QXmlStreamAttributes &attributes, QLatin1String name)
 {
     return attributes.value(name).toInt();
 }
 
-/// The text of the element the reader stands on; a child element is an XML error.
-QString elementText(QXmlStreamReader &xml)
+/// Walks the tokens of one geocache element. It keeps the depth below the cache element, so
+/// that nesting inside it is bounded and no loop leaves the element that it reads.
+class CacheCursor
 {
-    return xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-}
+public:
+    static constexpr int MAX_DEPTH = 32;
 
-float floatText(QXmlStreamReader &xml)
-{
-    bool ok = false;
-    const float value = elementText(xml).toFloat(&ok);
-    return ok ? value : 0.0f;
-}
+    explicit CacheCursor(QXmlStreamReader &xml) : xml(xml) {}
 
-bool isEndOf(const QXmlStreamReader &xml, QLatin1String name)
-{
-    return xml.isEndElement() && xml.name() == name;
-}
+    /// The next token inside the element that started at elementDepth: false after that
+    /// element's end tag, at the end of the document and after an error.
+    bool nextWithin(int elementDepth)
+    {
+        if (xml.atEnd())
+            return false;
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > MAX_DEPTH) {
+                xml.raiseError(QStringLiteral("geocache elements nested deeper than %1 levels").arg(MAX_DEPTH));
+                return false;
+            }
+            return true;
+        case QXmlStreamReader::EndElement:
+            return --depth >= elementDepth;
+        case QXmlStreamReader::Invalid:
+            return false;
+        default:
+            return true;
+        }
+    }
 
-void readCacheAttributes(QXmlStreamReader &xml, GroundSpeakCachePoint *cache)
+    /// The text of the element the reader stands on; a child element is an XML error.
+    QString text()
+    {
+        const QString result = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+        if (xml.isEndElement())
+            --depth;
+        return result;
+    }
+
+    float floatText()
+    {
+        bool ok = false;
+        const float value = text().toFloat(&ok);
+        return ok ? value : 0.0f;
+    }
+
+    QXmlStreamReader &xml;
+    /// 1 inside the cache element.
+    int depth = 1;
+};
+
+void readCacheAttributes(CacheCursor &cursor, GroundSpeakCachePoint *cache)
 {
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (isEndOf(xml, QLatin1String("attributes")))
-            return;
-        if (xml.isStartElement() && xml.name() == QLatin1String("attribute")) {
+    const int elementDepth = cursor.depth;
+    while (cursor.nextWithin(elementDepth)) {
+        if (cursor.xml.isStartElement() && cursor.xml.name() == QLatin1String("attribute")) {
             GroundSpeakCachePointAttribute attribute;
-            attribute.id = intAttribute(xml.attributes(), QLatin1String("id"));
-            attribute.inc = intAttribute(xml.attributes(), QLatin1String("inc"));
-            attribute.text = elementText(xml);
+            attribute.id = intAttribute(cursor.xml.attributes(), QLatin1String("id"));
+            attribute.inc = intAttribute(cursor.xml.attributes(), QLatin1String("inc"));
+            attribute.text = cursor.text();
             cache->attributes.append(QVariant::fromValue(attribute));
         }
     }
 }
 
-void readCacheLog(QXmlStreamReader &xml, GroundSpeakCachePoint *cache)
+void readCacheLog(CacheCursor &cursor, GroundSpeakCachePoint *cache)
 {
     GroundSpeakCachePointLog log;
-    log.id = intAttribute(xml.attributes(), QLatin1String("id"));
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (isEndOf(xml, QLatin1String("log"))) {
-            cache->logs.append(QVariant::fromValue(log));
-            return;
-        }
-        if (!xml.isStartElement())
+    log.id = intAttribute(cursor.xml.attributes(), QLatin1String("id"));
+    const int elementDepth = cursor.depth;
+    while (cursor.nextWithin(elementDepth)) {
+        if (!cursor.xml.isStartElement())
             continue;
-        const QStringRef name = xml.name();
+        const QStringRef name = cursor.xml.name();
         if (name == QLatin1String("time")) {
-            const QDateTime time = GpxTrackReader::parseTime(elementText(xml));
+            const QDateTime time = GpxTrackReader::parseTime(cursor.text());
             log.time = time.isValid() ? time.toMSecsSinceEpoch() : 0;
         } else if (name == QLatin1String("type")) {
-            log.type = elementText(xml);
+            log.type = cursor.text();
         } else if (name == QLatin1String("finder")) {
-            log.finderId = intAttribute(xml.attributes(), QLatin1String("id"));
-            log.finder = elementText(xml);
+            log.finderId = intAttribute(cursor.xml.attributes(), QLatin1String("id"));
+            log.finder = cursor.text();
         } else if (name == QLatin1String("text")) {
-            log.text = elementText(xml);
+            log.text = cursor.text();
         }
+    }
+    // A log inside which the document ends is dropped.
+    if (cursor.xml.isEndElement())
+        cache->logs.append(QVariant::fromValue(log));
+}
+
+void readCacheLogs(CacheCursor &cursor, GroundSpeakCachePoint *cache)
+{
+    const int elementDepth = cursor.depth;
+    while (cursor.nextWithin(elementDepth)) {
+        if (cursor.xml.isStartElement() && cursor.xml.name() == QLatin1String("log"))
+            readCacheLog(cursor, cache);
     }
 }
 
-void readCacheLogs(QXmlStreamReader &xml, GroundSpeakCachePoint *cache)
+
+/// The lat and lon attributes of the element the reader stands on; false when either is
+/// missing, not a number or not finite. The attributes are not kept: a copy alive while the
+/// reader moves on would make it copy its attribute list for every element.
+bool readLocation(const QXmlStreamReader &xml, double *latitude, double *longitude)
 {
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (isEndOf(xml, QLatin1String("logs")))
-            return;
-        if (xml.isStartElement() && xml.name() == QLatin1String("log"))
-            readCacheLog(xml, cache);
-    }
+    const QXmlStreamAttributes attributes = xml.attributes();
+    return parseDecimal(attributes.value(QLatin1String("lat")), latitude) && std::isfinite(*latitude)
+           && parseDecimal(attributes.value(QLatin1String("lon")), longitude) && std::isfinite(*longitude);
 }
+
+/// An elevation as single precision, widened; 0 when the text is not a number.
+double elevationText(const QString &text)
+{
+    float value = 0;
+    return parseDecimal(QStringRef(&text), &value) ? double(value) : 0.0;
+}
+
+/// One read of one GPX document: walks the stream once, building the track as it goes.
+/// Objects are owned by unique pointers until they are handed to the track, so whatever is
+/// discarded (no gpx element yet, the document ends inside it) is deleted at once.
+class GpxDocumentReader
+{
+public:
+    using TrackFactory = Track *(*)();
+
+    GpxDocumentReader(GpxTrackReader &owner, TrackXmlStream &stream, int maxWaypoints, TrackFactory newTrack)
+        : m_owner(owner), m_stream(stream), m_xml(stream.xml()), m_maxWaypoints(maxWaypoints), m_newTrack(newTrack)
+    {
+    }
+
+    /// The track, or null when the document has no gpx element.
+    std::unique_ptr<Track> read()
+    {
+        while (m_stream.nextStart()) {
+            const QStringRef name = m_xml.name();
+            if (name == QLatin1String("gpx")) {
+                if (!m_track)
+                    m_track.reset(m_newTrack());
+            } else if (name == QLatin1String("metadata")) {
+                readMetadata();
+            } else if (name == QLatin1String("wpt")) {
+                readWaypoint();
+            } else if (name == QLatin1String("trk")) {
+                readTrack();
+            } else if (name == QLatin1String("rte")) {
+                readRoute();
+            }
+        }
+        return std::move(m_track);
+    }
+
+private:
+    void readMetadata()
+    {
+        const int depth = m_stream.depth();
+        while (m_stream.nextStartWithin(depth)) {
+            const QStringRef name = m_xml.name();
+            if (name == QLatin1String("name")) {
+                const QString text = m_stream.readText();
+                if (m_track && m_track->name().isEmpty())
+                    m_track->set_name(text);
+            } else if (name == QLatin1String("desc")) {
+                const QString text = m_stream.readText();
+                if (m_track)
+                    m_track->set_description(text);
+            } else if (name == QLatin1String("time")) {
+                const QDateTime time = isoInstant(QStringRef(&m_stream.readTextBuffer()));
+                if (m_track)
+                    m_track->set_time(time);
+            }
+        }
+    }
+
+    void readWaypoint()
+    {
+        double latitude = 0;
+        double longitude = 0;
+        if ((m_maxWaypoints >= 1 && m_waypointCount >= m_maxWaypoints)
+            || !readLocation(m_xml, &latitude, &longitude)) {
+            m_stream.skipElement();
+            return;
+        }
+        auto waypoint = std::make_unique<TrackWaypoint>(QGeoCoordinate(latitude, longitude));
+        const int depth = m_stream.depth();
+        while (m_stream.nextStartWithin(depth)) {
+            const QStringRef name = m_xml.name();
+            if (name == QLatin1String("name")) {
+                waypoint->update_name(m_stream.readText());
+            } else if (name == QLatin1String("desc")) {
+                waypoint->update_description(m_stream.readText());
+            } else if (name == QLatin1String("ele")) {
+                QGeoCoordinate position = waypoint->position();
+                position.setAltitude(elevationText(m_stream.readTextBuffer()));
+                waypoint->update_position(position);
+            } else if (name == QLatin1String("type")) {
+                bool ok = false;
+                const qlonglong category = QStringRef(&m_stream.readTextBuffer()).trimmed().toLongLong(&ok, 10);
+                waypoint->update_wp_cat_id(ok ? category : 0);
+            } else if (name == QLatin1String("url")) {
+                waypoint->update_url(m_stream.readText());
+            } else if (name == QLatin1String("time")) {
+                waypoint->update_time(isoInstant(QStringRef(&m_stream.readTextBuffer())));
+            } else if (m_xml.qualifiedName() == QLatin1String("groundspeak:cache")) {
+                m_owner.readGroundSpeakCache(m_xml, waypoint.get());
+                m_stream.elementReadElsewhere();
+            } else if (name == QLatin1String("sym")) {
+                const QString icon = GpxTrackReader::garminSymbolIcon(m_stream.readText());
+                if (!icon.isEmpty())
+                    waypoint->update_icon(icon);
+            }
+        }
+        ++m_waypointCount;
+        if (!m_xml.isEndElement() || !m_track || !m_stream.countWaypoint())
+            return;
+        m_track->waypointsSource()->append(waypoint.release());
+    }
+
+    /// A new segment for a trk or rte, or null when there are too many.
+    std::unique_ptr<TrackSegment> newSegment(const QString &name, const QString &description)
+    {
+        if (!m_stream.countSegment())
+            return nullptr;
+        return std::make_unique<TrackSegment>(0.0f, QDateTime(), 0, name, description);
+    }
+
+    /// Hands a finished segment to the track, whose time it gives when the track has none.
+    void appendSegment(std::unique_ptr<TrackSegment> segment)
+    {
+        if (!m_track)
+            return;
+        if (!m_track->time().isValid())
+            m_track->set_time(segment->time());
+        m_track->trackSegments()->append(segment.release());
+    }
+
+    QColor readColor()
+    {
+        QColor color(m_stream.readText());
+        if (color.isValid() && m_track && !m_track->color().isValid())
+            m_track->set_color(color);
+        return color;
+    }
+
+    void readTrack()
+    {
+        QString segmentName;
+        QString segmentDescription;
+        QColor segmentColor;
+        const int depth = m_stream.depth();
+        while (m_stream.nextStartWithin(depth)) {
+            const QStringRef name = m_xml.name();
+            if (name == QLatin1String("name")) {
+                segmentName = m_stream.readText();
+                if (m_track && m_track->name().isEmpty())
+                    m_track->set_name(segmentName);
+            } else if (name == QLatin1String("desc")) {
+                segmentDescription = m_stream.readText();
+            } else if (name == QLatin1String("trkseg")) {
+                std::unique_ptr<TrackSegment> segment = newSegment(segmentName, segmentDescription);
+                if (!segment)
+                    return;
+                segment->update_color(segmentColor);
+                readPoints(segment.get(), m_stream.depth(), false);
+                appendSegment(std::move(segment));
+            } else if (m_xml.qualifiedName() == QLatin1String("gpxx:DisplayColor")) {
+                segmentColor = readColor();
+            }
+        }
+    }
+
+    void readRoute()
+    {
+        std::unique_ptr<TrackSegment> segment = newSegment(QString(), QString());
+        if (!segment)
+            return;
+        QColor routeColor;
+        const int depth = m_stream.depth();
+        while (m_stream.nextStartWithin(depth)) {
+            const QStringRef name = m_xml.name();
+            if (name == QLatin1String("name")) {
+                segment->update_name(m_stream.readText());
+            } else if (name == QLatin1String("desc")) {
+                segment->update_description(m_stream.readText());
+            } else if (m_xml.qualifiedName() == QLatin1String("gpxx:DisplayColor")) {
+                routeColor = readColor();
+            } else if (name == QLatin1String("rtept")) {
+                segment->update_color(routeColor);
+                readPoints(segment.get(), depth, true);
+                break;
+            }
+        }
+        appendSegment(std::move(segment));
+    }
+
+    /// The points of the element that started at depth (a trkseg or rte), up to its end tag;
+    /// with currentFirst the stream stands on a point's start tag, which is read first.
+    void readPoints(TrackSegment *segment, int depth, bool currentFirst)
+    {
+        if (currentFirst)
+            readPoint(segment);
+        while (m_stream.nextStartWithin(depth)) {
+            const QStringRef name = m_xml.name();
+            if (name == QLatin1String("trkpt") || name == QLatin1String("rtept"))
+                readPoint(segment);
+        }
+    }
+
+    /// One trkpt or rtept, made once its end tag is reached: the hot path of every import.
+    /// Numbers and times are read from the stream's reused text buffer.
+    void readPoint(TrackSegment *segment)
+    {
+        double latitude = 0;
+        double longitude = 0;
+        const bool located = readLocation(m_xml, &latitude, &longitude);
+        double altitude = qQNaN();
+        QDateTime time = m_readingTime;
+        bool timed = false;
+        const int depth = m_stream.depth();
+        while (m_stream.nextStartWithin(depth)) {
+            const QStringRef name = m_xml.name();
+            if (name == QLatin1String("ele")) {
+                altitude = elevationText(m_stream.readTextBuffer());
+            } else if (name == QLatin1String("time")) {
+                time = orderedTime(QStringRef(&m_stream.readTextBuffer()));
+                timed = true;
+            }
+        }
+        if (!m_xml.isEndElement() || !located || !m_stream.countPoint())
+            return;
+        m_coordinate.setLatitude(latitude);
+        m_coordinate.setLongitude(longitude);
+        m_coordinate.setAltitude(altitude);
+        segment->points().append(new TrackPoint(m_coordinate, time));
+        if (timed && !segment->time().isValid())
+            segment->update_time(time);
+    }
+
+    /// The time of a point's time element, kept from going backwards: an earlier (or
+    /// unreadable) time takes the last accepted one, an equal one moves it on by 1 ms.
+    QDateTime orderedTime(const QStringRef &text)
+    {
+        qint64 msecs = 0;
+        const bool parsed = parseIsoInstant(text, &msecs);
+        if (!m_hasLastPointTime) {
+            if (!parsed)
+                return QDateTime();
+            m_hasLastPointTime = true;
+            m_lastPointTime = msecs;
+        } else if (parsed && msecs > m_lastPointTime) {
+            m_lastPointTime = msecs;
+        } else if (parsed && msecs == m_lastPointTime) {
+            ++m_lastPointTime;
+        }
+        return QDateTime::fromMSecsSinceEpoch(m_lastPointTime, Qt::UTC);
+    }
+
+    GpxTrackReader &m_owner;
+    TrackXmlStream &m_stream;
+    QXmlStreamReader &m_xml;
+    const int m_maxWaypoints;
+    const TrackFactory m_newTrack;
+    std::unique_ptr<Track> m_track;
+    int m_waypointCount = 0;
+    /// The time of points without a time element.
+    const QDateTime m_readingTime = QDateTime::currentDateTime();
+    bool m_hasLastPointTime = false;
+    qint64 m_lastPointTime = 0;
+    /// Reused for every point, so that making a point copies its values only.
+    QGeoCoordinate m_coordinate{0.0, 0.0};
+};
 
 } // namespace
 
@@ -207,22 +407,17 @@ GpxTrackReader::~GpxTrackReader() = default;
 
 Track *GpxTrackReader::read(QIODevice *device, const QString &baseName, int maxWaypoints)
 {
-    Q_UNUSED(device)
-    Q_UNUSED(maxWaypoints)
-    qCWarning(lcTracks).noquote() << baseName << ": reading GPX files is not available";
-    return nullptr;
+    TrackXmlStream stream(device, m_limits);
+    GpxDocumentReader document(*this, stream, maxWaypoints, &AbstractTrackReader::newReadTrack);
+    return finishRead(document.read(), stream, "GPX", baseName, &m_errorString);
 }
 
 bool GpxTrackReader::write(QIODevice *device, Track *track)
 {
-    if (!device || !device->isOpen() || !device->isWritable()) {
-        qCWarning(lcTracks) << "GPX: the device is not open for writing";
-        return false;
-    }
-    if (!track)
+    if (!canWrite(device, track, "GPX"))
         return false;
 
-    GpxTextFormatter text;
+    TrackTextFormatter text;
     QXmlStreamWriter xml(device);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(4);
@@ -288,11 +483,7 @@ bool GpxTrackReader::write(QIODevice *device, Track *track)
 
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError()) {
-        qCWarning(lcTracks).noquote() << "GPX: writing failed:" << device->errorString();
-        return false;
-    }
-    return true;
+    return writeSucceeded(xml, device, "GPX");
 }
 
 const QHash<QString, QString> &GpxTrackReader::garminSymbols()
@@ -334,43 +525,42 @@ void GpxTrackReader::readGroundSpeakCache(QXmlStreamReader &xml, TrackWaypoint *
     cache.available = GroundSpeakCachePoint::parseBoolString(attributes.value(QLatin1String("available")));
     cache.archived = GroundSpeakCachePoint::parseBoolString(attributes.value(QLatin1String("archived")));
 
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.qualifiedName() == QLatin1String("groundspeak:cache"))
-            break;
+    // The cache ends at its own end tag ("groundspeak:cache" in a well-formed document).
+    CacheCursor cursor(xml);
+    while (cursor.nextWithin(1)) {
         if (!xml.isStartElement())
             continue;
         const QStringRef name = xml.name();
         if (name == QLatin1String("name")) {
-            cache.name = elementText(xml);
+            cache.name = cursor.text();
         } else if (name == QLatin1String("placed_by")) {
-            cache.placedBy = elementText(xml);
+            cache.placedBy = cursor.text();
         } else if (name == QLatin1String("owner")) {
             cache.ownerId = intAttribute(xml.attributes(), QLatin1String("id"));
-            cache.owner = elementText(xml);
+            cache.owner = cursor.text();
         } else if (name == QLatin1String("type")) {
-            cache.type = elementText(xml);
+            cache.type = cursor.text();
         } else if (name == QLatin1String("container")) {
-            cache.container = elementText(xml);
+            cache.container = cursor.text();
         } else if (name == QLatin1String("attributes")) {
-            readCacheAttributes(xml, &cache);
+            readCacheAttributes(cursor, &cache);
         } else if (name == QLatin1String("difficulty")) {
-            cache.difficulty = floatText(xml);
+            cache.difficulty = cursor.floatText();
         } else if (name == QLatin1String("terrain")) {
-            cache.terrain = floatText(xml);
+            cache.terrain = cursor.floatText();
         } else if (name == QLatin1String("country")) {
-            cache.country = elementText(xml);
+            cache.country = cursor.text();
         } else if (name == QLatin1String("state")) {
-            cache.state = elementText(xml);
+            cache.state = cursor.text();
         } else if (name == QLatin1String("short_description") || name == QLatin1String("summary")) {
-            cache.shortDescription = elementText(xml);
+            cache.shortDescription = cursor.text();
         } else if (name == QLatin1String("long_description") || name == QLatin1String("description")) {
-            cache.longDescription = elementText(xml);
+            cache.longDescription = cursor.text();
             waypoint->update_description(waypoint->description() + QLatin1Char('\n') + cache.longDescription);
         } else if (name == QLatin1String("encoded_hints") || name == QLatin1String("hints")) {
-            cache.encodedHints = elementText(xml);
+            cache.encodedHints = cursor.text();
         } else if (name == QLatin1String("logs")) {
-            readCacheLogs(xml, &cache);
+            readCacheLogs(cursor, &cache);
         }
     }
     waypoint->setSpecialFieldQuietly(QLatin1String(GroundSpeakCachePoint::SPECIAL_FIELDS_KEY),

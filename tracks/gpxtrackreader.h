@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "tracks/abstracttrackreader.h"
+#include "tracks/trackfilelimits.h"
 
 class QXmlStreamReader;
 class TrackWaypoint;
@@ -18,7 +19,13 @@ public:
     GpxTrackReader() = default;
     ~GpxTrackReader() override;
 
-    /// Reading GPX files follows; until then no track is found.
+    /// Reads a GPX 1.1 (or 1.0) document in one forward pass: every track segment and route
+    /// becomes a segment, every waypoint a waypoint; Garmin display colours and symbols and
+    /// geocaches are taken. Prefixes need no declaration. Times with an offset are converted
+    /// to UTC, times without zone are UTC, and point times are kept from going backwards. A
+    /// point or waypoint without a usable lat or lon is left out. An XML error or a passed
+    /// limit ends the reading and keeps what was read (see errorString()). Null when the
+    /// document has no gpx element.
     Track *read(QIODevice *device, const QString &baseName, int maxWaypoints) override;
     /// Writes the track as a GPX 1.1 document straight into the device: metadata with name
     /// and description, the waypoints with position, altitude, name and description, and one
@@ -27,6 +34,9 @@ public:
     /// valid coordinate is left out, and an altitude that is not a number writes no `ele`.
     /// Returns false when the device is not open for writing or a write to it failed.
     bool write(QIODevice *device, Track *track) override;
+    QString errorString() const override { return m_errorString; }
+    /// The ceilings for the next read (the defaults unless set).
+    void setLimits(const TrackFileLimits &limits) { m_limits = limits; }
 
     /// The Garmin symbol names, each with its index as decimal text ("0" to "265").
     static const QHash<QString, QString> &garminSymbols();
@@ -45,6 +55,11 @@ public:
     void readGroundSpeakCache(QXmlStreamReader &xml, TrackWaypoint *waypoint);
 
     /// An ISO 8601 date and time, labelled UTC with its date and clock fields unchanged (an
-    /// offset is dropped); null when the text does not parse.
+    /// offset is dropped); null when the text does not parse. Only the log times of
+    /// geocaches are read this way; other times are instants (isoinstant.h).
     static QDateTime parseTime(const QString &text);
+
+private:
+    TrackFileLimits m_limits;
+    QString m_errorString;
 };

@@ -131,12 +131,12 @@ void Track::updateStatistics(bool recalculateSegments)
 
 void Track::updatePointDistances()
 {
+    // A point is its own coordinate: no copy is made for the pair.
     for (int i = 0; i < m_trackSegments->count(); ++i) {
-        QGeoCoordinate previous;
+        const TrackPoint *previous = nullptr;
         for (TrackPoint *point : m_trackSegments->at(i)->points()) {
-            const QGeoCoordinate current = point->coordinate();
-            point->distance = previous.isValid() ? float(previous.distanceTo(current)) : 0.0f;
-            previous = current;
+            point->distance = previous && previous->isValid() ? float(previous->distanceTo(*point)) : 0.0f;
+            previous = point;
         }
     }
 }

@@ -1,6 +1,5 @@
 #include "genericonlinemap/rmap/rmapproviderthread.h"
 
-#include <QBuffer>
 #include <QImage>
 
 #include "genericonlinemap/rmap/rmapfile.h"
@@ -55,9 +54,7 @@ bool RMapProviderThread::produceTile(const TileProviderPass &pass, QByteArray &d
                                          pass.settings.highQualityRasterRendering);
     if (image.isNull())
         return false;
-    data.clear();
-    QBuffer buffer(&data);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+    if (!encodePng(image, data)) {
         qCWarning(lcTilePlugin) << "Error compressing rmap tile";
         data.clear();
     }

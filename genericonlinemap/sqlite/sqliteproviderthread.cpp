@@ -1,6 +1,5 @@
 #include "genericonlinemap/sqlite/sqliteproviderthread.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <cmath>
 
@@ -161,9 +160,7 @@ bool SQLiteProviderThread::produceManualTile(const TileProviderPass &pass, int s
     if (found == 0)
         return false;
 
-    data.clear();
-    QBuffer buffer(&data);
-    if (!buffer.open(QIODevice::WriteOnly) || !m_canvas.save(&buffer, "PNG"))
+    if (!encodePng(m_canvas, data))
         qCWarning(lcTilePlugin) << "Error compressing manual tile";
     return true;
 }

@@ -26,6 +26,8 @@
 #include "maps/abstractactionparser.h"
 #include "maps/mapmanager.h"
 #include "maps/stylemanager.h"
+#include "online/abstractlivetrackingservice.h"
+#include "online/abstractlivetrackingservicelist.h"
 #include "online/livetrackingmanager.h"
 #include "search/poisearchmanager.h"
 #include "search/routesearchmanager.h"
@@ -568,6 +570,24 @@ private slots:
 
         QCOMPARE(spy->count(), 1);
         QCOMPARE(normalized(spy->first(), method), arguments);
+    }
+
+    // The dialog requests of the live-tracking services reach QML through the live-tracking
+    // manager and the application manager.
+    void relaysLiveTrackingServiceRequests()
+    {
+        AppManager manager;
+        AbstractLiveTrackingServiceList *services = manager.trackManager()->liveTrackingManager()->services();
+        QCOMPARE(services->count(), 3);
+        QSignalSpy messages(&manager, &AbstractManager::showMessageDialog);
+        QSignalSpy inputs(&manager, &AbstractManager::showTextInputDialog);
+        for (int i = 0; i < services->count(); ++i) {
+            emit services->at(i)->showMessageDialog(QStringLiteral("Title"), QString::number(i));
+            emit services->at(i)->showTextInputDialog(nullptr);
+        }
+        QCOMPARE(messages.count(), 3);
+        QCOMPARE(messages.at(2).at(1).toString(), QStringLiteral("2"));
+        QCOMPARE(inputs.count(), 3);
     }
 
     void relaysUrlsToManagers()

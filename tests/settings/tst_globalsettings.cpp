@@ -610,6 +610,44 @@ private slots:
         QCOMPARE(settings->preferedLanguage(), bcp47.section('-', 0, 0).section('_', 0, 0));
         QVERIFY(!settings->preferedLanguage().isEmpty());
     }
+
+    // The store holds the logins of the online services: after each save only the owner may
+    // read the file and enter its folder, also when both existed with wider modes.
+    void saveRestrictsTheStoreToTheOwner_data()
+    {
+        QTest::addColumn<bool>("widenFirst");
+        QTest::newRow("first save") << false;
+        QTest::newRow("existing with wider modes") << true;
+    }
+
+    void saveRestrictsTheStoreToTheOwner()
+    {
+        QFETCH(bool, widenFirst);
+        const QString file = QScopedPointer<QSettings>(openStore())->fileName();
+        const QString folder = QFileInfo(file).absolutePath();
+        QCOMPARE(QFileInfo(folder).fileName(), QStringLiteral("vordanthis.ui"));
+        GlobalSettings *settings = reload();
+        if (widenFirst) {
+            settings->saveSettings();
+            const auto wide = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                | QFileDevice::ReadOther;
+            QVERIFY(QFile::setPermissions(file, wide));
+            QVERIFY(QFile::setPermissions(folder, wide | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                       | QFileDevice::ExeOther));
+        } else {
+            QVERIFY(QDir(folder).removeRecursively());
+        }
+        settings->liveTrackingPluginsDataRef().insert(QStringLiteral("101"),
+                                                      QVariantMap{{QStringLiteral("gpsies_pin"), QStringLiteral("1234")}});
+        settings->saveSettings();
+        const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        QCOMPARE(QFile::permissions(file), owner);
+        QCOMPARE(QFile::permissions(folder), owner | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        QScopedPointer<QSettings> store(openStore());
+        QCOMPARE(store->value(QStringLiteral("liveTrackingPluginsData")).toMap().value(QStringLiteral("101")).toMap()
+                     .value(QStringLiteral("gpsies_pin")).toString(),
+                 QStringLiteral("1234"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGlobalSettings)

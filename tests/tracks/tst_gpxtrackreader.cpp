@@ -1,5 +1,5 @@
 // Track files: the reader factory, GPX writing (golden files, checked by xmllint and gpsbabel
-// where they are installed), write errors, the Garmin symbol table and the geocache extension.
+// where they are installed), write errors of both formats, the Garmin symbol table and the geocache extension.
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -221,6 +221,7 @@ private slots:
 
     void writeGolden_data();
     void writeGolden();
+    void writeFailures_data();
     void writeFailures();
 
     void garminSymbols();
@@ -330,24 +331,40 @@ void TestGpxTrackReader::writeGolden()
     }
 }
 
+void TestGpxTrackReader::writeFailures_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("GPX") << "track.gpx" << "GPX";
+    QTest::newRow("KML") << "track.kml" << "KML";
+}
+
 void TestGpxTrackReader::writeFailures()
 {
+    QFETCH(QString, fileName);
+    QFETCH(QString, format);
     TrackPtr track = goldenTrack(QStringLiteral("segments"));
-    GpxTrackReader reader;
+    std::unique_ptr<AbstractTrackReader> writer(AbstractTrackReader::create(fileName, false));
+    QVERIFY(writer);
+    const QByteArray notOpen = format.toLatin1() + ": the device is not open for writing";
 
     RefusingDevice full;
     QVERIFY(full.open(QIODevice::WriteOnly));
-    QTest::ignoreMessage(QtWarningMsg, "GPX: writing failed: No space left on device");
-    QVERIFY(!reader.write(&full, track.get()));
+    QTest::ignoreMessage(QtWarningMsg, format.toLatin1() + ": writing failed: No space left on device");
+    QVERIFY(!writer->write(&full, track.get()));
 
     QBuffer closed;
-    QTest::ignoreMessage(QtWarningMsg, "GPX: the device is not open for writing");
-    QVERIFY(!reader.write(&closed, track.get()));
+    QTest::ignoreMessage(QtWarningMsg, notOpen.constData());
+    QVERIFY(!writer->write(&closed, track.get()));
 
     QBuffer readOnly;
     QVERIFY(readOnly.open(QIODevice::ReadOnly));
-    QTest::ignoreMessage(QtWarningMsg, "GPX: the device is not open for writing");
-    QVERIFY(!reader.write(&readOnly, track.get()));
+    QTest::ignoreMessage(QtWarningMsg, notOpen.constData());
+    QVERIFY(!writer->write(&readOnly, track.get()));
+
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(!writer->write(&buffer, nullptr));
 }
 
 void TestGpxTrackReader::garminSymbols()

@@ -1,6 +1,5 @@
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapsproviderthread.h"
 
-#include <QBuffer>
 #include <QImage>
 
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapsqlitefile.h"
@@ -55,9 +54,7 @@ bool OruxmapsProviderThread::produceTile(const TileProviderPass &pass, QByteArra
                                          pass.settings.highQualityRasterRendering);
     if (image.isNull())
         return false;
-    data.clear();
-    QBuffer buffer(&data);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+    if (!encodePng(image, data))
         qCWarning(lcTilePlugin) << "Error compressing Oruxmaps tile";
     return true;
 }

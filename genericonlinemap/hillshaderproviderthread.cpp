@@ -1,0 +1,140 @@
+#include "genericonlinemap/hillshaderproviderthread.h"
+
+#include <QBuffer>
+
+#include <cmath>
+
+#include "genericonlinemap/mapsforge/implementation/qmfgraphicfactory.h"
+#include "genericonlinemap/mapsforge/mfdiffuselightshadingalgorithm.h"
+#include "genericonlinemap/mapsforge/mfhillshading.h"
+#include "genericonlinemap/mapsforge/mfhillshadingconfig.h"
+#include "genericonlinemap/mapsforge/mfrendercontext.h"
+#include "genericonlinemap/mapsforge/mfrendererjob.h"
+#include "genericonlinemap/mapsforge/mfshaperasterizer.h"
+#include "genericonlinemap/mapsforge/mfsimpleshadingalgorithm.h"
+#include "genericonlinemap/mapsforge/mftile.h"
+#include "genericonlinemap/mapsforge/mftilebitmap.h"
+#include "genericonlinemap/tilepluginlogging.h"
+
+const QString HillshaderProviderThread::magnitudeKey = QStringLiteral("magnitude");
+
+namespace {
+
+// Tile sides beyond this are not drawn (a setting from outside must not allocate gigabytes).
+constexpr int MAX_TILE_SIZE = 4096;
+
+} // namespace
+
+HillshaderProviderThread::HillshaderProviderThread(MapPluginGlobalSettings *settings, QObject *parent)
+    : AbstractTileProviderThread(settings, parent)
+{
+}
+
+HillshaderProviderThread::~HillshaderProviderThread()
+{
+    stopThread();
+}
+
+qint16 HillshaderProviderThread::magnitudeOf(const QVariantHash &flags2)
+{
+    bool ok = false;
+    double value = flags2.value(magnitudeKey, 200.0).toDouble(&ok);
+    if (!ok || std::isnan(value))
+        value = 200.0;
+    // Truncated toward zero like a cast to a 16-bit integer, limited to its range.
+    return qint16(std::trunc(qBound(-32768.0, value, 32767.0)));
+}
+
+QString HillshaderProviderThread::failureText()
+{
+    return QStringLiteral("Error while generating mapsforge hillshade tile (separate renderer).");
+}
+
+QString HillshaderProviderThread::compressionWarningText()
+{
+    return QStringLiteral("Error compressing mapsforge hillshade tile (separate renderer).");
+}
+
+QSharedPointer<MFShadingAlgorithm> HillshaderProviderThread::algorithmFor(int mapsforgeShadingAlgorithm)
+{
+    if (mapsforgeShadingAlgorithm == 1)
+        return QSharedPointer<MFDiffuseLightShadingAlgorithm>::create(50.0f);
+    return QSharedPointer<MFSimpleShadingAlgorithm>::create(0.1, 0.666);
+}
+
+void HillshaderProviderThread::run()
+{
+    serveRequests();
+}
+
+void HillshaderProviderThread::updateSource(const TileProviderPass &pass)
+{
+    if (!m_config) {
+        m_graphicFactory = QSharedPointer<QMFGraphicFactory>::create();
+        m_algorithm = algorithmFor(pass.settings.mapsforgeShadingAlgorithm);
+        m_config = QSharedPointer<MFHillshadingConfig>::create(pass.settings.elevationDataCachePath, m_graphicFactory,
+                                                               QSharedPointer<MFShadeTileSource>(), m_algorithm);
+    }
+    if (!(pass.mapChanged || !m_instruction || pass.tileVersion != m_instructionVersion))
+        return;
+    if (!pass.map.valid)
+        return;
+    m_instruction = QSharedPointer<MFHillshading>::create(pass.map.minZoom, pass.map.maxZoom,
+                                                          magnitudeOf(pass.map.flags2), 0, true, 0, m_graphicFactory);
+    m_instructionVersion = pass.tileVersion;
+    // Crawls the folder; runs without the thread's mutex (see the class comment).
+    m_config->prepareTileSource();
+}
+
+bool HillshaderProviderThread::hasSource() const
+{
+    return !m_config.isNull();
+}
+
+bool HillshaderProviderThread::produceTile(const TileProviderPass &pass, QByteArray &data)
+{
+    const GeoTileSpec &spec = pass.request.spec;
+    const int tileSize = pass.settings.mapsforgeTileSize;
+    if (tileSize <= 0 || tileSize > MAX_TILE_SIZE)
+        return false;
+    return drawTile(m_graphicFactory, m_config, m_instruction, MFTile(spec.x(), spec.y(), spec.zoom(), tileSize), data,
+                    [this]() { return isStopRequested(); });
+}
+
+bool HillshaderProviderThread::drawTile(const QSharedPointer<MFGraphicFactory> &graphicFactory,
+                                        const QSharedPointer<MFHillshadingConfig> &config,
+                                        const QSharedPointer<MFHillshading> &instruction, const MFTile &tile,
+                                        QByteArray &data, const std::function<bool()> &stopped)
+{
+    // A job without data store, theme or display model: it only carries the tile.
+    auto rasterizer = QSharedPointer<MFShapeRasterizer>::create(graphicFactory);
+    auto job = QSharedPointer<MFRendererJob>::create(tile, QSharedPointer<MFMapDataStore>(),
+                                                     QSharedPointer<MFRenderThemeHolder>(),
+                                                     QSharedPointer<MFDisplayModel>(), 1.0f, true, false);
+    auto context = QSharedPointer<MFRenderContext>::create(job, rasterizer);
+    if (instruction)
+        instruction->render(context, config);
+    if (stopped && stopped())
+        return false;
+    const QSharedPointer<MFTileBitmap> bitmap = graphicFactory->createTileBitmap(job->tile.tileSize, job->hasAlpha);
+    if (!bitmap)
+        return false;
+    rasterizer->setCanvasBitmap(bitmap);
+    rasterizer->drawWays(context);
+    // Painting ends before the image is encoded.
+    rasterizer->destroy();
+
+    data.clear();
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::WriteOnly) || !bitmap->compress(&buffer))
+        qCWarning(lcTilePlugin).noquote() << compressionWarningText();
+    return true;
+}
+
+void HillshaderProviderThread::releaseSource()
+{
+    m_instruction.reset();
+    m_config.reset();
+    m_algorithm.reset();
+    m_graphicFactory.reset();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "models/qqmlsearchsortfilterproxymodel.h"
+#include "online/livetrackinguserlist.h"
+
+/// The sorted and filtered view of the users of a polling live-tracking service: names containing
+/// the search pattern (without regard to case), ordered by the locale-aware comparison of the names.
+class SortedLiveTrackingUserList
+    : public QQmlSearchSortFilterProxyModel<SortedLiveTrackingUserList, LiveTrackingUserList, LiveTrackingUser>
+{
+    Q_OBJECT
+    Q_PROPERTY(QString searchPattern READ searchPattern WRITE set_searchPattern NOTIFY searchPatternChanged)
+    Q_PROPERTY(SortType sortType READ sortType WRITE set_sortType NOTIFY sortTypeChanged)
+    Q_PROPERTY(bool sortAscending READ sortAscending WRITE set_sortAscending NOTIFY sortAscendingChanged)
+
+public:
+    enum SortType : int {
+        ST_Name = 0,
+    };
+    Q_ENUM(SortType)
+
+    explicit SortedLiveTrackingUserList(QObject *parent = nullptr);
+    ~SortedLiveTrackingUserList() override;
+
+    /// The user shown in row idx; null for a negative idx or one past the rows.
+    Q_INVOKABLE LiveTrackingUser *get(int idx) const;
+
+public slots:
+    bool set_searchPattern(const QString &searchPattern) { return updateSearchPattern(searchPattern); }
+    bool set_sortType(SortedLiveTrackingUserList::SortType sortType) { return updateSortType(sortType); }
+    bool set_sortAscending(bool sortAscending) { return updateSortAscending(sortAscending); }
+
+signals:
+    void searchPatternChanged(const QString &searchPattern);
+    void sortTypeChanged(SortedLiveTrackingUserList::SortType sortType);
+    void sortAscendingChanged(bool sortAscending);
+
+protected:
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+};

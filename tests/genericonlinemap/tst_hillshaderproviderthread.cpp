@@ -1,0 +1,395 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+#include <memory>
+
+#include "elevation/elevationtestfiles.h"
+#include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/hillshaderproviderthread.h"
+#include "genericonlinemap/mapsforge/mfdiffuselightshadingalgorithm.h"
+#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
+#include "genericonlinemap/mapsforge/mfsimpleshadingalgorithm.h"
+#include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
+#include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
+#include "genericonlinemap/replyrecorder.h"
+#include "maps/mapfileobject.h"
+#include "platform/location/geotiledmapreply.h"
+
+using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
+
+namespace {
+
+TileMapSnapshot hillshadingMap(const QVariantHash &flags2 = {})
+{
+    TileMapSnapshot map;
+    map.valid = true;
+    map.dbRowId = 1;
+    map.mapType = TileMapSnapshot::MT_Hillshader;
+    map.minZoom = 5;
+    map.maxZoom = 17;
+    map.flags2 = flags2;
+    return map;
+}
+
+QStringList hgt(const QString &path, const QString &pattern, int side = 121)
+{
+    return {path, QStringLiteral("--side"), QString::number(side), QStringLiteral("--pattern"), pattern,
+            QStringLiteral("--base"), QStringLiteral("500"), QStringLiteral("--step"), QStringLiteral("3")};
+}
+
+bool runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.setStandardOutputFile(QProcess::nullDevice());
+    tool.start(program, arguments);
+    return tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+double pearson(const QVector<double> &a, const QVector<double> &b)
+{
+    const int n = a.size();
+    double meanA = 0, meanB = 0;
+    for (int i = 0; i < n; ++i) {
+        meanA += a.at(i);
+        meanB += b.at(i);
+    }
+    meanA /= n;
+    meanB /= n;
+    double cov = 0, varA = 0, varB = 0;
+    for (int i = 0; i < n; ++i) {
+        cov += (a.at(i) - meanA) * (b.at(i) - meanB);
+        varA += (a.at(i) - meanA) * (a.at(i) - meanA);
+        varB += (b.at(i) - meanB) * (b.at(i) - meanB);
+    }
+    return cov / std::sqrt(varA * varB);
+}
+
+} // namespace
+
+// Hill-shading maps served through an engine of the plugin, over a temporary elevation
+// folder: the shading's grey and opacity, the zoom range, the algorithm of the settings,
+// cells without files, what reaches the thread with the engine's operations, and stopping.
+class TestHillshaderProviderThread : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DefaultMapPluginGlobalSettings> m_settings;
+    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<QTemporaryDir> m_folder;
+
+    QGeoTileFetcherGenericOnlineMap *fetcher() const { return m_engine->fetcher(); }
+
+    void newEngine()
+    {
+        m_engine = std::make_unique<Engine>(QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
+    }
+
+    std::shared_ptr<ReplyRecord> fetch(ReplyRecorder &recorder, double latitude, double longitude, int zoom)
+    {
+        const GeoTileSpec spec(QStringLiteral("genericonlinemap"), 0, zoom,
+                               MFMercatorProjection::longitudeToTileX(longitude, zoom),
+                               MFMercatorProjection::latitudeToTileY(latitude, zoom), fetcher()->tileVersion());
+        const auto record = recorder.record(fetcher()->getTileImage(spec));
+        if (!QTest::qWaitFor([&]() { return record->finished > 0; }, 20000))
+            qWarning("tile at %f, %f not answered", latitude, longitude);
+        return record;
+    }
+
+    QImage fetchImage(double latitude, double longitude, int zoom = 12)
+    {
+        ReplyRecorder recorder;
+        const auto record = fetch(recorder, latitude, longitude, zoom);
+        if (record->error != GeoTiledMapReply::RE_NoError)
+            qWarning("tile failed: %s", qPrintable(record->text));
+        return QImage::fromData(record->data).convertToFormat(QImage::Format_ARGB32);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("vordanthis.*.debug=false"));
+        m_settings = std::make_unique<DefaultMapPluginGlobalSettings>();
+        Engine::setGlobalSettings(m_settings.get());
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        QVERIFY(elevationtest::makeHgtFiles({hgt(m_folder->filePath(QStringLiteral("N47E011.hgt")), "plateau"),
+                                             hgt(m_folder->filePath(QStringLiteral("N46E011.hgt")), "hills")}));
+    }
+
+    void init()
+    {
+        m_settings->set_mapsforgeTileSize(256);
+        m_settings->set_elevationDataCachePath(m_folder->path());
+        m_settings->set_mapsforgeShadingAlgorithm(MapPluginGlobalSettings::SAT_SimpleShading);
+        newEngine();
+    }
+
+    void cleanup() { m_engine.reset(); }
+
+    void flatCellAtTheMapsMagnitude_data()
+    {
+        QTest::addColumn<QVariantHash>("flags2");
+        QTest::addColumn<int>("alpha");
+        QTest::newRow("no options: 200") << QVariantHash() << 200;
+        QTest::newRow("64") << QVariantHash{{QStringLiteral("magnitude"), 64}} << 64;
+        QTest::newRow("100.9 truncated") << QVariantHash{{QStringLiteral("magnitude"), 100.9}} << 100;
+        QTest::newRow("300: full") << QVariantHash{{QStringLiteral("magnitude"), 300}} << 255;
+    }
+    void flatCellAtTheMapsMagnitude()
+    {
+        QFETCH(QVariantHash, flags2);
+        QFETCH(int, alpha);
+        m_engine->setMap(hillshadingMap(flags2), TileStyleSnapshot(), {});
+        QVERIFY(qobject_cast<HillshaderProviderThread *>(fetcher()->providerThread()));
+        const QImage image = fetchImage(47.5, 11.5);
+        QCOMPARE(image.size(), QSize(256, 256));
+        for (const QPoint &point : {QPoint(0, 0), QPoint(128, 128), QPoint(255, 255)}) {
+            const QRgb pixel = image.pixel(point);
+            QVERIFY2(qAbs(qAlpha(pixel) - alpha) <= 1, qPrintable(QString::number(qAlpha(pixel))));
+            QVERIFY2(qAbs(qRed(pixel) - 128) <= 1, qPrintable(QString::number(qRed(pixel))));
+            QCOMPARE(qGreen(pixel), qRed(pixel));
+        }
+    }
+
+    void magnitudeOfOptions_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("absent") << QVariant() << 200;
+        QTest::newRow("text") << QVariant(QStringLiteral("120.7")) << 120;
+        QTest::newRow("not a number") << QVariant(QStringLiteral("bright")) << 200;
+        QTest::newRow("negative truncated toward zero") << QVariant(-3.9) << -3;
+        QTest::newRow("beyond 16 bits") << QVariant(100000) << 32767;
+    }
+    void magnitudeOfOptions()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(int, expected);
+        QVariantHash flags2;
+        if (value.isValid())
+            flags2.insert(HillshaderProviderThread::magnitudeKey, value);
+        QCOMPARE(int(HillshaderProviderThread::magnitudeOf(flags2)), expected);
+    }
+
+    void zoomOutsideTheMapIsTransparent_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("below") << 4;
+        QTest::newRow("above") << 18;
+    }
+    void zoomOutsideTheMapIsTransparent()
+    {
+        QFETCH(int, zoom);
+        m_settings->set_mapsforgeTileSize(512);
+        m_engine->setMap(hillshadingMap(), TileStyleSnapshot(), {});
+        ReplyRecorder recorder;
+        const auto record = fetch(recorder, 47.5, 11.5, zoom);
+        QCOMPARE(record->error, GeoTiledMapReply::RE_NoError);
+        QVERIFY(record->data.startsWith("\x89PNG"));
+        const QImage image = QImage::fromData(record->data).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(512, 512));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QCOMPARE(qAlpha(image.pixel(x, y)), 0);
+    }
+
+    void cellWithoutFileIsGrey()
+    {
+        QSignalSpy errors(m_engine.get(), &Engine::mapError);
+        m_engine->setMap(hillshadingMap(), TileStyleSnapshot(), {});
+        ReplyRecorder recorder;
+        const auto record = fetch(recorder, 30.5, 30.5, 12);
+        QCOMPARE(record->error, GeoTiledMapReply::RE_NoError);
+        const QImage image = QImage::fromData(record->data).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.pixel(128, 128), qRgba(127, 127, 127, 255));
+        QCOMPARE(errors.count(), 0);
+    }
+
+    void algorithmOfTheSettings_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<bool>("diffuse");
+        QTest::newRow("0: simple") << 0 << false;
+        QTest::newRow("1: diffuse") << 1 << true;
+        QTest::newRow("7: simple") << 7 << false;
+    }
+    void algorithmOfTheSettings()
+    {
+        QFETCH(int, setting);
+        QFETCH(bool, diffuse);
+        const QSharedPointer<MFShadingAlgorithm> algorithm = HillshaderProviderThread::algorithmFor(setting);
+        if (diffuse) {
+            auto *light = dynamic_cast<MFDiffuseLightShadingAlgorithm *>(algorithm.data());
+            QVERIFY(light);
+            QCOMPARE(light->getHeightAngle(), 50.0f);
+        } else {
+            auto *simple = dynamic_cast<MFSimpleShadingAlgorithm *>(algorithm.data());
+            QVERIFY(simple);
+            QCOMPARE(simple->getLinearity(), 0.1);
+            QCOMPARE(simple->getScale(), 0.666);
+        }
+    }
+
+    void settingChangeReachesOnlyANewThread()
+    {
+        m_engine->setMap(hillshadingMap(), TileStyleSnapshot(), {});
+        const QPointer<AbstractTileProviderThread> thread = fetcher()->providerThread();
+        const QImage simple = fetchImage(46.5, 11.5, 10);
+        QVERIFY(!simple.isNull());
+
+        m_settings->set_mapsforgeShadingAlgorithm(MapPluginGlobalSettings::SAT_DiffuseLightShading);
+        m_engine->setMap(hillshadingMap(), TileStyleSnapshot(), {});
+        QCOMPARE(fetcher()->providerThread(), thread.data());
+        QCOMPARE(fetchImage(46.5, 11.5, 10), simple);
+
+        newEngine();
+        m_engine->setMap(hillshadingMap(), TileStyleSnapshot(), {});
+        const QImage diffuse = fetchImage(46.5, 11.5, 10);
+        QVERIFY(!diffuse.isNull());
+        QVERIFY(diffuse != simple);
+    }
+
+    void optionsAndFilesAfterTheNextOperation()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        m_settings->set_elevationDataCachePath(folder.path());
+        QVERIFY(elevationtest::makeHgt(folder.filePath(QStringLiteral("N47E011.hgt")),
+                                       hgt(QString(), "plateau").mid(1)));
+        MapFileObject record(1, MapFileObject::MapType_Hillshader, QStringLiteral("hill"), QStringLiteral("Hills"),
+                             QString(), QString(), false, 0, 0, 0, 8, 47, 11, 5, 17, QString(), QString(), 0, 0,
+                             QString(), 0, QGeoRectangle(), QString(), QString(), QString(), QByteArray(),
+                             MapFileObject::EPSG_4326);
+        m_engine->setMap(&record, nullptr, {});
+        QVERIFY(qAbs(qAlpha(fetchImage(47.5, 11.5).pixel(128, 128)) - 200) <= 1);
+        QCOMPARE(fetchImage(48.5, 11.5).pixel(128, 128), qRgba(127, 127, 127, 255));
+
+        QVariantHash flags2 = record.flags2();
+        flags2.insert(HillshaderProviderThread::magnitudeKey, 100);
+        record.set_flags2(flags2);
+        QVERIFY(elevationtest::makeHgt(folder.filePath(QStringLiteral("N48E011.hgt")),
+                                       hgt(QString(), "plateau").mid(1)));
+        QVERIFY(qAbs(qAlpha(fetchImage(47.5, 11.5).pixel(128, 128)) - 200) <= 1);
+        QCOMPARE(fetchImage(48.5, 11.5).pixel(128, 128), qRgba(127, 127, 127, 255));
+
+        m_engine->reloadMap();
+        QVERIFY(qAbs(qAlpha(fetchImage(47.5, 11.5).pixel(128, 128)) - 100) <= 1);
+        QVERIFY(qAbs(qAlpha(fetchImage(48.5, 11.5).pixel(128, 128)) - 100) <= 1);
+    }
+
+    void litLikeGdal_data()
+    {
+        QTest::addColumn<int>("algorithm");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("simple, zoom 10") << 0 << 10;
+        QTest::newRow("simple, zoom 12") << 0 << 12;
+        QTest::newRow("diffuse, zoom 10") << 1 << 10;
+        QTest::newRow("diffuse, zoom 12") << 1 << 12;
+    }
+    void litLikeGdal()
+    {
+        QFETCH(int, algorithm);
+        QFETCH(int, zoom);
+        const QString gdaldem = QStandardPaths::findExecutable(QStringLiteral("gdaldem"));
+        const QString gdalwarp = QStandardPaths::findExecutable(QStringLiteral("gdalwarp"));
+        const QString translate = QStandardPaths::findExecutable(QStringLiteral("gdal_translate"));
+        if (gdaldem.isEmpty() || gdalwarp.isEmpty() || translate.isEmpty()) {
+            if (!qEnvironmentVariableIsEmpty("CI"))
+                QFAIL("gdal-bin is needed in CI");
+            QSKIP("gdal-bin is not installed");
+        }
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString hgtPath = folder.filePath(QStringLiteral("N46E011.hgt"));
+        QVERIFY(elevationtest::makeHgt(hgtPath, hgt(QString(), "hills", 1201).mid(1)));
+        m_settings->set_elevationDataCachePath(folder.path());
+        m_settings->set_mapsforgeShadingAlgorithm(MapPluginGlobalSettings::ShadingAlgorithmType(algorithm));
+        m_engine->setMap(hillshadingMap({{QStringLiteral("magnitude"), 255}}), TileStyleSnapshot(), {});
+
+        // A tile over the western hill of the terrain.
+        const int x = MFMercatorProjection::longitudeToTileX(11.30, zoom);
+        const int y = MFMercatorProjection::latitudeToTileY(46.74, zoom);
+        const double world = 20037508.342789244;
+        const double size = 2 * world / double(1 << zoom);
+        const QStringList bounds{QString::number(-world + x * size, 'f', 6),
+                                 QString::number(world - (y + 1) * size, 'f', 6),
+                                 QString::number(-world + (x + 1) * size, 'f', 6),
+                                 QString::number(world - y * size, 'f', 6)};
+        const QString shade = folder.filePath(QStringLiteral("shade.tif"));
+        const QString warped = folder.filePath(QStringLiteral("warped.tif"));
+        const QString png = folder.filePath(QStringLiteral("warped.png"));
+        QVERIFY(runTool(gdaldem, {QStringLiteral("hillshade"), QStringLiteral("-az"), QStringLiteral("315"),
+                                  QStringLiteral("-alt"), QStringLiteral("50"), QStringLiteral("-s"),
+                                  QStringLiteral("111120"), hgtPath, shade}));
+        QVERIFY(runTool(gdalwarp, QStringList{QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("bilinear"),
+                                              QStringLiteral("-t_srs"), QStringLiteral("EPSG:3857"),
+                                              QStringLiteral("-te")} +
+                                      bounds +
+                                      QStringList{QStringLiteral("-ts"), QStringLiteral("256"), QStringLiteral("256"),
+                                                  shade, warped}));
+        QVERIFY(runTool(translate, {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("PNG"), warped, png}));
+        const QImage reference = QImage(png).convertToFormat(QImage::Format_Grayscale8);
+        QCOMPARE(reference.size(), QSize(256, 256));
+
+        ReplyRecorder recorder;
+        const GeoTileSpec spec(QStringLiteral("genericonlinemap"), 0, zoom, x, y, fetcher()->tileVersion());
+        const auto record = recorder.record(fetcher()->getTileImage(spec));
+        QTRY_VERIFY_WITH_TIMEOUT(record->finished > 0, 20000);
+        const QImage tile = QImage::fromData(record->data).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(tile.size(), QSize(256, 256));
+
+        QVector<double> ours;
+        QVector<double> theirs;
+        for (int row = 4; row < 252; ++row) {
+            for (int column = 4; column < 252; ++column) {
+                ours << qRed(tile.pixel(column, row));
+                theirs << reference.constScanLine(row)[column];
+            }
+        }
+        const double r = pearson(ours, theirs);
+        qInfo("Pearson correlation with gdaldem: %.3f", r);
+        QVERIFY2(r >= 0.9, qPrintable(QString::number(r)));
+    }
+
+    void stoppingWhileDrawingSendsNothing()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // A large cell takes a while to shade, so the engine goes while the tile is drawn.
+        QVERIFY(elevationtest::makeHgt(folder.filePath(QStringLiteral("N47E011.hgt")),
+                                       hgt(QString(), "hills", 1201).mid(1)));
+        m_settings->set_elevationDataCachePath(folder.path());
+        m_engine->setMap(hillshadingMap(), TileStyleSnapshot(), {});
+        ReplyRecorder recorder;
+        std::vector<std::shared_ptr<ReplyRecord>> records;
+        for (int x = 0; x < 3; ++x) {
+            const GeoTileSpec spec(QStringLiteral("genericonlinemap"), 0, 12,
+                                   MFMercatorProjection::longitudeToTileX(11.5, 12) + x,
+                                   MFMercatorProjection::latitudeToTileY(47.5, 12), fetcher()->tileVersion());
+            records.push_back(recorder.record(fetcher()->getTileImage(spec)));
+        }
+        QTest::qWait(5);
+        m_engine.reset();
+        QTRY_COMPARE(recorder.liveCount(), 0);
+        QVERIFY(!recorder.anyFinishedTwice());
+        for (const auto &record : records) {
+            QCOMPARE(record->finished, 1);
+            QCOMPARE(record->error, GeoTiledMapReply::RE_NoError);
+        }
+        // At least the last request was still waiting: finished without data.
+        QVERIFY(records.back()->data.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestHillshaderProviderThread)
+#include "tst_hillshaderproviderthread.moc"

@@ -1,0 +1,194 @@
+// The live-tracking page on the virtual display, opened by the Live tracking entry of the main
+// window's Tracks menu: the three services with their sending state, the pop-up menu of a
+// service switching sending on and off, and leaving the page.
+
+#include <QApplication>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "app/appmanager.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
+#include "online/abstractlivetrackingservice.h"
+#include "online/abstractlivetrackingservicelist.h"
+#include "online/livetrackingmanager.h"
+#include "settings/backgroundnetworkprocessor.h"
+#include "support/mainpagesession.h"
+#include "tracks/trackmanager.h"
+#include "ui/translator.h"
+
+class TestLiveTrackingPageQml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(qml);
+        QVERIFY(m_session.start());
+        m_page = m_session.page();
+        m_liveTracking = m_session.manager()->trackManager()->liveTrackingManager();
+        QVERIFY(m_liveTracking);
+    }
+
+    void cleanupTestCase()
+    {
+        BackgroundNetworkProcessor::instance()->clearQueue();
+        m_session.stop();
+    }
+
+    void cleanup() { QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n'))); }
+
+    void menuEntryOpensThePageWithTheServices()
+    {
+        QPointer<QQuickItem> page = openPage();
+        QVERIFY(page);
+        QCOMPARE(page->property("title").toString(), Translator::instance()->strLiveTracking());
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("liveTrackingView"));
+        QVERIFY(view);
+        QTRY_COMPARE(view->property("count").toInt(), 3);
+        QStringList names;
+        for (QQuickItem *row : rows(view))
+            names << text(row, "liveTrackingServiceName");
+        QCOMPARE(names, (QStringList{Translator::instance()->strCustomService(), QStringLiteral("gpsies.com"),
+                                     QStringLiteral("Vordanthis Tracking Service")}));
+        // Every service sends; only the custom one polls.
+        for (QQuickItem *row : rows(view)) {
+            QVERIFY(item(row, "liveTrackingSendingState")->isVisible());
+            QVERIFY(!item(row, "liveTrackingSendingState")->property("active").toBool());
+            QCOMPARE(item(row, "liveTrackingPollingState")->isVisible(),
+                     text(row, "liveTrackingServiceName") == Translator::instance()->strCustomService());
+        }
+        closePage(page);
+    }
+
+    // Start tracking in the pop-up of a row switches the service's sending on, which the row
+    // shows; Stop tracking switches it off again.
+    void popupSwitchesSending()
+    {
+        QPointer<QQuickItem> page = openPage();
+        QVERIFY(page);
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("liveTrackingView"));
+        QTRY_COMPARE(view->property("count").toInt(), 3);
+        AbstractLiveTrackingService *gpsies = m_liveTracking->services()->at(1);
+        QVERIFY(!gpsies->sendingEnabled());
+        Translator *t = Translator::instance();
+
+        chooseInPopup(page, rows(view).at(1), t->strStartTracking());
+        QTRY_VERIFY(gpsies->sendingEnabled());
+        QCOMPARE(m_liveTracking->activeSendingServicesCount(), 1);
+        QTRY_VERIFY(item(rows(view).at(1), "liveTrackingSendingState")->property("active").toBool());
+        QTRY_COMPARE(m_liveTracking->popupMenuEntries()->count(), 0);
+
+        chooseInPopup(page, rows(view).at(1), t->strStopTracking());
+        QTRY_VERIFY(!gpsies->sendingEnabled());
+        QCOMPARE(m_liveTracking->activeSendingServicesCount(), 0);
+        QTRY_VERIFY(!item(rows(view).at(1), "liveTrackingSendingState")->property("active").toBool());
+        closePage(page);
+    }
+
+private:
+    QPointer<QQuickItem> openPage()
+    {
+        MenuInfoItem *entry = findEntry(m_session.manager()->topMenus(), Translator::instance()->strLiveTracking());
+        if (!entry)
+            return nullptr;
+        QSignalSpy shown(m_session.manager(), &AppManager::showManageLiveTracking);
+        entry->trigger();
+        if (shown.count() != 1)
+            return nullptr;
+        QQuickItem *page = currentPage();
+        if (!page || page->objectName() != QLatin1String("liveTrackingPage"))
+            return nullptr;
+        return page;
+    }
+
+    // Leaves the page by its back button (the main window of the desktop has no Close entry)
+    // or by the manager's Close entry.
+    void closePage(QPointer<QQuickItem> page)
+    {
+        QVERIFY(page);
+        auto *back = page->findChild<QQuickItem *>(QStringLiteral("liveTrackingBackButton"));
+        if (back && back->isVisible())
+            QVERIFY(QMetaObject::invokeMethod(back, "clicked"));
+        else
+            m_liveTracking->bottomMenus()->at(0)->trigger();
+        QTRY_VERIFY(page.isNull());
+        QCOMPARE(currentPage(), m_page);
+    }
+
+    // Clicks the row, waits for its pop-up and clicks the entry with that title.
+    void chooseInPopup(QQuickItem *page, QQuickItem *row, const QString &title)
+    {
+        QVERIFY(QMetaObject::invokeMethod(row, "clicked"));
+        auto *menu = page->findChild<QObject *>(QStringLiteral("liveTrackingEntryMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QQuickItem *button = nullptr;
+        QStringList offered;
+        collectEntries(menu->property("contentItem").value<QQuickItem *>(), title, &button, &offered);
+        QVERIFY2(button, qPrintable(offered.join(',')));
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+        QTRY_VERIFY(!menu->property("opened").toBool());
+    }
+
+    // The visible menu buttons below root (each carries its entry), and the one titled title.
+    static void collectEntries(QQuickItem *root, const QString &title, QQuickItem **match, QStringList *offered)
+    {
+        if (!root)
+            return;
+        for (QQuickItem *child : root->childItems()) {
+            auto *entry = child->property("entry").value<MenuInfoItem *>();
+            if (entry && child->isVisible()) {
+                offered->append(entry->title());
+                if (entry->title() == title)
+                    *match = child;
+            }
+            collectEntries(child, title, match, offered);
+        }
+    }
+
+    static MenuInfoItem *findEntry(MenuInfoItemList *menu, const QString &title)
+    {
+        for (int i = 0; menu && i < menu->count(); ++i) {
+            MenuInfoItem *entry = menu->at(i);
+            if (entry->title() == title)
+                return entry;
+            if (MenuInfoItem *found = findEntry(entry->subMenus(), title))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QQuickItem *currentPage() { return mainpagetest::currentPage(m_session.engine()); }
+
+    static QList<QQuickItem *> rows(QQuickItem *view)
+    {
+        return mainpagetest::listRows(view, QStringLiteral("liveTrackingRow"));
+    }
+
+    static QQuickItem *item(QQuickItem *row, const char *name)
+    {
+        return row->findChild<QQuickItem *>(QLatin1String(name));
+    }
+
+    static QString text(QQuickItem *row, const char *name) { return item(row, name)->property("text").toString(); }
+
+    mainpagetest::MainPageSession m_session;
+    QQuickItem *m_page = nullptr;
+    LiveTrackingManager *m_liveTracking = nullptr;
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));
+    QApplication app(argc, argv);
+    TestLiveTrackingPageQml test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_livetrackingpageqml.moc"
