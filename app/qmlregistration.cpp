@@ -56,8 +56,11 @@
 #include "search/abstractsearchproviderlist.h"
 #include "search/poisearchmanager.h"
 #include "search/routesearchmanager.h"
+#include "search/reversegeocoderesult.h"
+#include "search/reversegeocoderesultlist.h"
 #include "search/routinginstruction.h"
 #include "search/sortedabstractsearchproviderlist.h"
+#include "search/sortedreversegeocoderesultlist.h"
 #include "settings/globalsettings.h"
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/point3d.h"
@@ -257,6 +260,9 @@ void registerQmlTypes()
     uncreatable<OverlayCluster>("OverlayCluster");
     uncreatable<OverlayClusterList>("OverlayClusterList");
     uncreatable<AbstractReverseGeoCodeProvider>("AbstractReverseGeoCodeProvider");
+    uncreatable<ReverseGeoCodeResult>("ReverseGeoCodeResult");
+    uncreatable<ReverseGeoCodeResultList>("ReverseGeoCodeResultList");
+    uncreatable<SortedReverseGeoCodeResultList>("SortedReverseGeoCodeResultList");
     // CoordinateProjection closes the table of uncreatable types.
     uncreatable<CoordinateProjection>("CoordinateProjection");
 

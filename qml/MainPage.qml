@@ -85,6 +85,64 @@ Page {
                     center = mapManager.mapCenter
                 zoomLevel = mapManager.mapZoom
             }
+
+            // Route-search mode: the preview line through the markers (or the found route)
+            // and the draggable markers; a long press opens a marker's own menu.
+            GeoMapPolyline {
+                objectName: "routeSearchPreview"
+                visible: mainPageRoot.routeSearchActive
+                path: mainPageRoot.routeSearchActive ? mainPageRoot.routeSearch.routePath.path : []
+                lineWidth: 4
+                lineColor: "#cc1e64c8"
+            }
+
+            GeoMapItemView {
+                objectName: "routeSearchMarkers"
+                model: mainPageRoot.routeSearch ? mainPageRoot.routeSearch.waypoints : null
+                delegate: GeoMapQuickItem {
+                    id: markerItem
+                    readonly property var marker: qtObject
+                    coordinate: position
+                    anchorPoint: Qt.point(markerShape.width / 2, markerShape.height / 2)
+                    sourceItem: Rectangle {
+                        id: markerShape
+                        width: 22
+                        height: 22
+                        radius: 11
+                        color: "#1e64c8"
+                        border.color: "white"
+                        border.width: 3
+
+                        MouseArea {
+                            anchors.fill: parent
+                            anchors.margins: -8
+                            preventStealing: true
+                            onPositionChanged: function(mouse) {
+                                if (!pressed)
+                                    return
+                                var point = mapToItem(mainMap, mouse.x, mouse.y)
+                                mainPageRoot.routeSearch.updateWaypointPosition(markerItem.marker,
+                                                                                mainMap.toCoordinate(point))
+                            }
+                            onPressAndHold: function(mouse) {
+                                mainPageRoot.routeSearch.createMapPopupMenuForListEntry(markerItem.marker)
+                                var point = mapToItem(mainPageRoot, mouse.x, mouse.y)
+                                routeMarkerMenu.x = point.x
+                                routeMarkerMenu.y = point.y
+                                routeMarkerMenu.open()
+                            }
+                        }
+                    }
+                }
+            }
+
+            // New markers are placed at the centre of the map.
+            Binding {
+                target: mainPageRoot.routeSearch
+                property: "referencePosition"
+                value: mainMap.center
+                when: mainPageRoot.routeSearch !== null
+            }
         }
 
         GeoMap {
@@ -460,9 +518,30 @@ Page {
         }
     }
 
+    // The route search manager of the track manager; its top menu replaces the application's
+    // while the mode is on.
+    readonly property RouteSearchManager routeSearch: appManager.trackManager
+                                                      ? appManager.trackManager.routeSearchManager : null
+    readonly property bool routeSearchActive: routeSearch !== null && routeSearch.isRouteSearchActive
+
+    Popup {
+        id: routeMarkerMenu
+        objectName: "routeMarkerMenu"
+        padding: 4
+        GenericMenu {
+            vertical: true
+            menuModel: mainPageRoot.routeSearch ? mainPageRoot.routeSearch.mapPopupMenuEntries : null
+            onEntryTriggered: routeMarkerMenu.close()
+        }
+        onClosed: {
+            if (mainPageRoot.routeSearch)
+                mainPageRoot.routeSearch.mapPopupMenuClosed()
+        }
+    }
+
     header: GenericMenu {
         objectName: "topMenu"
-        menuModel: appManager.topMenus
+        menuModel: mainPageRoot.routeSearchActive ? mainPageRoot.routeSearch.topMenus : appManager.topMenus
     }
 
     footer: GenericMenu {

@@ -364,8 +364,12 @@ bool TrackManager::update_routingProvider(AbstractRoutingProvider *routingProvid
     return assign(this, m_routingProvider, routingProvider, &TrackManager::routingProviderChanged);
 }
 
-void TrackManager::navigateToPosition(const QGeoCoordinate &)
+void TrackManager::navigateToPosition(const QGeoCoordinate &coord)
 {
+    QGeoCoordinate start = m_sensorManager ? m_sensorManager->currentGeoPosition() : QGeoCoordinate();
+    if (!start.isValid())
+        start = m_mapCenter;
+    m_routeSearchManager->startRouteSearch(start, coord);
 }
 
 void TrackManager::createMenus(FontAwesomeSymbols *, Translator *)

@@ -175,7 +175,9 @@ public slots:
     bool update_trackFolders(GenericFolderManager *trackFolders);
     bool update_routingProvider(AbstractRoutingProvider *routingProvider);
 
-    /// The receiver of the application manager's requestNavigateTo.
+    /// The receiver of the application manager's requestNavigateTo: starts a route search from
+    /// the current position (the map centre while there is none) to coord; the user then asks
+    /// for the route.
     void navigateToPosition(const QGeoCoordinate &coord);
 
 signals:

@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -7,10 +8,12 @@
 
 #include "app/qmlregistration.h"
 #include "search/abstractreversegeocodeprovider.h"
+#include "search/reversegeocoderesultlist.h"
+#include "search/sortedreversegeocoderesultlist.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 
-// The provider list the settings offer, and the provider base as QML sees it.
+// The provider list the settings offer, the provider base and the result types as QML sees them.
 class TestAbstractReverseGeoCodeProvider : public QObject
 {
     Q_OBJECT
@@ -60,14 +63,48 @@ private slots:
         QCOMPARE(object->property("value").toInt(), expected);
     }
 
+    void notCreatableFromQml_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("provider") << "AbstractReverseGeoCodeProvider";
+        QTest::newRow("result") << "ReverseGeoCodeResult";
+        QTest::newRow("result list") << "ReverseGeoCodeResultList";
+        QTest::newRow("sorted result list") << "SortedReverseGeoCodeResultList";
+    }
+
+    // Each type is known to QML (the error is about creating it, not about an unknown type).
     void notCreatableFromQml()
     {
+        QFETCH(QString, type);
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import QtQml 2.15\nimport vordanthis.ui 1.0\nAbstractReverseGeoCodeProvider {}", QUrl());
+        component.setData(QStringLiteral("import QtQml 2.15\nimport vordanthis.ui 1.0\n%1 {}").arg(type).toUtf8(), QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY(!object);
         QVERIFY(component.isError());
+        QVERIFY2(!component.errorString().contains(QStringLiteral("is not a type")), qPrintable(component.errorString()));
+    }
+
+    void qmlReadsResultViewCriteria()
+    {
+        ReverseGeoCodeResultList list;
+        SortedReverseGeoCodeResultList view;
+        view.setSourceModel(&list);
+        QAbstractItemModelTester tester(&view, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto *first = new ReverseGeoCodeResult();
+        auto *second = new ReverseGeoCodeResult();
+        list.append(first);
+        list.append(second);
+        QVERIFY(view.set_searchPattern(QStringLiteral("x")));
+        QVERIFY(view.set_sortAscending(false));
+        QCOMPARE(view.rowCount(), 2);
+        QCOMPARE(view.get(0), second);
+        QCOMPARE(view.get(1), first);
+        QCOMPARE(view.get(2), nullptr);
+        QCOMPARE(view.property("searchPattern").toString(), QStringLiteral("x"));
+        QCOMPARE(view.property("sortType").toInt(), int(SortedReverseGeoCodeResultList::ST_ListOrder));
+        QCOMPARE(view.property("sortAscending").toBool(), false);
+        QCOMPARE(first->parent(), &list);
     }
 };
 

@@ -2,6 +2,7 @@
 // with the track list, and the small track operations, each with a database of its own.
 
 #include <QAbstractItemModelTester>
+#include <QGeoPositionInfo>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 
 #include <memory>
 
+#include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "app/progressobject.h"
 #include "app/questionobject.h"
@@ -27,6 +29,7 @@
 #include "tracks/trackmanager.h"
 #include "ui/listselectionobject.h"
 #include "ui/translator.h"
+#include "waypoints/abstractwaypointlist.h"
 #include "waypoints/genericfolder.h"
 #include "waypoints/genericfolderlist.h"
 #include "waypoints/genericfoldermanager.h"
@@ -653,6 +656,41 @@ private slots:
 
     // A point appended to a track without segments first gets a new stored segment; the next
     // goes into the same segment. Nothing signals or recomputes.
+    void navigateToPosition_data()
+    {
+        QTest::addColumn<bool>("hasPosition");
+        QTest::newRow("from the current position") << true;
+        QTest::newRow("from the map centre without a position") << false;
+    }
+
+    // "Navigate here" prepares a route search from where the user is; nothing is sent yet.
+    void navigateToPosition()
+    {
+        QFETCH(bool, hasPosition);
+        const QGeoCoordinate here(47.5, 8.5);
+        const QGeoCoordinate centre(46.0, 7.0);
+        const QGeoCoordinate target(47.6, 8.7);
+        m_manager->update_mapCenter(centre);
+        if (hasPosition)
+            m_manager->sensorManager()->updateGeoPosition(QGeoPositionInfo(here, START));
+        RouteSearchManager *search = m_manager->routeSearchManager();
+        QSignalSpy progress(search, &AbstractManager::showProgressDialog);
+        search->set_referencePosition(QGeoCoordinate(40.0, 5.0));
+        m_manager->navigateToPosition(target);
+        QVERIFY(search->isRouteSearchActive());
+        QCOMPARE(search->waypoints()->count(), 2);
+        QCOMPARE(search->waypoints()->at(0)->position(), hasPosition ? here : centre);
+        QCOMPARE(search->waypoints()->at(1)->position(), target);
+        QCOMPARE(search->routePath().path(), QList<QGeoCoordinate>({hasPosition ? here : centre, target}));
+        QVERIFY(search->topMenus()->at(2)->visible());
+
+        // A second request replaces the markers of the first.
+        m_manager->navigateToPosition(centre);
+        QCOMPARE(search->waypoints()->count(), 2);
+        QCOMPARE(search->waypoints()->at(1)->position(), centre);
+        QCOMPARE(progress.count(), 0);
+    }
+
     void appendTrackPoint()
     {
         Track *track = addTrack(QStringLiteral("Ridge"), -1, 0);

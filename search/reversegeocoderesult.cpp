@@ -1,0 +1,8 @@
+#include "search/reversegeocoderesult.h"
+
+ReverseGeoCodeResult::ReverseGeoCodeResult(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ReverseGeoCodeResult::~ReverseGeoCodeResult() = default;
