@@ -30,8 +30,8 @@ Page {
 
     // The map area: the main map and, above it, the overlay map, which follows the main map's
     // view and takes no input. The main map writes its view into the map manager and follows
-    // the manager's changes of centre and zoom; ignoreMapCenterUpdate marks its own writes, so
-    // that they do not come back to it.
+    // the manager's changes of centre and zoom, except those made while the manager derives
+    // its real centre (ignoreMapCenterUpdate).
     Item {
         id: mapArea
         objectName: "mapArea"
@@ -45,13 +45,13 @@ Page {
 
             readonly property var mapManager: appManager.mapManager
 
+            // The zoom first: the manager derives the real centre from the centre at the zoom
+            // it holds. Its answer comes back equal to the view, which changes nothing.
             function writeView() {
                 if (!mapManager)
                     return
-                mapManager.ignoreMapCenterUpdate = true
-                mapManager.mapCenter = center
                 mapManager.mapZoom = zoomLevel
-                mapManager.ignoreMapCenterUpdate = false
+                mapManager.mapCenter = center
             }
 
             onCenterChanged: writeView()

@@ -102,6 +102,9 @@ private slots:
         map->setCenter(QGeoCoordinate(46.5, 9.25));
         QCOMPARE(manager->mapCenter(), QGeoCoordinate(46.5, 9.25));
         QCOMPARE(manager->mapZoom(), 3.0);
+        // Without a centre offset the real centre is the centre.
+        QVERIFY(qAbs(manager->mapRealCenter().latitude() - 46.5) < 1e-6);
+        QVERIFY(qAbs(manager->mapRealCenter().longitude() - 9.25) < 1e-6);
         QTRY_VERIFY(manager->visibleRegion().isValid() && manager->visibleRegion().contains(QGeoCoordinate(46.5, 9.25)));
         // The overlay map item follows the main one.
         QCOMPARE(overlayMap()->center(), QGeoCoordinate(46.5, 9.25));
