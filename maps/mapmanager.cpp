@@ -234,6 +234,13 @@ void MapManager::saveCurrentMapPositions()
         saveMapPosition(map);
 }
 
+// Plain fields first: automatic switching asks this on every frame of a pan.
+bool MapManager::canReplaceAt(const MapFileObject *map, const QGeoCoordinate &coordinate) const
+{
+    return map->loadedAsLayer() < 0 && m_mapZoom >= map->minZoom() && m_mapZoom <= map->maxZoom()
+           && map->boundingBox().contains(coordinate);
+}
+
 void MapManager::autoSwitchMap()
 {
     if (!m_globalSettings || !m_globalSettings->automaticMapSwitching())
@@ -250,12 +257,11 @@ void MapManager::autoSwitchMap()
             continue;
         const Layer layer = it.key();
         const bool wantOverlay = layer == L_Overlay;
-        // Runs on every frame of a pan: the plain fields first, the flags (hash look-ups) last.
+        // Runs on every frame of a pan: the flags (hash look-ups) last.
         for (int i = 0; i < m_mapFileListSource->count(); ++i) {
             MapFileObject *candidate = m_mapFileListSource->at(i);
-            if (candidate->loadedAsLayer() >= 0 || m_mapZoom < candidate->minZoom()
-                || m_mapZoom > candidate->maxZoom() || !candidate->boundingBox().contains(center)
-                || candidate->isOverlay() != wantOverlay || !candidate->isAutoMapSwitching())
+            if (!canReplaceAt(candidate, center) || candidate->isOverlay() != wantOverlay
+                || !candidate->isAutoMapSwitching())
                 continue;
             loadMap(candidate, layer, m_mapCenter, m_mapZoom);
             break;
@@ -318,8 +324,7 @@ void MapManager::showSwitchMapDialog(const QGeoCoordinate &coordinate, bool incl
         const bool online = map->mapType() == MapFileObject::MapType_Online
                             || map->mapType() == MapFileObject::MapType_Online_Overlay
                             || map->mapType() == MapFileObject::MapType_WMS;
-        if (map->loadedAsLayer() >= 0 || (online && !includeOnline) || m_mapZoom < map->minZoom()
-            || m_mapZoom > map->maxZoom() || !map->boundingBox().contains(coordinate))
+        if ((online && !includeOnline) || !canReplaceAt(map, coordinate))
             continue;
         selection->rows()->append(new KeyValueItem(map->name(), map->dbRowId()));
     }

@@ -184,6 +184,9 @@ private slots:
     void onEngineMapError(const QString &message);
 
 private:
+    /// Shown in no layer, holding the current zoom and covering coordinate: a map that could
+    /// take a layer's place there.
+    bool canReplaceAt(const MapFileObject *map, const QGeoCoordinate &coordinate) const;
     /// The live engine of the layer, null when none is bound or it was destroyed.
     MapLayerEngine *engineForLayer(MapManager::Layer layer) const;
     MapFileObject *findMap(qlonglong dbRowId) const;
