@@ -15,17 +15,43 @@
 #include "ui/fontawesomesymbols.h"
 #include "ui/translator.h"
 
+#if defined(Q_OS_LINUX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // The code of a NewFileEvent for a file the user exported from the browser.
 constexpr int EXPORTED_FILE_EVENT_CODE = 2;
 
-// The creation time where the file system keeps one, otherwise the time of the last change of
-// the entry's metadata (what Linux file systems without a birth time offer).
-QDateTime creationTime(const QFileInfo &entry)
+// What a listing shows of one entry: its size, whether it is a folder, and its creation time
+// where the file system keeps one, otherwise the time of the last change of its metadata.
+struct EntryFacts {
+    qint64 size;
+    QDateTime created;
+    bool isDirectory;
+};
+
+// One call to the file system per entry. QFileInfo hands its times out as local times, and each
+// conversion has the C library look at the time zone file again; a folder of thousands of files
+// then waits on those. Read here, the times stay in UTC, which orders alike and which QML shows
+// in local time.
+EntryFacts readEntry(const QFileInfo &entry)
 {
+#if defined(Q_OS_LINUX)
+    struct statx facts;
+    const QByteArray path = QFile::encodeName(entry.absoluteFilePath());
+    if (::statx(AT_FDCWD, path.constData(), AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_SIZE | STATX_BTIME | STATX_CTIME,
+                &facts)
+        == 0) {
+        const struct statx_timestamp &stamp = (facts.stx_mask & STATX_BTIME) ? facts.stx_btime : facts.stx_ctime;
+        const qint64 msecs = qint64(stamp.tv_sec) * 1000 + stamp.tv_nsec / 1000000;
+        return {qint64(facts.stx_size), QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC), S_ISDIR(facts.stx_mode)};
+    }
+#endif
     const QDateTime birth = entry.birthTime();
-    return birth.isValid() ? birth : entry.metadataChangeTime();
+    return {entry.size(), birth.isValid() ? birth : entry.metadataChangeTime(), entry.isDir()};
 }
 
 } // namespace
@@ -96,11 +122,12 @@ void FileManager::reloadFiles()
         const QString name = entry.fileName();
         if (name == QLatin1String("."))
             continue;
+        const EntryFacts facts = readEntry(entry);
         auto *item = new FileItem();
-        item->update_fileSize(entry.size());
-        item->update_fileDate(creationTime(entry));
+        item->update_fileSize(facts.size);
+        item->update_fileDate(facts.created);
         item->update_filename(entry.absoluteFilePath());
-        item->update_isDirectory(entry.isDir());
+        item->update_isDirectory(facts.isDirectory);
         if (name == QLatin1String(".."))
             item->update_readableFilename(name);
         items.append(item);
