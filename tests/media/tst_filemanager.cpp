@@ -25,31 +25,19 @@
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
 #include "media/filemanager.h"
+#include "support/menutexts.h"
+#include "support/testfiles.h"
 #include "ui/fontawesomesymbols.h"
 #include "ui/translator.h"
 
 namespace {
 
-QStringList titles(const MenuInfoItemList *list)
-{
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i)
-        result << list->at(i)->title();
-    return result;
-}
-
-QStringList icons(const MenuInfoItemList *list)
-{
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i)
-        result << list->at(i)->icon();
-    return result;
-}
+using menutest::icons;
+using menutest::titles;
 
 bool writeFile(const QString &path, int size = 4)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, 'x')) == size;
+    return writeTestFile(path, QByteArray(size, 'x'));
 }
 
 QString shownNames(const SortedFileItemList *view)

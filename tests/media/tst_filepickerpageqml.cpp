@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,23 +20,14 @@
 #include "media/filemanager.h"
 #include "support/mainpagesession.h"
 #include "support/qmlcreation.h"
+#include "support/testfiles.h"
 #include "ui/translator.h"
 
 namespace {
 
 bool writeFile(const QString &path, int size)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, 'x')) == size;
-}
-
-// With VD_SCREENSHOT_DIR set, the window is saved there for a look at the page.
-void saveScreenshot(QQmlApplicationEngine &engine, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("VD_SCREENSHOT_DIR");
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    if (!dir.isEmpty() && window)
-        window->grabWindow().save(dir + QLatin1Char('/') + name);
+    return writeTestFile(path, QByteArray(size, 'x'));
 }
 
 } // namespace
@@ -100,7 +90,7 @@ private slots:
         QCOMPARE(files->path(), m_root + QStringLiteral("/alps"));
         QCOMPARE(files->parentPath(), m_root);
         QCOMPARE(details(view, QStringLiteral("day1.gpx")).left(6), QStringLiteral("1.43MB"));
-        saveScreenshot(m_session.engine(), QStringLiteral("filepicker.png"));
+        m_session.saveScreenshot(QStringLiteral("filepicker.png"));
 
         QVERIFY(QMetaObject::invokeMethod(rowNamed(view, QStringLiteral("..")), "clicked"));
         QTRY_COMPARE(files->path(), m_root);
@@ -153,7 +143,7 @@ private slots:
         QTRY_VERIFY(search->isVisible());
         search->setProperty("text", QStringLiteral("DAY"));
         QTRY_COMPARE(shownNames(view), QStringList({"day1.gpx", "day2.gpx"}));
-        saveScreenshot(m_session.engine(), QStringLiteral("filepicker-multi.png"));
+        m_session.saveScreenshot(QStringLiteral("filepicker-multi.png"));
 
         files->bottomMenus()->at(1)->trigger();
         QCOMPARE(answered.count(), 1);
