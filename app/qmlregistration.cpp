@@ -107,6 +107,7 @@
 #include "waypoints/sortedabstractoverlaylist.h"
 #include "waypoints/abstractwaypoint.h"
 #include "waypoints/abstractwaypointlist.h"
+#include "waypoints/bookmarkmanager.h"
 #include "waypoints/bookmarkoverlay.h"
 #include "waypoints/genericfolder.h"
 #include "waypoints/genericfoldermanager.h"
@@ -175,6 +176,7 @@ void registerQmlTypes()
     creatable<StatsManager>("StatsManager");
     creatable<AltitudeProfileManager>("AltitudeProfileManager");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
+    creatable<BookmarkManager>("BookmarkManager");
     creatable<TripComputer>("TripComputer");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
