@@ -90,7 +90,8 @@ constexpr int TYPICAL_POINT_BYTES = 56;
 void appendFixed(QByteArray &body, double value, int decimals)
 {
     char text[400];
-    const std::to_chars_result result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    const std::to_chars_result result
+        = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     body.append(text, int(result.ptr - text));
 }
 

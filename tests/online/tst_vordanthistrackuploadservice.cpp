@@ -158,7 +158,10 @@ private:
     GlobalSettings *m_settings = nullptr;
     RelayManager m_manager;
 
-    void storeOptions(const QVariantMap &options) { m_settings->onlineSharingServiceDataRef().insert(SERVICE_ID, options); }
+    void storeOptions(const QVariantMap &options)
+    {
+        m_settings->onlineSharingServiceDataRef().insert(SERVICE_ID, options);
+    }
     QVariantMap storedOptions() const { return m_settings->onlineSharingServiceData().value(SERVICE_ID).toMap(); }
 
     struct Session
@@ -478,7 +481,8 @@ private slots:
         const FakeHttpRequest &creation = creations.first();
         QCOMPARE(creation.method, QByteArray("GET"));
         QCOMPARE(creation.path, PATH);
-        QCOMPARE(creation.query, QStringLiteral("cmd=addTrack&usertoken=u%201%26k%3Dv&trackname=%C3%84%20Tour%20%26%20more%2F%3F"));
+        QCOMPARE(creation.query, QStringLiteral("cmd=addTrack&usertoken=u%201%26k%3Dv"
+                                                "&trackname=%C3%84%20Tour%20%26%20more%2F%3F"));
         QCOMPARE(decodedQueryValue(creation, "trackname"), QStringLiteral("Ä Tour & more/?"));
         QCOMPARE(creation.header("accesstoken"), QByteArray("test-access"));
         QCOMPARE(creation.header("user-agent"), QSysInfo::prettyProductName().toUtf8());
@@ -547,8 +551,8 @@ private slots:
         QTest::newRow("track missing") << json({{"user", "nu-77"}}) << failure << false;
         QTest::newRow("empty track") << json({{"user", "nu-77"}, {"track", ""}}) << failure << false;
         QTest::newRow("not JSON") << FakeHttpResponse::ok("{\"user\":\"nu-77\",\"track\":") << failure << false;
-        QTest::newRow("server error") << FakeHttpResponse::error(500, "{\"user\":\"nu-77\",\"track\":\"nt-77\"}") << failure
-                                      << false;
+        QTest::newRow("server error")
+            << FakeHttpResponse::error(500, "{\"user\":\"nu-77\",\"track\":\"nt-77\"}") << failure << false;
         QTest::newRow("reply too large")
             << FakeHttpResponse::ok("{\"user\":\"nu-77\",\"track\":\"nt-77\",\"x\":\"" + QByteArray(70000, 'x') + "\"}")
             << failure << false;
@@ -564,7 +568,8 @@ private slots:
         QFETCH(bool, pointsSent);
         FakeHttpServer server;
         route(server, [reply](int) { return reply; }, [](int) { return FakeHttpResponse::ok(""); });
-        storeOptions({{"vd_host", server.url("/").toString()}, {"vd_usertoken", "old-77"}});
+        storeOptions({{"vd_host", server.url("/").toString()}, {"vd_usertoken", "old-77"},
+                      {"vd_accesstoken", "access-77"}});
         UrlCatcher urls;
         LogCapture log;
         auto track = makeTrack({{0}});
@@ -589,9 +594,10 @@ private slots:
         QCOMPARE(requestsOf(server, "logTrackPoints").size(), pointsSent ? 1 : 0);
         if (QByteArray(QTest::currentDataTag()) == "not JSON")
             QVERIFY(log.all().contains(QLatin1String("Error decoding data ")));
-        // Neither token reaches the log, whatever happened.
-        QVERIFY(!log.all().contains(QLatin1String("nu-77")));
-        QVERIFY(!log.all().contains(QLatin1String("old-77")));
+        // No token and not the access word reach the log, whatever happened.
+        const QString lines = log.all();
+        for (const char *secret : {"nu-77", "nt-77", "old-77", "access-77"})
+            QVERIFY2(!lines.contains(QLatin1String(secret)), secret);
     }
 
     void failedPointsUploadOpensNoPage()
@@ -599,13 +605,18 @@ private slots:
         FakeHttpServer server;
         route(server, [](int) { return json({{"user", "u"}, {"track", "t"}}); },
               [](int) { return FakeHttpResponse::error(503); });
-        storeOptions({{"vd_host", server.url("/").toString()}});
+        storeOptions({{"vd_host", server.url("/").toString()}, {"vd_usertoken", "typed-user-9"}});
         UrlCatcher urls;
+        LogCapture log;
         auto track = makeTrack({{0}});
         const Session session = open(track.get());
         QSignalSpy messages(&m_manager, &AbstractManager::showMessageDialog);
         upload(session);
         QTRY_COMPARE_WITH_TIMEOUT(messages.count(), 1, 10000);
+        // The failure is logged, without the address's tokens.
+        QVERIFY(log.all().contains(QLatin1String("ServiceUnavailableError")));
+        QVERIFY(!log.all().contains(QLatin1String("typed-user-9")));
+        QVERIFY(!log.all().contains(QLatin1String("track=")));
         QCOMPARE(messages.first().at(0).toString(), Translator::instance()->strError());
         QCOMPARE(messages.first().at(1).toString(), Translator::instance()->strErrorDownloadingData());
         QTRY_VERIFY(session.service->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size() == 1);
@@ -747,28 +758,6 @@ private slots:
         QVERIFY2(SettingsExportFile::read(m_settings, path, &error), qPrintable(error));
         QCOMPARE(storedOptions().value("vd_usertoken"), QVariant("stored-user-8"));
         QCOMPARE(storedOptions().value("vd_sm").toInt(), 1);
-    }
-
-    // A whole upload logs neither the user token nor the track token nor the access word.
-    void uploadLogsNoToken()
-    {
-        FakeHttpServer server;
-        route(server, [](int) { return json({{"user", "reply-user-9"}, {"track", "reply-track-9"}}); },
-              [](int) { return FakeHttpResponse::error(500); });
-        storeOptions({{"vd_host", server.url("/").toString()}, {"vd_usertoken", "typed-user-9"},
-                      {"vd_accesstoken", "access-9"}});
-        UrlCatcher urls;
-        LogCapture log;
-        auto track = makeTrack({{0}});
-        const Session session = open(track.get());
-        QSignalSpy messages(&m_manager, &AbstractManager::showMessageDialog);
-        upload(session);
-        QTRY_COMPARE_WITH_TIMEOUT(messages.count(), 1, 10000);
-        QTRY_VERIFY(session.service->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size() == 1);
-        const QString lines = log.all();
-        QVERIFY(!lines.isEmpty());
-        for (const char *secret : {"user-9", "track-9", "access-9"})
-            QVERIFY2(!lines.contains(QLatin1String(secret)), secret);
     }
 };
 
