@@ -31,6 +31,15 @@ double GeoKDTreeDistanceMetric::distance(const QVector<double> &a, const QVector
     return greatCircleDistance(a.at(0), a.at(1), b.at(0), b.at(1));
 }
 
+double GeoKDTreeDistanceMetric::distance(const double *a, const double *b, int dimension) const
+{
+    if (dimension != 2) {
+        qCWarning(lcSearch) << "Dimension has to be 2 for greateCircleDistance!";
+        return -1;
+    }
+    return greatCircleDistance(a[0], a[1], b[0], b[1]);
+}
+
 double GeoKDTreeDistanceMetric::greatCircleDistance(double lon1, double lat1, double lon2, double lat2)
 {
     const double phi1 = lat1 * DEG_TO_RAD;

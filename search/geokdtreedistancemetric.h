@@ -15,6 +15,7 @@ public:
 
     /// -1 (with a warning) unless both keys have dimension 2.
     double distance(const QVector<double> &a, const QVector<double> &b) const override;
+    double distance(const double *a, const double *b, int dimension) const override;
 
     /// The larger of the latitude gap along a meridian and, for a query outside the box's
     /// longitudes, the distance to the great circle of the nearer boundary meridian.

@@ -103,9 +103,16 @@ bool QKDTree::nearest(const QVector<double> &key, QKDTreeNode **node, QString *e
     const double *query = key.constData();
     QKDTreeNode *best = nullptr;
     double bestDistance = std::numeric_limits<double>::infinity();
+    const auto visit = [&](int place) {
+        const double d = m_metric->distance(&m_coords[size_t(place) * size_t(dim)], query, dim);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = m_order[size_t(place)];
+        }
+    };
 
-    // Depth first, the nearer child first; a pending subtree is dropped once its bound is no
-    // longer below the best distance. The stack holds at most two subtrees per level.
+    // Depth first, the nearer child first; a pending range is dropped once its bound is no
+    // longer below the best distance. The stack holds at most two ranges per level.
     std::vector<Pending> stack;
     stack.reserve(64);
     stack.push_back({0, int(m_order.size()), 0.0});
@@ -114,20 +121,20 @@ bool QKDTree::nearest(const QVector<double> &key, QKDTreeNode **node, QString *e
         stack.pop_back();
         if (range.bound >= bestDistance)
             continue;
-        const int mid = (range.lo + range.hi) / 2;
-        const double d = m_metric->distance(m_order[size_t(mid)]->getKey(), key);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = m_order[size_t(mid)];
+        if (range.hi - range.lo <= LEAF_SIZE) {
+            for (int place = range.lo; place < range.hi; ++place)
+                visit(place);
+            continue;
         }
+        const int mid = (range.lo + range.hi) / 2;
+        visit(mid);
         Pending children[2];
         int count = 0;
         for (const auto &child : {std::make_pair(range.lo, mid), std::make_pair(mid + 1, range.hi)}) {
             if (child.first >= child.second)
                 continue;
-            const int root = (child.first + child.second) / 2;
-            const double bound = m_metric->lowerBound(query, &m_boxMin[size_t(root) * size_t(dim)],
-                                                      &m_boxMax[size_t(root) * size_t(dim)], dim);
+            const size_t root = size_t((child.first + child.second) / 2) * size_t(dim);
+            const double bound = m_metric->lowerBound(query, &m_boxMin[root], &m_boxMax[root], dim);
             // A bound that is not a number never prunes.
             children[count++] = {child.first, child.second, std::isnan(bound) ? -1.0 : bound};
         }
@@ -154,6 +161,7 @@ void QKDTree::clear()
     m_nodes.clear();
     m_keys.clear();
     m_order.clear();
+    m_coords.clear();
     m_boxMin.clear();
     m_boxMax.clear();
     m_built = true;
@@ -176,7 +184,7 @@ void QKDTree::build()
     while (!ranges.empty()) {
         const Range range = ranges.back();
         ranges.pop_back();
-        if (range.hi - range.lo < 2)
+        if (range.hi - range.lo <= LEAF_SIZE)
             continue;
         const size_t axis = size_t(range.depth) % dim;
         const int mid = (range.lo + range.hi) / 2;
@@ -189,14 +197,15 @@ void QKDTree::build()
     }
 
     m_order.resize(n);
-    std::vector<double> coords(n * dim);
+    m_coords.resize(n * dim);
     for (size_t i = 0; i < n; ++i) {
         m_order[i] = m_nodes[size_t(order[i])];
-        std::copy_n(&keys[size_t(order[i]) * dim], dim, &coords[i * dim]);
+        std::copy_n(&keys[size_t(order[i]) * dim], dim, &m_coords[i * dim]);
     }
 
-    // The boxes, children before parents: a subtree's box joins its root's key with the
-    // boxes of its two children. NaN coordinates take no part (fmin and fmax skip them).
+    // The boxes, children before parents: a leaf's box spans its keys, a larger range's box
+    // joins its root's key with the boxes of its two children. NaN coordinates take no part
+    // (fmin and fmax skip them).
     m_boxMin.assign(n * dim, std::numeric_limits<double>::quiet_NaN());
     m_boxMax.assign(n * dim, std::numeric_limits<double>::quiet_NaN());
     std::vector<std::pair<Range, bool>> walk;
@@ -208,7 +217,8 @@ void QKDTree::build()
         if (range.lo >= range.hi)
             continue;
         const int mid = (range.lo + range.hi) / 2;
-        if (!entry.second) {
+        const bool leaf = range.hi - range.lo <= LEAF_SIZE;
+        if (!leaf && !entry.second) {
             walk.push_back({range, true});
             walk.push_back({{range.lo, mid, 0}, false});
             walk.push_back({{mid + 1, range.hi, 0}, false});
@@ -216,14 +226,21 @@ void QKDTree::build()
         }
         const size_t at = size_t(mid) * dim;
         for (size_t k = 0; k < dim; ++k) {
-            double low = coords[at + k];
+            double low = m_coords[at + k];
             double high = low;
-            for (const auto &child : {std::make_pair(range.lo, mid), std::make_pair(mid + 1, range.hi)}) {
-                if (child.first >= child.second)
-                    continue;
-                const size_t root = size_t((child.first + child.second) / 2) * dim;
-                low = std::fmin(low, m_boxMin[root + k]);
-                high = std::fmax(high, m_boxMax[root + k]);
+            if (leaf) {
+                for (int place = range.lo; place < range.hi; ++place) {
+                    low = std::fmin(low, m_coords[size_t(place) * dim + k]);
+                    high = std::fmax(high, m_coords[size_t(place) * dim + k]);
+                }
+            } else {
+                for (const auto &child : {std::make_pair(range.lo, mid), std::make_pair(mid + 1, range.hi)}) {
+                    if (child.first >= child.second)
+                        continue;
+                    const size_t root = size_t((child.first + child.second) / 2) * dim;
+                    low = std::fmin(low, m_boxMin[root + k]);
+                    high = std::fmax(high, m_boxMax[root + k]);
+                }
             }
             m_boxMin[at + k] = low;
             m_boxMax[at + k] = high;

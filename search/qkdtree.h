@@ -16,7 +16,7 @@ class QKDTreeNode;
 /// insert() takes a node at once; the first nearest() after one or more inserts builds a
 /// balanced tree over all nodes: median splits, each level on the next coordinate in turn,
 /// each subtree with the bounding box of its keys. So the order of insertion never shapes the
-/// tree, and neither building nor searching recurses deeper than the tree's height.
+/// tree, and neither building nor searching recurses.
 /// nearest() leaves out a subtree when the metric's lowerBound() for its box is not below
 /// the best distance found so far. GUI thread only; not reentrant.
 class QKDTree
@@ -57,10 +57,14 @@ private:
     QSet<QVector<double>> m_keys;
     bool m_built = true;
 
-    // The built tree over the nodes [lo, hi) of m_order: its root is the middle place
-    // mid = (lo + hi) / 2, its children cover [lo, mid) and [mid + 1, hi). m_boxMin and
-    // m_boxMax hold the box of the subtree rooted at each place.
+    // The built tree over the nodes [lo, hi) of m_order: a range of at most LEAF_SIZE nodes is
+    // a leaf searched in full; a larger one has its root at the middle place
+    // mid = (lo + hi) / 2 and children over [lo, mid) and [mid + 1, hi). m_coords holds the key
+    // of the node at each place, m_boxMin and m_boxMax the box of the range whose middle place
+    // it is.
+    static constexpr int LEAF_SIZE = 8;
     std::vector<QKDTreeNode *> m_order;
+    std::vector<double> m_coords;
     std::vector<double> m_boxMin;
     std::vector<double> m_boxMax;
 };

@@ -8,10 +8,14 @@ QKDTreeDistanceMetric::~QKDTreeDistanceMetric() = default;
 
 double QKDTreeDistanceMetric::distance(const QVector<double> &a, const QVector<double> &b) const
 {
+    return distance(a.constData(), b.constData(), qMin(a.size(), b.size()));
+}
+
+double QKDTreeDistanceMetric::distance(const double *a, const double *b, int dimension) const
+{
     double sum = 0.0;
-    const int dimension = qMin(a.size(), b.size());
     for (int i = 0; i < dimension; ++i) {
-        const double d = a.at(i) - b.at(i);
+        const double d = a[i] - b[i];
         sum += d * d;
     }
     return std::sqrt(sum);

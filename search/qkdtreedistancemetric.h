@@ -12,6 +12,8 @@ public:
 
     /// The distance of two keys of the same dimension.
     virtual double distance(const QVector<double> &a, const QVector<double> &b) const;
+    /// The same for two keys of `dimension` coordinates each; the tree searches through it.
+    virtual double distance(const double *a, const double *b, int dimension) const;
 
     /// A value no greater than the distance from `query` to any key inside the box that
     /// reaches from `boxMin` to `boxMax` in every coordinate (bounds included). The tree
