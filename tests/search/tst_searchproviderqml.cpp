@@ -96,6 +96,7 @@ void TestSearchProviderQml::notCreatableFromQml_data()
     QTest::newRow("SortedAbstractSearchProviderList") << "SortedAbstractSearchProviderList";
     QTest::newRow("AbstractSearchProviderList") << "AbstractSearchProviderList";
     QTest::newRow("AbstractSearchProvider") << "AbstractSearchProvider";
+    QTest::newRow("AbstractRoutingProvider") << "AbstractRoutingProvider";
 }
 
 void TestSearchProviderQml::notCreatableFromQml()
