@@ -110,6 +110,8 @@ void TestSearchProviderQml::notCreatableFromQml()
     QVERIFY(component.isError());
     QVERIFY2(component.errorString().contains(QStringLiteral("not creatable")) || component.errorString().contains(type),
              qPrintable(component.errorString()));
+    // Registered, only not creatable.
+    QVERIFY2(!component.errorString().contains(QStringLiteral("is not a type")), qPrintable(component.errorString()));
 }
 
 QTEST_MAIN(TestSearchProviderQml)
