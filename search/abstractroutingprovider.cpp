@@ -86,7 +86,7 @@ void AbstractRoutingProvider::initialize()
     if (m_speechEngine) {
         connect(m_speechEngine.data(), &SpeechEngine::localeChanged, this, [this]() { applySpeechSettings(false); });
         connect(m_speechEngine.data(), &SpeechEngine::stateChanged, this,
-                [](int state) { qCDebug(lcSearch) << "State: " << state; });
+                [](int state) { qCDebug(lcSearch).nospace() << "State: " << state; });
     }
 }
 
@@ -225,7 +225,7 @@ void AbstractRoutingProvider::updatePositionInfo(const QGeoPositionInfo &info)
     const double accuracy = info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy)
                                 ? info.attribute(QGeoPositionInfo::HorizontalAccuracy)
                                 : 1.0;
-    qCDebug(lcSearch) << "updatePositionInfo " << accuracy;
+    qCDebug(lcSearch).nospace() << "updatePositionInfo " << accuracy;
     // NaN fails the comparison and is dropped.
     if (accuracy <= MAX_ACCURACY_METRES)
         handlePosition(info.coordinate(), 0.0);

@@ -11,18 +11,23 @@
 #include "ui/infotextfield.h"
 
 /// The smallest routing provider: it records the positions and track changes it is handed,
-/// adds one field of its own to the form, and speaks through the fakes (none when made with
-/// withOutput false).
+/// adds one field of its own to the form, and speaks through the fakes, through nothing, or
+/// through the platform's engine and player.
 class TestRoutingProvider : public AbstractRoutingProvider
 {
     Q_OBJECT
 
 public:
-    explicit TestRoutingProvider(QObject *parent = nullptr, bool withOutput = true)
+    enum Output { FakeOutput, NoOutput, SystemOutput };
+
+    explicit TestRoutingProvider(QObject *parent = nullptr, Output output = FakeOutput)
         : AbstractRoutingProvider(ST_TrackRoutingProvider, QStringLiteral("TrackRoutingProvider"), parent)
-        , m_withOutput(withOutput)
+        , m_output(output)
     {
     }
+
+    using AbstractRoutingProvider::speechEngine;
+    using AbstractRoutingProvider::soundPlayer;
 
     AbstractDatabaseStorageItem *createInstance() override { return new TestRoutingProvider; }
 
@@ -48,9 +53,19 @@ protected:
         fields->append(new InfoTextField(QStringLiteral("own field")));
     }
     void handleTrackChanged() override { ++trackChanges; }
-    SpeechEngine *createSpeechEngine() override { return m_withOutput ? new FakeSpeechEngine(this) : nullptr; }
-    SoundPlayer *createSoundPlayer() override { return m_withOutput ? new FakeSoundPlayer(this) : nullptr; }
+    SpeechEngine *createSpeechEngine() override
+    {
+        if (m_output == SystemOutput)
+            return AbstractRoutingProvider::createSpeechEngine();
+        return m_output == FakeOutput ? new FakeSpeechEngine(this) : nullptr;
+    }
+    SoundPlayer *createSoundPlayer() override
+    {
+        if (m_output == SystemOutput)
+            return AbstractRoutingProvider::createSoundPlayer();
+        return m_output == FakeOutput ? new FakeSoundPlayer(this) : nullptr;
+    }
 
 private:
-    bool m_withOutput;
+    Output m_output;
 };

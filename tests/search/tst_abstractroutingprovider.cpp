@@ -95,6 +95,7 @@ private slots:
     void loadFromMapSameKeyEmitsNothing();
     void storedAndLoadedAgain();
     void speechAndSoundWithoutOutput();
+    void platformOutput();
     void selectVoiceAndApply();
     void playSound();
     void setTrackOnceAndReverseRestarts();
@@ -292,7 +293,7 @@ void TestAbstractRoutingProvider::storedAndLoadedAgain()
 
 void TestAbstractRoutingProvider::speechAndSoundWithoutOutput()
 {
-    TestRoutingProvider provider(nullptr, false);
+    TestRoutingProvider provider(nullptr, TestRoutingProvider::NoOutput);
     provider.initialize();
     provider.speak(QStringLiteral("hello"));
     provider.playSound(QStringLiteral("/tmp/a.wav"));
@@ -311,6 +312,28 @@ void TestAbstractRoutingProvider::speechAndSoundWithoutOutput()
     QVERIFY(shown.fields);
     QVERIFY(!field<ComboBoxField>(shown.fields, Translator::instance()->strLanguage())->visible());
     QVERIFY(!field<ComboBoxField>(shown.fields, Translator::instance()->strVoiceName())->visible());
+}
+
+void TestAbstractRoutingProvider::platformOutput()
+{
+    TestRoutingProvider provider(nullptr, TestRoutingProvider::SystemOutput);
+    provider.initialize();
+    QVERIFY(provider.speechEngine());
+    QVERIFY(provider.soundPlayer());
+    QCOMPARE(provider.speechEngine()->parent(), &provider);
+    provider.loadFromMap({{QStringLiteral("vo"), QStringLiteral("Anna")}, {QStringLiteral("v"), 0.5}});
+    provider.speak(QStringLiteral("hello"));
+    provider.stopSpeaking();
+    // Language and voice rows come from the platform; without an engine there are none.
+    const ShownForm shown = showForm(provider);
+    QVERIFY(shown.fields);
+    auto *language = field<ComboBoxField>(shown.fields, Translator::instance()->strLanguage());
+    auto *voice = field<ComboBoxField>(shown.fields, Translator::instance()->strVoiceName());
+    QCOMPARE(language->visible(), !provider.speechEngine()->availableLocales().isEmpty());
+    QCOMPARE(voice->visible(), !provider.speechEngine()->availableVoices().isEmpty());
+    if (provider.speechEngine()->availableVoices().isEmpty())
+        QCOMPARE(provider.voiceName(), QStringLiteral("Anna"));
+    QCOMPARE(provider.volume(), 0.5);
 }
 
 void TestAbstractRoutingProvider::selectVoiceAndApply()
