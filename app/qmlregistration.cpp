@@ -55,6 +55,7 @@
 #include "search/abstractonlineroutesearchprovider.h"
 #include "search/abstractpoisearchprovider.h"
 #include "search/abstractreversegeocodeprovider.h"
+#include "search/abstractroutingprovider.h"
 #include "search/abstractsearchprovider.h"
 #include "search/abstractsearchproviderlist.h"
 #include "search/poisearchmanager.h"
@@ -265,6 +266,7 @@ void registerQmlTypes()
     uncreatable<GenericFolder>("GenericFolder");
     uncreatable<SortedGenericFolderList>("SortedGenericFolderList");
     uncreatable<GenericFolderManager>("GenericFolderManager");
+    uncreatable<AbstractRoutingProvider>("AbstractRoutingProvider");
     uncreatable<OverlayCluster>("OverlayCluster");
     uncreatable<OverlayClusterList>("OverlayClusterList");
     uncreatable<AbstractReverseGeoCodeProvider>("AbstractReverseGeoCodeProvider");
