@@ -21,7 +21,10 @@
 #include "maps/builtinmaps.h"
 #include "maps/genericonlinemaplayerengine.h"
 #include "maps/mapfileobjectlist.h"
+#include "maps/mapsforgemapanalyzer.h"
 #include "maps/mapslogging.h"
+#include "maps/oruxmapsmapanalyzer.h"
+#include "maps/rmapmapanalyzer.h"
 #include "maps/sortedmapfileobjectlist.h"
 #include "maps/stylemanager.h"
 #include "online/backgroundfiledownloader.h"
@@ -484,6 +487,34 @@ void MapManager::createPopupMenuForListEntry(MapFileObject *)
 
 void MapManager::createMenus(FontAwesomeSymbols *, Translator *)
 {
+}
+
+// The file's date goes into the stored timeModified: modifiedDateTime is derived from it, and
+// the date sort and the next start read it there.
+void MapManager::refreshMapFromFile(MapFileObject *map)
+{
+    if (!map)
+        return;
+    switch (map->mapType()) {
+    case MapFileObject::MapType_Mapsforge:
+        MapsforgeMapAnalyzer::refreshMapFileObject(map);
+        break;
+    case MapFileObject::MapType_RMap:
+        RMapMapAnalyzer::refreshMapFileObject(map);
+        break;
+    case MapFileObject::MapType_Sqlite_Oruxmaps:
+        OruxmapsMapAnalyzer::refreshMapFileObject(map);
+        break;
+    default: {
+        const QFileInfo file(map->mapFilePath());
+        if (!map->mapFilePath().isEmpty() && file.isFile()) {
+            map->set_timeModified(getFileCreationTime(file).toMSecsSinceEpoch());
+            map->set_filesize(file.size());
+        }
+        break;
+    }
+    }
+    saveMapRecord(map);
 }
 
 GenericFieldList *MapManager::createMapSettingsFields(MapFileObject *map)

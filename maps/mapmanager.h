@@ -132,6 +132,11 @@ public:
     /// the file cannot be removed, showMessageDialog names it and row and entry stay. Asks
     /// nothing: callers ask first.
     void deleteMap(MapFileObject *map);
+    /// Reads the file facts of an offline map again and saves the map: Mapsforge, RMap and
+    /// Oruxmaps maps through their analyzers; any other map whose mapFilePath names a file
+    /// takes that file's creation time (timeModified, and with it modifiedDateTime) and size.
+    /// The map is saved in every case.
+    Q_INVOKABLE void refreshMapFromFile(MapFileObject *map);
     /// Removes the map's disk cache file and its "-shm" and "-wal" companions, each only when
     /// it exists and lies in the data root; the record is not changed.
     void deleteMapCacheFiles(MapFileObject *map);
