@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/storage/databasemanager.h"
+#include "mapmanagertesthelpers.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapfileobjectlist.h"
 #include "maps/mapmanager.h"
@@ -24,15 +25,6 @@
 #include "waypoints/genericfoldermanager.h"
 
 namespace {
-
-MapFileObject *findByName(const MapManager &manager, const QString &name)
-{
-    for (int i = 0; i < manager.mapFileListSource()->count(); ++i) {
-        if (manager.mapFileListSource()->at(i)->name() == name)
-            return manager.mapFileListSource()->at(i);
-    }
-    return nullptr;
-}
 
 bool writeFile(const QString &path)
 {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "core/storage/databasemanager.h"
+#include "mapmanagertesthelpers.h"
 #include "fakelayerengine.h"
 #include "genericonlinemap/qgeoserviceproviderfactorygenericonlinemap.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
@@ -41,15 +42,6 @@
 #include "waypoints/genericfoldermanager.h"
 
 namespace {
-
-MapFileObject *findByName(const MapManager &manager, const QString &name)
-{
-    for (int i = 0; i < manager.mapFileListSource()->count(); ++i) {
-        if (manager.mapFileListSource()->at(i)->name() == name)
-            return manager.mapFileListSource()->at(i);
-    }
-    return nullptr;
-}
 
 QStringList names(const MapManager &manager)
 {
@@ -117,8 +109,7 @@ private:
     /// Stores a map of the kind named name in the database before the manager loads it.
     qlonglong storeMap(const QString &name, MapFileObject::MapType type = MapFileObject::MapType_Online,
                        const std::function<void(MapFileObject *)> &edit = {});
-    /// The stored record with that row id, read anew.
-    std::unique_ptr<MapFileObject> storedMap(qlonglong id);
+    std::unique_ptr<MapFileObject> storedMap(qlonglong id) { return ::storedMap(m_database.get(), id); }
     std::unique_ptr<MapManager> makeManager() { return std::make_unique<MapManager>(m_database.get()); }
 
     GlobalSettings *settings() const { return GlobalSettings::instance(); }
@@ -172,19 +163,6 @@ qlonglong TestMapManager::storeMap(const QString &name, MapFileObject::MapType t
     if (!m_database->saveMap(map.get()))
         return -1;
     return map->dbRowId();
-}
-
-std::unique_ptr<MapFileObject> TestMapManager::storedMap(qlonglong id)
-{
-    std::unique_ptr<MapFileObject> found;
-    const QList<MapFileObject *> maps = m_database->loadMaps();
-    for (MapFileObject *map : maps) {
-        if (map->dbRowId() == id && !found)
-            found.reset(map);
-        else
-            delete map;
-    }
-    return found;
 }
 
 void TestMapManager::startUp_data()

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/storage/databasemanager.h"
+#include "mapmanagertesthelpers.h"
 #include "genericonlinemap/utils.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapfileobjectlist.h"
@@ -18,19 +19,6 @@
 #include "settings/globalsettings.h"
 
 Q_DECLARE_METATYPE(MapFileObject::MapType)
-
-namespace {
-
-MapFileObject *findByName(const MapManager &manager, const QString &name)
-{
-    for (int i = 0; i < manager.mapFileListSource()->count(); ++i) {
-        if (manager.mapFileListSource()->at(i)->name() == name)
-            return manager.mapFileListSource()->at(i);
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class TestMapRefresh : public QObject
 {

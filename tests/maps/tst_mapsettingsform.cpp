@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/storage/databasemanager.h"
+#include "mapmanagertesthelpers.h"
 #include "elevation/reliefcolorentry.h"
 #include "elevation/relieffield.h"
 #include "elevation/reliefobject.h"
@@ -60,15 +61,6 @@ F *field(GenericFieldList *fields, const QString &label)
     return qobject_cast<F *>(fieldByLabel(fields, label));
 }
 
-MapFileObject *findByName(const MapManager &manager, const QString &name)
-{
-    for (int i = 0; i < manager.mapFileListSource()->count(); ++i) {
-        if (manager.mapFileListSource()->at(i)->name() == name)
-            return manager.mapFileListSource()->at(i);
-    }
-    return nullptr;
-}
-
 QVariantList stopsOf(const QVector<ReliefColorEntry> &entries)
 {
     QVariantList stops;
@@ -107,7 +99,7 @@ private slots:
 
 private:
     qlonglong storeMap(const QString &name, MapFileObject::MapType type, const Edit &edit = {});
-    std::unique_ptr<MapFileObject> storedMap(qlonglong id);
+    std::unique_ptr<MapFileObject> storedMap(qlonglong id) { return ::storedMap(m_database.get(), id); }
     std::unique_ptr<MapManager> makeManager() { return std::make_unique<MapManager>(m_database.get()); }
     GlobalSettings *settings() const { return GlobalSettings::instance(); }
 
@@ -152,19 +144,6 @@ qlonglong TestMapSettingsForm::storeMap(const QString &name, MapFileObject::MapT
     if (!m_database->saveMap(map.get()))
         return -1;
     return map->dbRowId();
-}
-
-std::unique_ptr<MapFileObject> TestMapSettingsForm::storedMap(qlonglong id)
-{
-    std::unique_ptr<MapFileObject> found;
-    const QList<MapFileObject *> maps = m_database->loadMaps();
-    for (MapFileObject *map : maps) {
-        if (map->dbRowId() == id && !found)
-            found.reset(map);
-        else
-            delete map;
-    }
-    return found;
 }
 
 void TestMapSettingsForm::fieldsByType_data()
