@@ -28,6 +28,9 @@
 #include "media/audiorecorderobject.h"
 #include "media/charthelperobject.h"
 #include "media/chartmanager.h"
+#include "media/fileitem.h"
+#include "media/fileitemlist.h"
+#include "media/filemanager.h"
 #include "media/mediaentry.h"
 #include "media/mediaentrylist.h"
 #include "media/mediamanager.h"
@@ -163,6 +166,7 @@ void registerQmlTypes()
     creatable<FontAwesomeSymbols>("FontAwesomeSymbols");
     creatable<IconManager>("IconManager");
     creatable<ColorManager>("ColorManager");
+    creatable<FileManager>("FileManager");
     creatable<WifiUploader>("WifiUploader");
     creatable<TrackWaypointManager>("TrackWaypointManager");
     creatable<MediaManager>("MediaManager");
@@ -224,6 +228,8 @@ void registerQmlTypes()
     uncreatable<AbstractSensorSource>("AbstractSensorSource");
     uncreatable<AbstractSensorSourceList>("AbstractSensorSourceList");
     uncreatable<SensorManager>("SensorManager");
+    uncreatable<FileItem>("FileItem");
+    uncreatable<FileItemList>("FileItemList");
     uncreatable<MediaManagerObject>("MediaManagerObject");
     uncreatable<AudioRecorderObject>("AudioRecorderObject");
     uncreatable<ChartHelperObject>("ChartHelperObject");

@@ -353,6 +353,13 @@ Page {
     }
 
     Component {
+        id: filePickerPageComponent
+        FilePickerPage {
+            objectName: "filePickerPage"
+        }
+    }
+
+    Component {
         id: photoViewerPageComponent
         PhotoViewerPage {
             objectName: "photoViewerPage"
@@ -516,6 +523,12 @@ Page {
         function onShowFilePicker(info) {
             appManager.requestFilePicker(info)
         }
+    }
+
+    // The program's own file browser for one picker request, for callers that want it instead
+    // of the desktop's dialogs; the page answers the picker. Returns the page, or null.
+    function openFilePickerPage(info) {
+        return mainPageRoot.openPage(filePickerPageComponent, {"request": info})
     }
 
     // The route search manager of the track manager; its top menu replaces the application's
