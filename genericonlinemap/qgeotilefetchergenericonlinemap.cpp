@@ -12,6 +12,7 @@
 #include "genericonlinemap/genericgeotiledmapreply.h"
 #include "genericonlinemap/maprequestqueue.h"
 #include "genericonlinemap/qgeomapreplygenericonlinemap.h"
+#include "genericonlinemap/reliefproviderthread.h"
 #include "genericonlinemap/sharednetworkaccessmanager.h"
 #include "genericonlinemap/rmap/rmapproviderthread.h"
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapsproviderthread.h"
@@ -31,6 +32,7 @@ QHash<int, TileProviderClass> builtInProviderClasses()
         {TileMapSnapshot::MT_RMap, TileProviderClass::of<RMapProviderThread>()},
         {TileMapSnapshot::MT_Sqlite_Oruxmaps, TileProviderClass::of<OruxmapsProviderThread>()},
         {TileMapSnapshot::MT_Hillshader, TileProviderClass::of<HillshaderProviderThread>()},
+        {TileMapSnapshot::MT_Relief, TileProviderClass::of<ReliefProviderThread>()},
     };
 }
 
