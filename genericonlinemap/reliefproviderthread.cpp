@@ -199,20 +199,23 @@ bool ReliefProviderThread::produceTile(const TileProviderPass &pass, QByteArray 
     const qint64 originY = qint64(spec.y()) * size;
     const double west = box.minLongitude;
     const double columnStep = (box.maxLongitude - box.minLongitude) / size;
+    // The file is looked up again only when the pixel's whole-degree cell changes.
+    const HgtTileEntry *entry = nullptr;
+    double cellLatitude = 0.0;
+    double cellLongitude = 0.0;
     for (int r = 0; r < size; ++r) {
         if (isStopRequested())
             return false;
         const double latitude = MFMercatorProjection::pixelYToLatitude(double(originY + r), mapSize);
-        uchar *row = m_buffer.scanLine(r);
-        // A row has one latitude: the cell changes only with the longitude's whole degree.
-        const HgtTileEntry *entry = nullptr;
-        double cellLongitude = 0.0;
+        const double rowCell = std::floor(latitude);
+        auto *row = m_buffer.scanLine(r);
         for (int c = 0; c < size; ++c) {
             const double longitude = west + c * columnStep;
-            const double cell = std::floor(longitude);
-            if (!entry || cell != cellLongitude) {
+            const double columnCell = std::floor(longitude);
+            if (!entry || columnCell != cellLongitude || rowCell != cellLatitude) {
                 entry = entryFor(latitude, longitude);
-                cellLongitude = cell;
+                cellLatitude = rowCell;
+                cellLongitude = columnCell;
             }
             if (entry->data.isEmpty())
                 continue;

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "genericonlinemap/replyrecorder.h"
 #include "maps/mapfileobject.h"
 #include "platform/location/geotiledmapreply.h"
+#include "support/externaltool.h"
 #include "support/warningrecorder.h"
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
@@ -349,6 +351,103 @@ private slots:
         // 500 of 0..1000: the middle stop.
         QVERIFY(near(tileAt(47.5, 11.5, 12).pixel(128, 128), qRgba(0, 255, 0, 255)));
         QVERIFY(near(tileAt(48.5, 11.5, 12).pixel(128, 128), qRgba(0, 255, 0, 255)));
+    }
+
+    void tilesLikeGdal_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("zoom 4") << 4 << 0;
+        QTest::newRow("zoom 8") << 8 << 0;
+        QTest::newRow("zoom 12") << 12 << 0;
+        QTest::newRow("zoom 12, nearest") << 12 << 1;
+    }
+    // Whole tiles against gdalwarp of the cell to web Mercator (shifted half a pixel north-west,
+    // since a pixel samples its north-west corner) and gdaldem color-relief with the same stops.
+    void tilesLikeGdal()
+    {
+        QFETCH(int, zoom);
+        QFETCH(int, mode);
+        const QString gdaldem = QStandardPaths::findExecutable(QStringLiteral("gdaldem"));
+        const QString gdalwarp = QStandardPaths::findExecutable(QStringLiteral("gdalwarp"));
+        const QString translate = QStandardPaths::findExecutable(QStringLiteral("gdal_translate"));
+        if (gdaldem.isEmpty() || gdalwarp.isEmpty() || translate.isEmpty()) {
+            if (!qEnvironmentVariableIsEmpty("CI"))
+                QFAIL("gdal-bin is needed in CI");
+            QSKIP("gdal-bin is not installed");
+        }
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString hgtPath = folder.filePath(QStringLiteral("N46E011.hgt"));
+        QVERIFY(elevationtest::makeHgt(hgtPath, {QStringLiteral("--side"), QStringLiteral("1201"), QStringLiteral("--pattern"),
+                                                 QStringLiteral("ramp-ns"), QStringLiteral("--base"), QStringLiteral("100"),
+                                                 QStringLiteral("--step"), QStringLiteral("3")}));
+        m_settings->set_elevationDataCachePath(folder.path());
+        m_engine->setMap(reliefMap({{"colormode", mode}}), TileStyleSnapshot(), {});
+
+        const int x = MFMercatorProjection::longitudeToTileX(11.5, zoom);
+        const int y = MFMercatorProjection::latitudeToTileY(46.5, zoom);
+        const double world = 20037508.342789244;
+        const double size = 2 * world / double(1 << zoom);
+        const double half = size / 256 / 2;
+        const QStringList bounds{QString::number(-world + x * size - half, 'f', 6),
+                                 QString::number(world - (y + 1) * size + half, 'f', 6),
+                                 QString::number(-world + (x + 1) * size - half, 'f', 6),
+                                 QString::number(world - y * size + half, 'f', 6)};
+        const QString colours = folder.filePath(QStringLiteral("colours.txt"));
+        {
+            QFile file(colours);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("0 0 0 255 255\n2500 0 255 0 255\n5000 255 0 0 255\nnv 0 0 0 0\n");
+        }
+        const QString warped = folder.filePath(QStringLiteral("warped.tif"));
+        const QString coloured = folder.filePath(QStringLiteral("coloured.tif"));
+        const QString png = folder.filePath(QStringLiteral("coloured.png"));
+        QByteArray output;
+        QString errors;
+        QVERIFY2(runExternalTool(gdalwarp, QStringList{QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("bilinear"),
+                                                       QStringLiteral("-t_srs"), QStringLiteral("EPSG:3857"),
+                                                       QStringLiteral("-te")}
+                                               + bounds
+                                               + QStringList{QStringLiteral("-ts"), QStringLiteral("256"),
+                                                             QStringLiteral("256"), hgtPath, warped},
+                                 &output, &errors),
+                 qPrintable(errors));
+        QStringList relief{QStringLiteral("color-relief"), QStringLiteral("-q"), QStringLiteral("-alpha")};
+        if (mode == 1)
+            relief << QStringLiteral("-nearest_color_entry");
+        QVERIFY2(runExternalTool(gdaldem, relief + QStringList{warped, colours, coloured}, &output, &errors),
+                 qPrintable(errors));
+        QVERIFY2(runExternalTool(translate, {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("PNG"), coloured, png},
+                                 &output, &errors),
+                 qPrintable(errors));
+        const QImage reference = QImage(png).convertToFormat(QImage::Format_RGBA8888);
+        QCOMPARE(reference.size(), QSize(256, 256));
+        const QImage tile = tileImage(zoom, x, y);
+        QCOMPARE(tile.size(), QSize(256, 256));
+
+        // Pixels whose sample lies inside the cell, a pixel away from its edges.
+        const qint64 mapSize = MFMercatorProjection::getMapSize(zoom, 256);
+        const double west = -180.0 + x * 360.0 / (1 << zoom);
+        const double degreesPerPixel = 360.0 / (1 << zoom) / 256;
+        int inside = 0;
+        int close = 0;
+        for (int row = 0; row < 256; ++row) {
+            const double latitude = MFMercatorProjection::pixelYToLatitude(double(y) * 256 + row, mapSize);
+            for (int column = 0; column < 256; ++column) {
+                const double longitude = west + column * degreesPerPixel;
+                const double margin = 2 * degreesPerPixel;
+                if (latitude <= 46 + margin || latitude >= 47 - margin || longitude <= 11 + margin
+                    || longitude >= 12 - margin)
+                    continue;
+                ++inside;
+                const QRgb ours = tile.pixel(column, row);
+                const QRgb theirs = reference.pixel(column, row);
+                close += near(ours, theirs, 2) ? 1 : 0;
+            }
+        }
+        QVERIFY(inside > 50);
+        QVERIFY2(close >= inside * 99 / 100, qPrintable(QStringLiteral("%1 of %2 within 2").arg(close).arg(inside)));
     }
 
     void stoppingWhileDrawingSendsNothing()
