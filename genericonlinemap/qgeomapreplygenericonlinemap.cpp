@@ -135,9 +135,11 @@ void QGeoMapReplyGenericOnlineMap::readBody()
 {
     if (!m_reply || isFinished())
         return;
-    // Taken as it comes, so the transfer never holds more than the limit.
-    const QByteArray chunk = m_reply->read(MAX_TILE_BYTES + 1 - m_body.size());
-    m_body += chunk;
+    // Taken as it comes, so the transfer never holds more than the limit. Only what is
+    // there is read: read(n) would allocate n bytes first.
+    const qint64 wanted = qMin(m_reply->bytesAvailable(), MAX_TILE_BYTES + 1 - m_body.size());
+    if (wanted > 0)
+        m_body += m_reply->read(wanted);
     if (m_body.size() > MAX_TILE_BYTES || m_reply->bytesAvailable() > 0) {
         fail(RE_UnknownError, QStringLiteral("Tile larger than %1 bytes: %2").arg(MAX_TILE_BYTES).arg(m_reply->url().toString()));
     }

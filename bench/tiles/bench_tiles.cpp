@@ -166,12 +166,13 @@ void benchEnginePath(FakeHttpServer &server)
         // Counted from the map's signal, so waiting costs the event loop nothing.
         int ready = 0;
         QEventLoop loop;
+        // The map forgets a request when its tile arrives: checking that costs nothing per tile.
         const QMetaObject::Connection counting = QObject::connect(map.get(), &GeoTiledMap::tilesChanged, [&]() {
-            ready = 0;
+            if (!map->requestedTiles().isEmpty())
+                return;
             for (const GeoTileSpec &spec : specs)
                 ready += map->tileState(spec) == GeoTiledMap::TS_Ready ? 1 : 0;
-            if (ready == specs.size())
-                loop.quit();
+            loop.quit();
         });
         QTimer::singleShot(120000, &loop, &QEventLoop::quit);
         map->setVisibleTiles(specs);
