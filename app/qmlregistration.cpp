@@ -55,6 +55,7 @@
 #include "search/abstractonlineroutesearchprovider.h"
 #include "search/abstractpoisearchprovider.h"
 #include "search/abstractreversegeocodeprovider.h"
+#include "search/abstractroutingprovider.h"
 #include "search/abstractsearchprovider.h"
 #include "search/abstractsearchproviderlist.h"
 #include "search/poisearchmanager.h"
@@ -107,6 +108,7 @@
 #include "waypoints/sortedabstractoverlaylist.h"
 #include "waypoints/abstractwaypoint.h"
 #include "waypoints/abstractwaypointlist.h"
+#include "waypoints/bookmarkmanager.h"
 #include "waypoints/bookmarkoverlay.h"
 #include "waypoints/genericfolder.h"
 #include "waypoints/genericfoldermanager.h"
@@ -175,6 +177,7 @@ void registerQmlTypes()
     creatable<StatsManager>("StatsManager");
     creatable<AltitudeProfileManager>("AltitudeProfileManager");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
+    creatable<BookmarkManager>("BookmarkManager");
     creatable<TripComputer>("TripComputer");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
@@ -263,6 +266,7 @@ void registerQmlTypes()
     uncreatable<GenericFolder>("GenericFolder");
     uncreatable<SortedGenericFolderList>("SortedGenericFolderList");
     uncreatable<GenericFolderManager>("GenericFolderManager");
+    uncreatable<AbstractRoutingProvider>("AbstractRoutingProvider");
     uncreatable<OverlayCluster>("OverlayCluster");
     uncreatable<OverlayClusterList>("OverlayClusterList");
     uncreatable<AbstractReverseGeoCodeProvider>("AbstractReverseGeoCodeProvider");
