@@ -2,7 +2,6 @@
 #include <QtTest>
 
 #include <QLoggingCategory>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "elevation/elevationtestfiles.h"
 #include "elevation/reliefcolorentry.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/gdaltestsupport.h"
 #include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
@@ -368,10 +368,8 @@ private slots:
     {
         QFETCH(int, zoom);
         QFETCH(int, mode);
-        const QString gdaldem = QStandardPaths::findExecutable(QStringLiteral("gdaldem"));
-        const QString gdalwarp = QStandardPaths::findExecutable(QStringLiteral("gdalwarp"));
-        const QString translate = QStandardPaths::findExecutable(QStringLiteral("gdal_translate"));
-        if (gdaldem.isEmpty() || gdalwarp.isEmpty() || translate.isEmpty()) {
+        const gdaltest::Tools gdal;
+        if (!gdal.complete()) {
             if (!qEnvironmentVariableIsEmpty("CI"))
                 QFAIL("gdal-bin is needed in CI");
             QSKIP("gdal-bin is not installed");
@@ -387,13 +385,6 @@ private slots:
 
         const int x = MFMercatorProjection::longitudeToTileX(11.5, zoom);
         const int y = MFMercatorProjection::latitudeToTileY(46.5, zoom);
-        const double world = 20037508.342789244;
-        const double size = 2 * world / double(1 << zoom);
-        const double half = size / 256 / 2;
-        const QStringList bounds{QString::number(-world + x * size - half, 'f', 6),
-                                 QString::number(world - (y + 1) * size + half, 'f', 6),
-                                 QString::number(-world + (x + 1) * size - half, 'f', 6),
-                                 QString::number(world - y * size + half, 'f', 6)};
         const QString colours = folder.filePath(QStringLiteral("colours.txt"));
         {
             QFile file(colours);
@@ -405,20 +396,14 @@ private slots:
         const QString png = folder.filePath(QStringLiteral("coloured.png"));
         QByteArray output;
         QString errors;
-        QVERIFY2(runExternalTool(gdalwarp, QStringList{QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("bilinear"),
-                                                       QStringLiteral("-t_srs"), QStringLiteral("EPSG:3857"),
-                                                       QStringLiteral("-te")}
-                                               + bounds
-                                               + QStringList{QStringLiteral("-ts"), QStringLiteral("256"),
-                                                             QStringLiteral("256"), hgtPath, warped},
-                                 &output, &errors),
+        QVERIFY2(runExternalTool(gdal.warp, gdaltest::warpToTile(x, y, zoom, 0.5, hgtPath, warped), &output, &errors),
                  qPrintable(errors));
         QStringList relief{QStringLiteral("color-relief"), QStringLiteral("-q"), QStringLiteral("-alpha")};
         if (mode == 1)
             relief << QStringLiteral("-nearest_color_entry");
-        QVERIFY2(runExternalTool(gdaldem, relief + QStringList{warped, colours, coloured}, &output, &errors),
+        QVERIFY2(runExternalTool(gdal.dem, relief + QStringList{warped, colours, coloured}, &output, &errors),
                  qPrintable(errors));
-        QVERIFY2(runExternalTool(translate, {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("PNG"), coloured, png},
+        QVERIFY2(runExternalTool(gdal.translate, {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("PNG"), coloured, png},
                                  &output, &errors),
                  qPrintable(errors));
         const QImage reference = QImage(png).convertToFormat(QImage::Format_RGBA8888);
