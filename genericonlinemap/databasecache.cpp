@@ -1,15 +1,14 @@
 #include "genericonlinemap/databasecache.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QThreadPool>
 #include <QtConcurrent>
 
 #include "app/applicationevents.h"
 #include "genericonlinemap/mappluginglobalsettings.h"
 #include "genericonlinemap/tilepluginlogging.h"
+#include "platform/location/geotileimagedecoder.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
@@ -66,20 +65,6 @@ const QString SQL_VACUUM = QStringLiteral("VACUUM;");
 const char *boolText(bool value)
 {
     return value ? "true" : "false";
-}
-
-// Decodes a stored tile whose header names a bounded size; false for anything else.
-bool decodeTile(const QByteArray &bytes, QImage *image)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return false;
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > MAX_TILE_SIDE || size.height() > MAX_TILE_SIDE))
-        return false;
-    return reader.read(image) && !image->isNull();
 }
 
 } // namespace
@@ -364,7 +349,9 @@ GeoTileTexturePtr DatabaseCache::get(const GeoTileSpec &spec)
         m_readOnlyStatement->Prepare(SQL_SELECT_TILE.arg(tileWhere(m_styleId, spec)));
         if (m_readOnlyStatement->FetchRow()) {
             QImage image;
-            if (decodeTile(m_readOnlyStatement->GetColumnByteArray(0), &image)) {
+            if (GeoTileImageDecoder::decode(m_readOnlyStatement->GetColumnByteArray(0), QByteArray(), MAX_TILE_SIDE,
+                                            &image)
+                == GeoTileImageDecoder::R_Ok) {
                 texture = GeoTileTexturePtr(new GeoTileTexture{spec, image, false});
             } else {
                 qCWarning(lcTilePlugin).nospace() << "Error decoding data for " << spec;

@@ -6,10 +6,12 @@
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/mapsforge/implementation/qmfcanvas.h"
 #include "genericonlinemap/tilepluginlogging.h"
+#include "platform/location/geotileimagedecoder.h"
 
 namespace {
 
 const QString DECODE_ERROR = QStringLiteral("Problem with tile image from memory cache");
+const QString TOO_LARGE_ERROR = QStringLiteral("Tile image from memory cache larger than %1 pixels a side");
 
 int imageCost(const QImage &image)
 {
@@ -154,41 +156,55 @@ GeoTileTexturePtr QGeoCustomTileCache::get(const GeoTileSpec &spec)
     if (!accepts(spec))
         return GeoTileTexturePtr();
 
-    if (const GeoTileTexturePtr texture = m_textureCache.object(spec))
-        return applyNightMode(texture);
+    if (const QSharedPointer<TextureRecord> record = m_textureCache.object(spec))
+        return textureFor(spec, record);
 
     if (const QSharedPointer<MemoryRecord> record = m_memoryCache.object(spec)) {
         QImage image;
-        if (!image.loadFromData(record->bytes) || image.isNull()) {
+        const int maxSide = GeoTileImageDecoder::maxSideFor(qMax(settings()->mapsforgeTileSize(), settings()->tileSize()));
+        const GeoTileImageDecoder::Result result =
+            GeoTileImageDecoder::decode(record->bytes, record->format.toLatin1(), maxSide, &image);
+        if (result != GeoTileImageDecoder::R_Ok) {
             // A record that does not decode now never will: drop it, so the tile is
             // fetched again instead of failing on every later look-up.
             m_memoryCache.remove(spec);
-            handleError(spec, DECODE_ERROR);
+            handleError(spec, result == GeoTileImageDecoder::R_TooLarge ? TOO_LARGE_ERROR.arg(maxSide) : DECODE_ERROR);
             return GeoTileTexturePtr();
         }
-        return applyNightMode(addImageToTextureCache(spec, image));
+        return textureFor(spec, addImageToTextureCache(spec, image));
     }
 
     if (m_diskCache) {
         if (const GeoTileTexturePtr texture = m_diskCache->get(spec))
-            return applyNightMode(addImageToTextureCache(spec, texture->image));
+            return textureFor(spec, addImageToTextureCache(spec, texture->image));
     }
     return GeoTileTexturePtr();
 }
 
-GeoTileTexturePtr QGeoCustomTileCache::addImageToTextureCache(const GeoTileSpec &spec, const QImage &image)
+QSharedPointer<QGeoCustomTileCache::TextureRecord> QGeoCustomTileCache::addImageToTextureCache(const GeoTileSpec &spec,
+                                                                                              const QImage &image)
 {
-    GeoTileTexturePtr texture(new GeoTileTexture{spec, image, false});
-    m_textureCache.insert(spec, texture, imageCost(image));
-    return texture;
+    QSharedPointer<TextureRecord> record(new TextureRecord);
+    record->normal = GeoTileTexturePtr(new GeoTileTexture{spec, image, false});
+    m_textureCache.insert(spec, record, imageCost(image));
+    return record;
 }
 
-GeoTileTexturePtr QGeoCustomTileCache::applyNightMode(const GeoTileTexturePtr &texture) const
+GeoTileTexturePtr QGeoCustomTileCache::textureFor(const GeoTileSpec &spec, const QSharedPointer<TextureRecord> &record)
 {
-    if (!texture || !settings()->nightModeEnabled())
-        return texture;
-    return GeoTileTexturePtr(new GeoTileTexture{texture->spec, QMFCanvas::applyFilter(texture->image, MFFilter::INVERT),
-                                                texture->textureBound});
+    if (!settings()->nightModeEnabled())
+        return record->normal;
+    if (!record->inverted) {
+        // Made once and kept beside the normal image, charged to the texture budget with
+        // it; it leaves the cache with its texture.
+        const GeoTileTexturePtr &normal = record->normal;
+        record->inverted = GeoTileTexturePtr(new GeoTileTexture{
+            normal->spec, QMFCanvas::applyFilter(normal->image, MFFilter::INVERT), normal->textureBound});
+        ++m_inversions;
+        if (m_textureCache.contains(spec))
+            m_textureCache.insert(spec, record, imageCost(normal->image) + imageCost(record->inverted->image));
+    }
+    return record->inverted;
 }
 
 void QGeoCustomTileCache::insert(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format,
@@ -326,4 +342,10 @@ DatabaseCache *QGeoCustomTileCache::diskCache() const
 {
     QMutexLocker locker(&m_mutex);
     return m_diskCache.get();
+}
+
+int QGeoCustomTileCache::inversionCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_inversions;
 }

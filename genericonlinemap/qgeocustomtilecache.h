@@ -19,7 +19,10 @@ class DatabaseCache;
 /// The tile cache of one mapping engine: encoded tiles as delivered (memory cache) and
 /// decoded images (texture cache), both bounded in bytes and filled only with tiles of the
 /// current map and tile version. While night mode is on, every texture it hands out is an
-/// inverted copy; the cached images never change.
+/// inverted copy, made once per texture and kept beside it (charged to the texture budget,
+/// dropped with the texture); the cached normal images never change, and with night mode
+/// off no inverted copy is made or returned. Encoded tiles whose header declares more than
+/// GeoTileImageDecoder::MAX_SIDE_FACTOR times the tile side are refused like undecodable ones.
 ///
 /// The engine tells it of every map or style change and reload (each empties both caches
 /// and sets the new tile version); a spec of another version is neither returned nor
@@ -87,6 +90,8 @@ public:
     bool hasMap() const;
     int memoryCount() const;
     int textureCount() const;
+    /// How many inverted night-mode copies have been made (tests).
+    int inversionCount() const;
     /// The disk tier of the current map, null without one (tests).
     DatabaseCache *diskCache() const;
 
@@ -98,16 +103,24 @@ private:
         QString format;
     };
 
+    /// A decoded tile and, once night mode asked for it, its inverted copy.
+    struct TextureRecord
+    {
+        GeoTileTexturePtr normal;
+        GeoTileTexturePtr inverted;
+    };
+
     MapPluginGlobalSettings *settings() const;
     bool accepts(const GeoTileSpec &spec) const;
     void clearMemory();
     void closeDiskCache();
-    GeoTileTexturePtr addImageToTextureCache(const GeoTileSpec &spec, const QImage &image);
-    GeoTileTexturePtr applyNightMode(const GeoTileTexturePtr &texture) const;
+    QSharedPointer<TextureRecord> addImageToTextureCache(const GeoTileSpec &spec, const QImage &image);
+    /// The texture to hand out for the record under the current night mode.
+    GeoTileTexturePtr textureFor(const GeoTileSpec &spec, const QSharedPointer<TextureRecord> &record);
     void updateTextureLimit();
 
     GeoCostCache<GeoTileSpec, MemoryRecord> m_memoryCache;
-    GeoCostCache<GeoTileSpec, GeoTileTexture> m_textureCache;
+    GeoCostCache<GeoTileSpec, TextureRecord> m_textureCache;
     mutable QMutex m_mutex;
     QPointer<MapPluginGlobalSettings> m_settings;
     TileMapSnapshot m_map;
@@ -116,5 +129,6 @@ private:
     int m_tileVersion = -1;
     int m_minTextureUsage = 0;
     int m_extraTextureUsage = 0;
+    int m_inversions = 0;
     bool m_destroying = false;
 };

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
 #include "platform/location/geotiledmapreply.h"
 
 class MapRequestQueue;
+class QNetworkAccessManager;
 
 /// The reply to an online or WMS tile: wraps the network transfer and finishes when it
 /// does. Made without a transfer it is the empty finished reply (no data, no error), the
@@ -16,18 +20,39 @@ class MapRequestQueue;
 /// - a 2xx answer with an image body: the body is the tile data (format left to decoding);
 /// - a 2xx answer with an empty body: a tile without content;
 /// - a 2xx answer whose body is no image (an HTML page, say): RE_ParseError;
-/// - a network error, a non-2xx status or the transfer time-out: RE_CommunicationError
-///   with the error text (the fetcher base retries these);
+/// - a 4xx answer other than 408 and 429 (a tile the server does not have or refuses):
+///   RE_UnknownError with the status, which the fetcher base does not retry;
+/// - a body above MAX_TILE_BYTES, announced by Content-Length or counted while it
+///   arrives: the transfer is aborted and the reply fails with RE_UnknownError;
+/// - a network error, 408, 429, another non-2xx status, the inactivity time-out of the
+///   request or the overall deadline: RE_CommunicationError with the error text (the
+///   fetcher base retries these);
 /// - abort(): finished without data and without error.
-/// Redirects are followed by the request (see the fetcher). The network reply is deleted
-/// later once finished, or when this reply goes first. GUI thread only.
+/// Redirects: the request is sent without automatic redirects; with followRedirects()
+/// the reply follows up to MAX_REDIRECTS of them itself (never from https to http), and
+/// a hop to another origin (scheme, host or port) goes without the map's custom headers,
+/// for the rest of the chain. A redirect that ends in a 404 counts as that 404. Without
+/// followRedirects() a redirect status is a communication error.
+/// The network reply is deleted later once finished, or when this reply goes first.
+/// GUI thread only.
 class QGeoMapReplyGenericOnlineMap : public GeoTiledMapReply
 {
     Q_OBJECT
 public:
+    /// The most bytes one tile transfer may deliver.
+    static constexpr qint64 MAX_TILE_BYTES = 4 * 1024 * 1024;
+    static constexpr int MAX_REDIRECTS = 10;
+
     QGeoMapReplyGenericOnlineMap(MapRequestQueue *queue, QNetworkReply *reply, const GeoTileSpec &spec,
                                  QObject *parent = nullptr);
     ~QGeoMapReplyGenericOnlineMap() override;
+
+    /// Redirects are sent through the manager; the named raw headers stay with the origin
+    /// of the first request.
+    void followRedirects(QNetworkAccessManager *manager, const QList<QByteArray> &customHeaders);
+    /// The whole transfer, redirects included, fails as a communication error once this
+    /// many ms have passed (0: no deadline). Counted from this call.
+    void setDeadline(int milliseconds);
 
     /// Ends the transfer; the reply then finishes without data and without error.
     void abort() override;
@@ -39,10 +64,21 @@ private slots:
     void networkReplyError(QNetworkReply::NetworkError error);
 
 private:
+    void attach(QNetworkReply *reply);
+    void readBody();
+    void checkAnnouncedLength();
+    bool followRedirect(QNetworkReply *reply, int status);
+    /// Ends the transfer at once and finishes the reply with the error.
+    void fail(Error error, const QString &errorString);
     void releaseNetworkReply();
     void removeFromQueue();
 
     QPointer<MapRequestQueue> m_queue;
     QPointer<QNetworkReply> m_reply;
+    QPointer<QNetworkAccessManager> m_manager;
+    QList<QByteArray> m_customHeaders;
+    QByteArray m_body;
+    QTimer m_deadline;
+    int m_redirects = 0;
     bool m_abortRequested = false;
 };

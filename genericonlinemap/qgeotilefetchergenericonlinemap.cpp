@@ -12,6 +12,7 @@
 #include "genericonlinemap/genericgeotiledmapreply.h"
 #include "genericonlinemap/maprequestqueue.h"
 #include "genericonlinemap/qgeomapreplygenericonlinemap.h"
+#include "genericonlinemap/reliefproviderthread.h"
 #include "genericonlinemap/sharednetworkaccessmanager.h"
 #include "genericonlinemap/rmap/rmapproviderthread.h"
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapsproviderthread.h"
@@ -31,6 +32,7 @@ QHash<int, TileProviderClass> builtInProviderClasses()
         {TileMapSnapshot::MT_RMap, TileProviderClass::of<RMapProviderThread>()},
         {TileMapSnapshot::MT_Sqlite_Oruxmaps, TileProviderClass::of<OruxmapsProviderThread>()},
         {TileMapSnapshot::MT_Hillshader, TileProviderClass::of<HillshaderProviderThread>()},
+        {TileMapSnapshot::MT_Relief, TileProviderClass::of<ReliefProviderThread>()},
     };
 }
 
@@ -136,15 +138,22 @@ GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::sendRequest(const GeoTileSpec
     QNetworkRequest request;
     if (!m_map.userAgent.isEmpty())
         request.setHeader(QNetworkRequest::UserAgentHeader, m_map.userAgent);
-    for (auto header = m_map.headers.cbegin(); header != m_map.headers.cend(); ++header)
-        request.setRawHeader(header.key().toUtf8(), header.value().toString().toUtf8());
+    QList<QByteArray> customHeaders;
+    for (auto header = m_map.headers.cbegin(); header != m_map.headers.cend(); ++header) {
+        customHeaders.append(header.key().toUtf8());
+        request.setRawHeader(customHeaders.last(), header.value().toString().toUtf8());
+    }
     request.setUrl(QUrl(url, QUrl::TolerantMode));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // The reply follows redirects itself, so the map's headers stay with their host.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(m_transferTimeout);
 
     QNetworkReply *networkReply = m_networkAccessManager->get(request);
     // The reply enters the request queue itself.
-    return new QGeoMapReplyGenericOnlineMap(m_requestQueue, networkReply, spec);
+    auto *reply = new QGeoMapReplyGenericOnlineMap(m_requestQueue, networkReply, spec);
+    reply->followRedirects(m_networkAccessManager, customHeaders);
+    reply->setDeadline(m_transferDeadline);
+    return reply;
 }
 
 GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::getProviderTile(const GeoTileSpec &spec)
@@ -270,6 +279,12 @@ void QGeoTileFetcherGenericOnlineMap::setTransferTimeout(int milliseconds)
 {
     QMutexLocker locker(&m_mutex);
     m_transferTimeout = qMax(0, milliseconds);
+}
+
+void QGeoTileFetcherGenericOnlineMap::setTransferDeadline(int milliseconds)
+{
+    QMutexLocker locker(&m_mutex);
+    m_transferDeadline = qMax(0, milliseconds);
 }
 
 int QGeoTileFetcherGenericOnlineMap::tileVersion() const

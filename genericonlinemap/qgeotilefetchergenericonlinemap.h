@@ -25,7 +25,8 @@ class MapRequestQueue;
 ///   mapsforgeTileSize pixels, finished at once;
 /// - online and online-overlay maps: a GET of the filled URL template; WMS maps: the same
 ///   with the tile's bounding box; both through the shared network access manager with the
-///   map's User-Agent and headers, following redirects, with a transfer time-out;
+///   map's User-Agent and headers, following redirects (the map's headers only within the
+///   first origin), with an inactivity time-out, an overall deadline and a byte limit;
 /// - offline kinds: a provider reply filled by the engine's provider thread, while the
 ///   thread has the fetcher's tile version; a kind without a row in the provider table,
 ///   or a thread of another version, gets the empty finished reply.
@@ -77,6 +78,11 @@ public:
     /// Time-out of a transfer in which no data arrives, in ms (default 20000).
     void setTransferTimeout(int milliseconds);
     int transferTimeout() const { return m_transferTimeout; }
+    /// The longest a whole tile transfer may take, redirects included, in ms (default
+    /// 60000; 0: none). A server that sends a byte now and then never reaches the
+    /// inactivity time-out, but reaches this.
+    void setTransferDeadline(int milliseconds);
+    int transferDeadline() const { return m_transferDeadline; }
 
     MapRequestQueue *requestQueue() const { return m_requestQueue; }
     int tileVersion() const;
@@ -113,6 +119,7 @@ private:
     TilePluginSettingsSnapshot m_settingsSnapshot;
     int m_tileVersion = -1;
     int m_transferTimeout = 20000;
+    int m_transferDeadline = 60000;
     QHash<int, TileProviderClass> m_providerClasses;
     AbstractTileProviderThread *m_providerThread = nullptr;
 };

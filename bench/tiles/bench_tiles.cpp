@@ -1,11 +1,15 @@
 // Measures:
 // - the memory tile cache's get() of a decoded tile (goal: well under 0.05 ms), also with
-//   night mode on, and of an encoded tile that must be decoded first;
+//   night mode on (goal: within 1.5x of night mode off), and of an encoded tile that must
+//   be decoded first;
 // - tiles per second from the loopback tile server through the whole engine path (tiled
 //   map -> engine -> fetcher -> network reply -> cache -> tiled map), against the same
-//   number of plain GET requests on the same network access manager (goal: the engine
-//   path is limited by the server, so both rates are close).
-// Prints one line per measurement.
+//   number of plain GET requests with decoding on the same network access manager (goal:
+//   within 1.2x);
+// - the tiled map's work of one redraw of a full-HD view (texture or stand-in of every
+//   visible tile, as the map item asks) with 40 tiles missing against none (goal: within
+//   1.5x).
+// Prints one line per measurement and the three ratios.
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -20,6 +24,7 @@
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/qgeocustomtilecache.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
+#include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "genericonlinemap/sharednetworkaccessmanager.h"
 #include "platform/location/geotiledmap.h"
 #include "support/fakehttpserver.h"
@@ -62,19 +67,22 @@ void benchCache(DefaultMapPluginGlobalSettings *settings)
     cache.insert(spec, bytes, QStringLiteral("png"));
     cache.get(spec);
 
+    double msPerGet[2] = {0.0, 0.0};
     for (const bool night : {false, true}) {
         settings->set_nightModeEnabled(night);
-        const int gets = night ? DECODE_GETS : CACHE_GETS;
+        const int gets = CACHE_GETS;
         QElapsedTimer clock;
         clock.start();
         int found = 0;
         for (int i = 0; i < gets; ++i)
             found += cache.get(spec) ? 1 : 0;
         const double ms = clock.nsecsElapsed() / 1e6 / gets;
+        msPerGet[night ? 1 : 0] = ms;
         std::printf("memory cache get, decoded hit%s: %.5f ms per get (%d of %d found)\n",
                     night ? ", night mode" : "", ms, found, gets);
     }
     settings->set_nightModeEnabled(false);
+    std::printf("RATIO night mode get / day get: %.2f (goal 1.5)\n", msPerGet[1] / qMax(1e-9, msPerGet[0]));
 
     QElapsedTimer clock;
     clock.start();
@@ -104,6 +112,7 @@ void benchEnginePath(FakeHttpServer &server)
 
     // Plain GETs: what the server and the network access manager give, without and with
     // decoding each tile as the engine's cache does.
+    double plainDecodedRate = 0.0;
     for (const bool decode : {false, true}) {
         QNetworkAccessManager *manager = getSharedNetworkAccessManager();
         int done = 0;
@@ -130,8 +139,11 @@ void benchEnginePath(FakeHttpServer &server)
         });
         poll.start(1);
         loop.exec();
+        const double rate = total * 1000.0 / qMax<qint64>(1, clock.elapsed());
+        if (decode)
+            plainDecodedRate = rate;
         std::printf("plain GETs from the loopback server%s: %.0f tiles/s (%d tiles)\n",
-                    decode ? ", each decoded" : "", total * 1000.0 / qMax<qint64>(1, clock.elapsed()), total);
+                    decode ? ", each decoded" : "", rate, total);
     }
 
     // The engine path: a tiled map asks for a grid of new tiles each round.
@@ -154,12 +166,13 @@ void benchEnginePath(FakeHttpServer &server)
         // Counted from the map's signal, so waiting costs the event loop nothing.
         int ready = 0;
         QEventLoop loop;
+        // The map forgets a request when its tile arrives: checking that costs nothing per tile.
         const QMetaObject::Connection counting = QObject::connect(map.get(), &GeoTiledMap::tilesChanged, [&]() {
-            ready = 0;
+            if (!map->requestedTiles().isEmpty())
+                return;
             for (const GeoTileSpec &spec : specs)
                 ready += map->tileState(spec) == GeoTiledMap::TS_Ready ? 1 : 0;
-            if (ready == specs.size())
-                loop.quit();
+            loop.quit();
         });
         QTimer::singleShot(120000, &loop, &QEventLoop::quit);
         map->setVisibleTiles(specs);
@@ -171,8 +184,71 @@ void benchEnginePath(FakeHttpServer &server)
         }
         total += specs.size();
     }
-    std::printf("tiles through the engine path: %.0f tiles/s (%d tiles)\n",
-                total * 1000.0 / qMax<qint64>(1, clock.elapsed()), total);
+    const double engineRate = total * 1000.0 / qMax<qint64>(1, clock.elapsed());
+    std::printf("tiles through the engine path: %.0f tiles/s (%d tiles)\n", engineRate, total);
+    std::printf("RATIO plain decoded GET rate / engine path rate: %.2f (goal 1.2)\n",
+                plainDecodedRate / qMax(1e-9, engineRate));
+}
+
+// What one redraw asks of the tiled map for every visible tile (as the map item does):
+// its state, its texture, and for a tile without one the stand-in.
+int redrawOnce(GeoTiledMap *map, const QList<GeoTileSpec> &visible)
+{
+    int drawn = 0;
+    for (const GeoTileSpec &spec : visible) {
+        if (map->tileState(spec) == GeoTiledMap::TS_Empty)
+            continue;
+        const GeoTileTexturePtr texture = map->texture(spec);
+        if (texture && !texture->image.isNull()) {
+            ++drawn;
+            continue;
+        }
+        int levels = 0;
+        if (map->standInTexture(spec, &levels))
+            ++drawn;
+    }
+    return drawn;
+}
+
+void benchRedraw()
+{
+    // A full-HD view at zoom 12 is 9 x 6 tiles of 256 px (with the partial ones at its edges).
+    constexpr int COLUMNS = 9;
+    constexpr int ROWS = 6;
+    constexpr int MISSING = 40;
+    constexpr int REDRAWS = 20000;
+    const QByteArray tile = png(Qt::darkRed);
+    double msPerRedraw[2] = {0.0, 0.0};
+    for (const bool withMissing : {false, true}) {
+        QGeoTiledMappingManagerEngineGenericOnlineMap engine(QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
+        engine.setMap(onlineMap(QStringLiteral("http://127.0.0.1:1/{z}/{x}/{y}.png")), TileStyleSnapshot(), {});
+        engine.fetcher()->setRetryPolicy(60000, 0);
+        const int version = engine.tileVersion();
+        QList<GeoTileSpec> visible;
+        for (int y = 0; y < ROWS; ++y) {
+            for (int x = 0; x < COLUMNS; ++x)
+                visible.append(GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 12, 2000 + x, 1400 + y, version));
+        }
+        // Every visible tile and every ancestor of zoom 11 is in the cache, except the missing ones.
+        for (int i = 0; i < visible.size(); ++i) {
+            if (!withMissing || i >= MISSING)
+                engine.tileCache()->insert(visible.at(i), tile, QStringLiteral("png"));
+            engine.tileCache()->insert(visible.at(i).ancestor(1), tile, QStringLiteral("png"));
+        }
+        std::unique_ptr<GeoTiledMap> map(engine.createMap());
+        map->setVisibleTiles(QSet<GeoTileSpec>(visible.cbegin(), visible.cend()));
+        int drawn = redrawOnce(map.get(), visible);
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < REDRAWS; ++i)
+            drawn += redrawOnce(map.get(), visible);
+        msPerRedraw[withMissing ? 1 : 0] = clock.nsecsElapsed() / 1e6 / REDRAWS;
+        std::printf("redraw of a full-HD view, %d tiles missing: %.5f ms (%d drawn)\n", withMissing ? MISSING : 0,
+                    msPerRedraw[withMissing ? 1 : 0], drawn / (REDRAWS + 1));
+        map.reset();
+    }
+    std::printf("RATIO redraw with 40 missing / redraw with none: %.2f (goal 1.5)\n",
+                msPerRedraw[1] / qMax(1e-9, msPerRedraw[0]));
 }
 
 } // namespace
@@ -184,6 +260,7 @@ int main(int argc, char *argv[])
     QGeoTiledMappingManagerEngineGenericOnlineMap::setGlobalSettings(&settings);
 
     benchCache(&settings);
+    benchRedraw();
 
     FakeHttpServer server;
     if (!server.isListening()) {

@@ -374,7 +374,7 @@ void GeoMap::updatePolish()
                 continue;
             }
             int levels = 0;
-            const GeoTileTexturePtr ancestor = m_tiledMap->ancestorTexture(spec, &levels);
+            const GeoTileTexturePtr ancestor = m_tiledMap->standInTexture(spec, &levels);
             if (!ancestor || ancestor->image.isNull())
                 continue;
             const int parts = 1 << levels;

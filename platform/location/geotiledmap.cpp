@@ -57,6 +57,7 @@ void GeoTiledMap::setVisibleTiles(const QSet<GeoTileSpec> &tiles)
     if (added.isEmpty() && removed.isEmpty())
         return;
     m_visible = tiles;
+    forgetStandIns();
 
     QSet<GeoTileSpec> addedKeys;
     addedKeys.reserve(added.size());
@@ -118,6 +119,7 @@ void GeoTiledMap::retire(const GeoTileSpec &key)
 
 void GeoTiledMap::refreshTextures()
 {
+    forgetStandIns();
     m_recent.clear();
     m_textures.clear();
     GeoTileCache *cache = m_engine ? m_engine->tileCache() : nullptr;
@@ -159,6 +161,7 @@ GeoTileTexturePtr GeoTiledMap::texture(const GeoTileSpec &spec) const
 
 GeoTileTexturePtr GeoTiledMap::ancestorTexture(const GeoTileSpec &spec, int *levels)
 {
+    ++m_ancestorLookups;
     GeoTileCache *cache = m_engine ? m_engine->tileCache() : nullptr;
     for (int up = 1; up <= spec.zoom(); ++up) {
         const GeoTileSpec ancestor = spec.ancestor(up);
@@ -180,10 +183,42 @@ GeoTileTexturePtr GeoTiledMap::ancestorTexture(const GeoTileSpec &spec, int *lev
     return GeoTileTexturePtr();
 }
 
+GeoTileTexturePtr GeoTiledMap::standInTexture(const GeoTileSpec &spec, int *levels)
+{
+    auto found = m_standIns.constFind(spec);
+    if (found == m_standIns.constEnd()) {
+        StandIn standIn;
+        standIn.texture = ancestorTexture(spec, &standIn.levels);
+        if (!standIn.texture)
+            m_highestZoomWithoutStandIn = qMax(m_highestZoomWithoutStandIn, spec.zoom());
+        found = m_standIns.insert(spec, standIn);
+    }
+    if (levels)
+        *levels = found->levels;
+    return found->texture;
+}
+
+void GeoTiledMap::forgetStandIns()
+{
+    m_standIns.clear();
+    m_highestZoomWithoutStandIn = -1;
+}
+
 void GeoTiledMap::tileFetched(const GeoTileSpec &spec, const GeoTileTexturePtr &texture)
 {
     if (!m_requested.remove(spec) || !m_visible.contains(spec))
         return;
+    m_standIns.remove(spec);
+    if (texture && spec.zoom() < m_highestZoomWithoutStandIn) {
+        // A lower zoom arrived: tiles that had no stand-in may have one now.
+        for (auto it = m_standIns.begin(); it != m_standIns.end();) {
+            if (it->texture)
+                ++it;
+            else
+                it = m_standIns.erase(it);
+        }
+        m_highestZoomWithoutStandIn = -1;
+    }
     const GeoTileSpec key = slotKey(spec);
     if (texture) {
         m_textures.insert(key, texture);
@@ -210,6 +245,7 @@ void GeoTiledMap::evaluateCopyrights(const QSet<GeoTileSpec> &visibleTiles)
 
 void GeoTiledMap::onTileVersionChanged(int version)
 {
+    forgetStandIns();
     QSet<GeoTileSpec> renewed;
     renewed.reserve(m_visible.size());
     for (const GeoTileSpec &spec : qAsConst(m_visible))

@@ -54,6 +54,13 @@ public:
     /// The nearest lower-zoom texture that covers the spec (from the map's textures or
     /// the cache); *levels receives the zoom difference. Null when none is known.
     GeoTileTexturePtr ancestorTexture(const GeoTileSpec &spec, int *levels);
+    /// The stand-in to draw for a visible tile that has no texture: ancestorTexture() found
+    /// once and kept until the tile arrives, the visible set or the tile version changes, or
+    /// the textures are refreshed. A tile without any stand-in is looked up again only when
+    /// a tile of a lower zoom arrives.
+    GeoTileTexturePtr standInTexture(const GeoTileSpec &spec, int *levels);
+    /// How often ancestorTexture() has searched (tests).
+    int ancestorLookupCount() const { return m_ancestorLookups; }
 
     /// Drops every texture the map holds and takes the visible tiles again from the engine's
     /// cache, which may serve them differently now (night mode inverts them); tiles the
@@ -84,6 +91,13 @@ private:
     static GeoTileSpec slotKey(const GeoTileSpec &spec) { return spec.withVersion(-1); }
     void onTileVersionChanged(int version);
     void retire(const GeoTileSpec &key);
+    void forgetStandIns();
+
+    struct StandIn
+    {
+        GeoTileTexturePtr texture;  ///< null: none was found
+        int levels = 0;
+    };
 
     QPointer<GeoTiledMappingEngine> m_engine;
     QSet<GeoTileSpec> m_visible;
@@ -92,4 +106,7 @@ private:
     QSet<GeoTileSpec> m_failed;
     QHash<GeoTileSpec, GeoTileTexturePtr> m_textures;   ///< by slot key, for visible tiles
     GeoCostCache<GeoTileSpec, GeoTileTexture> m_recent; ///< by slot key, recently visible
+    QHash<GeoTileSpec, StandIn> m_standIns;             ///< by spec, for visible tiles without texture
+    int m_highestZoomWithoutStandIn = -1;                    ///< -1: every tile has one
+    int m_ancestorLookups = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/location/geotiledmap.h"
 #include "platform/location/geotilefetcher.h"
+#include "platform/location/geotileimagedecoder.h"
 #include "platform/location/locationlogging.h"
 
 GeoTiledMappingEngine::GeoTiledMappingEngine(QObject *parent) : QObject(parent)
@@ -138,6 +139,14 @@ QSet<GeoTileSpec> GeoTiledMappingEngine::wantedTiles() const
 
 void GeoTiledMappingEngine::onTileFinished(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format)
 {
+    // An image whose header declares far more pixels than a tile is refused before it
+    // reaches a cache or a decoder: decoding it could take gigabytes.
+    const int maxSide = GeoTileImageDecoder::maxSideFor(qMax(m_tileSize.width(), m_tileSize.height()));
+    if (!bytes.isEmpty() && GeoTileImageDecoder::declaresTooLarge(bytes, maxSide)) {
+        onTileError(spec, QStringLiteral("Tile image larger than %1 pixels a side").arg(maxSide));
+        return;
+    }
+
     if (m_cache)
         m_cache->insert(spec, bytes, format, m_cacheHint);
 
@@ -151,10 +160,7 @@ void GeoTiledMappingEngine::onTileFinished(const GeoTileSpec &spec, const QByteA
             texture = m_cache->get(spec);
         if (!texture && spec.version() == m_tileVersion) {
             QImage image;
-            const QByteArray hint = format.toLatin1();
-            if (!image.loadFromData(bytes, hint.isEmpty() ? nullptr : hint.constData()))
-                image.loadFromData(bytes);
-            if (!image.isNull())
+            if (GeoTileImageDecoder::decode(bytes, format.toLatin1(), maxSide, &image) == GeoTileImageDecoder::R_Ok)
                 texture = GeoTileTexturePtr(new GeoTileTexture{spec, image, false});
             else
                 qCDebug(lcLocation).noquote() << "engine: tile" << spec.toString() << "is no image";

@@ -1,5 +1,7 @@
 #include "platform/location/geotilefetcher.h"
 
+#include <QElapsedTimer>
+
 #include "platform/location/geotiledmappingengine.h"
 #include "platform/location/geotiledmapreply.h"
 #include "platform/location/locationlogging.h"
@@ -85,15 +87,23 @@ void GeoTileFetcher::cancel(const GeoTileSpec &spec)
 
 void GeoTileFetcher::serveNext()
 {
-    if (m_queue.isEmpty()) {
-        m_serveTimer.stop();
-        return;
+    // Specs are served in FIFO order until the queue is empty or the turn's budget is
+    // spent; then the event loop runs and the timer brings the next batch.
+    QElapsedTimer clock;
+    clock.start();
+    const QPointer<GeoTileFetcher> alive(this);
+    while (alive && !m_queue.isEmpty()) {
+        serveOne(m_queue.takeFirst());
+        if (clock.nsecsElapsed() >= SERVE_BUDGET_NS)
+            break;
     }
-    const GeoTileSpec spec = m_queue.takeFirst();
-    m_queued.remove(spec);
-    if (m_queue.isEmpty())
+    if (alive && m_queue.isEmpty())
         m_serveTimer.stop();
+}
 
+void GeoTileFetcher::serveOne(const GeoTileSpec &spec)
+{
+    m_queued.remove(spec);
     if (m_engine) {
         const GeoCameraCapabilities capabilities = m_engine->cameraCapabilities();
         if (capabilities.isValid() && !capabilities.containsZoom(spec.zoom())) {
@@ -138,6 +148,8 @@ void GeoTileFetcher::handleReply(GeoTiledMapReply *reply, const GeoTileSpec &spe
         emit tileFinished(spec, reply->mapImageData(), reply->mapImageFormat());
         return;
     }
+    // Only communication errors may go away by asking again; any other error (a tile the
+    // server does not have, a refused answer) is reported once.
     if (reply->error() == GeoTiledMapReply::RE_CommunicationError) {
         const int attempt = m_attempts.value(spec, 0);
         if (attempt < m_maxRetries) {

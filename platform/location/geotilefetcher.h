@@ -13,13 +13,15 @@
 class GeoTiledMappingEngine;
 class GeoTiledMapReply;
 
-/// Turns the tile requests of a mapping engine into replies of the plugin, one at a time.
+/// Turns the tile requests of a mapping engine into replies of the plugin.
 ///
 /// A plugin subclasses it and implements getTileImage(). Life of a request, all on the
 /// GUI thread:
 /// 1. The engine hands new specs to updateTileRequests(); they join a FIFO queue. Specs
 ///    already queued, in flight or waiting for a retry are not queued again.
-/// 2. The queue is served one spec per event-loop turn. A spec whose zoom lies outside
+/// 2. The queue is served in batches: each event-loop turn takes specs in FIFO order until
+///    the queue is empty or SERVE_BUDGET_NS is spent (the spec that overruns it finishes),
+///    then yields to the event loop and goes on in the next turn. A spec whose zoom lies outside
 ///    the engine's camera capabilities is dropped; otherwise getTileImage(spec) is called.
 ///    A null reply drops the spec; a reply that is already finished is handled at once;
 ///    any other reply is handled when its finished() arrives (queued connection).
@@ -39,6 +41,9 @@ class GeoTileFetcher : public QObject
 {
     Q_OBJECT
 public:
+    /// The time one event-loop turn may spend serving the queue, in nanoseconds.
+    static constexpr qint64 SERVE_BUDGET_NS = 4000000;
+
     /// The engine becomes the parent; the engine takes the fetcher with setTileFetcher().
     explicit GeoTileFetcher(GeoTiledMappingEngine *engine);
     ~GeoTileFetcher() override;
@@ -76,6 +81,7 @@ protected:
 
 private:
     void serveNext();
+    void serveOne(const GeoTileSpec &spec);
     void handleReply(GeoTiledMapReply *reply, const GeoTileSpec &spec);
     void onReplyFinished(const QPointer<GeoTiledMapReply> &reply, const GeoTileSpec &spec);
     void enqueue(const GeoTileSpec &spec);

@@ -151,7 +151,10 @@ private slots:
         MapFileObject *nowhere = onlineMap(QStringLiteral("missing"));
         engine()->fetcher()->setRetryPolicy(10, 1);
         engine()->setMap(nowhere, nullptr, {nowhere});
-        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/missing/2/1/1.png")) == 2, 10000);
+        // A tile the server does not have is asked for once, not retried.
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/missing/2/1/1.png")) == 1, 10000);
+        QTest::qWait(100);
+        QCOMPARE(m_server->requestCount(QStringLiteral("/missing/2/1/1.png")), 1);
         serveMap(QStringLiteral("a"), 200);
         MapFileObject *first = onlineMap(QStringLiteral("a"));
         engine()->setMap(first, nullptr, {first});

@@ -13,6 +13,7 @@
 
 #include "elevation/elevationtestfiles.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/gdaltestsupport.h"
 #include "genericonlinemap/hillshaderproviderthread.h"
 #include "genericonlinemap/mapsforge/mfdiffuselightshadingalgorithm.h"
 #include "genericonlinemap/mapsforge/mfmercatorprojection.h"
@@ -300,10 +301,8 @@ private slots:
     {
         QFETCH(int, algorithm);
         QFETCH(int, zoom);
-        const QString gdaldem = QStandardPaths::findExecutable(QStringLiteral("gdaldem"));
-        const QString gdalwarp = QStandardPaths::findExecutable(QStringLiteral("gdalwarp"));
-        const QString translate = QStandardPaths::findExecutable(QStringLiteral("gdal_translate"));
-        if (gdaldem.isEmpty() || gdalwarp.isEmpty() || translate.isEmpty()) {
+        const gdaltest::Tools gdal;
+        if (!gdal.complete()) {
             if (!qEnvironmentVariableIsEmpty("CI"))
                 QFAIL("gdal-bin is needed in CI");
             QSKIP("gdal-bin is not installed");
@@ -319,25 +318,14 @@ private slots:
         // A tile over the western hill of the terrain.
         const int x = MFMercatorProjection::longitudeToTileX(11.30, zoom);
         const int y = MFMercatorProjection::latitudeToTileY(46.74, zoom);
-        const double world = 20037508.342789244;
-        const double size = 2 * world / double(1 << zoom);
-        const QStringList bounds{QString::number(-world + x * size, 'f', 6),
-                                 QString::number(world - (y + 1) * size, 'f', 6),
-                                 QString::number(-world + (x + 1) * size, 'f', 6),
-                                 QString::number(world - y * size, 'f', 6)};
         const QString shade = folder.filePath(QStringLiteral("shade.tif"));
         const QString warped = folder.filePath(QStringLiteral("warped.tif"));
         const QString png = folder.filePath(QStringLiteral("warped.png"));
-        QVERIFY(runTool(gdaldem, {QStringLiteral("hillshade"), QStringLiteral("-az"), QStringLiteral("315"),
+        QVERIFY(runTool(gdal.dem, {QStringLiteral("hillshade"), QStringLiteral("-az"), QStringLiteral("315"),
                                   QStringLiteral("-alt"), QStringLiteral("50"), QStringLiteral("-s"),
                                   QStringLiteral("111120"), hgtPath, shade}));
-        QVERIFY(runTool(gdalwarp, QStringList{QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("bilinear"),
-                                              QStringLiteral("-t_srs"), QStringLiteral("EPSG:3857"),
-                                              QStringLiteral("-te")} +
-                                      bounds +
-                                      QStringList{QStringLiteral("-ts"), QStringLiteral("256"), QStringLiteral("256"),
-                                                  shade, warped}));
-        QVERIFY(runTool(translate, {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("PNG"), warped, png}));
+        QVERIFY(runTool(gdal.warp, gdaltest::warpToTile(x, y, zoom, 0.0, shade, warped)));
+        QVERIFY(runTool(gdal.translate, {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("PNG"), warped, png}));
         const QImage reference = QImage(png).convertToFormat(QImage::Format_Grayscale8);
         QCOMPARE(reference.size(), QSize(256, 256));
 

@@ -187,6 +187,70 @@ private slots:
         QCOMPARE(cache->get(spec(5)), day);
     }
 
+    void nightModeInvertsEachTextureOnce()
+    {
+        auto cache = cacheWithMap();
+        cache->insert(spec(5), solidPng(QColor(200, 100, 50, 128)), QStringLiteral("png"));
+        const GeoTileTexturePtr day = cache->get(spec(5));
+        QVERIFY(day);
+        const int memoryCount = cache->memoryCount();
+        const int textureCount = cache->textureCount();
+        const int dayUsage = cache->textureUsage();
+        QCOMPARE(cache->inversionCount(), 0);
+
+        m_settings->set_nightModeEnabled(true);
+        GeoTileTexturePtr night;
+        for (int i = 0; i < 1000; ++i)
+            night = cache->get(spec(5));
+        QCOMPARE(cache->inversionCount(), 1);
+        QVERIFY(night && night != day);
+        const QColor inverted = night->image.pixelColor(10, 10);
+        QCOMPARE(inverted.alpha(), 128);
+        QCOMPARE(day->image.pixelColor(10, 10).alpha(), 128);
+        QVERIFY2(qAbs(inverted.red() - 55) <= 1 && qAbs(inverted.green() - 155) <= 1 && qAbs(inverted.blue() - 205) <= 1,
+                 qPrintable(inverted.name(QColor::HexArgb)));
+        // The copy is charged beside its texture.
+        QCOMPARE(cache->textureUsage(), dayUsage + int(night->image.sizeInBytes()));
+
+        // Switching takes effect at the next get, with nothing emptied and nothing made anew.
+        m_settings->set_nightModeEnabled(false);
+        QCOMPARE(cache->get(spec(5)), day);
+        m_settings->set_nightModeEnabled(true);
+        QCOMPARE(cache->get(spec(5)), night);
+        QCOMPARE(cache->inversionCount(), 1);
+        QCOMPARE(cache->memoryCount(), memoryCount);
+        QCOMPARE(cache->textureCount(), textureCount);
+
+        // The copy leaves with its texture.
+        cache->clearCache(6);
+        QCOMPARE(cache->textureUsage(), 0);
+        QCOMPARE(cache->textureCount(), 0);
+    }
+
+    void nightModeOffNeverInverts()
+    {
+        auto cache = cacheWithMap();
+        cache->insert(spec(5), solidPng(Qt::green), QStringLiteral("png"));
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(cache->get(spec(5)));
+        QCOMPARE(cache->inversionCount(), 0);
+        QCOMPARE(cache->get(spec(5))->image.pixel(1, 1), qRgb(0, 255, 0));
+    }
+
+    void oversizedImageIsRefusedBeforeDecoding()
+    {
+        auto cache = cacheWithMap();
+        cache->insert(spec(5), blankGreyPng(16000), QStringLiteral("png"));
+        QCOMPARE(cache->memoryCount(), 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("larger than 1024 pixels a side"));
+        QVERIFY(!cache->get(spec(5)));
+        QCOMPARE(cache->memoryCount(), 0);
+        QCOMPARE(cache->textureUsage(), 0);
+        // Four times the tile side is still a tile.
+        cache->insert(spec(5, 1), solidPng(Qt::green, 1024), QStringLiteral("png"));
+        QVERIFY(cache->get(spec(5, 1)));
+    }
+
     void undecodableRecordIsReportedAndDropped()
     {
         auto cache = cacheWithMap();

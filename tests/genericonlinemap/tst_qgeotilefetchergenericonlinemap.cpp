@@ -13,6 +13,7 @@
 #include "platform/location/geotiledmapreply.h"
 #include "support/fakehttpserver.h"
 #include "support/testimages.h"
+#include "support/warningrecorder.h"
 
 Q_DECLARE_METATYPE(FakeHttpResponse)
 
@@ -193,7 +194,7 @@ private slots:
         QTest::newRow("empty body: a tile without content")
             << FakeHttpResponse::ok(QByteArray(), "image/png") << int(GeoTiledMapReply::RE_NoError) << false;
         QTest::newRow("missing tile") << FakeHttpResponse::error(404, "not here")
-                                      << int(GeoTiledMapReply::RE_CommunicationError) << false;
+                                      << int(GeoTiledMapReply::RE_UnknownError) << false;
         QTest::newRow("server error") << FakeHttpResponse::error(500)
                                       << int(GeoTiledMapReply::RE_CommunicationError) << false;
         QTest::newRow("HTML page is no tile")
@@ -230,6 +231,88 @@ private slots:
         QCOMPARE(!reply->mapImageData().isEmpty(), withData);
         QCOMPARE(fetcher()->requestQueue()->count(), 0);
         m_server->closeOpenConnections();
+    }
+
+    void statusDecidesRetry_data()
+    {
+        QTest::addColumn<FakeHttpResponse>("response");
+        QTest::addColumn<bool>("arrives");
+        QTest::addColumn<bool>("retried");
+        const QByteArray png = solidPng(Qt::red, 4);
+        QTest::newRow("200 with a PNG") << FakeHttpResponse::ok(png, "image/png") << true << false;
+        QTest::newRow("204") << FakeHttpResponse::error(204) << true << false;
+        QTest::newRow("301 to a 404") << FakeHttpResponse::redirect("/gone.png", 301) << false << false;
+        for (const int status : {400, 403, 404, 410})
+            QTest::addRow("%d", status) << FakeHttpResponse::error(status) << false << false;
+        for (const int status : {408, 429, 500, 503})
+            QTest::addRow("%d", status) << FakeHttpResponse::error(status) << false << true;
+        FakeHttpResponse stalled = FakeHttpResponse::ok(png, "image/png");
+        stalled.stallAfterBytes = 0;
+        QTest::newRow("stalled transfer") << stalled << false << true;
+    }
+
+    // Through the fetcher base: a tile the server lacks is given up at once and quietly,
+    // passing trouble is retried with back-off and then given up with one warning.
+    void statusDecidesRetry()
+    {
+        QFETCH(FakeHttpResponse, response);
+        QFETCH(bool, arrives);
+        QFETCH(bool, retried);
+        fetcher()->setTransferTimeout(150);
+        fetcher()->setRetryPolicy(1, 5);
+        m_engine->setMap(map(TileMapSnapshot::MT_Online, base() + QStringLiteral("t/{z}/{x}/{y}.png")),
+                         TileStyleSnapshot(), {});
+        m_server->setResponse(QStringLiteral("/t/6/3/5.png"), response);
+        QSignalSpy finished(fetcher(), &GeoTileFetcher::tileFinished);
+        QSignalSpy failed(fetcher(), &GeoTileFetcher::tileError);
+
+        WarningRecorder warnings;
+        fetcher()->updateTileRequests({spec(6)}, {});
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size() + failed.size(), 1, 10000);
+        QTest::qWait(100);
+        QCOMPARE(finished.size(), arrives ? 1 : 0);
+        QCOMPARE(failed.size(), arrives ? 0 : 1);
+        QCOMPARE(m_server->requestCount(QStringLiteral("/t/6/3/5.png")), retried ? 6 : 1);
+        const QStringList givingUp = warnings.take().filter(QStringLiteral("giving up"));
+        QCOMPARE(givingUp.size(), retried ? 1 : 0);
+        if (!arrives && !retried)
+            QVERIFY2(failed.at(0).at(1).toString().contains(QStringLiteral("HTTP status 4")),
+                     qPrintable(failed.at(0).at(1).toString()));
+        m_server->closeOpenConnections();
+    }
+
+    void customHeadersStayWithTheirOrigin_data()
+    {
+        QTest::addColumn<bool>("otherOrigin");
+        QTest::newRow("same origin keeps them") << false;
+        QTest::newRow("other port drops them") << true;
+    }
+
+    void customHeadersStayWithTheirOrigin()
+    {
+        QFETCH(bool, otherOrigin);
+        FakeHttpServer other;
+        QVERIFY(other.isListening());
+        FakeHttpServer &target = otherOrigin ? other : *m_server;
+        target.setResponse(QStringLiteral("/moved.png"), FakeHttpResponse::ok(solidPng(Qt::blue, 4), "image/png"));
+        m_server->setResponse(QStringLiteral("/t.png"),
+                              FakeHttpResponse::redirect(target.url(QStringLiteral("/moved.png")).toEncoded()));
+        TileMapSnapshot online = map(TileMapSnapshot::MT_Online, base() + QStringLiteral("t.png"));
+        online.userAgent = QStringLiteral("VordanthisTest/1.0");
+        online.headers = QVariantHash{{QStringLiteral("Authorization"), QStringLiteral("Bearer secret")},
+                                      {QStringLiteral("X-Api-Key"), QStringLiteral("k123")}};
+        m_engine->setMap(online, TileStyleSnapshot(), {});
+
+        const auto reply = fetch(spec());
+        QCOMPARE(int(reply->error()), int(GeoTiledMapReply::RE_NoError));
+        QVERIFY(!reply->mapImageData().isEmpty());
+        QCOMPARE(m_server->requests().first().header("authorization"), QByteArray("Bearer secret"));
+        QCOMPARE(target.requestCount(QStringLiteral("/moved.png")), 1);
+        const FakeHttpRequest moved = target.requests().last();
+        QCOMPARE(moved.path, QStringLiteral("/moved.png"));
+        QCOMPARE(moved.header("authorization").isEmpty(), otherOrigin);
+        QCOMPARE(moved.header("x-api-key").isEmpty(), otherOrigin);
+        QCOMPARE(moved.header("user-agent"), QByteArray("VordanthisTest/1.0"));
     }
 
     void abortEndsTransferQuietly()

@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 QByteArray reasonPhrase(int status)
@@ -276,13 +278,18 @@ void FakeHttpServer::send(QTcpSocket *socket, const FakeHttpRequest &request, co
                       + (response.reason.isEmpty() ? reasonPhrase(status) : response.reason) + "\r\n";
     for (const auto &header : qAsConst(headers))
         head += header.first + ": " + header.second + "\r\n";
-    if (response.sendContentLength)
-        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    const bool streamed = response.endlessBody || response.streamedBodySize >= 0;
+    if (response.sendContentLength && !response.endlessBody)
+        head += "Content-Length: " + QByteArray::number(streamed ? response.streamedBodySize : body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
 
     if (request.method == "HEAD")
         body.clear();
+    if (streamed && request.method != "HEAD") {
+        streamFiller(socket, response.endlessBody ? -1 : response.streamedBodySize);
+        return;
+    }
     if (response.stallAfterBytes >= 0) {
         socket->write(body.left(int(response.stallAfterBytes)));
         return;
@@ -308,4 +315,27 @@ void FakeHttpServer::sendChunks(QPointer<QTcpSocket> socket, QByteArray rest, in
     QTimer::singleShot(intervalMs, this, [this, socket, rest, chunkSize, intervalMs] {
         sendChunks(socket, rest, chunkSize, intervalMs);
     });
+}
+
+// Writes the filler in pieces whenever the socket's buffer runs low; size -1 never ends.
+void FakeHttpServer::streamFiller(QTcpSocket *socket, qint64 size)
+{
+    static constexpr qint64 PIECE = 64 * 1024;
+    static constexpr qint64 LOW_WATER = 4 * PIECE;
+    auto left = std::make_shared<qint64>(size);
+    auto refill = [socket, left]() {
+        static const QByteArray filler(int(PIECE), 'x');
+        while (socket->bytesToWrite() < LOW_WATER && *left != 0 && *left != -2) {
+            const qint64 piece = *left < 0 ? PIECE : qMin(PIECE, *left);
+            socket->write(filler.constData(), piece);
+            if (*left > 0)
+                *left -= piece;
+        }
+        if (*left == 0) {
+            *left = -2;  // done: closes once everything is written
+            socket->disconnectFromHost();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, refill);
+    refill();
 }

@@ -50,6 +50,11 @@ struct FakeHttpResponse
     int delayMs = 0;                                 ///< wait this long before answering
     int chunkSize = 0;                               ///< > 0: send the body in chunks of this size ...
     int chunkIntervalMs = 0;                         ///< ... this many milliseconds apart
+    qint64 streamedBodySize = -1;                    ///< >= 0: instead of body, this many filler bytes,
+                                                     ///< written as the client takes them (the server
+                                                     ///< never holds more than a few hundred KB)
+    bool endlessBody = false;                        ///< filler bytes until the client goes away
+                                                     ///< (no Content-Length)
 
     static FakeHttpResponse ok(const QByteArray &body, const QByteArray &contentType = "application/octet-stream");
     static FakeHttpResponse fromFile(const QString &filePath, const QByteArray &contentType = "application/octet-stream");
@@ -109,6 +114,7 @@ private:
     void answer(QTcpSocket *socket, const FakeHttpRequest &request);
     void send(QTcpSocket *socket, const FakeHttpRequest &request, const FakeHttpResponse &response);
     void sendChunks(QPointer<QTcpSocket> socket, QByteArray rest, int chunkSize, int intervalMs);
+    void streamFiller(QTcpSocket *socket, qint64 size);
 
     QTcpServer *m_server = nullptr;
     QHash<QString, Handler> m_routes;

@@ -14,3 +14,7 @@ QRect darkPixelBounds(const QImage &image, int threshold = 128);
 
 /// An SVG document of default size width x height filled with colour.
 QByteArray solidSvg(const QColor &colour, int width, int height);
+
+/// A valid PNG of a black 8-bit grey image of side x side pixels, made row by row: a few
+/// hundred KB that decode to side² bytes (a tile that declares far more than it is).
+QByteArray blankGreyPng(int side);

@@ -14,6 +14,7 @@
 #include "platform/location/geomappolyline.h"
 #include "platform/location/geomapquickitem.h"
 #include "platform/location/geoserviceregistry.h"
+#include "platform/location/geotiledmap.h"
 #include "testtileengine.h"
 
 // Loads a GeoMap backed by the numbered test plugin into a window on the (virtual)
@@ -143,6 +144,55 @@ private slots:
         }
         QTRY_VERIFY(map()->tilesComplete());
         QTRY_VERIFY(NumberedTiles::near(pixel(grab(), QPointF(128, 128)), NumberedTiles::colourOf(2, 1, 1)));
+    }
+
+    void standInsAreFoundOncePerMissingTile()
+    {
+        load("Item { width: 1792; height: 1024\n"
+             "  GeoMapPlugin { id: testPlugin; name: \"testtiles\" }\n"
+             "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: testPlugin; zoomLevel: 2 }\n"
+             "}\n");
+        map()->setCenter(QGeoCoordinate(0.0, 0.0));
+        QTRY_VERIFY(map()->tilesComplete());
+
+        engine()->fetcher()->mode = TestTileFetcher::M_Manual;
+        map()->setZoomLevel(3.0);
+        QTRY_VERIFY(engine()->fetcher()->activeCount() >= 30);
+        const int missing = engine()->fetcher()->activeCount();
+        QTest::qWait(50);
+        GeoTiledMap *tiled = map()->tiledMap();
+        QVERIFY(tiled);
+        const int lookupsBefore = tiled->ancestorLookupCount();
+
+        QImage frame;
+        for (int redraw = 0; redraw < 100; ++redraw) {
+            map()->polish();
+            frame = grab();
+        }
+        QVERIFY2(tiled->ancestorLookupCount() - lookupsBefore <= missing,
+                 qPrintable(QStringLiteral("%1 look-ups for %2 missing tiles")
+                                .arg(tiled->ancestorLookupCount() - lookupsBefore)
+                                .arg(missing)));
+
+        // The stand-ins are the quarters of the zoom-2 tiles, as while any tile loads.
+        const QPointF centre(896, 512);
+        const struct {
+            QPointF offset;
+            int x, y;
+        } expectations[] = {{{-128, -128}, 1, 1}, {{128, -128}, 2, 1}, {{-128, 128}, 1, 2}, {{128, 128}, 2, 2}};
+        for (const auto &expectation : expectations) {
+            const QColor expected = NumberedTiles::colourOf(2, expectation.x, expectation.y);
+            const QColor actual = pixel(frame, centre + expectation.offset);
+            QVERIFY2(NumberedTiles::near(actual, expected), qPrintable(actual.name() + " instead of " + expected.name()));
+        }
+
+        // A tile that arrives replaces its stand-in in the next frame.
+        for (const QPointer<TestTileReply> &reply : engine()->fetcher()->replies) {
+            if (reply && !reply->isFinished() && reply->tileSpec().x() == 3 && reply->tileSpec().y() == 3)
+                reply->finishWith(NumberedTiles::encoded(reply->tileSpec()));
+        }
+        QTRY_VERIFY(NumberedTiles::near(pixel(grab(), centre + QPointF(-128, -128)), NumberedTiles::colourOf(3, 3, 3)));
+        QVERIFY(NumberedTiles::near(pixel(grab(), centre + QPointF(128, 128)), NumberedTiles::colourOf(2, 2, 2)));
     }
 
     void panAndWheelMoveTheCamera()

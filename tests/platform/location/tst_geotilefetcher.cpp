@@ -21,20 +21,61 @@ private slots:
     void init() { QCOMPARE(TestTileReply::s_alive, 0); }
     void cleanup() { QTRY_COMPARE(TestTileReply::s_alive, 0); }
 
-    void servesOneSpecPerEventLoopTurn()
+    void servesTheQueueInBatches()
     {
         TestTileEngine engine;
         TestTileFetcher *fetcher = engine.fetcher();
+        fetcher->mode = TestTileFetcher::M_EmptyData;
         QSignalSpy finished(fetcher, &GeoTileFetcher::tileFinished);
-        fetcher->updateTileRequests({spec(3, 1, 1), spec(3, 1, 2), spec(3, 2, 2)}, {});
+        QSet<GeoTileSpec> specs;
+        for (int i = 0; i < 200; ++i)
+            specs.insert(spec(10, i % 20, i / 20));
+        fetcher->updateTileRequests(specs, {});
         QCOMPARE(fetcher->asked.size(), 0);
-        QCOMPARE(fetcher->queuedCount(), 3);
-        QCoreApplication::processEvents();
-        QCOMPARE(fetcher->asked.size(), 1);
-        QCOMPARE(finished.size(), 1);
-        QTRY_COMPARE(finished.size(), 3);
-        QCOMPARE(fetcher->asked.size(), 3);
+        QCOMPARE(fetcher->queuedCount(), 200);
+
+        // A zero-timer probe counts the event-loop turns the fetcher needs.
+        int turns = 0;
+        QTimer probe;
+        probe.setInterval(0);
+        connect(&probe, &QTimer::timeout, [&turns, &finished]() { turns += finished.size() < 200 ? 1 : 0; });
+        probe.start();
+        QTRY_COMPARE(finished.size(), 200);
+        QVERIFY2(turns <= 5, qPrintable(QString::number(turns)));
         QCOMPARE(fetcher->queuedCount(), 0);
+        QCOMPARE(fetcher->asked.size(), 200);
+        QCOMPARE(QSet<GeoTileSpec>(fetcher->asked.cbegin(), fetcher->asked.cend()), specs);
+    }
+
+    void slowPluginYieldsToTheEventLoopBetweenBatches()
+    {
+        TestTileEngine engine;
+        TestTileFetcher *fetcher = engine.fetcher();
+        fetcher->mode = TestTileFetcher::M_EmptyData;
+        fetcher->callMs = 1;
+        QSignalSpy finished(fetcher, &GeoTileFetcher::tileFinished);
+        QSet<GeoTileSpec> specs;
+        for (int i = 0; i < 60; ++i)
+            specs.insert(spec(10, i % 10, i / 10));
+        fetcher->updateTileRequests(specs, {});
+
+        QList<int> servedAtProbe;
+        QTimer probe;
+        probe.setInterval(0);
+        connect(&probe, &QTimer::timeout, [&]() { servedAtProbe.append(fetcher->asked.size()); });
+        probe.start();
+        QTRY_COMPARE(finished.size(), 60);
+        probe.stop();
+        // Never more than the budget (4 ms) plus one call between two turns of the test.
+        const int mostPerTurn = int(GeoTileFetcher::SERVE_BUDGET_NS / 1000000) + 1;
+        int previous = 0;
+        int batches = 0;
+        for (const int served : qAsConst(servedAtProbe)) {
+            QVERIFY2(served - previous <= mostPerTurn, qPrintable(QStringLiteral("%1 in one turn").arg(served - previous)));
+            batches += served > previous ? 1 : 0;
+            previous = served;
+        }
+        QVERIFY2(batches >= 60 / mostPerTurn, qPrintable(QString::number(batches)));
     }
 
     void duplicatesAreNotQueuedTwice()

@@ -1,10 +1,18 @@
 #include "testtilefetcher.h"
 
+#include <QElapsedTimer>
+
 #include "numberedtiles.h"
 
 GeoTiledMapReply *TestTileFetcher::getTileImage(const GeoTileSpec &spec)
 {
     asked.append(spec);
+    if (callMs > 0) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < callMs) {
+        }
+    }
     if (mode == M_Null)
         return nullptr;
     auto *reply = new TestTileReply(spec);

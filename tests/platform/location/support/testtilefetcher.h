@@ -29,6 +29,8 @@ public:
     int failuresBeforeSuccess = -1;
     /// Pixel size of the generated images.
     int imageSize = 256;
+    /// Each getTileImage() call takes at least this long (busy, like a slow plugin).
+    int callMs = 0;
     QList<GeoTileSpec> asked;
     QList<QPointer<TestTileReply>> replies;
 
