@@ -14,6 +14,9 @@
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
 #include "elevation/abstractelevationdataprovider.h"
+#include "elevation/custommapitemview.h"
+#include "elevation/custommappolyline.h"
+#include "elevation/extendedmappolyline.h"
 #include "elevation/reliefcolorentry.h"
 #include "elevation/reliefobject.h"
 #include "elevation/reliefobjectlist.h"
@@ -172,6 +175,9 @@ void registerQmlTypes()
     creatable<AltitudeProfileManager>("AltitudeProfileManager");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
     creatable<TripComputer>("TripComputer");
+    creatable<CustomMapPolyline>("CustomMapPolyline");
+    creatable<CustomMapItemView>("CustomMapItemView");
+    creatable<ExtendedMapPolyline>("ExtendedMapPolyline");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
     // Uncreatable types.
