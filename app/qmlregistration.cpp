@@ -31,6 +31,9 @@
 #include "media/audiorecorderobject.h"
 #include "media/charthelperobject.h"
 #include "media/chartmanager.h"
+#include "media/fileitem.h"
+#include "media/fileitemlist.h"
+#include "media/filemanager.h"
 #include "media/mediaentry.h"
 #include "media/mediaentrylist.h"
 #include "media/mediamanager.h"
@@ -55,6 +58,7 @@
 #include "search/abstractonlineroutesearchprovider.h"
 #include "search/abstractpoisearchprovider.h"
 #include "search/abstractreversegeocodeprovider.h"
+#include "search/abstractroutingprovider.h"
 #include "search/abstractsearchprovider.h"
 #include "search/abstractsearchproviderlist.h"
 #include "search/poisearchmanager.h"
@@ -107,6 +111,7 @@
 #include "waypoints/sortedabstractoverlaylist.h"
 #include "waypoints/abstractwaypoint.h"
 #include "waypoints/abstractwaypointlist.h"
+#include "waypoints/bookmarkmanager.h"
 #include "waypoints/bookmarkoverlay.h"
 #include "waypoints/genericfolder.h"
 #include "waypoints/genericfoldermanager.h"
@@ -166,6 +171,7 @@ void registerQmlTypes()
     creatable<FontAwesomeSymbols>("FontAwesomeSymbols");
     creatable<IconManager>("IconManager");
     creatable<ColorManager>("ColorManager");
+    creatable<FileManager>("FileManager");
     creatable<WifiUploader>("WifiUploader");
     creatable<TrackWaypointManager>("TrackWaypointManager");
     creatable<MediaManager>("MediaManager");
@@ -174,6 +180,7 @@ void registerQmlTypes()
     creatable<StatsManager>("StatsManager");
     creatable<AltitudeProfileManager>("AltitudeProfileManager");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
+    creatable<BookmarkManager>("BookmarkManager");
     creatable<TripComputer>("TripComputer");
     creatable<CustomMapPolyline>("CustomMapPolyline");
     creatable<CustomMapItemView>("CustomMapItemView");
@@ -230,6 +237,8 @@ void registerQmlTypes()
     uncreatable<AbstractSensorSource>("AbstractSensorSource");
     uncreatable<AbstractSensorSourceList>("AbstractSensorSourceList");
     uncreatable<SensorManager>("SensorManager");
+    uncreatable<FileItem>("FileItem");
+    uncreatable<FileItemList>("FileItemList");
     uncreatable<MediaManagerObject>("MediaManagerObject");
     uncreatable<AudioRecorderObject>("AudioRecorderObject");
     uncreatable<ChartHelperObject>("ChartHelperObject");
@@ -263,6 +272,7 @@ void registerQmlTypes()
     uncreatable<GenericFolder>("GenericFolder");
     uncreatable<SortedGenericFolderList>("SortedGenericFolderList");
     uncreatable<GenericFolderManager>("GenericFolderManager");
+    uncreatable<AbstractRoutingProvider>("AbstractRoutingProvider");
     uncreatable<OverlayCluster>("OverlayCluster");
     uncreatable<OverlayClusterList>("OverlayClusterList");
     uncreatable<AbstractReverseGeoCodeProvider>("AbstractReverseGeoCodeProvider");
