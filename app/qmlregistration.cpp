@@ -14,6 +14,9 @@
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
 #include "elevation/abstractelevationdataprovider.h"
+#include "elevation/custommapitemview.h"
+#include "elevation/custommappolyline.h"
+#include "elevation/extendedmappolyline.h"
 #include "elevation/reliefcolorentry.h"
 #include "elevation/reliefobject.h"
 #include "elevation/reliefobjectlist.h"
@@ -179,6 +182,9 @@ void registerQmlTypes()
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
     creatable<BookmarkManager>("BookmarkManager");
     creatable<TripComputer>("TripComputer");
+    creatable<CustomMapPolyline>("CustomMapPolyline");
+    creatable<CustomMapItemView>("CustomMapItemView");
+    creatable<ExtendedMapPolyline>("ExtendedMapPolyline");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
     // Uncreatable types.

@@ -87,6 +87,31 @@ Page {
                 zoomLevel = mapManager.mapZoom
             }
 
+            // The tracks on the map, one line each: the track's own colour when it has one,
+            // else the default colour of its role; the track moved to the top (preferredZIndex)
+            // above the others.
+            CustomMapItemView {
+                objectName: "loadedTrackLines"
+                model: appManager.trackManager ? appManager.trackManager.loadedTracks : null
+                delegate: CustomMapPolyline {
+                    readonly property var shownTrack: qtObject
+                    readonly property int role: shownTrack ? shownTrack.loadedInMapType : Track.LT_Unloaded
+                    track: shownTrack
+                    lineWidth: shownTrack ? shownTrack.line_width : 0
+                    lineColor: {
+                        if (shownTrack && shownTrack.color.valid)
+                            return shownTrack.color
+                        if (role === Track.LT_Route)
+                            return GlobalSettings.defaultRouteColor
+                        if (role === Track.LT_TrackEditing || role === Track.LT_TrackRecording)
+                            return GlobalSettings.selectedTrackColor
+                        return GlobalSettings.defaultTrackColor
+                    }
+                    opacity: shownTrack ? shownTrack.opacity : 1
+                    z: shownTrack ? shownTrack.preferredZIndex : 0
+                }
+            }
+
             // Route-search mode: the preview line through the markers (or the found route)
             // and the draggable markers; a long press opens a marker's own menu.
             GeoMapPolyline {

@@ -2,14 +2,23 @@
 
 #include <QFutureWatcher>
 #include <QGeoCoordinate>
+#include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+#include <memory>
 
 #include "app/abstractlistmanager.h"
 #include "app/listmanagerinterface.h"
+#include "tracks/track.h"
 
 class AbstractRoutingProvider;
 class ChartHelperObject;
@@ -21,10 +30,10 @@ class RouteSearchManager;
 class SensorManager;
 class SortedTrackList;
 class StatsHelperObject;
-class Track;
 class TrackCategoryManager;
 class TrackList;
 class TrackPoint;
+class TrackSegment;
 class TrackWaypoint;
 
 /// The tracks: the list of every stored track (trackListSource) with its sorted and filtered
@@ -40,9 +49,18 @@ class TrackWaypoint;
 /// loadedTracks and its row id is in the setting loadedTrackIds.
 ///
 /// Threads: the manager, its lists and every track live on the GUI thread. Background jobs
-/// (loading, imports) hand their results back through the watchers; requestTrackLoadInternal
-/// is the one signal emitted from a worker and reaches loadTrackInternal queued. The
-/// destructor waits for every job, so no worker outlives the manager.
+/// (loading, imports) take the values they need from the GUI thread when they start, change
+/// no object that QML can see and hand their results back through the watchers;
+/// requestTrackLoadInternal is the one signal emitted from a worker and reaches
+/// loadTrackInternal queued. The destructor waits for every job, so no worker outlives the
+/// manager.
+///
+/// Start-up: the first stage lists every stored track without details; its completion shows
+/// the list and hands the row ids of loadedTrackIds to the second stage, which reads each
+/// track's segments, points and waypoints into new objects and holds them until
+/// loadTrackInternal attaches them on the GUI thread. A track the stage still holds is
+/// claimed by whatever loads its details first (loadTrack, a height fix): the stage then
+/// drops what it read, so the details are loaded once.
 class TrackManager : public AbstractListManager, public ListManagerInterface<Track>
 {
     Q_OBJECT
@@ -103,8 +121,35 @@ public:
     GenericFolderManager *trackFolders() const { return m_trackFolders; }
     AbstractRoutingProvider *routingProvider() const { return m_routingProvider; }
 
-    /// Imports the tracks of a GPX or KML file on a worker thread.
+    /// Imports the tracks of a GPX or KML file on a worker thread: importTracksAsync with
+    /// that one path.
     void importTrackFile(const QString &filePath);
+    /// Starts one import of every file on the global thread pool, with a progress dialog
+    /// (files done out of files) and a message or toast at the end, and returns at once.
+    /// The folder selected now, the default category and the import settings hold for the
+    /// whole import. A file is removed from the data folder only when all its tracks were
+    /// read and stored; a file that failed is named in the error message and stays.
+    void importTracksAsync(const QStringList &filePaths);
+    /// The answer of the import entry's file picker: nothing for an empty list; else the
+    /// folder of the first file becomes lastTrackImportPath and the files are imported.
+    void importPickedTracks(const QStringList &filePaths);
+    /// Shows the track on the map in role type, loading its details first when needed
+    /// (waypoints up to waypointLimit); with gotoStart the map centres on its start.
+    void loadTrack(Track *track, Track::LoadedType type, int waypointLimit, bool gotoStart);
+    /// Makes the track the one being edited; the previously edited track becomes a plain
+    /// track on the map.
+    void editTrack(Track *track);
+    /// The pop-up action that shows a track on the map and centres on its start.
+    void showTrackOnMap(Track *track);
+    /// The pop-up action that opens the manager of a track's waypoints, listing its stored
+    /// waypoints first when they are not loaded.
+    void manageTrackWaypoints(Track *track);
+    /// Whether a stage of the start-up load still runs.
+    bool isLoadingTracks() const;
+    /// Called by the second start-up stage on its worker with each row id, after the
+    /// track's details were read and before they are handed over; for tests that hold the
+    /// stage at that point. Set before the stage starts.
+    void setPointStageSeam(std::function<void(qlonglong trackId)> seam);
     /// Stops position tracking when it runs, otherwise starts it.
     void toggleTracking();
 
@@ -219,6 +264,61 @@ private slots:
     void loadTrackInternal(Track *track);
 
 private:
+    /// What an import takes from the GUI thread when it starts.
+    struct ImportContext
+    {
+        qlonglong folderId = -1;
+        qlonglong categoryId = -1;
+        bool splitSegments = false;
+        bool newFolderForSegments = false;
+        int defaultTrackWidth = 4;
+        QString dataRoot;
+    };
+    /// What the import found wrong: the names of the files that failed. Written by the job,
+    /// read by its completion once the job has ended.
+    struct ImportOutcome
+    {
+        QStringList failedFiles;
+    };
+    /// The details of one restored track that the second start-up stage read.
+    struct HeldDetails
+    {
+        bool ready = false;
+        QPointer<Track> track;
+        QList<TrackSegment *> segments;
+        QList<TrackWaypoint *> waypoints;
+    };
+    /// A folder a worker asks the GUI thread to create.
+    struct FolderRequest
+    {
+        QString label;
+        qlonglong folderId = -1;
+        bool done = false;
+    };
+
+    QList<Track *> loadAllTracks(const QSet<qlonglong> &categoryIds, qlonglong defaultCategoryId);
+    void onTracksLoaded();
+    void loadPointsOfTracks(const QList<QPair<qlonglong, Track *>> &tracks, int waypointLimit);
+    /// Takes the track from the second stage when the stage still holds it; true when it did.
+    bool claimHeldTrack(qlonglong trackId);
+    /// Loads the track's segments, points and waypoints when its points are not loaded.
+    void ensureTrackDetails(Track *track, int waypointLimit);
+    void selectFolderOfTrack(Track *track);
+
+    QList<Track *> importTracks(const QStringList &filePaths, ProgressObject *progress, const ImportContext &context,
+                                ImportOutcome *outcome);
+    /// Stores a read track (split into pieces when asked) and appends what was stored to
+    /// result; false when a track could not be stored.
+    bool storeImportedTrack(Track *track, const ImportContext &context, QList<Track *> &result);
+    bool storeImportedPiece(Track *track, QList<Track *> &result);
+    bool isRemovableDataFile(const QString &path) const;
+    void onImportFinished(QFutureWatcher<QList<Track *>> *watcher, int fileCount, ProgressObject *progress,
+                          const std::shared_ptr<ImportOutcome> &outcome);
+    /// Asks the GUI thread for a new track folder and waits for its id (-1 for none).
+    qlonglong requestFolder(const QString &label);
+    /// Creates the folders workers asked for; GUI thread.
+    void serveFolderRequests();
+
     void onHeadingChanged(double heading);
     void onCompassReadingChanged(double compassReading);
     void onFolderDeleted(qlonglong folderId, bool deleteContent);
@@ -247,4 +347,18 @@ private:
     QSet<QFutureWatcher<QList<Track *>> *> m_trackImportWatchers;
     QFutureWatcher<QList<Track *>> m_trackLoadWatcher;
     QFutureWatcher<void> m_pointLoadWatcher;
+
+    // Guards m_heldDetails: the second stage fills it, the GUI thread claims and empties it.
+    mutable QMutex m_heldMutex;
+    QHash<qlonglong, HeldDetails> m_heldDetails;
+    std::function<void(qlonglong)> m_pointStageSeam;
+    // From construction until the second stage (or the first, when there is no second) ends.
+    bool m_startupLoadRunning = false;
+    // Whether the first stage's tracks reached trackListSource.
+    bool m_tracksListed = false;
+
+    // Guards m_folderRequests; m_folderServed wakes the workers that wait for their folder.
+    QMutex m_folderMutex;
+    QWaitCondition m_folderServed;
+    QList<FolderRequest *> m_folderRequests;
 };

@@ -100,6 +100,7 @@ private slots:
         m_settings->set_lastSelectedTrackFolderId(-1);
         m_settings->set_desktopWindowMode(true);
         m_manager = std::make_unique<TrackManager>(m_database.get());
+        QTRY_VERIFY(!m_manager->isLoadingTracks());
     }
 
     void cleanup()
@@ -731,6 +732,7 @@ private:
     {
         m_manager.reset();
         m_manager = std::make_unique<TrackManager>(m_database.get());
+        QTRY_VERIFY(!m_manager->isLoadingTracks());
     }
 
     int rowOf(const QString &label) const
@@ -754,6 +756,7 @@ private:
                 segment->points().append(new TrackPoint(coordinate, START));
             track->trackSegments()->append(segment);
             track->update_trackPointsLoaded(true);
+            track->update_waypointsLoaded(true);
         }
         if (!m_database->saveCompleteTrack(track))
             qWarning("saveCompleteTrack failed");

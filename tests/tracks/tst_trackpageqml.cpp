@@ -55,7 +55,9 @@ private slots:
         m_manager = m_session.manager();
         m_tracks = m_manager->trackManager();
 
-        // The stored tracks would come from the start-up load; here the list is seeded.
+        // The stored tracks would come from the start-up load; here the list is seeded once
+        // that load (of an empty database) is over.
+        QTRY_VERIFY(!m_tracks->isLoadingTracks());
         m_alpine = m_tracks->trackFolders()->addFolder(QStringLiteral("Alpine"))->dbRowId();
         m_tracks->trackFolders()->setSelectedFolderId(-1);
         seed(QStringLiteral("Ridge walk"), QDateTime(QDate(2024, 6, 1), QTime(8, 30), Qt::UTC), 12345, 5025678,

@@ -1,0 +1,159 @@
+// The track lines on the map: a CustomMapPolyline on the virtual display follows its track's
+// points, and the main map page draws the tracks on the map, down to a dropped ".GPX" file.
+
+#include <QApplication>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/appmanager.h"
+#include "elevation/custommappolyline.h"
+#include "numberedtiles.h"
+#include "platform/location/geomap.h"
+#include "platform/location/geoserviceregistry.h"
+#include "settings/globalsettings.h"
+#include "support/mainpagesession.h"
+#include "testtileengine.h"
+#include "tracks/track.h"
+#include "tracks/tracklist.h"
+#include "tracks/trackmanager.h"
+#include "tracks/tracksegment.h"
+#include "tracks/tracksegmentlist.h"
+
+class TestTrackLinesQml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(qml);
+        GeoServiceRegistry::registerFactory(std::make_unique<TestTileFactory>());
+        QVERIFY(m_session.start());
+        QTRY_VERIFY(!m_session.manager()->trackManager()->isLoadingTracks());
+    }
+
+    void cleanupTestCase() { m_session.stop(); }
+
+    // The line follows added (at the end and inside), removed, updated and reloaded points;
+    // the grabbed window shows it where the points are.
+    void lineFollowsTrack()
+    {
+        QQuickView view;
+        view.setResizeMode(QQuickView::SizeViewToRootObject);
+        QQmlComponent component(view.engine());
+        component.setData("import QtQuick 2.15\nimport QtPositioning 5.15\nimport vordanthis.ui 1.0\n"
+                          "Item { width: 512; height: 512\n"
+                          "  GeoMapPlugin { id: testPlugin; name: \"testtiles\" }\n"
+                          "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: testPlugin; zoomLevel: 2\n"
+                          "    center: QtPositioning.coordinate(0, 0)\n"
+                          "    CustomMapPolyline { objectName: \"line\"; lineWidth: 9; lineColor: \"#ff00ff\" }\n"
+                          "  }\n"
+                          "}\n",
+                          QUrl());
+        QObject *root = component.create();
+        QVERIFY2(root, qPrintable(component.errorString()));
+        view.setContent(QUrl(), &component, root);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *line = root->findChild<CustomMapPolyline *>(QStringLiteral("line"));
+        auto *map = root->findChild<GeoMap *>(QStringLiteral("map"));
+        QVERIFY(line && map);
+
+        Track track(QDateTime::currentDateTimeUtc(), QStringLiteral("Line"), QString(), 0, 0, 0);
+        auto *segment = new TrackSegment();
+        segment->points().append(new TrackPoint(QGeoCoordinate(0, -80)));
+        segment->points().append(new TrackPoint(QGeoCoordinate(0, 0)));
+        track.trackSegments()->append(segment);
+        line->setTrack(&track);
+        QCOMPARE(line->pathLength(), 2);
+        QVERIFY(lineAt(view, map, QGeoCoordinate(0, -40)));
+        QVERIFY(!lineAt(view, map, QGeoCoordinate(0, 40)));
+
+        // Appended at the end: the path grows by one without a rebuild.
+        segment->points().append(new TrackPoint(QGeoCoordinate(0, 80)));
+        emit track.trackPointAdded(QGeoCoordinate(0, 80), 2);
+        QCOMPARE(line->pathLength(), 3);
+        QVERIFY(lineAt(view, map, QGeoCoordinate(0, 40)));
+
+        // Inserted inside: the line now bends north through (45, -40).
+        emit track.trackPointAdded(QGeoCoordinate(45, -40), 1);
+        QCOMPARE(line->pathCoordinates().at(1), QGeoCoordinate(45, -40));
+        QVERIFY(!lineAt(view, map, QGeoCoordinate(0, -40)));
+
+        emit track.trackPointUpdated(QGeoCoordinate(-45, -40), 1);
+        QCOMPARE(line->pathCoordinates().at(1), QGeoCoordinate(-45, -40));
+
+        emit track.trackPointRemoved(1);
+        QCOMPARE(line->pathLength(), 3);
+        QVERIFY(lineAt(view, map, QGeoCoordinate(0, -40)));
+
+        // Reloaded from the track: what the track holds, nothing else.
+        delete segment->points().takeLast();
+        emit track.trackReloadPath();
+        QCOMPARE(line->pathLength(), 2);
+        QVERIFY(!lineAt(view, map, QGeoCoordinate(0, 40)));
+
+        line->setTrack(nullptr);
+        QCOMPARE(line->pathLength(), 0);
+    }
+
+    // A dropped ".GPX" file is imported through the application manager; loading the track
+    // draws it on the main map in the default colour of its role and its width.
+    void droppedFileDrawnOnMainMap()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("MEADOW.GPX"));
+        QVERIFY(QFile::copy(QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/import/plain.gpx"), path));
+        TrackManager *tracks = m_session.manager()->trackManager();
+        m_session.manager()->processImportUrls({QUrl::fromLocalFile(path)});
+        QTRY_COMPARE(tracks->trackListSource()->count(), 1);
+        Track *track = tracks->trackListSource()->at(0);
+        QCOMPARE(track->name(), QStringLiteral("Meadow"));
+
+        auto *lines = m_session.page()->findChild<QQuickItem *>(QStringLiteral("loadedTrackLines"));
+        QVERIFY(lines);
+        QCOMPARE(lines->property("count").toInt(), 0);
+        tracks->loadTrack(track, Track::LT_Route, -1, false);
+        QTRY_COMPARE(lines->property("count").toInt(), 1);
+        QObject *line = nullptr;
+        QMetaObject::invokeMethod(lines, "itemAt", Q_RETURN_ARG(QObject *, line), Q_ARG(int, 0));
+        auto *polyline = qobject_cast<CustomMapPolyline *>(line);
+        QVERIFY(polyline);
+        QCOMPARE(polyline->pathLength(), 3);
+        QCOMPARE(polyline->lineColor(), GlobalSettings::instance()->defaultRouteColor());
+        QCOMPARE(polyline->lineWidth(), qreal(track->line_width()));
+        tracks->unloadTrack(track, true);
+        QTRY_COMPARE(lines->property("count").toInt(), 0);
+        QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n')));
+    }
+
+private:
+    // Whether the grabbed window shows the magenta line at the coordinate.
+    static bool lineAt(QQuickView &view, GeoMap *map, const QGeoCoordinate &coordinate)
+    {
+        QTest::qWait(50);
+        const QImage frame = view.grabWindow();
+        const QPointF point = map->fromCoordinate(coordinate, false);
+        return NumberedTiles::near(frame.pixelColor(point.toPoint()), QColor("#ff00ff"), 8);
+    }
+
+    mainpagetest::MainPageSession m_session;
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));
+    QApplication app(argc, argv);
+    TestTrackLinesQml test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_tracklinesqml.moc"
