@@ -28,142 +28,167 @@ Page {
         color: GlobalQmlHandler.backgroundColor
     }
 
-    // The map area: the main map and, above it, the overlay map, which follows the main map's
-    // view and takes no input. The main map writes its view into the map manager and follows
-    // the manager's changes of centre and zoom, except those made while the manager derives
-    // its real centre (ignoreMapCenterUpdate).
+    // The map area. Its map items (the main map and, above it, the overlay map, which follows
+    // the main map's view and takes no input) live in a holder that Reload map tears down and
+    // makes again; the page and its application manager stay. The main map writes its view
+    // into the map manager and follows the manager's changes of centre and zoom, except those
+    // made while the manager derives its real centre (ignoreMapCenterUpdate).
     Item {
         id: mapArea
         objectName: "mapArea"
         anchors.fill: parent
 
-        GeoMap {
-            id: mainMap
-            objectName: "mainMap"
+        Loader {
+            id: mapHolder
+            objectName: "mapHolder"
             anchors.fill: parent
-            plugin: mainMapPlugin
+            sourceComponent: mapItemsComponent
+        }
 
-            readonly property var mapManager: appManager.mapManager
+        Component {
+            id: mapItemsComponent
 
-            // The zoom first: the manager derives the real centre from the centre at the zoom
-            // it holds. Its answer comes back equal to the view, which changes nothing.
-            function writeView() {
-                if (!mapManager)
-                    return
-                mapManager.mapZoom = zoomLevel
-                mapManager.mapCenter = center
-            }
+            Item {
+                objectName: "mapItems"
 
-            onCenterChanged: writeView()
-            onZoomLevelChanged: writeView()
-            onBearingChanged: {
-                if (mapManager)
-                    mapManager.mapBearing = bearing
-            }
-            onVisibleRegionChanged: {
-                if (mapManager)
-                    mapManager.visibleRegion = visibleRegion
-            }
+                GeoMap {
+                    id: mainMap
+                    objectName: "mainMap"
+                    anchors.fill: parent
+                    plugin: mainMapPlugin
 
-            Connections {
-                target: mainMap.mapManager
-                function onMapCenterChanged(mapCenter) {
-                    if (!mainMap.mapManager.ignoreMapCenterUpdate && mapCenter.isValid)
-                        mainMap.center = mapCenter
-                }
-                function onMapZoomChanged(mapZoom) {
-                    if (!mainMap.mapManager.ignoreMapCenterUpdate)
-                        mainMap.zoomLevel = mapZoom
-                }
-                function onMapBearingChanged(mapBearing) {
-                    mainMap.bearing = mapBearing
-                }
-            }
+                    readonly property var mapManager: appManager.mapManager
 
-            Component.onCompleted: {
-                if (mapManager.mapCenter.isValid)
-                    center = mapManager.mapCenter
-                zoomLevel = mapManager.mapZoom
-            }
+                    // The zoom first: the manager derives the real centre from the centre at the zoom
+                    // it holds. Its answer comes back equal to the view, which changes nothing.
+                    function writeView() {
+                        if (!mapManager)
+                            return
+                        mapManager.mapZoom = zoomLevel
+                        mapManager.mapCenter = center
+                    }
 
-            // Route-search mode: the preview line through the markers (or the found route)
-            // and the draggable markers; a long press opens a marker's own menu.
-            GeoMapPolyline {
-                objectName: "routeSearchPreview"
-                visible: mainPageRoot.routeSearchActive
-                path: mainPageRoot.routeSearchActive ? mainPageRoot.routeSearch.routePath.path : []
-                lineWidth: 4
-                lineColor: "#cc1e64c8"
-            }
+                    onCenterChanged: writeView()
+                    onZoomLevelChanged: writeView()
+                    onBearingChanged: {
+                        if (mapManager)
+                            mapManager.mapBearing = bearing
+                    }
+                    onVisibleRegionChanged: {
+                        if (mapManager)
+                            mapManager.visibleRegion = visibleRegion
+                    }
 
-            GeoMapItemView {
-                objectName: "routeSearchMarkers"
-                model: mainPageRoot.routeSearch ? mainPageRoot.routeSearch.waypoints : null
-                delegate: GeoMapQuickItem {
-                    id: markerItem
-                    readonly property var marker: qtObject
-                    coordinate: position
-                    anchorPoint: Qt.point(markerShape.width / 2, markerShape.height / 2)
-                    sourceItem: Rectangle {
-                        id: markerShape
-                        width: 22
-                        height: 22
-                        radius: 11
-                        color: "#1e64c8"
-                        border.color: "white"
-                        border.width: 3
+                    Connections {
+                        target: mainMap.mapManager
+                        function onMapCenterChanged(mapCenter) {
+                            if (!mainMap.mapManager.ignoreMapCenterUpdate && mapCenter.isValid)
+                                mainMap.center = mapCenter
+                        }
+                        function onMapZoomChanged(mapZoom) {
+                            if (!mainMap.mapManager.ignoreMapCenterUpdate)
+                                mainMap.zoomLevel = mapZoom
+                        }
+                        function onMapBearingChanged(mapBearing) {
+                            mainMap.bearing = mapBearing
+                        }
+                    }
 
-                        MouseArea {
-                            anchors.fill: parent
-                            anchors.margins: -8
-                            preventStealing: true
-                            onPositionChanged: function(mouse) {
-                                if (!pressed)
-                                    return
-                                var point = mapToItem(mainMap, mouse.x, mouse.y)
-                                mainPageRoot.routeSearch.updateWaypointPosition(markerItem.marker,
-                                                                                mainMap.toCoordinate(point))
-                            }
-                            onPressAndHold: function(mouse) {
-                                mainPageRoot.routeSearch.createMapPopupMenuForListEntry(markerItem.marker)
-                                var point = mapToItem(mainPageRoot, mouse.x, mouse.y)
-                                routeMarkerMenu.x = point.x
-                                routeMarkerMenu.y = point.y
-                                routeMarkerMenu.open()
+                    Component.onCompleted: {
+                        if (mapManager.mapCenter.isValid)
+                            center = mapManager.mapCenter
+                        zoomLevel = mapManager.mapZoom
+                    }
+
+                    // Route-search mode: the preview line through the markers (or the found route)
+                    // and the draggable markers; a long press opens a marker's own menu.
+                    GeoMapPolyline {
+                        objectName: "routeSearchPreview"
+                        visible: mainPageRoot.routeSearchActive
+                        path: mainPageRoot.routeSearchActive ? mainPageRoot.routeSearch.routePath.path : []
+                        lineWidth: 4
+                        lineColor: "#cc1e64c8"
+                    }
+
+                    GeoMapItemView {
+                        objectName: "routeSearchMarkers"
+                        model: mainPageRoot.routeSearch ? mainPageRoot.routeSearch.waypoints : null
+                        delegate: GeoMapQuickItem {
+                            id: markerItem
+                            readonly property var marker: qtObject
+                            coordinate: position
+                            anchorPoint: Qt.point(markerShape.width / 2, markerShape.height / 2)
+                            sourceItem: Rectangle {
+                                id: markerShape
+                                width: 22
+                                height: 22
+                                radius: 11
+                                color: "#1e64c8"
+                                border.color: "white"
+                                border.width: 3
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    anchors.margins: -8
+                                    preventStealing: true
+                                    onPositionChanged: function(mouse) {
+                                        if (!pressed)
+                                            return
+                                        var point = mapToItem(mainMap, mouse.x, mouse.y)
+                                        mainPageRoot.routeSearch.updateWaypointPosition(markerItem.marker,
+                                                                                        mainMap.toCoordinate(point))
+                                    }
+                                    onPressAndHold: function(mouse) {
+                                        mainPageRoot.routeSearch.createMapPopupMenuForListEntry(markerItem.marker)
+                                        var point = mapToItem(mainPageRoot, mouse.x, mouse.y)
+                                        routeMarkerMenu.x = point.x
+                                        routeMarkerMenu.y = point.y
+                                        routeMarkerMenu.open()
+                                    }
+                                }
                             }
                         }
                     }
+
+                    // New markers are placed at the centre of the map.
+                    Binding {
+                        target: mainPageRoot.routeSearch
+                        property: "referencePosition"
+                        value: mainMap.center
+                        when: mainPageRoot.routeSearch !== null
+                    }
+                }
+
+                GeoMap {
+                    id: overlayMap
+                    objectName: "overlayMap"
+                    anchors.fill: parent
+                    plugin: overlayMapPlugin
+                    overlayLayer: true
+                    interactive: false
+                    backgroundColor: "transparent"
+                    center: mainMap.center
+                    zoomLevel: mainMap.zoomLevel
+                    bearing: mainMap.bearing
+                }
+
+                ScaleBar {
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 10
+                    map: mainMap
+                    mapManager: mainMap.mapManager
+                }
+
+                // Night mode changes how the tile caches serve their tiles: both maps take theirs again.
+                Connections {
+                    target: GlobalSettings
+                    function onNightModeEnabledChanged() {
+                        mainMap.refreshTiles()
+                        overlayMap.refreshTiles()
+                    }
                 }
             }
-
-            // New markers are placed at the centre of the map.
-            Binding {
-                target: mainPageRoot.routeSearch
-                property: "referencePosition"
-                value: mainMap.center
-                when: mainPageRoot.routeSearch !== null
-            }
-        }
-
-        GeoMap {
-            id: overlayMap
-            objectName: "overlayMap"
-            anchors.fill: parent
-            plugin: overlayMapPlugin
-            overlayLayer: true
-            interactive: false
-            backgroundColor: "transparent"
-            center: mainMap.center
-            zoomLevel: mainMap.zoomLevel
-            bearing: mainMap.bearing
-        }
-
-        ScaleBar {
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
-            anchors.margins: 10
-            map: mainMap
-            mapManager: mainMap.mapManager
         }
 
         // The live figures of the recorded track, over both maps.
@@ -198,18 +223,20 @@ Page {
                 objectName: "altitudeProfileOverlay"
                 appManager: mainPageRoot.appManager
                 track: altitudeProfileLoader.currentRoute()
-                referenceObject: mainMap.mapManager
-                referencePoint: mainMap.mapManager.mapCenter
+                referenceObject: appManager.mapManager
+                referencePoint: appManager.mapManager.mapCenter
             }
         }
     }
 
-    // Night mode changes how the tile caches serve their tiles: both maps take theirs again.
+    // Reload map (settings dialog): the map items are made anew with the settings just saved;
+    // then the application manager takes its held events again.
     Connections {
-        target: GlobalSettings
-        function onNightModeEnabledChanged() {
-            mainMap.refreshTiles()
-            overlayMap.refreshTiles()
+        target: appManager
+        function onRequestMapReload() {
+            mapHolder.active = false
+            mapHolder.active = true
+            appManager.appState = AppManager.AS_Initialized
         }
     }
 
