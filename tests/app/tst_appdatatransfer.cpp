@@ -210,7 +210,7 @@ private slots:
         m_startFolders.clear();
         for (const char *button : {"Export app database", "Import app database", "Export settings", "Import settings"})
             click(QString::fromLatin1(button), QString());
-        QCOMPARE(m_startFolders, QStringList(4, folder));
+        QCOMPARE(m_startFolders, (QStringList{folder, folder, folder, folder}));
     }
 
     void exportDatabase_data()

@@ -13,6 +13,7 @@
 #include "maps/maplayerengine.h"
 #include "maps/mapmanager.h"
 #include "settings/globalsettings.h"
+#include "tracks/sensormanager.h"
 #include "tracks/trackmanager.h"
 #include "ui/buttonfield.h"
 #include "ui/checkboxfield.h"
@@ -121,6 +122,8 @@ private slots:
     {
         m_settings->selectLanguage(QStringLiteral("en"));
         m_manager->trackManager()->update_editingMode(TrackManager::EM_Idle);
+        // With the magnetic compass box, so that the places below hold.
+        m_manager->trackManager()->sensorManager()->update_isCompassSupported(true);
         m_manager->set_appState(AppManager::AS_Initialized);
         setDefaults();
         m_engine->reloads = 0;
