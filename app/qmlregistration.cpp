@@ -28,6 +28,9 @@
 #include "media/audiorecorderobject.h"
 #include "media/charthelperobject.h"
 #include "media/chartmanager.h"
+#include "media/fileitem.h"
+#include "media/fileitemlist.h"
+#include "media/filemanager.h"
 #include "media/mediaentry.h"
 #include "media/mediaentrylist.h"
 #include "media/mediamanager.h"
@@ -52,6 +55,7 @@
 #include "search/abstractonlineroutesearchprovider.h"
 #include "search/abstractpoisearchprovider.h"
 #include "search/abstractreversegeocodeprovider.h"
+#include "search/abstractroutingprovider.h"
 #include "search/abstractsearchprovider.h"
 #include "search/abstractsearchproviderlist.h"
 #include "search/poisearchmanager.h"
@@ -104,6 +108,7 @@
 #include "waypoints/sortedabstractoverlaylist.h"
 #include "waypoints/abstractwaypoint.h"
 #include "waypoints/abstractwaypointlist.h"
+#include "waypoints/bookmarkmanager.h"
 #include "waypoints/bookmarkoverlay.h"
 #include "waypoints/genericfolder.h"
 #include "waypoints/genericfoldermanager.h"
@@ -163,6 +168,7 @@ void registerQmlTypes()
     creatable<FontAwesomeSymbols>("FontAwesomeSymbols");
     creatable<IconManager>("IconManager");
     creatable<ColorManager>("ColorManager");
+    creatable<FileManager>("FileManager");
     creatable<WifiUploader>("WifiUploader");
     creatable<TrackWaypointManager>("TrackWaypointManager");
     creatable<MediaManager>("MediaManager");
@@ -171,6 +177,7 @@ void registerQmlTypes()
     creatable<StatsManager>("StatsManager");
     creatable<AltitudeProfileManager>("AltitudeProfileManager");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
+    creatable<BookmarkManager>("BookmarkManager");
     creatable<TripComputer>("TripComputer");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
 
@@ -224,6 +231,8 @@ void registerQmlTypes()
     uncreatable<AbstractSensorSource>("AbstractSensorSource");
     uncreatable<AbstractSensorSourceList>("AbstractSensorSourceList");
     uncreatable<SensorManager>("SensorManager");
+    uncreatable<FileItem>("FileItem");
+    uncreatable<FileItemList>("FileItemList");
     uncreatable<MediaManagerObject>("MediaManagerObject");
     uncreatable<AudioRecorderObject>("AudioRecorderObject");
     uncreatable<ChartHelperObject>("ChartHelperObject");
@@ -257,6 +266,7 @@ void registerQmlTypes()
     uncreatable<GenericFolder>("GenericFolder");
     uncreatable<SortedGenericFolderList>("SortedGenericFolderList");
     uncreatable<GenericFolderManager>("GenericFolderManager");
+    uncreatable<AbstractRoutingProvider>("AbstractRoutingProvider");
     uncreatable<OverlayCluster>("OverlayCluster");
     uncreatable<OverlayClusterList>("OverlayClusterList");
     uncreatable<AbstractReverseGeoCodeProvider>("AbstractReverseGeoCodeProvider");

@@ -269,6 +269,11 @@ void MapFileObject::setFolderId(qlonglong folderId)
     update_folderId(folderId);
 }
 
+void MapFileObject::setFlags2Value(const QString &key, const QVariant &value)
+{
+    m_flags2.insert(key, value);
+}
+
 void MapFileObject::setHeadersFromString(const QString &text)
 {
     m_headers.clear();

@@ -171,6 +171,9 @@ public:
     void setIsOverlay(bool isOverlay);
     /// Writes the folder id into flags2 and mirrors it in folderId.
     void setFolderId(qlonglong folderId);
+    /// Writes one entry of flags2 straight into the hash, without flags2Changed: for the
+    /// relief and hill-shading settings, which the tile plugin reads when it next takes the map.
+    void setFlags2Value(const QString &key, const QVariant &value);
 
     /// Reads request headers from lines of the form name ":" value. Each line is split at
     /// its first ":" only, so values that hold a colon (URLs, times) are kept.

@@ -13,6 +13,7 @@
 class AbstractActionParser;
 class AbstractElevationDataProvider;
 class DatabaseManager;
+class GenericFieldList;
 class GenericFolderManager;
 class MapFileObject;
 class MapFileObjectList;
@@ -117,6 +118,29 @@ public:
 
     Q_INVOKABLE void createPopupMenuForListEntry(MapFileObject *map) override;
 
+    /// The settings form of map (stored or new): common fields, the fields of its kind and the
+    /// advanced fields, each writing its change into the record at once. The list's save()
+    /// lists a new map in the selected folder and stores the map; cancel() deletes a new map
+    /// later and keeps the edits of a stored one in memory. Both end the form (editingFinished,
+    /// deleted later). A new hill-shading magnitude or relief colour scheme reloads the map in
+    /// the layer that shows it. The list belongs to the manager until the page deletes it;
+    /// null for a null map.
+    Q_INVOKABLE GenericFieldList *createMapSettingsFields(MapFileObject *map);
+    /// Removes map for good: its disk cache (unless another map of the list names the same
+    /// cache file), its file (when no other map names it, it lies in the data root and it is
+    /// an absolute path; never for online and multi maps), its row and its list entry. When
+    /// the file cannot be removed, showMessageDialog names it and row and entry stay. Asks
+    /// nothing: callers ask first.
+    void deleteMap(MapFileObject *map);
+    /// Reads the file facts of an offline map again and saves the map: Mapsforge, RMap and
+    /// Oruxmaps maps through their analyzers; any other map whose mapFilePath names a file
+    /// takes that file's creation time (timeModified, and with it modifiedDateTime) and size.
+    /// The map is saved in every case.
+    Q_INVOKABLE void refreshMapFromFile(MapFileObject *map);
+    /// Removes the map's disk cache file and its "-shm" and "-wal" companions, each only when
+    /// it exists and lies in the data root; the record is not changed.
+    void deleteMapCacheFiles(MapFileObject *map);
+
     /// Sets the scale bar from the ground distance in metres that targetWidth pixels of the
     /// main view span: the nearest round distance of the unit system, the bar width that
     /// shows it (width first, then the label). A distance of 0 changes nothing.
@@ -195,7 +219,18 @@ private:
     void saveMapRecord(MapFileObject *map);
     void onFolderSelected(int index);
     void onFolderDeleted(qlonglong folderId, bool deleteContent);
-    void deleteMap(MapFileObject *map);
+    /// The fields of the form that depend on the map's kind.
+    void appendMapTypeFields(GenericFieldList *fields, MapFileObject *map);
+    void appendReliefFields(GenericFieldList *fields, MapFileObject *map);
+    void appendAdvancedFields(GenericFieldList *fields, MapFileObject *map);
+    /// Offers the single Mapsforge maps as members of multiMap, its members checked.
+    void showMultiMapSelection(MapFileObject *multiMap);
+    /// The engine of the layer that shows map drops its tiles and takes the map anew.
+    void reloadMapWhereShown(MapFileObject *map);
+    /// Whether a map of the list other than map names the same disk cache file.
+    bool isCacheFileShared(const MapFileObject *map) const;
+    /// Whether path names a file that deletion may touch: absolute and inside the data root.
+    bool isDeletableUserFile(const QString &path) const;
 
     QPointer<DatabaseManager> m_database;
     SortedMapFileObjectList *m_mapFileList = nullptr;

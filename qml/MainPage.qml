@@ -38,6 +38,9 @@ Page {
         objectName: "mapArea"
         anchors.fill: parent
 
+        // Whether the overlays of the last run were shown; outlives the map items.
+        property bool overlaysInitialized: false
+
         Loader {
             id: mapHolder
             objectName: "mapHolder"
@@ -77,6 +80,7 @@ Page {
                     onVisibleRegionChanged: {
                         if (mapManager)
                             mapManager.visibleRegion = visibleRegion
+                        writeOverlayView()
                     }
 
                     Connections {
@@ -149,6 +153,107 @@ Page {
                             }
                         }
                     }
+
+                    // The items of every overlay on the map, each placed by its icon alignment and
+                    // ordered by its preferred z; moveable ones can be dragged. The icon is asked
+                    // again whenever the manager's notifier signals.
+                    GeoMapItemView {
+                        objectName: "overlayItemViews"
+                        model: mainPageRoot.overlayManager ? mainPageRoot.overlayManager.overlaysSource : null
+                        delegate: GeoMapItemView {
+                            id: overlayItemView
+                            readonly property var overlay: qtObject
+                            objectName: "overlayItems"
+                            model: overlay && overlay.loadedInMapType === AbstractOverlay.LT_Loaded
+                                   ? overlay.visibleItemsSource : null
+                            delegate: GeoMapQuickItem {
+                                id: overlayItem
+                                readonly property var item: qtObject
+                                readonly property string iconFile: mainPageRoot.overlayManager
+                                    ? mainPageRoot.overlayManager.iconChangeNotifier
+                                      + mainPageRoot.overlayManager.getIconForOverlayItem(item, overlayItemView.overlay)
+                                    : ""
+                                objectName: "overlayItem"
+                                coordinate: position
+                                z: preferredZIndex
+                                anchorPoint: Qt.point(iconWidth / 2, iconAlign === AbstractWaypoint.IA_Center
+                                                                     ? iconHeight / 2 : iconHeight)
+                                sourceItem: Image {
+                                    width: overlayItem.item ? overlayItem.item.iconWidth : 0
+                                    height: overlayItem.item ? overlayItem.item.iconHeight : 0
+                                    sourceSize.width: width
+                                    sourceSize.height: height
+                                    fillMode: Image.PreserveAspectFit
+                                    asynchronous: true
+                                    source: overlayItem.iconFile !== "" ? GlobalQmlHandler.iconUrl(overlayItem.iconFile) : ""
+
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        enabled: overlayItem.item !== null && overlayItem.item.moveable
+                                        preventStealing: true
+                                        property bool dragged: false
+                                        onPressed: dragged = false
+                                        onPositionChanged: function(mouse) {
+                                            if (!pressed)
+                                                return
+                                            dragged = true
+                                            var point = mapToItem(mainMap, mouse.x, mouse.y)
+                                            overlayItem.coordinate = mainMap.toCoordinate(point)
+                                        }
+                                        onReleased: {
+                                            if (dragged)
+                                                mainPageRoot.overlayManager.updateOverlayItemPosition(
+                                                    overlayItem.item, overlayItemView.overlay, overlayItem.coordinate)
+                                            overlayItem.coordinate = Qt.binding(function() { return position })
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    // The clusters of overlay items, as numbered markers.
+                    GeoMapItemView {
+                        objectName: "overlayClusters"
+                        model: mainPageRoot.overlayManager ? mainPageRoot.overlayManager.overlayClusters : null
+                        delegate: GeoMapQuickItem {
+                            objectName: "overlayCluster"
+                            coordinate: position
+                            z: 5
+                            anchorPoint: Qt.point(clusterShape.width / 2, clusterShape.height / 2)
+                            sourceItem: Rectangle {
+                                id: clusterShape
+                                width: Math.max(30, clusterCount.implicitWidth + 14)
+                                height: width
+                                radius: width / 2
+                                color: "#e0d35400"
+                                border.color: "white"
+                                border.width: 2
+                                Label {
+                                    id: clusterCount
+                                    objectName: "overlayClusterCount"
+                                    anchors.centerIn: parent
+                                    text: childCount
+                                    color: "white"
+                                    font.bold: true
+                                }
+                            }
+                        }
+                    }
+
+                    // The overlay manager follows the view; the overlays of the last run come back
+                    // once the first map is up (not again after Reload map).
+                    function writeOverlayView() {
+                        if (!mainPageRoot.overlayManager)
+                            return
+                        mainPageRoot.overlayManager.currentZoomLevel = Math.floor(zoomLevel)
+                        mainPageRoot.overlayManager.visibleRegion = visibleRegion
+                        if (mapReady && !mapArea.overlaysInitialized) {
+                            mapArea.overlaysInitialized = true
+                            mainPageRoot.overlayManager.initialize()
+                        }
+                    }
+                    onMapReadyChanged: writeOverlayView()
 
                     // New markers are placed at the centre of the map.
                     Binding {
@@ -359,6 +464,38 @@ Page {
     }
 
     Component {
+        id: bookmarkManagerComponent
+        BookmarkManager {}
+    }
+
+    Component {
+        id: overlayPageComponent
+        OverlayPage {
+            objectName: "overlayPage"
+        }
+    }
+
+    readonly property OverlayManager overlayManager: appManager.overlayManager
+
+    // The bookmarks of an overlay on the waypoint page, with a bookmark manager made for it
+    // that the page destroys when it goes; the manager brings its own entries.
+    Connections {
+        target: mainPageRoot.overlayManager
+        function onShowManageBookmarks(overlay, referencePosition, showVisibleOnly) {
+            var manager = bookmarkManagerComponent.createObject(mainPageRoot,
+                {"appManager": appManager, "referencePosition": referencePosition,
+                 "showVisibleOnly": showVisibleOnly, "overlay": overlay})
+            if (!manager)
+                return
+            var page = mainPageRoot.openPage(waypointListPageComponent,
+                {"manager": manager, "ownsManager": true, "pageEntries": false,
+                 "heading": Translator.strBookmarks, "subtitle": overlay ? overlay.name : ""})
+            if (!page)
+                manager.destroy()
+        }
+    }
+
+    Component {
         id: statsPageComponent
         StatsPage {
             objectName: "statsPage"
@@ -376,6 +513,13 @@ Page {
         id: mediaManagerPageComponent
         MediaManagerPage {
             objectName: "mediaManagerPage"
+        }
+    }
+
+    Component {
+        id: filePickerPageComponent
+        FilePickerPage {
+            objectName: "filePickerPage"
         }
     }
 
@@ -498,6 +642,9 @@ Page {
             if (view && !mainPageRoot.multiWindow)
                 view.pop(null)
         }
+        function onShowManageOverlays() {
+            mainPageRoot.openPage(overlayPageComponent, {"manager": mainPageRoot.overlayManager})
+        }
         function onShowManageTracks() {
             mainPageRoot.openPage(trackPageComponent, {"manager": appManager.trackManager})
         }
@@ -543,6 +690,12 @@ Page {
         function onShowFilePicker(info) {
             appManager.requestFilePicker(info)
         }
+    }
+
+    // The program's own file browser for one picker request, for callers that want it instead
+    // of the desktop's dialogs; the page answers the picker. Returns the page, or null.
+    function openFilePickerPage(info) {
+        return mainPageRoot.openPage(filePickerPageComponent, {"request": info})
     }
 
     // The route search manager of the track manager; its top menu replaces the application's

@@ -18,12 +18,14 @@ Page {
     property AbstractComplexWaypointManager manager: null
     property bool ownsManager: false
     property string subtitle: ""
+    property string heading: Translator.strWaypoints
+    property bool pageEntries: true
 
     signal closeRequested()
 
     readonly property bool searchVisible: manager !== null && manager.managerSearchFieldVisible
 
-    title: subtitle.length > 0 ? Translator.strWaypoints + ": " + subtitle : Translator.strWaypoints
+    title: subtitle.length > 0 ? heading + ": " + subtitle : heading
 
     function applySearch() {
         if (manager && manager.sortedWaypoints)
@@ -64,6 +66,7 @@ Page {
                 }
                 ToolButton {
                     objectName: "waypointAddButton"
+                    visible: page.pageEntries
                     text: FontAwesome.symbols.fa_plus
                     font.family: FontAwesome.fontFamily
                     ToolTip.visible: hovered
@@ -215,6 +218,7 @@ Page {
             }
             PopupEntry {
                 objectName: "waypointCopyEntry"
+                visible: page.pageEntries
                 glyph: FontAwesome.symbols.fa_copy
                 title: Translator.strCopy
                 onClicked: {
@@ -226,6 +230,7 @@ Page {
             }
             PopupEntry {
                 objectName: "waypointDeleteEntry"
+                visible: page.pageEntries
                 glyph: FontAwesome.symbols.fa_trash
                 title: Translator.strDelete
                 onClicked: {

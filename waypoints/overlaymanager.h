@@ -1,57 +1,194 @@
 #pragma once
 
 #include <QGeoCoordinate>
+#include <QGeoShape>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
 
 #include "app/abstractlistmanager.h"
 #include "app/listmanagerinterface.h"
 
+template <typename T>
+class QFutureWatcher;
+
 class AbstractOverlay;
 class AbstractOverlayList;
 class AbstractWaypoint;
+class BookmarkOverlay;
+class DatabaseManager;
+class MapsforgePoiOverlay;
+class OverlayClusterList;
+class SortedAbstractOverlayList;
+class TrackWaypoint;
 class WaypointCategoryManager;
 
-/// The overlays shown over the map (bookmarks, POI databases, drinking-water places) and
-/// their import. Created and owned by the application manager, which it receives as the
-/// manager that the managers it creates register with (appManager). GUI thread only.
+/// The overlays shown over the map (bookmarks, POI databases, drinking-water places): it owns
+/// them, remembers across restarts which are shown (loadedOverlayIds, edited in place), asks
+/// the shown ones for the items of the visible region once the map has rested, clusters the
+/// items of all shown overlays, imports and deletes overlays and opens the bookmark pages.
+/// Created and owned by the application manager, which it receives as the manager that the
+/// managers it creates register with (appManager).
+///
+/// Timers: the region reload (500 ms) and the re-clustering (200 ms) are restartable delays:
+/// repeating timers whose handlers stop them first; every start of the reload stops a
+/// pending re-clustering. Overlays report their items with itemsLoaded, which restarts the
+/// re-clustering, so the items are clustered 200 ms after the last overlay answered.
+///
+/// Imports: each import runs its worker on the global thread pool; the worker reads only the
+/// file list and the storage facade (which locks itself) and hands its overlays over to the
+/// GUI thread; its watcher stays in importWatchers until the result handler has run, and the
+/// destructor waits for every worker still running. Everything else: GUI thread only.
 class OverlayManager : public AbstractListManager, public ListManagerInterface<AbstractOverlay>
 {
     Q_OBJECT
+    Q_PROPERTY(SortedAbstractOverlayList *overlays READ overlays NOTIFY overlaysChanged)
     Q_PROPERTY(AbstractOverlayList *overlaysSource READ overlaysSource NOTIFY overlaysSourceChanged)
+    Q_PROPERTY(QGeoShape visibleRegion READ visibleRegion WRITE set_visibleRegion NOTIFY visibleRegionChanged)
+    Q_PROPERTY(int currentZoomLevel READ currentZoomLevel WRITE set_currentZoomLevel NOTIFY currentZoomLevelChanged)
+    Q_PROPERTY(WaypointCategoryManager *ptrWaypointCategoryManager READ ptrWaypointCategoryManager
+                   NOTIFY ptrWaypointCategoryManagerChanged)
+    Q_PROPERTY(QString iconChangeNotifier READ iconChangeNotifier NOTIFY iconChangeNotifierChanged)
+    Q_PROPERTY(MenuInfoItemList *mapPopupMenuEntries READ mapPopupMenuEntries NOTIFY mapPopupMenuEntriesChanged)
+    Q_PROPERTY(OverlayClusterList *overlayClusters READ overlayClusters NOTIFY overlayClustersChanged)
 
 public:
     OverlayManager(AbstractManager *appManager, WaypointCategoryManager *waypointCategoryManager,
                    QObject *parent = nullptr);
     ~OverlayManager() override;
 
+    /// The overlays sorted for the overlay page.
+    SortedAbstractOverlayList *overlays() const { return m_overlays; }
     /// Every overlay, unsorted; owned by the manager.
     AbstractOverlayList *overlaysSource() const { return m_overlaysSource; }
+    QGeoShape visibleRegion() const { return m_visibleRegion; }
+    int currentZoomLevel() const { return m_currentZoomLevel; }
+    WaypointCategoryManager *ptrWaypointCategoryManager() const;
+    /// Always empty: its change signal makes QML ask for the item icons again.
+    QString iconChangeNotifier() const { return QString(); }
+    MenuInfoItemList *mapPopupMenuEntries() const { return m_mapPopupMenuEntries; }
+    OverlayClusterList *overlayClusters() const { return m_overlayClusters; }
+
+    /// Shows the overlays of loadedOverlayIds; an id without an overlay is warned about and
+    /// stays in the setting. QML calls it once the map is up.
+    Q_INVOKABLE void initialize();
+    /// Puts the overlay on the map (again): its id joins loadedOverlayIds once, overlayLoaded
+    /// is emitted and the region reload restarts.
+    void loadOverlay(AbstractOverlay *overlay);
+    /// unloadOverlayInternal(overlay, true).
+    void unloadOverlay(AbstractOverlay *overlay);
+    /// Takes the overlay off the map (removeFromMap, id out of loadedOverlayIds), drops its
+    /// items when asked and clusters at once.
+    void unloadOverlayInternal(AbstractOverlay *overlay, bool clearItems);
+    /// Takes every shown overlay off the map, one after the other.
+    Q_INVOKABLE void unloadAllOverlays();
+    /// Deletes the overlay from storage and the list: a bookmark overlay's waypoints, a POI
+    /// file only when it lies inside the data folder, the overlay row. Callers take a shown
+    /// overlay off the map first.
+    void deleteOverlay(AbstractOverlay *overlay);
+
+    /// Moves a dragged item to the position (its altitude kept) and stores it, also when the
+    /// position did not change.
+    Q_INVOKABLE void updateOverlayItemPosition(AbstractWaypoint *item, AbstractOverlay *overlay,
+                                               const QGeoCoordinate &position);
+    /// The icon an item shows: its own, its category's, the POI category's mapped one, the
+    /// overlay's category's (or the default category's); empty for null arguments.
+    Q_INVOKABLE QString getIconForOverlayItem(AbstractWaypoint *item, AbstractOverlay *overlay) const;
 
     /// Imports a file as an overlay on a worker thread; shows it on the map when asked.
-    void importOverlayAsync(const QString &filePath, bool loadOverlayInMap);
+    Q_INVOKABLE void importOverlayAsync(const QString &filePath, bool loadOverlayInMap);
+    /// Imports POI database files as overlays on a worker thread: all of them, or none when
+    /// one fails (the error names it). Shows them on the map when asked.
+    Q_INVOKABLE void importOverlaysAsync(const QStringList &files, bool loadOverlaysInMap);
 
     Q_INVOKABLE void createPopupMenuForListEntry(AbstractOverlay *overlay) override;
 
-    // The bookmark and overlay entries of the main window's menus; until the bookmark
-    // overlay's editing comes each does nothing.
-    /// Adds a bookmark: for waypoint when given, at position when valid, else at the centre
-    /// of the visible region.
+    /// A new stored bookmark overlay with the name, listed but not shown.
+    BookmarkOverlay *createBookmarkOverlay(const QString &name);
+    /// Opens the bookmark editor for waypoint (a new bookmark at position when null) in the
+    /// overlay; when editing ends the overlay is shown or its items reloaded.
+    void showBookmarkEditor(TrackWaypoint *waypoint, BookmarkOverlay *overlay, const QGeoCoordinate &position);
+    /// Stores the bookmark form of each waypoint in the overlay; reloads a shown overlay.
+    void addWaypointsToBookmarkOverlay(const QList<AbstractWaypoint *> &waypoints, BookmarkOverlay *overlay);
+    /// Restarts the region reload (the bookmark page and the POI categories after changes).
+    void triggerOverlayReload();
+
+    // The bookmark entries of the main window's menus.
+    /// Adds a bookmark: for waypoint when given (else a new one), at position when valid,
+    /// else at the centre of the visible region, in the bookmark overlay the user picks.
     void addBookmark(AbstractWaypoint *waypoint, const QGeoCoordinate &position);
-    /// Shows the list of bookmarks.
+    /// Asks for the bookmark page of the bookmark overlay the user picks.
     void manageBookmarks();
-    /// Takes every overlay off the map.
-    void unloadAllOverlays();
+
+    /// The storage facade the manager was made with (null when none was open).
+    DatabaseManager *database() const;
+
+public slots:
+    bool set_visibleRegion(const QGeoShape &visibleRegion);
+    bool set_currentZoomLevel(int currentZoomLevel);
 
 signals:
+    void overlaysChanged(SortedAbstractOverlayList *overlays);
     void overlaysSourceChanged(AbstractOverlayList *overlaysSource);
+    void visibleRegionChanged(const QGeoShape &visibleRegion);
+    void currentZoomLevelChanged(int currentZoomLevel);
+    void ptrWaypointCategoryManagerChanged(WaypointCategoryManager *ptrWaypointCategoryManager);
+    void iconChangeNotifierChanged(const QString &iconChangeNotifier);
+    void mapPopupMenuEntriesChanged(MenuInfoItemList *mapPopupMenuEntries);
+    void overlayClustersChanged(OverlayClusterList *overlayClusters);
+
+    /// An overlay has been put on the map.
+    void overlayLoaded(AbstractOverlay *overlay);
+    /// The bookmark page of the overlay is wanted.
+    void showManageBookmarks(BookmarkOverlay *overlay, const QGeoCoordinate &referencePosition, bool showVisibleOnly);
+    /// Relayed from the POI search manager's request.
+    void showMapsforgeCategoryEditor(MapsforgePoiOverlay *overlay, bool forSearching,
+                                     const QGeoCoordinate &referencePosition);
+    /// Once per overlay of a successful import, lastOverlayInList for the last one.
+    void overlayImported(AbstractOverlay *overlay, bool lastOverlayInList);
+    /// Once per import call, after its overlayImported signals; overlays is empty when the
+    /// import failed.
+    void overlayImportFinished(const QString &file, const QList<AbstractOverlay *> &overlays);
 
 protected:
     void createMenus(FontAwesomeSymbols *symbols, Translator *translator) override;
 
+private slots:
+    void handleOverlayItemsLoadedFinished();
+    void clusterOverlaysInternal();
+
 private:
+    using ImportWatcher = QFutureWatcher<QList<AbstractOverlay *>>;
+
+    /// The worker of an import (thread pool): one stored POI overlay per file, moved to the
+    /// GUI thread; stops at the first file that is no valid POI database.
+    static QList<AbstractOverlay *> importOverlayFiles(const QStringList &files, DatabaseManager *database,
+                                                       QObject *guiThreadObject);
+    void handleImportFinished(ImportWatcher *watcher, const QStringList &files, bool loadOverlaysInMap,
+                              QObject *progress);
+    void handleReloadTimeout();
+    void restartReload();
+    /// Runs action with the bookmark overlay: the only one, a new one when there is none, or
+    /// the one the user picks from a list sorted by name.
+    void chooseBookmarkOverlay(const std::function<void(BookmarkOverlay *)> &action);
+    QGeoCoordinate visibleCenter() const;
+
+    SortedAbstractOverlayList *m_overlays;
     AbstractOverlayList *m_overlaysSource;
+    QGeoShape m_visibleRegion;
+    int m_currentZoomLevel = 0;
+    MenuInfoItemList *m_mapPopupMenuEntries;
+    OverlayClusterList *m_overlayClusters;
+    QTimer m_reloadTimer;
+    QTimer m_clusterTimer;
+    QSet<ImportWatcher *> m_importWatchers;
     QPointer<AbstractManager> m_appManager;
     QPointer<WaypointCategoryManager> m_waypointCategoryManager;
+    QPointer<DatabaseManager> m_database;
 };

@@ -33,6 +33,26 @@ void typeText(QWindow *window, const QString &text)
         QTest::keyClick(window, c.toLatin1());
 }
 
+// Programs run in parallel on the shared test display may take the keyboard focus away
+// from the test's window, which then clears the active focus of its items: take it back
+// until `hasFocus` holds.
+template<typename Predicate>
+bool takeKeyboardFocusUntil(QQuickWindow *window, Predicate hasFocus)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (QTest::qWaitFor(hasFocus, 1000))
+            return true;
+        window->requestActivate();
+        QTest::qWaitForWindowActive(window, 1000);
+    }
+    return hasFocus();
+}
+
+bool takeKeyboardFocus(QQuickWindow *window, QObject *item)
+{
+    return takeKeyboardFocusUntil(window, [item] { return item->property("activeFocus").toBool(); });
+}
+
 } // namespace
 
 // The map page answers the managers' dialog requests with its dialogs, which hand the
@@ -93,7 +113,7 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(dialog, button.constData()));
         } else {
             QTRY_VERIFY(dialog->property("opened").toBool());
-            QTRY_VERIFY(dialog->property("activeFocus").toBool());
+            QVERIFY(takeKeyboardFocus(m_page->window(), dialog));
             QQuickWindow *window = m_page->window();
             QQuickItem *before = window->activeFocusItem();
             QTest::keyClick(window, Qt::Key_Tab);
@@ -194,7 +214,7 @@ private slots:
         emit m_manager->showMessageDialog(QStringLiteral("Error"), QStringLiteral("Disk full"));
         QPointer<QObject> message = openedDialog("messageDialog");
         QVERIFY(message);
-        QTRY_VERIFY(message->property("activeFocus").toBool());
+        QVERIFY(takeKeyboardFocus(m_page->window(), message));
         QTest::keyClick(m_page->window(), Qt::Key(key));
         QTRY_VERIFY(message.isNull());
     }
@@ -217,7 +237,9 @@ private slots:
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         QQuickWindow *window = m_page->window();
-        QTRY_VERIFY(window->activeFocusItem() && window->activeFocusItem()->inherits("QQuickTextInput"));
+        QVERIFY(takeKeyboardFocusUntil(window, [window] {
+            return window->activeFocusItem() && window->activeFocusItem()->inherits("QQuickTextInput");
+        }));
         typeText(window, QStringLiteral("alps"));
         QTest::keyClick(window, Qt::Key(key));
         QTRY_COMPARE(answered.count(), 1);
@@ -264,7 +286,7 @@ private slots:
         QPointer<QObject> dialog = openedDialog("listSelectionDialog");
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QTRY_VERIFY(dialog->property("activeFocus").toBool());
+        QVERIFY(takeKeyboardFocus(m_page->window(), dialog));
         for (int key : keys)
             QTest::keyClick(m_page->window(), Qt::Key(key));
         QTRY_VERIFY(dialog.isNull());
@@ -298,7 +320,7 @@ private slots:
         emit m_manager->showProgressDialog(progress);
         QPointer<QObject> dialog = openedDialog("progressDialog");
         QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("activeFocus").toBool());
+        QVERIFY(takeKeyboardFocus(m_page->window(), dialog));
         QTest::keyClick(m_page->window(), Qt::Key(key));
         QTest::qWait(50);
         QCOMPARE(canceled.count(), cancels);

@@ -50,16 +50,26 @@ private slots:
         env.insert("VORDANTHIS_TEST_OSM_TILE_SERVER", "http://127.0.0.1:9");
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QStringLiteral(VORDANTHIS_BINARY), QStringList());
-        QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
 
+        // The virtual display is shared by every test running in parallel and may refuse a
+        // connection now and then: such a start is tried again, any other failure is not.
         QByteArray output;
-        QElapsedTimer clock;
-        clock.start();
-        while (!output.contains("main window shown") && clock.elapsed() < 60000
-               && program.state() == QProcess::Running) {
-            program.waitForReadyRead(200);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            output.clear();
+            program.start(QStringLiteral(VORDANTHIS_BINARY), QStringList());
+            QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+            QElapsedTimer clock;
+            clock.start();
+            while (!output.contains("main window shown") && clock.elapsed() < 60000
+                   && program.state() == QProcess::Running) {
+                program.waitForReadyRead(200);
+                output += program.readAll();
+            }
             output += program.readAll();
+            if (program.state() == QProcess::Running || !output.contains("could not connect to display"))
+                break;
+            program.waitForFinished(5000);
+            QTest::qWait(500);
         }
         QVERIFY2(output.contains("main window shown"), output.constData());
 

@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "core/storage/databasemanager.h"
+#include "mapmanagertesthelpers.h"
+#include "fakelayerengine.h"
 #include "genericonlinemap/qgeoserviceproviderfactorygenericonlinemap.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "maps/builtinmaps.h"
@@ -40,51 +42,6 @@
 #include "waypoints/genericfoldermanager.h"
 
 namespace {
-
-/// An engine that records the calls it gets and shows what it was given.
-class FakeLayerEngine : public MapLayerEngine
-{
-public:
-    explicit FakeLayerEngine(const QString &mapId) : m_mapId(mapId) {}
-
-    QString getMapId() const override { return m_mapId; }
-    MapFileObject *getCurrentMap() const override { return m_current; }
-    void setMap(MapFileObject *map, MapStyleObject *style, const QList<MapFileObject *> &allMaps) override
-    {
-        calls << QStringLiteral("setMap:") + map->name();
-        if (onSetMap)
-            onSetMap(map);
-        styleGiven = style != nullptr;
-        allMapsGiven = allMaps.size();
-        m_current = map;
-    }
-    void setStyle(MapStyleObject *) override { calls << QStringLiteral("setStyle"); }
-    void unloadMap() override
-    {
-        calls << QStringLiteral("unloadMap");
-        m_current = nullptr;
-    }
-    void reloadStyle() override { calls << QStringLiteral("reloadStyle"); }
-    void reloadMap() override { calls << QStringLiteral("reloadMap"); }
-
-    QStringList calls;
-    std::function<void(MapFileObject *)> onSetMap;
-    bool styleGiven = false;
-    int allMapsGiven = 0;
-
-private:
-    QString m_mapId;
-    QPointer<MapFileObject> m_current;
-};
-
-MapFileObject *findByName(const MapManager &manager, const QString &name)
-{
-    for (int i = 0; i < manager.mapFileListSource()->count(); ++i) {
-        if (manager.mapFileListSource()->at(i)->name() == name)
-            return manager.mapFileListSource()->at(i);
-    }
-    return nullptr;
-}
 
 QStringList names(const MapManager &manager)
 {
@@ -152,8 +109,7 @@ private:
     /// Stores a map of the kind named name in the database before the manager loads it.
     qlonglong storeMap(const QString &name, MapFileObject::MapType type = MapFileObject::MapType_Online,
                        const std::function<void(MapFileObject *)> &edit = {});
-    /// The stored record with that row id, read anew.
-    std::unique_ptr<MapFileObject> storedMap(qlonglong id);
+    std::unique_ptr<MapFileObject> storedMap(qlonglong id) { return ::storedMap(m_database.get(), id); }
     std::unique_ptr<MapManager> makeManager() { return std::make_unique<MapManager>(m_database.get()); }
 
     GlobalSettings *settings() const { return GlobalSettings::instance(); }
@@ -207,19 +163,6 @@ qlonglong TestMapManager::storeMap(const QString &name, MapFileObject::MapType t
     if (!m_database->saveMap(map.get()))
         return -1;
     return map->dbRowId();
-}
-
-std::unique_ptr<MapFileObject> TestMapManager::storedMap(qlonglong id)
-{
-    std::unique_ptr<MapFileObject> found;
-    const QList<MapFileObject *> maps = m_database->loadMaps();
-    for (MapFileObject *map : maps) {
-        if (map->dbRowId() == id && !found)
-            found.reset(map);
-        else
-            delete map;
-    }
-    return found;
 }
 
 void TestMapManager::startUp_data()

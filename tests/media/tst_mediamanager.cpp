@@ -15,26 +15,14 @@
 #include "media/mediamanager.h"
 #include "media/mediamanagerobject.h"
 #include "settings/globalsettings.h"
+#include "support/menutexts.h"
 #include "ui/fontawesomesymbols.h"
 #include "ui/translator.h"
 
 namespace {
 
-QStringList titles(const MenuInfoItemList *list)
-{
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i)
-        result << list->at(i)->title();
-    return result;
-}
-
-QStringList icons(const MenuInfoItemList *list)
-{
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i)
-        result << list->at(i)->icon();
-    return result;
-}
+using menutest::icons;
+using menutest::titles;
 
 MenuInfoItem *entryTitled(const MenuInfoItemList *list, const QString &title)
 {

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -38,15 +37,6 @@ QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
         found.append(itemsNamed(item, name));
     }
     return found;
-}
-
-// With VD_SCREENSHOT_DIR set, the window is saved there for a look at the dialog.
-void saveScreenshot(QQmlApplicationEngine &engine, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("VD_SCREENSHOT_DIR");
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    if (!dir.isEmpty() && window)
-        window->grabWindow().save(dir + QLatin1Char('/') + name);
 }
 
 } // namespace
@@ -115,7 +105,7 @@ private slots:
         QTRY_VERIFY(menu->property("opened").toBool());
         Translator *tr = Translator::instance();
         QCOMPARE(media->popupMenuEntries()->count(), 3);
-        saveScreenshot(m_session.engine(), QStringLiteral("mediadialog.png"));
+        m_session.saveScreenshot(QStringLiteral("mediadialog.png"));
 
         // Select answers the request with the chosen file and closes the page.
         QMetaObject::invokeMethod(menu, "close");
@@ -144,7 +134,7 @@ private slots:
         auto *duration = dialog->findChild<QObject *>(QStringLiteral("recorderDuration"));
         QVERIFY(duration);
         QCOMPARE(duration->property("text").toString(), QStringLiteral("000:00"));
-        saveScreenshot(m_session.engine(), QStringLiteral("audiorecorder.png"));
+        m_session.saveScreenshot(QStringLiteral("audiorecorder.png"));
         QMetaObject::invokeMethod(dialog, "reject");
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toString(), QString());

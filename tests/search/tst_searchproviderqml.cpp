@@ -96,6 +96,7 @@ void TestSearchProviderQml::notCreatableFromQml_data()
     QTest::newRow("SortedAbstractSearchProviderList") << "SortedAbstractSearchProviderList";
     QTest::newRow("AbstractSearchProviderList") << "AbstractSearchProviderList";
     QTest::newRow("AbstractSearchProvider") << "AbstractSearchProvider";
+    QTest::newRow("AbstractRoutingProvider") << "AbstractRoutingProvider";
 }
 
 void TestSearchProviderQml::notCreatableFromQml()
@@ -109,6 +110,8 @@ void TestSearchProviderQml::notCreatableFromQml()
     QVERIFY(component.isError());
     QVERIFY2(component.errorString().contains(QStringLiteral("not creatable")) || component.errorString().contains(type),
              qPrintable(component.errorString()));
+    // Registered, only not creatable.
+    QVERIFY2(!component.errorString().contains(QStringLiteral("is not a type")), qPrintable(component.errorString()));
 }
 
 QTEST_MAIN(TestSearchProviderQml)

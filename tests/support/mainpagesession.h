@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -47,6 +48,15 @@ public:
     {
         m_engine.reset();
         m_warnings.reset();
+    }
+
+    /// With VD_SCREENSHOT_DIR set, saves the window there under name, for a look at a page.
+    void saveScreenshot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("VD_SCREENSHOT_DIR");
+        auto *window = m_engine ? qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0)) : nullptr;
+        if (!dir.isEmpty() && window)
+            window->grabWindow().save(dir + QLatin1Char('/') + name);
     }
 
     QQmlApplicationEngine &engine() { return *m_engine; }

@@ -1,0 +1,80 @@
+#include "maps/mapsforgemapanalyzer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGeoRectangle>
+#include <QSharedPointer>
+
+#include "genericonlinemap/mapsforge/mfmapfile.h"
+#include "genericonlinemap/mapsforge/mfmapfileinfo.h"
+#include "maps/mapfilefacts.h"
+#include "maps/mapfileobject.h"
+#include "maps/mapslogging.h"
+
+namespace {
+
+// Headers before this version lack fields the record needs.
+constexpr int MIN_FILE_VERSION = 3;
+// The reader only warns about another text at the start: a file without it is no map file.
+const QByteArray MAGIC = QByteArrayLiteral("mapsforge binary OSM");
+
+/// The header of the file at path, null when the reader refuses it (logged).
+QSharedPointer<MFMapFileInfo> readHeader(const QString &path)
+{
+    // The reader takes over the file and releases it with itself; it reads the header from
+    // the start of the file it is given open.
+    auto *file = new QFile(path);
+    MFMapFile reader(file, QString());
+    if (!file->open(QIODevice::ReadOnly) || file->read(MAGIC.size()) != MAGIC || !reader.open()) {
+        qCDebug(lcMaps).noquote() << "Error opening file" << path;
+        return {};
+    }
+    return reader.getMapFileInfo();
+}
+
+// The fields a refresh rewrites; a refresh keeps the comments the user may have edited.
+void applyHeader(MapFileObject *map, const MFMapFileInfo &info, bool keepComments)
+{
+    const MFBoundingBox &box = info.boundingBox;
+    MapFileFacts facts;
+    facts.fileSize = info.fileSize;
+    facts.timeModified = info.mapDate;
+    facts.boundingBox = QGeoRectangle(QGeoCoordinate(box.maxLatitude, box.minLongitude),
+                                      QGeoCoordinate(box.minLatitude, box.maxLongitude));
+    if (info.startPosition.isValid())
+        facts.defaultPosition = info.startPosition.toGeoCoordinate();
+    facts.defaultZoom = info.startZoomLevel;
+    facts.minZoom = info.zoomLevelMin;
+    facts.maxZoom = info.zoomLevelMax;
+    facts.comments = info.comment;
+    facts.keepComments = keepComments;
+    facts.applyTo(map);
+    map->set_languages(info.languagesPreference);
+}
+
+} // namespace
+
+MapFileObject *MapsforgeMapAnalyzer::createMapFileObject(const QString &path, const QString &cacheDatabaseFile)
+{
+    const QSharedPointer<MFMapFileInfo> info = readHeader(path);
+    if (!info || info->fileVersion < MIN_FILE_VERSION)
+        return nullptr;
+    MapFileObject *map = MapFileObject::create(MapFileObject::MapType_Mapsforge);
+    map->set_cacheDatabaseFile(cacheDatabaseFile);
+    map->set_name(QFileInfo(path).completeBaseName());
+    map->set_mapFilePath(path);
+    applyHeader(map, *info, false);
+    return map;
+}
+
+bool MapsforgeMapAnalyzer::refreshMapFileObject(MapFileObject *map)
+{
+    if (!map)
+        return false;
+    const QSharedPointer<MFMapFileInfo> info = readHeader(map->mapFilePath());
+    if (!info)
+        return false;
+    if (info->fileVersion >= MIN_FILE_VERSION)
+        applyHeader(map, *info, true);
+    return true;
+}

@@ -1,0 +1,8 @@
+#include "platform/speech/soundplayer.h"
+
+SoundPlayer::SoundPlayer(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SoundPlayer::~SoundPlayer() = default;

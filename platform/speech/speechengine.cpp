@@ -1,0 +1,8 @@
+#include "platform/speech/speechengine.h"
+
+SpeechEngine::SpeechEngine(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SpeechEngine::~SpeechEngine() = default;

@@ -1,0 +1,323 @@
+// Map deletion by the map manager on a temporary database: which files go (the map's own file
+// and disk cache inside the data root) and which stay (files and caches another map uses,
+// files outside the data root, names that are no absolute path), a failing removal, multi
+// and online maps, clearing a cache alone, and the folder deletion with and without content.
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "core/storage/databasemanager.h"
+#include "mapmanagertesthelpers.h"
+#include "maps/mapfileobject.h"
+#include "maps/mapfileobjectlist.h"
+#include "maps/mapmanager.h"
+#include "settings/globalsettings.h"
+#include "support/warningrecorder.h"
+#include "ui/translator.h"
+#include "waypoints/genericfolder.h"
+#include "waypoints/genericfoldermanager.h"
+
+namespace {
+
+bool writeFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("data") == 4;
+}
+
+QStringList existing(const QStringList &paths)
+{
+    QStringList result;
+    for (const QString &path : paths) {
+        if (QFileInfo::exists(path))
+            result << QFileInfo(path).fileName();
+    }
+    return result;
+}
+
+} // namespace
+
+class TestMapDeletion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void deleteMap_data();
+    void deleteMap();
+    void memberOfMultiMapWarned();
+    void clearCache_data();
+    void clearCache();
+    void folderDeletion_data();
+    void folderDeletion();
+
+private:
+    /// Stores a map whose file is dir/name.map and whose cache is dir/name.cache.
+    qlonglong storeMap(const QString &name, MapFileObject::MapType type, const QString &dir,
+                       const std::function<void(MapFileObject *)> &edit = {});
+    bool isStored(qlonglong id);
+    std::unique_ptr<MapManager> makeManager() { return std::make_unique<MapManager>(m_database.get()); }
+    GlobalSettings *settings() const { return GlobalSettings::instance(); }
+
+    std::unique_ptr<QTemporaryDir> m_outside;
+    std::unique_ptr<QTemporaryDir> m_inside;
+    std::unique_ptr<DatabaseManager> m_database;
+};
+
+void TestMapDeletion::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qRegisterMetaType<MapFileObject *>();
+}
+
+void TestMapDeletion::init()
+{
+    m_outside = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_outside->isValid());
+    QVERIFY(QDir().mkpath(settings()->appRootPath()));
+    m_inside = std::make_unique<QTemporaryDir>(settings()->appRootPath() + QStringLiteral("/deletion-XXXXXX"));
+    QVERIFY(m_inside->isValid());
+    QVERIFY(settings()->isInDataRoot(m_inside->filePath("x"), true));
+    QVERIFY(!settings()->isInDataRoot(m_outside->filePath("x"), true));
+    m_database = std::make_unique<DatabaseManager>(m_outside->filePath(QStringLiteral("maindb.sqlite")));
+    QVERIFY(m_database->isOpen());
+    settings()->update_lastMapId(-1);
+    settings()->update_lastOverlayMapId(-1);
+    settings()->set_lastSelectedMapFolderId(-1);
+}
+
+void TestMapDeletion::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_database.reset();
+    m_inside.reset();
+    m_outside.reset();
+}
+
+qlonglong TestMapDeletion::storeMap(const QString &name, MapFileObject::MapType type, const QString &dir,
+                                    const std::function<void(MapFileObject *)> &edit)
+{
+    std::unique_ptr<MapFileObject> map(MapFileObject::create(type));
+    map->set_name(name);
+    map->set_mapFilePath(dir + QLatin1Char('/') + name + QStringLiteral(".map"));
+    map->set_cacheDatabaseFile(dir + QLatin1Char('/') + name + QStringLiteral(".cache"));
+    if (edit)
+        edit(map.get());
+    if (!m_database->saveMap(map.get()))
+        return -1;
+    return map->dbRowId();
+}
+
+bool TestMapDeletion::isStored(qlonglong id)
+{
+    const QList<MapFileObject *> maps = m_database->loadMaps();
+    bool found = false;
+    for (MapFileObject *map : maps) {
+        found = found || map->dbRowId() == id;
+        delete map;
+    }
+    return found;
+}
+
+void TestMapDeletion::deleteMap_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("fileKept");
+    QTest::addColumn<bool>("cacheKept");
+    QTest::addColumn<bool>("entryKept");
+
+    QTest::newRow("own file and cache in the data root") << "own" << false << false << false;
+    QTest::newRow("file shared with another map kept") << "sharedFile" << true << false << false;
+    QTest::newRow("file outside the data root kept") << "outside" << true << false << false;
+    QTest::newRow("relative file name not resolved") << "relative" << true << false << false;
+    QTest::newRow("removal fails: row and entry stay") << "folderInPlace" << true << false << true;
+    QTest::newRow("multi map: row, entry and cache only") << "multi" << true << false << false;
+    QTest::newRow("online map: no file looked for") << "online" << true << false << false;
+    QTest::newRow("cache shared with another map kept") << "sharedCache" << false << true << false;
+    QTest::newRow("cache outside the data root kept") << "cacheOutside" << false << true << false;
+    QTest::newRow("cache with a bare name kept") << "cacheBare" << false << true << false;
+    QTest::newRow("missing cache: silent") << "noCache" << false << false << false;
+}
+
+// The map "Doomed" is deleted. Its file and cache (with the two companions) are written where
+// the row's setup puts them; "Other" is another map of the list.
+void TestMapDeletion::deleteMap()
+{
+    QFETCH(QString, setup);
+    QFETCH(bool, fileKept);
+    QFETCH(bool, cacheKept);
+    QFETCH(bool, entryKept);
+
+    const QString inside = m_inside->path();
+    QString file = inside + QStringLiteral("/Doomed.map");
+    QString cache = inside + QStringLiteral("/Doomed.cache");
+    MapFileObject::MapType type = MapFileObject::MapType_Mapsforge;
+    if (setup == "outside")
+        file = m_outside->filePath(QStringLiteral("Doomed.map"));
+    if (setup == "online")
+        type = MapFileObject::MapType_Online;
+    if (setup == "multi")
+        type = MapFileObject::MapType_MapsforgeMultimap;
+    if (setup == "multi")
+        file = inside + QStringLiteral("/12,15");
+    if (setup == "cacheOutside")
+        cache = m_outside->filePath(QStringLiteral("Doomed.cache"));
+
+    // A working folder holding the bare names, which must not be resolved against it.
+    const QString previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(inside));
+    auto restoreFolder = qScopeGuard([&previousFolder]() { QDir::setCurrent(previousFolder); });
+
+    // A multi map's member list and a relative name both name a file of the working folder.
+    const QString recordFile = setup == "relative" ? QStringLiteral("Doomed.map")
+                               : setup == "multi"  ? QStringLiteral("12,15")
+                                                   : file;
+    const QString recordCache = setup == "cacheBare" ? QStringLiteral("Doomed.cache") : cache;
+    const qlonglong id = storeMap("Doomed", type, inside, [&](MapFileObject *map) {
+        map->set_mapFilePath(recordFile);
+        map->set_cacheDatabaseFile(recordCache);
+    });
+    storeMap("Other", MapFileObject::MapType_Mapsforge, inside, [&](MapFileObject *map) {
+        if (setup == "sharedFile")
+            map->set_mapFilePath(file);
+        if (setup == "sharedCache")
+            map->set_cacheDatabaseFile(cache);
+    });
+
+    if (setup == "folderInPlace") {
+        QVERIFY(QDir().mkpath(file));
+        QVERIFY(writeFile(file + QStringLiteral("/inner")));
+    } else {
+        QVERIFY(writeFile(file));
+    }
+    const QStringList cacheFiles{cache, cache + QStringLiteral("-shm"), cache + QStringLiteral("-wal")};
+    if (setup != "noCache") {
+        for (const QString &path : cacheFiles)
+            QVERIFY(writeFile(path));
+    }
+
+    auto manager = makeManager();
+    QSignalSpy messages(manager.get(), &AbstractManager::showMessageDialog);
+    WarningRecorder warnings;
+    manager->deleteMap(findByName(*manager, "Doomed"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(QFileInfo::exists(file), fileKept);
+    QCOMPARE(existing(cacheFiles), (cacheKept ? QStringList{"Doomed.cache", "Doomed.cache-shm", "Doomed.cache-wal"}
+                                              : QStringList()));
+    QCOMPARE(bool(findByName(*manager, "Doomed")), entryKept);
+    QCOMPARE(isStored(id), entryKept);
+    QVERIFY(findByName(*manager, "Other"));
+    if (setup == "folderInPlace") {
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.at(0).at(0).toString(), Translator::instance()->strError());
+        QCOMPARE(messages.at(0).at(1).toString(), Translator::instance()->strErrorDeletingFile().arg(file));
+    } else {
+        QCOMPARE(messages.count(), 0);
+    }
+    if (setup == "noCache")
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join('\n')));
+}
+
+// A member of a multi map is deleted with a warning; the multi map keeps its ids.
+void TestMapDeletion::memberOfMultiMapWarned()
+{
+    const QString inside = m_inside->path();
+    const qlonglong memberId = storeMap("Member", MapFileObject::MapType_Mapsforge, inside);
+    const QString members = QString::number(memberId) + QStringLiteral(",999");
+    storeMap("Multi", MapFileObject::MapType_MapsforgeMultimap, inside,
+             [&members](MapFileObject *map) { map->set_mapFilePath(members); });
+    QVERIFY(writeFile(inside + QStringLiteral("/Member.map")));
+
+    auto manager = makeManager();
+    WarningRecorder warnings;
+    manager->deleteMap(findByName(*manager, "Member"));
+    QVERIFY(warnings.warnings().join('\n').contains("The map is part of a multi map."));
+    QVERIFY(!findByName(*manager, "Member"));
+    QVERIFY(!QFileInfo::exists(inside + QStringLiteral("/Member.map")));
+    QCOMPARE(findByName(*manager, "Multi")->mapFilePath(), members);
+}
+
+void TestMapDeletion::clearCache_data()
+{
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<bool>("outside");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("own cache") << false << false << true;
+    QTest::newRow("shared cache: cleared as asked") << true << false << true;
+    QTest::newRow("cache outside the data root kept") << false << true << false;
+}
+
+// Clearing a cache removes the three files and leaves the record and the map file alone.
+void TestMapDeletion::clearCache()
+{
+    QFETCH(bool, shared);
+    QFETCH(bool, outside);
+    QFETCH(bool, removed);
+
+    const QString dir = outside ? m_outside->path() : m_inside->path();
+    storeMap("Map", MapFileObject::MapType_Online, dir);
+    if (shared)
+        storeMap("Twin", MapFileObject::MapType_Online, dir,
+                 [&dir](MapFileObject *map) { map->set_cacheDatabaseFile(dir + QStringLiteral("/Map.cache")); });
+    const QString cache = dir + QStringLiteral("/Map.cache");
+    const QStringList cacheFiles{cache, cache + QStringLiteral("-shm"), cache + QStringLiteral("-wal")};
+    for (const QString &path : cacheFiles)
+        QVERIFY(writeFile(path));
+
+    auto manager = makeManager();
+    MapFileObject *map = findByName(*manager, "Map");
+    manager->deleteMapCacheFiles(map);
+    QCOMPARE(existing(cacheFiles).isEmpty(), removed);
+    QCOMPARE(map->cacheDatabaseFile(), cache);
+    QVERIFY(findByName(*manager, "Map"));
+}
+
+void TestMapDeletion::folderDeletion_data()
+{
+    QTest::addColumn<bool>("withContent");
+    QTest::newRow("folder only: maps move to the root") << false;
+    QTest::newRow("with content: maps deleted, the shown one moves to the root") << true;
+}
+
+void TestMapDeletion::folderDeletion()
+{
+    QFETCH(bool, withContent);
+
+    const QString inside = m_inside->path();
+    for (const char *name : {"In", "Shown", "Out"})
+        QVERIFY(writeFile(inside + QLatin1Char('/') + name + QStringLiteral(".map")));
+    const qlonglong inId = storeMap("In", MapFileObject::MapType_Mapsforge, inside);
+    storeMap("Shown", MapFileObject::MapType_Mapsforge, inside);
+    storeMap("Out", MapFileObject::MapType_Mapsforge, inside);
+    auto manager = makeManager();
+    const qlonglong folderId = manager->mapFolders()->addFolder(QStringLiteral("Alps"))->dbRowId();
+    for (const char *name : {"In", "Shown"}) {
+        findByName(*manager, name)->setFolderId(folderId);
+        QVERIFY(m_database->saveMap(findByName(*manager, name)));
+    }
+    findByName(*manager, "Shown")->update_loadedAsLayer(MapManager::L_Main);
+
+    emit manager->mapFolders()->folderDeleted(folderId, withContent);
+    QCOMPARE(bool(findByName(*manager, "In")), !withContent);
+    QCOMPARE(isStored(inId), !withContent);
+    QCOMPARE(QFileInfo::exists(inside + QStringLiteral("/In.map")), !withContent);
+    for (const char *name : {"Shown", "Out"})
+        QVERIFY(QFileInfo::exists(inside + QLatin1Char('/') + name + QStringLiteral(".map")));
+    for (int i = 0; i < manager->mapFileListSource()->count(); ++i)
+        QCOMPARE(manager->mapFileListSource()->at(i)->folderId(), qlonglong(-1));
+}
+
+QTEST_MAIN(TestMapDeletion)
+#include "tst_mapdeletion.moc"

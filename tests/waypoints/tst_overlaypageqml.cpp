@@ -1,0 +1,178 @@
+// The overlays on the map page on the virtual display: the overlay page opened through the
+// application manager's showManageOverlays with its rows and pop-up (Load), the items and
+// clusters of a shown bookmark overlay on the main map, the bookmark page opened through the
+// overlay manager's showManageBookmarks, and a POI file handed to the application manager
+// reaching the import.
+
+#include <QApplication>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "../genericonlinemap/poitestfiles.h"
+#include "app/appmanager.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
+#include "core/storage/databasemanager.h"
+#include "settings/globalsettings.h"
+#include "support/mainpagesession.h"
+#include "ui/translator.h"
+#include "waypoints/abstractoverlaylist.h"
+#include "waypoints/bookmarkoverlay.h"
+#include "waypoints/overlaymanager.h"
+#include "waypoints/trackwaypoint.h"
+
+class TestOverlayPageQml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(qml);
+        QVERIFY(m_session.start());
+        m_page = m_session.page();
+        m_manager = m_session.manager();
+        m_overlays = m_manager->overlayManager();
+        QVERIFY(m_overlays);
+        m_bookmarks = m_overlays->createBookmarkOverlay(QStringLiteral("Summer tours"));
+        for (const auto &entry : {qMakePair(QStringLiteral("Hut"), QGeoCoordinate(47.0, 11.0)),
+                                  qMakePair(QStringLiteral("Spring"), QGeoCoordinate(47.00002, 11.00002))}) {
+            TrackWaypoint wp(entry.second);
+            wp.update_name(entry.first);
+            QVERIFY(DatabaseManager::instance()->saveOverlayWaypoint(&wp, m_bookmarks->dbRowId()));
+        }
+        m_map = m_page->findChild<QQuickItem *>(QStringLiteral("mainMap"));
+        QVERIFY(m_map);
+        m_map->setProperty("center", QVariant::fromValue(QGeoCoordinate(47.0, 11.0)));
+        m_map->setProperty("zoomLevel", 16);
+    }
+
+    void cleanupTestCase() { m_session.stop(); }
+
+    void cleanup() { QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n'))); }
+
+    // The overlay page lists the overlays; the pop-up of a hidden one offers Load and Delete,
+    // and Load puts it on the map, whose items then appear on the main map.
+    void overlayPageShowsAnOverlay()
+    {
+        emit m_manager->showManageOverlays();
+        QPointer<QQuickItem> page = currentPage();
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("overlayPage"));
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("overlayView"));
+        QVERIFY(view);
+        QTRY_COMPARE(view->property("count").toInt(), m_overlays->overlaysSource()->count());
+        QQuickItem *row = nullptr;
+        for (QQuickItem *candidate : mainpagetest::listRows(view, QStringLiteral("overlayRow"))) {
+            if (candidate->findChild<QQuickItem *>(QStringLiteral("overlayName"))->property("text").toString()
+                == m_bookmarks->name())
+                row = candidate;
+        }
+        QVERIFY(row);
+        QVERIFY(QMetaObject::invokeMethod(row, "clicked"));
+        QTRY_COMPARE(m_overlays->popupMenuEntries()->count(), 2);
+        Translator *t = Translator::instance();
+        QCOMPARE(m_overlays->popupMenuEntries()->at(0)->title(), t->strLoad());
+        QCOMPARE(m_overlays->popupMenuEntries()->at(1)->title(), t->strDelete());
+        m_overlays->popupMenuEntries()->at(0)->trigger();
+        QCOMPARE(m_bookmarks->loadedInMapType(), AbstractOverlay::LT_Loaded);
+        QTRY_VERIFY(row->findChild<QQuickItem *>(QStringLiteral("overlayShownMark"))->property("text").toString()
+                    != QString());
+        auto *menu = page->findChild<QObject *>(QStringLiteral("overlayEntryMenu"));
+        QVERIFY(QMetaObject::invokeMethod(menu, "close"));
+        auto *back = page->findChild<QQuickItem *>(QStringLiteral("overlayBackButton"));
+        if (back && back->isVisible())
+            QVERIFY(QMetaObject::invokeMethod(back, "clicked"));
+        else
+            m_overlays->bottomMenus()->at(0)->trigger();
+        QTRY_VERIFY(page.isNull());
+
+        QTRY_COMPARE_WITH_TIMEOUT(mapChildren(QStringLiteral("overlayItem")).size(), 2, 5000);
+    }
+
+    // With clustering on, the two bookmarks close together become one numbered marker.
+    void clustersOnTheMap()
+    {
+        if (m_bookmarks->loadedInMapType() != AbstractOverlay::LT_Loaded)
+            m_overlays->loadOverlay(m_bookmarks);
+        GlobalSettings::instance()->set_clusterOverlays(true);
+        m_overlays->triggerOverlayReload();
+        QTRY_COMPARE_WITH_TIMEOUT(mapChildren(QStringLiteral("overlayCluster")).size(), 1, 5000);
+        QQuickItem *cluster = mapChildren(QStringLiteral("overlayCluster")).first();
+        QCOMPARE(cluster->findChild<QQuickItem *>(QStringLiteral("overlayClusterCount"))->property("text").toString(),
+                 QStringLiteral("2"));
+        GlobalSettings::instance()->set_clusterOverlays(false);
+        m_overlays->triggerOverlayReload();
+        QTRY_COMPARE_WITH_TIMEOUT(mapChildren(QStringLiteral("overlayCluster")).size(), 0, 5000);
+    }
+
+    // The overlay manager's bookmark request opens the waypoint page with the bookmarks; the
+    // page leaves its own add and copy entries to the bookmark manager.
+    void bookmarkPage()
+    {
+        QSignalSpy requested(m_overlays, &OverlayManager::showManageBookmarks);
+        m_overlays->manageBookmarks();
+        QCOMPARE(requested.count(), 1);
+        QPointer<QQuickItem> page = currentPage();
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("waypointListPage"));
+        QCOMPARE(page->property("title").toString(),
+                 Translator::instance()->strBookmarks() + QStringLiteral(": ") + m_bookmarks->name());
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("waypointView"));
+        QTRY_COMPARE(view->property("count").toInt(), 2);
+        QVERIFY(!page->findChild<QQuickItem *>(QStringLiteral("waypointAddButton"))->isVisible());
+        QObject *manager = page->property("manager").value<QObject *>();
+        QVERIFY(manager);
+        QVERIFY(QMetaObject::invokeMethod(manager, "handleClose", Q_ARG(int, -1)));
+        QTRY_VERIFY(page.isNull());
+    }
+
+    void poiFileReachesTheImport()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("valley.poi"));
+        QVERIFY(poitest::createFile(file, QStringLiteral("poi_v2.sql")));
+        QSignalSpy imported(m_overlays, &OverlayManager::overlayImported);
+        AppManager::importLocalFile(file);
+        QTRY_COMPARE_WITH_TIMEOUT(imported.count(), 1, 10000);
+        auto *overlay = imported.first().at(0).value<AbstractOverlay *>();
+        QCOMPARE(overlay->name(), QStringLiteral("valley"));
+        QCOMPARE(overlay->loadedInMapType(), AbstractOverlay::LT_Loaded);
+        // The progress dialog and the toast close by themselves.
+        QTest::qWait(200);
+    }
+
+private:
+    QQuickItem *currentPage() { return mainpagetest::currentPage(m_session.engine()); }
+
+    QList<QQuickItem *> mapChildren(const QString &name) const
+    {
+        QList<QQuickItem *> found;
+        for (QQuickItem *item : m_map->childItems()) {
+            if (item->objectName() == name)
+                found << item;
+        }
+        return found;
+    }
+
+    QTemporaryDir m_dir;
+    mainpagetest::MainPageSession m_session;
+    QQuickItem *m_page = nullptr;
+    QQuickItem *m_map = nullptr;
+    AppManager *m_manager = nullptr;
+    OverlayManager *m_overlays = nullptr;
+    BookmarkOverlay *m_bookmarks = nullptr;
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));
+    QApplication app(argc, argv);
+    TestOverlayPageQml test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_overlaypageqml.moc"
