@@ -150,6 +150,23 @@ public slots:
     /// saves them, with the form's search state) and asks QML to show it with showFieldEdit.
     void showAppSettings();
 
+    /// The result handlers of the settings dialog's four transfer buttons; each takes the
+    /// picker's answer (only its first path counts; none when the user cancelled) and first
+    /// makes that file's folder the start folder of the next transfer (lastAppDatabaseExportPath).
+    /// exportAppDatabase writes a consistent copy of the open main database there; the main
+    /// database itself and a waiting restore file are refused.
+    void exportAppDatabase(const QStringList &paths);
+    /// Copies a main database to the restore file that the next start swaps in. A file the
+    /// start-up would refuse, or the waiting restore file itself, is refused at once and
+    /// leaves any waiting restore file as it was.
+    void importAppDatabase(const QStringList &paths);
+    /// Writes the settings file (never the credentials of the online services); an existing
+    /// file is replaced only by a complete new one.
+    void exportSettings(const QStringList &paths);
+    /// Applies a settings file and asks to close the settings dialog; a file that is no
+    /// settings file changes nothing and keeps the dialog open.
+    void importSettings(const QStringList &paths);
+
     /// Each stores a differing value, emits the change signal with it and returns true;
     /// an equal value changes nothing and returns false.
     bool set_appState(AppManager::AppState appState);

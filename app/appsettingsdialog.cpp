@@ -4,10 +4,13 @@
 #include <QPointer>
 
 #include "app/appmanager.h"
+#include "app/filepickerobject.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "app/settingsfieldbuilder.h"
 #include "app/textinputobject.h"
+#include "maps/mapmanager.h"
+#include "online/backgroundfiledownloader.h"
 #include "search/abstractreversegeocodeprovider.h"
 #include "settings/globalsettings.h"
 #include "settings/units/coordinateprojection.h"
@@ -20,6 +23,7 @@
 #include "ui/colorobject.h"
 #include "ui/comboboxbuttonfield.h"
 #include "ui/comboboxfield.h"
+#include "ui/doubleinputfield.h"
 #include "ui/genericfieldlist.h"
 #include "ui/iconfield.h"
 #include "ui/iconpickerobject.h"
@@ -282,6 +286,203 @@ void addLiveTrackingFields(const Builder &b, Translator *texts)
     b.addIntInput(texts->strNumberOfRetries(), &S::liveTrackingRetryCount, &S::set_liveTrackingRetryCount, 1, 10000);
 }
 
+// A decimal field with its bounds and step.
+DoubleInputField *makeDoubleInput(const Builder &b, const QString &label, double value, double minimum,
+                                  double maximum, double step)
+{
+    auto *field = b.make<DoubleInputField>(label, value);
+    field->update_minimum(minimum);
+    field->update_maximum(maximum);
+    field->update_stepSize(step);
+    return field;
+}
+
+// A tile size field: 256 to 1024 in steps of 256, chosen with the buttons only.
+IntInputField *makeTileSizeInput(const Builder &b, const QString &label, int value)
+{
+    IntInputField *field = b.makeIntInput(label, value, 256, 1024);
+    field->update_stepSize(256);
+    field->update_editable(false);
+    return field;
+}
+
+// The field values of Restore default settings for a screen of the given pixel ratio.
+struct MapDefaultFields {
+    TransparencyField *overlayOpacity = nullptr;
+    DoubleInputField *textScale = nullptr;
+    DoubleInputField *userScale = nullptr;
+    IntInputField *mapsforgeTileSize = nullptr;
+    IntInputField *tileSize = nullptr;
+    IntInputField *subtileCount = nullptr;
+    CheckboxField *highQuality = nullptr;
+    CheckboxField *limitZoomLevels = nullptr;
+};
+
+// Sets the fields, never the settings: each field that really changes signals its own
+// handler, which writes its setting (and reloads the Mapsforge layers for the scales and
+// the Mapsforge tile size).
+void restoreMapDefaults(const MapDefaultFields &fields, double devicePixelRatio)
+{
+    fields.overlayOpacity->set_value(0.5);
+    fields.textScale->set_value(1.0);
+    fields.userScale->set_value(devicePixelRatio);
+    const double scaledTileSize = 256.0 * devicePixelRatio;
+    fields.mapsforgeTileSize->set_value(scaledTileSize >= 512.0 ? 512 : int(scaledTileSize));
+    fields.tileSize->set_value(256);
+    fields.subtileCount->set_value(100);
+    fields.highQuality->set_checked(true);
+    fields.limitZoomLevels->set_checked(false);
+}
+
+// Fields 53 to 65: maps, with Reload map and Restore default settings.
+void addMapFields(const Builder &b, AppManager *manager, Translator *texts)
+{
+    GlobalSettings *settings = b.settings();
+    const QPointer<GlobalSettings> guard(settings);
+    MapDefaultFields defaults;
+
+    defaults.overlayOpacity = b.make<TransparencyField>(texts->strOverlayMapOpacity(), settings->overlayMapOpacity());
+    defaults.overlayOpacity->update_minimum(0.1);
+    defaults.overlayOpacity->update_maximum(1.0);
+    b.add(defaults.overlayOpacity, &SliderField::valueChanged, b.writer(&S::set_overlayMapOpacity));
+    b.addCheckbox(texts->strAutomaticMapSwitching(), &S::automaticMapSwitching, &S::set_automaticMapSwitching);
+
+    // The Mapsforge layers take their scales and tile size when they load: every change
+    // reloads them at once, also one that leaves the stored value as it was.
+    const auto writeAndReload = [manager](std::function<void()> write) {
+        write();
+        if (MapManager *maps = manager->mapManager())
+            maps->reloadMapsforgeLayers();
+    };
+    defaults.textScale = makeDoubleInput(b, texts->strMapsforgeTextScaleFactor(), settings->mapsforgeTextScaleFactor(),
+                                         0.1, 20.0, 0.1);
+    b.add(defaults.textScale, &DoubleInputField::valueChanged, [guard, writeAndReload](double value) {
+        writeAndReload([guard, value]() {
+            if (guard)
+                guard->set_mapsforgeTextScaleFactor(value);
+        });
+    });
+    defaults.userScale = makeDoubleInput(b, texts->strMapsforgeUserScaleFactor(), settings->mapsforgeUserScaleFactor(),
+                                         0.1, 20.0, 0.1);
+    b.add(defaults.userScale, &DoubleInputField::valueChanged, [guard, writeAndReload](double value) {
+        writeAndReload([guard, value]() {
+            if (guard)
+                guard->set_mapsforgeUserScaleFactor(value);
+        });
+    });
+    defaults.mapsforgeTileSize = makeTileSizeInput(b, texts->strMapsforgeTileSize(), settings->mapsforgeTileSize());
+    b.add(defaults.mapsforgeTileSize, &IntInputField::valueChanged, [guard, writeAndReload](int value) {
+        writeAndReload([guard, value]() {
+            if (guard)
+                guard->set_mapsforgeTileSize(value);
+        });
+    });
+    defaults.tileSize = makeTileSizeInput(b, texts->strTileSize(), settings->tileSize());
+    b.add(defaults.tileSize, &IntInputField::valueChanged, b.writer<int>(&S::set_tileSize));
+
+    // Decided once, as the form is built: a recording keeps its map.
+    TrackManager *tracks = manager->trackManager();
+    if (!tracks || tracks->editingMode() != TrackManager::EM_Recording) {
+        GenericFieldList *form = b.form();
+        b.add(b.make<ButtonField>(texts->strReloadMap()), &ButtonField::clicked, [manager, form]() {
+            emit form->save();
+            manager->set_appState(AppManager::AS_Uninitialized);
+            emit manager->requestMapReload();
+        });
+    }
+
+    defaults.subtileCount = b.makeIntInput(texts->strRasterMapsHighZoomMaxSubtileCount(),
+                                           settings->sqliteHighZoomStitchingSubTiles(), 1, 10000);
+    defaults.subtileCount->update_stepSize(10);
+    b.add(defaults.subtileCount, &IntInputField::valueChanged, b.writer<int>(&S::set_sqliteHighZoomStitchingSubTiles));
+    b.add(b.make<InfoTextField>(texts->strRasterMapsHighZoomMaxSubtileCountInfo()));
+    defaults.highQuality = b.addCheckbox(texts->strHighQualityRasterRendering(), &S::highQualityRasterRendering,
+                                         &S::set_highQualityRasterRendering);
+    defaults.limitZoomLevels =
+        b.addCheckbox(texts->strLimitMapZoomLevels(), &S::limitMapsToZoomLevels, &S::set_limitMapsToZoomLevels);
+    const double devicePixelRatio = settings->devicePixelRatio();
+    b.add(b.make<ButtonField>(texts->strRestoreDefaultSettings()), &ButtonField::clicked,
+          [defaults, devicePixelRatio]() { restoreMapDefaults(defaults, devicePixelRatio); });
+    b.addCheckbox(texts->strAlternativeMouseMode(), &S::alternativeMouseMode, &S::set_alternativeMouseMode);
+}
+
+// Fields 66 and 67: hill shading, written without a reload.
+void addHillshadingFields(const Builder &b, Translator *texts)
+{
+    b.addCheckbox(texts->strMapsforgeEnableInterpolationOverlap(), &S::mapsforgeEnableInterpolationOverlap,
+                  &S::set_mapsforgeEnableInterpolationOverlap);
+    b.addEnumComboBox<MapPluginGlobalSettings::ShadingAlgorithmType>(
+        texts->strMapsforgeShadingAlgorithm(),
+        {{texts->strMapsforgeShadingAlgorithm_Simple(), MapPluginGlobalSettings::SAT_SimpleShading},
+         {texts->strMapsforgeShadingAlgorithm_Diffuse(), MapPluginGlobalSettings::SAT_DiffuseLightShading}},
+        &S::mapsforgeShadingAlgorithm, &S::set_mapsforgeShadingAlgorithm);
+}
+
+// One of the four transfer buttons: a click asks for a file (start folder
+// lastAppDatabaseExportPath) and hands the answer to the manager's result handler.
+struct TransferPicker {
+    QString title;
+    QList<FilePickerExtension> extensions;
+    FilePickerObject::FileSelectionMode mode;
+    FilePickerObject::FileType fileType;
+    void (AppManager::*handler)(const QStringList &);
+};
+
+void addTransferButton(const Builder &b, AppManager *manager, const QString &label, const TransferPicker &picker)
+{
+    const QPointer<GlobalSettings> guard(b.settings());
+    b.add(b.make<ButtonField>(label), &ButtonField::clicked, [manager, guard, picker]() {
+        FilePickerObject *request = FilePickerObject::create(
+            picker.title, guard ? guard->lastAppDatabaseExportPath() : QString(), picker.extensions, picker.mode);
+        request->update_fileType(picker.fileType);
+        QObject::connect(request, &FilePickerObject::pickingFinished, manager, picker.handler);
+        emit manager->requestFilePicker(request);
+    });
+}
+
+// Fields 68 to 79 and the credentials notice: scaling, theme, and the backups.
+void addAdvancedFields(const Builder &b, AppManager *manager, Translator *texts)
+{
+    GlobalSettings *settings = b.settings();
+    const QPointer<GlobalSettings> guard(settings);
+    if (BackgroundFileDownloader::isSupported())
+        b.addCheckbox(texts->strUseBackgroundDownloader(), &S::useBackgroundDownloader, &S::set_useBackgroundDownloader);
+    b.add(b.make<InfoTextField>(texts->strScreenScalingFactorInfo()));
+    DoubleInputField *scaling =
+        makeDoubleInput(b, texts->strScreenScalingFactor(), settings->userScreenScalingFactor(), 0.5, 5.0, 0.1);
+    scaling->update_decimals(2);
+    b.add(scaling, &DoubleInputField::valueChanged, b.writer(&S::set_userScreenScalingFactor));
+
+    auto *lightTheme = b.make<CheckboxField>(texts->strLightTheme(), settings->globalStyle() == AppConstants::ST_Light);
+    b.add(lightTheme, &CheckboxField::checkedChanged, [guard](bool checked) {
+        if (guard)
+            guard->set_globalStyle(checked ? AppConstants::ST_Light : AppConstants::ST_Dark);
+    });
+    b.addColor(texts->strThemeAccentColor(), &S::globalStyleColor, &S::set_globalStyleColor, manager);
+    b.addColor(texts->strButtonColor(), &S::globalButtonColor, &S::set_globalButtonColor, manager);
+
+    const QList<FilePickerExtension> allThenDatabases{{texts->strAllFiles(), {QStringLiteral("*.*")}},
+                                                      {QString(), {QStringLiteral("*.sqlite")}}};
+    const QList<FilePickerExtension> settingsFiles{{QString(), {QStringLiteral("*.vds")}}};
+    const QList<FilePickerExtension> settingsThenAll{{QString(), {QStringLiteral("*.vds")}},
+                                                     {texts->strAllFiles(), {QStringLiteral("*.*")}}};
+    b.add(b.make<InfoTextField>(texts->strImportAppDatabaseInfo()));
+    addTransferButton(b, manager, texts->strExportAppDatabase(),
+                      {texts->strExportAppDatabase(), allThenDatabases, FilePickerObject::FSM_Save,
+                       FilePickerObject::FT_Track, &AppManager::exportAppDatabase});
+    addTransferButton(b, manager, texts->strImportAppDatabase(),
+                      {texts->strImportAppDatabase(), allThenDatabases, FilePickerObject::FSM_Single,
+                       FilePickerObject::FT_Track, &AppManager::importAppDatabase});
+    b.add(b.make<InfoTextField>(texts->strSettingsExportImportInfo()));
+    b.add(b.make<InfoTextField>(texts->strSettingsExportNoCredentialsInfo()));
+    addTransferButton(b, manager, texts->strExportSettings(),
+                      {texts->strExportAppDatabase(), settingsFiles, FilePickerObject::FSM_Save,
+                       FilePickerObject::FT_Generic, &AppManager::exportSettings});
+    addTransferButton(b, manager, texts->strImportSettings(),
+                      {texts->strImportAppDatabase(), settingsThenAll, FilePickerObject::FSM_Single,
+                       FilePickerObject::FT_Track, &AppManager::importSettings});
+}
+
 } // namespace
 
 ComboBoxField *AppManager::createTemperatureUnitField()
@@ -345,7 +546,12 @@ void AppManager::showAppSettings()
     b.setSection(texts->strLiveTracking());
     addLiveTrackingFields(b, texts);
 
-    // The map, hill shading and advanced settings are appended here, before the menus.
+    b.setSection(texts->strMaps());
+    addMapFields(b, this, texts);
+    b.setSection(texts->strHillshading());
+    addHillshadingFields(b, texts);
+    b.setSection(texts->strAdvanced());
+    addAdvancedFields(b, this, texts);
 
     auto *topMenus = SettingsFieldBuilder::createSearchMenu(form, this);
     auto *bottomMenus = new MenuInfoItemList(this);

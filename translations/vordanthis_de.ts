@@ -2697,6 +2697,10 @@ Variablen zum Senden:
         <translation>Hier können die Einstellungen der App exportiert und importiert werden (z. B. für manuelle Sicherungen).</translation>
     </message>
     <message>
+        <source>Passwords, PINs and access tokens of the online services are not part of exported settings; an import keeps the ones stored here.</source>
+        <translation>Passwörter, PINs und Zugangstoken der Online-Dienste sind nicht Teil exportierter Einstellungen; ein Import behält die hier gespeicherten.</translation>
+    </message>
+    <message>
         <source>Export settings</source>
         <translation>Einstellungen exportieren</translation>
     </message>

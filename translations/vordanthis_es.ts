@@ -2697,6 +2697,10 @@ Variables de envío:
         <translation>Aquí puedes exportar e importar los ajustes de la app (p. ej. para copias de seguridad manuales).</translation>
     </message>
     <message>
+        <source>Passwords, PINs and access tokens of the online services are not part of exported settings; an import keeps the ones stored here.</source>
+        <translation>Las contraseñas, los PIN y los tokens de acceso de los servicios en línea no forman parte de los ajustes exportados; una importación conserva los guardados aquí.</translation>
+    </message>
+    <message>
         <source>Export settings</source>
         <translation>Exportar ajustes</translation>
     </message>

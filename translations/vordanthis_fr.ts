@@ -2697,6 +2697,10 @@ Variables d'envoi :
         <translation>Ici, vous pouvez exporter et importer les paramètres de l'app (p. ex. pour une sauvegarde manuelle).</translation>
     </message>
     <message>
+        <source>Passwords, PINs and access tokens of the online services are not part of exported settings; an import keeps the ones stored here.</source>
+        <translation>Les mots de passe, codes PIN et jetons d'accès des services en ligne ne font pas partie des paramètres exportés ; une importation conserve ceux enregistrés ici.</translation>
+    </message>
+    <message>
         <source>Export settings</source>
         <translation>Exporter les paramètres</translation>
     </message>

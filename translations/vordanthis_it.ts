@@ -2697,6 +2697,10 @@ Variabili di invio:
         <translation>Qui puoi esportare e importare le impostazioni dell'app (ad es. per backup manuali).</translation>
     </message>
     <message>
+        <source>Passwords, PINs and access tokens of the online services are not part of exported settings; an import keeps the ones stored here.</source>
+        <translation>Password, PIN e token di accesso dei servizi online non fanno parte delle impostazioni esportate; un'importazione mantiene quelli salvati qui.</translation>
+    </message>
+    <message>
         <source>Export settings</source>
         <translation>Esporta impostazioni</translation>
     </message>

@@ -2697,6 +2697,10 @@ Variabelen voor versturen:
         <translation>Hier kun je de instellingen van de app exporteren en importeren (bijv. voor een handmatige back-up).</translation>
     </message>
     <message>
+        <source>Passwords, PINs and access tokens of the online services are not part of exported settings; an import keeps the ones stored here.</source>
+        <translation>Wachtwoorden, pincodes en toegangstokens van de onlinediensten maken geen deel uit van geëxporteerde instellingen; een import behoudt de hier opgeslagen gegevens.</translation>
+    </message>
+    <message>
         <source>Export settings</source>
         <translation>Instellingen exporteren</translation>
     </message>

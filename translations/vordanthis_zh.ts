@@ -2697,6 +2697,10 @@ Sending variables:
         <translation>您可以在此匯出和匯入 App 設定（例如用於手動備份）。</translation>
     </message>
     <message>
+        <source>Passwords, PINs and access tokens of the online services are not part of exported settings; an import keeps the ones stored here.</source>
+        <translation>在线服务的密码、PIN 码和访问令牌不包含在导出的设置中；导入时会保留此处已存储的内容。</translation>
+    </message>
+    <message>
         <source>Export settings</source>
         <translation>匯出設定</translation>
     </message>

@@ -1,9 +1,15 @@
 #include "core/storage/databasemanager.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QScopeGuard>
 #include <QThread>
 
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 
 #include "core/storage/abstractdatabasestorageitem.h"
 #include "core/storage/categorydatabasehandler.h"
@@ -98,6 +104,47 @@ DatabaseManager *DatabaseManager::instance()
 QString DatabaseManager::importDatabasePath(const QString &directory)
 {
     return QString::fromLatin1(IMPORT_PATH).arg(directory, directory.isEmpty() ? QString() : QString(QDir::separator()));
+}
+
+bool DatabaseManager::exportDatabase(const QString &targetPath, QString *error)
+{
+    auto fail = [error, &targetPath](const QString &why) {
+        qCWarning(lcStorage).noquote().nospace() << "Database export to " << targetPath << " failed: " << why;
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QFileInfo target(targetPath);
+    QTemporaryFile temporary(target.absolutePath() + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX"));
+    temporary.setAutoRemove(false);
+    if (!temporary.open())
+        return fail(temporary.errorString());
+    const QString temporaryPath = temporary.fileName();
+    temporary.close();
+    // Removes the partial copy whatever happens below, unless it took the target's place.
+    bool renamed = false;
+    const auto removeTemporary = qScopeGuard([&renamed, &temporaryPath]() {
+        if (!renamed)
+            QFile::remove(temporaryPath);
+    });
+    {
+        CallLock lock(this, "exportDatabase");
+        if (!lock.isHeld())
+            return fail(QStringLiteral("called from inside a storage call"));
+        if (!m_database)
+            return fail(QStringLiteral("the database is not open"));
+        try {
+            m_database->BackupTo(temporaryPath);
+        } catch (const vdsqlite::SQLiteException &e) {
+            logException(e, SOURCE, __LINE__);
+            return fail(e.GetErrorDescription());
+        }
+    }
+    // rename() replaces an existing target in one step (a link there is replaced, never followed).
+    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(targetPath).constData()) != 0)
+        return fail(qt_error_string(errno));
+    renamed = true;
+    return true;
 }
 
 int DatabaseManager::parseSchemaVersion(const QString &text)

@@ -78,6 +78,13 @@ public:
     /// The schema version found in the file before any upgrade ran.
     int storedSchemaVersion() const;
 
+    /// Writes a consistent copy of the open database to targetPath: SQLite's online backup
+    /// runs, with the facade lock held, into a temporary file beside the target, which then
+    /// replaces the target in one rename. On failure the temporary file is removed, an
+    /// existing target stays as it was, false is returned and error (when given) tells why.
+    /// The caller refuses a target that is this database's own file.
+    bool exportDatabase(const QString &targetPath, QString *error = nullptr);
+
     bool saveMap(MapFileObject *map);
     bool deleteMap(MapFileObject *map);
     QList<MapFileObject *> loadMaps(bool *ok = nullptr);

@@ -55,6 +55,25 @@ void SQLiteDatabase::SetBusyTimeout(int milliseconds)
         sqlite3_busy_timeout(m_handle, milliseconds);
 }
 
+void SQLiteDatabase::BackupTo(const QString &targetFileName) const
+{
+    if (!m_handle)
+        VD_SQLITE_THROW(SQLITE_MISUSE, QStringLiteral("backup to %1: the database is closed").arg(targetFileName));
+    SQLiteDatabase target(targetFileName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3_backup *backup = sqlite3_backup_init(target.m_handle, "main", m_handle, "main");
+    if (!backup)
+        target.throwError(__FILE__, __LINE__, sqlite3_errcode(target.m_handle),
+                          QStringLiteral("backup to %1").arg(targetFileName));
+    const int stepResult = sqlite3_backup_step(backup, -1);
+    const int finishResult = sqlite3_backup_finish(backup);
+    if (stepResult != SQLITE_DONE)
+        VD_SQLITE_THROW(stepResult, QStringLiteral("backup to %1: %2")
+                                        .arg(targetFileName, QString::fromUtf8(sqlite3_errstr(stepResult))));
+    if (finishResult != SQLITE_OK)
+        target.throwError(__FILE__, __LINE__, finishResult, QStringLiteral("backup to %1").arg(targetFileName));
+    target.Close();
+}
+
 void SQLiteDatabase::ExecuteSql(const QString &sql)
 {
     if (!m_handle)

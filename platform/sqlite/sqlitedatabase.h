@@ -41,6 +41,13 @@ public:
     /// Runs SQL text without result rows (several statements allowed) on the connection.
     void ExecuteSql(const QString &sql);
 
+    /// Copies the whole database into the file targetFileName (created when missing, its
+    /// content replaced) with SQLite's online backup, in one step, so the copy is the
+    /// database as it stood at one moment. Throws SQLiteException when it fails; the target
+    /// may then hold a partial copy, which the caller discards. The caller keeps other users
+    /// of this connection out while it runs.
+    void BackupTo(const QString &targetFileName) const;
+
     void BeginTransaction();
     void CommitTransaction();
     void RollbackTransaction();

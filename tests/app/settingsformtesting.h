@@ -56,6 +56,7 @@ inline QByteArray valueProperty(const GenericField *field)
     case GenericField::FT_Checkbox:
         return "checked";
     case GenericField::FT_IntInput:
+    case GenericField::FT_DoubleInput:
     case GenericField::FT_LineWidth:
     case GenericField::FT_Transparency:
     case GenericField::FT_Slider:

@@ -200,6 +200,54 @@ private slots:
             100, 100, 1, 1, true);
         row(52, "Number of retries", F::FT_IntInput, "Live tracking", "liveTrackingRetryCount", 3, 3, 10000, 10000,
             true);
+        row(53, "Overlay opacity", F::FT_Transparency, "Maps", "overlayMapOpacity", 0.5, 0.5, 0.8, 0.8, true);
+        tick(54, "Automatic map switching", "Maps", "automaticMapSwitching", false);
+        row(55, "Mapsforge text scale", F::FT_DoubleInput, "Maps", "mapsforgeTextScaleFactor", 1.0, 1.0, 1.5, 1.5,
+            true);
+        row(56, "Mapsforge user scale", F::FT_DoubleInput, "Maps", "mapsforgeUserScaleFactor", 1.0, 1.0, 2.5, 2.5,
+            true);
+        row(57, "Mapsforge tile size", F::FT_IntInput, "Maps", "mapsforgeTileSize", 256, 256, 512, 512, true);
+        row(58, "Map tile size", F::FT_IntInput, "Maps", "tileSize", 256, 256, 768, 768, true);
+        row(59, "Reload map", F::FT_Button, "Maps", "", none, none, none, none, false);
+        row(60, "Raster maps subtile count", F::FT_IntInput, "Maps", "sqliteHighZoomStitchingSubTiles", 100, 100, 10,
+            10, true);
+        row(61,
+            "The subtile count specifies the number of lower zoom level tiles which are used for stitching "
+            "non-existing higher level tiles. A higher number results in slower processing while a lower number "
+            "leads to more incomplete high zoom level tiles.",
+            F::FT_InfoText, "Maps", "", none, none, none, none, false);
+        tick(62, "High quality raster rendering", "Maps", "highQualityRasterRendering", true);
+        tick(63, "Limit map zoom level to min/max", "Maps", "limitMapsToZoomLevels", false);
+        row(64, "Restore default settings", F::FT_Button, "Maps", "", none, none, none, none, false);
+        tick(65, "Alternative map mouse mode", "Maps", "alternativeMouseMode", false);
+        tick(66, "Interpolation overlap", "Hillshading", "mapsforgeEnableInterpolationOverlap", true);
+        row(67, "Shading algorithm", F::FT_ComboBox, "Hillshading", "mapsforgeShadingAlgorithm", 0, 0, 1, 1, true);
+        // No background downloader on the desktop: from here on the row number is the
+        // field's place in the form, one less than its number in the list of fields.
+        row(68,
+            "The screen scaling factor scales all controls. This is useful for instance if you need bigger buttons. "
+            "A good scaling factor for getting bigger controls is '1.5'. NOTE: the application has to be restarted "
+            "after changing this setting.",
+            F::FT_InfoText, "Advanced", "", none, none, none, none, false);
+        row(69, "Screen scaling factor", F::FT_DoubleInput, "Advanced", "userScreenScalingFactor", 1.0, 1.0, 1.5, 1.5,
+            true);
+        row(70, "Light theme", F::FT_Checkbox, "Advanced", "globalStyle", 0, false, true, 1, true);
+        row(71, "Theme accent color", F::FT_ColorSelection, "Advanced", "globalStyleColor", QColor("#2196f3"),
+            QColor("#2196f3"), QColor("#ff9800"), QColor("#ff9800"), true);
+        row(72, "Front button color", F::FT_ColorSelection, "Advanced", "globalButtonColor", QColor("#ffffff"),
+            QColor("#ffffff"), QColor("#00ff00"), QColor("#00ff00"), true);
+        row(73, "After you have imported an app database the app has to be restarted.", F::FT_InfoText, "Advanced",
+            "", none, none, none, none, false);
+        row(74, "Export app database", F::FT_Button, "Advanced", "", none, none, none, none, false);
+        row(75, "Import app database", F::FT_Button, "Advanced", "", none, none, none, none, false);
+        row(76, "Here the app settings can be exported and imported (e.g. for manual backups).", F::FT_InfoText,
+            "Advanced", "", none, none, none, none, false);
+        row(77,
+            "Passwords, PINs and access tokens of the online services are not part of exported settings; an import "
+            "keeps the ones stored here.",
+            F::FT_InfoText, "Advanced", "", none, none, none, none, false);
+        row(78, "Export settings", F::FT_Button, "Advanced", "", none, none, none, none, false);
+        row(79, "Import settings", F::FT_Button, "Advanced", "", none, none, none, none, false);
     }
 
     // Building writes nothing; an edit writes its setting once and signals it; an edit to the
@@ -227,7 +275,7 @@ private slots:
         GenericFieldList *form = open();
         QVERIFY(form);
         QCOMPARE(spies.emitted(), QStringList());
-        QCOMPARE(form->count(), 52);
+        QCOMPARE(form->count(), 79);
 
         GenericField *field = form->at(number - 1);
         QCOMPARE(field->label(), label);
@@ -347,7 +395,7 @@ private slots:
     {
         setCompass(false);
         GenericFieldList *form = open();
-        QCOMPARE(form->count(), 51);
+        QCOMPARE(form->count(), 78);
         QVERIFY(!fieldLabelled(form, QStringLiteral("Show magnetic compass")));
         QCOMPARE(form->at(7)->label(), QStringLiteral("Show top toolbar"));
         delete form;
