@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "elevation/elevationtestfiles.h"
-#include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/enginetilefixture.h"
 #include "genericonlinemap/gdaltestsupport.h"
 #include "genericonlinemap/hillshaderproviderthread.h"
 #include "genericonlinemap/mapsforge/mfdiffuselightshadingalgorithm.h"
@@ -23,8 +23,6 @@
 #include "genericonlinemap/replyrecorder.h"
 #include "maps/mapfileobject.h"
 #include "platform/location/geotiledmapreply.h"
-
-using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
 namespace {
 
@@ -79,48 +77,22 @@ double pearson(const QVector<double> &a, const QVector<double> &b)
 // Hill-shading maps served through an engine of the plugin, over a temporary elevation
 // folder: the shading's grey and opacity, the zoom range, the algorithm of the settings,
 // cells without files, what reaches the thread with the engine's operations, and stopping.
-class TestHillshaderProviderThread : public QObject
+class TestHillshaderProviderThread : public EngineTileFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DefaultMapPluginGlobalSettings> m_settings;
-    std::unique_ptr<Engine> m_engine;
     std::unique_ptr<QTemporaryDir> m_folder;
 
-    QGeoTileFetcherGenericOnlineMap *fetcher() const { return m_engine->fetcher(); }
-
-    void newEngine()
+    QImage shadeAt(double latitude, double longitude, int zoom = 12)
     {
-        m_engine = std::make_unique<Engine>(QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
-    }
-
-    std::shared_ptr<ReplyRecord> fetch(ReplyRecorder &recorder, double latitude, double longitude, int zoom)
-    {
-        const GeoTileSpec spec(QStringLiteral("genericonlinemap"), 0, zoom,
-                               MFMercatorProjection::longitudeToTileX(longitude, zoom),
-                               MFMercatorProjection::latitudeToTileY(latitude, zoom), fetcher()->tileVersion());
-        const auto record = recorder.record(fetcher()->getTileImage(spec));
-        if (!QTest::qWaitFor([&]() { return record->finished > 0; }, 20000))
-            qWarning("tile at %f, %f not answered", latitude, longitude);
-        return record;
-    }
-
-    QImage fetchImage(double latitude, double longitude, int zoom = 12)
-    {
-        ReplyRecorder recorder;
-        const auto record = fetch(recorder, latitude, longitude, zoom);
-        if (record->error != GeoTiledMapReply::RE_NoError)
-            qWarning("tile failed: %s", qPrintable(record->text));
-        return QImage::fromData(record->data).convertToFormat(QImage::Format_ARGB32);
+        return fetchImageAt(latitude, longitude, zoom).convertToFormat(QImage::Format_ARGB32);
     }
 
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("vordanthis.*.debug=false"));
-        m_settings = std::make_unique<DefaultMapPluginGlobalSettings>();
-        Engine::setGlobalSettings(m_settings.get());
+        setUpSettings();
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
         QVERIFY(elevationtest::makeHgtFiles({hgt(m_folder->filePath(QStringLiteral("N47E011.hgt")), "plateau"),
@@ -152,7 +124,7 @@ private slots:
         QFETCH(int, alpha);
         m_engine->setMap(hillshadingMap(flags2), TileStyleSnapshot(), {});
         QVERIFY(qobject_cast<HillshaderProviderThread *>(fetcher()->providerThread()));
-        const QImage image = fetchImage(47.5, 11.5);
+        const QImage image = shadeAt(47.5, 11.5);
         QCOMPARE(image.size(), QSize(256, 256));
         for (const QPoint &point : {QPoint(0, 0), QPoint(128, 128), QPoint(255, 255)}) {
             const QRgb pixel = image.pixel(point);
@@ -194,7 +166,7 @@ private slots:
         m_settings->set_mapsforgeTileSize(512);
         m_engine->setMap(hillshadingMap(), TileStyleSnapshot(), {});
         ReplyRecorder recorder;
-        const auto record = fetch(recorder, 47.5, 11.5, zoom);
+        const auto record = fetchAt(recorder, 47.5, 11.5, zoom);
         QCOMPARE(record->error, GeoTiledMapReply::RE_NoError);
         QVERIFY(record->data.startsWith("\x89PNG"));
         const QImage image = QImage::fromData(record->data).convertToFormat(QImage::Format_ARGB32);
@@ -209,7 +181,7 @@ private slots:
         QSignalSpy errors(m_engine.get(), &Engine::mapError);
         m_engine->setMap(hillshadingMap(), TileStyleSnapshot(), {});
         ReplyRecorder recorder;
-        const auto record = fetch(recorder, 30.5, 30.5, 12);
+        const auto record = fetchAt(recorder, 30.5, 30.5, 12);
         QCOMPARE(record->error, GeoTiledMapReply::RE_NoError);
         const QImage image = QImage::fromData(record->data).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.pixel(128, 128), qRgba(127, 127, 127, 255));
@@ -245,17 +217,17 @@ private slots:
     {
         m_engine->setMap(hillshadingMap(), TileStyleSnapshot(), {});
         const QPointer<AbstractTileProviderThread> thread = fetcher()->providerThread();
-        const QImage simple = fetchImage(46.5, 11.5, 10);
+        const QImage simple = shadeAt(46.5, 11.5, 10);
         QVERIFY(!simple.isNull());
 
         m_settings->set_mapsforgeShadingAlgorithm(MapPluginGlobalSettings::SAT_DiffuseLightShading);
         m_engine->setMap(hillshadingMap(), TileStyleSnapshot(), {});
         QCOMPARE(fetcher()->providerThread(), thread.data());
-        QCOMPARE(fetchImage(46.5, 11.5, 10), simple);
+        QCOMPARE(shadeAt(46.5, 11.5, 10), simple);
 
         newEngine();
         m_engine->setMap(hillshadingMap(), TileStyleSnapshot(), {});
-        const QImage diffuse = fetchImage(46.5, 11.5, 10);
+        const QImage diffuse = shadeAt(46.5, 11.5, 10);
         QVERIFY(!diffuse.isNull());
         QVERIFY(diffuse != simple);
     }
@@ -272,20 +244,20 @@ private slots:
                              QString(), 0, QGeoRectangle(), QString(), QString(), QString(), QByteArray(),
                              MapFileObject::EPSG_4326);
         m_engine->setMap(&record, nullptr, {});
-        QVERIFY(qAbs(qAlpha(fetchImage(47.5, 11.5).pixel(128, 128)) - 200) <= 1);
-        QCOMPARE(fetchImage(48.5, 11.5).pixel(128, 128), qRgba(127, 127, 127, 255));
+        QVERIFY(qAbs(qAlpha(shadeAt(47.5, 11.5).pixel(128, 128)) - 200) <= 1);
+        QCOMPARE(shadeAt(48.5, 11.5).pixel(128, 128), qRgba(127, 127, 127, 255));
 
         QVariantHash flags2 = record.flags2();
         flags2.insert(HillshaderProviderThread::magnitudeKey, 100);
         record.set_flags2(flags2);
         QVERIFY(elevationtest::makeHgt(folder.filePath(QStringLiteral("N48E011.hgt")),
                                        hgt(QString(), "plateau").mid(1)));
-        QVERIFY(qAbs(qAlpha(fetchImage(47.5, 11.5).pixel(128, 128)) - 200) <= 1);
-        QCOMPARE(fetchImage(48.5, 11.5).pixel(128, 128), qRgba(127, 127, 127, 255));
+        QVERIFY(qAbs(qAlpha(shadeAt(47.5, 11.5).pixel(128, 128)) - 200) <= 1);
+        QCOMPARE(shadeAt(48.5, 11.5).pixel(128, 128), qRgba(127, 127, 127, 255));
 
         m_engine->reloadMap();
-        QVERIFY(qAbs(qAlpha(fetchImage(47.5, 11.5).pixel(128, 128)) - 100) <= 1);
-        QVERIFY(qAbs(qAlpha(fetchImage(48.5, 11.5).pixel(128, 128)) - 100) <= 1);
+        QVERIFY(qAbs(qAlpha(shadeAt(47.5, 11.5).pixel(128, 128)) - 100) <= 1);
+        QVERIFY(qAbs(qAlpha(shadeAt(48.5, 11.5).pixel(128, 128)) - 100) <= 1);
     }
 
     void litLikeGdal_data()
@@ -330,9 +302,8 @@ private slots:
         QCOMPARE(reference.size(), QSize(256, 256));
 
         ReplyRecorder recorder;
-        const GeoTileSpec spec(QStringLiteral("genericonlinemap"), 0, zoom, x, y, fetcher()->tileVersion());
-        const auto record = recorder.record(fetcher()->getTileImage(spec));
-        QTRY_VERIFY_WITH_TIMEOUT(record->finished > 0, 20000);
+        const auto record = fetch(recorder, zoom, x, y);
+        QVERIFY(record->finished > 0);
         const QImage tile = QImage::fromData(record->data).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(tile.size(), QSize(256, 256));
 

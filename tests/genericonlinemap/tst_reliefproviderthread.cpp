@@ -9,7 +9,7 @@
 
 #include "elevation/elevationtestfiles.h"
 #include "elevation/reliefcolorentry.h"
-#include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/enginetilefixture.h"
 #include "genericonlinemap/gdaltestsupport.h"
 #include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
@@ -21,7 +21,6 @@
 #include "support/externaltool.h"
 #include "support/warningrecorder.h"
 
-using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 using Options = ReliefProviderThread::Options;
 
 namespace {
@@ -66,39 +65,21 @@ Q_DECLARE_METATYPE(QVector<ReliefColorEntry>)
 
 // Relief maps: the options of a map, the colour step, and tiles served through an engine
 // of the plugin over a temporary elevation folder (cells, borders, sea, reloads, stopping).
-class TestReliefProviderThread : public QObject
+class TestReliefProviderThread : public EngineTileFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DefaultMapPluginGlobalSettings> m_settings;
-    std::unique_ptr<Engine> m_engine;
     std::unique_ptr<QTemporaryDir> m_folder;
-
-    QGeoTileFetcherGenericOnlineMap *fetcher() const { return m_engine->fetcher(); }
-
-    std::shared_ptr<ReplyRecord> fetch(ReplyRecorder &recorder, int zoom, int x, int y)
-    {
-        const GeoTileSpec spec(QStringLiteral("genericonlinemap"), 0, zoom, x, y, fetcher()->tileVersion());
-        const auto record = recorder.record(fetcher()->getTileImage(spec));
-        if (!QTest::qWaitFor([&]() { return record->finished > 0; }, 20000))
-            qWarning("tile %d/%d/%d not answered", zoom, x, y);
-        return record;
-    }
 
     QImage tileImage(int zoom, int x, int y)
     {
-        ReplyRecorder recorder;
-        const auto record = fetch(recorder, zoom, x, y);
-        if (record->error != GeoTiledMapReply::RE_NoError)
-            qWarning("tile failed: %s", qPrintable(record->text));
-        return QImage::fromData(record->data).convertToFormat(QImage::Format_RGBA8888);
+        return fetchImage(zoom, x, y).convertToFormat(QImage::Format_RGBA8888);
     }
 
     QImage tileAt(double latitude, double longitude, int zoom)
     {
-        return tileImage(zoom, MFMercatorProjection::longitudeToTileX(longitude, zoom),
-                         MFMercatorProjection::latitudeToTileY(latitude, zoom));
+        return fetchImageAt(latitude, longitude, zoom).convertToFormat(QImage::Format_RGBA8888);
     }
 
     // The default scheme's colour of a height between 0 and 5000 m.
@@ -113,10 +94,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("vordanthis.*.debug=false"));
+        setUpSettings();
         ReliefColorEntry::registerMetaType();
-        m_settings = std::make_unique<DefaultMapPluginGlobalSettings>();
-        Engine::setGlobalSettings(m_settings.get());
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
         // Four cells around the crossing of the equator and the prime meridian, and one in the Alps.
@@ -131,7 +110,7 @@ private slots:
     {
         m_settings->set_mapsforgeTileSize(256);
         m_settings->set_elevationDataCachePath(m_folder->path());
-        m_engine = std::make_unique<Engine>(QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
+        newEngine();
     }
 
     void cleanup() { m_engine.reset(); }
