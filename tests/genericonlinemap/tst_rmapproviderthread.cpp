@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/enginetilefixture.h"
 #include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
@@ -15,8 +15,6 @@
 #include "genericonlinemap/rmap/rmapproviderthread.h"
 #include "genericonlinemap/testtileprovider.h"
 #include "platform/location/geotiledmapreply.h"
-
-using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
 namespace {
 
@@ -45,29 +43,14 @@ TileMapSnapshot mapOfType(const QString &name, int mapType)
 // RMap maps served through an engine of the plugin: the provider the fetcher chooses for
 // them, the PNG tiles in the tile size of the settings, open failures and the answers to
 // what cannot be served.
-class TestRMapProviderThread : public QObject
+class TestRMapProviderThread : public EngineTileFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DefaultMapPluginGlobalSettings> m_settings;
-    std::unique_ptr<Engine> m_engine;
-
-    QGeoTileFetcherGenericOnlineMap *fetcher() const { return m_engine->fetcher(); }
-
     void showMap(const QString &name, int mapType = TileMapSnapshot::MT_RMap)
     {
         m_engine->setMap(mapOfType(name, mapType), TileStyleSnapshot(), {});
-    }
-
-    std::shared_ptr<ReplyRecord> fetch(ReplyRecorder &recorder, int zoom, int x, int y, int versionOffset = 0)
-    {
-        const GeoTileSpec spec(QStringLiteral("genericonlinemap"), 0, zoom, x, y,
-                               fetcher()->tileVersion() + versionOffset);
-        const auto record = recorder.record(fetcher()->getTileImage(spec));
-        if (!QTest::qWaitFor([&]() { return record->finished > 0; }, 10000))
-            qWarning("tile %d/%d/%d not answered", zoom, x, y);
-        return record;
     }
 
     // The tile of `zoom` at the centre of the map.
@@ -77,22 +60,19 @@ private:
         if (!file.open(rmapPath(name)))
             qFatal("cannot open %s", qPrintable(name));
         const QGeoCoordinate centre = file.getBoundingBox().center();
-        return fetch(recorder, zoom, MFMercatorProjection::longitudeToTileX(centre.longitude(), zoom),
-                     MFMercatorProjection::latitudeToTileY(centre.latitude(), zoom));
+        return fetchAt(recorder, centre.latitude(), centre.longitude(), zoom);
     }
 
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("vordanthis.*.debug=false"));
-        m_settings = std::make_unique<DefaultMapPluginGlobalSettings>();
-        Engine::setGlobalSettings(m_settings.get());
+        setUpSettings();
     }
 
     void init()
     {
         m_settings->set_mapsforgeTileSize(256);
-        m_engine = std::make_unique<Engine>(QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
+        newEngine();
     }
 
     void cleanup() { m_engine.reset(); }

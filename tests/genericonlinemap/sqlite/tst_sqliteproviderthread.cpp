@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/enginetilefixture.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "genericonlinemap/replyrecorder.h"
@@ -13,8 +13,6 @@
 #include "platform/sqlite/sqlitestatement.h"
 #include "genericonlinemap/sqlite/tiledbfixtures.h"
 #include "support/warningrecorder.h"
-
-using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
 namespace {
 
@@ -37,38 +35,14 @@ Q_DECLARE_METATYPE(QVector<Cell>)
 // SQLite tile databases served through an engine of the plugin: the provider the fetcher
 // chooses, stored tiles, tiles drawn below and above the stored zoom range, the answers to
 // what cannot be served, open failures, and a cross-check against a file written by GDAL.
-class TestSQLiteProviderThread : public QObject
+class TestSQLiteProviderThread : public EngineTileFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DefaultMapPluginGlobalSettings> m_settings;
-    std::unique_ptr<Engine> m_engine;
-
-    QGeoTileFetcherGenericOnlineMap *fetcher() const { return m_engine->fetcher(); }
-
     void showMap(const QString &name, int mapType)
     {
         m_engine->setMap(tileDbMap(name, mapType), TileStyleSnapshot(), {});
-    }
-
-    // The finished reply's record for the tile of the fetcher's version.
-    std::shared_ptr<ReplyRecord> fetch(ReplyRecorder &recorder, int zoom, int x, int y)
-    {
-        const GeoTileSpec spec(QStringLiteral("genericonlinemap"), 0, zoom, x, y, fetcher()->tileVersion());
-        const auto record = recorder.record(fetcher()->getTileImage(spec));
-        if (!QTest::qWaitFor([&]() { return record->finished > 0; }, 10000))
-            qWarning("tile %d/%d/%d not answered", zoom, x, y);
-        return record;
-    }
-
-    QImage fetchImage(int zoom, int x, int y)
-    {
-        ReplyRecorder recorder;
-        const auto record = fetch(recorder, zoom, x, y);
-        if (record->error != GeoTiledMapReply::RE_NoError)
-            qWarning("tile %d/%d/%d: %s", zoom, x, y, qPrintable(record->text));
-        return QImage::fromData(record->data);
     }
 
     static int transparentPixels(const QImage &image)
@@ -106,15 +80,14 @@ private:
 private slots:
     void initTestCase()
     {
-        m_settings = std::make_unique<DefaultMapPluginGlobalSettings>();
-        Engine::setGlobalSettings(m_settings.get());
+        setUpSettings(false);
     }
 
     void init()
     {
         m_settings->set_mapsforgeTileSize(256);
         m_settings->set_sqliteHighZoomStitchingSubTiles(1000);
-        m_engine = std::make_unique<Engine>(QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
+        newEngine();
     }
 
     void cleanup() { m_engine.reset(); }
