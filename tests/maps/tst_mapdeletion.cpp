@@ -89,11 +89,8 @@ void TestMapDeletion::init()
     QVERIFY(m_inside->isValid());
     QVERIFY(settings()->isInDataRoot(m_inside->filePath("x"), true));
     QVERIFY(!settings()->isInDataRoot(m_outside->filePath("x"), true));
-    m_database = std::make_unique<DatabaseManager>(m_outside->filePath(QStringLiteral("maindb.sqlite")));
-    QVERIFY(m_database->isOpen());
-    settings()->update_lastMapId(-1);
-    settings()->update_lastOverlayMapId(-1);
-    settings()->set_lastSelectedMapFolderId(-1);
+    m_database = openMapTestDatabase(*m_outside);
+    QVERIFY(m_database);
 }
 
 void TestMapDeletion::cleanup()
@@ -107,15 +104,11 @@ void TestMapDeletion::cleanup()
 qlonglong TestMapDeletion::storeMap(const QString &name, MapFileObject::MapType type, const QString &dir,
                                     const std::function<void(MapFileObject *)> &edit)
 {
-    std::unique_ptr<MapFileObject> map(MapFileObject::create(type));
-    map->set_name(name);
-    map->set_mapFilePath(dir + QLatin1Char('/') + name + QStringLiteral(".map"));
-    map->set_cacheDatabaseFile(dir + QLatin1Char('/') + name + QStringLiteral(".cache"));
-    if (edit)
-        edit(map.get());
-    if (!m_database->saveMap(map.get()))
-        return -1;
-    return map->dbRowId();
+    return storeMapRecord(m_database.get(), name, type, dir, [&](MapFileObject *map) {
+        map->set_mapFilePath(dir + QLatin1Char('/') + name + QStringLiteral(".map"));
+        if (edit)
+            edit(map);
+    });
 }
 
 bool TestMapDeletion::isStored(qlonglong id)

@@ -132,11 +132,8 @@ void TestMapManager::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_database = std::make_unique<DatabaseManager>(m_dir->filePath(QStringLiteral("maindb.sqlite")));
-    QVERIFY(m_database->isOpen());
-    settings()->update_lastMapId(-1);
-    settings()->update_lastOverlayMapId(-1);
-    settings()->set_lastSelectedMapFolderId(-1);
+    m_database = openMapTestDatabase(*m_dir);
+    QVERIFY(m_database);
     settings()->set_automaticMapSwitching(false);
     settings()->set_reverseGeoCodeMode(ReverseGeoCodeConstants::PT_ProviderOnly);
     settings()->set_showMapAltitudeData(false);
@@ -155,14 +152,7 @@ void TestMapManager::cleanup()
 qlonglong TestMapManager::storeMap(const QString &name, MapFileObject::MapType type,
                                    const std::function<void(MapFileObject *)> &edit)
 {
-    std::unique_ptr<MapFileObject> map(MapFileObject::create(type));
-    map->set_name(name);
-    map->set_cacheDatabaseFile(settings()->mapCachePath() + QStringLiteral("/") + name + QStringLiteral(".cache"));
-    if (edit)
-        edit(map.get());
-    if (!m_database->saveMap(map.get()))
-        return -1;
-    return map->dbRowId();
+    return storeMapRecord(m_database.get(), name, type, settings()->mapCachePath(), edit);
 }
 
 void TestMapManager::startUp_data()

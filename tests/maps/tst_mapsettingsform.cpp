@@ -120,11 +120,8 @@ void TestMapSettingsForm::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_database = std::make_unique<DatabaseManager>(m_dir->filePath(QStringLiteral("maindb.sqlite")));
-    QVERIFY(m_database->isOpen());
-    settings()->update_lastMapId(-1);
-    settings()->update_lastOverlayMapId(-1);
-    settings()->set_lastSelectedMapFolderId(-1);
+    m_database = openMapTestDatabase(*m_dir);
+    QVERIFY(m_database);
 }
 
 void TestMapSettingsForm::cleanup()
@@ -136,14 +133,7 @@ void TestMapSettingsForm::cleanup()
 
 qlonglong TestMapSettingsForm::storeMap(const QString &name, MapFileObject::MapType type, const Edit &edit)
 {
-    std::unique_ptr<MapFileObject> map(MapFileObject::create(type));
-    map->set_name(name);
-    map->set_cacheDatabaseFile(settings()->mapCachePath() + QStringLiteral("/") + name + QStringLiteral(".cache"));
-    if (edit)
-        edit(map.get());
-    if (!m_database->saveMap(map.get()))
-        return -1;
-    return map->dbRowId();
+    return storeMapRecord(m_database.get(), name, type, settings()->mapCachePath(), edit);
 }
 
 void TestMapSettingsForm::fieldsByType_data()
