@@ -31,6 +31,7 @@
 #include "waypoints/overlaymanager.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/watersupplyatoverlay.h"
+#include "waypointtestdatabase.h"
 
 namespace {
 
@@ -97,10 +98,8 @@ private slots:
         qRegisterMetaType<ProgressObject *>();
         qRegisterMetaType<AbstractOverlay *>();
         qRegisterMetaType<QList<AbstractOverlay *>>();
-        QVERIFY(m_dir.isValid());
-        DatabaseManager::init(m_dir.path(), QStringLiteral("main.sqlite"));
-        m_database = DatabaseManager::instance();
-        QVERIFY(m_database && m_database->isOpen());
+        m_database = openSharedTestDatabase(m_dir);
+        QVERIFY(m_database);
         m_categories = std::make_unique<WaypointCategoryManager>(m_database);
     }
 

@@ -27,6 +27,7 @@
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/trackwaypointlist.h"
 #include "waypoints/trackwaypointmanager.h"
+#include "waypointtestdatabase.h"
 
 namespace {
 
@@ -50,10 +51,8 @@ private slots:
         QLocale::setDefault(QLocale::c());
         qRegisterMetaType<GenericFieldList *>();
         qRegisterMetaType<MenuInfoItemList *>();
-        QVERIFY(m_dir.isValid());
-        DatabaseManager::init(m_dir.path(), QStringLiteral("main.sqlite"));
-        m_database = DatabaseManager::instance();
-        QVERIFY(m_database && m_database->isOpen());
+        m_database = openSharedTestDatabase(m_dir);
+        QVERIFY(m_database);
     }
 
     void init()
