@@ -573,13 +573,6 @@ private:
     AppManager *m_manager = nullptr;
 };
 
-int main(int argc, char *argv[])
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));
-    QApplication app(argc, argv);
-    TestMainDialogs test;
-    return QTest::qExec(&test, argc, argv);
-}
+VORDANTHIS_MAIN_PAGE_TEST_MAIN(TestMainDialogs)
 
 #include "tst_maindialogs.moc"

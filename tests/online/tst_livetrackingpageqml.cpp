@@ -182,13 +182,6 @@ private:
     LiveTrackingManager *m_liveTracking = nullptr;
 };
 
-int main(int argc, char *argv[])
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));
-    QApplication app(argc, argv);
-    TestLiveTrackingPageQml test;
-    return QTest::qExec(&test, argc, argv);
-}
+VORDANTHIS_MAIN_PAGE_TEST_MAIN(TestLiveTrackingPageQml)
 
 #include "tst_livetrackingpageqml.moc"

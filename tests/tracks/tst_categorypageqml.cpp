@@ -224,13 +224,6 @@ private:
     CategoryManager *m_categories = nullptr;
 };
 
-int main(int argc, char *argv[])
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));
-    QApplication app(argc, argv);
-    TestCategoryPageQml test;
-    return QTest::qExec(&test, argc, argv);
-}
+VORDANTHIS_MAIN_PAGE_TEST_MAIN(TestCategoryPageQml)
 
 #include "tst_categorypageqml.moc"

@@ -224,13 +224,6 @@ private:
     qlonglong m_alpine = -1;
 };
 
-int main(int argc, char *argv[])
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));
-    QApplication app(argc, argv);
-    TestTrackPageQml test;
-    return QTest::qExec(&test, argc, argv);
-}
+VORDANTHIS_MAIN_PAGE_TEST_MAIN(TestTrackPageQml)
 
 #include "tst_trackpageqml.moc"

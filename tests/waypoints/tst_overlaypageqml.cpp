@@ -166,13 +166,6 @@ private:
     BookmarkOverlay *m_bookmarks = nullptr;
 };
 
-int main(int argc, char *argv[])
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));
-    QApplication app(argc, argv);
-    TestOverlayPageQml test;
-    return QTest::qExec(&test, argc, argv);
-}
+VORDANTHIS_MAIN_PAGE_TEST_MAIN(TestOverlayPageQml)
 
 #include "tst_overlaypageqml.moc"

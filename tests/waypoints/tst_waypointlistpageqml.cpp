@@ -198,13 +198,6 @@ private:
     Track *m_track = nullptr;
 };
 
-int main(int argc, char *argv[])
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));
-    QApplication app(argc, argv);
-    TestWaypointListPageQml test;
-    return QTest::qExec(&test, argc, argv);
-}
+VORDANTHIS_MAIN_PAGE_TEST_MAIN(TestWaypointListPageQml)
 
 #include "tst_waypointlistpageqml.moc"
