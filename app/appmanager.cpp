@@ -95,6 +95,7 @@ AppManager::AppManager(QObject *parent)
     connect(m_overlayManager->overlaysSource(), &QQmlObjectListModelBase::countChanged, m_poiSearchManager,
             &PoiSearchManager::reloadSearchProviders);
     connect(m_mapManager, &MapManager::mapCenterChanged, m_trackManager, &TrackManager::update_mapCenter);
+    connect(m_mapManager, &MapManager::mapCenterChanged, m_overlayManager, &OverlayManager::update_mapCenter);
     connect(this, &AbstractManager::moveMapCenter, this, &AppManager::onMoveMapCenter);
     connect(this, &AbstractManager::requestFilePicker, this, &AppManager::createFilePicker);
     connect(this, &AbstractManager::requestNavigateTo, m_trackManager, &TrackManager::navigateToPosition);

@@ -128,8 +128,9 @@ OverlayManager *BookmarkManager::overlayManager() const
 QGeoCoordinate BookmarkManager::mapCenter() const
 {
     if (OverlayManager *manager = overlayManager()) {
-        if (manager->visibleRegion().isValid())
-            return manager->visibleRegion().center();
+        const QGeoCoordinate centre = manager->visibleCenter();
+        if (centre.isValid())
+            return centre;
     }
     return referencePosition();
 }

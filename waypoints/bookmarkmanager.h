@@ -73,6 +73,8 @@ private slots:
 private:
     /// The overlay manager of appManager, or null.
     OverlayManager *overlayManager() const;
+    /// Where the page's Add entry places a bookmark: the overlay manager's visibleCenter, else
+    /// referencePosition.
     QGeoCoordinate mapCenter() const;
     void stopFollowingOverlay();
     void handleOverlayRowsAboutToBeRemoved(int first, int last);

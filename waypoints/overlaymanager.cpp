@@ -137,6 +137,15 @@ bool OverlayManager::set_visibleRegion(const QGeoShape &visibleRegion)
     return true;
 }
 
+bool OverlayManager::update_mapCenter(const QGeoCoordinate &mapCenter)
+{
+    if (m_mapCenter == mapCenter)
+        return false;
+    m_mapCenter = mapCenter;
+    emit mapCenterChanged(m_mapCenter);
+    return true;
+}
+
 bool OverlayManager::set_currentZoomLevel(int currentZoomLevel)
 {
     if (m_currentZoomLevel == currentZoomLevel)
@@ -471,7 +480,7 @@ BookmarkOverlay *OverlayManager::createBookmarkOverlay(const QString &name)
 
 QGeoCoordinate OverlayManager::visibleCenter() const
 {
-    return m_visibleRegion.center();
+    return m_mapCenter.isValid() ? m_mapCenter : m_visibleRegion.center();
 }
 
 void OverlayManager::showBookmarkEditor(TrackWaypoint *waypoint, BookmarkOverlay *overlay,

@@ -52,6 +52,7 @@ class OverlayManager : public AbstractListManager, public ListManagerInterface<A
     Q_PROPERTY(AbstractOverlayList *overlaysSource READ overlaysSource NOTIFY overlaysSourceChanged)
     Q_PROPERTY(QGeoShape visibleRegion READ visibleRegion WRITE set_visibleRegion NOTIFY visibleRegionChanged)
     Q_PROPERTY(int currentZoomLevel READ currentZoomLevel WRITE set_currentZoomLevel NOTIFY currentZoomLevelChanged)
+    Q_PROPERTY(QGeoCoordinate mapCenter READ mapCenter NOTIFY mapCenterChanged)
     Q_PROPERTY(WaypointCategoryManager *ptrWaypointCategoryManager READ ptrWaypointCategoryManager
                    NOTIFY ptrWaypointCategoryManagerChanged)
     Q_PROPERTY(QString iconChangeNotifier READ iconChangeNotifier NOTIFY iconChangeNotifierChanged)
@@ -69,6 +70,14 @@ public:
     AbstractOverlayList *overlaysSource() const { return m_overlaysSource; }
     QGeoShape visibleRegion() const { return m_visibleRegion; }
     int currentZoomLevel() const { return m_currentZoomLevel; }
+    /// The centre of the main map's view, handed down by the application manager from the map
+    /// manager; invalid until the map has reported one.
+    QGeoCoordinate mapCenter() const { return m_mapCenter; }
+    /// Where a new bookmark goes and what bookmark distances are measured from: the map's
+    /// centre, or the centre of visibleRegion while the map has reported no centre. The
+    /// region's own centre is the middle of the latitudes it spans, which lies far from the
+    /// view's centre at low zoom (the view reaches the edge of the projection there).
+    QGeoCoordinate visibleCenter() const;
     WaypointCategoryManager *ptrWaypointCategoryManager() const;
     /// Always empty: its change signal makes QML ask for the item icons again.
     QString iconChangeNotifier() const { return QString(); }
@@ -121,7 +130,7 @@ public:
 
     // The bookmark entries of the main window's menus.
     /// Adds a bookmark: for waypoint when given (else a new one), at position when valid,
-    /// else at the centre of the visible region, in the bookmark overlay the user picks.
+    /// else at the map's centre (visibleCenter), in the bookmark overlay the user picks.
     void addBookmark(AbstractWaypoint *waypoint, const QGeoCoordinate &position);
     /// Asks for the bookmark page of the bookmark overlay the user picks.
     void manageBookmarks();
@@ -132,12 +141,14 @@ public:
 public slots:
     bool set_visibleRegion(const QGeoShape &visibleRegion);
     bool set_currentZoomLevel(int currentZoomLevel);
+    bool update_mapCenter(const QGeoCoordinate &mapCenter);
 
 signals:
     void overlaysChanged(SortedAbstractOverlayList *overlays);
     void overlaysSourceChanged(AbstractOverlayList *overlaysSource);
     void visibleRegionChanged(const QGeoShape &visibleRegion);
     void currentZoomLevelChanged(int currentZoomLevel);
+    void mapCenterChanged(const QGeoCoordinate &mapCenter);
     void ptrWaypointCategoryManagerChanged(WaypointCategoryManager *ptrWaypointCategoryManager);
     void iconChangeNotifierChanged(const QString &iconChangeNotifier);
     void mapPopupMenuEntriesChanged(MenuInfoItemList *mapPopupMenuEntries);
@@ -177,12 +188,12 @@ private:
     /// Runs action with the bookmark overlay: the only one, a new one when there is none, or
     /// the one the user picks from a list sorted by name.
     void chooseBookmarkOverlay(const std::function<void(BookmarkOverlay *)> &action);
-    QGeoCoordinate visibleCenter() const;
 
     SortedAbstractOverlayList *m_overlays;
     AbstractOverlayList *m_overlaysSource;
     QGeoShape m_visibleRegion;
     int m_currentZoomLevel = 0;
+    QGeoCoordinate m_mapCenter;
     MenuInfoItemList *m_mapPopupMenuEntries;
     OverlayClusterList *m_overlayClusters;
     QTimer m_reloadTimer;

@@ -103,8 +103,9 @@ private slots:
 
     void cleanup() { m_app.reset(); }
 
-    // The page's Add entry, titled like the editor of a new bookmark, adds at the centre of
-    // the visible map region; the base's menus have no such entry.
+    // The page's Add entry, titled like the editor of a new bookmark, adds at the map's centre
+    // (the centre of the visible map region until the map reports one); the base's menus have
+    // no such entry.
     void addEntry()
     {
         m_app->overlayManager()->set_visibleRegion(region());
@@ -116,6 +117,12 @@ private slots:
         QCOMPARE(manager.getWaypointEditorTitle(false), Translator::instance()->strEditBookmark());
         manager.topMenus()->at(top.indexOf(manager.getWaypointEditorTitle(true)))->trigger();
         QCOMPARE(manager.added, QList<QGeoCoordinate>{region().center()});
+        // Once the map has reported its centre, the bookmark goes there, not to the middle of
+        // the region's latitudes.
+        const QGeoCoordinate centre(47.4, 10.6);
+        m_app->overlayManager()->update_mapCenter(centre);
+        manager.topMenus()->at(top.indexOf(manager.getWaypointEditorTitle(true)))->trigger();
+        QCOMPARE(manager.added, (QList<QGeoCoordinate>{region().center(), centre}));
 
         TrackWaypointManager base;
         QVERIFY(!titles(base.topMenus()).contains(Translator::instance()->strAddBookmark()));

@@ -1,8 +1,8 @@
 // The overlays on the map page on the virtual display: the overlay page opened through the
 // application manager's showManageOverlays with its rows and pop-up (Load), the items and
 // clusters of a shown bookmark overlay on the main map, the bookmark page opened through the
-// overlay manager's showManageBookmarks, and a POI file handed to the application manager
-// reaching the import.
+// overlay manager's showManageBookmarks, a POI file handed to the application manager
+// reaching the import, and a bookmark added through the main menu drawn at the map centre.
 
 #include <QApplication>
 #include <QPointer>
@@ -18,6 +18,8 @@
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
+#include "ui/genericfieldlist.h"
+#include "ui/textinputfield.h"
 #include "ui/translator.h"
 #include "waypoints/abstractoverlaylist.h"
 #include "waypoints/bookmarkoverlay.h"
@@ -144,7 +146,87 @@ private slots:
         QTest::qWait(200);
     }
 
+    // Overlays > Add bookmark on a first start (no bookmark overlay yet, the world view at the
+    // lowest zoom, far from the equator): the bookmark is placed at the map's centre, not at
+    // the middle of the latitudes the view spans, and once zoomed in far enough for bookmarks
+    // its marker is drawn there with a loaded icon.
+    void bookmarkFromTheMenuAtTheMapCentre()
+    {
+        m_overlays->unloadOverlay(m_bookmarks);
+        m_overlays->deleteOverlay(m_bookmarks);
+        m_bookmarks = nullptr;
+        const QGeoCoordinate centre(51.5, 7.0);
+        m_map->setProperty("center", QVariant::fromValue(centre));
+        m_map->setProperty("zoomLevel", 1);
+        QTRY_COMPARE(m_overlays->currentZoomLevel(), 1);
+
+        MenuInfoItem *add = menuEntry(Translator::instance()->strOverlays(), Translator::instance()->strAddBookmark());
+        QVERIFY(add);
+        add->trigger();
+        QPointer<QQuickItem> page = currentPage();
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("fieldEditPage"));
+        QCOMPARE(page->property("title").toString(), Translator::instance()->strAddBookmark());
+        auto *fields = page->property("fields").value<GenericFieldList *>();
+        QVERIFY(fields);
+        TextInputField *name = nullptr;
+        for (int i = 0; i < fields->count(); ++i) {
+            auto *field = qobject_cast<TextInputField *>(fields->at(i));
+            if (field && field->label() == Translator::instance()->strName())
+                name = field;
+        }
+        QVERIFY(name);
+        name->set_text(QStringLiteral("Hut"));
+        page->property("bottomMenus").value<MenuInfoItemList *>()->at(0)->trigger();
+        QTRY_VERIFY(page.isNull());
+
+        BookmarkOverlay *created = nullptr;
+        for (int i = 0; i < m_overlays->overlaysSource()->count(); ++i) {
+            if (auto *bookmarks = qobject_cast<BookmarkOverlay *>(m_overlays->overlaysSource()->at(i)))
+                created = bookmarks;
+        }
+        QVERIFY(created);
+        QCOMPARE(created->name(), Translator::instance()->strBookmarks());
+        QTRY_COMPARE(created->loadedInMapType(), AbstractOverlay::LT_Loaded);
+
+        m_map->setProperty("zoomLevel", 12);
+        QTRY_COMPARE_WITH_TIMEOUT(mapChildren(QStringLiteral("overlayItem")).size(), 1, 5000);
+        QQuickItem *marker = mapChildren(QStringLiteral("overlayItem")).first();
+        auto *item = marker->property("item").value<AbstractWaypoint *>();
+        QVERIFY(item);
+        QCOMPARE(item->name(), QStringLiteral("Hut"));
+        QVERIFY2(item->position().distanceTo(centre) < 1.0, qPrintable(item->position().toString()));
+
+        // The icon loads, and the marker's tip stands on the middle of the map.
+        auto *icon = marker->property("sourceItem").value<QQuickItem *>();
+        QVERIFY(icon);
+        QVERIFY(!icon->property("source").toUrl().isEmpty());
+        QTRY_COMPARE(icon->property("status").toInt(), 1); // Image.Ready
+        QVERIFY(icon->width() > 0 && icon->height() > 0);
+        QVERIFY(marker->isVisible());
+        const QPointF tip = marker->mapToItem(m_map, marker->property("anchorPoint").toPointF());
+        QVERIFY2(qAbs(tip.x() - m_map->width() / 2) < 2 && qAbs(tip.y() - m_map->height() / 2) < 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(tip.x()).arg(tip.y())));
+        m_session.saveScreenshot(QStringLiteral("bookmark-at-centre.png"));
+    }
+
 private:
+    // The entry of the application manager's top menu under heading, by title.
+    MenuInfoItem *menuEntry(const QString &heading, const QString &title) const
+    {
+        MenuInfoItemList *top = m_manager->topMenus();
+        for (int i = 0; i < top->count(); ++i) {
+            if (top->at(i)->title() != heading)
+                continue;
+            MenuInfoItemList *entries = top->at(i)->subMenus();
+            for (int j = 0; j < entries->count(); ++j) {
+                if (entries->at(j)->title() == title)
+                    return entries->at(j);
+            }
+        }
+        return nullptr;
+    }
+
     QQuickItem *currentPage() { return mainpagetest::currentPage(m_session.engine()); }
 
     QList<QQuickItem *> mapChildren(const QString &name) const
