@@ -54,13 +54,26 @@ IconLibrary::ImportResult IconLibrary::importFiles(const QStringList &files, con
             result.failedFiles.append(file);
             continue;
         }
-        const QString target =
-            getUniqueFileName(iconsPath, QFileInfo(file).completeBaseName(), QStringLiteral("png"));
-        if (!image.save(target)) {
+        // Imports may run side by side: a name is taken only by creating its file, so two
+        // imports of the same picture never write into one file.
+        QString target;
+        QFile out;
+        for (int attempt = 0; attempt < 100 && !out.isOpen(); ++attempt) {
+            target = getUniqueFileName(iconsPath, QFileInfo(file).completeBaseName(), QStringLiteral("png"));
+            out.setFileName(target);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !out.exists())
+                break;
+        }
+        if (!out.isOpen() || !image.save(&out, "PNG") || !out.flush()) {
             qCWarning(lcUi).noquote() << "icon import:" << target << "cannot be written";
+            if (out.isOpen()) {
+                out.close();
+                out.remove();
+            }
             result.failedFiles.append(file);
             continue;
         }
+        out.close();
         auto *entry = new MediaEntry(MediaEntry::MT_Icon, target, true);
         if (entryThread)
             entry->moveToThread(entryThread);

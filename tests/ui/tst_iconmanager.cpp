@@ -305,18 +305,25 @@ private slots:
         }
     }
 
-    void importTwiceKeepsBothIcons()
+    // Imports run side by side on the thread pool: each keeps its own file.
+    void importsAtOnceKeepEveryIcon()
     {
         const QString source = writeImage(m_sources.filePath(QStringLiteral("hut.png")), QSize(32, 32));
         IconManager manager;
         QSignalSpy toasts(&manager, &AbstractManager::showToast);
-        manager.importIconsAsync({source});
-        manager.importIconsAsync({source});
-        QTRY_COMPARE(toasts.count(), 2);
+        const int imports = 8;
+        for (int i = 0; i < imports; ++i)
+            manager.importIconsAsync({source});
+        QTRY_COMPARE(toasts.count(), imports);
         QStringList files = userIconFiles(manager);
         files.sort();
-        QCOMPARE(files, QStringList({QDir(iconsPath()).filePath(QStringLiteral("hut.png")),
-                                     QDir(iconsPath()).filePath(QStringLiteral("hut_0.png"))}));
+        QStringList expected{QDir(iconsPath()).filePath(QStringLiteral("hut.png"))};
+        for (int i = 0; i < imports - 1; ++i)
+            expected << QDir(iconsPath()).filePath(QStringLiteral("hut_%1.png").arg(i));
+        expected.sort();
+        QCOMPARE(files, expected);
+        for (const QString &file : files)
+            QVERIFY2(!QImage(file).isNull(), qPrintable(file));
     }
 
     void emptyPickingStartsNoImport()
