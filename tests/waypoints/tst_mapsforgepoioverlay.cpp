@@ -529,6 +529,7 @@ void TestMapsforgePoiOverlay::waypointToTrackWaypoint()
             viewpoint = overlay->rawOverlays()->at(i);
     }
     QVERIFY(viewpoint);
+    const QDateTime before = QDateTime::currentDateTime();
     std::unique_ptr<TrackWaypoint> bookmark(viewpoint->toTrackWaypoint());
     QVERIFY(!bookmark->parent());
     QCOMPARE(bookmark->name(), QString("Viewpoint"));
@@ -536,7 +537,9 @@ void TestMapsforgePoiOverlay::waypointToTrackWaypoint()
     QCOMPARE(bookmark->position(), viewpoint->position());
     const TrackWaypoint plain;
     QCOMPARE(bookmark->icon(), plain.icon());
-    QCOMPARE(bookmark->time(), plain.time());
+    // A new waypoint's time is the moment it was made: between the two readings.
+    QVERIFY(bookmark->time() >= before);
+    QVERIFY(bookmark->time() <= plain.time());
     QCOMPARE(bookmark->specialFields(), plain.specialFields());
 }
 
