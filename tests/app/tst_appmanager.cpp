@@ -631,6 +631,10 @@ private slots:
         QSignalSpy zoom(manager.mapManager(), &MapManager::mapZoomChanged);
         manager.zoomDelayed(amount, delay);
         QCOMPARE(zoom.count(), 0);
+        // The zoom changes once the delay has run out, however late the timer fires; a zoom
+        // that stays must not change after the delay either.
+        if (changes > 0)
+            QTRY_COMPARE_WITH_TIMEOUT(zoom.count(), changes, 15000);
         QTest::qWait(delay + 50);
         QCOMPARE(manager.mapManager()->mapZoom(), end);
         QCOMPARE(zoom.count(), changes);
