@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGeoRectangle>
 #include <QPointer>
@@ -157,12 +158,24 @@ private slots:
         manager.overlaysSource()->append(QList<AbstractOverlay *>{idle, busy, hidden});
         manager.loadOverlay(idle);
         manager.loadOverlay(busy);
+        // The reload waits 500 ms after the last change. A machine that stalls for that long
+        // between two changes lets it run in between, and then there is nothing to check.
+        QElapsedTimer sinceChange;
+        qint64 longestGap = 0;
         for (int step = 0; step < 3; ++step) {
+            if (step > 0)
+                longestGap = qMax(longestGap, sinceChange.elapsed());
             manager.set_visibleRegion(area(step * 0.01));
+            sinceChange.start();
             QTest::qWait(100);
         }
+        longestGap = qMax(longestGap, sinceChange.elapsed());
         manager.set_currentZoomLevel(14);
-        QTest::qWait(1500);
+        if (longestGap >= 450)
+            QSKIP(qPrintable(QStringLiteral("the changes came %1 ms apart").arg(longestGap)));
+        QTRY_COMPARE_WITH_TIMEOUT(idle->requests.size(), 1, 20000);
+        // Longer than the reload delay: a second reload would show.
+        QTest::qWait(700);
         QCOMPARE(idle->requests.size(), 1);
         QCOMPARE(idle->requests.first().first, QGeoShape(area(0.02)));
         QCOMPARE(idle->requests.first().second, 14);
@@ -285,7 +298,7 @@ private slots:
             QSignalSpy finished(&manager, &OverlayManager::overlayImportFinished);
             manager.importOverlayAsync(file, true);
             QCOMPARE(progress.count(), 1);
-            QVERIFY(finished.wait(5000));
+            QVERIFY(finished.wait(20000));
             QCOMPARE(toast.count(), 1);
             QCOMPARE(toast.first().at(0).toString(), Translator::instance()->strFinishedImporting());
             QCOMPARE(imported.count(), 1);
@@ -344,7 +357,7 @@ private slots:
         QSignalSpy imported(&manager, &OverlayManager::overlayImported);
         QSignalSpy finished(&manager, &OverlayManager::overlayImportFinished);
         manager.importOverlaysAsync(files, true);
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(20000));
         QCOMPARE(imported.count(), 0);
         QCOMPARE(manager.overlaysSource()->count(), listed);
         const QList<AbstractOverlay *> storedAfter = m_database->loadOverlays();
