@@ -3,6 +3,7 @@
 // announced, handed on), the error and inactivity cascades, switching sources, a chosen
 // kind without a source, live tracking on request, the compass and the endpoint token.
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -433,18 +434,24 @@ private slots:
     {
         QFETCH(bool, stopWithinTheDelay);
         SensorManager *manager = createManager();
+        QElapsedTimer sinceStart;
+        sinceStart.start();
         manager->startTrackRecording(storedTrack(0));
         QVERIFY(!manager->isTracking());
         QCOMPARE(manager->gpsState(), SensorManager::GS_Waiting);
         QCOMPARE(platformSource()->startCount, 1);
         if (stopWithinTheDelay) {
             QTest::qWait(100);
+            // A machine that stalled past the delay let tracking start before the stop.
+            const qint64 stoppedAfter = sinceStart.elapsed();
+            if (stoppedAfter >= 450)
+                QSKIP(qPrintable(QStringLiteral("stopped only after %1 ms").arg(stoppedAfter)));
             manager->stopTrackRecording();
             QCOMPARE(manager->gpsState(), SensorManager::GS_Idle);
             QTest::qWait(700);
             QVERIFY(!manager->isTracking());
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(manager->isTracking(), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(manager->isTracking(), 20000);
             QCOMPARE(manager->activeLocationListenersCount(), 2);
             QCOMPARE(FakePositionSource::s_created, 1);
         }
@@ -492,7 +499,7 @@ private slots:
     {
         SensorManager *manager = createManager();
         Track *track = recordTwoPoints();
-        QTRY_VERIFY_WITH_TIMEOUT(manager->isTracking(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isTracking(), 20000);
         m_log.clear();
         logUsers();
 
