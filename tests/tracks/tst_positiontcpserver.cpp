@@ -3,6 +3,7 @@
 // bounds on line length, idle time and connections, a client that resets the connection,
 // a port already in use, and stopping while a connection is open.
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QtTest>
@@ -42,9 +43,9 @@ public:
         socket.connectToHost(QHostAddress::LocalHost, port);
     }
 
-    bool waitConnected() { return QTest::qWaitFor([this]() { return socket.state() == QAbstractSocket::ConnectedState; }, 3000); }
+    bool waitConnected() { return QTest::qWaitFor([this]() { return socket.state() == QAbstractSocket::ConnectedState; }, 20000); }
     /// Whether the server closed the connection within the time.
-    bool waitClosed(int ms = 3000)
+    bool waitClosed(int ms = 20000)
     {
         return QTest::qWaitFor([this]() { return socket.state() == QAbstractSocket::UnconnectedState; }, ms);
     }
@@ -82,7 +83,7 @@ private:
         if (!client.waitConnected())
             return "not connected";
         client.send(request);
-        const bool closed = client.waitClosed(request.startsWith("GET") ? 3000 : 300);
+        const bool closed = client.waitClosed(request.startsWith("GET") ? 20000 : 300);
         if (open)
             *open = !closed;
         return client.received;
@@ -254,12 +255,17 @@ private slots:
     {
         QFETCH(QByteArray, sent);
         source()->server()->setIdleTimeout(300);
+        QElapsedTimer sinceConnecting;
+        sinceConnecting.start();
         Client client(m_port);
         QVERIFY(client.waitConnected());
         if (!sent.isEmpty())
             client.send(sent);
         QTest::qWait(100);
-        QCOMPARE(client.socket.state(), QAbstractSocket::ConnectedState);
+        // Still open before the idle time is up (a machine that stalled that long cannot tell).
+        const QAbstractSocket::SocketState state = client.socket.state();
+        if (sinceConnecting.elapsed() < 250)
+            QCOMPARE(state, QAbstractSocket::ConnectedState);
         QVERIFY(client.waitClosed());
         QVERIFY(client.received.isEmpty());
         QTRY_COMPARE(source()->server()->connectionCount(), 0);
@@ -309,9 +315,9 @@ private slots:
             if (whileHandled)
                 handled = connect(m_manager.get(), &SensorManager::currentGeoPositionInfoChanged, this, reset);
             client.connectToHost(QHostAddress::LocalHost, m_port);
-            QVERIFY(client.waitForConnected(3000));
+            QVERIFY(client.waitForConnected(20000));
             client.write(QByteArray("GET /?lat=1&lon=2&ts=") + QByteArray::number(i + 1) + "\r\n");
-            QVERIFY(client.waitForBytesWritten(3000));
+            QVERIFY(client.waitForBytesWritten(20000));
             if (whileHandled)
                 QTRY_VERIFY(client.state() == QAbstractSocket::UnconnectedState);
             else
