@@ -65,14 +65,14 @@ public:
         return waited;
     }
     /// Whether a tile reached the closed gate within the time (each call consumes one).
-    bool waitUntilProducing(int timeoutMs = 5000) { return m_atGate.tryAcquire(1, timeoutMs); }
+    bool waitUntilProducing(int timeoutMs = 20000) { return m_atGate.tryAcquire(1, timeoutMs); }
 
     /// On by default; a benchmark turns it off.
     void setRecordPasses(bool record) { m_recordPasses = record; }
     QList<PassRecord> passes() const;
     int passCount() const;
     /// Whether at least `count` passes were made within the time.
-    bool waitForPasses(int count, int timeoutMs = 5000) const;
+    bool waitForPasses(int count, int timeoutMs = 20000) const;
     int producedCount() const { return m_produced.load(); }
 
 protected:

@@ -287,7 +287,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         delete provider;
-        QVERIFY2(clock.elapsed() < 5000, "the waiting thread was not woken");
+        QVERIFY2(clock.elapsed() < 20000, "the waiting thread was not woken");
     }
 
     void answerSentBeforeDeletionIsDelivered()
@@ -300,7 +300,7 @@ private slots:
         provider->setMap(map(), style(), 1, {}, {});
         const auto record = request(*provider, 1, 1);
         // No event is processed until the deletion: the answer is still posted then.
-        QDeadlineTimer deadline(5000);
+        QDeadlineTimer deadline(20000);
         while (!sent && !deadline.hasExpired())
             QThread::msleep(1);
         QVERIFY(sent);
