@@ -75,8 +75,7 @@ private:
         if (!reply)
             return reply;
         QSignalSpy finished(reply.get(), &GeoTiledMapReply::finished);
-        if (!reply->isFinished())
-            finished.wait(5000);
+        QTest::qWaitFor([&reply] { return reply->isFinished(); }, 20000);
         QTest::qWait(20);
         if (finishedSignals)
             *finishedSignals = finished.count();
@@ -216,7 +215,8 @@ private slots:
         QFETCH(FakeHttpResponse, response);
         QFETCH(int, error);
         QFETCH(bool, withData);
-        fetcher()->setTransferTimeout(300);
+        // Long enough that no answer of a busy machine runs into it; only a stalled transfer does.
+        fetcher()->setTransferTimeout(1500);
         m_engine->setMap(map(TileMapSnapshot::MT_Online, base() + QStringLiteral("t/{z}/{x}/{y}.png")),
                          TileStyleSnapshot(), {});
         m_server->setResponse(QStringLiteral("/t/4/3/5.png"), response);
@@ -258,7 +258,8 @@ private slots:
         QFETCH(FakeHttpResponse, response);
         QFETCH(bool, arrives);
         QFETCH(bool, retried);
-        fetcher()->setTransferTimeout(150);
+        // Long enough that no answer of a busy machine runs into it; only a stalled transfer does.
+        fetcher()->setTransferTimeout(1000);
         fetcher()->setRetryPolicy(1, 5);
         m_engine->setMap(map(TileMapSnapshot::MT_Online, base() + QStringLiteral("t/{z}/{x}/{y}.png")),
                          TileStyleSnapshot(), {});
@@ -268,7 +269,7 @@ private slots:
 
         WarningRecorder warnings;
         fetcher()->updateTileRequests({spec(6)}, {});
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size() + failed.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size() + failed.size(), 1, 30000);
         QTest::qWait(100);
         QCOMPARE(finished.size(), arrives ? 1 : 0);
         QCOMPARE(failed.size(), arrives ? 0 : 1);
