@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -164,13 +165,28 @@ private slots:
     {
         m_settings->set_liveTrackingSendingIntervalMs(100);
         BackgroundNetworkProcessor *processor = BackgroundNetworkProcessor::instance();
+        QElapsedTimer sinceAdded;
+        sinceAdded.start();
+        qint64 arrivedAfter = -1;
+        QMetaObject::Connection arrival = connect(m_server, &FakeHttpServer::requestReceived, this, [&] {
+            if (arrivedAfter < 0)
+                arrivedAfter = sinceAdded.elapsed();
+        });
         processor->addRequest(request("later", 1, 400));
         processor->processNow();
         QTest::qWait(50);
-        QCOMPARE(m_server->requests().size(), 0);
-        QCOMPARE(processor->pendingRequestCount(), 1);
+        // Still waiting, unless the machine stalled until its time.
+        const int early = m_server->requests().size();
+        const int pending = processor->pendingRequestCount();
+        if (sinceAdded.elapsed() < 400) {
+            QCOMPARE(early, 0);
+            QCOMPARE(pending, 1);
+        }
         QVERIFY(waitForSent(1));
+        disconnect(arrival);
         QCOMPARE(sent(), QStringList{"later"});
+        // Not before its time (the due time is read from the wall clock: allow its rounding).
+        QVERIFY2(arrivedAfter >= 395, qPrintable(QStringLiteral("sent after %1 ms").arg(arrivedAfter)));
     }
 
     void intervalChangeRestartsTheTimer()
