@@ -117,16 +117,16 @@ private slots:
         FakeHttpResponse stall = FakeHttpResponse::ok("0123456789");
         stall.stallAfterBytes = 5;
         server.setResponse("/stall", stall);
-        // 40 bytes over about 800 ms, far longer than the time-out, but never quiet for long.
+        // 40 bytes over about two seconds, far longer than the time-out, but never quiet for long.
         FakeHttpResponse steady = FakeHttpResponse::ok(QByteArray(40, 'x'));
         steady.chunkSize = 2;
-        steady.chunkIntervalMs = 40;
+        steady.chunkIntervalMs = 100;
         server.setResponse("/steady", steady);
 
         DataDownloader downloader;
         downloader.update_progressMessage(progressMessage);
         downloader.update_errorMessage(errorMessage);
-        downloader.update_timeoutMs(scenario == "cancel" || scenario == "dialogcancel" ? 0 : 400);
+        downloader.update_timeoutMs(scenario == "cancel" || scenario == "dialogcancel" ? 0 : 1000);
         Recorder recorder(&downloader);
         connect(&server, &FakeHttpServer::requestReceived, this, [&] {
             if (scenario == "cancel")

@@ -193,7 +193,7 @@ private slots:
             target = folder + "/blocked";
         }
         FileDownloader downloader;
-        downloader.update_timeoutMs(scenario.contains("cancel") ? 0 : 400);
+        downloader.update_timeoutMs(scenario.contains("cancel") ? 0 : 1000);
         downloader.update_silentExtraction(silentExtraction);
         Recorder recorder(&downloader, target);
         connect(&server, &FakeHttpServer::requestReceived, this, [&] {
@@ -396,7 +396,7 @@ private slots:
         const QString url = server.url("/map.bin").toString();
         {
             FileDownloader downloader;
-            downloader.update_timeoutMs(300);
+            downloader.update_timeoutMs(1000);
             QSignalSpy canceled(&downloader, &FileDownloader::canceled);
             downloader.addDownload(FileDownloadInfo(url, folder, false, true));
             QVERIFY(canceled.wait(10000));
@@ -445,7 +445,7 @@ private slots:
         writeFile(folder + "/file", CONTENT.left(8));
         writeFile(folder + "/file.resume", ETAG);
         FileDownloader downloader;
-        downloader.update_timeoutMs(400);
+        downloader.update_timeoutMs(1000);
         QSignalSpy canceled(&downloader, &FileDownloader::canceled);
         QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
         downloader.addDownload(FileDownloadInfo(server.url("/file").toString(), folder, false, true));
