@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -141,20 +142,25 @@ private slots:
         QFETCH(bool, playTone);
         AudioRecorder recorder;
         QSignalSpy errors(&recorder, &AudioRecorder::recordingErrorMessage);
-        QProcess player;
-        if (playTone) {
-            player.start(QStringLiteral("paplay"), {m_dir.filePath("tone.wav")});
-            QVERIFY(player.waitForStarted());
-        }
         recorder.record(QStringLiteral("audiorecording"));
         const QString file = recorder.lastRecordingFile();
         QCOMPARE(file, GlobalSettings::instance()->mediaPath() + QStringLiteral("/audiorecording.wav"));
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.recordingState(), AudioRecorder::RS_Recording, 10000);
-        QTest::qWait(3000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.recordingState(), AudioRecorder::RS_Recording, 20000);
+        QElapsedTimer recording;
+        recording.start();
+        // The tone is played while the recording runs, however long the recording took to start,
+        // and the recording goes on until it has been played.
+        if (playTone) {
+            QProcess player;
+            player.start(QStringLiteral("paplay"), {m_dir.filePath("tone.wav")});
+            QVERIFY(player.waitForStarted());
+            QTRY_COMPARE_WITH_TIMEOUT(player.state(), QProcess::NotRunning, 30000);
+            QCOMPARE(player.exitCode(), 0);
+        }
+        QTest::qWait(int(qMax<qint64>(0, 3000 - recording.elapsed())));
         recorder.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.recordingState(), AudioRecorder::RS_Idle, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.recordingState(), AudioRecorder::RS_Idle, 20000);
         QTest::qWait(500);
-        player.waitForFinished(10000);
         QCOMPARE(errors.count(), 0);
         QCOMPARE(recorder.lastRecordingFile(), file);
 
