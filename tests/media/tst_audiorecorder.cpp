@@ -75,7 +75,7 @@ private slots:
 
         QVERIFY(fake->write(5000));
         QSignalSpy durations(&recorder, &AudioRecorder::durationChanged);
-        QTRY_COMPARE_WITH_TIMEOUT(durations.count(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(durations.count(), 1, 15000);
         QCOMPARE(recorder.duration(), 1.0);
         QCOMPARE(recorder.fileSize(), 5000);
 

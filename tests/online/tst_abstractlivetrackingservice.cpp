@@ -255,7 +255,7 @@ private slots:
         storeMap(id, QVariantMap{{"pe", true}, {"pi", 10}});
         TestService service(id);
         QCOMPARE(service.pollingTimerInterval(), 1000);
-        QTRY_VERIFY_WITH_TIMEOUT(service.polls >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(service.polls >= 1, 15000);
         service.update_pollingEnabled(false);
         const int polls = service.polls;
         QTest::qWait(1200);

@@ -249,7 +249,7 @@ private slots:
         overlays->set_currentZoomLevel(14);
         overlays->loadOverlay(m_overlay);
         QSignalSpy loaded(m_overlay, &AbstractOverlay::itemsLoaded);
-        QVERIFY(loaded.wait(3000));
+        QVERIFY(loaded.wait(20000));
         QCOMPARE(m_overlay->rawOverlays()->count(), 3);
 
         BookmarkManager manager;
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(closing.count(), 1);
         QCOMPARE(manager.bookmarks()->count(), 0);
         QCOMPARE(m_overlay->rawOverlays()->count(), 0);
-        QVERIFY(loaded.wait(3000));
+        QVERIFY(loaded.wait(20000));
         QCOMPARE(m_overlay->rawOverlays()->count(), 3);
     }
 

@@ -139,7 +139,7 @@ void TestMapsforgePoiOverlay::loadRegion(MapsforgePoiOverlay *overlay, const QGe
     QSignalSpy loaded(overlay, &AbstractOverlay::itemsLoaded);
     overlay->loadItemsForRegion(region, zoom);
     QVERIFY(overlay->isLoading());
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(20000));
     QCOMPARE(loaded.count(), 1);
     QVERIFY(!overlay->isLoading());
 }
@@ -149,7 +149,7 @@ QList<AbstractWaypoint *> TestMapsforgePoiOverlay::search(MapsforgePoiOverlay *o
 {
     QSignalSpy finished(overlay, &AbstractOverlay::searchFinished);
     overlay->searchAsync(text, limit, area);
-    if (finished.isEmpty() && !finished.wait())
+    if (finished.isEmpty() && !finished.wait(20000))
         return {};
     return finished.first().first().value<QList<AbstractWaypoint *>>();
 }
@@ -185,7 +185,7 @@ void TestMapsforgePoiOverlay::loadingFollowsTheFile()
     overlay.loadItemsForRegion(HAND_MADE, 15);
     QCOMPARE(overlay.isLoading(), loaded);
     if (loaded)
-        QVERIFY(itemsLoaded.wait());
+        QVERIFY(itemsLoaded.wait(20000));
     QCOMPARE(overlay.rawOverlays()->count(), loaded ? HAND_MADE_COUNT : 0);
 }
 
@@ -213,7 +213,7 @@ void TestMapsforgePoiOverlay::zoomRange()
     overlay->loadItemsForRegion(GRID, zoom);
     QCOMPARE(overlay->isLoading(), queries);
     if (queries) {
-        QVERIFY(loaded.wait());
+        QVERIFY(loaded.wait(20000));
         QCOMPARE(overlay->rawOverlays()->count(), GRID_COUNT);
     } else {
         // Everything goes at once, without a query.

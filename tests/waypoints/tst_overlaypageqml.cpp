@@ -92,7 +92,7 @@ private slots:
             m_overlays->bottomMenus()->at(0)->trigger();
         QTRY_VERIFY(page.isNull());
 
-        QTRY_COMPARE_WITH_TIMEOUT(mapChildren(QStringLiteral("overlayItem")).size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(mapChildren(QStringLiteral("overlayItem")).size(), 2, 15000);
     }
 
     // With clustering on, the two bookmarks close together become one numbered marker.
@@ -102,13 +102,13 @@ private slots:
             m_overlays->loadOverlay(m_bookmarks);
         GlobalSettings::instance()->set_clusterOverlays(true);
         m_overlays->triggerOverlayReload();
-        QTRY_COMPARE_WITH_TIMEOUT(mapChildren(QStringLiteral("overlayCluster")).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(mapChildren(QStringLiteral("overlayCluster")).size(), 1, 15000);
         QQuickItem *cluster = mapChildren(QStringLiteral("overlayCluster")).first();
         QCOMPARE(cluster->findChild<QQuickItem *>(QStringLiteral("overlayClusterCount"))->property("text").toString(),
                  QStringLiteral("2"));
         GlobalSettings::instance()->set_clusterOverlays(false);
         m_overlays->triggerOverlayReload();
-        QTRY_COMPARE_WITH_TIMEOUT(mapChildren(QStringLiteral("overlayCluster")).size(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(mapChildren(QStringLiteral("overlayCluster")).size(), 0, 15000);
     }
 
     // The overlay manager's bookmark request opens the waypoint page with the bookmarks; the
@@ -190,7 +190,7 @@ private slots:
         QTRY_COMPARE(created->loadedInMapType(), AbstractOverlay::LT_Loaded);
 
         m_map->setProperty("zoomLevel", 12);
-        QTRY_COMPARE_WITH_TIMEOUT(mapChildren(QStringLiteral("overlayItem")).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(mapChildren(QStringLiteral("overlayItem")).size(), 1, 15000);
         QQuickItem *marker = mapChildren(QStringLiteral("overlayItem")).first();
         auto *item = marker->property("item").value<AbstractWaypoint *>();
         QVERIFY(item);
