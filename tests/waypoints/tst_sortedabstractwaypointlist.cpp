@@ -196,6 +196,10 @@ void TestSortedAbstractWaypointList::nanNeverOrders()
     high.update_name("a");
     unknown.update_name("b");
     otherUnknown.update_name("c");
+    // One time for all, so that the date step passes on to the distances: made one after the
+    // other, they may carry times a millisecond apart.
+    unknown.update_time(high.time());
+    otherUnknown.update_time(high.time());
     for (const int type : {SortedAbstractWaypointList::ST_Altitude, SortedAbstractWaypointList::ST_Date}) {
         QVERIFY(!SortedAbstractWaypointList::sortsBefore(&high, &unknown, type));
         QVERIFY(!SortedAbstractWaypointList::sortsBefore(&unknown, &high, type));
