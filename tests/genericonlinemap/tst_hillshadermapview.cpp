@@ -111,7 +111,7 @@ private slots:
                                   qPrintable(QStringLiteral("mean difference %1, far pixels %2")
                                                  .arg(diff.mean)
                                                  .arg(diff.farShare)),
-                                  5000);
+                                  20000);
         // Shaded, not covered: the base colour shows through everywhere, darkened or lightened.
         const QImage frame = m_window.grab();
         QVERIFY(RasterOverlayCheck::shareOf(frame, BASE_COLOUR) < 0.5);

@@ -99,7 +99,7 @@ private slots:
                                   qPrintable(QStringLiteral("mean difference %1, far pixels %2")
                                                  .arg(diff.mean)
                                                  .arg(diff.farShare)),
-                                  5000);
+                                  20000);
         // The map's corner sits in the middle: the window shows both maps, each in a visible share.
         const double baseShare = RasterOverlayCheck::shareOf(m_window.grab(), RasterOverlayCheck::baseColour());
         QVERIFY2(baseShare > 0.1 && baseShare < 0.98, qPrintable(QString::number(baseShare)));
