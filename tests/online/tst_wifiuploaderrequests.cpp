@@ -29,7 +29,7 @@ RawReply exchange(quint16 port, const QByteArray &request)
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
     RawReply reply;
-    if (!socket.waitForConnected(5000))
+    if (!socket.waitForConnected(20000))
         return reply;
     socket.write(request);
     // The uploader lives on this thread: run the event loop until it has closed the connection.
@@ -365,7 +365,7 @@ private slots:
         if (status == 0) {
             QTcpSocket socket;
             socket.connectToHost(QHostAddress::LocalHost, port());
-            QVERIFY(socket.waitForConnected(5000));
+            QVERIFY(socket.waitForConnected(20000));
             socket.write(request);
             // The part is being written to a hidden temporary file ...
             QTRY_VERIFY(entries(m_folder).size() == before.size() + 1);

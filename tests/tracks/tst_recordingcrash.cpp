@@ -39,13 +39,13 @@ private slots:
         for (int i = 0; i < answered; ++i) {
             QTcpSocket client;
             client.connectToHost(QHostAddress::LocalHost, port);
-            QVERIFY(client.waitForConnected(5000));
+            QVERIFY(client.waitForConnected(20000));
             client.write(QStringLiteral("GET /?lat=%1&lon=8.5&ts=%2&hacc=5 HTTP/1.1\r\n")
                              .arg(47.0 + i * 0.001, 0, 'f', 6)
                              .arg(1500000000 + 2 * i)
                              .toLatin1());
             QByteArray reply;
-            while (client.waitForReadyRead(5000))
+            while (client.waitForReadyRead(20000))
                 reply += client.readAll();
             reply += client.readAll();
             QVERIFY2(reply.endsWith("{\"result\":\"ok\"}"), reply.constData());

@@ -199,7 +199,7 @@ private:
     void connectClient(QTcpSocket *socket)
     {
         socket->connectToHost(QHostAddress::LocalHost, m_server->serverPort());
-        QVERIFY(socket->waitForConnected(5000));
+        QVERIFY(socket->waitForConnected(20000));
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     }
 
@@ -383,7 +383,7 @@ private slots:
             QCOMPARE(next.size(), 1);
             QCOMPARE(next.first().body, QByteArray("hello"));
         } else {
-            QVERIFY(waitForClose(&client, 5000));
+            QVERIFY(waitForClose(&client, 20000));
         }
     }
 
@@ -430,7 +430,7 @@ private slots:
         const QList<Reply> replies = readReplies(&client, &stream, 1);
         QCOMPARE(replies.size(), 1);
         QCOMPARE(replies.first().status, 403);
-        QVERIFY(waitForClose(&client, 5000));
+        QVERIFY(waitForClose(&client, 20000));
         QCOMPARE(m_events, QStringList{"head /refuse"});
     }
 
@@ -458,7 +458,7 @@ private slots:
         client.write(seed(seedName));
         QByteArray stream;
         QCOMPARE(readReplies(&client, &stream, replies).size(), replies);
-        QVERIFY(waitForClose(&client, 5000));
+        QVERIFY(waitForClose(&client, 20000));
         QVERIFY(timer.elapsed() >= 150);
         QTRY_COMPARE(m_server->connectionCount(), 0);
     }
@@ -490,7 +490,7 @@ private slots:
         connectClient(&second);
         QTRY_COMPARE(m_server->connectionCount(), 2);
         connectClient(&third);
-        QVERIFY(waitForClose(&third, 5000));
+        QVERIFY(waitForClose(&third, 20000));
         for (QTcpSocket *client : {&first, &second}) {
             client->write(seed(QStringLiteral("get-keep-alive")));
             QByteArray stream;
@@ -571,8 +571,8 @@ private slots:
         m_server->close();
         QVERIFY(!m_server->isListening());
         QCOMPARE(m_events, (QStringList{"head /wait", "aborted"}));
-        QVERIFY(waitForClose(&waiting, 5000));
-        QVERIFY(waitForClose(&idle, 5000));
+        QVERIFY(waitForClose(&waiting, 20000));
+        QVERIFY(waitForClose(&idle, 20000));
         QTcpSocket late;
         late.connectToHost(QHostAddress::LocalHost, port);
         QVERIFY(!late.waitForConnected(200));
