@@ -10,5 +10,7 @@ cd build
 # Mesa's OpenGL under Xvfb: Qt Quick renders exactly as on a desktop.
 export QT_QPA_PLATFORM=xcb
 unset QT_QUICK_BACKEND
-xvfb-run -a -s "-screen 0 1920x1080x24" \
+# -noreset: Xvfb otherwise resets whenever its last client leaves and refuses the
+# connections made meanwhile, which fails a test starting just then.
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
   ctest --output-on-failure -j"$(nproc)" -E '^bench_' "$@"

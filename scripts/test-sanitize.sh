@@ -20,5 +20,7 @@ cmake --build "$BUILD_DIR" --target vordanthis_sanitize_tests --parallel "$JOBS"
 cd "$BUILD_DIR"
 export QT_QPA_PLATFORM=xcb
 unset QT_QUICK_BACKEND
-xvfb-run -a -s "-screen 0 1920x1080x24" \
+# -noreset: Xvfb otherwise resets whenever its last client leaves and refuses the
+# connections made meanwhile, which fails a test starting just then.
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
   ctest --output-on-failure -j"$JOBS" -L sanitize "$@"
