@@ -273,12 +273,7 @@ private slots:
     {
         QFETCH(int, algorithm);
         QFETCH(int, zoom);
-        const gdaltest::Tools gdal;
-        if (!gdal.complete()) {
-            if (!qEnvironmentVariableIsEmpty("CI"))
-                QFAIL("gdal-bin is needed in CI");
-            QSKIP("gdal-bin is not installed");
-        }
+        GDALTEST_REQUIRE_TOOLS(gdal);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString hgtPath = folder.filePath(QStringLiteral("N46E011.hgt"));
