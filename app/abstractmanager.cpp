@@ -76,8 +76,8 @@ void AbstractManager::addCloseMenuEntry()
 {
     if (m_globalSettings && m_globalSettings->desktopWindowMode() && m_windowId < 0)
         return;
-    MenuInfoItem *entry = m_bottomMenus->createItem(Translator::instance()->strClose(), QString(), true,
-                                                    MenuInfoItem::MT_Button);
+    MenuInfoItem *entry =
+        m_bottomMenus->createItem(Translator::instance()->strClose(), QString(), true, MenuInfoItem::MT_Button);
     connect(entry, &MenuInfoItem::triggered, this, [this]() { handleClose(m_windowId); });
 }
 
@@ -88,8 +88,10 @@ AbstractElevationDataProvider *AbstractManager::createElevationDataProvider(bool
         return nullptr;
     if (connectDialogs) {
         connect(provider, &AbstractElevationDataProvider::showMessageDialog, this, &AbstractManager::showMessageDialog);
-        connect(provider, &AbstractElevationDataProvider::showQuestionDialog, this, &AbstractManager::showQuestionDialog);
-        connect(provider, &AbstractElevationDataProvider::showProgressDialog, this, &AbstractManager::showProgressDialog);
+        connect(provider, &AbstractElevationDataProvider::showQuestionDialog, this,
+                &AbstractManager::showQuestionDialog);
+        connect(provider, &AbstractElevationDataProvider::showProgressDialog, this,
+                &AbstractManager::showProgressDialog);
         connect(provider, &AbstractElevationDataProvider::showListSelectionDialog, this,
                 &AbstractManager::showListSelectionDialog);
     }
@@ -106,7 +108,7 @@ MenuInfoItemList *AbstractManager::createFieldEditBottomMenus(GenericFieldList *
         MenuInfoItem *entry = menus->createItem(title, QString(), true, MenuInfoItem::MT_Button);
         connect(entry, &MenuInfoItem::triggered, this, [form, guard, signal]() {
             if (form)
-                emit (form.data()->*signal)();
+                emit(form.data()->*signal)();
             if (guard)
                 guard->deleteLater();
         });

@@ -44,10 +44,10 @@ class AbstractManager : public QObject
     Q_PROPERTY(MenuInfoItemList *topMenus READ topMenus NOTIFY topMenusChanged)
     Q_PROPERTY(MenuInfoItemList *bottomMenus READ bottomMenus NOTIFY bottomMenusChanged)
     Q_PROPERTY(int windowId READ windowId WRITE set_windowId NOTIFY windowIdChanged)
-    Q_PROPERTY(QString managerLastSearchTerm READ managerLastSearchTerm WRITE set_managerLastSearchTerm
-                   NOTIFY managerLastSearchTermChanged)
-    Q_PROPERTY(bool managerSearchFieldVisible READ managerSearchFieldVisible WRITE set_managerSearchFieldVisible
-                   NOTIFY managerSearchFieldVisibleChanged)
+    Q_PROPERTY(QString managerLastSearchTerm READ managerLastSearchTerm WRITE set_managerLastSearchTerm NOTIFY
+                   managerLastSearchTermChanged)
+    Q_PROPERTY(bool managerSearchFieldVisible READ managerSearchFieldVisible WRITE set_managerSearchFieldVisible NOTIFY
+                   managerSearchFieldVisibleChanged)
 
 public:
     explicit AbstractManager(QObject *parent = nullptr);

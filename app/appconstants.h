@@ -41,5 +41,8 @@ public:
     };
     Q_ENUM(GlobalStyle)
 
-    explicit AppConstants(QObject *parent = nullptr) : QObject(parent) {}
+    explicit AppConstants(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

@@ -12,7 +12,9 @@ QEvent::Type registerType()
 } // namespace
 
 ExternalRequestEvent::ExternalRequestEvent(int kind, const QString &text)
-    : QEvent(type()), m_text(text), m_kind(kind)
+    : QEvent(type())
+    , m_text(text)
+    , m_kind(kind)
 {
 }
 
@@ -23,7 +25,10 @@ QEvent::Type ExternalRequestEvent::type()
 }
 
 NewFileEvent::NewFileEvent(int code, const QString &filePath, bool flag)
-    : QEvent(type()), m_code(code), m_filePath(filePath), m_flag(flag)
+    : QEvent(type())
+    , m_code(code)
+    , m_filePath(filePath)
+    , m_flag(flag)
 {
 }
 
@@ -34,7 +39,9 @@ QEvent::Type NewFileEvent::type()
 }
 
 MapFileEvent::MapFileEvent(int code, const QString &filePath)
-    : QEvent(type()), m_code(code), m_filePath(filePath)
+    : QEvent(type())
+    , m_code(code)
+    , m_filePath(filePath)
 {
 }
 
@@ -45,7 +52,10 @@ QEvent::Type MapFileEvent::type()
 }
 
 MapInitializedEvent::MapInitializedEvent(QObject *engine, bool destroyed, const QString &mapId)
-    : QEvent(type()), m_destroyed(destroyed), m_engine(engine), m_mapId(mapId)
+    : QEvent(type())
+    , m_destroyed(destroyed)
+    , m_engine(engine)
+    , m_mapId(mapId)
 {
 }
 

@@ -104,9 +104,8 @@ AppManager::AppManager(QObject *parent)
     connect(m_trackManager, QMetaMethod::fromSignal(&TrackManager::requestShowManageTrackWaypoints), this,
             QMetaMethod::fromSignal(&AppManager::showManageTrackWaypoints));
     connect(m_trackManager, &TrackManager::changeMapBearing, m_mapManager, &MapManager::set_mapBearing);
-    connect(m_trackManager->sensorManager(), &SensorManager::showErrorMessage, this, [this](const QString &message) {
-        emit showMessageDialog(Translator::instance()->strError(), message);
-    });
+    connect(m_trackManager->sensorManager(), &SensorManager::showErrorMessage, this,
+            [this](const QString &message) { emit showMessageDialog(Translator::instance()->strError(), message); });
     connect(m_mapManager, &MapManager::actionParserCreated, this, &AppManager::onActionParserCreated);
 
     if (QCoreApplication *app = QCoreApplication::instance())
@@ -231,13 +230,9 @@ void AppManager::zoomDelayed(double amount, int delay)
     });
 }
 
-void AppManager::showMobileSystemFilePicker(FilePickerObject *)
-{
-}
+void AppManager::showMobileSystemFilePicker(FilePickerObject *) {}
 
-void AppManager::test()
-{
-}
+void AppManager::test() {}
 
 bool AppManager::eventFilter(QObject *watched, QEvent *event)
 {
@@ -400,7 +395,7 @@ QuestionObject *AppManager::takeStorageNotice()
 }
 
 QString AppManager::storageNoticeText(const QString &databasePath, bool usable, bool readOnly,
-                                     DatabaseRestore::Reason restoreReason, const QString &replacedDatabasePath)
+                                      DatabaseRestore::Reason restoreReason, const QString &replacedDatabasePath)
 {
     const Translator &texts = *Translator::instance();
     QStringList paragraphs;
@@ -411,20 +406,22 @@ QString AppManager::storageNoticeText(const QString &databasePath, bool usable, 
     case DatabaseRestore::RR_None:
         if (!replacedDatabasePath.isEmpty()) {
             const QFileInfo replaced(replacedDatabasePath);
-            paragraphs << texts.strDatabaseRestored().arg(replaced.fileName(), QDir::toNativeSeparators(replaced.path()));
+            paragraphs << texts.strDatabaseRestored().arg(replaced.fileName(),
+                                                          QDir::toNativeSeparators(replaced.path()));
         }
         break;
     case DatabaseRestore::RR_RenameFailed:
         paragraphs << texts.strDatabaseRestoreFailed().arg(restoreFile.fileName(),
-                                                            QDir::toNativeSeparators(restoreFile.path()));
+                                                           QDir::toNativeSeparators(restoreFile.path()));
         break;
     default:
         paragraphs << texts.strDatabaseRestoreRefused().arg(restoreFile.fileName(),
-                                                             QDir::toNativeSeparators(restoreFile.path()));
+                                                            QDir::toNativeSeparators(restoreFile.path()));
         break;
     }
     if (!usable)
-        paragraphs << (readOnly ? texts.strDatabaseReadOnly() : texts.strDatabaseCannotOpen()).arg(file.fileName(), folder);
+        paragraphs
+            << (readOnly ? texts.strDatabaseReadOnly() : texts.strDatabaseCannotOpen()).arg(file.fileName(), folder);
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
@@ -432,10 +429,13 @@ void AppManager::onActionParserCreated(AbstractActionParser *parser)
 {
     if (!parser)
         return;
-    connect(parser, &AbstractActionParser::processingFinished, parser, [parser]() {
-        parser->removeParserFile();
-        parser->deleteLater();
-    }, Qt::QueuedConnection);
+    connect(
+        parser, &AbstractActionParser::processingFinished, parser,
+        [parser]() {
+            parser->removeParserFile();
+            parser->deleteLater();
+        },
+        Qt::QueuedConnection);
     parser->execute(this);
 }
 
@@ -508,8 +508,8 @@ void AppManager::showDesktopFilePicker(FilePickerObject *info)
         break;
     case FilePickerObject::FSM_Save:
         if (dialogs.saveFile)
-            answer = dialogs.saveFile(info->title(),
-                                      info->startPath() + QDir::separator() + info->suggestedFilename(), filter);
+            answer = dialogs.saveFile(info->title(), info->startPath() + QDir::separator() + info->suggestedFilename(),
+                                      filter);
         break;
     case FilePickerObject::FSM_Dir:
         if (dialogs.existingDirectory)

@@ -53,8 +53,8 @@ class AppManager : public AbstractManager
     Q_PROPERTY(MapManager *mapManager READ mapManager NOTIFY mapManagerChanged)
     Q_PROPERTY(TrackManager *trackManager READ trackManager NOTIFY trackManagerChanged)
     Q_PROPERTY(bool isMeasuringDistance READ isMeasuringDistance NOTIFY isMeasuringDistanceChanged)
-    Q_PROPERTY(WaypointCategoryManager *waypointCategoryManager READ waypointCategoryManager
-                   NOTIFY waypointCategoryManagerChanged)
+    Q_PROPERTY(WaypointCategoryManager *waypointCategoryManager READ waypointCategoryManager NOTIFY
+                   waypointCategoryManagerChanged)
     Q_PROPERTY(OverlayManager *overlayManager READ overlayManager NOTIFY overlayManagerChanged)
     Q_PROPERTY(PoiSearchManager *poiSearchManager READ poiSearchManager NOTIFY poiSearchManagerChanged)
     Q_PROPERTY(MenuInfoItemList *allTopMenus READ allTopMenus NOTIFY allTopMenusChanged)

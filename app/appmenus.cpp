@@ -72,9 +72,9 @@ void AppManager::createMapsMenu(FontAwesomeSymbols *symbols, Translator *transla
     MenuInfoItemList *maps = createMenuEntry(topMenus(), translator->strMaps(), symbols->fa_globe(), true)->subMenus();
     createMenuEntry(maps, translator->strManageMaps(), symbols->fa_edit(), true, [this]() { emit showManageMaps(); });
     // reloadLayer leaves a layer without a bound engine alone.
-    MenuInfoItem *reloadMap = createMenuEntry(maps, translator->strReloadMap(), symbols->fa_refresh(),
-                                              m_globalSettings->lastMapId() >= 0,
-                                              [this]() { m_mapManager->reloadLayer(MapManager::L_Main); });
+    MenuInfoItem *reloadMap =
+        createMenuEntry(maps, translator->strReloadMap(), symbols->fa_refresh(), m_globalSettings->lastMapId() >= 0,
+                        [this]() { m_mapManager->reloadLayer(MapManager::L_Main); });
     MenuInfoItem *reloadOverlay = createMenuEntry(maps, translator->strReloadOverlay(), symbols->fa_refresh(),
                                                   m_globalSettings->lastOverlayMapId() >= 0,
                                                   [this]() { m_mapManager->reloadLayer(MapManager::L_Overlay); });
@@ -110,17 +110,16 @@ void AppManager::createStylesMenu(FontAwesomeSymbols *symbols, Translator *trans
     createMenuEntry(styles, translator->strManageStyles(), symbols->fa_edit(), true,
                     [this]() { emit showManageStyles(); });
     // The map items take their tiles again from the cache, which serves them inverted or not.
-    createMenuEntry(styles, translator->strNightDayMode(), symbols->fa_star_half_o(), true, [this]() {
-        m_globalSettings->set_nightModeEnabled(!m_globalSettings->nightModeEnabled());
-    });
-    MenuInfoItem *mapStyle = createMenuEntry(
-        styles, translator->strMapLayerStyle(), symbols->fa_edit(),
-        m_mapManager->layerSupportsThemeStyling(MapManager::L_Main),
-        [this]() { m_mapManager->styleManager()->showStyleOptions(MapManager::L_Main); });
-    MenuInfoItem *overlayStyle = createMenuEntry(
-        styles, translator->strOverlayLayerStyle(), symbols->fa_edit(),
-        m_mapManager->layerSupportsThemeStyling(MapManager::L_Overlay),
-        [this]() { m_mapManager->styleManager()->showStyleOptions(MapManager::L_Overlay); });
+    createMenuEntry(styles, translator->strNightDayMode(), symbols->fa_star_half_o(), true,
+                    [this]() { m_globalSettings->set_nightModeEnabled(!m_globalSettings->nightModeEnabled()); });
+    MenuInfoItem *mapStyle = createMenuEntry(styles, translator->strMapLayerStyle(), symbols->fa_edit(),
+                                             m_mapManager->layerSupportsThemeStyling(MapManager::L_Main), [this]() {
+                                                 m_mapManager->styleManager()->showStyleOptions(MapManager::L_Main);
+                                             });
+    MenuInfoItem *overlayStyle =
+        createMenuEntry(styles, translator->strOverlayLayerStyle(), symbols->fa_edit(),
+                        m_mapManager->layerSupportsThemeStyling(MapManager::L_Overlay),
+                        [this]() { m_mapManager->styleManager()->showStyleOptions(MapManager::L_Overlay); });
 
     connect(m_mapManager, &MapManager::layerThemeStylingSupportChanged, this,
             [mapStyle, overlayStyle](MapManager::Layer layer, bool supportsStyling) {
@@ -134,7 +133,8 @@ void AppManager::createStylesMenu(FontAwesomeSymbols *symbols, Translator *trans
 AppManager::TrackMenuEntries AppManager::createTracksMenu(FontAwesomeSymbols *symbols, Translator *translator)
 {
     TrackMenuEntries entries;
-    MenuInfoItemList *tracks = createMenuEntry(topMenus(), translator->strTracks(), symbols->fa_road(), true)->subMenus();
+    MenuInfoItemList *tracks =
+        createMenuEntry(topMenus(), translator->strTracks(), symbols->fa_road(), true)->subMenus();
     const bool hasRoute = m_globalSettings->lastRouteId() > 0;
 
     createMenuEntry(tracks, translator->strManageTracks(), symbols->fa_edit(), true,
@@ -152,25 +152,24 @@ AppManager::TrackMenuEntries AppManager::createTracksMenu(FontAwesomeSymbols *sy
             m_trackManager->gotoTrackStart(
                 m_trackManager->trackListSource()->getTrackWithId(m_globalSettings->lastRouteId()));
         });
-    MenuInfoItem *routing = createMenuEntry(tracks, translator->strRouting(), symbols->fa_level_up(), hasRoute,
-                                            [this]() {
-                                                if (Track *route = loadedRoute())
-                                                    m_trackManager->startRouting(route);
-                                            });
+    MenuInfoItem *routing =
+        createMenuEntry(tracks, translator->strRouting(), symbols->fa_level_up(), hasRoute, [this]() {
+            if (Track *route = loadedRoute())
+                m_trackManager->startRouting(route);
+        });
     MenuInfoItem *altitudeProfile =
         createMenuEntry(tracks, translator->strRouteAltitudeProfile(), symbols->fa_area_chart(), hasRoute, [this]() {
             m_trackManager->update_isAltitudeProfileVisible(!m_trackManager->isAltitudeProfileVisible());
         });
-    MenuInfoItem *reverseRoute = createMenuEntry(
-        tracks, translator->strReverseRoute(), symbols->fa_exchange(),
-        hasRoute && m_globalSettings->showRouteDirectionMarkers(), [this]() {
-            Track *route = loadedRoute();
-            if (!route)
-                return;
-            route->set_reverse(!route->reverse());
-            if (DatabaseManager *database = DatabaseManager::instance())
-                database->saveTrack(route);
-        });
+    MenuInfoItem *reverseRoute = createMenuEntry(tracks, translator->strReverseRoute(), symbols->fa_exchange(),
+                                                 hasRoute && m_globalSettings->showRouteDirectionMarkers(), [this]() {
+                                                     Track *route = loadedRoute();
+                                                     if (!route)
+                                                         return;
+                                                     route->set_reverse(!route->reverse());
+                                                     if (DatabaseManager *database = DatabaseManager::instance())
+                                                         database->saveTrack(route);
+                                                 });
     entries.searchRoute = createMenuEntry(tracks, translator->strSearchRoute(), symbols->fa_search(), true, [this]() {
         m_trackManager->routeSearchManager()->update_isRouteSearchActive(true);
     });
@@ -179,9 +178,9 @@ AppManager::TrackMenuEntries AppManager::createTracksMenu(FontAwesomeSymbols *sy
     createMenuEntry(tracks, translator->strLiveTracking(), symbols->fa_users(), true,
                     [this]() { emit showManageLiveTracking(); });
     LiveTrackingManager *liveTracking = m_trackManager->liveTrackingManager();
-    MenuInfoItem *positionToLiveTracking = createMenuEntry(
-        tracks, translator->strAddCurrentPositionToLiveTrack(), symbols->fa_plus(), true,
-        [this]() { m_trackManager->sensorManager()->addCurrentPositionToLiveTracking(); });
+    MenuInfoItem *positionToLiveTracking =
+        createMenuEntry(tracks, translator->strAddCurrentPositionToLiveTrack(), symbols->fa_plus(), true,
+                        [this]() { m_trackManager->sensorManager()->addCurrentPositionToLiveTracking(); });
     positionToLiveTracking->update_visible(liveTracking->activeSendingServicesCount() > 0);
 
     const QList<MenuInfoItem *> routeEntries{routeWaypoints, routeStart, routing, altitudeProfile};
@@ -225,7 +224,8 @@ void AppManager::createOverlaysMenu(FontAwesomeSymbols *symbols, Translator *tra
 
 void AppManager::createToolsMenu(FontAwesomeSymbols *symbols, Translator *translator)
 {
-    MenuInfoItemList *tools = createMenuEntry(topMenus(), translator->strTools(), symbols->fa_wrench(), true)->subMenus();
+    MenuInfoItemList *tools =
+        createMenuEntry(topMenus(), translator->strTools(), symbols->fa_wrench(), true)->subMenus();
     if (!m_globalSettings->desktopWindowMode())
         createMenuEntry(tools, translator->strScreenLock(), symbols->fa_lock(), true, [this]() { emit lockScreen(); });
     createMenuEntry(tools, translator->strMagnifier(), symbols->fa_search_plus(), true,
@@ -284,11 +284,11 @@ void AppManager::createBottomMenu(FontAwesomeSymbols *symbols, Translator *trans
                                            [this]() { m_trackManager->toggleRecording(); });
     MenuInfoItem *trackPosition = createMenuEntry(bottom, translator->strTrackPosition(), symbols->fa_crosshairs(),
                                                   true, [this]() { m_trackManager->toggleTracking(); });
-    MenuInfoItem *addWaypoint = createMenuEntry(bottom, translator->strAddWaypoint(), symbols->fa_map_marker(), false,
-                                                [this]() {
-                                                    if (Track *track = editedTrack())
-                                                        addTrackWaypoint(track, m_mapManager->mapCenter());
-                                                });
+    MenuInfoItem *addWaypoint =
+        createMenuEntry(bottom, translator->strAddWaypoint(), symbols->fa_map_marker(), false, [this]() {
+            if (Track *track = editedTrack())
+                addTrackWaypoint(track, m_mapManager->mapCenter());
+        });
     MenuInfoItem *addPhotoWaypoint =
         createMenuEntry(bottom, translator->strAddPhotoWaypoint(), symbols->fa_camera(), false, [this]() {
             if (Track *track = editedTrack())
@@ -334,30 +334,28 @@ void AppManager::createBottomMenu(FontAwesomeSymbols *symbols, Translator *trans
     const TrackMenuEntries tracks = trackEntries;
     const QPointer<FontAwesomeSymbols> heldSymbols(symbols);
     const QPointer<Translator> heldTexts(translator);
-    connect(m_trackManager, &TrackManager::editingModeChanged, this,
-            [=](TrackManager::EditingMode mode) {
-                FontAwesomeSymbols *glyphs = heldSymbols ? heldSymbols.data() : FontAwesomeSymbols::instance();
-                Translator *texts = heldTexts ? heldTexts.data() : Translator::instance();
-                const bool editing = mode == TrackManager::EM_Editing;
-                const bool idle = mode == TrackManager::EM_Idle;
-                for (MenuInfoItem *tool : drawingTools)
-                    tool->update_visible(editing);
-                record->update_visible(!editing);
-                tracks.drawTrack->update_visible(idle);
-                addWaypoint->update_visible(!idle);
-                addPhotoWaypoint->update_visible(!idle);
-                tracks.searchRoute->update_visible(
-                    idle && !m_trackManager->routeSearchManager()->isRouteSearchActive());
-                if (mode == TrackManager::EM_Recording) {
-                    record->update_icon(glyphs->fa_square());
-                    record->update_title(texts->strStopRecord());
-                    record->update_checked(true);
-                } else if (idle) {
-                    record->update_icon(glyphs->fa_circle());
-                    record->update_title(texts->strStartRecord());
-                    record->update_checked(false);
-                }
-            });
+    connect(m_trackManager, &TrackManager::editingModeChanged, this, [=](TrackManager::EditingMode mode) {
+        FontAwesomeSymbols *glyphs = heldSymbols ? heldSymbols.data() : FontAwesomeSymbols::instance();
+        Translator *texts = heldTexts ? heldTexts.data() : Translator::instance();
+        const bool editing = mode == TrackManager::EM_Editing;
+        const bool idle = mode == TrackManager::EM_Idle;
+        for (MenuInfoItem *tool : drawingTools)
+            tool->update_visible(editing);
+        record->update_visible(!editing);
+        tracks.drawTrack->update_visible(idle);
+        addWaypoint->update_visible(!idle);
+        addPhotoWaypoint->update_visible(!idle);
+        tracks.searchRoute->update_visible(idle && !m_trackManager->routeSearchManager()->isRouteSearchActive());
+        if (mode == TrackManager::EM_Recording) {
+            record->update_icon(glyphs->fa_square());
+            record->update_title(texts->strStopRecord());
+            record->update_checked(true);
+        } else if (idle) {
+            record->update_icon(glyphs->fa_circle());
+            record->update_title(texts->strStartRecord());
+            record->update_checked(false);
+        }
+    });
 }
 
 double AppManager::zoomStepTarget(double zoom, bool zoomIn)
@@ -387,9 +385,10 @@ void AppManager::selectMapLanguage(MapManager::Layer layer)
     MapFileObject *map = m_mapManager->mapShownInLayer(layer);
     if (!map || map->supportedLanguages().size() < 2)
         return;
-    auto *selection = new ListSelectionObject(layer == MapManager::L_Main ? Translator::instance()->strMapLanguage()
-                                                                          : Translator::instance()->strOverlayLanguage(),
-                                              ListSelectionObject::SM_SingleSelection, this);
+    auto *selection =
+        new ListSelectionObject(layer == MapManager::L_Main ? Translator::instance()->strMapLanguage()
+                                                            : Translator::instance()->strOverlayLanguage(),
+                                ListSelectionObject::SM_SingleSelection, this);
     for (const QString &language : map->supportedLanguages())
         selection->rows()->append(new KeyValueItem(language, language));
     const QPointer<MapFileObject> guard(map);
@@ -406,10 +405,9 @@ void AppManager::selectMapLanguage(MapManager::Layer layer)
 
 void AppManager::importElevationFiles()
 {
-    FilePickerObject *picker =
-        FilePickerObject::create(Translator::instance()->strDownloadElevationData(),
-                                 m_globalSettings->lastElevationDataImportPath(),
-                                 FilePickerObject::getElevationExtensions(true), FilePickerObject::FSM_Multi);
+    FilePickerObject *picker = FilePickerObject::create(
+        Translator::instance()->strDownloadElevationData(), m_globalSettings->lastElevationDataImportPath(),
+        FilePickerObject::getElevationExtensions(true), FilePickerObject::FSM_Multi);
     picker->setParent(this);
     connect(picker, &FilePickerObject::pickingFinished, this, [this](const QStringList &paths) {
         if (paths.isEmpty())
@@ -465,10 +463,6 @@ Track *AppManager::loadedRoute() const
     return m_trackManager->loadedTracks()->getTrackWithId(m_globalSettings->lastRouteId());
 }
 
-void AppManager::addTrackWaypoint(Track *, const QGeoCoordinate &)
-{
-}
+void AppManager::addTrackWaypoint(Track *, const QGeoCoordinate &) {}
 
-void AppManager::addTrackPhotoWaypoint(Track *, const QGeoCoordinate &)
-{
-}
+void AppManager::addTrackPhotoWaypoint(Track *, const QGeoCoordinate &) {}

@@ -58,8 +58,8 @@ void addGeneralFields(const Builder &b, Translator *texts, SensorManager *sensor
     b.addCheckbox(texts->strMapCenterCrossVisible(), &S::mapCenterCrossVisible, &S::set_mapCenterCrossVisible);
     if (settings->isDesktopVersion())
         b.addCheckbox(texts->strMultiWindowMode(), &S::desktopWindowMode, &S::set_desktopWindowMode);
-    CheckboxField *coordinateInfo =
-        b.addCheckbox(texts->strMapCoordinateInfoVisible(), &S::mapCoordinateInfoVisible, &S::set_mapCoordinateInfoVisible);
+    CheckboxField *coordinateInfo = b.addCheckbox(texts->strMapCoordinateInfoVisible(), &S::mapCoordinateInfoVisible,
+                                                  &S::set_mapCoordinateInfoVisible);
 
     CheckboxField *altitude = b.makeCheckbox(texts->strShowAltitudeDataOnMap(), &S::showMapAltitudeData);
     altitude->update_visible(coordinateInfo->checked());
@@ -159,31 +159,30 @@ void addProjectionFields(const Builder &b, AppManager *manager, Translator *text
             new TextInputObject(searchTexts->strSearch(), searchTexts->strEnterCoordinateProjection(), manager);
         if (settings)
             input->update_inputText(settings->coordinateProjection());
-        QObject::connect(input, &TextInputObject::finished, manager,
-                         [manager, input, projectionGuard, projectionsGuard](QuestionObject::Result result,
-                                                                              const QString &text) {
-                             if (result == QuestionObject::R_Ok && projectionGuard && projectionsGuard) {
-                                 const int index = projectionsGuard->indexOfValue(QVariant(text.toUpper().trimmed()));
-                                 if (index < 0) {
-                                     Translator *answerTexts = Translator::instance();
-                                     emit manager->showMessageDialog(answerTexts->strError(),
-                                                                     answerTexts->strCoordinateProjectionNotFound());
-                                 } else {
-                                     projectionGuard->set_currentIndex(index);
-                                     emit projectionGuard->buttonClicked();
-                                 }
-                             }
-                             input->deleteLater();
-                         });
+        QObject::connect(
+            input, &TextInputObject::finished, manager,
+            [manager, input, projectionGuard, projectionsGuard](QuestionObject::Result result, const QString &text) {
+                if (result == QuestionObject::R_Ok && projectionGuard && projectionsGuard) {
+                    const int index = projectionsGuard->indexOfValue(QVariant(text.toUpper().trimmed()));
+                    if (index < 0) {
+                        Translator *answerTexts = Translator::instance();
+                        emit manager->showMessageDialog(answerTexts->strError(),
+                                                        answerTexts->strCoordinateProjectionNotFound());
+                    } else {
+                        projectionGuard->set_currentIndex(index);
+                        emit projectionGuard->buttonClicked();
+                    }
+                }
+                input->deleteLater();
+            });
         emit manager->showTextInputDialog(input);
     });
 }
 
 // One line width with its preview in the colour of the same line, followed by that colour.
-void addLineStyleFields(const Builder &b, AppManager *manager, const QString &widthLabel,
-                        Builder::Getter<int> width, Builder::Setter<int> setWidth, const QString &colorLabel,
-                        Builder::Getter<QColor> color, Builder::Setter<QColor> setColor,
-                        void (GlobalSettings::*colorChanged)(const QColor &))
+void addLineStyleFields(const Builder &b, AppManager *manager, const QString &widthLabel, Builder::Getter<int> width,
+                        Builder::Setter<int> setWidth, const QString &colorLabel, Builder::Getter<QColor> color,
+                        Builder::Setter<QColor> setColor, void (GlobalSettings::*colorChanged)(const QColor &))
 {
     GlobalSettings *settings = b.settings();
     auto *widthField = b.make<LineWidthField>(widthLabel, (settings->*width)());
@@ -201,15 +200,17 @@ void addTrackFields(const Builder &b, AppManager *manager, Translator *texts, Un
 {
     GlobalSettings *settings = b.settings();
     const QPointer<GlobalSettings> guard(settings);
-    b.addCheckbox(texts->strShowRouteDirectionMarkers(), &S::showRouteDirectionMarkers, &S::set_showRouteDirectionMarkers);
+    b.addCheckbox(texts->strShowRouteDirectionMarkers(), &S::showRouteDirectionMarkers,
+                  &S::set_showRouteDirectionMarkers);
     b.addCheckbox(texts->strShowRoutingDialogOnTrackRecordingStart(), &S::showRoutingDialogOnTrackRecordingStart,
                   &S::set_showRoutingDialogOnTrackRecordingStart);
-    b.addCheckbox(texts->strVisualizeElevationInRoutes(), &S::visualizeElevationInRoutes, &S::set_visualizeElevationInRoutes);
+    b.addCheckbox(texts->strVisualizeElevationInRoutes(), &S::visualizeElevationInRoutes,
+                  &S::set_visualizeElevationInRoutes);
 
     // The marker interval is stored in metres and edited in whole long-distance units.
     CheckboxField *markers = b.makeCheckbox(texts->strShowRouteDistanceMarkers(), &S::showRouteDistanceMarkers);
-    const int shownInterval = int(std::floor(
-        units->convertKilometersToLongDistance(settings->routeDistanceMarkersInterval() / 1000.0) + 0.5));
+    const int shownInterval = int(
+        std::floor(units->convertKilometersToLongDistance(settings->routeDistanceMarkersInterval() / 1000.0) + 0.5));
     IntInputField *interval = b.makeIntInput(texts->strRouteDistanceMarkerInterval(), shownInterval, 1, 10000,
                                              units->getLongDistanceString());
     interval->update_visible(markers->checked());
@@ -248,15 +249,15 @@ void addTrackFields(const Builder &b, AppManager *manager, Translator *texts, Un
 
     b.addCheckbox(texts->strImportTrackSegmentsAsTracks(), &S::importTrackSegmentsAsTracks,
                   &S::set_importTrackSegmentsAsTracks);
-    CheckboxField *subFolder = b.makeCheckbox(texts->strCreateSubFolderForSegments(), &S::createNewFolderFoTrackSegments);
+    CheckboxField *subFolder =
+        b.makeCheckbox(texts->strCreateSubFolderForSegments(), &S::createNewFolderFoTrackSegments);
     subFolder->update_visible(settings->importTrackSegmentsAsTracks());
     QObject::connect(settings, &GlobalSettings::importTrackSegmentsAsTracksChanged, subFolder,
                      &GenericField::update_visible);
     b.addCheckbox(subFolder, &S::set_createNewFolderFoTrackSegments);
     b.addCheckbox(texts->strUsePlainGarminSymbols(), &S::usePlainGarminSymbols, &S::set_usePlainGarminSymbols);
 
-    IntInputField *markerSize =
-        b.makeIntInput(texts->strWaypointMarkerSize(), settings->waypointMarkerSize(), 1, 1000);
+    IntInputField *markerSize = b.makeIntInput(texts->strWaypointMarkerSize(), settings->waypointMarkerSize(), 1, 1000);
     auto *preview = b.make<IconField>(QString(), MARKER_PREVIEW_ICON);
     preview->update_changeable(false);
     preview->update_height(settings->waypointMarkerSize());
@@ -287,8 +288,8 @@ void addLiveTrackingFields(const Builder &b, Translator *texts)
 }
 
 // A decimal field with its bounds and step.
-DoubleInputField *makeDoubleInput(const Builder &b, const QString &label, double value, double minimum,
-                                  double maximum, double step)
+DoubleInputField *makeDoubleInput(const Builder &b, const QString &label, double value, double minimum, double maximum,
+                                  double step)
 {
     auto *field = b.make<DoubleInputField>(label, value);
     field->update_minimum(minimum);
@@ -354,16 +355,16 @@ void addMapFields(const Builder &b, AppManager *manager, Translator *texts)
         if (MapManager *maps = manager->mapManager())
             maps->reloadMapsforgeLayers();
     };
-    defaults.textScale = makeDoubleInput(b, texts->strMapsforgeTextScaleFactor(), settings->mapsforgeTextScaleFactor(),
-                                         0.1, 20.0, 0.1);
+    defaults.textScale =
+        makeDoubleInput(b, texts->strMapsforgeTextScaleFactor(), settings->mapsforgeTextScaleFactor(), 0.1, 20.0, 0.1);
     b.add(defaults.textScale, &DoubleInputField::valueChanged, [guard, writeAndReload](double value) {
         writeAndReload([guard, value]() {
             if (guard)
                 guard->set_mapsforgeTextScaleFactor(value);
         });
     });
-    defaults.userScale = makeDoubleInput(b, texts->strMapsforgeUserScaleFactor(), settings->mapsforgeUserScaleFactor(),
-                                         0.1, 20.0, 0.1);
+    defaults.userScale =
+        makeDoubleInput(b, texts->strMapsforgeUserScaleFactor(), settings->mapsforgeUserScaleFactor(), 0.1, 20.0, 0.1);
     b.add(defaults.userScale, &DoubleInputField::valueChanged, [guard, writeAndReload](double value) {
         writeAndReload([guard, value]() {
             if (guard)
@@ -446,7 +447,8 @@ void addAdvancedFields(const Builder &b, AppManager *manager, Translator *texts)
     GlobalSettings *settings = b.settings();
     const QPointer<GlobalSettings> guard(settings);
     if (BackgroundFileDownloader::isSupported())
-        b.addCheckbox(texts->strUseBackgroundDownloader(), &S::useBackgroundDownloader, &S::set_useBackgroundDownloader);
+        b.addCheckbox(texts->strUseBackgroundDownloader(), &S::useBackgroundDownloader,
+                      &S::set_useBackgroundDownloader);
     b.add(b.make<InfoTextField>(texts->strScreenScalingFactorInfo()));
     DoubleInputField *scaling =
         makeDoubleInput(b, texts->strScreenScalingFactor(), settings->userScreenScalingFactor(), 0.5, 5.0, 0.1);

@@ -9,8 +9,7 @@
 /// manager's file-picker service runs whatever is installed; tests install functions that
 /// answer at once, so no test ever waits on a modal dialog. Each function returns an empty
 /// result when the user cancels.
-struct DesktopFileDialogs
-{
+struct DesktopFileDialogs {
     /// caption, folder, name filter -> one path
     std::function<QString(const QString &, const QString &, const QString &)> openFile;
     /// caption, folder, name filter -> paths

@@ -7,11 +7,11 @@
 
 /// One entry of a file dialog's name filter: a label (a Translator text) and its glob
 /// patterns, each "*." followed by a suffix. A plain value.
-struct FilePickerExtension
-{
+struct FilePickerExtension {
     FilePickerExtension() = default;
     FilePickerExtension(const QString &label, const QStringList &patterns)
-        : label(label), patterns(patterns)
+        : label(label)
+        , patterns(patterns)
     {
     }
 

@@ -77,13 +77,14 @@ QList<FilePickerExtension> FilePickerObject::getMapExtensions(bool withAllFiles)
 {
     const Translator *tr = Translator::instance();
     return kindList(withAllFiles, {
-        FilePickerExtension(tr->strMapsforgeMaps(), {QStringLiteral("*.map")}),
-        FilePickerExtension(tr->strSQLiteMaps(), {QStringLiteral("*.sqlitedb"), QStringLiteral("*.mbtiles")}),
-        FilePickerExtension(tr->strOnlineMap(), {QStringLiteral("*.onlinemap")}),
-        FilePickerExtension(tr->strOfflineTwoWayRMap(), {QStringLiteral("*.rmap")}),
-        FilePickerExtension(tr->strSQLiteOruxmaps(), {QStringLiteral("*.xml")}),
-        FilePickerExtension(tr->strVordanthisMapPackage(), {QStringLiteral("*.vpkg")}),
-    });
+                                      FilePickerExtension(tr->strMapsforgeMaps(), {QStringLiteral("*.map")}),
+                                      FilePickerExtension(tr->strSQLiteMaps(),
+                                                          {QStringLiteral("*.sqlitedb"), QStringLiteral("*.mbtiles")}),
+                                      FilePickerExtension(tr->strOnlineMap(), {QStringLiteral("*.onlinemap")}),
+                                      FilePickerExtension(tr->strOfflineTwoWayRMap(), {QStringLiteral("*.rmap")}),
+                                      FilePickerExtension(tr->strSQLiteOruxmaps(), {QStringLiteral("*.xml")}),
+                                      FilePickerExtension(tr->strVordanthisMapPackage(), {QStringLiteral("*.vpkg")}),
+                                  });
 }
 
 QList<FilePickerExtension> FilePickerObject::getPoiExtensions(bool withAllFiles)

@@ -66,8 +66,7 @@ public:
     /// A new picker without parent, with title, start path, extensions and selection mode
     /// set (in this order) through the update_ slots.
     static FilePickerObject *create(const QString &title, const QString &startPath,
-                                    const QList<FilePickerExtension> &extensions,
-                                    FileSelectionMode selectionMode);
+                                    const QList<FilePickerExtension> &extensions, FileSelectionMode selectionMode);
 
     /// The filter string of a desktop file dialog: "label (patterns)" per extension entry,
     /// joined by ";;"; empty without entries.

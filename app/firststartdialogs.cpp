@@ -78,10 +78,11 @@ GenericFieldList *AppManager::showFirstStartWizard()
     }
 
     b.setSection(texts->strDesign());
-    auto *lightTheme = b.add(b.make<CheckboxField>(texts->strLightTheme(),
-                                                   m_globalSettings->globalStyle() == AppConstants::ST_Light));
+    auto *lightTheme =
+        b.add(b.make<CheckboxField>(texts->strLightTheme(), m_globalSettings->globalStyle() == AppConstants::ST_Light));
     b.addColor(texts->strThemeAccentColor(), &S::globalStyleColor, &S::set_globalStyleColor, this);
-    ColorField *buttonColor = b.addColor(texts->strButtonColor(), &S::globalButtonColor, &S::set_globalButtonColor, this);
+    ColorField *buttonColor =
+        b.addColor(texts->strButtonColor(), &S::globalButtonColor, &S::set_globalButtonColor, this);
 
     const QPointer<GlobalSettings> settings(m_globalSettings);
     connect(lightTheme, &CheckboxField::checkedChanged, this, [settings, buttonColor](bool checked) {

@@ -5,7 +5,10 @@
 
 QPointer<GlobalEventHandler> GlobalEventHandler::s_instance;
 
-GlobalEventHandler::GlobalEventHandler(QObject *parent) : QObject(parent) {}
+GlobalEventHandler::GlobalEventHandler(QObject *parent)
+    : QObject(parent)
+{
+}
 
 GlobalEventHandler::~GlobalEventHandler()
 {

@@ -74,7 +74,8 @@ void placeMainWindow(GlobalSettings *settings)
         if (screen != QGuiApplication::primaryScreen())
             areas.append(screen->availableGeometry());
     }
-    const QRect placed = WindowPlacement::place(settings->desktopMainWindowPos(), settings->desktopMainWindowSize(), areas);
+    const QRect placed =
+        WindowPlacement::place(settings->desktopMainWindowPos(), settings->desktopMainWindowSize(), areas);
     settings->set_desktopMainWindowPos(placed.topLeft());
     settings->set_desktopMainWindowSize(placed.size());
 }
@@ -105,8 +106,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(APPLICATION);
 
     QSettings settingsStore(QCoreApplication::organizationName(), QCoreApplication::applicationName());
-    const QString scale = StartupRules::scaleFactorEnvironmentValue(
-        settingsStore.value(KEY_SCALING_FACTOR, 1));
+    const QString scale = StartupRules::scaleFactorEnvironmentValue(settingsStore.value(KEY_SCALING_FACTOR, 1));
     if (!scale.isEmpty())
         qputenv("QT_SCALE_FACTOR", scale.toLocal8Bit());
 
@@ -146,9 +146,8 @@ int main(int argc, char *argv[])
         auto *fileSelector = new QQmlFileSelector(&engine, &engine);
         fileSelector->setExtraSelectors(selectors);
 
-        const QString mainFile = settings->desktopWindowMode()
-                                     ? QStringLiteral("qrc:/qml/main_multiwindow.qml")
-                                     : QStringLiteral("qrc:/qml/main.qml");
+        const QString mainFile = settings->desktopWindowMode() ? QStringLiteral("qrc:/qml/main_multiwindow.qml")
+                                                               : QStringLiteral("qrc:/qml/main.qml");
         engine.load(QUrl(mainFile, QUrl::TolerantMode));
         reportFirstFrame(engine);
 

@@ -3,8 +3,8 @@
 ProgressObject::ProgressObject(const QString &title, const QString &message, QObject *parent)
     : QuestionObject(title, message, parent)
 {
-    connect(this, static_cast<void (ProgressObject::*)()>(&ProgressObject::finished),
-            this, &ProgressObject::endAfterAnswer);
+    connect(this, static_cast<void (ProgressObject::*)()>(&ProgressObject::finished), this,
+            &ProgressObject::endAfterAnswer);
 }
 
 ProgressObject::~ProgressObject() = default;

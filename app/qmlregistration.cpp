@@ -266,7 +266,8 @@ void registerQmlTypes()
     uncreatable<LiveTrackingUser>("LiveTrackingUser");
     uncreatable<LiveTrackingUserList>("LiveTrackingUserList");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
-    qmlRegisterUncreatableMetaObject(ReliefColorEntry::staticMetaObject, URI, MAJOR, MINOR, "ReliefColorEntry", QString());
+    qmlRegisterUncreatableMetaObject(ReliefColorEntry::staticMetaObject, URI, MAJOR, MINOR, "ReliefColorEntry",
+                                     QString());
     uncreatable<ReliefObject>("ReliefObject");
     uncreatable<ReliefObjectList>("ReliefObjectList");
     uncreatable<GenericFolder>("GenericFolder");

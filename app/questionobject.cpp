@@ -7,8 +7,8 @@ QuestionObject::QuestionObject(const QString &title, const QString &message, QOb
 {
     // Connected before any requester connects, so the object is silenced only after the
     // running emission has reached every receiver (blocking takes effect at the next emit).
-    connect(this, static_cast<void (QuestionObject::*)(QuestionObject::Result)>(&QuestionObject::finished),
-            this, &QuestionObject::endAfterAnswer);
+    connect(this, static_cast<void (QuestionObject::*)(QuestionObject::Result)>(&QuestionObject::finished), this,
+            &QuestionObject::endAfterAnswer);
 }
 
 QuestionObject::~QuestionObject() = default;

@@ -112,8 +112,8 @@ void SettingsFieldBuilder::closeFormOn(GenericFieldList *form, void (GenericFiel
 MenuInfoItemList *SettingsFieldBuilder::createSearchMenu(GenericFieldList *form, QObject *parent)
 {
     auto *menus = new MenuInfoItemList(parent);
-    MenuInfoItem *search = menus->createItem(Translator::instance()->strSearch(), FontAwesomeSymbols::instance()->fa_search(),
-                                             true, MenuInfoItem::MT_Icon);
+    MenuInfoItem *search = menus->createItem(Translator::instance()->strSearch(),
+                                             FontAwesomeSymbols::instance()->fa_search(), true, MenuInfoItem::MT_Icon);
     const QPointer<GenericFieldList> guard(form);
     QObject::connect(search, &MenuInfoItem::triggered, parent, [guard]() {
         if (guard)

@@ -90,8 +90,8 @@ public:
     /// An integer field with its bounds and unit suffix (none when empty), step 1.
     IntInputField *makeIntInput(const QString &label, int value, int minimum, int maximum,
                                 const QString &appendix = QString()) const;
-    IntInputField *addIntInput(const QString &label, Getter<int> getter, Setter<int> setter, int minimum,
-                               int maximum, const QString &appendix = QString()) const;
+    IntInputField *addIntInput(const QString &label, Getter<int> getter, Setter<int> setter, int minimum, int maximum,
+                               const QString &appendix = QString()) const;
 
     /// A colour field bound to its setting, whose colour-picker requests go out as the
     /// manager's own showColorPicker.

@@ -3,8 +3,7 @@
 TextInputObject::TextInputObject(const QString &title, const QString &message, QObject *parent)
     : QuestionObject(title, message, parent)
 {
-    connect(this,
-            static_cast<void (TextInputObject::*)(QuestionObject::Result, QString)>(&TextInputObject::finished),
+    connect(this, static_cast<void (TextInputObject::*)(QuestionObject::Result, QString)>(&TextInputObject::finished),
             this, &TextInputObject::endAfterAnswer);
 }
 

@@ -24,8 +24,7 @@ constexpr int POINTS = 100000;
 constexpr int ROUNDS = 7;
 const QString PROJECTION = QStringLiteral("EPSG:2056");
 
-struct Track
-{
+struct Track {
     QVector<double> lat;
     QVector<double> lon;
     QVector<double> alt;
@@ -105,9 +104,11 @@ int main(int argc, char **argv)
 
     QVector<QString> texts(POINTS);
     const double throughText = bestTime([&] {
-        for (int i = 0; i < POINTS; i += 10)
-            texts[i] = projection.convertGeoCoordinateToString(QGeoCoordinate(track.lat[i], track.lon[i], track.alt[i]));
-    }) * 10;
+                                   for (int i = 0; i < POINTS; i += 10)
+                                       texts[i] = projection.convertGeoCoordinateToString(
+                                           QGeoCoordinate(track.lat[i], track.lon[i], track.alt[i]));
+                               })
+                               * 10;
 
     PJ_CONTEXT *ctx = proj_context_create();
     PJ *direct = createDirect(ctx, CoordinateProjection::getEpsgProjections().value(PROJECTION).definition);
@@ -120,14 +121,14 @@ int main(int argc, char **argv)
     const double throughProj = bestTime([&] {
         std::copy(track.lon.cbegin(), track.lon.cend(), x.begin());
         std::copy(track.lat.cbegin(), track.lat.cend(), y.begin());
-        proj_trans_generic(direct, PJ_FWD, x.data(), sizeof(double), POINTS, y.data(), sizeof(double), POINTS,
-                           nullptr, 0, 0, nullptr, 0, 0);
+        proj_trans_generic(direct, PJ_FWD, x.data(), sizeof(double), POINTS, y.data(), sizeof(double), POINTS, nullptr,
+                           0, 0, nullptr, 0, 0);
     });
 
     double largestDifference = 0.0;
     for (int i = 0; i < POINTS; ++i) {
-        largestDifference = std::max({largestDifference, std::abs(points[i].x() - x[i]),
-                                      std::abs(points[i].y() - y[i])});
+        largestDifference =
+            std::max({largestDifference, std::abs(points[i].x() - x[i]), std::abs(points[i].y() - y[i])});
     }
     proj_destroy(direct);
     proj_context_destroy(ctx);
@@ -136,8 +137,7 @@ int main(int argc, char **argv)
     out << "points: " << POINTS << " (" << PROJECTION << "), best of " << ROUNDS << " rounds\n";
     out << "CoordinateProjection::convertFromWGS84:  " << qRound64(POINTS / throughProjection) << " points/s\n";
     out << "proj_trans_generic:                      " << qRound64(POINTS / throughProj) << " points/s\n";
-    out << "CoordinateProjection::convertGeoCoordinateToString: " << qRound64(POINTS / throughText)
-        << " texts/s\n";
+    out << "CoordinateProjection::convertGeoCoordinateToString: " << qRound64(POINTS / throughText) << " texts/s\n";
     out << "largest difference: " << largestDifference << " m\n";
     out << "ratio: " << QString::number(ratio, 'f', 2) << " (goal: at most 2.00)\n";
     return ratio <= 2.0 && largestDifference < 1e-6 ? 0 : 1;

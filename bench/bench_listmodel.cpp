@@ -20,7 +20,11 @@ class BenchItem : public QObject
     Q_PROPERTY(double distance READ distance WRITE setDistance NOTIFY distanceChanged)
 
 public:
-    BenchItem(const QString &name, double distance) : m_name(name), m_distance(distance) {}
+    BenchItem(const QString &name, double distance)
+        : m_name(name)
+        , m_distance(distance)
+    {
+    }
     QString name() const { return m_name; }
     double distance() const { return m_distance; }
     void setDistance(double distance)
@@ -125,7 +129,8 @@ int main(int argc, char **argv)
         report(out, "append one by one", timed([&]() {
                    for (BenchItem *item : items)
                        list.append(item);
-               }), count);
+               }),
+               count);
         report(out, "clear", timed([&]() { list.clear(); }), count);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -135,19 +140,31 @@ int main(int argc, char **argv)
     sorted.setSourceModel(&list);
     const QList<BenchItem *> items = makeItems(count);
     report(out, "append as one batch, view sorts", timed([&]() { list.append(items); }), count);
-    report(out, "filter by name (\"7\"), invalidateFilter()", timed([&]() { sorted.setSearchPattern(QStringLiteral("7"), false); }), count);
-    report(out, "filter cleared, invalidateFilter()", timed([&]() { sorted.setSearchPattern(QString(), false); }), count);
-    report(out, "filter by name (\"7\"), invalidate()", timed([&]() { sorted.setSearchPattern(QStringLiteral("7"), true); sorted.rowCount(); }), count);
-    report(out, "filter cleared, invalidate()", timed([&]() { sorted.setSearchPattern(QString(), true); sorted.rowCount(); }), count);
+    report(out, "filter by name (\"7\"), invalidateFilter()",
+           timed([&]() { sorted.setSearchPattern(QStringLiteral("7"), false); }), count);
+    report(out, "filter cleared, invalidateFilter()", timed([&]() { sorted.setSearchPattern(QString(), false); }),
+           count);
+    report(out, "filter by name (\"7\"), invalidate()", timed([&]() {
+               sorted.setSearchPattern(QStringLiteral("7"), true);
+               sorted.rowCount();
+           }),
+           count);
+    report(out, "filter cleared, invalidate()", timed([&]() {
+               sorted.setSearchPattern(QString(), true);
+               sorted.rowCount();
+           }),
+           count);
     report(out, "get() of every view row", timed([&]() {
                for (int row = 0; row < count; ++row)
                    sorted.get(row);
-           }), count);
+           }),
+           count);
     const int changes = 100;
     report(out, "100 item changes re-sorted (per list item)", timed([&]() {
                for (int i = 0; i < changes; ++i)
                    items.at(i * (count / changes))->setDistance(-i);
-           }), count);
+           }),
+           count);
     report(out, "toVarArray", timed([&]() { list.toVarArray(); }), count);
     report(out, "clear with view", timed([&]() { list.clear(); }), count);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -8,5 +8,8 @@ class CustomMapItemView : public GeoMapItemView
 {
     Q_OBJECT
 public:
-    explicit CustomMapItemView(QQuickItem *parent = nullptr) : GeoMapItemView(parent) {}
+    explicit CustomMapItemView(QQuickItem *parent = nullptr)
+        : GeoMapItemView(parent)
+    {
+    }
 };

@@ -1,7 +1,9 @@
 #include "elevation/custommappolyline.h"
 
-
-CustomMapPolyline::CustomMapPolyline(QQuickItem *parent) : GeoMapPolyline(parent) {}
+CustomMapPolyline::CustomMapPolyline(QQuickItem *parent)
+    : GeoMapPolyline(parent)
+{
+}
 
 void CustomMapPolyline::setTrack(Track *track)
 {

@@ -7,5 +7,8 @@ class ExtendedMapPolyline : public CustomMapPolyline
 {
     Q_OBJECT
 public:
-    explicit ExtendedMapPolyline(QQuickItem *parent = nullptr) : CustomMapPolyline(parent) {}
+    explicit ExtendedMapPolyline(QQuickItem *parent = nullptr)
+        : CustomMapPolyline(parent)
+    {
+    }
 };

@@ -87,7 +87,8 @@ AbstractElevationDataProvider::Lookup lookUp(const QList<QGeoCoordinate> &coordi
 } // namespace
 
 HgtElevationDataProvider::HgtElevationDataProvider(QObject *parent)
-    : AbstractElevationDataProvider(parent), m_cache(std::make_shared<HgtFileCache>(CACHE_BYTES))
+    : AbstractElevationDataProvider(parent)
+    , m_cache(std::make_shared<HgtFileCache>(CACHE_BYTES))
 {
     GlobalSettings *settings = GlobalSettings::instance();
     m_folder = settings->elevationDataCachePath();
@@ -95,7 +96,9 @@ HgtElevationDataProvider::HgtElevationDataProvider(QObject *parent)
 }
 
 HgtElevationDataProvider::HgtElevationDataProvider(const QString &folder, QObject *parent)
-    : AbstractElevationDataProvider(parent), m_folder(folder), m_cache(std::make_shared<HgtFileCache>(CACHE_BYTES))
+    : AbstractElevationDataProvider(parent)
+    , m_folder(folder)
+    , m_cache(std::make_shared<HgtFileCache>(CACHE_BYTES))
 {
 }
 
@@ -187,7 +190,8 @@ float HgtElevationDataProvider::getInterpolatedAltitude(double latitude, double 
     return float(north * (1.0 - rowFraction) + south * rowFraction);
 }
 
-AbstractElevationDataProvider::LookupJob HgtElevationDataProvider::createLookupJob(const QList<QGeoCoordinate> &coordinates)
+AbstractElevationDataProvider::LookupJob
+HgtElevationDataProvider::createLookupJob(const QList<QGeoCoordinate> &coordinates)
 {
     const QString folder = m_folder;
     const std::shared_ptr<HgtFileCache> cache = m_cache;

@@ -61,8 +61,8 @@ public:
     /// standard sizes this equals 3600 / arc seconds per degree, so the arc seconds are not
     /// needed. A sample beyond the data counts as -32768, and samples below -10000 take the
     /// largest of the four (so four voids give -32768).
-    static float getInterpolatedAltitude(double latitude, double longitude, int arcSecondsPerSample,
-                                         int samplesPerSide, const QByteArray *data);
+    static float getInterpolatedAltitude(double latitude, double longitude, int arcSecondsPerSample, int samplesPerSide,
+                                         const QByteArray *data);
 
 protected:
     LookupJob createLookupJob(const QList<QGeoCoordinate> &coordinates) override;

@@ -32,7 +32,8 @@ HgtTileEntry HgtFileCache::fetch(const QString &path)
     entry.fileName = path;
     entry.loadTime = QDateTime::currentMSecsSinceEpoch();
     if (size > 0)
-        entry.data = HgtElevationDataProvider::loadHgtFile(path, &entry.arcSecondsPerSample, &entry.samplesPerSide, true);
+        entry.data =
+            HgtElevationDataProvider::loadHgtFile(path, &entry.arcSecondsPerSample, &entry.samplesPerSide, true);
     if (entry.data.isEmpty() || entry.data.size() > m_maxBytes)
         return entry;
 

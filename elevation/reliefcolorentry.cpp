@@ -10,7 +10,8 @@ class DoublePrecisionScope
 {
 public:
     explicit DoublePrecisionScope(QDataStream &stream)
-        : m_stream(stream), m_precision(stream.floatingPointPrecision())
+        : m_stream(stream)
+        , m_precision(stream.floatingPointPrecision())
     {
         m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
     }
@@ -29,7 +30,11 @@ int channel(int value)
 } // namespace
 
 ReliefColorEntry::ReliefColorEntry(int r, int g, int b, int a, double position)
-    : m_r(r), m_g(g), m_b(b), m_a(a), m_position(position)
+    : m_r(r)
+    , m_g(g)
+    , m_b(b)
+    , m_a(a)
+    , m_position(position)
 {
 }
 
@@ -79,7 +84,7 @@ QDataStream &operator>>(QDataStream &stream, ReliefColorEntry &entry)
 QDebug operator<<(QDebug debug, const ReliefColorEntry &entry)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "ReliefColorEntry(" << entry.r() << ", " << entry.g() << ", " << entry.b() << ", "
-                    << entry.a() << " @ " << entry.position() << ')';
+    debug.nospace() << "ReliefColorEntry(" << entry.r() << ", " << entry.g() << ", " << entry.b() << ", " << entry.a()
+                    << " @ " << entry.position() << ')';
     return debug;
 }

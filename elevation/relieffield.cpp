@@ -8,7 +8,8 @@
 #include "ui/translator.h"
 
 ReliefField::ReliefField(ReliefObject *relief, const QString &label, QObject *parent)
-    : GenericField(label, GenericField::FT_Relief, parent), m_relief(relief)
+    : GenericField(label, GenericField::FT_Relief, parent)
+    , m_relief(relief)
 {
 }
 

@@ -1,7 +1,8 @@
 #include "elevation/reliefobject.h"
 
 ReliefObject::ReliefObject(QObject *parent, const QVector<ReliefColorEntry> &entries)
-    : QObject(parent), m_entries(entries)
+    : QObject(parent)
+    , m_entries(entries)
 {
 }
 

@@ -68,8 +68,8 @@ QVector<ReliefColorEntry> ReliefObjectList::parseScheme(const QByteArray &text, 
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         if (entries.size() >= MAX_SCHEME_STOPS) {
-            qCWarning(lcElevation).nospace() << "Relief scheme " << source << ": more than " << MAX_SCHEME_STOPS
-                                             << " stops, the rest is ignored";
+            qCWarning(lcElevation).nospace()
+                << "Relief scheme " << source << ": more than " << MAX_SCHEME_STOPS << " stops, the rest is ignored";
             break;
         }
         const QList<QByteArray> fields = line.split(';');

@@ -94,9 +94,8 @@ QStringList readForm(const QByteArray &contentType, const QByteArray &body, int 
         data.clear();
     });
     QObject::connect(&reader, &MultipartFormReader::finished, [&] { events << QStringLiteral("finished"); });
-    QObject::connect(&reader, &MultipartFormReader::failed, [&](const QString &reason) {
-        events << QStringLiteral("failed ") + reason;
-    });
+    QObject::connect(&reader, &MultipartFormReader::failed,
+                     [&](const QString &reason) { events << QStringLiteral("failed ") + reason; });
     if (!reader.start(contentType))
         return events;
     int offset = 0;

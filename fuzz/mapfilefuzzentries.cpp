@@ -36,11 +36,13 @@ bool readAll(MFMapFile &map, qint64 size, QString *failure)
                     const qint64 first = recordsOf(map.readMapData(tile, tile, selector));
                     const qint64 second = recordsOf(map.readMapData(tile, tile, selector));
                     if (first > size) {
-                        *failure = QStringLiteral("%1 records from %2 bytes in %3").arg(first).arg(size).arg(tile.toString());
+                        *failure =
+                            QStringLiteral("%1 records from %2 bytes in %3").arg(first).arg(size).arg(tile.toString());
                         return false;
                     }
                     if (first != second) {
-                        *failure = QStringLiteral("%1 records, then %2 in %3").arg(first).arg(second).arg(tile.toString());
+                        *failure =
+                            QStringLiteral("%1 records, then %2 in %3").arg(first).arg(second).arg(tile.toString());
                         return false;
                     }
                 }

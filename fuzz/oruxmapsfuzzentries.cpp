@@ -74,10 +74,10 @@ QString writeCalibration(const uint8_t *data, size_t size, QString *failure)
 // Every parameter the reader itself writes into a definition.
 bool ownParameters(const QString &definition)
 {
-    static const QSet<QString> known{QStringLiteral("proj"), QStringLiteral("zone"), QStringLiteral("lat_0"),
-                                     QStringLiteral("lon_0"), QStringLiteral("k"), QStringLiteral("k_0"),
-                                     QStringLiteral("x_0"), QStringLiteral("y_0"), QStringLiteral("datum"),
-                                     QStringLiteral("units"), QStringLiteral("no_defs"), QStringLiteral("ellps"),
+    static const QSet<QString> known{QStringLiteral("proj"),   QStringLiteral("zone"),    QStringLiteral("lat_0"),
+                                     QStringLiteral("lon_0"),  QStringLiteral("k"),       QStringLiteral("k_0"),
+                                     QStringLiteral("x_0"),    QStringLiteral("y_0"),     QStringLiteral("datum"),
+                                     QStringLiteral("units"),  QStringLiteral("no_defs"), QStringLiteral("ellps"),
                                      QStringLiteral("towgs84")};
     const QStringList terms = definition.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &term : terms) {
@@ -119,9 +119,11 @@ bool fuzzOruxmapsOpen(const uint8_t *data, size_t size, QString *failure)
     }
 
     if (!opened) {
-        const bool known = message.isEmpty()
-            || message == QStringLiteral("The map projection '%1' could not be determined. Please contact us.")
-                              .arg(message.section(QLatin1Char('\''), 1, -2));
+        const bool known =
+            message.isEmpty()
+            || message
+                   == QStringLiteral("The map projection '%1' could not be determined. Please contact us.")
+                          .arg(message.section(QLatin1Char('\''), 1, -2));
         return check(known, QStringLiteral("an unknown error text: ") + message, failure);
     }
     if (!check(message.isEmpty(), QStringLiteral("an error text on success"), failure)
@@ -134,10 +136,11 @@ bool fuzzOruxmapsOpen(const uint8_t *data, size_t size, QString *failure)
         if (!layer.drawable)
             continue;
         const bool finite = std::isfinite(layer.projectedLeft) && std::isfinite(layer.projectedTop)
-            && std::isfinite(layer.projectedRight) && std::isfinite(layer.projectedBottom);
+                            && std::isfinite(layer.projectedRight) && std::isfinite(layer.projectedBottom);
         if (!check(layer.width > 0 && layer.height > 0 && layer.chunks.imgWidth > 0 && layer.chunks.imgHeight > 0,
                    QStringLiteral("a drawable layer with a size that is not positive"), failure)
-            || !check(finite && layer.projectedLeft < layer.projectedRight && layer.projectedTop > layer.projectedBottom,
+            || !check(finite && layer.projectedLeft < layer.projectedRight
+                          && layer.projectedTop > layer.projectedBottom,
                       QStringLiteral("a drawable layer without an area"), failure))
             return false;
     }
@@ -170,7 +173,9 @@ bool fuzzOruxmapsGetTile(const uint8_t *data, size_t size, QString *failure)
                    QStringLiteral("the zoom %1 tile is no %2-pixel image").arg(zoom).arg(tileSize), failure)
             || !check(reader.getTileQueryCount() <= draws && reader.getChunkReadCount() <= 100 * draws,
                       QStringLiteral("%1 queries and %2 chunks for %3 tiles")
-                          .arg(reader.getTileQueryCount()).arg(reader.getChunkReadCount()).arg(draws),
+                          .arg(reader.getTileQueryCount())
+                          .arg(reader.getChunkReadCount())
+                          .arg(draws),
                       failure))
             return false;
     }

@@ -58,7 +58,8 @@ bool fuzzRMapGetTile(const uint8_t *data, size_t size, QString *failure)
         if (!check(image.size() == QSize(tileSize, tileSize) && image.format() == QImage::Format_ARGB32,
                    QStringLiteral("the zoom %1 tile is no %2-pixel image").arg(zoom).arg(tileSize), failure)
             || !check(reader.getTileReadCount() <= draws * tiles,
-                      QStringLiteral("%1 source tiles read of %2").arg(reader.getTileReadCount()).arg(tiles), failure)) {
+                      QStringLiteral("%1 source tiles read of %2").arg(reader.getTileReadCount()).arg(tiles),
+                      failure)) {
             return false;
         }
     }
@@ -84,10 +85,11 @@ bool fuzzRMapFileOpen(const uint8_t *data, size_t size, QString *failure)
         || !check(reader.getBoundingBox().isValid(), QStringLiteral("opened with an invalid box"), failure)
         || !check(reader.getDefaultZoom() >= reader.getMinZoom() && reader.getDefaultZoom() <= reader.getMaxZoom(),
                   QStringLiteral("default zoom %1 outside the zoom range").arg(reader.getDefaultZoom()), failure)
-        || !check(std::isfinite(reader.getResolutionX()) && std::isfinite(reader.getResolutionY())
-                      && reader.getResolutionX() != 0.0 && reader.getResolutionY() != 0.0,
-                  QStringLiteral("opened with resolutions %1, %2").arg(reader.getResolutionX()).arg(reader.getResolutionY()),
-                  failure)
+        || !check(
+            std::isfinite(reader.getResolutionX()) && std::isfinite(reader.getResolutionY())
+                && reader.getResolutionX() != 0.0 && reader.getResolutionY() != 0.0,
+            QStringLiteral("opened with resolutions %1, %2").arg(reader.getResolutionX()).arg(reader.getResolutionY()),
+            failure)
         || !check(errorMessage.isEmpty(), QStringLiteral("an error text on success"), failure)) {
         return false;
     }

@@ -21,7 +21,8 @@ bool isOtherStyle(const TileStyleSnapshot &style, const TileStyleSnapshot &curre
 } // namespace
 
 AbstractTileProviderThread::AbstractTileProviderThread(MapPluginGlobalSettings *settings, QObject *parent)
-    : QThread(parent), m_settings(settings)
+    : QThread(parent)
+    , m_settings(settings)
 {
     qRegisterMetaType<ProviderTileRequest>("ProviderTileRequest");
     m_settingsSnapshot = settingsSnapshot();

@@ -53,11 +53,12 @@ const QString SQL_EVICT =
     QStringLiteral("DELETE FROM TILES WHERE tile_id IN (SELECT tile_id FROM TILES ORDER BY tile_id LIMIT %1)");
 const QString SQL_TILE_WHERE = QStringLiteral("map_id=%1 AND style_id=%2 AND tile_x=%3 AND tile_y=%4 AND tile_z=%5");
 const QString SQL_COUNT_TILE = QStringLiteral("SELECT COUNT(*) FROM TILES WHERE %1");
-const QString SQL_INSERT_TILE = QStringLiteral(
-    "INSERT INTO TILES (map_id, style_id, tile_x, tile_y, tile_z, tile_data) VALUES(%1,%2,%3,%4,%5,?);");
+const QString SQL_INSERT_TILE =
+    QStringLiteral("INSERT INTO TILES (map_id, style_id, tile_x, tile_y, tile_z, tile_data) VALUES(%1,%2,%3,%4,%5,?);");
 const QString SQL_SELECT_TILE = QStringLiteral("SELECT tile_data FROM TILES WHERE %1");
 const QString SQL_DELETE_TILE = QStringLiteral("DELETE FROM TILES WHERE %1");
-const QString SQL_SELECT_SPECS = QStringLiteral("SELECT tile_z, tile_x, tile_y FROM TILES WHERE map_id=%1 AND style_id=%2");
+const QString SQL_SELECT_SPECS =
+    QStringLiteral("SELECT tile_z, tile_x, tile_y FROM TILES WHERE map_id=%1 AND style_id=%2");
 const QString SQL_DELETE_STYLE = QStringLiteral("DELETE FROM TILES WHERE style_id=%1");
 const QString SQL_DELETE_ALL = QStringLiteral("DELETE FROM TILES");
 const QString SQL_VACUUM = QStringLiteral("VACUUM;");
@@ -71,14 +72,14 @@ const char *boolText(bool value)
 
 DatabaseCache::DatabaseCache(MapPluginGlobalSettings *settings, const TileMapSnapshot &map, qlonglong styleId,
                              int tileVersion, QObject *parent)
-    : QObject(parent),
-      m_mapRowId(map.dbRowId),
-      m_cacheSize(map.cacheSize),
-      m_styleId(styleId),
-      m_tileVersion(tileVersion)
+    : QObject(parent)
+    , m_mapRowId(map.dbRowId)
+    , m_cacheSize(map.cacheSize)
+    , m_styleId(styleId)
+    , m_tileVersion(tileVersion)
 {
-    m_path = settings ? settings->convertDatabaseCachePathToFullPath(map.cacheDatabaseFile, false)
-                      : map.cacheDatabaseFile;
+    m_path =
+        settings ? settings->convertDatabaseCachePathToFullPath(map.cacheDatabaseFile, false) : map.cacheDatabaseFile;
     open();
     if (!m_open)
         return;
@@ -335,8 +336,7 @@ GeoTileTexturePtr DatabaseCache::get(const GeoTileSpec &spec)
     if (m_mapGone || !m_open)
         return GeoTileTexturePtr();
     if (spec.version() != m_tileVersion) {
-        qCDebug(lcTilePlugin, "DatabaseCache::get: outdated tile version %d (new: %d)", spec.version(),
-                m_tileVersion);
+        qCDebug(lcTilePlugin, "DatabaseCache::get: outdated tile version %d (new: %d)", spec.version(), m_tileVersion);
         return GeoTileTexturePtr();
     }
     QMutexLocker locker(&m_databaseMutex);

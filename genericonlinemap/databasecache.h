@@ -21,7 +21,7 @@ namespace vdsqlite {
 class SQLiteDatabase;
 class SQLiteException;
 class SQLiteStatement;
-}
+} // namespace vdsqlite
 
 /// The disk tier of one engine's tile cache: the encoded tiles of the current map in one
 /// SQLite file (the map's cache file), so that a tile fetched or rendered once is read back
@@ -119,8 +119,7 @@ public:
     void setTestHook(TestHook hook);
 
 private:
-    struct QueuedTile
-    {
+    struct QueuedTile {
         GeoTileSpec spec;
         QByteArray data;
         /// A broken row to delete instead of a tile to write; filed under styleId.

@@ -1,6 +1,9 @@
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 
-DefaultMapPluginGlobalSettings::DefaultMapPluginGlobalSettings(QObject *parent) : MapPluginGlobalSettings(parent) {}
+DefaultMapPluginGlobalSettings::DefaultMapPluginGlobalSettings(QObject *parent)
+    : MapPluginGlobalSettings(parent)
+{
+}
 
 DefaultMapPluginGlobalSettings *DefaultMapPluginGlobalSettings::instance()
 {

@@ -8,7 +8,9 @@ const QString IMAGE_FORMAT = QStringLiteral("png");
 } // namespace
 
 GenericGeoTiledMapReply::GenericGeoTiledMapReply(MapRequestQueue *queue, const GeoTileSpec &spec, QObject *parent)
-    : GeoTiledMapReply(spec, parent), m_queue(queue), m_state(QSharedPointer<TileRequestState>::create())
+    : GeoTiledMapReply(spec, parent)
+    , m_queue(queue)
+    , m_state(QSharedPointer<TileRequestState>::create())
 {
     setMapImageFormat(IMAGE_FORMAT);
 }

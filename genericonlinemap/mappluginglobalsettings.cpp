@@ -1,6 +1,7 @@
 #include "genericonlinemap/mappluginglobalsettings.h"
 
-MapPluginGlobalSettings::MapPluginGlobalSettings(QObject *parent) : QObject(parent)
+MapPluginGlobalSettings::MapPluginGlobalSettings(QObject *parent)
+    : QObject(parent)
 {
     m_tileSize = 256;
     m_mapScaleFactor = 1.0;

@@ -2,7 +2,10 @@
 
 #include "platform/location/geotiledmapreply.h"
 
-MapRequestQueue::MapRequestQueue(QObject *parent) : QObject(parent) {}
+MapRequestQueue::MapRequestQueue(QObject *parent)
+    : QObject(parent)
+{
+}
 
 MapRequestQueue::~MapRequestQueue() = default;
 

@@ -13,8 +13,7 @@ class GenericGeoTiledMapReply;
 /// progress state and a guarded pointer to the reply. The provider thread reads the spec
 /// and the state only; the reply pointer travels back unread with the answer (a queued
 /// signal) to the GUI thread, where it is checked and used.
-struct ProviderTileRequest
-{
+struct ProviderTileRequest {
     GeoTileSpec spec;
     QSharedPointer<TileRequestState> state;
     QPointer<GenericGeoTiledMapReply> reply;

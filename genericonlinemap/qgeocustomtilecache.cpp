@@ -27,7 +27,8 @@ int tileCountToBytes(int tiles, int tileSide)
 } // namespace
 
 QGeoCustomTileCache::QGeoCustomTileCache(MapPluginGlobalSettings *settings, QObject *parent)
-    : GeoTileCache(parent), m_settings(settings)
+    : GeoTileCache(parent)
+    , m_settings(settings)
 {
     const MapPluginGlobalSettings *current = this->settings();
     const int side = qMax(1, current->mapsforgeTileSize());
@@ -161,7 +162,8 @@ GeoTileTexturePtr QGeoCustomTileCache::get(const GeoTileSpec &spec)
 
     if (const QSharedPointer<MemoryRecord> record = m_memoryCache.object(spec)) {
         QImage image;
-        const int maxSide = GeoTileImageDecoder::maxSideFor(qMax(settings()->mapsforgeTileSize(), settings()->tileSize()));
+        const int maxSide =
+            GeoTileImageDecoder::maxSideFor(qMax(settings()->mapsforgeTileSize(), settings()->tileSize()));
         const GeoTileImageDecoder::Result result =
             GeoTileImageDecoder::decode(record->bytes, record->format.toLatin1(), maxSide, &image);
         if (result != GeoTileImageDecoder::R_Ok) {
@@ -182,7 +184,7 @@ GeoTileTexturePtr QGeoCustomTileCache::get(const GeoTileSpec &spec)
 }
 
 QSharedPointer<QGeoCustomTileCache::TextureRecord> QGeoCustomTileCache::addImageToTextureCache(const GeoTileSpec &spec,
-                                                                                              const QImage &image)
+                                                                                               const QImage &image)
 {
     QSharedPointer<TextureRecord> record(new TextureRecord);
     record->normal = GeoTileTexturePtr(new GeoTileTexture{spec, image, false});

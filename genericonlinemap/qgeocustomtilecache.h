@@ -96,16 +96,14 @@ public:
     DatabaseCache *diskCache() const;
 
 private:
-    struct MemoryRecord
-    {
+    struct MemoryRecord {
         GeoTileSpec spec;
         QByteArray bytes;
         QString format;
     };
 
     /// A decoded tile and, once night mode asked for it, its inverted copy.
-    struct TextureRecord
-    {
+    struct TextureRecord {
         GeoTileTexturePtr normal;
         GeoTileTexturePtr inverted;
     };

@@ -43,7 +43,8 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
 
 QGeoMapReplyGenericOnlineMap::QGeoMapReplyGenericOnlineMap(MapRequestQueue *queue, QNetworkReply *reply,
                                                            const GeoTileSpec &spec, QObject *parent)
-    : GeoTiledMapReply(spec, parent), m_queue(queue)
+    : GeoTiledMapReply(spec, parent)
+    , m_queue(queue)
 {
     if (!reply) {
         setFinished(true);
@@ -141,7 +142,8 @@ void QGeoMapReplyGenericOnlineMap::readBody()
     if (wanted > 0)
         m_body += m_reply->read(wanted);
     if (m_body.size() > MAX_TILE_BYTES || m_reply->bytesAvailable() > 0) {
-        fail(RE_UnknownError, QStringLiteral("Tile larger than %1 bytes: %2").arg(MAX_TILE_BYTES).arg(m_reply->url().toString()));
+        fail(RE_UnknownError,
+             QStringLiteral("Tile larger than %1 bytes: %2").arg(MAX_TILE_BYTES).arg(m_reply->url().toString()));
     }
 }
 
@@ -167,16 +169,17 @@ void QGeoMapReplyGenericOnlineMap::networkReplyFinished()
     } else if (error != QNetworkReply::NoError) {
         setError(RE_CommunicationError, reply->errorString());
     } else if (status != 0 && (status < 200 || status > 299)) {
-        setError(RE_CommunicationError, QStringLiteral("HTTP status %1 for %2").arg(status).arg(reply->url().toString()));
+        setError(RE_CommunicationError,
+                 QStringLiteral("HTTP status %1 for %2").arg(status).arg(reply->url().toString()));
     } else {
         readBody();
         if (isFinished())
             return;
         if (!m_body.isEmpty() && !isImage(m_body)) {
             const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
-            setError(RE_ParseError, QStringLiteral("Tile data is no image (%1) from %2")
-                                        .arg(type.isEmpty() ? QStringLiteral("unknown type") : type,
-                                             reply->url().toString()));
+            setError(RE_ParseError,
+                     QStringLiteral("Tile data is no image (%1) from %2")
+                         .arg(type.isEmpty() ? QStringLiteral("unknown type") : type, reply->url().toString()));
         } else {
             setMapImageData(m_body);
         }
@@ -193,7 +196,8 @@ bool QGeoMapReplyGenericOnlineMap::followRedirect(QNetworkReply *reply, int stat
     const QUrl from = reply->url();
     const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     if (!target.isValid() || target.isEmpty()) {
-        setError(RE_CommunicationError, QStringLiteral("HTTP status %1 without a target for %2").arg(status).arg(from.toString()));
+        setError(RE_CommunicationError,
+                 QStringLiteral("HTTP status %1 without a target for %2").arg(status).arg(from.toString()));
         return false;
     }
     const QUrl to = from.resolved(target);
@@ -202,9 +206,9 @@ bool QGeoMapReplyGenericOnlineMap::followRedirect(QNetworkReply *reply, int stat
         return false;
     }
     const bool toHttp = to.scheme() == QLatin1String("http");
-    if ((!toHttp && to.scheme() != QLatin1String("https"))
-        || (toHttp && from.scheme() == QLatin1String("https"))) {
-        setError(RE_CommunicationError, QStringLiteral("Refused redirect from %1 to %2").arg(from.toString(), to.toString()));
+    if ((!toHttp && to.scheme() != QLatin1String("https")) || (toHttp && from.scheme() == QLatin1String("https"))) {
+        setError(RE_CommunicationError,
+                 QStringLiteral("Refused redirect from %1 to %2").arg(from.toString(), to.toString()));
         return false;
     }
     ++m_redirects;

@@ -4,7 +4,8 @@
 
 QGeoTiledMapGenericOnlineMap::QGeoTiledMapGenericOnlineMap(QGeoTiledMappingManagerEngineGenericOnlineMap *engine,
                                                            QObject *parent)
-    : GeoTiledMap(engine, parent), m_copyrightText(engine ? engine->getCopyright() : QString())
+    : GeoTiledMap(engine, parent)
+    , m_copyrightText(engine ? engine->getCopyright() : QString())
 {
 }
 

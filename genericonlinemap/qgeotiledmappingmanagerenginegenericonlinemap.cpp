@@ -72,7 +72,8 @@ QGeoTiledMappingManagerEngineGenericOnlineMap::~QGeoTiledMappingManagerEngineGen
 void QGeoTiledMappingManagerEngineGenericOnlineMap::postInitializedEvent(bool destroyed)
 {
     if (QCoreApplication *application = QCoreApplication::instance())
-        QCoreApplication::postEvent(application, new MapInitializedEvent(this, destroyed, m_mapId), Qt::NormalEventPriority);
+        QCoreApplication::postEvent(application, new MapInitializedEvent(this, destroyed, m_mapId),
+                                    Qt::NormalEventPriority);
 }
 
 void QGeoTiledMappingManagerEngineGenericOnlineMap::setGlobalSettings(MapPluginGlobalSettings *settings)

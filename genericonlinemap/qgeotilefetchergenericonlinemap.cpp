@@ -40,11 +40,11 @@ QHash<int, TileProviderClass> builtInProviderClasses()
 
 QGeoTileFetcherGenericOnlineMap::QGeoTileFetcherGenericOnlineMap(MapPluginGlobalSettings *settings,
                                                                  GeoTiledMappingEngine *engine)
-    : GeoTileFetcher(engine),
-      m_networkAccessManager(getSharedNetworkAccessManager()),
-      m_settings(settings),
-      m_requestQueue(new MapRequestQueue(this)),
-      m_providerClasses(builtInProviderClasses())
+    : GeoTileFetcher(engine)
+    , m_networkAccessManager(getSharedNetworkAccessManager())
+    , m_settings(settings)
+    , m_requestQueue(new MapRequestQueue(this))
+    , m_providerClasses(builtInProviderClasses())
 {
     m_settingsSnapshot = TilePluginSettingsSnapshot::fromSettings(this->settings());
 }
@@ -127,9 +127,9 @@ GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::getOnlineTile(const GeoTileSp
 
 GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::getWmsTile(const GeoTileSpec &spec)
 {
-    const QString url = TileUrlTemplate::wmsUrl(m_map.mapFilePath, spec.x(), spec.y(), spec.zoom(),
-                                                settings()->tileSize(),
-                                                m_map.mapProjection == TileMapSnapshot::MP_EPSG_900913);
+    const QString url =
+        TileUrlTemplate::wmsUrl(m_map.mapFilePath, spec.x(), spec.y(), spec.zoom(), settings()->tileSize(),
+                                m_map.mapProjection == TileMapSnapshot::MP_EPSG_900913);
     return sendRequest(spec, url);
 }
 

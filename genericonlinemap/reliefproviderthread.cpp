@@ -27,8 +27,8 @@ int truncatedOr(const QVariant &value, int fallback)
     const double number = value.toDouble(&ok);
     if (!value.isValid() || !ok || !std::isfinite(number))
         return fallback;
-    return int(std::trunc(qBound(double(std::numeric_limits<int>::min()), number,
-                                 double(std::numeric_limits<int>::max()))));
+    return int(
+        std::trunc(qBound(double(std::numeric_limits<int>::min()), number, double(std::numeric_limits<int>::max()))));
 }
 
 void writeEntry(const ReliefColorEntry &entry, uchar *rgba)
@@ -177,7 +177,8 @@ const HgtTileEntry *ReliefProviderThread::entryFor(double latitude, double longi
     entry.fileName = path;
     entry.loadTime = QDateTime::currentMSecsSinceEpoch();
     if (!path.isEmpty())
-        entry.data = HgtElevationDataProvider::loadHgtFile(path, &entry.arcSecondsPerSample, &entry.samplesPerSide, true);
+        entry.data =
+            HgtElevationDataProvider::loadHgtFile(path, &entry.arcSecondsPerSample, &entry.samplesPerSide, true);
     return &m_files.insert(path, entry).value();
 }
 

@@ -53,8 +53,7 @@ public:
     static constexpr int MAX_LOADED_FILES = 11;
 
     /// The options of a relief map as the thread reads them from its flags2.
-    struct Options
-    {
+    struct Options {
         QVector<ReliefColorEntry> colorTable;
         int minHeight = 0;
         int maxHeight = 5000;

@@ -49,8 +49,8 @@ void ScreenCorners::draw(QPainter *painter, const QImage &image, bool smooth) co
     const double dx = topLeft.x() - topRight.x();
     const double dy = topLeft.y() - topRight.y();
     // A vertical top edge (no real map has one) is turned by a quarter rather than by NaN.
-    const double angle = dx == 0.0 ? (dy == 0.0 ? 0.0 : (dy > 0 ? 90.0 : -90.0))
-                                   : std::atan(dy / dx) * RADIANS_TO_DEGREES;
+    const double angle =
+        dx == 0.0 ? (dy == 0.0 ? 0.0 : (dy > 0 ? 90.0 : -90.0)) : std::atan(dy / dx) * RADIANS_TO_DEGREES;
     painter->save();
     if (smooth)
         painter->setRenderHint(QPainter::SmoothPixmapTransform);

@@ -11,43 +11,49 @@
 // Every macro leaves the class in a private section.
 
 // The member, getter, setter slot and change signal of a changeable property.
-#define VD_CHANGEABLE_PROPERTY_BODY(type, name, setter)                                            \
-protected:                                                                                         \
-    type m_##name{};                                                                               \
-                                                                                                   \
-public:                                                                                            \
-    type name() const { return m_##name; }                                                         \
-public Q_SLOTS:                                                                                    \
-    bool setter(const type &value)                                                                 \
-    {                                                                                              \
-        if (m_##name == value)                                                                     \
-            return false;                                                                          \
-        m_##name = value;                                                                          \
-        emit name##Changed(m_##name);                                                              \
-        return true;                                                                               \
-    }                                                                                              \
-Q_SIGNALS:                                                                                         \
-    void name##Changed(const type &name);                                                          \
-                                                                                                   \
+#define VD_CHANGEABLE_PROPERTY_BODY(type, name, setter) \
+protected: \
+    type m_##name{}; \
+\
+public: \
+    type name() const \
+    { \
+        return m_##name; \
+    } \
+public Q_SLOTS: \
+    bool setter(const type &value) \
+    { \
+        if (m_##name == value) \
+            return false; \
+        m_##name = value; \
+        emit name##Changed(m_##name); \
+        return true; \
+    } \
+Q_SIGNALS: \
+    void name##Changed(const type &name); \
+\
 private:
 
 // Writable from QML: the write accessor is set_<name>.
-#define VD_WRITABLE_PROPERTY(type, name)                                                           \
-    Q_PROPERTY(type name READ name WRITE set_##name NOTIFY name##Changed)                          \
+#define VD_WRITABLE_PROPERTY(type, name) \
+    Q_PROPERTY(type name READ name WRITE set_##name NOTIFY name##Changed) \
     VD_CHANGEABLE_PROPERTY_BODY(type, name, set_##name)
 
 // Read only for QML; other code changes it through update_<name>.
-#define VD_READONLY_PROPERTY(type, name)                                                           \
-    Q_PROPERTY(type name READ name NOTIFY name##Changed)                                           \
+#define VD_READONLY_PROPERTY(type, name) \
+    Q_PROPERTY(type name READ name NOTIFY name##Changed) \
     VD_CHANGEABLE_PROPERTY_BODY(type, name, update_##name)
 
 // Fixed once the object is loaded: no setter, no change signal.
-#define VD_CONSTANT_PROPERTY(type, name)                                                           \
-    Q_PROPERTY(type name READ name CONSTANT)                                                       \
-protected:                                                                                         \
-    type m_##name{};                                                                               \
-                                                                                                   \
-public:                                                                                            \
-    type name() const { return m_##name; }                                                         \
-                                                                                                   \
+#define VD_CONSTANT_PROPERTY(type, name) \
+    Q_PROPERTY(type name READ name CONSTANT) \
+protected: \
+    type m_##name{}; \
+\
+public: \
+    type name() const \
+    { \
+        return m_##name; \
+    } \
+\
 private:

@@ -10,8 +10,7 @@ class MapPluginGlobalSettings;
 /// The values of one map record that the tile plugin reads, copied on the GUI thread at
 /// each engine operation. The plugin's components and its worker threads read only such
 /// copies, never the record, which the catalogue may change or delete at any time.
-struct TileMapSnapshot
-{
+struct TileMapSnapshot {
     /// The map kinds, numbered as the catalogue stores them (MapFileObject::MapType).
     enum MapType {
         MT_Online = 0,

@@ -6,8 +6,7 @@ class MapPluginGlobalSettings;
 
 /// The plugin settings as plain values, copied on the GUI thread at each engine operation
 /// for the worker threads of the plugin, which must not read the settings object.
-struct TilePluginSettingsSnapshot
-{
+struct TilePluginSettingsSnapshot {
     int tileSize = 256;
     int mapsforgeTileSize = 256;
     bool limitMapsToZoomLevels = false;

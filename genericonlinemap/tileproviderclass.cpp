@@ -3,7 +3,8 @@
 #include "genericonlinemap/abstracttileproviderthread.h"
 
 TileProviderClass::TileProviderClass(const QMetaObject *metaObject, Factory factory)
-    : m_metaObject(metaObject), m_factory(std::move(factory))
+    : m_metaObject(metaObject)
+    , m_factory(std::move(factory))
 {
 }
 

@@ -19,13 +19,14 @@ public:
     TileProviderClass(const QMetaObject *metaObject, Factory factory);
 
     /// The row of a provider class constructed from (settings, parent).
-    template <class Provider>
+    template<class Provider>
     static TileProviderClass of()
     {
-        return TileProviderClass(&Provider::staticMetaObject,
-                                 [](MapPluginGlobalSettings *settings, QObject *parent) -> AbstractTileProviderThread * {
-                                     return new Provider(settings, parent);
-                                 });
+        return TileProviderClass(
+            &Provider::staticMetaObject,
+            [](MapPluginGlobalSettings *settings, QObject *parent) -> AbstractTileProviderThread * {
+                return new Provider(settings, parent);
+            });
     }
 
     bool isValid() const { return m_metaObject && m_factory; }

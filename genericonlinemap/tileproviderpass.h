@@ -15,8 +15,7 @@
 /// maps of the catalogue, the tiles already in the disk cache); the provider reads them,
 /// never the records. The change flags say whether the map or the style was handed over
 /// anew since the previous pass; each is seen by exactly one pass.
-struct TileProviderPass
-{
+struct TileProviderPass {
     /// A map was set since the last pass: open the source again.
     bool mapChanged = false;
     /// A style was set or reloaded since the last pass: apply it again.

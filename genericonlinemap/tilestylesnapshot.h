@@ -6,8 +6,7 @@ class MapStyleObject;
 
 /// The values of one render style that the tile plugin reads, copied on the GUI thread at
 /// each engine operation (see TileMapSnapshot).
-struct TileStyleSnapshot
-{
+struct TileStyleSnapshot {
     /// False for "no style".
     bool valid = false;
     qlonglong dbRowId = -1;

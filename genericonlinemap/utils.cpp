@@ -99,8 +99,7 @@ QString createRandomId()
 {
     quint32 words[5];
     QRandomGenerator::global()->fillRange(words);
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char *>(words), sizeof(words)).toHex());
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof(words)).toHex());
 }
 
 QString getFileSizeString(qint64 bytes)
@@ -173,8 +172,7 @@ QList<QGeoCoordinate> decodeGooglePolyline(const QByteArray &encoded)
     while (pos < encoded.size()) {
         qint64 deltaLatitude = 0;
         qint64 deltaLongitude = 0;
-        if (!decodePolylineValue(encoded, pos, deltaLatitude)
-            || !decodePolylineValue(encoded, pos, deltaLongitude))
+        if (!decodePolylineValue(encoded, pos, deltaLatitude) || !decodePolylineValue(encoded, pos, deltaLongitude))
             break;
         latitude += deltaLatitude;
         longitude += deltaLongitude;
@@ -182,9 +180,9 @@ QList<QGeoCoordinate> decodeGooglePolyline(const QByteArray &encoded)
         if (point.isValid())
             points.append(point);
         else
-            qCWarning(lcSettings).nospace().noquote() << "decodeGooglePolyline: invalid coordinate "
-                                  << double(latitude) * POLYLINE_FACTOR << ", "
-                                  << double(longitude) * POLYLINE_FACTOR;
+            qCWarning(lcSettings).nospace().noquote()
+                << "decodeGooglePolyline: invalid coordinate " << double(latitude) * POLYLINE_FACTOR << ", "
+                << double(longitude) * POLYLINE_FACTOR;
     }
     return points;
 }
@@ -202,12 +200,14 @@ bool copyFile(const QString &source, const QString &target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
-        qCWarning(lcSettings).nospace().noquote() << "copyFile: cannot open source " << source << ": " << in.errorString();
+        qCWarning(lcSettings).nospace().noquote()
+            << "copyFile: cannot open source " << source << ": " << in.errorString();
         return false;
     }
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) {
-        qCWarning(lcSettings).nospace().noquote() << "copyFile: cannot open target " << target << ": " << out.errorString();
+        qCWarning(lcSettings).nospace().noquote()
+            << "copyFile: cannot open target " << target << ": " << out.errorString();
         return false;
     }
     QByteArray buffer(int(COPY_BUFFER_SIZE), Qt::Uninitialized);
@@ -217,7 +217,8 @@ bool copyFile(const QString &source, const QString &target)
         if (read == 0)
             break;
         if (read < 0) {
-            qCWarning(lcSettings).nospace().noquote() << "copyFile: error reading " << source << ": " << in.errorString();
+            qCWarning(lcSettings).nospace().noquote()
+                << "copyFile: error reading " << source << ": " << in.errorString();
             ok = false;
             break;
         }
@@ -313,8 +314,7 @@ bool isPathInsideFolder(const QString &path, const QString &folder)
         // Cleaning may climb out of the resource root (":/a/../../x" becomes "x").
         const QString cleanPath = QDir::cleanPath(path);
         const QString cleanFolder = QDir::cleanPath(folder);
-        return isResourcePath(cleanPath) && isResourcePath(cleanFolder)
-            && isSameOrBelow(cleanPath, cleanFolder);
+        return isResourcePath(cleanPath) && isResourcePath(cleanFolder) && isSameOrBelow(cleanPath, cleanFolder);
     }
     return isSameOrBelow(resolvedPath(path), resolvedPath(folder));
 }

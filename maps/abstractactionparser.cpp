@@ -29,14 +29,8 @@ void AbstractActionParser::removeParserFile()
         qCWarning(lcMaps).noquote() << "Error deleting parser file: " + m_filePath;
 }
 
-void AbstractActionParser::deleteSourceFiles()
-{
-}
+void AbstractActionParser::deleteSourceFiles() {}
 
-void AbstractActionParser::processContent()
-{
-}
+void AbstractActionParser::processContent() {}
 
-void AbstractActionParser::processCommands()
-{
-}
+void AbstractActionParser::processCommands() {}

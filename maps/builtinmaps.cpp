@@ -20,8 +20,8 @@ QString s_osmTileServerForTests;
 
 QString osmTileTemplate()
 {
-    const QString server = s_osmTileServerForTests.isEmpty() ? QString::fromLatin1(OSM_TILE_SERVER)
-                                                             : s_osmTileServerForTests;
+    const QString server =
+        s_osmTileServerForTests.isEmpty() ? QString::fromLatin1(OSM_TILE_SERVER) : s_osmTileServerForTests;
     return server + QStringLiteral("/{z}/{x}/{y}.png");
 }
 
@@ -30,10 +30,10 @@ MapFileObject *newMap(const QString &name, MapFileObject::MapType type, const QS
                       int maxZoom, const QString &path, const QString &attribution,
                       MapFileObject::MapProjection projection = MapFileObject::EPSG_4326)
 {
-    return new MapFileObject(-1, type, QString(), name, QString(), cacheFile, true, 1.0f, 51.47, 0.0, 1, 51.47,
-                             0.0, minZoom, maxZoom, path, QString(), 0, QDateTime::currentMSecsSinceEpoch(),
-                             attribution, 100, QGeoRectangle(QGeoCoordinate(85, -180), QGeoCoordinate(-85, 180)),
-                             QString(), QString(), QString(), QByteArray(), projection, nullptr);
+    return new MapFileObject(-1, type, QString(), name, QString(), cacheFile, true, 1.0f, 51.47, 0.0, 1, 51.47, 0.0,
+                             minZoom, maxZoom, path, QString(), 0, QDateTime::currentMSecsSinceEpoch(), attribution,
+                             100, QGeoRectangle(QGeoCoordinate(85, -180), QGeoCoordinate(-85, 180)), QString(),
+                             QString(), QString(), QByteArray(), projection, nullptr);
 }
 
 void setUserAgent(MapFileObject *map, const QString &userAgent)
@@ -108,12 +108,14 @@ QList<MapFileObject *> createPredefinedOnlineMaps(const QString &cacheFolder, co
         {"Wikimedia Labs Hike&Bike 2", online, wmflabs + QStringLiteral("/hikebike/{z}/{x}/{y}.png"),
          "wmflabs-hikebike.online.cache", OSM_DATA_ATTRIBUTION, 0, 20, false, epsg4326},
         {"OSM-WMS Hillshade (Europe)", MapFileObject::MapType_WMS,
-         wms + QStringLiteral("/cached/hillshade?LAYERS=europe_wms%3Ahs_srtm_europa&STYLES=&SRS=EPSG:4326"
+         wms
+             + QStringLiteral("/cached/hillshade?LAYERS=europe_wms%3Ahs_srtm_europa&STYLES=&SRS=EPSG:4326"
                               "&FORMAT=image%2Fpng&TRANSPARENT=true&SERVICE=WMS&VERSION=1.1.1&REQUEST=GetMap"
                               "&BBOX={minlon},{minlat},{maxlon},{maxlat}&WIDTH={ts}&HEIGHT={ts}"),
          "osmwms-hillshade.online.cache", OSM_DATA_ATTRIBUTION, 0, 20, true, epsg4326},
         {"OSM-WMS", MapFileObject::MapType_WMS,
-         wms + QStringLiteral("/cached/osm?LAYERS=osm_auto:all&STYLES=&SRS=EPSG:900913&FORMAT=image%2Fpng"
+         wms
+             + QStringLiteral("/cached/osm?LAYERS=osm_auto:all&STYLES=&SRS=EPSG:900913&FORMAT=image%2Fpng"
                               "&SERVICE=WMS&VERSION=1.1.1&REQUEST=GetMap&BBOX={minlon},{minlat},{maxlon},{maxlat}"
                               "&WIDTH={ts}&HEIGHT={ts}"),
          "osmwms.online.cache", OSM_DATA_ATTRIBUTION, 0, 20, false, MapFileObject::EPSG_900913},
@@ -135,15 +137,15 @@ QList<MapFileObject *> createPredefinedOnlineMaps(const QString &cacheFolder, co
 
     QList<MapFileObject *> maps;
     for (const Row &row : rows) {
-        MapFileObject *map = newMap(QString::fromUtf8(row.name), row.type, cacheFolder + QLatin1String(row.cacheFile),
-                                    row.minZoom, row.maxZoom, row.path, QString::fromUtf8(row.attribution),
-                                    row.projection);
+        MapFileObject *map =
+            newMap(QString::fromUtf8(row.name), row.type, cacheFolder + QLatin1String(row.cacheFile), row.minZoom,
+                   row.maxZoom, row.path, QString::fromUtf8(row.attribution), row.projection);
         setUserAgent(map, userAgent);
         if (row.overlay)
             map->setIsOverlay(true);
         maps.append(map);
     }
-    maps.at(1)->set_comments(QStringLiteral(
-        "An API key of your own can be obtained on the account page of Thunderforest: https://manage.thunderforest.com"));
+    maps.at(1)->set_comments(QStringLiteral("An API key of your own can be obtained on the account page of "
+                                            "Thunderforest: https://manage.thunderforest.com"));
     return maps;
 }

@@ -21,7 +21,8 @@ MapFileObject *GenericOnlineMapLayerEngine::getCurrentMap() const
     return m_engine ? m_engine->getCurrentMap() : nullptr;
 }
 
-void GenericOnlineMapLayerEngine::setMap(MapFileObject *map, MapStyleObject *style, const QList<MapFileObject *> &allMaps)
+void GenericOnlineMapLayerEngine::setMap(MapFileObject *map, MapStyleObject *style,
+                                         const QList<MapFileObject *> &allMaps)
 {
     if (m_engine)
         m_engine->setMap(map, style, allMaps);

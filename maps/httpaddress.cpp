@@ -3,5 +3,5 @@
 bool isHttpAddress(const QString &text)
 {
     return text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-        || text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+           || text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }

@@ -108,12 +108,12 @@ MapFileObject *MapFileObject::create(MapType type)
 
 MapFileObject *MapFileObject::clone(bool keepDbRowId)
 {
-    auto *copy = new MapFileObject(keepDbRowId ? m_dbRowId : -1, m_mapType, m_mapIdentifier, m_name, m_comments,
-                                   m_cacheDatabaseFile, m_supportsCaching, m_lastZoom, m_lastLatitude,
-                                   m_lastLongitude, m_defaultZoom, m_defaultLatitude, m_defaultLongitude, m_minZoom,
-                                   m_maxZoom, m_mapFilePath, m_userAgent, m_filesize, m_timeModified, m_attribution,
-                                   m_cacheSize, m_boundingBox, m_flags, m_languages, m_preferedLanguage,
-                                   m_sandBoxingdata, m_mapProjection, nullptr);
+    auto *copy =
+        new MapFileObject(keepDbRowId ? m_dbRowId : -1, m_mapType, m_mapIdentifier, m_name, m_comments,
+                          m_cacheDatabaseFile, m_supportsCaching, m_lastZoom, m_lastLatitude, m_lastLongitude,
+                          m_defaultZoom, m_defaultLatitude, m_defaultLongitude, m_minZoom, m_maxZoom, m_mapFilePath,
+                          m_userAgent, m_filesize, m_timeModified, m_attribution, m_cacheSize, m_boundingBox, m_flags,
+                          m_languages, m_preferedLanguage, m_sandBoxingdata, m_mapProjection, nullptr);
     copy->set_headers(m_headers);
     copy->set_mapsforgeMultiMapDataPolicy(m_mapsforgeMultiMapDataPolicy);
     copy->set_flags2(m_flags2);
@@ -193,8 +193,8 @@ QStringList MapFileObject::getSupportedMapTypes(bool online) const
 int MapFileObject::getIndexForMapType(MapFileObject::MapType mapType, bool online) const
 {
     static const QList<MapType> onlineTypes{MapType_Online, MapType_Online_Overlay, MapType_WMS};
-    static const QList<MapType> offlineTypes{MapType_Mapsforge,   MapType_Sqlite_MBTiles, MapType_MapsforgeMultimap,
-                                             MapType_Sqlite_Locus, MapType_Hillshader,    MapType_Relief,
+    static const QList<MapType> offlineTypes{MapType_Mapsforge,    MapType_Sqlite_MBTiles, MapType_MapsforgeMultimap,
+                                             MapType_Sqlite_Locus, MapType_Hillshader,     MapType_Relief,
                                              MapType_RMap,         MapType_Sqlite_Oruxmaps};
     return (online ? onlineTypes : offlineTypes).indexOf(mapType);
 }
@@ -348,7 +348,7 @@ bool MapFileObject::set_mapType(MapType mapType)
     return true;
 }
 
-bool MapFileObject::set_mapIdentifier(const QString & mapIdentifier)
+bool MapFileObject::set_mapIdentifier(const QString &mapIdentifier)
 {
     if (m_mapIdentifier == mapIdentifier)
         return false;
@@ -357,7 +357,7 @@ bool MapFileObject::set_mapIdentifier(const QString & mapIdentifier)
     return true;
 }
 
-bool MapFileObject::set_name(const QString & name)
+bool MapFileObject::set_name(const QString &name)
 {
     if (m_name == name)
         return false;
@@ -366,7 +366,7 @@ bool MapFileObject::set_name(const QString & name)
     return true;
 }
 
-bool MapFileObject::set_comments(const QString & comments)
+bool MapFileObject::set_comments(const QString &comments)
 {
     if (m_comments == comments)
         return false;
@@ -375,7 +375,7 @@ bool MapFileObject::set_comments(const QString & comments)
     return true;
 }
 
-bool MapFileObject::set_cacheDatabaseFile(const QString & cacheDatabaseFile)
+bool MapFileObject::set_cacheDatabaseFile(const QString &cacheDatabaseFile)
 {
     if (m_cacheDatabaseFile == cacheDatabaseFile)
         return false;
@@ -465,7 +465,7 @@ bool MapFileObject::set_maxZoom(int maxZoom)
     return true;
 }
 
-bool MapFileObject::set_mapFilePath(const QString & mapFilePath)
+bool MapFileObject::set_mapFilePath(const QString &mapFilePath)
 {
     if (m_mapFilePath == mapFilePath)
         return false;
@@ -474,7 +474,7 @@ bool MapFileObject::set_mapFilePath(const QString & mapFilePath)
     return true;
 }
 
-bool MapFileObject::set_userAgent(const QString & userAgent)
+bool MapFileObject::set_userAgent(const QString &userAgent)
 {
     if (m_userAgent == userAgent)
         return false;
@@ -501,7 +501,7 @@ bool MapFileObject::set_timeModified(qlonglong timeModified)
     return true;
 }
 
-bool MapFileObject::set_attribution(const QString & attribution)
+bool MapFileObject::set_attribution(const QString &attribution)
 {
     if (m_attribution == attribution)
         return false;
@@ -519,7 +519,7 @@ bool MapFileObject::set_cacheSize(int cacheSize)
     return true;
 }
 
-bool MapFileObject::set_boundingBox(const QGeoRectangle & boundingBox)
+bool MapFileObject::set_boundingBox(const QGeoRectangle &boundingBox)
 {
     if (m_boundingBox == boundingBox)
         return false;
@@ -528,7 +528,7 @@ bool MapFileObject::set_boundingBox(const QGeoRectangle & boundingBox)
     return true;
 }
 
-bool MapFileObject::set_flags(const QString & flags)
+bool MapFileObject::set_flags(const QString &flags)
 {
     if (m_flags == flags)
         return false;
@@ -537,7 +537,7 @@ bool MapFileObject::set_flags(const QString & flags)
     return true;
 }
 
-bool MapFileObject::set_languages(const QString & languages)
+bool MapFileObject::set_languages(const QString &languages)
 {
     if (m_languages == languages)
         return false;
@@ -546,7 +546,7 @@ bool MapFileObject::set_languages(const QString & languages)
     return true;
 }
 
-bool MapFileObject::set_preferedLanguage(const QString & preferedLanguage)
+bool MapFileObject::set_preferedLanguage(const QString &preferedLanguage)
 {
     if (m_preferedLanguage == preferedLanguage)
         return false;
@@ -555,7 +555,7 @@ bool MapFileObject::set_preferedLanguage(const QString & preferedLanguage)
     return true;
 }
 
-bool MapFileObject::set_sandBoxingdata(const QByteArray & sandBoxingdata)
+bool MapFileObject::set_sandBoxingdata(const QByteArray &sandBoxingdata)
 {
     if (m_sandBoxingdata == sandBoxingdata)
         return false;
@@ -582,7 +582,7 @@ bool MapFileObject::set_mapsforgeMultiMapDataPolicy(MFMultiMapDataStore::DataPol
     return true;
 }
 
-bool MapFileObject::set_headers(const QVariantHash & headers)
+bool MapFileObject::set_headers(const QVariantHash &headers)
 {
     if (m_headers == headers)
         return false;
@@ -591,7 +591,7 @@ bool MapFileObject::set_headers(const QVariantHash & headers)
     return true;
 }
 
-bool MapFileObject::set_flags2(const QVariantHash & flags2)
+bool MapFileObject::set_flags2(const QVariantHash &flags2)
 {
     if (m_flags2 == flags2)
         return false;
@@ -627,7 +627,7 @@ bool MapFileObject::set_checked(bool checked)
     return true;
 }
 
-bool MapFileObject::update_supportedLanguages(const QStringList & supportedLanguages)
+bool MapFileObject::update_supportedLanguages(const QStringList &supportedLanguages)
 {
     if (m_supportedLanguages == supportedLanguages)
         return false;
@@ -636,7 +636,7 @@ bool MapFileObject::update_supportedLanguages(const QStringList & supportedLangu
     return true;
 }
 
-bool MapFileObject::update_mapTypeString(const QString & mapTypeString)
+bool MapFileObject::update_mapTypeString(const QString &mapTypeString)
 {
     if (m_mapTypeString == mapTypeString)
         return false;
@@ -645,7 +645,7 @@ bool MapFileObject::update_mapTypeString(const QString & mapTypeString)
     return true;
 }
 
-bool MapFileObject::update_modifiedDateTime(const QDateTime & modifiedDateTime)
+bool MapFileObject::update_modifiedDateTime(const QDateTime &modifiedDateTime)
 {
     if (m_modifiedDateTime == modifiedDateTime)
         return false;

@@ -33,7 +33,8 @@ class MapFileObject : public QObject
     Q_PROPERTY(QString mapIdentifier READ mapIdentifier WRITE set_mapIdentifier NOTIFY mapIdentifierChanged)
     Q_PROPERTY(QString name READ name WRITE set_name NOTIFY nameChanged)
     Q_PROPERTY(QString comments READ comments WRITE set_comments NOTIFY commentsChanged)
-    Q_PROPERTY(QString cacheDatabaseFile READ cacheDatabaseFile WRITE set_cacheDatabaseFile NOTIFY cacheDatabaseFileChanged)
+    Q_PROPERTY(
+        QString cacheDatabaseFile READ cacheDatabaseFile WRITE set_cacheDatabaseFile NOTIFY cacheDatabaseFileChanged)
     Q_PROPERTY(bool supportsCaching READ supportsCaching WRITE set_supportsCaching NOTIFY supportsCachingChanged)
     Q_PROPERTY(float lastZoom READ lastZoom WRITE set_lastZoom NOTIFY lastZoomChanged)
     Q_PROPERTY(double lastLatitude READ lastLatitude WRITE set_lastLatitude NOTIFY lastLatitudeChanged)
@@ -55,7 +56,8 @@ class MapFileObject : public QObject
     Q_PROPERTY(QString preferedLanguage READ preferedLanguage WRITE set_preferedLanguage NOTIFY preferedLanguageChanged)
     Q_PROPERTY(QByteArray sandBoxingdata READ sandBoxingdata WRITE set_sandBoxingdata NOTIFY sandBoxingdataChanged)
     Q_PROPERTY(MapProjection mapProjection READ mapProjection WRITE set_mapProjection NOTIFY mapProjectionChanged)
-    Q_PROPERTY(MFMultiMapDataStore::DataPolicy mapsforgeMultiMapDataPolicy READ mapsforgeMultiMapDataPolicy WRITE set_mapsforgeMultiMapDataPolicy NOTIFY mapsforgeMultiMapDataPolicyChanged)
+    Q_PROPERTY(MFMultiMapDataStore::DataPolicy mapsforgeMultiMapDataPolicy READ mapsforgeMultiMapDataPolicy WRITE
+                   set_mapsforgeMultiMapDataPolicy NOTIFY mapsforgeMultiMapDataPolicyChanged)
     Q_PROPERTY(QVariantHash headers READ headers WRITE set_headers NOTIFY headersChanged)
     Q_PROPERTY(QVariantHash flags2 READ flags2 WRITE set_flags2 NOTIFY flags2Changed)
     Q_PROPERTY(qlonglong folderId READ folderId NOTIFY folderIdChanged)
@@ -187,10 +189,10 @@ public:
 public slots:
     bool set_dbRowId(qlonglong dbRowId);
     bool set_mapType(MapFileObject::MapType mapType);
-    bool set_mapIdentifier(const QString & mapIdentifier);
-    bool set_name(const QString & name);
-    bool set_comments(const QString & comments);
-    bool set_cacheDatabaseFile(const QString & cacheDatabaseFile);
+    bool set_mapIdentifier(const QString &mapIdentifier);
+    bool set_name(const QString &name);
+    bool set_comments(const QString &comments);
+    bool set_cacheDatabaseFile(const QString &cacheDatabaseFile);
     bool set_supportsCaching(bool supportsCaching);
     bool set_lastZoom(float lastZoom);
     bool set_lastLatitude(double lastLatitude);
@@ -200,36 +202,36 @@ public slots:
     bool set_defaultLongitude(double defaultLongitude);
     bool set_minZoom(int minZoom);
     bool set_maxZoom(int maxZoom);
-    bool set_mapFilePath(const QString & mapFilePath);
-    bool set_userAgent(const QString & userAgent);
+    bool set_mapFilePath(const QString &mapFilePath);
+    bool set_userAgent(const QString &userAgent);
     bool set_filesize(qlonglong filesize);
     bool set_timeModified(qlonglong timeModified);
-    bool set_attribution(const QString & attribution);
+    bool set_attribution(const QString &attribution);
     bool set_cacheSize(int cacheSize);
-    bool set_boundingBox(const QGeoRectangle & boundingBox);
-    bool set_flags(const QString & flags);
-    bool set_languages(const QString & languages);
-    bool set_preferedLanguage(const QString & preferedLanguage);
-    bool set_sandBoxingdata(const QByteArray & sandBoxingdata);
+    bool set_boundingBox(const QGeoRectangle &boundingBox);
+    bool set_flags(const QString &flags);
+    bool set_languages(const QString &languages);
+    bool set_preferedLanguage(const QString &preferedLanguage);
+    bool set_sandBoxingdata(const QByteArray &sandBoxingdata);
     bool set_mapProjection(MapFileObject::MapProjection mapProjection);
     bool set_mapsforgeMultiMapDataPolicy(MFMultiMapDataStore::DataPolicy mapsforgeMultiMapDataPolicy);
-    bool set_headers(const QVariantHash & headers);
-    bool set_flags2(const QVariantHash & flags2);
+    bool set_headers(const QVariantHash &headers);
+    bool set_flags2(const QVariantHash &flags2);
     bool update_folderId(qlonglong folderId);
     bool update_supportsStyling(bool supportsStyling);
     bool set_checked(bool checked);
-    bool update_supportedLanguages(const QStringList & supportedLanguages);
-    bool update_mapTypeString(const QString & mapTypeString);
-    bool update_modifiedDateTime(const QDateTime & modifiedDateTime);
+    bool update_supportedLanguages(const QStringList &supportedLanguages);
+    bool update_mapTypeString(const QString &mapTypeString);
+    bool update_modifiedDateTime(const QDateTime &modifiedDateTime);
     bool update_loadedAsLayer(int loadedAsLayer);
 
 signals:
     void dbRowIdChanged(qlonglong dbRowId);
     void mapTypeChanged(MapFileObject::MapType mapType);
-    void mapIdentifierChanged(const QString & mapIdentifier);
-    void nameChanged(const QString & name);
-    void commentsChanged(const QString & comments);
-    void cacheDatabaseFileChanged(const QString & cacheDatabaseFile);
+    void mapIdentifierChanged(const QString &mapIdentifier);
+    void nameChanged(const QString &name);
+    void commentsChanged(const QString &comments);
+    void cacheDatabaseFileChanged(const QString &cacheDatabaseFile);
     void supportsCachingChanged(bool supportsCaching);
     void lastZoomChanged(float lastZoom);
     void lastLatitudeChanged(double lastLatitude);
@@ -239,27 +241,27 @@ signals:
     void defaultLongitudeChanged(double defaultLongitude);
     void minZoomChanged(int minZoom);
     void maxZoomChanged(int maxZoom);
-    void mapFilePathChanged(const QString & mapFilePath);
-    void userAgentChanged(const QString & userAgent);
+    void mapFilePathChanged(const QString &mapFilePath);
+    void userAgentChanged(const QString &userAgent);
     void filesizeChanged(qlonglong filesize);
     void timeModifiedChanged(qlonglong timeModified);
-    void attributionChanged(const QString & attribution);
+    void attributionChanged(const QString &attribution);
     void cacheSizeChanged(int cacheSize);
-    void boundingBoxChanged(const QGeoRectangle & boundingBox);
-    void flagsChanged(const QString & flags);
-    void languagesChanged(const QString & languages);
-    void preferedLanguageChanged(const QString & preferedLanguage);
-    void sandBoxingdataChanged(const QByteArray & sandBoxingdata);
+    void boundingBoxChanged(const QGeoRectangle &boundingBox);
+    void flagsChanged(const QString &flags);
+    void languagesChanged(const QString &languages);
+    void preferedLanguageChanged(const QString &preferedLanguage);
+    void sandBoxingdataChanged(const QByteArray &sandBoxingdata);
     void mapProjectionChanged(MapFileObject::MapProjection mapProjection);
     void mapsforgeMultiMapDataPolicyChanged(MFMultiMapDataStore::DataPolicy mapsforgeMultiMapDataPolicy);
-    void headersChanged(const QVariantHash & headers);
-    void flags2Changed(const QVariantHash & flags2);
+    void headersChanged(const QVariantHash &headers);
+    void flags2Changed(const QVariantHash &flags2);
     void folderIdChanged(qlonglong folderId);
     void supportsStylingChanged(bool supportsStyling);
     void checkedChanged(bool checked);
-    void supportedLanguagesChanged(const QStringList & supportedLanguages);
-    void mapTypeStringChanged(const QString & mapTypeString);
-    void modifiedDateTimeChanged(const QDateTime & modifiedDateTime);
+    void supportedLanguagesChanged(const QStringList &supportedLanguages);
+    void mapTypeStringChanged(const QString &mapTypeString);
+    void modifiedDateTimeChanged(const QDateTime &modifiedDateTime);
     void loadedAsLayerChanged(int loadedAsLayer);
 
 private slots:

@@ -9,5 +9,8 @@ class MapFileObjectList : public QQmlObjectListModel<MapFileObject>
     Q_OBJECT
 
 public:
-    explicit MapFileObjectList(QObject *parent = nullptr) : QQmlObjectListModel<MapFileObject>(parent) {}
+    explicit MapFileObjectList(QObject *parent = nullptr)
+        : QQmlObjectListModel<MapFileObject>(parent)
+    {
+    }
 };

@@ -237,8 +237,8 @@ void MapManager::unloadMap(MapFileObject *map)
 {
     if (!map || map->loadedAsLayer() == -1)
         return;
-    const Layer layer = (m_globalSettings && map->dbRowId() == m_globalSettings->lastOverlayMapId()) ? L_Overlay
-                                                                                                    : L_Main;
+    const Layer layer =
+        (m_globalSettings && map->dbRowId() == m_globalSettings->lastOverlayMapId()) ? L_Overlay : L_Main;
     if (MapLayerEngine *engine = engineForLayer(layer))
         engine->unloadMap();
     rememberLayerMap(layer, -1);
@@ -372,8 +372,8 @@ void MapManager::updateScalebar(double distance, int targetWidth)
 
 void MapManager::showSwitchMapDialog(const QGeoCoordinate &coordinate, bool includeOnline)
 {
-    auto *selection = new ListSelectionObject(Translator::instance()->strSwitchMap(),
-                                              ListSelectionObject::SM_SingleSelection, this);
+    auto *selection =
+        new ListSelectionObject(Translator::instance()->strSwitchMap(), ListSelectionObject::SM_SingleSelection, this);
     for (int i = 0; i < m_mapFileListSource->count(); ++i) {
         MapFileObject *map = m_mapFileListSource->at(i);
         const bool online = map->mapType() == MapFileObject::MapType_Online
@@ -427,9 +427,9 @@ void MapManager::addBuiltInMaps()
     const QString cacheFolder = m_globalSettings ? m_globalSettings->mapCachePath() + QDir::separator() : QString();
     const QString appVersion = m_globalSettings ? m_globalSettings->appVersion() : QString();
     Translator *translator = Translator::instance();
-    const QList<MapFileObject *> maps = createBuiltInMaps(cacheFolder, translator->strOfflineHillshader(),
-                                                          translator->strOfflineReliefMap(),
-                                                          builtInMapUserAgent(appVersion));
+    const QList<MapFileObject *> maps =
+        createBuiltInMaps(cacheFolder, translator->strOfflineHillshader(), translator->strOfflineReliefMap(),
+                          builtInMapUserAgent(appVersion));
     for (MapFileObject *map : maps) {
         saveMapRecord(map);
         m_mapFileListSource->append(map);
@@ -477,17 +477,11 @@ void MapManager::downloadMap(const QString &url)
         FileDownloadInfo(url, target, false, false, DOWNLOAD_KIND_MAP));
 }
 
-void MapManager::importMapAsync(const QString &, MapManager::Layer)
-{
-}
+void MapManager::importMapAsync(const QString &, MapManager::Layer) {}
 
-void MapManager::createPopupMenuForListEntry(MapFileObject *)
-{
-}
+void MapManager::createPopupMenuForListEntry(MapFileObject *) {}
 
-void MapManager::createMenus(FontAwesomeSymbols *, Translator *)
-{
-}
+void MapManager::createMenus(FontAwesomeSymbols *, Translator *) {}
 
 // The file's date goes into the stored timeModified: modifiedDateTime is derived from it, and
 // the date sort and the next start read it there.
@@ -605,8 +599,9 @@ void MapManager::appendMapTypeFields(GenericFieldList *fields, MapFileObject *ma
     case MapFileObject::MapType_Online_Overlay:
     case MapFileObject::MapType_WMS: {
         auto *typeField = new ComboBoxField(translator->strOnlineMapType());
-        appendComboRows(typeField, {{translator->strOnlineMap(), int(MapFileObject::MapType_Online)},
-                                    {translator->strWMSMap(), int(MapFileObject::MapType_WMS)}},
+        appendComboRows(typeField,
+                        {{translator->strOnlineMap(), int(MapFileObject::MapType_Online)},
+                         {translator->strWMSMap(), int(MapFileObject::MapType_WMS)}},
                         int(map->mapType()));
         connect(typeField, &ComboBoxField::currentIndexChanged, map, [typeField, map](int index) {
             if (index >= 0 && index < typeField->rows()->count())
@@ -648,9 +643,9 @@ void MapManager::appendMapTypeFields(GenericFieldList *fields, MapFileObject *ma
         const QGeoRectangle box = map->boundingBox();
         const QList<QPair<QString, QString>> facts{
             {translator->strMapFilename(), QFileInfo(map->mapFilePath()).fileName()},
-            {translator->strBoundingBox(), QStringLiteral("%1\n%2").arg(
-                                               units->convertGeoCoordinateToString(box.topLeft(), -1),
-                                               units->convertGeoCoordinateToString(box.bottomRight(), -1))},
+            {translator->strBoundingBox(),
+             QStringLiteral("%1\n%2").arg(units->convertGeoCoordinateToString(box.topLeft(), -1),
+                                          units->convertGeoCoordinateToString(box.bottomRight(), -1))},
             {translator->strModified(), map->modifiedDateTime().toString(Qt::TextDate)},
             {translator->strMapFileSize(), getFileSizeString(map->filesize())}};
         for (int i = 0; i < facts.size(); ++i) {
@@ -788,8 +783,8 @@ void MapManager::appendAdvancedFields(GenericFieldList *fields, MapFileObject *m
 // The multi map takes the checked rows on OK; it is stored when its form is saved.
 void MapManager::showMultiMapSelection(MapFileObject *multiMap)
 {
-    auto *selection = new ListSelectionObject(Translator::instance()->strMaps(),
-                                              ListSelectionObject::SM_MultiSelection, this);
+    auto *selection =
+        new ListSelectionObject(Translator::instance()->strMaps(), ListSelectionObject::SM_MultiSelection, this);
     const QList<qlonglong> &members = multiMap->multiMapIds;
     for (int i = 0; i < m_mapFileListSource->count(); ++i) {
         MapFileObject *map = m_mapFileListSource->at(i);
@@ -865,8 +860,8 @@ void MapManager::ensureCacheFileInCacheFolder(MapFileObject *map)
     const QString oldName = map->cacheDatabaseFile();
     if (QDir::isAbsolutePath(oldName) && m_globalSettings->isInDataRoot(oldName, true))
         return;
-    const QString newName = getUniqueFileName(m_globalSettings->mapCachePath(), createRandomId(),
-                                              QFileInfo(oldName).suffix());
+    const QString newName =
+        getUniqueFileName(m_globalSettings->mapCachePath(), createRandomId(), QFileInfo(oldName).suffix());
     qCDebug(lcMaps).nospace().noquote() << "Updating invalid cache file from " << oldName << " to " << newName;
     map->set_cacheDatabaseFile(newName);
     saveMapRecord(map);

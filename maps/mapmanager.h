@@ -40,8 +40,8 @@ class MapManager : public AbstractListManager, public ListManagerInterface<MapFi
     Q_PROPERTY(MapFileObjectList *mapFileListSource READ mapFileListSource NOTIFY mapFileListSourceChanged)
     Q_PROPERTY(QGeoCoordinate mapCenter READ mapCenter WRITE set_mapCenter NOTIFY mapCenterChanged)
     Q_PROPERTY(QGeoCoordinate mapRealCenter READ mapRealCenter WRITE set_mapRealCenter NOTIFY mapRealCenterChanged)
-    Q_PROPERTY(bool ignoreMapCenterUpdate READ ignoreMapCenterUpdate WRITE set_ignoreMapCenterUpdate
-                   NOTIFY ignoreMapCenterUpdateChanged)
+    Q_PROPERTY(bool ignoreMapCenterUpdate READ ignoreMapCenterUpdate WRITE set_ignoreMapCenterUpdate NOTIFY
+                   ignoreMapCenterUpdateChanged)
     Q_PROPERTY(QGeoShape visibleRegion READ visibleRegion WRITE set_visibleRegion NOTIFY visibleRegionChanged)
     Q_PROPERTY(double mapZoom READ mapZoom WRITE set_mapZoom NOTIFY mapZoomChanged)
     Q_PROPERTY(double mapBearing READ mapBearing WRITE set_mapBearing NOTIFY mapBearingChanged)

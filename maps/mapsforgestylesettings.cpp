@@ -2,7 +2,10 @@
 
 #include <QStringList>
 
-MapsforgeStyleSettings::MapsforgeStyleSettings(QObject *parent) : QObject(parent) {}
+MapsforgeStyleSettings::MapsforgeStyleSettings(QObject *parent)
+    : QObject(parent)
+{
+}
 
 MapsforgeStyleSettings::~MapsforgeStyleSettings() = default;
 

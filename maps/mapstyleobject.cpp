@@ -84,7 +84,7 @@ bool MapStyleObject::set_dbRowId(qlonglong dbRowId)
     return true;
 }
 
-bool MapStyleObject::set_filename(const QString & filename)
+bool MapStyleObject::set_filename(const QString &filename)
 {
     if (m_filename == filename)
         return false;
@@ -111,7 +111,7 @@ bool MapStyleObject::set_mapType(MapFileObject::MapType mapType)
     return true;
 }
 
-bool MapStyleObject::set_name(const QString & name)
+bool MapStyleObject::set_name(const QString &name)
 {
     if (m_name == name)
         return false;
@@ -120,7 +120,7 @@ bool MapStyleObject::set_name(const QString & name)
     return true;
 }
 
-bool MapStyleObject::set_flags(const QString & flags)
+bool MapStyleObject::set_flags(const QString &flags)
 {
     if (m_flags == flags)
         return false;
@@ -147,7 +147,7 @@ bool MapStyleObject::set_enableHillshading(bool enableHillshading)
     return true;
 }
 
-bool MapStyleObject::set_flags2(const QVariantHash & flags2)
+bool MapStyleObject::set_flags2(const QVariantHash &flags2)
 {
     if (m_flags2 == flags2)
         return false;
@@ -165,7 +165,7 @@ bool MapStyleObject::update_loadedAsStyle(int loadedAsStyle)
     return true;
 }
 
-bool MapStyleObject::update_modifiedDateTime(const QDateTime & modifiedDateTime)
+bool MapStyleObject::update_modifiedDateTime(const QDateTime &modifiedDateTime)
 {
     if (m_modifiedDateTime == modifiedDateTime)
         return false;

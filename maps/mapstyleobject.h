@@ -28,15 +28,15 @@ class MapStyleObject : public QObject
     Q_PROPERTY(QString name READ name WRITE set_name NOTIFY nameChanged)
     Q_PROPERTY(QString flags READ flags WRITE set_flags NOTIFY flagsChanged)
     Q_PROPERTY(MapsforgeStyleSettings *mapsforgeSettings READ mapsforgeSettings NOTIFY mapsforgeSettingsChanged)
-    Q_PROPERTY(bool enableHillshading READ enableHillshading WRITE set_enableHillshading NOTIFY enableHillshadingChanged)
+    Q_PROPERTY(
+        bool enableHillshading READ enableHillshading WRITE set_enableHillshading NOTIFY enableHillshadingChanged)
     Q_PROPERTY(QVariantHash flags2 READ flags2 WRITE set_flags2 NOTIFY flags2Changed)
     Q_PROPERTY(int loadedAsStyle READ loadedAsStyle NOTIFY loadedAsStyleChanged)
     Q_PROPERTY(QDateTime modifiedDateTime READ modifiedDateTime NOTIFY modifiedDateTimeChanged)
 
 public:
-    MapStyleObject(qlonglong dbRowId, const QString &filename, qlonglong timeModified,
-                   MapFileObject::MapType mapType, const QString &name, const QString &flags,
-                   QObject *parent = nullptr);
+    MapStyleObject(qlonglong dbRowId, const QString &filename, qlonglong timeModified, MapFileObject::MapType mapType,
+                   const QString &name, const QString &flags, QObject *parent = nullptr);
     ~MapStyleObject() override;
 
     /// A new record of the built-in theme, without parent.
@@ -63,29 +63,29 @@ public:
 
 public slots:
     bool set_dbRowId(qlonglong dbRowId);
-    bool set_filename(const QString & filename);
+    bool set_filename(const QString &filename);
     bool set_timeModified(qlonglong timeModified);
     bool set_mapType(MapFileObject::MapType mapType);
-    bool set_name(const QString & name);
-    bool set_flags(const QString & flags);
+    bool set_name(const QString &name);
+    bool set_flags(const QString &flags);
     bool update_mapsforgeSettings(MapsforgeStyleSettings *mapsforgeSettings);
     bool set_enableHillshading(bool enableHillshading);
-    bool set_flags2(const QVariantHash & flags2);
+    bool set_flags2(const QVariantHash &flags2);
     bool update_loadedAsStyle(int loadedAsStyle);
-    bool update_modifiedDateTime(const QDateTime & modifiedDateTime);
+    bool update_modifiedDateTime(const QDateTime &modifiedDateTime);
 
 signals:
     void dbRowIdChanged(qlonglong dbRowId);
-    void filenameChanged(const QString & filename);
+    void filenameChanged(const QString &filename);
     void timeModifiedChanged(qlonglong timeModified);
     void mapTypeChanged(MapFileObject::MapType mapType);
-    void nameChanged(const QString & name);
-    void flagsChanged(const QString & flags);
+    void nameChanged(const QString &name);
+    void flagsChanged(const QString &flags);
     void mapsforgeSettingsChanged(MapsforgeStyleSettings *mapsforgeSettings);
     void enableHillshadingChanged(bool enableHillshading);
-    void flags2Changed(const QVariantHash & flags2);
+    void flags2Changed(const QVariantHash &flags2);
     void loadedAsStyleChanged(int loadedAsStyle);
-    void modifiedDateTimeChanged(const QDateTime & modifiedDateTime);
+    void modifiedDateTimeChanged(const QDateTime &modifiedDateTime);
 
 private slots:
     void deriveModifiedDateTime();

@@ -9,5 +9,8 @@ class MapStyleObjectList : public QQmlObjectListModel<MapStyleObject>
     Q_OBJECT
 
 public:
-    explicit MapStyleObjectList(QObject *parent = nullptr) : QQmlObjectListModel<MapStyleObject>(parent) {}
+    explicit MapStyleObjectList(QObject *parent = nullptr)
+        : QQmlObjectListModel<MapStyleObject>(parent)
+    {
+    }
 };

@@ -78,8 +78,7 @@ const QString LOCUS_EXTRA_HEADER = QStringLiteral("extraHeader");
 const QString LOCUS_SERVER_PLACEHOLDER = QStringLiteral("{s}");
 
 /// What a definition file says of one map; the rest of the record is the same for all.
-struct OnlineMapFields
-{
+struct OnlineMapFields {
     MapFileObject::MapType type = MapFileObject::MapType_Online;
     QString name;
     QString url;
@@ -96,14 +95,14 @@ struct OnlineMapFields
 // A fresh cache name per record: the random id differs on every call.
 MapFileObject *newOnlineMap(const OnlineMapFields &fields, const QString &cacheFolder)
 {
-    auto *map = new MapFileObject(
-        -1, fields.type, QString(), fields.name, fields.comments,
-        getUniqueFileName(cacheFolder, createRandomId(), CACHE_SUFFIX), true, float(fields.defaultZoom),
-        fields.defaultLatitude, fields.defaultLongitude, fields.defaultZoom, fields.defaultLatitude,
-        fields.defaultLongitude, fields.minZoom, fields.maxZoom, fields.url, QString(), 0,
-        QDateTime::currentMSecsSinceEpoch(), fields.attribution, DEFAULT_CACHE_SIZE,
-        QGeoRectangle(QGeoCoordinate(85, -180), QGeoCoordinate(-85, 180)), QString(), QString(), QString(),
-        QByteArray(), MapFileObject::EPSG_4326);
+    auto *map = new MapFileObject(-1, fields.type, QString(), fields.name, fields.comments,
+                                  getUniqueFileName(cacheFolder, createRandomId(), CACHE_SUFFIX), true,
+                                  float(fields.defaultZoom), fields.defaultLatitude, fields.defaultLongitude,
+                                  fields.defaultZoom, fields.defaultLatitude, fields.defaultLongitude, fields.minZoom,
+                                  fields.maxZoom, fields.url, QString(), 0, QDateTime::currentMSecsSinceEpoch(),
+                                  fields.attribution, DEFAULT_CACHE_SIZE,
+                                  QGeoRectangle(QGeoCoordinate(85, -180), QGeoCoordinate(-85, 180)), QString(),
+                                  QString(), QString(), QByteArray(), MapFileObject::EPSG_4326);
     map->set_headers(fields.headers);
     return map;
 }
@@ -114,8 +113,8 @@ bool hasHttpTemplate(const OnlineMapFields &fields, const QString &filePath)
 {
     if (isHttpAddress(fields.url))
         return true;
-    qCWarning(lcMaps).noquote().nospace() << filePath << ": skipping map \"" << fields.name
-                                          << "\", its address is not an http or https address";
+    qCWarning(lcMaps).noquote().nospace()
+        << filePath << ": skipping map \"" << fields.name << "\", its address is not an http or https address";
     return false;
 }
 
@@ -135,8 +134,7 @@ bool isTooLarge(const QString &filePath)
     const qint64 size = QFileInfo(filePath).size();
     if (size <= MAX_DEFINITION_FILE_SIZE)
         return false;
-    qCWarning(lcMaps).noquote().nospace() << filePath << ": too large for a map definition file (" << size
-                                          << " bytes)";
+    qCWarning(lcMaps).noquote().nospace() << filePath << ": too large for a map definition file (" << size << " bytes)";
     return true;
 }
 
@@ -270,8 +268,8 @@ QList<MapFileObject *> readOnlineMapFile(const QString &filePath, const QString 
     const int version = root.value(JSON_VERSION).toInt(0);
     if (!root.contains(JSON_VERSION) || version == 1) {
         if (root.contains(JSON_ONLINE_MAP)) {
-            if (MapFileObject *map = createOnlineMapFromJson(root.value(JSON_ONLINE_MAP).toObject(), filePath,
-                                                             cacheFolder))
+            if (MapFileObject *map =
+                    createOnlineMapFromJson(root.value(JSON_ONLINE_MAP).toObject(), filePath, cacheFolder))
                 maps.append(map);
         }
     } else if (version == 2) {
@@ -284,8 +282,7 @@ QList<MapFileObject *> readOnlineMapFile(const QString &filePath, const QString 
     return maps;
 }
 
-MapFileObject *createOnlineMapFromJson(const QJsonObject &object, const QString &filePath,
-                                       const QString &cacheFolder)
+MapFileObject *createOnlineMapFromJson(const QJsonObject &object, const QString &filePath, const QString &cacheFolder)
 {
     if (!object.contains(JSON_NAME) || !object.contains(JSON_TYPE))
         return nullptr;

@@ -25,8 +25,7 @@ QList<MapFileObject *> readOnlineMapFile(const QString &filePath, const QString 
 /// One map of a JSON online-map file, or null when the object lacks "name" or "type", its
 /// type is neither "ONLINE" nor "WMS" (in any case), or its "url" is no http or https address.
 /// filePath only names the file in the log.
-MapFileObject *createOnlineMapFromJson(const QJsonObject &object, const QString &filePath,
-                                       const QString &cacheFolder);
+MapFileObject *createOnlineMapFromJson(const QJsonObject &object, const QString &filePath, const QString &cacheFolder);
 
 /// The maps of an XML layer list ("Layer" elements with "ServerUrl" templates).
 QList<MapFileObject *> readOnlineMapLayerFile(const QString &filePath, const QString &cacheFolder);

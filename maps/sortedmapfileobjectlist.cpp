@@ -68,7 +68,7 @@ bool SortedMapFileObjectList::lessThan(const QModelIndex &left, const QModelInde
         if (a->mapType() != b->mapType())
             return QString::localeAwareCompare(MapFileObject::getMapTypeString(a->mapType()),
                                                MapFileObject::getMapTypeString(b->mapType()))
-                < 0;
+                   < 0;
         return addedLess(a, b);
     case ST_Name:
     default:

@@ -38,9 +38,9 @@ const QString SQL_MBTILES_EXTENT = QStringLiteral(
     "SELECT max(tile_row), min(tile_row), min(tile_column), max(tile_column), min(zoom_level) FROM tiles "
     "WHERE zoom_level=(SELECT min(zoom_level) FROM %1) ORDER BY zoom_level LIMIT 1;");
 // Locus stores 17 minus the zoom level, so the largest z is the lowest zoom level.
-const QString SQL_LOCUS_EXTENT = QStringLiteral(
-    "SELECT max(y), min(y), min(x), max(x), max(z) FROM tiles WHERE z=(SELECT max(z) FROM tiles) "
-    "ORDER BY z LIMIT 1;");
+const QString SQL_LOCUS_EXTENT =
+    QStringLiteral("SELECT max(y), min(y), min(x), max(x), max(z) FROM tiles WHERE z=(SELECT max(z) FROM tiles) "
+                   "ORDER BY z LIMIT 1;");
 
 const QString COLUMN_NAME = QStringLiteral("name");
 const QString COLUMN_VALUE = QStringLiteral("value");
@@ -92,8 +92,8 @@ const QSet<QString> &locusColumns()
 
 const QSet<QString> &metadataNames()
 {
-    static const QSet<QString> names{META_BOUNDS, META_CENTER, META_MIN_ZOOM, META_MAX_ZOOM, META_NAME,
-                                     META_DESCRIPTION};
+    static const QSet<QString> names{META_BOUNDS,   META_CENTER, META_MIN_ZOOM,
+                                     META_MAX_ZOOM, META_NAME,   META_DESCRIPTION};
     return names;
 }
 
@@ -209,10 +209,9 @@ MapFileObject *SqlLiteMapAnalyzer::analyzeMBTiles(vdsqlite::SQLiteStatement *sta
         viewZoom = statement->GetColumnInt(4);
         if (!box.isValid()) {
             const qint64 zoom = statement->GetColumnInt64(4);
-            box = cornerTileBox(double(statement->GetColumnInt64(2)),
-                                topOriginRow(statement->GetColumnInt64(0), zoom),
-                                double(statement->GetColumnInt64(3)),
-                                topOriginRow(statement->GetColumnInt64(1), zoom), zoom);
+            box = cornerTileBox(double(statement->GetColumnInt64(2)), topOriginRow(statement->GetColumnInt64(0), zoom),
+                                double(statement->GetColumnInt64(3)), topOriginRow(statement->GetColumnInt64(1), zoom),
+                                zoom);
         }
     }
     statement->FreeQuery();

@@ -7,18 +7,10 @@ StyleManager::StyleManager(QObject *parent)
 
 StyleManager::~StyleManager() = default;
 
-void StyleManager::importStyleAsync(const QString &, MapManager::Layer)
-{
-}
+void StyleManager::importStyleAsync(const QString &, MapManager::Layer) {}
 
-void StyleManager::showStyleOptions(MapManager::Layer)
-{
-}
+void StyleManager::showStyleOptions(MapManager::Layer) {}
 
-void StyleManager::createPopupMenuForListEntry(MapStyleObject *)
-{
-}
+void StyleManager::createPopupMenuForListEntry(MapStyleObject *) {}
 
-void StyleManager::createMenus(FontAwesomeSymbols *, Translator *)
-{
-}
+void StyleManager::createMenus(FontAwesomeSymbols *, Translator *) {}

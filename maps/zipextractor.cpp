@@ -41,12 +41,10 @@ constexpr qint64 MAX_COMPRESSION_RATIO = 100;
 // ... once it is larger than this; small entries of repeated text compress better.
 constexpr qint64 RATIO_FREE_SIZE = 1024 * 1024;
 
-struct ZipDiscard
-{
+struct ZipDiscard {
     void operator()(zip_t *archive) const { zip_discard(archive); }
 };
-struct ZipFileClose
-{
+struct ZipFileClose {
     void operator()(zip_file_t *file) const { zip_fclose(file); }
 };
 
@@ -75,8 +73,8 @@ bool isSpecialEntry(const QString &relativePath)
 // Why an entry was not written.
 enum class EntryFailure {
     None,
-    Damaged,   // unreadable entry or destination that cannot be written: the next entry may work
-    TooLarge,  // more bytes than the entry declares or than its compressed size allows: a bomb
+    Damaged,  // unreadable entry or destination that cannot be written: the next entry may work
+    TooLarge, // more bytes than the entry declares or than its compressed size allows: a bomb
 };
 
 // Copies one entry into destination through a temporary file that replaces it only when
@@ -249,9 +247,9 @@ void ZipExtractor::onExtractWatcherFinished()
 }
 
 QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targetDir,
-                                     const QSet<QString> &supportedExtensions, bool createDirs,
-                                     bool ignoreSpecialFiles, int maxFiles, bool overwriteExisting,
-                                     const std::atomic<bool> *canceled, QString *errorText)
+                                     const QSet<QString> &supportedExtensions, bool createDirs, bool ignoreSpecialFiles,
+                                     int maxFiles, bool overwriteExisting, const std::atomic<bool> *canceled,
+                                     QString *errorText)
 {
     QStringList result;
     auto fail = [errorText](const QString &text) {
@@ -272,7 +270,8 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
     const QString targetRoot = QDir::cleanPath(targetDir);
 
     int errorCode = 0;
-    std::unique_ptr<zip_t, ZipDiscard> archive(zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &errorCode));
+    std::unique_ptr<zip_t, ZipDiscard> archive(
+        zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &errorCode));
     if (!archive) {
         fail(QStringLiteral("error reading ZIP file: %1 (%2 bytes)").arg(zipFile).arg(QFileInfo(zipFile).size()));
         return result;
@@ -283,7 +282,10 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
     const qint64 declaredTotal = declaredTotalSize(archive.get(), entryCount);
     if (storage.isValid() && storage.bytesAvailable() >= 0 && declaredTotal > storage.bytesAvailable()) {
         fail(QStringLiteral("%1 unpacks to %2 bytes, more than the %3 bytes free in %4")
-                 .arg(zipFile).arg(declaredTotal).arg(storage.bytesAvailable()).arg(targetRoot));
+                 .arg(zipFile)
+                 .arg(declaredTotal)
+                 .arg(storage.bytesAvailable())
+                 .arg(targetRoot));
         return result;
     }
 
@@ -336,7 +338,8 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
         } else if (overwriteExisting || !QFileInfo::exists(targetRoot + QLatin1Char('/') + entryInfo.fileName())) {
             destination = targetRoot + QLatin1Char('/') + entryInfo.fileName();
         } else {
-            destination = getUniqueFileName(targetRoot + QLatin1Char('/'), entryInfo.completeBaseName(), entryInfo.suffix());
+            destination =
+                getUniqueFileName(targetRoot + QLatin1Char('/'), entryInfo.completeBaseName(), entryInfo.suffix());
         }
         // Writing would follow a link at the destination to wherever it points.
         if (QFileInfo(destination).isSymLink()) {

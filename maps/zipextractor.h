@@ -61,9 +61,9 @@ public:
     /// A missing archive, an uncreatable target folder, an unreadable archive or a zip bomb give
     /// an empty list and, when errorText is given, the reason in it (otherwise it is cleared).
     static QStringList extractZip(const QString &zipFile, const QString &targetDir,
-                                  const QSet<QString> &supportedExtensions, bool createDirs,
-                                  bool ignoreSpecialFiles, int maxFiles, bool overwriteExisting,
-                                  const std::atomic<bool> *canceled = nullptr, QString *errorText = nullptr);
+                                  const QSet<QString> &supportedExtensions, bool createDirs, bool ignoreSpecialFiles,
+                                  int maxFiles, bool overwriteExisting, const std::atomic<bool> *canceled = nullptr,
+                                  QString *errorText = nullptr);
 
 signals:
     void extractFinished(QStringList files, bool canceled);
@@ -72,6 +72,6 @@ private:
     void onExtractWatcherFinished();
 
     std::atomic<bool> m_canceled{false};
-    QString m_errorText;  ///< written by the run on the pool thread, read after it finished
+    QString m_errorText; ///< written by the run on the pool thread, read after it finished
     QFutureWatcher<QStringList> m_extractWatcher;
 };

@@ -94,8 +94,7 @@ QDateTime ChartManager::convertDurationToUTCDateTime(qlonglong duration) const
     return QDateTime::fromMSecsSinceEpoch(duration, Qt::LocalTime);
 }
 
-ChartAxisInformation ChartManager::updateChartDataSeries(QtCharts::QAbstractSeries *series, int seriesIndex,
-                                                         int width)
+ChartAxisInformation ChartManager::updateChartDataSeries(QtCharts::QAbstractSeries *series, int seriesIndex, int width)
 {
     Q_UNUSED(seriesIndex)
     auto *xySeries = qobject_cast<QtCharts::QXYSeries *>(series);
@@ -173,9 +172,8 @@ void ChartManager::computeSamples(int width, XAxisMode xMode)
                     qCWarning(lcMedia) << "TrackChart index overflow: " << index << " size: " << count;
                     break;
                 }
-                const double x = xMode == X_Distance
-                                     ? units->convertKilometersToLongDistance(cumulativeDistance / 1000)
-                                     : double(elapsed) - shift;
+                const double x = xMode == X_Distance ? units->convertKilometersToLongDistance(cumulativeDistance / 1000)
+                                                     : double(elapsed) - shift;
                 m_altitudePoints[index] = QPointF(x, units->convertMetersToShortDistance(point->altitude()));
                 // No time since the last sample (always so for the first) counts as standing still.
                 const double speed =

@@ -2,7 +2,8 @@
 
 #include <QFileInfo>
 
-FileItem::FileItem(QObject *parent) : QObject(parent)
+FileItem::FileItem(QObject *parent)
+    : QObject(parent)
 {
     connect(this, &FileItem::filenameChanged, this,
             [this](const QString &filename) { update_readableFilename(QFileInfo(filename).fileName()); });

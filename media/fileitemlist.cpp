@@ -1,6 +1,7 @@
 #include "media/fileitemlist.h"
 
-FileItemList::FileItemList(QObject *parent) : QQmlObjectListModel<FileItem>(parent)
+FileItemList::FileItemList(QObject *parent)
+    : QQmlObjectListModel<FileItem>(parent)
 {
 }
 

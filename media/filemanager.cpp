@@ -149,7 +149,8 @@ void FileManager::createMenus(FontAwesomeSymbols *symbols, Translator *translato
         connect(ok, &MenuInfoItem::triggered, this, &FileManager::finishMultiplePicking);
     }
 
-    MenuInfoItem *search = topMenus()->createItem(translator->strSearch(), symbols->fa_search(), true, MenuInfoItem::MT_Icon);
+    MenuInfoItem *search =
+        topMenus()->createItem(translator->strSearch(), symbols->fa_search(), true, MenuInfoItem::MT_Icon);
     connect(search, &MenuInfoItem::triggered, this, &AbstractManager::toggleSearchField);
     MenuInfoItem *sort = topMenus()->createItem(translator->strSort(), symbols->fa_sort(), true, MenuInfoItem::MT_Icon);
 
@@ -172,8 +173,8 @@ void FileManager::createMenus(FontAwesomeSymbols *symbols, Translator *translato
     };
     for (const SortEntry &entry : sortEntries) {
         const QString direction = entry.ascending ? translator->strAscending() : translator->strDescending();
-        MenuInfoItem *item =
-            sort->subMenus()->createItem(entryTitle.arg(entry.title, direction), entry.icon, true, MenuInfoItem::MT_Icon);
+        MenuInfoItem *item = sort->subMenus()->createItem(entryTitle.arg(entry.title, direction), entry.icon, true,
+                                                          MenuInfoItem::MT_Icon);
         const SortedFileItemList::SortType sortType = entry.sortType;
         const bool ascending = entry.ascending;
         connect(item, &MenuInfoItem::triggered, this,
@@ -192,11 +193,16 @@ void FileManager::createPopupMenuForListEntry(FileItem *fileItem)
     const QString filename = fileItem->filename();
     const QString shownName = fileItem->readableFilename();
 
-    MenuInfoItem *remove = entries->createItem(translator->strDelete(), symbols->fa_trash(), true, MenuInfoItem::MT_Icon);
-    connect(remove, &MenuInfoItem::triggered, this, [this, filename, shownName]() { askToDelete(filename, shownName); });
-    MenuInfoItem *rename = entries->createItem(translator->strRename(), symbols->fa_edit(), true, MenuInfoItem::MT_Icon);
-    connect(rename, &MenuInfoItem::triggered, this, [this, filename, shownName]() { askToRename(filename, shownName); });
-    MenuInfoItem *exportEntry = entries->createItem(translator->strExport(), symbols->fa_save(), true, MenuInfoItem::MT_Icon);
+    MenuInfoItem *remove =
+        entries->createItem(translator->strDelete(), symbols->fa_trash(), true, MenuInfoItem::MT_Icon);
+    connect(remove, &MenuInfoItem::triggered, this,
+            [this, filename, shownName]() { askToDelete(filename, shownName); });
+    MenuInfoItem *rename =
+        entries->createItem(translator->strRename(), symbols->fa_edit(), true, MenuInfoItem::MT_Icon);
+    connect(rename, &MenuInfoItem::triggered, this,
+            [this, filename, shownName]() { askToRename(filename, shownName); });
+    MenuInfoItem *exportEntry =
+        entries->createItem(translator->strExport(), symbols->fa_save(), true, MenuInfoItem::MT_Icon);
     connect(exportEntry, &MenuInfoItem::triggered, this, [this, filename]() { exportFile(filename); });
 }
 

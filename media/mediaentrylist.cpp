@@ -1,6 +1,7 @@
 #include "media/mediaentrylist.h"
 
-MediaEntryList::MediaEntryList(QObject *parent) : QQmlObjectListModel<MediaEntry>(parent)
+MediaEntryList::MediaEntryList(QObject *parent)
+    : QQmlObjectListModel<MediaEntry>(parent)
 {
 }
 

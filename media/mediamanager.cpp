@@ -62,10 +62,12 @@ void MediaManager::createPopupMenuForListEntry(MediaEntry *mediaFile)
     const QString file = mediaFile->file();
 
     if (mediaFile->mediaType() == MediaEntry::MT_Audio) {
-        MenuInfoItem *play = entries->createItem(translator->strPlay(), symbols->fa_play(), true, MenuInfoItem::MT_Icon);
+        MenuInfoItem *play =
+            entries->createItem(translator->strPlay(), symbols->fa_play(), true, MenuInfoItem::MT_Icon);
         connect(play, &MenuInfoItem::triggered, this, [this, file]() { emit showAudioPlayer(file); });
     } else {
-        MenuInfoItem *view = entries->createItem(translator->strView(), symbols->fa_photo(), true, MenuInfoItem::MT_Icon);
+        MenuInfoItem *view =
+            entries->createItem(translator->strView(), symbols->fa_photo(), true, MenuInfoItem::MT_Icon);
         connect(view, &MenuInfoItem::triggered, this, [this, file]() { emit showPhotoViewer(file); });
     }
     if (mediaFile->mediaType() == m_selectableMediaType) {
@@ -80,7 +82,8 @@ void MediaManager::createPopupMenuForListEntry(MediaEntry *mediaFile)
         }
     }
     if (mediaFile->isDeleteable()) {
-        MenuInfoItem *remove = entries->createItem(translator->strDelete(), symbols->fa_trash(), true, MenuInfoItem::MT_Icon);
+        MenuInfoItem *remove =
+            entries->createItem(translator->strDelete(), symbols->fa_trash(), true, MenuInfoItem::MT_Icon);
         connect(remove, &MenuInfoItem::triggered, this, [this, target]() {
             if (target)
                 askToDelete(target);
@@ -152,7 +155,8 @@ void MediaManager::importImages(const QStringList &files)
     }
     if (!failed.isEmpty()) {
         Translator *translator = Translator::instance();
-        emit showMessageDialog(translator->strError(), translator->strErrorCopyingFile().arg(failed.join(QStringLiteral(", "))));
+        emit showMessageDialog(translator->strError(),
+                               translator->strErrorCopyingFile().arg(failed.join(QStringLiteral(", "))));
     }
 }
 

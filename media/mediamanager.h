@@ -29,10 +29,14 @@ class MediaManager : public AbstractListManager, public ListManagerInterface<Med
     Q_OBJECT
     Q_PROPERTY(AbstractManager *appManager READ appManager WRITE set_appManager NOTIFY appManagerChanged)
     Q_PROPERTY(SortedMediaEntryList *mediaFiles READ mediaFiles NOTIFY mediaFilesChanged)
-    Q_PROPERTY(MediaEntryList *mediaFilesSource READ mediaFilesSource WRITE set_mediaFilesSource NOTIFY mediaFilesSourceChanged)
-    Q_PROPERTY(bool autoModifySourceList READ autoModifySourceList WRITE set_autoModifySourceList NOTIFY autoModifySourceListChanged)
-    Q_PROPERTY(MediaEntry::MediaType selectableMediaType READ selectableMediaType WRITE set_selectableMediaType NOTIFY selectableMediaTypeChanged)
-    Q_PROPERTY(QString selectedMediaFile READ selectedMediaFile WRITE set_selectedMediaFile NOTIFY selectedMediaFileChanged)
+    Q_PROPERTY(MediaEntryList *mediaFilesSource READ mediaFilesSource WRITE set_mediaFilesSource NOTIFY
+                   mediaFilesSourceChanged)
+    Q_PROPERTY(bool autoModifySourceList READ autoModifySourceList WRITE set_autoModifySourceList NOTIFY
+                   autoModifySourceListChanged)
+    Q_PROPERTY(MediaEntry::MediaType selectableMediaType READ selectableMediaType WRITE set_selectableMediaType NOTIFY
+                   selectableMediaTypeChanged)
+    Q_PROPERTY(
+        QString selectedMediaFile READ selectedMediaFile WRITE set_selectedMediaFile NOTIFY selectedMediaFileChanged)
 
 public:
     explicit MediaManager(QObject *parent = nullptr);

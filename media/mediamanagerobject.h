@@ -11,7 +11,8 @@
 class MediaManagerObject : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString selectedMediaFile READ selectedMediaFile WRITE set_selectedMediaFile NOTIFY selectedMediaFileChanged)
+    Q_PROPERTY(
+        QString selectedMediaFile READ selectedMediaFile WRITE set_selectedMediaFile NOTIFY selectedMediaFileChanged)
     Q_PROPERTY(bool autoModifySourceList READ autoModifySourceList NOTIFY autoModifySourceListChanged)
 
 public:

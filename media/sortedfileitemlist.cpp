@@ -44,7 +44,8 @@ bool SortedFileItemList::lessThan(const QModelIndex &left, const QModelIndex &ri
         break;
     }
     return QString::localeAwareCompare(QFileInfo(leftItem->filename()).suffix(),
-                                       QFileInfo(rightItem->filename()).suffix()) < 0;
+                                       QFileInfo(rightItem->filename()).suffix())
+           < 0;
 }
 
 bool SortedFileItemList::filterAcceptsRow(int sourceRow, const QModelIndex &) const

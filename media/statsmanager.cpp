@@ -125,9 +125,7 @@ bool StatsManager::update_sections(KeyValueItemList *sections)
     return true;
 }
 
-void StatsManager::createPopupMenuForListEntry(KeyValueItem *)
-{
-}
+void StatsManager::createPopupMenuForListEntry(KeyValueItem *) {}
 
 void StatsManager::handleClose(int windowId)
 {
@@ -140,7 +138,8 @@ void StatsManager::createMenus(FontAwesomeSymbols *symbols, Translator *translat
 {
     MenuInfoItem *close = bottomMenus()->createItem(translator->strClose(), QString(), true, MenuInfoItem::MT_Button);
     connect(close, &MenuInfoItem::triggered, this, [this]() { handleClose(windowId()); });
-    MenuInfoItem *search = topMenus()->createItem(translator->strSearch(), symbols->fa_search(), true, MenuInfoItem::MT_Icon);
+    MenuInfoItem *search =
+        topMenus()->createItem(translator->strSearch(), symbols->fa_search(), true, MenuInfoItem::MT_Icon);
     connect(search, &MenuInfoItem::triggered, this, &AbstractManager::toggleSearchField);
 }
 
@@ -216,13 +215,13 @@ void StatsManager::appendSectionRows(const TrackStatistics &stats)
     // One insertion for the whole table: a long track closes thousands of sections.
     QList<KeyValueItem *> rows;
     rows.reserve(6 * (stats.sections.size() + 1));
-    for (const QString &header : {tr->strDistance(), tr->strTime(), tr->strSpeed(), tr->strMaxSpeed(), tr->strUp(),
-                                  tr->strDown()})
+    for (const QString &header :
+         {tr->strDistance(), tr->strTime(), tr->strSpeed(), tr->strMaxSpeed(), tr->strUp(), tr->strDown()})
         rows.append(new KeyValueItem(header, QVariant()));
     for (const TrackStatistics::Section &section : stats.sections) {
-        for (const QString &value : {distanceText(section.movingDistance), durationText(section.movingDuration),
-                                     speedText(section.speed), speedText(section.topSpeed),
-                                     altitudeText(section.rise), altitudeText(section.fall)})
+        for (const QString &value :
+             {distanceText(section.movingDistance), durationText(section.movingDuration), speedText(section.speed),
+              speedText(section.topSpeed), altitudeText(section.rise), altitudeText(section.fall)})
             rows.append(new KeyValueItem(QString(), value));
     }
     m_sections->append(rows);

@@ -24,8 +24,7 @@ inline bool pointTime(const TrackPoint *point, qint64 &ms)
 }
 
 // Running values of one pass; all start afresh in compute().
-struct Pass
-{
+struct Pass {
     TrackStatistics &result;
     const int jitter;
     const int sectionDistance;
@@ -235,9 +234,11 @@ struct Pass
         r.avgSpeed = r.duration <= 0 ? 0 : km / (r.duration / 3600000.0);
         r.maxSpeed = std::max(topSpeed, r.avgMovingSpeed);
         const double avgRise = (r.ascent > 0 && r.distanceUp > 0)
-            ? r.ascent / std::sqrt(r.ascent * r.ascent + r.distanceUp * r.distanceUp) : 0;
+                                   ? r.ascent / std::sqrt(r.ascent * r.ascent + r.distanceUp * r.distanceUp)
+                                   : 0;
         const double avgFall = (r.descent > 0 && r.distanceDown > 0)
-            ? r.descent / std::sqrt(r.descent * r.descent + r.distanceDown * r.distanceDown) : 0;
+                                   ? r.descent / std::sqrt(r.descent * r.descent + r.distanceDown * r.distanceDown)
+                                   : 0;
         r.avgSlopePercentUp = 100 * avgRise;
         r.avgSlopePercentDown = 100 * avgFall;
         r.maxSlopePercent = 100 * steepestRise;

@@ -21,12 +21,10 @@ class Track;
 /// Missing data: a step whose altitude difference is unknown counts as a level step (its
 /// distance and time go to the up side) and adds no climb; a point without a valid time adds
 /// no time, and a segment's duration runs from its first to its last valid time.
-struct TrackStatistics
-{
+struct TrackStatistics {
     /// One closed section: the moving distance and time of the track when it closed, and the
     /// section's own speed, top speed, rise and fall.
-    struct Section
-    {
+    struct Section {
         double movingDistance = 0;
         qint64 movingDuration = 0;
         double speed = 0;

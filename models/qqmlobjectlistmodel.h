@@ -43,8 +43,7 @@ template<typename T>
 class QQmlObjectListModel : public QQmlObjectListModelBase
 {
 public:
-    explicit QQmlObjectListModel(QObject *parent = nullptr,
-                                 const QByteArray &displayRole = QByteArray(),
+    explicit QQmlObjectListModel(QObject *parent = nullptr, const QByteArray &displayRole = QByteArray(),
                                  const QByteArray &uidRole = QByteArray());
     ~QQmlObjectListModel() override = default;
 
@@ -110,8 +109,7 @@ private:
 };
 
 template<typename T>
-QQmlObjectListModel<T>::QQmlObjectListModel(QObject *parent, const QByteArray &displayRole,
-                                            const QByteArray &uidRole)
+QQmlObjectListModel<T>::QQmlObjectListModel(QObject *parent, const QByteArray &displayRole, const QByteArray &uidRole)
     : QQmlObjectListModelBase(parent)
     , m_cachedCount(0)
     , m_uidRoleName(uidRole)
@@ -145,17 +143,15 @@ QQmlObjectListModel<T>::QQmlObjectListModel(QObject *parent, const QByteArray &d
 template<typename T>
 const QSet<QByteArray> &QQmlObjectListModel<T>::reservedRoleNames()
 {
-    static const QSet<QByteArray> names{QByteArrayLiteral("id"), QByteArrayLiteral("index"),
-                                        QByteArrayLiteral("class"), QByteArrayLiteral("model"),
-                                        QByteArrayLiteral("modelData")};
+    static const QSet<QByteArray> names{QByteArrayLiteral("id"), QByteArrayLiteral("index"), QByteArrayLiteral("class"),
+                                        QByteArrayLiteral("model"), QByteArrayLiteral("modelData")};
     return names;
 }
 
 template<typename T>
 const QByteArray &QQmlObjectListModel<T>::listClassText()
 {
-    static const QByteArray text =
-        QByteArrayLiteral("QQmlObjectListModel<") + T::staticMetaObject.className() + '>';
+    static const QByteArray text = QByteArrayLiteral("QQmlObjectListModel<") + T::staticMetaObject.className() + '>';
     return text;
 }
 

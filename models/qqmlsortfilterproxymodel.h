@@ -54,10 +54,7 @@ public:
 
 protected:
     /// The source list, or null when the source is not set or is not an L.
-    L *sourceList() const
-    {
-        return dynamic_cast<L *>(sourceModel());
-    }
+    L *sourceList() const { return dynamic_cast<L *>(sourceModel()); }
 
     /// The item in row sourceRow of the source list; null for a row without an
     /// item, outside the list, or while there is no source list.

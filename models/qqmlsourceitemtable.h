@@ -38,10 +38,11 @@ public:
             QObject::connect(source, &QAbstractItemModel::rowsMoved, view, dropTable),
             QObject::connect(source, &QAbstractItemModel::modelReset, view, dropTable),
             QObject::connect(source, &QAbstractItemModel::layoutChanged, view, dropTable),
-            QObject::connect(source, &QObject::destroyed, view, [this]() {
-                m_source = nullptr;
-                drop();
-            }),
+            QObject::connect(source, &QObject::destroyed, view,
+                             [this]() {
+                                 m_source = nullptr;
+                                 drop();
+                             }),
         };
     }
 

@@ -157,9 +157,7 @@ void AbstractLiveTrackingService::sendPosition(TrackPoint *point)
     sendPositionAsync(point);
 }
 
-void AbstractLiveTrackingService::sendPositionAsync(TrackPoint *)
-{
-}
+void AbstractLiveTrackingService::sendPositionAsync(TrackPoint *) {}
 
 void AbstractLiveTrackingService::sendPositionRequest(const QString &urlTemplate, const QString &firstCredential,
                                                       const QString &secondCredential, const TrackPoint *point)
@@ -167,9 +165,8 @@ void AbstractLiveTrackingService::sendPositionRequest(const QString &urlTemplate
     if (!point)
         return;
     const QDateTime sendTime = QDateTime::fromMSecsSinceEpoch(now(), Qt::UTC);
-    const QString url =
-        fillPositionPlaceholders(insertLiveTrackingCredentials(urlTemplate, firstCredential, secondCredential), point,
-                                 sendTime);
+    const QString url = fillPositionPlaceholders(
+        insertLiveTrackingCredentials(urlTemplate, firstCredential, secondCredential), point, sendTime);
     if (!m_processor) {
         qCWarning(lcOnline) << m_name << ": no background processor, position not sent";
         return;
@@ -190,8 +187,8 @@ void AbstractLiveTrackingService::processPolledPositionsData(QByteArray)
 
 void AbstractLiveTrackingService::applyPollingTimer()
 {
-    m_pollingTimer.setInterval(int(qBound<qlonglong>(MIN_POLLING_TIMER_MS, m_pollingIntervalMs,
-                                                     std::numeric_limits<int>::max())));
+    m_pollingTimer.setInterval(
+        int(qBound<qlonglong>(MIN_POLLING_TIMER_MS, m_pollingIntervalMs, std::numeric_limits<int>::max())));
     if (m_supportsPolling && m_pollingEnabled) {
         if (!m_pollingTimer.isActive())
             m_pollingTimer.start();
@@ -220,7 +217,8 @@ void AbstractLiveTrackingService::showSettingsDialog(GenericFieldList *fields)
         auto *sending = new CheckboxField(texts->strSendOwnPosition(), m_sendingEnabled);
         connect(sending, &CheckboxField::checkedChanged, this, &AbstractLiveTrackingService::update_sendingEnabled);
         fields->append(sending);
-        addInterval(texts->strSendingInterval(), m_sendingIntervalMs, &AbstractLiveTrackingService::update_sendingIntervalMs);
+        addInterval(texts->strSendingInterval(), m_sendingIntervalMs,
+                    &AbstractLiveTrackingService::update_sendingIntervalMs);
 
         auto *mode = new ComboBoxField(texts->strLiveTrackingMode());
         mode->rows()->append(new KeyValueItem(texts->strTime(), int(LM_Time)));
@@ -229,9 +227,10 @@ void AbstractLiveTrackingService::showSettingsDialog(GenericFieldList *fields)
         fields->append(mode);
 
         UnitHandler *units = UnitHandler::instance();
-        auto *distance = new IntInputField(
-            texts->strDistance(),
-            int(qBound<qint64>(1, qRound64(units->convertMetersToShortDistance(m_sendingDistance)), MAX_SENDING_DISTANCE)));
+        auto *distance =
+            new IntInputField(texts->strDistance(),
+                              int(qBound<qint64>(1, qRound64(units->convertMetersToShortDistance(m_sendingDistance)),
+                                                 MAX_SENDING_DISTANCE)));
         distance->update_minimum(1);
         distance->update_maximum(MAX_SENDING_DISTANCE);
         distance->update_stepSize(10);
@@ -256,9 +255,11 @@ void AbstractLiveTrackingService::showSettingsDialog(GenericFieldList *fields)
         auto *polling = new CheckboxField(texts->strTrackOtherDevices(), m_pollingEnabled);
         connect(polling, &CheckboxField::checkedChanged, this, &AbstractLiveTrackingService::update_pollingEnabled);
         fields->append(polling);
-        addInterval(texts->strPollingInterval(), m_pollingIntervalMs, &AbstractLiveTrackingService::update_pollingIntervalMs);
+        addInterval(texts->strPollingInterval(), m_pollingIntervalMs,
+                    &AbstractLiveTrackingService::update_pollingIntervalMs);
         auto *visualize = new CheckboxField(texts->strVisualizeUsersPaths(), m_visualizeUserPath);
-        connect(visualize, &CheckboxField::checkedChanged, this, &AbstractLiveTrackingService::update_visualizeUserPath);
+        connect(visualize, &CheckboxField::checkedChanged, this,
+                &AbstractLiveTrackingService::update_visualizeUserPath);
         fields->append(visualize);
     }
 }
@@ -326,7 +327,8 @@ bool AbstractLiveTrackingService::update_visualizeUserPath(bool visualizeUserPat
 
 bool AbstractLiveTrackingService::update_trackingMode(LiveTrackingMode trackingMode)
 {
-    return updateStored(m_trackingMode, trackingMode, TRACKING_MODE_KEY, &AbstractLiveTrackingService::trackingModeChanged);
+    return updateStored(m_trackingMode, trackingMode, TRACKING_MODE_KEY,
+                        &AbstractLiveTrackingService::trackingModeChanged);
 }
 
 bool AbstractLiveTrackingService::update_sendingDistance(double sendingDistance)

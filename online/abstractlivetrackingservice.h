@@ -54,7 +54,10 @@ class AbstractLiveTrackingService : public QObject
 
 public:
     /// When a recorded point is due: after the sending interval, or after the sending distance.
-    enum LiveTrackingMode : int { LM_Time = 0, LM_Distance = 1 };
+    enum LiveTrackingMode : int {
+        LM_Time = 0,
+        LM_Distance = 1
+    };
     Q_ENUM(LiveTrackingMode)
 
     /// Milliseconds since the epoch; the clock of the send times and of "{st}".

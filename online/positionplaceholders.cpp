@@ -67,6 +67,6 @@ QString fillPositionPlaceholders(const QString &url, const TrackPoint *point, co
 
 BackgroundNetworkRequest *createPositionRequest(const QString &url, int retryCount, const QDateTime &dueTime)
 {
-    return new BackgroundNetworkRequest(url, retryCount, false, dueTime, BackgroundNetworkRequest::RT_Get,
-                                        QByteArray(), QHash<QString, QString>());
+    return new BackgroundNetworkRequest(url, retryCount, false, dueTime, BackgroundNetworkRequest::RT_Get, QByteArray(),
+                                        QHash<QString, QString>());
 }

@@ -6,7 +6,8 @@
 /// The sorted and filtered view of the live-tracking services that QML shows: names containing the
 /// search pattern (without regard to case), ordered by the locale-aware comparison of the names.
 class SortedAbstractLiveTrackingServiceList
-    : public QQmlSearchSortFilterProxyModel<SortedAbstractLiveTrackingServiceList, AbstractLiveTrackingServiceList, AbstractLiveTrackingService>
+    : public QQmlSearchSortFilterProxyModel<SortedAbstractLiveTrackingServiceList, AbstractLiveTrackingServiceList,
+                                            AbstractLiveTrackingService>
 {
     Q_OBJECT
     Q_PROPERTY(QString searchPattern READ searchPattern WRITE set_searchPattern NOTIFY searchPatternChanged)

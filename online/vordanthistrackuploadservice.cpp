@@ -90,8 +90,8 @@ constexpr int TYPICAL_POINT_BYTES = 56;
 void appendFixed(QByteArray &body, double value, int decimals)
 {
     char text[400];
-    const std::to_chars_result result
-        = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    const std::to_chars_result result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     body.append(text, int(result.ptr - text));
 }
 
@@ -172,8 +172,8 @@ void VordanthisTrackUploadService::uploadTrackAsync(Track *track)
     }
     form->append(method);
 
-    auto *interval = new IntInputField(
-        texts->strInterval(), int(qBound<qlonglong>(0, m_samplingTime / MS_PER_SECOND, MAX_INTERVAL_SECONDS)));
+    auto *interval = new IntInputField(texts->strInterval(),
+                                       int(qBound<qlonglong>(0, m_samplingTime / MS_PER_SECOND, MAX_INTERVAL_SECONDS)));
     interval->update_minimum(MIN_INTERVAL_SECONDS);
     interval->update_maximum(MAX_INTERVAL_SECONDS);
     interval->update_appendix(QStringLiteral("s"));
@@ -265,8 +265,8 @@ void VordanthisTrackUploadService::handleAddTrackReply(const QByteArray &data)
     const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (document.isNull()) {
         // The reply itself stays out of the log: a cut-off answer may still carry the tokens.
-        qCWarning(lcOnline).nospace().noquote() << "Error decoding data " << parseError.errorString() << " ("
-                                                << data.size() << " bytes)";
+        qCWarning(lcOnline).nospace().noquote()
+            << "Error decoding data " << parseError.errorString() << " (" << data.size() << " bytes)";
         showDownloadError();
         return;
     }

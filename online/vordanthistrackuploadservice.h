@@ -41,7 +41,10 @@ class VordanthisTrackUploadService : public AbstractOnlineService
 public:
     /// Which points logTrackPoints sends. A stored value outside the enumeration is kept as it
     /// is: the form then selects no method and the points are sampled by time.
-    enum SamplingMode : int { SM_Time = 0, SM_Distance = 1 };
+    enum SamplingMode : int {
+        SM_Time = 0,
+        SM_Distance = 1
+    };
     Q_ENUM(SamplingMode)
 
     static const QString SERVICE_ID;

@@ -51,7 +51,7 @@ QStringList pathSegments(const QByteArray &target)
 bool isListableName(const QString &name)
 {
     return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/'))
-        && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+           && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
 QFileInfoList folderFiles(const QString &folder)
@@ -92,10 +92,10 @@ void WifiUploader::startListening()
     m_servedFolder = m_folder.isEmpty() ? GlobalSettings::instance()->offlineMapsPath() : m_folder;
     m_accessCode = WifiUploaderAccessCode::generate();
     const bool listening = port >= 0 && port <= 65535
-        && m_server->listen(m_listenAddresses, quint16(port),
-                            [this](HttpServerRequest *request, HttpServerResponse *response) {
-                                handleRequest(request, response);
-                            });
+                           && m_server->listen(m_listenAddresses, quint16(port),
+                                               [this](HttpServerRequest *request, HttpServerResponse *response) {
+                                                   handleRequest(request, response);
+                                               });
     if (!listening) {
         qCWarning(lcOnline, "Failed to start server on port %d.", port);
         m_server->close();
@@ -164,7 +164,7 @@ void WifiUploader::sendFolderFile(HttpServerResponse *response, const QString &b
     // not a link, whose real path lies directly in the real folder.
     const QFileInfo info(QDir(m_servedFolder).filePath(name));
     const bool servable = isListableName(name) && info.isFile() && !info.isSymLink()
-        && QFileInfo(info.canonicalFilePath()).absolutePath() == QDir(m_servedFolder).canonicalPath();
+                          && QFileInfo(info.canonicalFilePath()).absolutePath() == QDir(m_servedFolder).canonicalPath();
     auto *file = new QFile(info.filePath());
     if (!servable || !file->open(QIODevice::ReadOnly)) {
         delete file;
@@ -199,7 +199,7 @@ QString WifiUploader::shownAddress() const
         if (isAnyAddress(address))
             continue;
         return address.protocol() == QAbstractSocket::IPv6Protocol ? QStringLiteral("[%1]").arg(address.toString())
-                                                                    : address.toString();
+                                                                   : address.toString();
     }
     const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface &networkInterface : interfaces) {

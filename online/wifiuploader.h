@@ -76,7 +76,7 @@ private:
     HttpServer *m_server;
     QList<QHostAddress> m_listenAddresses;
     QString m_folder;
-    QString m_servedFolder; ///< the folder of the current run
+    QString m_servedFolder;  ///< the folder of the current run
     QByteArray m_accessCode; ///< the code of the current run; empty when idle
     ServerState m_serverState = ST_Idle;
     QString m_statusString;

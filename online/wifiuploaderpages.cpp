@@ -64,7 +64,8 @@ QString fileRow(const QString &base, const QFileInfo &file)
 {
     const QString name = file.fileName();
     const QString link = base + QStringLiteral("files/") + QString::fromLatin1(QUrl::toPercentEncoding(name));
-    return QStringLiteral("        <tr><td><a href=\"%1\">%2</a></td><td class=\"text-right\">%3</td><td>%4</td></tr>\n")
+    return QStringLiteral(
+               "        <tr><td><a href=\"%1\">%2</a></td><td class=\"text-right\">%3</td><td>%4</td></tr>\n")
         .arg(link.toHtmlEscaped(), name.toHtmlEscaped(), getFileSizeString(file.size()).toHtmlEscaped(),
              QLocale::c().toString(file.lastModified(), QStringLiteral("yyyy-MM-dd HH:mm")).toHtmlEscaped());
 }
@@ -76,8 +77,8 @@ QByteArray WifiUploaderPages::folderPage(const QString &base, const QFileInfoLis
     QString rows;
     for (const QFileInfo &file : files)
         rows += fileRow(base, file);
-    return fill(QStringLiteral("index.html"), {{QStringLiteral("base"), base.toHtmlEscaped()},
-                                               {QStringLiteral("rows"), rows}});
+    return fill(QStringLiteral("index.html"),
+                {{QStringLiteral("base"), base.toHtmlEscaped()}, {QStringLiteral("rows"), rows}});
 }
 
 QByteArray WifiUploaderPages::messagePage(const QString &base, const QString &message)
@@ -87,8 +88,9 @@ QByteArray WifiUploaderPages::messagePage(const QString &base, const QString &me
         const QString escapedBase = base.toHtmlEscaped();
         values.insert(QStringLiteral("styleSheetLink"),
                       QStringLiteral("<link rel=\"stylesheet\" href=\"%1style.css\">").arg(escapedBase));
-        values.insert(QStringLiteral("backLink"), QStringLiteral("<a class=\"btn btn-default\" href=\"%1\">%2</a>")
-                                                      .arg(escapedBase, Translator::instance()->strBack().toHtmlEscaped()));
+        values.insert(QStringLiteral("backLink"),
+                      QStringLiteral("<a class=\"btn btn-default\" href=\"%1\">%2</a>")
+                          .arg(escapedBase, Translator::instance()->strBack().toHtmlEscaped()));
     }
     return fill(QStringLiteral("message.html"), values);
 }

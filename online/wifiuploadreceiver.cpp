@@ -49,7 +49,8 @@ void WifiUploadReceiver::start()
 
 QString WifiUploadReceiver::uploadFileName(const QString &clientFileName)
 {
-    const int separator = qMax(clientFileName.lastIndexOf(QLatin1Char('/')), clientFileName.lastIndexOf(QLatin1Char('\\')));
+    const int separator =
+        qMax(clientFileName.lastIndexOf(QLatin1Char('/')), clientFileName.lastIndexOf(QLatin1Char('\\')));
     return sanitizeFileName(clientFileName.mid(separator + 1)).trimmed();
 }
 

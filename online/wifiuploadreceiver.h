@@ -61,8 +61,7 @@ private:
     void discardFiles();
 
     /// A file received completely, waiting for the end of the body.
-    struct ReceivedFile
-    {
+    struct ReceivedFile {
         QString temporaryPath;
         QString name;
     };
@@ -72,8 +71,8 @@ private:
     QPointer<HttpServerRequest> m_request;
     QPointer<HttpServerResponse> m_response;
     MultipartFormReader m_reader;
-    QFile m_file;        ///< the temporary file of the part being received, when open
-    QString m_fileName;  ///< the name it is to be saved under
+    QFile m_file;       ///< the temporary file of the part being received, when open
+    QString m_fileName; ///< the name it is to be saved under
     QList<ReceivedFile> m_received;
     bool m_done = false; ///< answered (or aborted): everything that still arrives is ignored
 };

@@ -78,7 +78,8 @@ GenericFieldList *AbstractOnlinePoiSearchProvider::createOptionFields()
 MenuInfoItemList *AbstractOnlinePoiSearchProvider::createOptionMenus(GenericFieldList *fields)
 {
     auto *menus = new MenuInfoItemList(this);
-    MenuInfoItem *close = menus->createItem(Translator::instance()->strClose(), QString(), true, MenuInfoItem::MT_Button);
+    MenuInfoItem *close =
+        menus->createItem(Translator::instance()->strClose(), QString(), true, MenuInfoItem::MT_Button);
     const QPointer<GenericFieldList> form(fields);
     connect(close, &MenuInfoItem::triggered, menus, [form, menus] {
         if (form)

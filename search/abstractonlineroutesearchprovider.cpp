@@ -33,9 +33,7 @@ bool AbstractOnlineRouteSearchProvider::hasOptions()
     return true;
 }
 
-void AbstractOnlineRouteSearchProvider::showOptions()
-{
-}
+void AbstractOnlineRouteSearchProvider::showOptions() {}
 
 qlonglong AbstractOnlineRouteSearchProvider::getProviderId()
 {
@@ -109,7 +107,8 @@ void AbstractOnlineRouteSearchProvider::reportUnreadableReply()
     emit showMessageDialog(texts->strError(), texts->strErrorDownloadingData());
 }
 
-void AbstractOnlineRouteSearchProvider::finishSearch(const QGeoPath &path, const QList<RoutingInstruction> &instructions,
+void AbstractOnlineRouteSearchProvider::finishSearch(const QGeoPath &path,
+                                                     const QList<RoutingInstruction> &instructions,
                                                      const QString &serviceError)
 {
     hideProgress();
@@ -118,7 +117,7 @@ void AbstractOnlineRouteSearchProvider::finishSearch(const QGeoPath &path, const
         return;
     const Translator *texts = Translator::instance();
     const QString message = serviceError.isEmpty()
-        ? texts->strNoRouteFound()
-        : QStringLiteral("%1\n%2").arg(texts->strNoRouteFound(), serviceError);
+                                ? texts->strNoRouteFound()
+                                : QStringLiteral("%1\n%2").arg(texts->strNoRouteFound(), serviceError);
     emit showMessageDialog(texts->strResults(), message);
 }

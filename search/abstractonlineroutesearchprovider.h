@@ -92,16 +92,15 @@ protected:
     /// Appends a combo box whose rows are `values` (label and value alike), with the row of
     /// *current selected (none when it is not offered). Choosing a row sets *current and
     /// stores it under key at once; the initial selection stores nothing.
-    void appendChoiceField(GenericFieldList *fields, const QString &label, const QStringList &values,
-                           QString *current, const QString &key);
+    void appendChoiceField(GenericFieldList *fields, const QString &label, const QStringList &values, QString *current,
+                           const QString &key);
 
     /// Tells the user that the reply could not be read ("Error", the download error text).
     void reportUnreadableReply();
     /// The end of every parsed reply: closes the progress dialog, emits searchFinished and,
     /// when the path is empty, shows "No route was found" followed on a line of its own by
     /// the service's error text when there is one.
-    void finishSearch(const QGeoPath &path, const QList<RoutingInstruction> &instructions,
-                      const QString &serviceError);
+    void finishSearch(const QGeoPath &path, const QList<RoutingInstruction> &instructions, const QString &serviceError);
 
     int m_providerId;
     QPointer<GlobalSettings> m_settings;

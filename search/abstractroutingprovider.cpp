@@ -293,9 +293,10 @@ void AbstractRoutingProvider::showSettings(AbstractManager *ptrManager)
     const QVector<QLocale> locales = m_speechEngine ? m_speechEngine->availableLocales() : QVector<QLocale>();
     for (int i = 0; i < locales.size(); ++i) {
         const QLocale &locale = locales.at(i);
-        language->rows()->append(new KeyValueItem(QStringLiteral("%1 (%2)").arg(QLocale::languageToString(locale.language()),
-                                                                                 QLocale::countryToString(locale.country())),
-                                                  locale));
+        language->rows()->append(
+            new KeyValueItem(QStringLiteral("%1 (%2)").arg(QLocale::languageToString(locale.language()),
+                                                           QLocale::countryToString(locale.country())),
+                             locale));
         if (locale == m_language)
             language->set_currentIndex(i);
     }
@@ -345,10 +346,10 @@ void AbstractRoutingProvider::showSettings(AbstractManager *ptrManager)
     auto *buttons = new MenuInfoItemList(this);
     const QPointer<GenericFieldList> form(fields);
     const QPointer<MenuInfoItemList> buttonGuard(buttons);
-    MenuInfoItem *start = buttons->createItem(texts->strStart(), QString(), m_routingState != RS_Routing,
-                                              MenuInfoItem::MT_Button);
-    MenuInfoItem *stop = buttons->createItem(texts->strStop(), QString(), m_routingState == RS_Routing,
-                                             MenuInfoItem::MT_Button);
+    MenuInfoItem *start =
+        buttons->createItem(texts->strStart(), QString(), m_routingState != RS_Routing, MenuInfoItem::MT_Button);
+    MenuInfoItem *stop =
+        buttons->createItem(texts->strStop(), QString(), m_routingState == RS_Routing, MenuInfoItem::MT_Button);
     MenuInfoItem *close = buttons->createItem(texts->strClose(), QString(), true, MenuInfoItem::MT_Button);
     connect(start, &MenuInfoItem::triggered, this, [this, form, buttonGuard]() {
         applySpeechSettings(true);

@@ -46,24 +46,26 @@ QString featureValue(const QString &feature)
 
 QString coordinateText(const QGeoCoordinate &position)
 {
-    return QString::number(position.latitude(), 'f', 6) + QLatin1Char(',') + QString::number(position.longitude(), 'f', 6);
+    return QString::number(position.latitude(), 'f', 6) + QLatin1Char(',')
+           + QString::number(position.longitude(), 'f', 6);
 }
 
 } // namespace
 
-const QStringList MapQuestRouteSearchProvider::ROUTE_TYPES = {
-    QStringLiteral("fastest"), QStringLiteral("shortest"), QStringLiteral("pedestrian"), QStringLiteral("multimodal"),
-    QStringLiteral("bicycle")};
+const QStringList MapQuestRouteSearchProvider::ROUTE_TYPES = {QStringLiteral("fastest"), QStringLiteral("shortest"),
+                                                              QStringLiteral("pedestrian"),
+                                                              QStringLiteral("multimodal"), QStringLiteral("bicycle")};
 
 const QStringList MapQuestRouteSearchProvider::ROAD_GRADE_STRATEGIES = {
     QStringLiteral("DEFAULT_STRATEGY"), QStringLiteral("AVOID_UP_HILL"), QStringLiteral("AVOID_DOWN_HILL"),
-    QStringLiteral("AVOID_ALL_HILLS"), QStringLiteral("FAVOR_UP_HILL"), QStringLiteral("FAVOR_DOWN_HILL"),
+    QStringLiteral("AVOID_ALL_HILLS"),  QStringLiteral("FAVOR_UP_HILL"), QStringLiteral("FAVOR_DOWN_HILL"),
     QStringLiteral("FAVOR_ALL_HILLS")};
 
 const QStringList MapQuestRouteSearchProvider::ROAD_FEATURES = {
-    QStringLiteral("Limited Access"), QStringLiteral("Toll Road"), QStringLiteral("Ferry"),
-    QStringLiteral("Approximate Seasonal Closure"), QStringLiteral("Unpaved"), QStringLiteral("Country Border Crossing"),
-    QStringLiteral("Bridge"), QStringLiteral("Tunnel")};
+    QStringLiteral("Limited Access"), QStringLiteral("Toll Road"),
+    QStringLiteral("Ferry"),          QStringLiteral("Approximate Seasonal Closure"),
+    QStringLiteral("Unpaved"),        QStringLiteral("Country Border Crossing"),
+    QStringLiteral("Bridge"),         QStringLiteral("Tunnel")};
 
 const QStringList MapQuestRouteSearchProvider::PREFERRED_FEATURES = {QStringLiteral("highway")};
 
@@ -141,7 +143,8 @@ QByteArray MapQuestRouteSearchProvider::requestBody(const QList<AbstractWaypoint
 {
     QUrlQuery query;
     for (int i = 0; i < waypoints.size(); ++i)
-        query.addQueryItem(i == 0 ? QStringLiteral("from") : QStringLiteral("to"), coordinateText(waypoints.at(i)->position()));
+        query.addQueryItem(i == 0 ? QStringLiteral("from") : QStringLiteral("to"),
+                           coordinateText(waypoints.at(i)->position()));
     return query.toString().toUtf8();
 }
 
@@ -254,8 +257,8 @@ void MapQuestRouteSearchProvider::processDownloadedData(QByteArray data)
         const QJsonValue routeValue = root.value(QLatin1String("route"));
         if (serviceError.isEmpty() && routeValue.isObject()) {
             const QJsonObject route = routeValue.toObject();
-            const QJsonArray shape = route.value(QLatin1String("shape")).toObject()
-                                         .value(QLatin1String("shapePoints")).toArray();
+            const QJsonArray shape =
+                route.value(QLatin1String("shape")).toObject().value(QLatin1String("shapePoints")).toArray();
             path.reserve(shape.size() / 2);
             for (int i = 0; i + 1 < shape.size(); i += 2) {
                 const QGeoCoordinate point(shape.at(i).toDouble(0), shape.at(i + 1).toDouble(0));
@@ -265,11 +268,11 @@ void MapQuestRouteSearchProvider::processDownloadedData(QByteArray data)
             }
 
             // Distances come in the unit that the request asked for.
-            const double metersPerUnit = m_requestInMiles
-                ? 1000.0 / ImperialDistanceUnitAdapter().getLongUnitsPerKilometer()
-                : 1000.0;
+            const double metersPerUnit =
+                m_requestInMiles ? 1000.0 / ImperialDistanceUnitAdapter().getLongUnitsPerKilometer() : 1000.0;
             for (const QJsonValue &legValue : route.value(QLatin1String("legs")).toArray()) {
-                for (const QJsonValue &maneuverValue : legValue.toObject().value(QLatin1String("maneuvers")).toArray()) {
+                for (const QJsonValue &maneuverValue :
+                     legValue.toObject().value(QLatin1String("maneuvers")).toArray()) {
                     const QJsonObject maneuver = maneuverValue.toObject();
                     RoutingInstruction instruction(RoutingInstruction::RI_Unspecified);
                     if (maneuver.contains(QLatin1String("distance")))

@@ -17,16 +17,16 @@ const QString ROUTE_TYPE_KEY = QStringLiteral("rt");
 
 } // namespace
 
-const QStringList OsrmRouteSearchProvider::ROUTE_TYPES = {
-    QStringLiteral("driving"), QStringLiteral("car"), QStringLiteral("bike"), QStringLiteral("foot")};
+const QStringList OsrmRouteSearchProvider::ROUTE_TYPES = {QStringLiteral("driving"), QStringLiteral("car"),
+                                                          QStringLiteral("bike"), QStringLiteral("foot")};
 
 OsrmRouteSearchProvider::OsrmRouteSearchProvider(QObject *parent)
     : AbstractOnlineRouteSearchProvider(parent)
 {
     update_name(QStringLiteral("OSRM"));
     const QVariantMap options = getPluginData();
-    m_routeType = options.contains(ROUTE_TYPE_KEY) ? options.value(ROUTE_TYPE_KEY).toString()
-                                                   : QStringLiteral("driving");
+    m_routeType =
+        options.contains(ROUTE_TYPE_KEY) ? options.value(ROUTE_TYPE_KEY).toString() : QStringLiteral("driving");
 }
 
 OsrmRouteSearchProvider::~OsrmRouteSearchProvider() = default;
@@ -37,11 +37,12 @@ QUrl OsrmRouteSearchProvider::requestUrl(const QList<AbstractWaypoint *> &waypoi
     for (const AbstractWaypoint *waypoint : waypoints) {
         const QGeoCoordinate position = waypoint->position();
         pairs << QString::number(position.longitude(), 'f', 6) + QLatin1Char(',')
-                + QString::number(position.latitude(), 'f', 6);
+                     + QString::number(position.latitude(), 'f', 6);
     }
     const QString text = OnlineServiceTable::address(OnlineServiceTable::OS_Osrm) + QLatin1String("/route/v1/")
-        + QString::fromLatin1(QUrl::toPercentEncoding(m_routeType)) + QLatin1Char('/') + pairs.join(QLatin1Char(';'))
-        + QLatin1String("?overview=full&steps=true&geometries=polyline6");
+                         + QString::fromLatin1(QUrl::toPercentEncoding(m_routeType)) + QLatin1Char('/')
+                         + pairs.join(QLatin1Char(';'))
+                         + QLatin1String("?overview=full&steps=true&geometries=polyline6");
     return QUrl(text, QUrl::TolerantMode);
 }
 

@@ -11,14 +11,8 @@ PoiSearchManager::PoiSearchManager(OverlayManager *overlayManager, QObject *pare
 
 PoiSearchManager::~PoiSearchManager() = default;
 
-void PoiSearchManager::createPopupMenuForListEntry(AbstractWaypoint *)
-{
-}
+void PoiSearchManager::createPopupMenuForListEntry(AbstractWaypoint *) {}
 
-void PoiSearchManager::reloadSearchProviders()
-{
-}
+void PoiSearchManager::reloadSearchProviders() {}
 
-void PoiSearchManager::createMenus(FontAwesomeSymbols *, Translator *)
-{
-}
+void PoiSearchManager::createMenus(FontAwesomeSymbols *, Translator *) {}

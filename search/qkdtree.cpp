@@ -16,15 +16,13 @@ bool coordinateLess(double a, double b)
     return !std::isnan(a) && (std::isnan(b) || a < b);
 }
 
-struct Range
-{
+struct Range {
     int lo;
     int hi;
     int depth;
 };
 
-struct Pending
-{
+struct Pending {
     int lo;
     int hi;
     double bound;
@@ -86,9 +84,8 @@ bool QKDTree::nearest(const QVector<double> &key, QKDTreeNode **node, QString *e
     }
     if (key.size() != m_dimension) {
         if (errorText)
-            *errorText = QStringLiteral("Key dimension %1 does not match tree dimension %2")
-                             .arg(key.size())
-                             .arg(m_dimension);
+            *errorText =
+                QStringLiteral("Key dimension %1 does not match tree dimension %2").arg(key.size()).arg(m_dimension);
         return false;
     }
     if (std::any_of(key.cbegin(), key.cend(), [](double v) { return std::isnan(v); })) {

@@ -188,7 +188,8 @@ void RouteSearchManager::connectProvider(AbstractOnlineRouteSearchProvider *prov
     connect(provider, &AbstractOnlineRouteSearchProvider::showFieldEdit, this, &AbstractManager::showFieldEdit);
     connect(provider, &AbstractSearchProvider::showMessageDialog, this, &AbstractManager::showMessageDialog);
     connect(provider, &AbstractSearchProvider::showProgressDialog, this, &AbstractManager::showProgressDialog);
-    connect(provider, &AbstractOnlineRouteSearchProvider::searchFinished, this, &RouteSearchManager::handleSearchFinished);
+    connect(provider, &AbstractOnlineRouteSearchProvider::searchFinished, this,
+            &RouteSearchManager::handleSearchFinished);
 }
 
 AbstractOnlineRouteSearchProvider *RouteSearchManager::providerAt(int sortedRow) const
@@ -268,9 +269,8 @@ void RouteSearchManager::updateWaypointPosition(AbstractWaypoint *wp, const QGeo
 void RouteSearchManager::createMapPopupMenuForListEntry(AbstractWaypoint *wp)
 {
     m_mapPopupMenuEntries->clear();
-    MenuInfoItem *remove = m_mapPopupMenuEntries->createItem(Translator::instance()->strDelete(),
-                                                             FontAwesomeSymbols::instance()->fa_trash(), true,
-                                                             MenuInfoItem::MT_Icon);
+    MenuInfoItem *remove = m_mapPopupMenuEntries->createItem(
+        Translator::instance()->strDelete(), FontAwesomeSymbols::instance()->fa_trash(), true, MenuInfoItem::MT_Icon);
     const QPointer<AbstractWaypoint> marker(wp);
     connect(remove, &MenuInfoItem::triggered, this, [this, marker]() {
         if (marker)

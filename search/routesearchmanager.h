@@ -36,16 +36,16 @@ class RouteSearchManager : public AbstractManager
 {
     Q_OBJECT
     Q_PROPERTY(bool isRouteSearchActive READ isRouteSearchActive NOTIFY isRouteSearchActiveChanged)
-    Q_PROPERTY(QGeoCoordinate referencePosition READ referencePosition WRITE set_referencePosition
-                   NOTIFY referencePositionChanged)
+    Q_PROPERTY(QGeoCoordinate referencePosition READ referencePosition WRITE set_referencePosition NOTIFY
+                   referencePositionChanged)
     Q_PROPERTY(QGeoPath routePath READ routePath NOTIFY routePathChanged)
     Q_PROPERTY(AbstractWaypointList *waypoints READ waypoints NOTIFY waypointsChanged)
     Q_PROPERTY(MenuInfoItemList *mapPopupMenuEntries READ mapPopupMenuEntries NOTIFY mapPopupMenuEntriesChanged)
     Q_PROPERTY(bool routeAvailable READ routeAvailable NOTIFY routeAvailableChanged)
     Q_PROPERTY(SortedAbstractSearchProviderList *providers READ providers NOTIFY providersChanged)
     Q_PROPERTY(AbstractSearchProviderList *providersSource READ providersSource NOTIFY providersSourceChanged)
-    Q_PROPERTY(int sortedProviderIndex READ sortedProviderIndex WRITE set_sortedProviderIndex
-                   NOTIFY sortedProviderIndexChanged)
+    Q_PROPERTY(int sortedProviderIndex READ sortedProviderIndex WRITE set_sortedProviderIndex NOTIFY
+                   sortedProviderIndexChanged)
 
 public:
     /// How long the length of a found route is shown, in milliseconds.

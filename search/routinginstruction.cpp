@@ -7,7 +7,10 @@ constexpr qint32 VERSION_WITHOUT_DISTANCE = 1;
 
 RoutingInstruction::RoutingInstruction(InstructionType type, const QGeoCoordinate &position, const QString &text,
                                        const QString &icon)
-    : m_instructionType(type), m_text(text), m_icon(icon), m_position(position)
+    : m_instructionType(type)
+    , m_text(text)
+    , m_icon(icon)
+    , m_position(position)
 {
 }
 

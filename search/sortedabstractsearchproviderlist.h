@@ -6,7 +6,8 @@
 /// The sorted and filtered view of a provider list that QML shows: names containing the search
 /// pattern (without regard to case), ordered by the locale-aware comparison of the names.
 class SortedAbstractSearchProviderList
-    : public QQmlSearchSortFilterProxyModel<SortedAbstractSearchProviderList, AbstractSearchProviderList, AbstractSearchProvider>
+    : public QQmlSearchSortFilterProxyModel<SortedAbstractSearchProviderList, AbstractSearchProviderList,
+                                            AbstractSearchProvider>
 {
     Q_OBJECT
     Q_PROPERTY(QString searchPattern READ searchPattern WRITE set_searchPattern NOTIFY searchPatternChanged)

@@ -6,7 +6,8 @@
 /// The view of a result list that QML shows. Results have nothing to sort or search by yet: the
 /// view shows every row, whatever the search pattern, in list order (reversed when descending).
 class SortedReverseGeoCodeResultList
-    : public QQmlSearchSortFilterProxyModel<SortedReverseGeoCodeResultList, ReverseGeoCodeResultList, ReverseGeoCodeResult>
+    : public QQmlSearchSortFilterProxyModel<SortedReverseGeoCodeResultList, ReverseGeoCodeResultList,
+                                            ReverseGeoCodeResult>
 {
     Q_OBJECT
     Q_PROPERTY(QString searchPattern READ searchPattern WRITE set_searchPattern NOTIFY searchPatternChanged)

@@ -66,8 +66,8 @@ double TrackPointKDTreeNode::distanceToSegment(const TrackPoint *from, const Tra
 {
     if (!from || !to)
         return -1;
-    const double along = (position.longitude() - from->longitude()) * unitLon
-                         + (position.latitude() - from->latitude()) * unitLat;
+    const double along =
+        (position.longitude() - from->longitude()) * unitLon + (position.latitude() - from->latitude()) * unitLat;
     const double footLon = from->longitude() + along * unitLon;
     const double footLat = from->latitude() + along * unitLat;
     if (!inRange(footLon, from->longitude(), to->longitude()) || !inRange(footLat, from->latitude(), to->latitude()))

@@ -15,7 +15,7 @@ namespace {
 constexpr int REQUEST_TIMEOUT_MS = 5000;
 constexpr int NEXT_JOB_DELAY_MS = 10;
 constexpr qint64 FAILURES_BEFORE_PAUSE = 3;
-}
+} // namespace
 
 QPointer<BackgroundNetworkProcessor> BackgroundNetworkProcessor::s_instance;
 

@@ -3,7 +3,7 @@
 namespace {
 // Requests are created on the GUI thread only.
 int s_nextId = 0;
-}
+} // namespace
 
 BackgroundNetworkRequest::BackgroundNetworkRequest(const QString &url, int retryCount, bool signalResult,
                                                    const QDateTime &dueTime, int requestType,

@@ -14,7 +14,10 @@ class BackgroundNetworkRequest : public QObject
     Q_OBJECT
 
 public:
-    enum RequestType { RT_Get = 0, RT_Post = 1 };
+    enum RequestType {
+        RT_Get = 0,
+        RT_Post = 1
+    };
 
     BackgroundNetworkRequest(const QString &url, int retryCount, bool signalResult, const QDateTime &dueTime,
                              int requestType, const QByteArray &postData, const QHash<QString, QString> &rawHeaders,
@@ -23,10 +26,10 @@ public:
     int id() const { return m_id; }
 
     QString url;
-    int retryCount = 0;       ///< attempts allowed; the request is dropped when failedAttempts reaches it
+    int retryCount = 0; ///< attempts allowed; the request is dropped when failedAttempts reaches it
     int failedAttempts = 0;
-    bool signalResult = false;  ///< emit requestFinished when the request ends
-    QDateTime dueTime;        ///< the earliest time to send it
+    bool signalResult = false; ///< emit requestFinished when the request ends
+    QDateTime dueTime;         ///< the earliest time to send it
     int requestType = RT_Get;
     QByteArray postData;
     QHash<QString, QString> rawHeaders;

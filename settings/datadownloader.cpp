@@ -194,7 +194,8 @@ void DataDownloader::networkReplyFinished()
         emit downloadFinished(m_buffer);
         return;
     }
-    qCWarning(lcSettings) << "error: " << NetworkTransfer::errorName(error) << reply->url().toDisplayString(QUrl::RemoveQuery);
+    qCWarning(lcSettings) << "error: " << NetworkTransfer::errorName(error)
+                          << reply->url().toDisplayString(QUrl::RemoveQuery);
     if (error != QNetworkReply::OperationCanceledError) {
         showErrorMessage();
         emit downloadError(error);

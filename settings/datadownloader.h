@@ -30,7 +30,8 @@ class DataDownloader : public QObject
     Q_PROPERTY(QString errorMessage READ errorMessage WRITE update_errorMessage NOTIFY errorMessageChanged)
     Q_PROPERTY(QString progressMessage READ progressMessage WRITE update_progressMessage NOTIFY progressMessageChanged)
     Q_PROPERTY(int timeoutMs READ timeoutMs WRITE update_timeoutMs NOTIFY timeoutMsChanged)
-    Q_PROPERTY(bool showUploadProgress READ showUploadProgress WRITE update_showUploadProgress NOTIFY showUploadProgressChanged)
+    Q_PROPERTY(bool showUploadProgress READ showUploadProgress WRITE update_showUploadProgress NOTIFY
+                   showUploadProgressChanged)
     Q_PROPERTY(qlonglong maxReplyBytes READ maxReplyBytes WRITE update_maxReplyBytes NOTIFY maxReplyBytesChanged)
 
 public:

@@ -492,9 +492,15 @@ void FileDownloader::showErrorMessage(ErrorKind kind, const QString &text)
     Translator *translator = Translator::instance();
     QString message;
     switch (kind) {
-    case EK_Downloading: message = translator->strErrorDownloadingFile(); break;
-    case EK_Extracting: message = translator->strErrorExtractingFile(); break;
-    case EK_Creating: message = translator->strErrorCreatingFile(); break;
+    case EK_Downloading:
+        message = translator->strErrorDownloadingFile();
+        break;
+    case EK_Extracting:
+        message = translator->strErrorExtractingFile();
+        break;
+    case EK_Creating:
+        message = translator->strErrorCreatingFile();
+        break;
     }
     if (!text.isEmpty())
         message = message.arg(text);

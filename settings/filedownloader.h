@@ -81,7 +81,11 @@ private slots:
     void readyRead();
 
 private:
-    enum ErrorKind { EK_Downloading, EK_Extracting, EK_Creating };
+    enum ErrorKind {
+        EK_Downloading,
+        EK_Extracting,
+        EK_Creating
+    };
 
     void sendGet(qint64 rangeStart);
     void connectReply(QNetworkReply *reply);
@@ -100,13 +104,13 @@ private:
     bool m_silentExtraction = false;
     QNetworkAccessManager *m_manager = nullptr;
     QList<FileDownloadInfo> m_queue;
-    bool m_hasCurrent = false;        ///< the head is being downloaded or unpacked
-    int m_serial = 0;                 ///< changes with every cancel; an unpacking of an older serial is stale
+    bool m_hasCurrent = false; ///< the head is being downloaded or unpacked
+    int m_serial = 0;          ///< changes with every cancel; an unpacking of an older serial is stale
     QPointer<QNetworkReply> m_reply;
-    bool m_replyIsRanged = false;     ///< the running GET asked for a byte range
-    bool m_replyChecked = false;      ///< the status of the running GET has been looked at
+    bool m_replyIsRanged = false; ///< the running GET asked for a byte range
+    bool m_replyChecked = false;  ///< the status of the running GET has been looked at
     qint64 m_rangeStart = 0;
-    QByteArray m_validator;           ///< the version of the resource the target file holds bytes of
+    QByteArray m_validator; ///< the version of the resource the target file holds bytes of
     QFile *m_targetFile = nullptr;
     qint64 m_contentLength = 0;
     QPointer<ProgressObject> m_progressObject;

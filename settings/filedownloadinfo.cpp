@@ -6,7 +6,7 @@
 namespace {
 const QString ID_PREFIX = QStringLiteral("download");
 const QString DEFAULT_SCHEME = QStringLiteral("http://");
-}
+} // namespace
 
 FileDownloadInfo::FileDownloadInfo()
     : FileDownloadInfo(QString(), QString())
@@ -30,7 +30,8 @@ bool FileDownloadInfo::isValid() const
 
 QString FileDownloadInfo::normalizedUrl(const QString &url)
 {
-    static const QRegularExpression doubledScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://(?=[A-Za-z][A-Za-z0-9+.-]*://)"));
+    static const QRegularExpression doubledScheme(
+        QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://(?=[A-Za-z][A-Za-z0-9+.-]*://)"));
     static const QRegularExpression leadingScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
     QString result = url.trimmed();
     result.remove(doubledScheme);

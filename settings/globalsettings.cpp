@@ -138,8 +138,7 @@ QVariantMap withStoredSecrets(const QVariantMap &imported, const QVariantMap &st
             if (!result.contains(it.key()))
                 result.insert(it.key(), it.value());
         } else if (isMap(it.value()) && result.contains(it.key()) && isMap(result.value(it.key()))) {
-            result.insert(it.key(),
-                          withStoredSecrets(result.value(it.key()).toMap(), it.value().toMap()));
+            result.insert(it.key(), withStoredSecrets(result.value(it.key()).toMap(), it.value().toMap()));
         }
     }
     return result;
@@ -149,8 +148,7 @@ QVariantMap withStoredSecrets(const QVariantMap &imported, const QVariantMap &st
 
 /// One key of the export file: its group (read from files of that version on), how the
 /// export reads it and how the import applies a value through the property's setter.
-struct GlobalSettings::ExportedSetting
-{
+struct GlobalSettings::ExportedSetting {
     QString key;
     int group;
     QVariant (*read)(const GlobalSettings &);
@@ -159,7 +157,8 @@ struct GlobalSettings::ExportedSetting
 
 QPointer<GlobalSettings> GlobalSettings::s_instance;
 
-GlobalSettings::GlobalSettings(QObject *parent) : MapPluginGlobalSettings(parent)
+GlobalSettings::GlobalSettings(QObject *parent)
+    : MapPluginGlobalSettings(parent)
 {
     m_isDesktopVersion = true;
     m_appName = QCoreApplication::applicationName();
@@ -223,7 +222,8 @@ void GlobalSettings::loadSettings()
     m_mapsforgeUserScaleFactor = store.value(KEY(mapsforgeUserScaleFactor), m_devicePixelRatio).toDouble();
     m_elevationDataCachePath = loadPath(store, KEY(elevationDataCachePath), QStringLiteral("cached_dem"));
     m_mapsforgeEnableInterpolationOverlap = store.value(KEY(mapsforgeEnableInterpolationOverlap), false).toBool();
-    m_mapsforgeShadingAlgorithm = static_cast<MapPluginGlobalSettings::ShadingAlgorithmType>(store.value(KEY(mapsforgeShadingAlgorithm), int(MapPluginGlobalSettings::SAT_SimpleShading)).toInt());
+    m_mapsforgeShadingAlgorithm = static_cast<MapPluginGlobalSettings::ShadingAlgorithmType>(
+        store.value(KEY(mapsforgeShadingAlgorithm), int(MapPluginGlobalSettings::SAT_SimpleShading)).toInt());
     m_highQualityRasterRendering = store.value(KEY(highQualityRasterRendering), true).toBool();
     m_lastMapImportPath = loadPath(store, KEY(lastMapImportPath), QStringLiteral("Offline maps"));
     m_mainDatabasePath = loadPath(store, KEY(mainDatabasePath), QStringLiteral(""));
@@ -254,7 +254,8 @@ void GlobalSettings::loadSettings()
     m_lastEditTrackId = store.value(KEY(lastEditTrackId), qlonglong(-1)).toLongLong();
     m_loadedTrackIds = store.value(KEY(loadedTrackIds)).toList();
     m_lastSelectedTrackFolderId = store.value(KEY(lastSelectedTrackFolderId), qlonglong(-1)).toLongLong();
-    m_coordinateMode = enumValue(store.value(KEY(coordinateMode), int(AppConstants::CM_Decimal)).toInt(), AppConstants::CM_Decimal);
+    m_coordinateMode =
+        enumValue(store.value(KEY(coordinateMode), int(AppConstants::CM_Decimal)).toInt(), AppConstants::CM_Decimal);
     m_defaultTrackColor = toColour(store.value(KEY(defaultTrackColor), QColor(0, 255, 0)));
     m_defaultTrackWidth = store.value(KEY(defaultTrackWidth), 4).toInt();
     m_defaultRouteColor = toColour(store.value(KEY(defaultRouteColor), QColor(0, 0, 255)));
@@ -262,15 +263,19 @@ void GlobalSettings::loadSettings()
     m_selectedTrackColor = toColour(store.value(KEY(selectedTrackColor), QColor(255, 0, 0)));
     m_selectedTrackWidth = store.value(KEY(selectedTrackWidth), 6).toInt();
     m_trackOpacity = store.value(KEY(trackOpacity), 1.0).toDouble();
-    m_temperatureUnit = enumValue(store.value(KEY(temperatureUnit), int(UnitConstants::Celsius)).toInt(), UnitConstants::Celsius);
-    m_distanceMetric = enumValue(store.value(KEY(distanceMetric), int(UnitConstants::Metric)).toInt(), UnitConstants::Metric);
+    m_temperatureUnit =
+        enumValue(store.value(KEY(temperatureUnit), int(UnitConstants::Celsius)).toInt(), UnitConstants::Celsius);
+    m_distanceMetric =
+        enumValue(store.value(KEY(distanceMetric), int(UnitConstants::Metric)).toInt(), UnitConstants::Metric);
     m_mapScalebarVisible = store.value(KEY(mapScalebarVisible), true).toBool();
     m_mapCenterCrossVisible = store.value(KEY(mapCenterCrossVisible), false).toBool();
     m_mapCoordinateInfoVisible = store.value(KEY(mapCoordinateInfoVisible), true).toBool();
     m_mapCompassVisible = store.value(KEY(mapCompassVisible), true).toBool();
     m_keepScreenOn = store.value(KEY(keepScreenOn), true).toBool();
     m_userScreenScalingFactor = store.value(KEY(userScreenScalingFactor), 1.0).toDouble();
-    m_locationPluginType = enumValue(store.value(KEY(locationPluginType), int(SensorConstants::SPT_DefaultLocation)).toInt(), SensorConstants::SPT_DefaultLocation);
+    m_locationPluginType =
+        enumValue(store.value(KEY(locationPluginType), int(SensorConstants::SPT_DefaultLocation)).toInt(),
+                  SensorConstants::SPT_DefaultLocation);
     m_recordingMinLocationDistance = store.value(KEY(recordingMinLocationDistance), 1).toInt();
     m_recordingMinLocationInterval = store.value(KEY(recordingMinLocationInterval), 1000).toInt();
     m_locationGpsComPort = store.value(KEY(locationGpsComPort), QStringLiteral("COM10")).toString();
@@ -278,10 +283,13 @@ void GlobalSettings::loadSettings()
     m_gpsMinimumAccuracy = store.value(KEY(gpsMinimumAccuracy), 100).toInt();
     m_locationWebserverToken = store.value(KEY(locationWebserverToken)).toString();
     m_wifiServerPort = store.value(KEY(wifiServerPort), 2000).toInt();
-    m_mapDirectionMarkerIconPath = store.value(KEY(mapDirectionMarkerIconPath), QStringLiteral("qrc:/images/location_dir_marker.png")).toString();
+    m_mapDirectionMarkerIconPath =
+        store.value(KEY(mapDirectionMarkerIconPath), QStringLiteral("qrc:/images/location_dir_marker.png")).toString();
     m_overlayMapOpacity = store.value(KEY(overlayMapOpacity), 0.5).toDouble();
-    m_chartXAxisMode = enumValue(store.value(KEY(chartXAxisMode), int(ChartConstants::X_Distance)).toInt(), ChartConstants::X_Distance);
-    m_chartYAxisMode = enumValue(store.value(KEY(chartYAxisMode), int(ChartConstants::Y_Altitude)).toInt(), ChartConstants::Y_Altitude);
+    m_chartXAxisMode = enumValue(store.value(KEY(chartXAxisMode), int(ChartConstants::X_Distance)).toInt(),
+                                 ChartConstants::X_Distance);
+    m_chartYAxisMode = enumValue(store.value(KEY(chartYAxisMode), int(ChartConstants::Y_Altitude)).toInt(),
+                                 ChartConstants::Y_Altitude);
     m_loadedOverlayIds = store.value(KEY(loadedOverlayIds)).toList();
     m_maxVisibleOverlayItems = store.value(KEY(maxVisibleOverlayItems), 100).toInt();
     m_maxSearchResults = store.value(KEY(maxSearchResults), 20).toInt();
@@ -336,9 +344,13 @@ void GlobalSettings::loadSettings()
     m_waypointMarkerSize = store.value(KEY(waypointMarkerSize), 50).toInt();
     if (m_waypointMarkerSize <= 0)
         m_waypointMarkerSize = 1;
-    m_reverseGeoCodeMode = enumValue(store.value(KEY(reverseGeoCodeMode), int(ReverseGeoCodeConstants::PT_ProviderOnly)).toInt(), ReverseGeoCodeConstants::PT_ProviderOnly);
+    m_reverseGeoCodeMode =
+        enumValue(store.value(KEY(reverseGeoCodeMode), int(ReverseGeoCodeConstants::PT_ProviderOnly)).toInt(),
+                  ReverseGeoCodeConstants::PT_ProviderOnly);
     m_reverseGeoCodeModeData = store.value(KEY(reverseGeoCodeModeData)).toMap();
-    m_lastReverseGeoCodeProviderId = enumValue(store.value(KEY(lastReverseGeoCodeProviderId), int(ReverseGeoCodeConstants::P_Nominatim)).toInt(), ReverseGeoCodeConstants::P_Nominatim);
+    m_lastReverseGeoCodeProviderId =
+        enumValue(store.value(KEY(lastReverseGeoCodeProviderId), int(ReverseGeoCodeConstants::P_Nominatim)).toInt(),
+                  ReverseGeoCodeConstants::P_Nominatim);
     m_reverseGeoCodeWays = store.value(KEY(reverseGeoCodeWays), true).toBool();
     m_reverseGeoCodePois = store.value(KEY(reverseGeoCodePois), true).toBool();
     m_showMapAltitudeData = store.value(KEY(showMapAltitudeData), false).toBool();
@@ -346,9 +358,12 @@ void GlobalSettings::loadSettings()
     m_stopTrackingAndCompassOnBackground = store.value(KEY(stopTrackingAndCompassOnBackground), true).toBool();
     m_mapCenterOffset = QPointF(0, 0);
     m_coordinateProjection = store.value(KEY(coordinateProjection), QStringLiteral("EPSG:4326")).toString();
-    m_drinkingWaterApiKey = store.value(KEY(drinkingWaterApiKey), QLatin1String(DEFAULT_DRINKING_WATER_API_KEY)).toString();
-    m_thunderforestApiKey = store.value(KEY(thunderforestApiKey), QLatin1String(DEFAULT_THUNDERFOREST_API_KEY)).toString();
-    m_mapQuestDefaultApiKey = store.value(KEY(mapQuestDefaultApiKey), QLatin1String(DEFAULT_MAPQUEST_API_KEY)).toString();
+    m_drinkingWaterApiKey =
+        store.value(KEY(drinkingWaterApiKey), QLatin1String(DEFAULT_DRINKING_WATER_API_KEY)).toString();
+    m_thunderforestApiKey =
+        store.value(KEY(thunderforestApiKey), QLatin1String(DEFAULT_THUNDERFOREST_API_KEY)).toString();
+    m_mapQuestDefaultApiKey =
+        store.value(KEY(mapQuestDefaultApiKey), QLatin1String(DEFAULT_MAPQUEST_API_KEY)).toString();
     m_desktopMainWindowMaximized = store.value(windowKey(WINDOW_MAXIMIZED_PATTERN), false).toBool();
     m_desktopMainWindowSize = store.value(windowKey(WINDOW_SIZE_PATTERN), QSize(0, 0)).toSize();
     m_desktopMainWindowPos = store.value(windowKey(WINDOW_POS_PATTERN), QPoint(-1, -1)).toPoint();
@@ -631,11 +646,14 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
          [](GlobalSettings &s, const QVariant &v) { s.update_lastOverlayMapId(v.toLongLong()); }},
         {KEY(lastStyleId), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_lastStyleId); },
          [](GlobalSettings &s, const QVariant &v) { s.update_lastStyleId(v.toLongLong()); }},
-        {KEY(lastOverlayStyleId), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_lastOverlayStyleId); },
+        {KEY(lastOverlayStyleId), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_lastOverlayStyleId); },
          [](GlobalSettings &s, const QVariant &v) { s.update_lastOverlayStyleId(v.toLongLong()); }},
-        {KEY(defaultTrackCategoryId), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_defaultTrackCategoryId); },
+        {KEY(defaultTrackCategoryId), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_defaultTrackCategoryId); },
          [](GlobalSettings &s, const QVariant &v) { s.update_defaultTrackCategoryId(v.toLongLong()); }},
-        {KEY(defaultWaypointCategoryId), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_defaultWaypointCategoryId); },
+        {KEY(defaultWaypointCategoryId), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_defaultWaypointCategoryId); },
          [](GlobalSettings &s, const QVariant &v) { s.update_defaultWaypointCategoryId(v.toLongLong()); }},
         {KEY(lastRouteId), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_lastRouteId); },
          [](GlobalSettings &s, const QVariant &v) { s.update_lastRouteId(v.toLongLong()); }},
@@ -644,7 +662,9 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
         {KEY(loadedTrackIds), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_loadedTrackIds); },
          [](GlobalSettings &s, const QVariant &v) { s.set_loadedTrackIds(v.toList()); }},
         {KEY(coordinateMode), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_coordinateMode)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_coordinateMode(enumValue(v.toInt(), AppConstants::CM_Decimal)); }},
+         [](GlobalSettings &s, const QVariant &v) {
+             s.set_coordinateMode(enumValue(v.toInt(), AppConstants::CM_Decimal));
+         }},
         {KEY(preferedLanguage), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_preferedLanguage); },
          [](GlobalSettings &s, const QVariant &v) { s.set_preferedLanguage(v.toString()); }},
         {KEY(defaultTrackColor), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_defaultTrackColor); },
@@ -655,57 +675,81 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
          [](GlobalSettings &s, const QVariant &v) { s.set_defaultRouteColor(toColour(v)); }},
         {KEY(defaultRouteWidth), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_defaultRouteWidth); },
          [](GlobalSettings &s, const QVariant &v) { s.set_defaultRouteWidth(v.toInt()); }},
-        {KEY(selectedTrackColor), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_selectedTrackColor); },
+        {KEY(selectedTrackColor), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_selectedTrackColor); },
          [](GlobalSettings &s, const QVariant &v) { s.set_selectedTrackColor(toColour(v)); }},
-        {KEY(selectedTrackWidth), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_selectedTrackWidth); },
+        {KEY(selectedTrackWidth), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_selectedTrackWidth); },
          [](GlobalSettings &s, const QVariant &v) { s.set_selectedTrackWidth(v.toInt()); }},
         {KEY(trackOpacity), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_trackOpacity); },
          [](GlobalSettings &s, const QVariant &v) { s.set_trackOpacity(v.toDouble()); }},
         {KEY(temperatureUnit), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_temperatureUnit)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_temperatureUnit(enumValue(v.toInt(), UnitConstants::Celsius)); }},
+         [](GlobalSettings &s, const QVariant &v) {
+             s.set_temperatureUnit(enumValue(v.toInt(), UnitConstants::Celsius));
+         }},
         {KEY(distanceMetric), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_distanceMetric)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_distanceMetric(enumValue(v.toInt(), UnitConstants::Metric)); }},
-        {KEY(mapScalebarVisible), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapScalebarVisible); },
+         [](GlobalSettings &s, const QVariant &v) {
+             s.set_distanceMetric(enumValue(v.toInt(), UnitConstants::Metric));
+         }},
+        {KEY(mapScalebarVisible), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapScalebarVisible); },
          [](GlobalSettings &s, const QVariant &v) { s.set_mapScalebarVisible(v.toBool()); }},
-        {KEY(mapCenterCrossVisible), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapCenterCrossVisible); },
+        {KEY(mapCenterCrossVisible), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapCenterCrossVisible); },
          [](GlobalSettings &s, const QVariant &v) { s.set_mapCenterCrossVisible(v.toBool()); }},
-        {KEY(mapCoordinateInfoVisible), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapCoordinateInfoVisible); },
+        {KEY(mapCoordinateInfoVisible), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapCoordinateInfoVisible); },
          [](GlobalSettings &s, const QVariant &v) { s.set_mapCoordinateInfoVisible(v.toBool()); }},
         {KEY(mapCompassVisible), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapCompassVisible); },
          [](GlobalSettings &s, const QVariant &v) { s.set_mapCompassVisible(v.toBool()); }},
         {KEY(keepScreenOn), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_keepScreenOn); },
          [](GlobalSettings &s, const QVariant &v) { s.set_keepScreenOn(v.toBool()); }},
-        {KEY(userScreenScalingFactor), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_userScreenScalingFactor); },
+        {KEY(userScreenScalingFactor), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_userScreenScalingFactor); },
          [](GlobalSettings &s, const QVariant &v) { s.set_userScreenScalingFactor(v.toDouble()); }},
         {KEY(locationPluginType), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_locationPluginType)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_locationPluginType(enumValue(v.toInt(), SensorConstants::SPT_DefaultLocation)); }},
-        {KEY(recordingMinLocationDistance), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_recordingMinLocationDistance); },
+         [](GlobalSettings &s, const QVariant &v) {
+             s.set_locationPluginType(enumValue(v.toInt(), SensorConstants::SPT_DefaultLocation));
+         }},
+        {KEY(recordingMinLocationDistance), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_recordingMinLocationDistance); },
          [](GlobalSettings &s, const QVariant &v) { s.set_recordingMinLocationDistance(v.toInt()); }},
-        {KEY(recordingMinLocationInterval), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_recordingMinLocationInterval); },
+        {KEY(recordingMinLocationInterval), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_recordingMinLocationInterval); },
          [](GlobalSettings &s, const QVariant &v) { s.set_recordingMinLocationInterval(v.toInt()); }},
-        {KEY(locationGpsComPort), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_locationGpsComPort); },
+        {KEY(locationGpsComPort), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_locationGpsComPort); },
          [](GlobalSettings &s, const QVariant &v) { s.set_locationGpsComPort(v.toString()); }},
-        {KEY(locationWebserverPort), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_locationWebserverPort); },
+        {KEY(locationWebserverPort), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_locationWebserverPort); },
          [](GlobalSettings &s, const QVariant &v) { s.set_locationWebserverPort(v.toInt()); }},
-        {KEY(gpsMinimumAccuracy), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_gpsMinimumAccuracy); },
+        {KEY(gpsMinimumAccuracy), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_gpsMinimumAccuracy); },
          [](GlobalSettings &s, const QVariant &v) { s.set_gpsMinimumAccuracy(v.toInt()); }},
         {KEY(wifiServerPort), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_wifiServerPort); },
          [](GlobalSettings &s, const QVariant &v) { s.set_wifiServerPort(v.toInt()); }},
-        {KEY(mapDirectionMarkerIconPath), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapDirectionMarkerIconPath); },
+        {KEY(mapDirectionMarkerIconPath), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapDirectionMarkerIconPath); },
          [](GlobalSettings &s, const QVariant &v) { s.set_mapDirectionMarkerIconPath(v.toString()); }},
         {KEY(overlayMapOpacity), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_overlayMapOpacity); },
          [](GlobalSettings &s, const QVariant &v) { s.set_overlayMapOpacity(v.toDouble()); }},
         {KEY(chartXAxisMode), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_chartXAxisMode)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_chartXAxisMode(enumValue(v.toInt(), ChartConstants::X_Distance)); }},
+         [](GlobalSettings &s, const QVariant &v) {
+             s.set_chartXAxisMode(enumValue(v.toInt(), ChartConstants::X_Distance));
+         }},
         {KEY(chartYAxisMode), 1, [](const GlobalSettings &s) { return QVariant(int(s.m_chartYAxisMode)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_chartYAxisMode(enumValue(v.toInt(), ChartConstants::Y_Altitude)); }},
+         [](GlobalSettings &s, const QVariant &v) {
+             s.set_chartYAxisMode(enumValue(v.toInt(), ChartConstants::Y_Altitude));
+         }},
         {KEY(loadedOverlayIds), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_loadedOverlayIds); },
          [](GlobalSettings &s, const QVariant &v) { s.set_loadedOverlayIds(v.toList()); }},
-        {KEY(maxVisibleOverlayItems), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_maxVisibleOverlayItems); },
+        {KEY(maxVisibleOverlayItems), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_maxVisibleOverlayItems); },
          [](GlobalSettings &s, const QVariant &v) { s.set_maxVisibleOverlayItems(v.toInt()); }},
         {KEY(maxSearchResults), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_maxSearchResults); },
          [](GlobalSettings &s, const QVariant &v) { s.set_maxSearchResults(v.toInt()); }},
-        {KEY(lastPoiSearchProviderId), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_lastPoiSearchProviderId); },
+        {KEY(lastPoiSearchProviderId), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_lastPoiSearchProviderId); },
          [](GlobalSettings &s, const QVariant &v) { s.update_lastPoiSearchProviderId(v.toLongLong()); }},
         {KEY(searchCategoryId), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_searchCategoryId); },
          [](GlobalSettings &s, const QVariant &v) { s.update_searchCategoryId(v.toLongLong()); }},
@@ -713,63 +757,98 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
          [](GlobalSettings &s, const QVariant &v) { s.set_searchHistory(v.toStringList()); }},
         {KEY(lastSearchTerm), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_lastSearchTerm); },
          [](GlobalSettings &s, const QVariant &v) { s.set_lastSearchTerm(v.toString()); }},
-        {KEY(limitSearchToVisibleRegion), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_limitSearchToVisibleRegion); },
+        {KEY(limitSearchToVisibleRegion), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_limitSearchToVisibleRegion); },
          [](GlobalSettings &s, const QVariant &v) { s.set_limitSearchToVisibleRegion(v.toBool()); }},
-        {KEY(poiSearchPluginsData), 1, [](const GlobalSettings &s) { return QVariant(withoutSecrets(s.m_poiSearchPluginsData)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_poiSearchPluginsData(withStoredSecrets(v.toMap(), s.m_poiSearchPluginsData)); }},
-        {KEY(routeSearchFirstTime), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_routeSearchFirstTime); },
+        {KEY(poiSearchPluginsData), 1,
+         [](const GlobalSettings &s) { return QVariant(withoutSecrets(s.m_poiSearchPluginsData)); },
+         [](GlobalSettings &s, const QVariant &v) {
+             s.set_poiSearchPluginsData(withStoredSecrets(v.toMap(), s.m_poiSearchPluginsData));
+         }},
+        {KEY(routeSearchFirstTime), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_routeSearchFirstTime); },
          [](GlobalSettings &s, const QVariant &v) { s.update_routeSearchFirstTime(v.toBool()); }},
-        {KEY(routeSearchPluginsData), 1, [](const GlobalSettings &s) { return QVariant(withoutSecrets(s.m_routeSearchPluginsData)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_routeSearchPluginsData(withStoredSecrets(v.toMap(), s.m_routeSearchPluginsData)); }},
-        {KEY(lastRouteSearchProviderId), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_lastRouteSearchProviderId); },
+        {KEY(routeSearchPluginsData), 1,
+         [](const GlobalSettings &s) { return QVariant(withoutSecrets(s.m_routeSearchPluginsData)); },
+         [](GlobalSettings &s, const QVariant &v) {
+             s.set_routeSearchPluginsData(withStoredSecrets(v.toMap(), s.m_routeSearchPluginsData));
+         }},
+        {KEY(lastRouteSearchProviderId), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_lastRouteSearchProviderId); },
          [](GlobalSettings &s, const QVariant &v) { s.update_lastRouteSearchProviderId(v.toLongLong()); }},
-        {KEY(tripComputerSettings), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_tripComputerSettings); },
+        {KEY(tripComputerSettings), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_tripComputerSettings); },
          [](GlobalSettings &s, const QVariant &v) { s.set_tripComputerSettings(v.toMap()); }},
-        {KEY(liveTrackingPluginsData), 1, [](const GlobalSettings &s) { return QVariant(withoutSecrets(s.m_liveTrackingPluginsData)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_liveTrackingPluginsData(withStoredSecrets(v.toMap(), s.m_liveTrackingPluginsData)); }},
-        {KEY(liveTrackingSendingIntervalMs), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_liveTrackingSendingIntervalMs); },
+        {KEY(liveTrackingPluginsData), 1,
+         [](const GlobalSettings &s) { return QVariant(withoutSecrets(s.m_liveTrackingPluginsData)); },
+         [](GlobalSettings &s, const QVariant &v) {
+             s.set_liveTrackingPluginsData(withStoredSecrets(v.toMap(), s.m_liveTrackingPluginsData));
+         }},
+        {KEY(liveTrackingSendingIntervalMs), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_liveTrackingSendingIntervalMs); },
          [](GlobalSettings &s, const QVariant &v) { s.set_liveTrackingSendingIntervalMs(v.toLongLong()); }},
-        {KEY(liveTrackingSendingQueueSize), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_liveTrackingSendingQueueSize); },
+        {KEY(liveTrackingSendingQueueSize), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_liveTrackingSendingQueueSize); },
          [](GlobalSettings &s, const QVariant &v) { s.set_liveTrackingSendingQueueSize(v.toInt()); }},
-        {KEY(liveTrackingRetryCount), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_liveTrackingRetryCount); },
+        {KEY(liveTrackingRetryCount), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_liveTrackingRetryCount); },
          [](GlobalSettings &s, const QVariant &v) { s.set_liveTrackingRetryCount(v.toInt()); }},
-        {KEY(importTrackSegmentsAsTracks), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_importTrackSegmentsAsTracks); },
+        {KEY(importTrackSegmentsAsTracks), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_importTrackSegmentsAsTracks); },
          [](GlobalSettings &s, const QVariant &v) { s.set_importTrackSegmentsAsTracks(v.toBool()); }},
-        {KEY(createNewFolderFoTrackSegments), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_createNewFolderFoTrackSegments); },
+        {KEY(createNewFolderFoTrackSegments), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_createNewFolderFoTrackSegments); },
          [](GlobalSettings &s, const QVariant &v) { s.set_createNewFolderFoTrackSegments(v.toBool()); }},
-        {KEY(recordAmbientSensors), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_recordAmbientSensors); },
+        {KEY(recordAmbientSensors), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_recordAmbientSensors); },
          [](GlobalSettings &s, const QVariant &v) { s.set_recordAmbientSensors(v.toBool()); }},
         {KEY(showTopToolbar), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showTopToolbar); },
          [](GlobalSettings &s, const QVariant &v) { s.set_showTopToolbar(v.toBool()); }},
-        {KEY(showTopToolbarHandle), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showTopToolbarHandle); },
+        {KEY(showTopToolbarHandle), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showTopToolbarHandle); },
          [](GlobalSettings &s, const QVariant &v) { s.set_showTopToolbarHandle(v.toBool()); }},
-        {KEY(showBottomToolbarHandle), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showBottomToolbarHandle); },
+        {KEY(showBottomToolbarHandle), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showBottomToolbarHandle); },
          [](GlobalSettings &s, const QVariant &v) { s.set_showBottomToolbarHandle(v.toBool()); }},
-        {KEY(mapPopupMenuEnabled), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapPopupMenuEnabled); },
+        {KEY(mapPopupMenuEnabled), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapPopupMenuEnabled); },
          [](GlobalSettings &s, const QVariant &v) { s.set_mapPopupMenuEnabled(v.toBool()); }},
-        {KEY(showRouteDirectionMarkers), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showRouteDirectionMarkers); },
+        {KEY(showRouteDirectionMarkers), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showRouteDirectionMarkers); },
          [](GlobalSettings &s, const QVariant &v) { s.set_showRouteDirectionMarkers(v.toBool()); }},
-        {KEY(showRouteDistanceMarkers), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showRouteDistanceMarkers); },
+        {KEY(showRouteDistanceMarkers), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showRouteDistanceMarkers); },
          [](GlobalSettings &s, const QVariant &v) { s.set_showRouteDistanceMarkers(v.toBool()); }},
-        {KEY(routeDistanceMarkersInterval), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_routeDistanceMarkersInterval); },
+        {KEY(routeDistanceMarkersInterval), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_routeDistanceMarkersInterval); },
          [](GlobalSettings &s, const QVariant &v) { s.set_routeDistanceMarkersInterval(v.toDouble()); }},
-        {KEY(trackWaypointLimit), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_trackWaypointLimit); },
+        {KEY(trackWaypointLimit), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_trackWaypointLimit); },
          [](GlobalSettings &s, const QVariant &v) { s.set_trackWaypointLimit(v.toInt()); }},
-        {KEY(visualizeElevationInRoutes), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_visualizeElevationInRoutes); },
+        {KEY(visualizeElevationInRoutes), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_visualizeElevationInRoutes); },
          [](GlobalSettings &s, const QVariant &v) { s.set_visualizeElevationInRoutes(v.toBool()); }},
-        {KEY(alwaysCopyFilesToLocalStorage), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_alwaysCopyFilesToLocalStorage); },
+        {KEY(alwaysCopyFilesToLocalStorage), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_alwaysCopyFilesToLocalStorage); },
          [](GlobalSettings &s, const QVariant &v) { s.set_alwaysCopyFilesToLocalStorage(v.toBool()); }},
-        {KEY(usePlainGarminSymbols), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_usePlainGarminSymbols); },
+        {KEY(usePlainGarminSymbols), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_usePlainGarminSymbols); },
          [](GlobalSettings &s, const QVariant &v) { s.set_usePlainGarminSymbols(v.toBool()); }},
         {KEY(trackExportFormat), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_trackExportFormat); },
          [](GlobalSettings &s, const QVariant &v) { s.set_trackExportFormat(v.toString()); }},
-        {KEY(onlineSharingServiceData), 1, [](const GlobalSettings &s) { return QVariant(withoutSecrets(s.m_onlineSharingServiceData)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_onlineSharingServiceData(withStoredSecrets(v.toMap(), s.m_onlineSharingServiceData)); }},
-        {KEY(showRoutingDialogOnTrackRecordingStart), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showRoutingDialogOnTrackRecordingStart); },
+        {KEY(onlineSharingServiceData), 1,
+         [](const GlobalSettings &s) { return QVariant(withoutSecrets(s.m_onlineSharingServiceData)); },
+         [](GlobalSettings &s, const QVariant &v) {
+             s.set_onlineSharingServiceData(withStoredSecrets(v.toMap(), s.m_onlineSharingServiceData));
+         }},
+        {KEY(showRoutingDialogOnTrackRecordingStart), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showRoutingDialogOnTrackRecordingStart); },
          [](GlobalSettings &s, const QVariant &v) { s.set_showRoutingDialogOnTrackRecordingStart(v.toBool()); }},
-        {KEY(automaticControlsFadeOutTime), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_automaticControlsFadeOutTime); },
+        {KEY(automaticControlsFadeOutTime), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_automaticControlsFadeOutTime); },
          [](GlobalSettings &s, const QVariant &v) { s.set_automaticControlsFadeOutTime(v.toInt()); }},
-        {KEY(automaticScreenLockTime), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_automaticScreenLockTime); },
+        {KEY(automaticScreenLockTime), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_automaticScreenLockTime); },
          [](GlobalSettings &s, const QVariant &v) { s.set_automaticScreenLockTime(v.toInt()); }},
         {KEY(clusterOverlays), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_clusterOverlays); },
          [](GlobalSettings &s, const QVariant &v) { s.set_clusterOverlays(v.toBool()); }},
@@ -779,19 +858,25 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
          [](GlobalSettings &s, const QVariant &v) { s.set_globalStyleColor(toColour(v)); }},
         {KEY(globalButtonColor), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_globalButtonColor); },
          [](GlobalSettings &s, const QVariant &v) { s.set_globalButtonColor(toColour(v)); }},
-        {KEY(showMagneticCompass), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showMagneticCompass); },
+        {KEY(showMagneticCompass), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showMagneticCompass); },
          [](GlobalSettings &s, const QVariant &v) { s.set_showMagneticCompass(v.toBool()); }},
-        {KEY(alternativeMouseMode), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_alternativeMouseMode); },
+        {KEY(alternativeMouseMode), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_alternativeMouseMode); },
          [](GlobalSettings &s, const QVariant &v) { s.set_alternativeMouseMode(v.toBool()); }},
-        {KEY(automaticMapSwitching), 1, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_automaticMapSwitching); },
+        {KEY(automaticMapSwitching), 1,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_automaticMapSwitching); },
          [](GlobalSettings &s, const QVariant &v) { s.set_automaticMapSwitching(v.toBool()); }},
         {KEY(hqGpsMode), 2, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_hqGpsMode); },
          [](GlobalSettings &s, const QVariant &v) { s.set_hqGpsMode(v.toBool()); }},
-        {KEY(lastSelectedTrackFolderId), 2, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_lastSelectedTrackFolderId); },
+        {KEY(lastSelectedTrackFolderId), 2,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_lastSelectedTrackFolderId); },
          [](GlobalSettings &s, const QVariant &v) { s.set_lastSelectedTrackFolderId(v.toLongLong()); }},
-        {KEY(lastSelectedMapFolderId), 2, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_lastSelectedMapFolderId); },
+        {KEY(lastSelectedMapFolderId), 2,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_lastSelectedMapFolderId); },
          [](GlobalSettings &s, const QVariant &v) { s.set_lastSelectedMapFolderId(v.toLongLong()); }},
-        {KEY(useBackgroundDownloader), 2, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_useBackgroundDownloader); },
+        {KEY(useBackgroundDownloader), 2,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_useBackgroundDownloader); },
          [](GlobalSettings &s, const QVariant &v) { s.set_useBackgroundDownloader(v.toBool()); }},
         {KEY(showWaypointNames), 3, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showWaypointNames); },
          [](GlobalSettings &s, const QVariant &v) { s.set_showWaypointNames(v.toBool()); }},
@@ -799,27 +884,42 @@ const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings
          [](GlobalSettings &s, const QVariant &v) { s.set_map3dHeightFactor(v.toDouble()); }},
         {KEY(map3dSpeedFactor), 3, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_map3dSpeedFactor); },
          [](GlobalSettings &s, const QVariant &v) { s.set_map3dSpeedFactor(v.toDouble()); }},
-        {KEY(waypointMarkerSize), 4, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_waypointMarkerSize); },
+        {KEY(waypointMarkerSize), 4,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_waypointMarkerSize); },
          [](GlobalSettings &s, const QVariant &v) { s.set_waypointMarkerSize(v.toInt()); }},
         {KEY(reverseGeoCodeMode), 5, [](const GlobalSettings &s) { return QVariant(int(s.m_reverseGeoCodeMode)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodeMode(enumValue(v.toInt(), ReverseGeoCodeConstants::PT_ProviderOnly)); }},
-        {KEY(reverseGeoCodeModeData), 5, [](const GlobalSettings &s) { return QVariant(withoutSecrets(s.m_reverseGeoCodeModeData)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodeModeData(withStoredSecrets(v.toMap(), s.m_reverseGeoCodeModeData)); }},
-        {KEY(lastReverseGeoCodeProviderId), 5, [](const GlobalSettings &s) { return QVariant(int(s.m_lastReverseGeoCodeProviderId)); },
-         [](GlobalSettings &s, const QVariant &v) { s.set_lastReverseGeoCodeProviderId(enumValue(v.toInt(), ReverseGeoCodeConstants::P_Nominatim)); }},
-        {KEY(reverseGeoCodeWays), 5, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_reverseGeoCodeWays); },
+         [](GlobalSettings &s, const QVariant &v) {
+             s.set_reverseGeoCodeMode(enumValue(v.toInt(), ReverseGeoCodeConstants::PT_ProviderOnly));
+         }},
+        {KEY(reverseGeoCodeModeData), 5,
+         [](const GlobalSettings &s) { return QVariant(withoutSecrets(s.m_reverseGeoCodeModeData)); },
+         [](GlobalSettings &s, const QVariant &v) {
+             s.set_reverseGeoCodeModeData(withStoredSecrets(v.toMap(), s.m_reverseGeoCodeModeData));
+         }},
+        {KEY(lastReverseGeoCodeProviderId), 5,
+         [](const GlobalSettings &s) { return QVariant(int(s.m_lastReverseGeoCodeProviderId)); },
+         [](GlobalSettings &s, const QVariant &v) {
+             s.set_lastReverseGeoCodeProviderId(enumValue(v.toInt(), ReverseGeoCodeConstants::P_Nominatim));
+         }},
+        {KEY(reverseGeoCodeWays), 5,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_reverseGeoCodeWays); },
          [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodeWays(v.toBool()); }},
-        {KEY(reverseGeoCodePois), 5, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_reverseGeoCodePois); },
+        {KEY(reverseGeoCodePois), 5,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_reverseGeoCodePois); },
          [](GlobalSettings &s, const QVariant &v) { s.set_reverseGeoCodePois(v.toBool()); }},
-        {KEY(showMapAltitudeData), 5, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showMapAltitudeData); },
+        {KEY(showMapAltitudeData), 5,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_showMapAltitudeData); },
          [](GlobalSettings &s, const QVariant &v) { s.set_showMapAltitudeData(v.toBool()); }},
-        {KEY(stopTrackingOnTouch), 6, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_stopTrackingOnTouch); },
+        {KEY(stopTrackingOnTouch), 6,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_stopTrackingOnTouch); },
          [](GlobalSettings &s, const QVariant &v) { s.set_stopTrackingOnTouch(v.toBool()); }},
-        {KEY(stopTrackingAndCompassOnBackground), 7, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_stopTrackingAndCompassOnBackground); },
+        {KEY(stopTrackingAndCompassOnBackground), 7,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_stopTrackingAndCompassOnBackground); },
          [](GlobalSettings &s, const QVariant &v) { s.set_stopTrackingAndCompassOnBackground(v.toBool()); }},
         {KEY(mapCenterOffset), 7, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_mapCenterOffset); },
          [](GlobalSettings &s, const QVariant &v) { s.set_mapCenterOffset(toPoint(v)); }},
-        {KEY(coordinateProjection), 8, [](const GlobalSettings &s) { return QVariant::fromValue(s.m_coordinateProjection); },
+        {KEY(coordinateProjection), 8,
+         [](const GlobalSettings &s) { return QVariant::fromValue(s.m_coordinateProjection); },
          [](GlobalSettings &s, const QVariant &v) { s.set_coordinateProjection(v.toString()); }},
     };
     return settings;

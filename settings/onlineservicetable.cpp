@@ -2,11 +2,10 @@
 
 namespace {
 
-struct Entry
-{
+struct Entry {
     OnlineServiceTable::Service service;
-    const char *address;     // the built-in address
-    const char *testPath;    // the address below the test server
+    const char *address;  // the built-in address
+    const char *testPath; // the address below the test server
 };
 
 // The drinking-water service's address is a placeholder under a reserved domain until the
@@ -18,8 +17,8 @@ const Entry ENTRIES[] = {
     {OnlineServiceTable::OS_Osrm, "https://router.project-osrm.org", "/osrm"},
     {OnlineServiceTable::OS_MapQuest, "https://www.mapquestapi.com/directions/v2/", "/mapquest/directions/v2/"},
     {OnlineServiceTable::OS_MapQuestKeysPage, "https://developer.mapquest.com/plans", "/mapquest/plans"},
-    {OnlineServiceTable::OS_MapQuestRoutePage, "https://developer.mapquest.com/documentation/directions-api/route/post/",
-     "/mapquest/documentation/route"},
+    {OnlineServiceTable::OS_MapQuestRoutePage,
+     "https://developer.mapquest.com/documentation/directions-api/route/post/", "/mapquest/documentation/route"},
 };
 
 QString &testServer()

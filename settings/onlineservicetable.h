@@ -16,13 +16,13 @@ class OnlineServiceTable
 {
 public:
     enum Service : int {
-        OS_DrinkingWater = 0,         ///< the drinking-water places interface
-        OS_DrinkingWaterDetails = 1,  ///< the host of the drinking-water details pages
-        OS_Nominatim = 2,             ///< the Nominatim search service
-        OS_Osrm = 3,                  ///< the OSRM route server
-        OS_MapQuest = 4,              ///< the MapQuest directions interface, version 2
-        OS_MapQuestKeysPage = 5,      ///< MapQuest's page about plans and keys
-        OS_MapQuestRoutePage = 6,     ///< MapQuest's documentation of the route request
+        OS_DrinkingWater = 0,        ///< the drinking-water places interface
+        OS_DrinkingWaterDetails = 1, ///< the host of the drinking-water details pages
+        OS_Nominatim = 2,            ///< the Nominatim search service
+        OS_Osrm = 3,                 ///< the OSRM route server
+        OS_MapQuest = 4,             ///< the MapQuest directions interface, version 2
+        OS_MapQuestKeysPage = 5,     ///< MapQuest's page about plans and keys
+        OS_MapQuestRoutePage = 6,    ///< MapQuest's documentation of the route request
     };
 
     /// The address of the service: its built-in one, or its place on the test server.

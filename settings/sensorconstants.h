@@ -10,7 +10,10 @@ class SensorConstants : public QObject
 {
     Q_OBJECT
 public:
-    explicit SensorConstants(QObject *parent = nullptr) : QObject(parent) {}
+    explicit SensorConstants(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     enum SensorPluginType : int {
         SPT_DefaultLocation = 0,

@@ -111,8 +111,8 @@ bool SettingsExportFile::read(GlobalSettings *settings, const QString &path, QSt
     if (file.open(QIODevice::ReadOnly))
         content = file.read(MAX_FILE_SIZE + 1);
     if (content.size() > MAX_FILE_SIZE) {
-        qCWarning(lcSettings).nospace().noquote() << "Error decoding data from file " << path << ": larger than "
-                                                  << MAX_FILE_SIZE << " bytes";
+        qCWarning(lcSettings).nospace().noquote()
+            << "Error decoding data from file " << path << ": larger than " << MAX_FILE_SIZE << " bytes";
         setError(errorText, QStringLiteral("the file is larger than %1 bytes").arg(MAX_FILE_SIZE));
         return false;
     }
@@ -121,12 +121,12 @@ bool SettingsExportFile::read(GlobalSettings *settings, const QString &path, QSt
     if (parseError.error != QJsonParseError::NoError || document.isNull() || !document.isObject()) {
         qCWarning(lcSettings).nospace().noquote() << "Error decoding data from file " << path;
         setError(errorText, parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                                        : QStringLiteral("not a settings file"));
+                                                                         : QStringLiteral("not a settings file"));
         return false;
     }
     if (hasOverlongText(document.object())) {
-        qCWarning(lcSettings).nospace().noquote() << "Error decoding data from file " << path << ": a text is longer than "
-                                                  << MAX_TEXT_LENGTH << " characters";
+        qCWarning(lcSettings).nospace().noquote() << "Error decoding data from file " << path
+                                                  << ": a text is longer than " << MAX_TEXT_LENGTH << " characters";
         setError(errorText, QStringLiteral("a text is longer than %1 characters").arg(MAX_TEXT_LENGTH));
         return false;
     }

@@ -25,5 +25,8 @@ public:
     Q_ENUM(Temperature)
 
 protected:
-    explicit UnitConstants(QObject *parent = nullptr) : QObject(parent) {}
+    explicit UnitConstants(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

@@ -4,8 +4,8 @@
 #include "tracks/sensormanager.h"
 #include "tracks/trackslogging.h"
 
-AbstractSensorSource::AbstractSensorSource(SensorManager *sensorManager,
-                                           SensorConstants::SensorPluginType pluginType, QObject *parent)
+AbstractSensorSource::AbstractSensorSource(SensorManager *sensorManager, SensorConstants::SensorPluginType pluginType,
+                                           QObject *parent)
     : SensorConstants(parent)
     , m_sensorManager(sensorManager)
     , m_settings(GlobalSettings::instance())

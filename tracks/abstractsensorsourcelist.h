@@ -10,5 +10,8 @@ class AbstractSensorSourceList : public QQmlObjectListModel<AbstractSensorSource
     Q_OBJECT
 
 public:
-    explicit AbstractSensorSourceList(QObject *parent = nullptr) : QQmlObjectListModel<AbstractSensorSource>(parent) {}
+    explicit AbstractSensorSourceList(QObject *parent = nullptr)
+        : QQmlObjectListModel<AbstractSensorSource>(parent)
+    {
+    }
 };

@@ -44,7 +44,7 @@ Track *AbstractTrackReader::newReadTrack()
 }
 
 Track *AbstractTrackReader::finishRead(std::unique_ptr<Track> track, const TrackXmlStream &stream, const char *format,
-                                      const QString &baseName, QString *errorString)
+                                       const QString &baseName, QString *errorString)
 {
     *errorString = stream.errorString();
     if (!errorString->isEmpty())

@@ -49,21 +49,36 @@ const BuiltInWaypointCategory BUILT_IN_WAYPOINT_CATEGORIES[] = {
 
 // The built-in track categories (activities) after the default one, in their order.
 QString (Translator::*const BUILT_IN_TRACK_CATEGORIES[])() const = {
-    &Translator::strTrackCat_Skiing,        &Translator::strTrackCat_Backpacking,
-    &Translator::strTrackCat_Boating,       &Translator::strTrackCat_Canyoning,
-    &Translator::strTrackCat_Driving,       &Translator::strTrackCat_Fishing,
-    &Translator::strTrackCat_Geocaching,    &Translator::strTrackCat_Paragliding,
-    &Translator::strTrackCat_Hiking,        &Translator::strTrackCat_IceSkating,
-    &Translator::strTrackCat_KayakingCanoeing, &Translator::strTrackCat_Motorcycling,
-    &Translator::strTrackCat_Mountainbiking, &Translator::strTrackCat_Offroading,
-    &Translator::strTrackCat_Other,         &Translator::strTrackCat_Photography,
-    &Translator::strTrackCat_Relaxation,    &Translator::strTrackCat_RoadBiking,
-    &Translator::strTrackCat_Climbing,      &Translator::strTrackCat_RollerSkating,
-    &Translator::strTrackCat_Running,       &Translator::strTrackCat_Sailing,
-    &Translator::strTrackCat_Sightseeing,   &Translator::strTrackCat_Skateboarding,
-    &Translator::strTrackCat_Snowboarding,  &Translator::strTrackCat_Snowmobiling,
-    &Translator::strTrackCat_Snowshoeing,   &Translator::strTrackCat_TrailRunning,
-    &Translator::strTrackCat_Train,         &Translator::strTrackCat_Trekking,
+    &Translator::strTrackCat_Skiing,
+    &Translator::strTrackCat_Backpacking,
+    &Translator::strTrackCat_Boating,
+    &Translator::strTrackCat_Canyoning,
+    &Translator::strTrackCat_Driving,
+    &Translator::strTrackCat_Fishing,
+    &Translator::strTrackCat_Geocaching,
+    &Translator::strTrackCat_Paragliding,
+    &Translator::strTrackCat_Hiking,
+    &Translator::strTrackCat_IceSkating,
+    &Translator::strTrackCat_KayakingCanoeing,
+    &Translator::strTrackCat_Motorcycling,
+    &Translator::strTrackCat_Mountainbiking,
+    &Translator::strTrackCat_Offroading,
+    &Translator::strTrackCat_Other,
+    &Translator::strTrackCat_Photography,
+    &Translator::strTrackCat_Relaxation,
+    &Translator::strTrackCat_RoadBiking,
+    &Translator::strTrackCat_Climbing,
+    &Translator::strTrackCat_RollerSkating,
+    &Translator::strTrackCat_Running,
+    &Translator::strTrackCat_Sailing,
+    &Translator::strTrackCat_Sightseeing,
+    &Translator::strTrackCat_Skateboarding,
+    &Translator::strTrackCat_Snowboarding,
+    &Translator::strTrackCat_Snowmobiling,
+    &Translator::strTrackCat_Snowshoeing,
+    &Translator::strTrackCat_TrailRunning,
+    &Translator::strTrackCat_Train,
+    &Translator::strTrackCat_Trekking,
     &Translator::strTrackCat_Walking,
 };
 
@@ -165,7 +180,8 @@ QList<GenericCategory *> CategoryManager::createBuiltInCategories() const
     const Translator *translator = Translator::instance();
     QList<GenericCategory *> categories;
     if (m_categoryType == GenericCategory::CT_Waypoint) {
-        categories.append(new WaypointCategory(translator->strDefault(), QLatin1String(WaypointCategory::DEFAULT_ICON)));
+        categories.append(
+            new WaypointCategory(translator->strDefault(), QLatin1String(WaypointCategory::DEFAULT_ICON)));
         for (const BuiltInWaypointCategory &entry : BUILT_IN_WAYPOINT_CATEGORIES)
             categories.append(new WaypointCategory((translator->*entry.name)(), QLatin1String(entry.icon)));
     } else {
@@ -216,7 +232,8 @@ QList<qlonglong> CategoryManager::getCategoryIds() const
 void CategoryManager::createMenus(FontAwesomeSymbols *symbols, Translator *translator)
 {
     addCloseMenuEntry();
-    MenuInfoItem *search = topMenus()->createItem(translator->strSearch(), symbols->fa_search(), true, MenuInfoItem::MT_Icon);
+    MenuInfoItem *search =
+        topMenus()->createItem(translator->strSearch(), symbols->fa_search(), true, MenuInfoItem::MT_Icon);
     connect(search, &MenuInfoItem::triggered, this, &AbstractManager::toggleSearchField);
 
     MenuInfoItem *sort = topMenus()->createItem(translator->strSort(), symbols->fa_sort(), true, MenuInfoItem::MT_Icon);

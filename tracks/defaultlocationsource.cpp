@@ -24,9 +24,8 @@ DefaultLocationSource::DefaultLocationSource(SensorManager *sensorManager, QObje
     update_name(Translator::instance()->strDefaultLocationSource());
     if (!m_settings)
         return;
-    connect(m_settings, &GlobalSettings::locationGpsComPortChanged, this, [](const QString &port) {
-        qputenv(NMEA_SERIAL_PORT_VARIABLE, port.toLocal8Bit());
-    });
+    connect(m_settings, &GlobalSettings::locationGpsComPortChanged, this,
+            [](const QString &port) { qputenv(NMEA_SERIAL_PORT_VARIABLE, port.toLocal8Bit()); });
     // A port that the environment already names at start-up stays until the setting changes.
     if (qEnvironmentVariableIsEmpty(NMEA_SERIAL_PORT_VARIABLE))
         qputenv(NMEA_SERIAL_PORT_VARIABLE, m_settings->locationGpsComPort().toLocal8Bit());
@@ -45,9 +44,7 @@ DefaultLocationSource::PlatformSourceFactory &DefaultLocationSource::platformSou
     return factory;
 }
 
-void DefaultLocationSource::setApplicationActive(bool)
-{
-}
+void DefaultLocationSource::setApplicationActive(bool) {}
 
 void DefaultLocationSource::start()
 {
@@ -67,8 +64,7 @@ void DefaultLocationSource::start()
     }
     connect(m_platformSource, QOverload<QGeoPositionInfoSource::Error>::of(&QGeoPositionInfoSource::error), this,
             &DefaultLocationSource::positionError);
-    connect(m_platformSource, &QGeoPositionInfoSource::positionUpdated, this,
-            &DefaultLocationSource::deliverPosition);
+    connect(m_platformSource, &QGeoPositionInfoSource::positionUpdated, this, &DefaultLocationSource::deliverPosition);
     connect(m_platformSource, &QGeoPositionInfoSource::updateTimeout, this,
             [this]() { positionError(QGeoPositionInfoSource::ClosedError); });
     m_platformSource->setPreferredPositioningMethods(QGeoPositionInfoSource::AllPositioningMethods);
@@ -93,9 +89,7 @@ void DefaultLocationSource::deactivate()
         stop();
 }
 
-void DefaultLocationSource::activate()
-{
-}
+void DefaultLocationSource::activate() {}
 
 void DefaultLocationSource::positionError(QGeoPositionInfoSource::Error error)
 {

@@ -1,6 +1,10 @@
 #include "tracks/genericcategory.h"
 
-GenericCategory::GenericCategory(CategoryType type, QObject *parent) : QObject(parent), m_categoryType(type) {}
+GenericCategory::GenericCategory(CategoryType type, QObject *parent)
+    : QObject(parent)
+    , m_categoryType(type)
+{
+}
 
 GenericCategory::~GenericCategory() = default;
 

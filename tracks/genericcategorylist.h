@@ -9,5 +9,8 @@ class GenericCategoryList : public QQmlObjectListModel<GenericCategory>
     Q_OBJECT
 
 public:
-    explicit GenericCategoryList(QObject *parent = nullptr) : QQmlObjectListModel<GenericCategory>(parent) {}
+    explicit GenericCategoryList(QObject *parent = nullptr)
+        : QQmlObjectListModel<GenericCategory>(parent)
+    {
+    }
 };

@@ -35,7 +35,10 @@ class CacheCursor
 public:
     static constexpr int MAX_DEPTH = 32;
 
-    explicit CacheCursor(QXmlStreamReader &xml) : xml(xml) {}
+    explicit CacheCursor(QXmlStreamReader &xml)
+        : xml(xml)
+    {
+    }
 
     /// The next token inside the element that started at elementDepth: false after that
     /// element's end tag, at the end of the document and after an error.
@@ -129,7 +132,6 @@ void readCacheLogs(CacheCursor &cursor, GroundSpeakCachePoint *cache)
     }
 }
 
-
 /// The lat and lon attributes of the element the reader stands on; false when either is
 /// missing, not a number or not finite. The attributes are not kept: a copy alive while the
 /// reader moves on would make it copy its attribute list for every element.
@@ -156,7 +158,11 @@ public:
     using TrackFactory = Track *(*)();
 
     GpxDocumentReader(GpxTrackReader &owner, TrackXmlStream &stream, int maxWaypoints, TrackFactory newTrack)
-        : m_owner(owner), m_stream(stream), m_xml(stream.xml()), m_maxWaypoints(maxWaypoints), m_newTrack(newTrack)
+        : m_owner(owner)
+        , m_stream(stream)
+        , m_xml(stream.xml())
+        , m_maxWaypoints(maxWaypoints)
+        , m_newTrack(newTrack)
     {
     }
 
@@ -207,8 +213,7 @@ private:
     {
         double latitude = 0;
         double longitude = 0;
-        if ((m_maxWaypoints >= 1 && m_waypointCount >= m_maxWaypoints)
-            || !readLocation(m_xml, &latitude, &longitude)) {
+        if ((m_maxWaypoints >= 1 && m_waypointCount >= m_maxWaypoints) || !readLocation(m_xml, &latitude, &longitude)) {
             m_stream.skipElement();
             return;
         }

@@ -30,7 +30,11 @@ int daysInMonth(int year, int month)
 class Cursor
 {
 public:
-    Cursor(const QChar *begin, const QChar *end) : m_at(begin), m_end(end) {}
+    Cursor(const QChar *begin, const QChar *end)
+        : m_at(begin)
+        , m_end(end)
+    {
+    }
 
     bool atEnd() const { return m_at == m_end; }
     bool take(char c)
@@ -110,8 +114,8 @@ bool parseCommonForm(const QStringRef &text, qint64 *msecs)
     if (!in.atEnd() || year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour > 23
         || minute > 59 || second > 59)
         return false;
-    *msecs = daysFromCivil(year, month, day) * MSECS_PER_DAY + ((hour * 60 + minute - offsetMinutes) * 60 + second) * 1000LL
-             + fraction;
+    *msecs = daysFromCivil(year, month, day) * MSECS_PER_DAY
+             + ((hour * 60 + minute - offsetMinutes) * 60 + second) * 1000LL + fraction;
     return true;
 }
 
@@ -126,7 +130,7 @@ bool parseIsoInstant(const QStringRef &text, qint64 *msecs)
     if (!parsed.isValid())
         return false;
     *msecs = parsed.timeSpec() == Qt::LocalTime ? QDateTime(parsed.date(), parsed.time(), Qt::UTC).toMSecsSinceEpoch()
-                                                 : parsed.toMSecsSinceEpoch();
+                                                : parsed.toMSecsSinceEpoch();
     return true;
 }
 

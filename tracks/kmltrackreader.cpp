@@ -99,7 +99,10 @@ public:
     using TrackFactory = Track *(*)();
 
     KmlDocumentReader(TrackXmlStream &stream, int maxWaypoints, TrackFactory newTrack)
-        : m_stream(stream), m_xml(stream.xml()), m_maxWaypoints(maxWaypoints), m_newTrack(newTrack)
+        : m_stream(stream)
+        , m_xml(stream.xml())
+        , m_maxWaypoints(maxWaypoints)
+        , m_newTrack(newTrack)
     {
     }
 
@@ -125,10 +128,13 @@ public:
     }
 
 private:
-    enum class Geometry { None, Point, Line };
+    enum class Geometry {
+        None,
+        Point,
+        Line
+    };
 
-    struct Placemark
-    {
+    struct Placemark {
         QString name;
         QString description;
         Geometry geometry = Geometry::None;

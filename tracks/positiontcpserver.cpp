@@ -90,9 +90,13 @@ bool timeValue(const QHash<QString, QString> &values, qint64 *milliseconds)
     return true;
 }
 
-struct Request
-{
-    enum Outcome { NotGet, Forbidden, MissingFields, Accepted };
+struct Request {
+    enum Outcome {
+        NotGet,
+        Forbidden,
+        MissingFields,
+        Accepted
+    };
     Outcome outcome = NotGet;
     QGeoPositionInfo position;
 };

@@ -351,9 +351,9 @@ TrackPoint *SensorManager::createTrackPointFromCurrentPosition(bool applyFilter,
         }
     }
 
-    auto *point = new TrackPoint(m_currentGeoPosition, m_timestamp, m_speed, float(m_heading), float(distance),
-                                 m_watt, m_heartRate, m_cadence, m_temperature, m_lightIntensity, m_humidity,
-                                 m_heartBeats, m_calories, int(m_airPressure), m_steps, -1);
+    auto *point = new TrackPoint(m_currentGeoPosition, m_timestamp, m_speed, float(m_heading), float(distance), m_watt,
+                                 m_heartRate, m_cadence, m_temperature, m_lightIntensity, m_humidity, m_heartBeats,
+                                 m_calories, int(m_airPressure), m_steps, -1);
     if (msSincePrevious) {
         const qint64 elapsed = previous ? previous->time.msecsTo(point->time) : 0;
         *msSincePrevious = qMax<qint64>(0, elapsed);

@@ -5,7 +5,8 @@
 
 /// The sorted and filtered view of a category list: names containing the search pattern
 /// (without regard to case), ordered by the locale-aware comparison of their names.
-class SortedGenericCategoryList : public QQmlSearchSortFilterProxyModel<SortedGenericCategoryList, GenericCategoryList, GenericCategory>
+class SortedGenericCategoryList
+    : public QQmlSearchSortFilterProxyModel<SortedGenericCategoryList, GenericCategoryList, GenericCategory>
 {
     Q_OBJECT
     Q_PROPERTY(QString searchPattern READ searchPattern WRITE set_searchPattern NOTIFY searchPatternChanged)

@@ -10,21 +10,21 @@ const char *const KEY_ROUTE_START = "rpos";
 const char *const KEY_ROUTING_INSTRUCTIONS = "ri";
 } // namespace
 
-Track::Track(const QDateTime &time, const QString &name, const QString &description, qlonglong duration,
-             float distance, qlonglong cat_activity_id, const QColor &color, int line_width, float opacity,
-             const QString &texture, qlonglong dbRowId, QObject *parent)
-    : QObject(parent),
-      m_name(name),
-      m_description(description),
-      m_time(time),
-      m_duration(duration),
-      m_distance(distance),
-      m_cat_activity_id(cat_activity_id),
-      m_color(color),
-      m_line_width(line_width),
-      m_opacity(opacity),
-      m_texture(texture),
-      m_dbRowId(dbRowId)
+Track::Track(const QDateTime &time, const QString &name, const QString &description, qlonglong duration, float distance,
+             qlonglong cat_activity_id, const QColor &color, int line_width, float opacity, const QString &texture,
+             qlonglong dbRowId, QObject *parent)
+    : QObject(parent)
+    , m_name(name)
+    , m_description(description)
+    , m_time(time)
+    , m_duration(duration)
+    , m_distance(distance)
+    , m_cat_activity_id(cat_activity_id)
+    , m_color(color)
+    , m_line_width(line_width)
+    , m_opacity(opacity)
+    , m_texture(texture)
+    , m_dbRowId(dbRowId)
 {
     m_trackSegments = new TrackSegmentList(this);
     m_waypointsSource = new TrackWaypointList(this);
@@ -253,7 +253,7 @@ Track *Track::clone(bool keepDbRowIds) const
     return copy;
 }
 
-bool Track::set_name(const QString & name)
+bool Track::set_name(const QString &name)
 {
     if (m_name == name)
         return false;
@@ -262,7 +262,7 @@ bool Track::set_name(const QString & name)
     return true;
 }
 
-bool Track::set_description(const QString & description)
+bool Track::set_description(const QString &description)
 {
     if (m_description == description)
         return false;
@@ -271,7 +271,7 @@ bool Track::set_description(const QString & description)
     return true;
 }
 
-bool Track::set_time(const QDateTime & time)
+bool Track::set_time(const QDateTime &time)
 {
     if (m_time == time)
         return false;
@@ -307,7 +307,7 @@ bool Track::set_cat_activity_id(qlonglong cat_activity_id)
     return true;
 }
 
-bool Track::set_color(const QColor & color)
+bool Track::set_color(const QColor &color)
 {
     if (m_color == color)
         return false;
@@ -334,7 +334,7 @@ bool Track::set_opacity(float opacity)
     return true;
 }
 
-bool Track::set_texture(const QString & texture)
+bool Track::set_texture(const QString &texture)
 {
     if (m_texture == texture)
         return false;
@@ -379,7 +379,7 @@ bool Track::set_reverse(bool reverse)
     return true;
 }
 
-bool Track::set_routeStartPosition(const QGeoCoordinate & routeStartPosition)
+bool Track::set_routeStartPosition(const QGeoCoordinate &routeStartPosition)
 {
     if (m_routeStartPosition == routeStartPosition)
         return false;

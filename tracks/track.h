@@ -43,13 +43,15 @@ class Track : public QObject
     Q_PROPERTY(bool customStyling READ customStyling WRITE set_customStyling NOTIFY customStylingChanged)
     Q_PROPERTY(qlonglong folderId READ folderId WRITE set_folderId NOTIFY folderIdChanged)
     Q_PROPERTY(bool reverse READ reverse WRITE set_reverse NOTIFY reverseChanged)
-    Q_PROPERTY(QGeoCoordinate routeStartPosition READ routeStartPosition WRITE set_routeStartPosition NOTIFY routeStartPositionChanged)
+    Q_PROPERTY(QGeoCoordinate routeStartPosition READ routeStartPosition WRITE set_routeStartPosition NOTIFY
+                   routeStartPositionChanged)
     Q_PROPERTY(TrackSegmentList *trackSegments READ trackSegments NOTIFY trackSegmentsChanged)
     Q_PROPERTY(TrackWaypointList *waypointsSource READ waypointsSource NOTIFY waypointsSourceChanged)
     Q_PROPERTY(bool waypointsLoaded READ waypointsLoaded NOTIFY waypointsLoadedChanged)
     Q_PROPERTY(bool trackPointsLoaded READ trackPointsLoaded NOTIFY trackPointsLoadedChanged)
     Q_PROPERTY(Track::LoadedType loadedInMapType READ loadedInMapType NOTIFY loadedInMapTypeChanged)
-    Q_PROPERTY(TrackDrawingIndicatorInfo *drawingIndicatorInfo READ drawingIndicatorInfo NOTIFY drawingIndicatorInfoChanged)
+    Q_PROPERTY(
+        TrackDrawingIndicatorInfo *drawingIndicatorInfo READ drawingIndicatorInfo NOTIFY drawingIndicatorInfoChanged)
     Q_PROPERTY(bool checked READ checked WRITE set_checked NOTIFY checkedChanged)
     Q_PROPERTY(int preferredZIndex READ preferredZIndex WRITE set_preferredZIndex NOTIFY preferredZIndexChanged)
 
@@ -124,21 +126,21 @@ public:
     Track *clone(bool keepDbRowIds) const;
 
 public slots:
-    bool set_name(const QString & name);
-    bool set_description(const QString & description);
-    bool set_time(const QDateTime & time);
+    bool set_name(const QString &name);
+    bool set_description(const QString &description);
+    bool set_time(const QDateTime &time);
     bool set_duration(qlonglong duration);
     bool set_distance(float distance);
     bool set_cat_activity_id(qlonglong cat_activity_id);
-    bool set_color(const QColor & color);
+    bool set_color(const QColor &color);
     bool set_line_width(int line_width);
     bool set_opacity(float opacity);
-    bool set_texture(const QString & texture);
+    bool set_texture(const QString &texture);
     bool set_dbRowId(qlonglong dbRowId);
     bool set_customStyling(bool customStyling);
     bool set_folderId(qlonglong folderId);
     bool set_reverse(bool reverse);
-    bool set_routeStartPosition(const QGeoCoordinate & routeStartPosition);
+    bool set_routeStartPosition(const QGeoCoordinate &routeStartPosition);
     bool update_trackSegments(TrackSegmentList *trackSegments);
     bool update_waypointsSource(TrackWaypointList *waypointsSource);
     bool update_waypointsLoaded(bool waypointsLoaded);
@@ -149,21 +151,21 @@ public slots:
     bool set_preferredZIndex(int preferredZIndex);
 
 signals:
-    void nameChanged(const QString & name);
-    void descriptionChanged(const QString & description);
-    void timeChanged(const QDateTime & time);
+    void nameChanged(const QString &name);
+    void descriptionChanged(const QString &description);
+    void timeChanged(const QDateTime &time);
     void durationChanged(qlonglong duration);
     void distanceChanged(float distance);
     void cat_activity_idChanged(qlonglong cat_activity_id);
-    void colorChanged(const QColor & color);
+    void colorChanged(const QColor &color);
     void line_widthChanged(int line_width);
     void opacityChanged(float opacity);
-    void textureChanged(const QString & texture);
+    void textureChanged(const QString &texture);
     void dbRowIdChanged(qlonglong dbRowId);
     void customStylingChanged(bool customStyling);
     void folderIdChanged(qlonglong folderId);
     void reverseChanged(bool reverse);
-    void routeStartPositionChanged(const QGeoCoordinate & routeStartPosition);
+    void routeStartPositionChanged(const QGeoCoordinate &routeStartPosition);
     void trackSegmentsChanged(TrackSegmentList *trackSegments);
     void waypointsSourceChanged(TrackWaypointList *waypointsSource);
     void waypointsLoadedChanged(bool waypointsLoaded);

@@ -1,6 +1,7 @@
 #include "tracks/trackcategory.h"
 
-TrackCategory::TrackCategory(const QString &name, QObject *parent) : GenericCategory(CT_Track, parent)
+TrackCategory::TrackCategory(const QString &name, QObject *parent)
+    : GenericCategory(CT_Track, parent)
 {
     update_name(name);
 }

@@ -1,6 +1,6 @@
 #include "tracks/trackdrawingindicatorinfo.h"
 
-bool TrackDrawingIndicatorInfo::update_position(const QGeoCoordinate & position)
+bool TrackDrawingIndicatorInfo::update_position(const QGeoCoordinate &position)
 {
     if (m_position == position)
         return false;

@@ -11,17 +11,20 @@ class TrackDrawingIndicatorInfo : public QObject
     Q_PROPERTY(int index READ index NOTIFY indexChanged)
 
 public:
-    explicit TrackDrawingIndicatorInfo(QObject *parent = nullptr) : QObject(parent) {}
+    explicit TrackDrawingIndicatorInfo(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     QGeoCoordinate position() const { return m_position; }
     int index() const { return m_index; }
 
 public slots:
-    bool update_position(const QGeoCoordinate & position);
+    bool update_position(const QGeoCoordinate &position);
     bool update_index(int index);
 
 signals:
-    void positionChanged(const QGeoCoordinate & position);
+    void positionChanged(const QGeoCoordinate &position);
     void indexChanged(int index);
 
 private:

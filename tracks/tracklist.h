@@ -9,7 +9,10 @@ class TrackList : public QQmlObjectListModel<Track>
     Q_OBJECT
 
 public:
-    explicit TrackList(QObject *parent = nullptr) : QQmlObjectListModel<Track>(parent) {}
+    explicit TrackList(QObject *parent = nullptr)
+        : QQmlObjectListModel<Track>(parent)
+    {
+    }
 
     /// The first track in list order with that row id; null when there is none.
     Q_INVOKABLE Track *getTrackWithId(qlonglong trackId) const

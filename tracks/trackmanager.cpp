@@ -164,13 +164,9 @@ void TrackManager::setPointStageSeam(std::function<void(qlonglong)> seam)
     m_pointStageSeam = std::move(seam);
 }
 
-void TrackManager::toggleTracking()
-{
-}
+void TrackManager::toggleTracking() {}
 
-void TrackManager::createPopupMenuForListEntry(Track *)
-{
-}
+void TrackManager::createPopupMenuForListEntry(Track *) {}
 
 QString TrackManager::getDurationAsString(qlonglong duration, bool includeSeconds, bool includeMS) const
 {
@@ -629,7 +625,8 @@ void TrackManager::loadTrack(Track *track, Track::LoadedType type, int waypointL
         TrackPoint *point = nullptr;
         if (last->points().isEmpty()) {
             point = new TrackPoint(QGeoCoordinate(), QDateTime::currentDateTime());
-            point->setCoordinate(QGeoCoordinate(m_mapCenter.latitude(), m_mapCenter.longitude(), m_mapCenter.altitude()));
+            point->setCoordinate(
+                QGeoCoordinate(m_mapCenter.latitude(), m_mapCenter.longitude(), m_mapCenter.altitude()));
             if (m_database)
                 m_database->saveTrackPoint(point, last->dbRowId());
             last->points().append(point);
@@ -750,25 +747,15 @@ void TrackManager::onFolderSelected(int selectedIndex)
         m_trackList->update_folderId(folder->dbRowId());
 }
 
-void TrackManager::removeCurrentEditingPoint()
-{
-}
+void TrackManager::removeCurrentEditingPoint() {}
 
-void TrackManager::addPointToCurrentEditedTrack(const QGeoCoordinate &)
-{
-}
+void TrackManager::addPointToCurrentEditedTrack(const QGeoCoordinate &) {}
 
-void TrackManager::showNewTrackDialog(const QGeoCoordinate &)
-{
-}
+void TrackManager::showNewTrackDialog(const QGeoCoordinate &) {}
 
-void TrackManager::toggleRecording()
-{
-}
+void TrackManager::toggleRecording() {}
 
-void TrackManager::startRouting(Track *)
-{
-}
+void TrackManager::startRouting(Track *) {}
 
 // An import: the values the job needs are taken here, on the GUI thread, so the job reads no
 // object that the user may change meanwhile; the job reports progress per file through

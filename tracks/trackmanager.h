@@ -265,8 +265,7 @@ private slots:
 
 private:
     /// What an import takes from the GUI thread when it starts.
-    struct ImportContext
-    {
+    struct ImportContext {
         qlonglong folderId = -1;
         qlonglong categoryId = -1;
         bool splitSegments = false;
@@ -276,21 +275,18 @@ private:
     };
     /// What the import found wrong: the names of the files that failed. Written by the job,
     /// read by its completion once the job has ended.
-    struct ImportOutcome
-    {
+    struct ImportOutcome {
         QStringList failedFiles;
     };
     /// The details of one restored track that the second start-up stage read.
-    struct HeldDetails
-    {
+    struct HeldDetails {
         bool ready = false;
         QPointer<Track> track;
         QList<TrackSegment *> segments;
         QList<TrackWaypoint *> waypoints;
     };
     /// A folder a worker asks the GUI thread to create.
-    struct FolderRequest
-    {
+    struct FolderRequest {
         QString label;
         qlonglong folderId = -1;
         bool done = false;

@@ -3,22 +3,22 @@
 TrackPoint::TrackPoint(const QGeoCoordinate &coordinate, const QDateTime &time, float speed, float course,
                        float distance, float watt, short bpm, short cadence, float temperature, float lightintensity,
                        float humidity, short heartBeats, int calories, int airPressure, int steps, qlonglong dbRowId)
-    : QGeoCoordinate(coordinate.latitude(), coordinate.longitude(), coordinate.altitude()),
-      time(time),
-      speed(speed),
-      course(course),
-      distance(distance),
-      watt(watt),
-      bpm(bpm),
-      cadence(cadence),
-      temperature(temperature),
-      lightintensity(lightintensity),
-      humidity(humidity),
-      heartBeats(heartBeats),
-      calories(calories),
-      airPressure(airPressure),
-      steps(steps),
-      dbRowId(dbRowId)
+    : QGeoCoordinate(coordinate.latitude(), coordinate.longitude(), coordinate.altitude())
+    , time(time)
+    , speed(speed)
+    , course(course)
+    , distance(distance)
+    , watt(watt)
+    , bpm(bpm)
+    , cadence(cadence)
+    , temperature(temperature)
+    , lightintensity(lightintensity)
+    , humidity(humidity)
+    , heartBeats(heartBeats)
+    , calories(calories)
+    , airPressure(airPressure)
+    , steps(steps)
+    , dbRowId(dbRowId)
 {
 }
 

@@ -30,9 +30,9 @@ class TrackPoint : public QGeoCoordinate
 
 public:
     TrackPoint(const QGeoCoordinate &coordinate = QGeoCoordinate(), const QDateTime &time = QDateTime(),
-               float speed = 0, float course = 0, float distance = 0, float watt = 0, short bpm = 0,
-               short cadence = 0, float temperature = 0, float lightintensity = 0, float humidity = 0,
-               short heartBeats = 0, int calories = 0, int airPressure = 0, int steps = 0, qlonglong dbRowId = -1);
+               float speed = 0, float course = 0, float distance = 0, float watt = 0, short bpm = 0, short cadence = 0,
+               float temperature = 0, float lightintensity = 0, float humidity = 0, short heartBeats = 0,
+               int calories = 0, int airPressure = 0, int steps = 0, qlonglong dbRowId = -1);
     virtual ~TrackPoint();
 
     TrackPoint(const TrackPoint &) = default;

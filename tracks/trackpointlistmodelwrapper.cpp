@@ -17,8 +17,7 @@ TrackPointListModelWrapper::TrackPointListModelWrapper(Track *track, QObject *pa
     refreshCount(trackPointCount());
     if (!track)
         return;
-    connect(track, &Track::trackPointAdded, this,
-            [this](const QGeoCoordinate &, int index) { onPointAdded(index); });
+    connect(track, &Track::trackPointAdded, this, [this](const QGeoCoordinate &, int index) { onPointAdded(index); });
     connect(track, &Track::trackPointRemoved, this, &TrackPointListModelWrapper::onPointRemoved);
     connect(track, &Track::trackPointUpdated, this,
             [this](const QGeoCoordinate &, int index) { onPointUpdated(index); });

@@ -29,6 +29,4 @@ AbstractManager *TrackPointListObject::appManager() const
     return m_appManager;
 }
 
-void TrackPointListObject::createMenus(FontAwesomeSymbols *, Translator *)
-{
-}
+void TrackPointListObject::createMenus(FontAwesomeSymbols *, Translator *) {}

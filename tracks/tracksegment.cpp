@@ -9,18 +9,18 @@ constexpr double MS_PER_HOUR = 3600000.0;
 } // namespace
 
 TrackSegment::TrackSegment(float distance, const QDateTime &time, qlonglong duration, const QString &name,
-                           const QString &description, float avg_speed, float ascent, float descent,
-                           qlonglong dbRowId, QObject *parent)
-    : QObject(parent),
-      m_distance(distance),
-      m_time(time),
-      m_duration(duration),
-      m_name(name),
-      m_description(description),
-      m_avg_speed(avg_speed),
-      m_ascent(ascent),
-      m_descent(descent),
-      m_dbRowId(dbRowId)
+                           const QString &description, float avg_speed, float ascent, float descent, qlonglong dbRowId,
+                           QObject *parent)
+    : QObject(parent)
+    , m_distance(distance)
+    , m_time(time)
+    , m_duration(duration)
+    , m_name(name)
+    , m_description(description)
+    , m_avg_speed(avg_speed)
+    , m_ascent(ascent)
+    , m_descent(descent)
+    , m_dbRowId(dbRowId)
 {
 }
 
@@ -78,7 +78,7 @@ TrackSegment *TrackSegment::clone(bool keepDbRowIds) const
 }
 
 QList<TrackPoint *> TrackSegment::filterPointsByElevationStep(const QList<TrackPoint *> &points, double minDistance,
-                                                            double minAltitudeDifference)
+                                                              double minAltitudeDifference)
 {
     QList<TrackPoint *> result;
     double accumulated = 0;
@@ -103,7 +103,7 @@ bool TrackSegment::update_distance(float distance)
     return true;
 }
 
-bool TrackSegment::update_time(const QDateTime & time)
+bool TrackSegment::update_time(const QDateTime &time)
 {
     if (m_time == time)
         return false;
@@ -121,7 +121,7 @@ bool TrackSegment::update_duration(qlonglong duration)
     return true;
 }
 
-bool TrackSegment::update_name(const QString & name)
+bool TrackSegment::update_name(const QString &name)
 {
     if (m_name == name)
         return false;
@@ -130,7 +130,7 @@ bool TrackSegment::update_name(const QString & name)
     return true;
 }
 
-bool TrackSegment::update_description(const QString & description)
+bool TrackSegment::update_description(const QString &description)
 {
     if (m_description == description)
         return false;
@@ -175,7 +175,7 @@ bool TrackSegment::update_dbRowId(qlonglong dbRowId)
     return true;
 }
 
-bool TrackSegment::update_color(const QColor & color)
+bool TrackSegment::update_color(const QColor &color)
 {
     if (m_color == color)
         return false;

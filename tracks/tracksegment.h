@@ -57,31 +57,31 @@ public:
     /// The points after each step of at least minDistance metres and minAltitudeDifference
     /// metres of height; the pointers are those of the given list.
     static QList<TrackPoint *> filterPointsByElevationStep(const QList<TrackPoint *> &points, double minDistance,
-                                                          double minAltitudeDifference);
+                                                           double minAltitudeDifference);
 
 public slots:
     bool update_distance(float distance);
-    bool update_time(const QDateTime & time);
+    bool update_time(const QDateTime &time);
     bool update_duration(qlonglong duration);
-    bool update_name(const QString & name);
-    bool update_description(const QString & description);
+    bool update_name(const QString &name);
+    bool update_description(const QString &description);
     bool update_avg_speed(float avg_speed);
     bool update_ascent(float ascent);
     bool update_descent(float descent);
     bool update_dbRowId(qlonglong dbRowId);
-    bool update_color(const QColor & color);
+    bool update_color(const QColor &color);
 
 signals:
     void distanceChanged(float distance);
-    void timeChanged(const QDateTime & time);
+    void timeChanged(const QDateTime &time);
     void durationChanged(qlonglong duration);
-    void nameChanged(const QString & name);
-    void descriptionChanged(const QString & description);
+    void nameChanged(const QString &name);
+    void descriptionChanged(const QString &description);
     void avg_speedChanged(float avg_speed);
     void ascentChanged(float ascent);
     void descentChanged(float descent);
     void dbRowIdChanged(qlonglong dbRowId);
-    void colorChanged(const QColor & color);
+    void colorChanged(const QColor &color);
 
 private:
     float m_distance = 0.0f;

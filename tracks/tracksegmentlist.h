@@ -9,5 +9,8 @@ class TrackSegmentList : public QQmlObjectListModel<TrackSegment>
     Q_OBJECT
 
 public:
-    explicit TrackSegmentList(QObject *parent = nullptr) : QQmlObjectListModel<TrackSegment>(parent) {}
+    explicit TrackSegmentList(QObject *parent = nullptr)
+        : QQmlObjectListModel<TrackSegment>(parent)
+    {
+    }
 };

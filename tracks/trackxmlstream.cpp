@@ -7,7 +7,9 @@
 class TrackXmlStream::LimitedDevice : public QIODevice
 {
 public:
-    LimitedDevice(QIODevice *source, qint64 maxBytes) : m_source(source), m_maxBytes(maxBytes)
+    LimitedDevice(QIODevice *source, qint64 maxBytes)
+        : m_source(source)
+        , m_maxBytes(maxBytes)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
@@ -40,7 +42,8 @@ private:
     bool m_exceeded = false;
 };
 
-TrackXmlStream::TrackXmlStream(QIODevice *device, const TrackFileLimits &limits) : m_limits(limits)
+TrackXmlStream::TrackXmlStream(QIODevice *device, const TrackFileLimits &limits)
+    : m_limits(limits)
 {
     m_readable = device && device->isOpen() && device->isReadable();
     if (m_readable) {

@@ -81,10 +81,10 @@ QString integer(qlonglong value)
 // Makes the row show the figure of that change signal as the format turns it into text; the
 // row is the connection's context, so the connection ends with the row.
 template<typename Arg, typename Format>
-void follow(TripComputer *computer, void (TripComputer::*changed)(Arg), TripComputerKeyValueItem *item,
-            Format format)
+void follow(TripComputer *computer, void (TripComputer::*changed)(Arg), TripComputerKeyValueItem *item, Format format)
 {
-    QObject::connect(computer, changed, item, [item, format](Arg value) { item->update_value(QVariant(format(value))); });
+    QObject::connect(computer, changed, item,
+                     [item, format](Arg value) { item->update_value(QVariant(format(value))); });
 }
 
 } // namespace
@@ -269,8 +269,8 @@ void TripComputer::loadItems()
             m_settings->set_tripComputerSettings(stored);
     }
     for (const QVariant &fieldType : qAsConst(fieldTypes)) {
-        auto *item = new TripComputerKeyValueItem(TripComputerKeyValueItem::FieldType(fieldType.toInt()), QString(),
-                                                  NO_VALUE);
+        auto *item =
+            new TripComputerKeyValueItem(TripComputerKeyValueItem::FieldType(fieldType.toInt()), QString(), NO_VALUE);
         connectItem(item);
         m_items->append(item);
     }
@@ -301,9 +301,8 @@ void TripComputer::connectItem(TripComputerKeyValueItem *item)
         follow(this, &TripComputer::humidityChanged, item, oneDecimal);
         break;
     case Item::FT_Temperature:
-        follow(this, &TripComputer::temperatureChanged, item, [](float celsius) {
-            return oneDecimal(UnitHandler::instance()->convertCelsiusToTemperature(celsius));
-        });
+        follow(this, &TripComputer::temperatureChanged, item,
+               [](float celsius) { return oneDecimal(UnitHandler::instance()->convertCelsiusToTemperature(celsius)); });
         break;
     case Item::FT_HeartRate:
         follow(this, &TripComputer::heartRateChanged, item, integer);
@@ -324,14 +323,12 @@ void TripComputer::connectItem(TripComputerKeyValueItem *item)
         follow(this, &TripComputer::stepsChanged, item, integer);
         break;
     case Item::FT_Speed:
-        follow(this, &TripComputer::speedChanged, item, [](float kmh) {
-            return oneDecimal(UnitHandler::instance()->convertKilometersToLongDistance(kmh));
-        });
+        follow(this, &TripComputer::speedChanged, item,
+               [](float kmh) { return oneDecimal(UnitHandler::instance()->convertKilometersToLongDistance(kmh)); });
         break;
     case Item::FT_Altitude:
-        follow(this, &TripComputer::altitudeChanged, item, [](float meters) {
-            return oneDecimal(UnitHandler::instance()->convertMetersToShortDistance(meters));
-        });
+        follow(this, &TripComputer::altitudeChanged, item,
+               [](float meters) { return oneDecimal(UnitHandler::instance()->convertMetersToShortDistance(meters)); });
         break;
     case Item::FT_Heading:
         follow(this, &TripComputer::headingChanged, item,
@@ -405,8 +402,7 @@ void TripComputer::showOptions()
     MenuInfoItem *add =
         topMenus->createItem(texts->strAdd(), FontAwesomeSymbols::instance()->fa_plus(), true, MenuInfoItem::MT_Icon);
     connect(add, &MenuInfoItem::triggered, fields, [this, fields, workingItems, sortedKinds]() {
-        fields->append(
-            createFieldEntry(fields, workingItems, sortedKinds, TripComputerKeyValueItem::FT_Distance));
+        fields->append(createFieldEntry(fields, workingItems, sortedKinds, TripComputerKeyValueItem::FT_Distance));
     });
     auto *bottomMenus = new MenuInfoItemList(this);
     MenuInfoItem *close = bottomMenus->createItem(texts->strClose(), QString(), true, MenuInfoItem::MT_Button);

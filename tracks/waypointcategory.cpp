@@ -7,7 +7,8 @@ const char *const KEY_ICON = "icon";
 } // namespace
 
 WaypointCategory::WaypointCategory(const QString &name, const QString &iconFile, QObject *parent)
-    : GenericCategory(CT_Waypoint, parent), m_iconFile(iconFile)
+    : GenericCategory(CT_Waypoint, parent)
+    , m_iconFile(iconFile)
 {
     update_name(name);
 }

@@ -59,9 +59,7 @@ QString WebserverLocationSource::requestTemplate() const
     return QStringLiteral("http://%1:%2/?%3").arg(localNetworkAddress()).arg(port).arg(query);
 }
 
-void WebserverLocationSource::setApplicationActive(bool)
-{
-}
+void WebserverLocationSource::setApplicationActive(bool) {}
 
 void WebserverLocationSource::start()
 {
@@ -92,9 +90,7 @@ void WebserverLocationSource::deactivate()
         stop();
 }
 
-void WebserverLocationSource::activate()
-{
-}
+void WebserverLocationSource::activate() {}
 
 void WebserverLocationSource::updateGeoPosition(const QGeoPositionInfo &geoPosition)
 {

@@ -5,7 +5,8 @@
 
 #include "ui/genericfield.h"
 
-/// A button; the view emits clicked() when it is pressed. `iconData` is kept for the view and not filled by any builder.
+/// A button; the view emits clicked() when it is pressed. `iconData` is kept for the view and not filled by any
+/// builder.
 class ButtonField : public GenericField
 {
     Q_OBJECT

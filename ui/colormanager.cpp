@@ -7,14 +7,15 @@
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 
-ColorManager::ColorManager(QObject *parent) : QObject(parent), m_colors(new KeyValueItemList(this))
+ColorManager::ColorManager(QObject *parent)
+    : QObject(parent)
+    , m_colors(new KeyValueItemList(this))
 {
-    QList<QColor> palette{Qt::blue,     Qt::red,         Qt::green,      Qt::darkGray, Qt::darkRed, Qt::darkGreen,
-                          Qt::darkBlue, Qt::darkCyan,    Qt::darkMagenta, Qt::darkYellow, Qt::black, Qt::white};
-    const char *const named[] = {"#FF69B4", "#AEFF14", "#FFA54C", "#A4C400", "#60A917", "#008A00",
-                                 "#00ABA9", "#1BA1E2", "#3E65FF", "#6A00FF", "#AA00FF", "#F472D0",
-                                 "#D80073", "#A20025", "#E51400", "#FA6800", "#F0A30A", "#E3C800",
-                                 "#825A2C", "#6D8764", "#647687", "#76608A", "#87794E"};
+    QList<QColor> palette{Qt::blue,     Qt::red,      Qt::green,       Qt::darkGray,   Qt::darkRed, Qt::darkGreen,
+                          Qt::darkBlue, Qt::darkCyan, Qt::darkMagenta, Qt::darkYellow, Qt::black,   Qt::white};
+    const char *const named[] = {"#FF69B4", "#AEFF14", "#FFA54C", "#A4C400", "#60A917", "#008A00", "#00ABA9", "#1BA1E2",
+                                 "#3E65FF", "#6A00FF", "#AA00FF", "#F472D0", "#D80073", "#A20025", "#E51400", "#FA6800",
+                                 "#F0A30A", "#E3C800", "#825A2C", "#6D8764", "#647687", "#76608A", "#87794E"};
     for (const char *name : named) {
         QColor colour;
         colour.setNamedColor(QLatin1String(name));

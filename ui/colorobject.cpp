@@ -1,6 +1,7 @@
 #include "ui/colorobject.h"
 
-ColorObject::ColorObject(QObject *parent) : QObject(parent)
+ColorObject::ColorObject(QObject *parent)
+    : QObject(parent)
 {
 }
 

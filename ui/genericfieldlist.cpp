@@ -1,6 +1,7 @@
 #include "ui/genericfieldlist.h"
 
-GenericFieldList::GenericFieldList(QObject *parent) : QQmlObjectListModel<GenericField>(parent)
+GenericFieldList::GenericFieldList(QObject *parent)
+    : QQmlObjectListModel<GenericField>(parent)
 {
 }
 

@@ -17,8 +17,10 @@
 class GenericFieldList : public QQmlObjectListModel<GenericField>
 {
     Q_OBJECT
-    Q_PROPERTY(QString managerLastSearchTerm READ managerLastSearchTerm WRITE set_managerLastSearchTerm NOTIFY managerLastSearchTermChanged)
-    Q_PROPERTY(bool managerSearchFieldVisible READ managerSearchFieldVisible WRITE set_managerSearchFieldVisible NOTIFY managerSearchFieldVisibleChanged)
+    Q_PROPERTY(QString managerLastSearchTerm READ managerLastSearchTerm WRITE set_managerLastSearchTerm NOTIFY
+                   managerLastSearchTermChanged)
+    Q_PROPERTY(bool managerSearchFieldVisible READ managerSearchFieldVisible WRITE set_managerSearchFieldVisible NOTIFY
+                   managerSearchFieldVisibleChanged)
 
 public:
     explicit GenericFieldList(QObject *parent = nullptr);

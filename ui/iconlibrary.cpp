@@ -32,8 +32,8 @@ QList<MediaEntry *> IconLibrary::userIcons(const QString &iconsPath)
     QList<MediaEntry *> entries;
     if (iconsPath.isEmpty())
         return entries;
-    const QFileInfoList files = QDir(iconsPath).entryInfoList(
-        {QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QFileInfoList files = QDir(iconsPath).entryInfoList({QStringLiteral("*.jpg"), QStringLiteral("*.png")},
+                                                              QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo &file : files)
         entries.append(new MediaEntry(MediaEntry::MT_Icon, file.absoluteFilePath(), true));
     return entries;

@@ -23,8 +23,7 @@ public:
     /// The longest side of an imported icon, in pixels.
     static constexpr int IconSize = 128;
 
-    struct ImportResult
-    {
+    struct ImportResult {
         /// One entry per icon written, in the order of the files.
         QList<MediaEntry *> entries;
         /// The files that could not be read as an image or not be written as an icon.

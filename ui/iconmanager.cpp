@@ -126,8 +126,8 @@ void IconManager::onImportFinished(ImportWatcher *watcher)
         QStringList names;
         for (const QString &file : result.failedFiles)
             names.append(QFileInfo(file).fileName());
-        emit showMessageDialog(translator->strError(),
-                               translator->strErrorLoadingIconFiles() + QLatin1Char('\n') + names.join(QLatin1Char('\n')));
+        emit showMessageDialog(translator->strError(), translator->strErrorLoadingIconFiles() + QLatin1Char('\n')
+                                                           + names.join(QLatin1Char('\n')));
     }
     if (QPointer<ProgressObject> progress = m_imports.take(watcher))
         emit progress->finished();
@@ -144,13 +144,15 @@ void IconManager::createPopupMenuForListEntry(MediaEntry *icon)
     Translator *translator = Translator::instance();
     const QPointer<MediaEntry> target(icon);
 
-    MenuInfoItem *select = entries->createItem(translator->strSelect(), symbols->fa_check(), true, MenuInfoItem::MT_Icon);
+    MenuInfoItem *select =
+        entries->createItem(translator->strSelect(), symbols->fa_check(), true, MenuInfoItem::MT_Icon);
     connect(select, &MenuInfoItem::triggered, this, [this, target]() {
         if (target)
             emit selectIcon(target->file());
     });
     if (icon->isDeleteable()) {
-        MenuInfoItem *remove = entries->createItem(translator->strDelete(), symbols->fa_trash(), true, MenuInfoItem::MT_Icon);
+        MenuInfoItem *remove =
+            entries->createItem(translator->strDelete(), symbols->fa_trash(), true, MenuInfoItem::MT_Icon);
         connect(remove, &MenuInfoItem::triggered, this, [this, target]() {
             if (target)
                 askToDeleteIcon(target);

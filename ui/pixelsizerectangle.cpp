@@ -4,7 +4,8 @@
 #include <QPainter>
 #include <QRectF>
 
-PixelSizeRectangle::PixelSizeRectangle(QQuickItem *parent) : QQuickPaintedItem(parent)
+PixelSizeRectangle::PixelSizeRectangle(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
 {
     connect(this, &PixelSizeRectangle::rectWidthChanged, this, &PixelSizeRectangle::requestRedraw);
     connect(this, &PixelSizeRectangle::rectHeightChanged, this, &PixelSizeRectangle::requestRedraw);

@@ -31,7 +31,6 @@ bool SortedGenericFieldList::filterAcceptsRow(int sourceRow, const QModelIndex &
     const GenericField *field = sourceItem(sourceRow);
     if (!field)
         return false;
-    return field->label().contains(pattern, Qt::CaseInsensitive)
-        || field->matchesSearchPattern(pattern)
-        || field->section().contains(pattern, Qt::CaseInsensitive);
+    return field->label().contains(pattern, Qt::CaseInsensitive) || field->matchesSearchPattern(pattern)
+           || field->section().contains(pattern, Qt::CaseInsensitive);
 }

@@ -10,7 +10,8 @@
 /// creation order (`ST_Order`) or labels (`ST_Name`), in the direction of `sortAscending`. A
 /// non-empty `searchPattern` keeps the fields whose label or section contains it (ignoring case)
 /// or whose matchesSearchPattern() accepts it. The view never owns the form.
-class SortedGenericFieldList : public QQmlSearchSortFilterProxyModel<SortedGenericFieldList, GenericFieldList, GenericField>
+class SortedGenericFieldList
+    : public QQmlSearchSortFilterProxyModel<SortedGenericFieldList, GenericFieldList, GenericField>
 {
     Q_OBJECT
     Q_PROPERTY(QString searchPattern READ searchPattern WRITE set_searchPattern NOTIFY searchPatternChanged)

@@ -10,7 +10,8 @@
 
 /// The sorted and filtered view of a KeyValueItemList: sorted by label unless told
 /// otherwise, filtered on the label and on the value's text. Owns neither list nor items.
-class SortedKeyValueItemList : public QQmlSearchSortFilterProxyModel<SortedKeyValueItemList, KeyValueItemList, KeyValueItem>
+class SortedKeyValueItemList
+    : public QQmlSearchSortFilterProxyModel<SortedKeyValueItemList, KeyValueItemList, KeyValueItem>
 {
     Q_OBJECT
     Q_PROPERTY(QString searchPattern READ searchPattern WRITE set_searchPattern NOTIFY searchPatternChanged)

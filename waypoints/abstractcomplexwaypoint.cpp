@@ -163,8 +163,8 @@ bool AbstractComplexWaypoint::isInsideFolder(const QString &path, const QString 
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     if (canonicalFile.isEmpty() || canonicalFolder.isEmpty())
         return false;
-    const QString prefix = canonicalFolder.endsWith(QLatin1Char('/')) ? canonicalFolder
-                                                                      : canonicalFolder + QLatin1Char('/');
+    const QString prefix =
+        canonicalFolder.endsWith(QLatin1Char('/')) ? canonicalFolder : canonicalFolder + QLatin1Char('/');
     return canonicalFile.startsWith(prefix);
 }
 
@@ -177,7 +177,7 @@ bool AbstractComplexWaypoint::update_dbRowId(qlonglong dbRowId)
     return true;
 }
 
-bool AbstractComplexWaypoint::update_description(const QString & description)
+bool AbstractComplexWaypoint::update_description(const QString &description)
 {
     if (m_description == description)
         return false;
@@ -186,7 +186,7 @@ bool AbstractComplexWaypoint::update_description(const QString & description)
     return true;
 }
 
-bool AbstractComplexWaypoint::update_url(const QString & url)
+bool AbstractComplexWaypoint::update_url(const QString &url)
 {
     if (m_url == url)
         return false;

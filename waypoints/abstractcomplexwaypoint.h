@@ -69,14 +69,14 @@ public:
 
 public slots:
     bool update_dbRowId(qlonglong dbRowId);
-    bool update_description(const QString & description);
-    bool update_url(const QString & url);
+    bool update_description(const QString &description);
+    bool update_url(const QString &url);
     bool update_wp_cat_id(qlonglong wp_cat_id);
 
 signals:
     void dbRowIdChanged(qlonglong dbRowId);
-    void descriptionChanged(const QString & description);
-    void urlChanged(const QString & url);
+    void descriptionChanged(const QString &description);
+    void urlChanged(const QString &url);
     void wp_cat_idChanged(qlonglong wp_cat_id);
 
 protected:

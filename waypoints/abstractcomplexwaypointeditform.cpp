@@ -37,10 +37,10 @@ GenericFieldList *AbstractComplexWaypointManager::fillWaypointEditFields(TrackWa
     const QPointer<TrackWaypoint> waypoint(wp);
 
     // The distance as it is now; the line does not follow later changes.
-    fields->append(new GenericField(QStringLiteral("%1: %2").arg(
-                                        translator->strDistanceToMapCenter(),
-                                        units->getStringForDistance(int(wp->distanceToLocation()))),
-                                    GenericField::FT_Generic));
+    fields->append(
+        new GenericField(QStringLiteral("%1: %2").arg(translator->strDistanceToMapCenter(),
+                                                      units->getStringForDistance(int(wp->distanceToLocation()))),
+                         GenericField::FT_Generic));
 
     auto *visible = new CheckboxField(translator->strVisible(), wp->visible());
     connect(visible, &CheckboxField::checkedChanged, wp, &AbstractWaypoint::update_visible);
@@ -81,8 +81,8 @@ GenericFieldList *AbstractComplexWaypointManager::fillWaypointEditFields(TrackWa
     connect(position, &CoordinateInputField::coordinateChanged, wp, &AbstractWaypoint::update_position);
     fields->append(position);
 
-    auto *altitude = new DoubleInputField(translator->strAltitude(),
-                                          units->convertMetersToShortDistance(wp->position().altitude()));
+    auto *altitude =
+        new DoubleInputField(translator->strAltitude(), units->convertMetersToShortDistance(wp->position().altitude()));
     altitude->update_section(advanced);
     altitude->update_appendix(shortUnit);
     altitude->update_minimum(-10000.0);
@@ -111,7 +111,8 @@ GenericFieldList *AbstractComplexWaypointManager::fillWaypointEditFields(TrackWa
     connect(date, &DateTimeField::dateTimeChanged, wp, &AbstractWaypoint::update_time);
     fields->append(date);
 
-    auto *distance = new DoubleInputField(translator->strDistance(), units->convertMetersToShortDistance(wp->distance()));
+    auto *distance =
+        new DoubleInputField(translator->strDistance(), units->convertMetersToShortDistance(wp->distance()));
     distance->update_section(advanced);
     distance->update_appendix(shortUnit);
     distance->update_minimum(0.0);
@@ -144,10 +145,10 @@ GenericFieldList *AbstractComplexWaypointManager::fillWaypointEditFields(TrackWa
 
 CategoryManager *AbstractComplexWaypointManager::waypointCategoryManager() const
 {
-    CategoryManager *categories = m_appManager
-                                      ? qobject_cast<CategoryManager *>(
-                                            m_appManager->property("waypointCategoryManager").value<QObject *>())
-                                      : nullptr;
+    CategoryManager *categories =
+        m_appManager
+            ? qobject_cast<CategoryManager *>(m_appManager->property("waypointCategoryManager").value<QObject *>())
+            : nullptr;
     if (!categories)
         qCWarning(lcWaypoints) << "waypoint editor: no waypoint category manager; the category field stays empty";
     return categories;

@@ -37,7 +37,8 @@ void AbstractComplexWaypointManager::createMenus(FontAwesomeSymbols *symbols, Tr
     MenuInfoItem *close = bottomMenus()->createItem(translator->strClose(), QString(), true, MenuInfoItem::MT_Button);
     connect(close, &MenuInfoItem::triggered, this, [this]() { handleClose(windowId()); });
 
-    MenuInfoItem *search = topMenus()->createItem(translator->strSearch(), symbols->fa_search(), true, MenuInfoItem::MT_Icon);
+    MenuInfoItem *search =
+        topMenus()->createItem(translator->strSearch(), symbols->fa_search(), true, MenuInfoItem::MT_Icon);
     connect(search, &MenuInfoItem::triggered, this, &AbstractManager::toggleSearchField);
 
     MenuInfoItem *sort = topMenus()->createItem(translator->strSort(), symbols->fa_sort(), true, MenuInfoItem::MT_Icon);
@@ -80,8 +81,8 @@ void AbstractComplexWaypointManager::createWaypointPopupMenu(TrackWaypoint *wp)
     Translator *translator = Translator::instance();
     const QPointer<TrackWaypoint> waypoint(wp);
 
-    MenuInfoItem *center = entries->createItem(translator->strCenterMapHere(), symbols->fa_map_pin(), true,
-                                               MenuInfoItem::MT_Icon);
+    MenuInfoItem *center =
+        entries->createItem(translator->strCenterMapHere(), symbols->fa_map_pin(), true, MenuInfoItem::MT_Icon);
     connect(center, &MenuInfoItem::triggered, this, [this, waypoint]() {
         if (!waypoint)
             return;
@@ -122,8 +123,8 @@ void AbstractComplexWaypointManager::showWaypointEditor(TrackWaypoint *wp)
     // Handed over with the request without a parent; it goes when the form goes.
     auto *top = new MenuInfoItemList();
     connect(fields, &QObject::destroyed, top, &QObject::deleteLater);
-    MenuInfoItem *media = top->createItem(translator->strMediaManager(), symbols->fa_picture_o(), true,
-                                          MenuInfoItem::MT_Icon);
+    MenuInfoItem *media =
+        top->createItem(translator->strMediaManager(), symbols->fa_picture_o(), true, MenuInfoItem::MT_Icon);
     connect(media, &MenuInfoItem::triggered, this, [this, waypoint]() {
         if (waypoint)
             manageMedia(waypoint);

@@ -36,8 +36,8 @@ class AbstractComplexWaypointManager : public AbstractListManager
     Q_OBJECT
     Q_PROPERTY(SortedAbstractWaypointList *sortedWaypoints READ sortedWaypoints NOTIFY sortedWaypointsChanged)
     Q_PROPERTY(AbstractManager *appManager READ appManager WRITE set_appManager NOTIFY appManagerChanged)
-    Q_PROPERTY(QGeoCoordinate referencePosition READ referencePosition WRITE set_referencePosition
-                   NOTIFY referencePositionChanged)
+    Q_PROPERTY(QGeoCoordinate referencePosition READ referencePosition WRITE set_referencePosition NOTIFY
+                   referencePositionChanged)
 
 public:
     explicit AbstractComplexWaypointManager(QObject *parent = nullptr);

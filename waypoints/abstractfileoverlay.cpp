@@ -6,7 +6,10 @@ namespace {
 const char *const KEY_FILENAME = "filename";
 } // namespace
 
-AbstractFileOverlay::AbstractFileOverlay(OverlayType type, QObject *parent) : AbstractOverlay(type, parent) {}
+AbstractFileOverlay::AbstractFileOverlay(OverlayType type, QObject *parent)
+    : AbstractOverlay(type, parent)
+{
+}
 
 AbstractFileOverlay::~AbstractFileOverlay() = default;
 

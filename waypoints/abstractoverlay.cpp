@@ -123,7 +123,7 @@ bool AbstractOverlay::update_overlayType(AbstractOverlay::OverlayType overlayTyp
     return true;
 }
 
-bool AbstractOverlay::update_name(const QString & name)
+bool AbstractOverlay::update_name(const QString &name)
 {
     if (m_name == name)
         return false;
@@ -150,7 +150,7 @@ bool AbstractOverlay::update_rawOverlays(AbstractWaypointList *rawOverlays)
     return true;
 }
 
-bool AbstractOverlay::update_dateAdded(const QDateTime & dateAdded)
+bool AbstractOverlay::update_dateAdded(const QDateTime &dateAdded)
 {
     if (m_dateAdded == dateAdded)
         return false;
@@ -168,7 +168,7 @@ bool AbstractOverlay::update_loadedInMapType(AbstractOverlay::LoadedType loadedI
     return true;
 }
 
-bool AbstractOverlay::update_overlayTypeString(const QString & overlayTypeString)
+bool AbstractOverlay::update_overlayTypeString(const QString &overlayTypeString)
 {
     if (m_overlayTypeString == overlayTypeString)
         return false;
@@ -204,7 +204,7 @@ bool AbstractOverlay::update_maxZoomLevel(int maxZoomLevel)
     return true;
 }
 
-bool AbstractOverlay::update_uniqueOverlayId(const QString & uniqueOverlayId)
+bool AbstractOverlay::update_uniqueOverlayId(const QString &uniqueOverlayId)
 {
     if (m_uniqueOverlayId == uniqueOverlayId)
         return false;

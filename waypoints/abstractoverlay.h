@@ -88,18 +88,18 @@ public:
 public slots:
     bool update_dbRowId(qlonglong dbRowId);
     bool update_overlayType(AbstractOverlay::OverlayType overlayType);
-    bool update_name(const QString & name);
+    bool update_name(const QString &name);
     /// Replaces the pointer only; the view made at construction stays the overlay's child.
     bool update_visibleItemsSource(SortedAbstractWaypointList *visibleItemsSource);
     /// Replaces the pointer only; the list made at construction stays the overlay's child.
     bool update_rawOverlays(AbstractWaypointList *rawOverlays);
-    bool update_dateAdded(const QDateTime & dateAdded);
+    bool update_dateAdded(const QDateTime &dateAdded);
     bool update_loadedInMapType(AbstractOverlay::LoadedType loadedInMapType);
-    bool update_overlayTypeString(const QString & overlayTypeString);
+    bool update_overlayTypeString(const QString &overlayTypeString);
     bool update_wp_cat_id(qlonglong wp_cat_id);
     bool update_minZoomLevel(int minZoomLevel);
     bool update_maxZoomLevel(int maxZoomLevel);
-    bool update_uniqueOverlayId(const QString & uniqueOverlayId);
+    bool update_uniqueOverlayId(const QString &uniqueOverlayId);
 
     /// Sets the parameters of the stored map ("cat_id", "zoom_min", "zoom_max", "uoid", in
     /// this order, each with its change signal when it differs); a key that the map lacks
@@ -126,16 +126,16 @@ public slots:
 signals:
     void dbRowIdChanged(qlonglong dbRowId);
     void overlayTypeChanged(AbstractOverlay::OverlayType overlayType);
-    void nameChanged(const QString & name);
+    void nameChanged(const QString &name);
     void visibleItemsSourceChanged(SortedAbstractWaypointList *visibleItemsSource);
     void rawOverlaysChanged(AbstractWaypointList *rawOverlays);
-    void dateAddedChanged(const QDateTime & dateAdded);
+    void dateAddedChanged(const QDateTime &dateAdded);
     void loadedInMapTypeChanged(AbstractOverlay::LoadedType loadedInMapType);
-    void overlayTypeStringChanged(const QString & overlayTypeString);
+    void overlayTypeStringChanged(const QString &overlayTypeString);
     void wp_cat_idChanged(qlonglong wp_cat_id);
     void minZoomLevelChanged(int minZoomLevel);
     void maxZoomLevelChanged(int maxZoomLevel);
-    void uniqueOverlayIdChanged(const QString & uniqueOverlayId);
+    void uniqueOverlayIdChanged(const QString &uniqueOverlayId);
 
     /// Emitted by the overlay manager when it takes the overlay off the map.
     void removeFromMap();

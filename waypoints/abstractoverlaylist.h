@@ -9,7 +9,10 @@ class AbstractOverlayList : public QQmlObjectListModel<AbstractOverlay>
     Q_OBJECT
 
 public:
-    explicit AbstractOverlayList(QObject *parent = nullptr) : QQmlObjectListModel<AbstractOverlay>(parent) {}
+    explicit AbstractOverlayList(QObject *parent = nullptr)
+        : QQmlObjectListModel<AbstractOverlay>(parent)
+    {
+    }
 
     /// The first overlay in list order with that row id (-1: the first one not yet stored);
     /// null when there is none.

@@ -18,7 +18,10 @@ bool isShowableIcon(const QString &icon)
 } // namespace
 
 AbstractWaypoint::AbstractWaypoint(WaypointType type, const QGeoCoordinate &position, QObject *parent)
-    : QObject(parent), m_waypointType(type), m_position(position), m_time(QDateTime::currentDateTime())
+    : QObject(parent)
+    , m_waypointType(type)
+    , m_position(position)
+    , m_time(QDateTime::currentDateTime())
 {
     const int markerSize = GlobalSettings::instance()->waypointMarkerSize();
     m_iconWidth = markerSize;
@@ -54,9 +57,7 @@ void AbstractWaypoint::setDistanceToLocationQuietly(const QGeoCoordinate &refere
     m_distanceToLocation = m_position.distanceTo(reference);
 }
 
-void AbstractWaypoint::handleIconChanged()
-{
-}
+void AbstractWaypoint::handleIconChanged() {}
 
 void AbstractWaypoint::handleIconChangedInternal()
 {
@@ -81,7 +82,7 @@ bool AbstractWaypoint::update_waypointType(AbstractWaypoint::WaypointType waypoi
     return true;
 }
 
-bool AbstractWaypoint::update_position(const QGeoCoordinate & position)
+bool AbstractWaypoint::update_position(const QGeoCoordinate &position)
 {
     if (m_position == position)
         return false;
@@ -90,7 +91,7 @@ bool AbstractWaypoint::update_position(const QGeoCoordinate & position)
     return true;
 }
 
-bool AbstractWaypoint::update_name(const QString & name)
+bool AbstractWaypoint::update_name(const QString &name)
 {
     if (m_name == name)
         return false;
@@ -99,7 +100,7 @@ bool AbstractWaypoint::update_name(const QString & name)
     return true;
 }
 
-bool AbstractWaypoint::update_time(const QDateTime & time)
+bool AbstractWaypoint::update_time(const QDateTime &time)
 {
     if (m_time == time)
         return false;
@@ -126,7 +127,7 @@ bool AbstractWaypoint::update_visible(bool visible)
     return true;
 }
 
-bool AbstractWaypoint::update_icon(const QString & icon)
+bool AbstractWaypoint::update_icon(const QString &icon)
 {
     if (m_icon == icon)
         return false;
@@ -135,7 +136,7 @@ bool AbstractWaypoint::update_icon(const QString & icon)
     return true;
 }
 
-bool AbstractWaypoint::update_specialFields(const QVariantMap & specialFields)
+bool AbstractWaypoint::update_specialFields(const QVariantMap &specialFields)
 {
     if (m_specialFields == specialFields)
         return false;

@@ -104,13 +104,13 @@ public:
 
 public slots:
     bool update_waypointType(AbstractWaypoint::WaypointType waypointType);
-    bool update_position(const QGeoCoordinate & position);
-    bool update_name(const QString & name);
-    bool update_time(const QDateTime & time);
+    bool update_position(const QGeoCoordinate &position);
+    bool update_name(const QString &name);
+    bool update_time(const QDateTime &time);
     bool update_distance(float distance);
     bool update_visible(bool visible);
-    bool update_icon(const QString & icon);
-    bool update_specialFields(const QVariantMap & specialFields);
+    bool update_icon(const QString &icon);
+    bool update_specialFields(const QVariantMap &specialFields);
     bool update_moveable(bool moveable);
     bool update_distanceToLocation(double distanceToLocation);
     bool update_iconWidth(int iconWidth);
@@ -121,13 +121,13 @@ public slots:
 
 signals:
     void waypointTypeChanged(AbstractWaypoint::WaypointType waypointType);
-    void positionChanged(const QGeoCoordinate & position);
-    void nameChanged(const QString & name);
-    void timeChanged(const QDateTime & time);
+    void positionChanged(const QGeoCoordinate &position);
+    void nameChanged(const QString &name);
+    void timeChanged(const QDateTime &time);
     void distanceChanged(float distance);
     void visibleChanged(bool visible);
-    void iconChanged(const QString & icon);
-    void specialFieldsChanged(const QVariantMap & specialFields);
+    void iconChanged(const QString &icon);
+    void specialFieldsChanged(const QVariantMap &specialFields);
     void moveableChanged(bool moveable);
     void distanceToLocationChanged(double distanceToLocation);
     void iconWidthChanged(int iconWidth);

@@ -11,7 +11,10 @@ class AbstractWaypointList : public QQmlObjectListModel<AbstractWaypoint>
     Q_OBJECT
 
 public:
-    explicit AbstractWaypointList(QObject *parent = nullptr) : QQmlObjectListModel<AbstractWaypoint>(parent) {}
+    explicit AbstractWaypointList(QObject *parent = nullptr)
+        : QQmlObjectListModel<AbstractWaypoint>(parent)
+    {
+    }
 
     /// Gives every item its distance to reference (updateDistanceToLocation), in list order,
     /// over the items listed when the call began.

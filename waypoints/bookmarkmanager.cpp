@@ -75,10 +75,9 @@ void BookmarkManager::updateItemList()
         m_bookmarks->append(shown);
         // The overlay deletes the items it removes (region reload, clear): they leave this
         // list first. An overlay destroyed with its items takes them all.
-        m_followRemovals = connect(items, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                                   [this](const QModelIndex &, int first, int last) {
-                                       handleOverlayRowsAboutToBeRemoved(first, last);
-                                   });
+        m_followRemovals = connect(
+            items, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) { handleOverlayRowsAboutToBeRemoved(first, last); });
         m_followDestruction = connect(m_overlay, &QObject::destroyed, this, [this]() {
             stopFollowingOverlay();
             m_bookmarks->clear();
@@ -181,8 +180,8 @@ void BookmarkManager::saveWaypoint(TrackWaypoint *wp)
 void BookmarkManager::createMenus(FontAwesomeSymbols *symbols, Translator *translator)
 {
     AbstractComplexWaypointManager::createMenus(symbols, translator);
-    MenuInfoItem *add = topMenus()->createItem(getWaypointEditorTitle(true), symbols->fa_plus(), true,
-                                               MenuInfoItem::MT_Icon);
+    MenuInfoItem *add =
+        topMenus()->createItem(getWaypointEditorTitle(true), symbols->fa_plus(), true, MenuInfoItem::MT_Icon);
     connect(add, &MenuInfoItem::triggered, this, [this]() { addNewWaypoint(mapCenter()); });
 }
 
@@ -194,14 +193,14 @@ void BookmarkManager::createPopupMenuForListEntry(TrackWaypoint *wp)
     FontAwesomeSymbols *symbols = FontAwesomeSymbols::instance();
     Translator *translator = Translator::instance();
     const QPointer<TrackWaypoint> waypoint(wp);
-    MenuInfoItem *clone = popupMenuEntries()->createItem(translator->strClone(), symbols->fa_copy(), true,
-                                                         MenuInfoItem::MT_Icon);
+    MenuInfoItem *clone =
+        popupMenuEntries()->createItem(translator->strClone(), symbols->fa_copy(), true, MenuInfoItem::MT_Icon);
     connect(clone, &MenuInfoItem::triggered, this, [this, waypoint]() {
         if (waypoint)
             cloneWaypoint(waypoint);
     });
-    MenuInfoItem *remove = popupMenuEntries()->createItem(translator->strDelete(), symbols->fa_trash(), true,
-                                                          MenuInfoItem::MT_Icon);
+    MenuInfoItem *remove =
+        popupMenuEntries()->createItem(translator->strDelete(), symbols->fa_trash(), true, MenuInfoItem::MT_Icon);
     connect(remove, &MenuInfoItem::triggered, this, [this, waypoint]() {
         if (waypoint)
             askDeleteWaypoint(waypoint);

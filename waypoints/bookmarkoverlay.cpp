@@ -24,7 +24,9 @@ BookmarkOverlay::WaypointLoader &defaultLoader()
 
 } // namespace
 
-BookmarkOverlay::BookmarkOverlay(QObject *parent) : AbstractOverlay(ET_Bookmark, parent), m_loader(defaultLoader())
+BookmarkOverlay::BookmarkOverlay(QObject *parent)
+    : AbstractOverlay(ET_Bookmark, parent)
+    , m_loader(defaultLoader())
 {
     setMinZoomLevelQuietly(5);
 }
@@ -98,8 +100,8 @@ void BookmarkOverlay::searchAsync(const QString &pattern, int maxResults, const 
 QList<TrackWaypoint *> BookmarkOverlay::loadWaypoints(int limit, const QGeoShape &area, const QString &searchText) const
 {
     if (!m_loader) {
-        qCWarning(lcWaypoints).nospace() << "BookmarkOverlay: no storage to read the bookmarks of overlay "
-                                          << dbRowId() << " from";
+        qCWarning(lcWaypoints).nospace() << "BookmarkOverlay: no storage to read the bookmarks of overlay " << dbRowId()
+                                         << " from";
         return {};
     }
     return m_loader(dbRowId(), limit, area, searchText);

@@ -29,9 +29,7 @@ AbstractDatabaseStorageItem *GenericFolder::createInstance()
     return new GenericFolder(storageType(), QString());
 }
 
-void GenericFolder::initialize()
-{
-}
+void GenericFolder::initialize() {}
 
 bool GenericFolder::update_label(const QString &label)
 {

@@ -10,5 +10,8 @@ class GenericFolderList : public QQmlObjectListModel<GenericFolder>
     Q_OBJECT
 
 public:
-    explicit GenericFolderList(QObject *parent = nullptr) : QQmlObjectListModel<GenericFolder>(parent) {}
+    explicit GenericFolderList(QObject *parent = nullptr)
+        : QQmlObjectListModel<GenericFolder>(parent)
+    {
+    }
 };

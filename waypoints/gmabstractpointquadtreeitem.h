@@ -7,7 +7,10 @@
 class GMAbstractPointQuadTreeItem
 {
 public:
-    explicit GMAbstractPointQuadTreeItem(const GMPoint &point) : m_point(point) {}
+    explicit GMAbstractPointQuadTreeItem(const GMPoint &point)
+        : m_point(point)
+    {
+    }
     virtual ~GMAbstractPointQuadTreeItem();
 
     /// True when this item stands for the same thing as other.

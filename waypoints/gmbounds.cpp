@@ -1,7 +1,12 @@
 #include "waypoints/gmbounds.h"
 
 GMBounds::GMBounds(double minX, double maxX, double minY, double maxY)
-    : minX(minX), minY(minY), maxX(maxX), maxY(maxY), midX((minX + maxX) * 0.5), midY((minY + maxY) * 0.5)
+    : minX(minX)
+    , minY(minY)
+    , maxX(maxX)
+    , maxY(maxY)
+    , midX((minX + maxX) * 0.5)
+    , midY((minY + maxY) * 0.5)
 {
 }
 

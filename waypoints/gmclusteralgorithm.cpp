@@ -10,7 +10,8 @@
 #include "waypoints/overlaycluster.h"
 
 GMClusterAlgorithm::GMClusterAlgorithm()
-    : m_quadTree(std::make_shared<GMPointQuadTree>(0.0, 1.0, 0.0, 1.0)), m_projection(1.0)
+    : m_quadTree(std::make_shared<GMPointQuadTree>(0.0, 1.0, 0.0, 1.0))
+    , m_projection(1.0)
 {
 }
 
@@ -33,8 +34,8 @@ void GMClusterAlgorithm::removeItem(AbstractWaypoint *waypoint)
 {
     const GMPoint point = m_projection.toPoint(waypoint ? waypoint->position() : QGeoCoordinate());
     auto probe = std::make_shared<OverlayQuadTreeItem>(point, waypoint);
-    const auto it = std::find_if(m_items.begin(), m_items.end(),
-                                 [&probe](const ItemPtr &item) { return item->equals(*probe); });
+    const auto it =
+        std::find_if(m_items.begin(), m_items.end(), [&probe](const ItemPtr &item) { return item->equals(*probe); });
     if (it != m_items.end())
         m_items.erase(it);
     m_quadTree->remove(probe);

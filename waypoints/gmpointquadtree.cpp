@@ -13,7 +13,8 @@ GMPointQuadTree::GMPointQuadTree(const GMBounds &bounds)
 }
 
 GMPointQuadTree::GMPointQuadTree(double minX, double maxX, double minY, double maxY, int depth)
-    : m_bounds(minX, maxX, minY, maxY), m_depth(depth)
+    : m_bounds(minX, maxX, minY, maxY)
+    , m_depth(depth)
 {
 }
 

@@ -17,6 +17,7 @@ GMPoint GMSphericalMercatorProjection::toPoint(const QGeoCoordinate &coordinate)
 QGeoCoordinate GMSphericalMercatorProjection::toLatLng(const GMPoint &point) const
 {
     const double longitude = (point.x / m_worldWidth - 0.5) * 360.0;
-    const double latitude = 90.0 - 2.0 * std::atan(std::exp(-(0.5 - point.y / m_worldWidth) * 2.0 * PI)) * 57.29577951308232;
+    const double latitude =
+        90.0 - 2.0 * std::atan(std::exp(-(0.5 - point.y / m_worldWidth) * 2.0 * PI)) * 57.29577951308232;
     return QGeoCoordinate(latitude, longitude);
 }

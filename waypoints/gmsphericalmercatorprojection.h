@@ -10,7 +10,10 @@
 class GMSphericalMercatorProjection
 {
 public:
-    explicit GMSphericalMercatorProjection(double worldWidth) : m_worldWidth(worldWidth) {}
+    explicit GMSphericalMercatorProjection(double worldWidth)
+        : m_worldWidth(worldWidth)
+    {
+    }
 
     GMPoint toPoint(const QGeoCoordinate &coordinate) const;
     QGeoCoordinate toLatLng(const GMPoint &point) const;

@@ -39,7 +39,8 @@ QVariantList idsToVariant(const QSet<int> &ids)
 }
 } // namespace
 
-MapsforgePoiOverlay::MapsforgePoiOverlay(QObject *parent) : AbstractFileOverlay(ET_Mapsforge, parent)
+MapsforgePoiOverlay::MapsforgePoiOverlay(QObject *parent)
+    : AbstractFileOverlay(ET_Mapsforge, parent)
 {
     connect(this, &AbstractOverlay::loadedInMapTypeChanged, this, &MapsforgePoiOverlay::handleLoadedInMapTypeChanged);
 }
@@ -104,10 +105,9 @@ void MapsforgePoiOverlay::loadItemsForRegion(const QGeoShape &region, int zoomLe
     const int limit = settings() ? settings()->maxVisibleOverlayItems() : FALLBACK_MAX_VISIBLE_ITEMS;
     QMutexLocker locker(&m_mutex);
     PoiWatcher *watcher = startQuery(QString(), limit, region, m_overlayFilter);
-    connect(watcher, &PoiWatcher::finished, this,
-            [this, watcher, categories = m_poiDatabase->getCategoryManager()]() {
-                handleRegionQueryFinished(watcher, categories);
-            });
+    connect(watcher, &PoiWatcher::finished, this, [this, watcher, categories = m_poiDatabase->getCategoryManager()]() {
+        handleRegionQueryFinished(watcher, categories);
+    });
 }
 
 void MapsforgePoiOverlay::removeItem(AbstractWaypoint *item)
@@ -136,10 +136,9 @@ void MapsforgePoiOverlay::searchAsync(const QString &pattern, int maxResults, co
     }
     const QString text = QLatin1Char('%') + pattern + QLatin1Char('%');
     PoiWatcher *watcher = startQuery(text, maxResults, area, m_searchFilter);
-    connect(watcher, &PoiWatcher::finished, this,
-            [this, watcher, categories = m_poiDatabase->getCategoryManager()]() {
-                handleSearchQueryFinished(watcher, categories);
-            });
+    connect(watcher, &PoiWatcher::finished, this, [this, watcher, categories = m_poiDatabase->getCategoryManager()]() {
+        handleSearchQueryFinished(watcher, categories);
+    });
 }
 
 void MapsforgePoiOverlay::handleLoadedInMapTypeChanged(AbstractOverlay::LoadedType loadedInMapType)
@@ -176,10 +175,10 @@ MapsforgePoiOverlay::PoiWatcher *MapsforgePoiOverlay::startQuery(const QString &
     m_watchers.append(watcher);
     // The database answers every record for a negative limit: a query stays bounded.
     const int boundedLimit = qMax(0, limit);
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, database = m_poiDatabase, pattern,
-                                                                         boundedLimit, region, filter]() {
-        return queryPois(database, pattern, boundedLimit, region, filter);
-    }));
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
+                                         [this, database = m_poiDatabase, pattern, boundedLimit, region, filter]() {
+                                             return queryPois(database, pattern, boundedLimit, region, filter);
+                                         }));
     return watcher;
 }
 

@@ -19,7 +19,7 @@ MapsforgePoiWaypoint::~MapsforgePoiWaypoint()
 }
 
 MapsforgePoiWaypoint *MapsforgePoiWaypoint::fromPoi(const QSharedPointer<MFPoiPointOfInterest> &poi,
-                                                   const QSharedPointer<MFPoiCategoryManager> &categories)
+                                                    const QSharedPointer<MFPoiCategoryManager> &categories)
 {
     auto *waypoint = new MapsforgePoiWaypoint();
     waypoint->m_categories = categories;

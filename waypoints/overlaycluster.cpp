@@ -4,12 +4,15 @@
 #include <QHash>
 
 OverlayCluster::OverlayCluster(const QGeoCoordinate &position, QObject *parent)
-    : QObject(parent), m_position(position), m_selfPtr(this)
+    : QObject(parent)
+    , m_position(position)
+    , m_selfPtr(this)
 {
 }
 
 OverlayCluster::OverlayCluster(AbstractWaypoint *waypoint, QObject *parent)
-    : QObject(parent), m_selfPtr(this)
+    : QObject(parent)
+    , m_selfPtr(this)
 {
     if (waypoint) {
         m_position = waypoint->position();
@@ -19,7 +22,8 @@ OverlayCluster::OverlayCluster(AbstractWaypoint *waypoint, QObject *parent)
 }
 
 OverlayCluster::OverlayCluster(const QList<AbstractWaypoint *> &waypoints, QObject *parent)
-    : QObject(parent), m_selfPtr(this)
+    : QObject(parent)
+    , m_selfPtr(this)
 {
     for (AbstractWaypoint *waypoint : waypoints)
         m_children.append(QPointer<AbstractWaypoint>(waypoint));

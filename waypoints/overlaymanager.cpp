@@ -47,7 +47,7 @@ constexpr int CLUSTER_DELAY_MS = 200;
 // Clustering runs up to and including this zoom level.
 constexpr int MAX_CLUSTER_ZOOM = 19;
 
-template <typename List>
+template<typename List>
 auto itemsOf(const List *list)
 {
     QList<decltype(list->at(0))> items;
@@ -336,9 +336,8 @@ void OverlayManager::importOverlaysAsync(const QStringList &files, bool loadOver
     });
     DatabaseManager *database = m_database.data();
     QObject *guiThreadObject = this;
-    watcher->setFuture(QtConcurrent::run([files, database, guiThreadObject]() {
-        return importOverlayFiles(files, database, guiThreadObject);
-    }));
+    watcher->setFuture(QtConcurrent::run(
+        [files, database, guiThreadObject]() { return importOverlayFiles(files, database, guiThreadObject); }));
 }
 
 QList<AbstractOverlay *> OverlayManager::importOverlayFiles(const QStringList &files, DatabaseManager *database,
@@ -510,8 +509,7 @@ void OverlayManager::showBookmarkEditor(TrackWaypoint *waypoint, BookmarkOverlay
     manager->showWaypointEditor(waypoint);
 }
 
-void OverlayManager::addWaypointsToBookmarkOverlay(const QList<AbstractWaypoint *> &waypoints,
-                                                   BookmarkOverlay *overlay)
+void OverlayManager::addWaypointsToBookmarkOverlay(const QList<AbstractWaypoint *> &waypoints, BookmarkOverlay *overlay)
 {
     if (!overlay)
         return;
@@ -543,8 +541,8 @@ void OverlayManager::chooseBookmarkOverlay(const std::function<void(BookmarkOver
     std::stable_sort(candidates.begin(), candidates.end(), [](BookmarkOverlay *a, BookmarkOverlay *b) {
         return QString::localeAwareCompare(a->name(), b->name()) < 0;
     });
-    auto *selection = new ListSelectionObject(Translator::instance()->strBookmarks(),
-                                              ListSelectionObject::SM_SingleSelection, this);
+    auto *selection =
+        new ListSelectionObject(Translator::instance()->strBookmarks(), ListSelectionObject::SM_SingleSelection, this);
     QList<QPointer<BookmarkOverlay>> sorted;
     for (int i = 0; i < candidates.size(); ++i) {
         selection->rows()->append(new KeyValueItem(candidates.at(i)->name(), i));
@@ -565,27 +563,25 @@ void OverlayManager::addBookmark(AbstractWaypoint *waypoint, const QGeoCoordinat
 {
     const QGeoCoordinate place = position.isValid() ? position : visibleCenter();
     const QPointer<TrackWaypoint> bookmark(qobject_cast<TrackWaypoint *>(waypoint));
-    chooseBookmarkOverlay([this, bookmark, place](BookmarkOverlay *overlay) {
-        showBookmarkEditor(bookmark, overlay, place);
-    });
+    chooseBookmarkOverlay(
+        [this, bookmark, place](BookmarkOverlay *overlay) { showBookmarkEditor(bookmark, overlay, place); });
 }
 
 void OverlayManager::manageBookmarks()
 {
-    chooseBookmarkOverlay([this](BookmarkOverlay *overlay) {
-        emit showManageBookmarks(overlay, visibleCenter(), false);
-    });
+    chooseBookmarkOverlay(
+        [this](BookmarkOverlay *overlay) { emit showManageBookmarks(overlay, visibleCenter(), false); });
 }
 
 void OverlayManager::createMenus(FontAwesomeSymbols *symbols, Translator *translator)
 {
     addCloseMenuEntry();
-    MenuInfoItem *search = topMenus()->createItem(translator->strSearch(), symbols->fa_search(), true,
-                                                  MenuInfoItem::MT_Icon);
+    MenuInfoItem *search =
+        topMenus()->createItem(translator->strSearch(), symbols->fa_search(), true, MenuInfoItem::MT_Icon);
     connect(search, &MenuInfoItem::triggered, this, &AbstractManager::toggleSearchField);
     MenuInfoItem *more = topMenus()->createItem(translator->strMore(), symbols->fa_bars(), true, MenuInfoItem::MT_Icon);
-    MenuInfoItem *unloadAll = more->subMenus()->createItem(translator->strUnloadAll(), symbols->fa_minus(), true,
-                                                           MenuInfoItem::MT_Icon);
+    MenuInfoItem *unloadAll =
+        more->subMenus()->createItem(translator->strUnloadAll(), symbols->fa_minus(), true, MenuInfoItem::MT_Icon);
     connect(unloadAll, &MenuInfoItem::triggered, this, &OverlayManager::unloadAllOverlays);
 }
 
@@ -599,22 +595,23 @@ void OverlayManager::createPopupMenuForListEntry(AbstractOverlay *overlay)
     Translator *translator = Translator::instance();
     const QPointer<AbstractOverlay> guard(overlay);
     if (overlay->loadedInMapType() == AbstractOverlay::LT_Loaded) {
-        MenuInfoItem *unload = entries->createItem(translator->strUnload(), symbols->fa_minus(), true,
-                                                   MenuInfoItem::MT_Icon);
+        MenuInfoItem *unload =
+            entries->createItem(translator->strUnload(), symbols->fa_minus(), true, MenuInfoItem::MT_Icon);
         connect(unload, &MenuInfoItem::triggered, this, [this, guard]() {
             if (guard)
                 unloadOverlayInternal(guard, true);
         });
     } else {
-        MenuInfoItem *load = entries->createItem(translator->strLoad(), symbols->fa_plus(), true, MenuInfoItem::MT_Icon);
+        MenuInfoItem *load =
+            entries->createItem(translator->strLoad(), symbols->fa_plus(), true, MenuInfoItem::MT_Icon);
         connect(load, &MenuInfoItem::triggered, this, [this, guard]() {
             if (guard)
                 loadOverlay(guard);
         });
     }
     if (overlay->loadedInMapType() == AbstractOverlay::LT_Unloaded && overlay->deleteable()) {
-        MenuInfoItem *remove = entries->createItem(translator->strDelete(), symbols->fa_trash(), true,
-                                                   MenuInfoItem::MT_Icon);
+        MenuInfoItem *remove =
+            entries->createItem(translator->strDelete(), symbols->fa_trash(), true, MenuInfoItem::MT_Icon);
         connect(remove, &MenuInfoItem::triggered, this, [this, guard]() {
             Translator *texts = Translator::instance();
             auto *question = new QuestionObject(texts->strDelete(), texts->strWarningDeleteOverlay(), this);

@@ -15,7 +15,7 @@
 #include "app/abstractlistmanager.h"
 #include "app/listmanagerinterface.h"
 
-template <typename T>
+template<typename T>
 class QFutureWatcher;
 
 class AbstractOverlay;
@@ -53,8 +53,8 @@ class OverlayManager : public AbstractListManager, public ListManagerInterface<A
     Q_PROPERTY(QGeoShape visibleRegion READ visibleRegion WRITE set_visibleRegion NOTIFY visibleRegionChanged)
     Q_PROPERTY(int currentZoomLevel READ currentZoomLevel WRITE set_currentZoomLevel NOTIFY currentZoomLevelChanged)
     Q_PROPERTY(QGeoCoordinate mapCenter READ mapCenter NOTIFY mapCenterChanged)
-    Q_PROPERTY(WaypointCategoryManager *ptrWaypointCategoryManager READ ptrWaypointCategoryManager
-                   NOTIFY ptrWaypointCategoryManagerChanged)
+    Q_PROPERTY(WaypointCategoryManager *ptrWaypointCategoryManager READ ptrWaypointCategoryManager NOTIFY
+                   ptrWaypointCategoryManagerChanged)
     Q_PROPERTY(QString iconChangeNotifier READ iconChangeNotifier NOTIFY iconChangeNotifierChanged)
     Q_PROPERTY(MenuInfoItemList *mapPopupMenuEntries READ mapPopupMenuEntries NOTIFY mapPopupMenuEntriesChanged)
     Q_PROPERTY(OverlayClusterList *overlayClusters READ overlayClusters NOTIFY overlayClustersChanged)

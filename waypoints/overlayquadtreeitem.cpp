@@ -1,7 +1,8 @@
 #include "waypoints/overlayquadtreeitem.h"
 
 OverlayQuadTreeItem::OverlayQuadTreeItem(const GMPoint &point, AbstractWaypoint *waypoint)
-    : GMAbstractPointQuadTreeItem(point), m_waypoint(waypoint)
+    : GMAbstractPointQuadTreeItem(point)
+    , m_waypoint(waypoint)
 {
 }
 

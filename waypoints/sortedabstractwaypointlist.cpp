@@ -6,7 +6,11 @@
 
 namespace {
 
-enum class Step { Less, NotLess, Equal };
+enum class Step {
+    Less,
+    NotLess,
+    Equal
+};
 
 // One numeric step of the chain: equal only when both are numbers and equal; a NaN on
 // either side ends the chain with "not less".
@@ -68,8 +72,7 @@ bool SortedAbstractWaypointList::set_filterClustered(bool filterClustered)
     return true;
 }
 
-bool SortedAbstractWaypointList::sortsBefore(const AbstractWaypoint *left, const AbstractWaypoint *right,
-                                             int sortType)
+bool SortedAbstractWaypointList::sortsBefore(const AbstractWaypoint *left, const AbstractWaypoint *right, int sortType)
 {
     // Each step passes equal values on to the next: date, distance to location, distance
     // from start, altitude, name.

@@ -6,7 +6,8 @@
 /// The sorted and filtered view of a folder list: labels containing the search pattern
 /// (without regard to case), ordered by the locale-aware comparison of their labels. The
 /// root folder " - " is sorted like any other.
-class SortedGenericFolderList : public QQmlSearchSortFilterProxyModel<SortedGenericFolderList, GenericFolderList, GenericFolder>
+class SortedGenericFolderList
+    : public QQmlSearchSortFilterProxyModel<SortedGenericFolderList, GenericFolderList, GenericFolder>
 {
     Q_OBJECT
     Q_PROPERTY(QString searchPattern READ searchPattern WRITE set_searchPattern NOTIFY searchPatternChanged)

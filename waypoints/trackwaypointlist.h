@@ -9,5 +9,8 @@ class TrackWaypointList : public QQmlObjectListModel<TrackWaypoint>
     Q_OBJECT
 
 public:
-    explicit TrackWaypointList(QObject *parent = nullptr) : QQmlObjectListModel<TrackWaypoint>(parent) {}
+    explicit TrackWaypointList(QObject *parent = nullptr)
+        : QQmlObjectListModel<TrackWaypoint>(parent)
+    {
+    }
 };

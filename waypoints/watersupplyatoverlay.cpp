@@ -26,7 +26,8 @@ QString coordinateText(double value)
 }
 } // namespace
 
-WaterSupplyAtOverlay::WaterSupplyAtOverlay(QObject *parent) : AbstractOverlay(ET_WaterSupply, parent)
+WaterSupplyAtOverlay::WaterSupplyAtOverlay(QObject *parent)
+    : AbstractOverlay(ET_WaterSupply, parent)
 {
     setDeleteable(false);
     update_name(serviceName() + QLatin1String(NAME_SUFFIX));
@@ -87,9 +88,9 @@ void WaterSupplyAtOverlay::loadItemsForRegion(const QGeoShape &region, int zoomL
     }
 
     const QString key = settings() ? settings()->drinkingWaterApiKey() : QString();
-    const QString url = OnlineServiceTable::address(OnlineServiceTable::OS_DrinkingWater)
-                        + QLatin1String(REQUEST_PATH) + QString::fromLatin1(QUrl::toPercentEncoding(key))
-                        + QLatin1String(LOCATION_KEY) + locationText(region.boundingGeoRectangle());
+    const QString url = OnlineServiceTable::address(OnlineServiceTable::OS_DrinkingWater) + QLatin1String(REQUEST_PATH)
+                        + QString::fromLatin1(QUrl::toPercentEncoding(key)) + QLatin1String(LOCATION_KEY)
+                        + locationText(region.boundingGeoRectangle());
     m_downloader->downloadUrl(url);
 }
 
@@ -105,9 +106,7 @@ void WaterSupplyAtOverlay::removeItem(AbstractWaypoint *item)
     rawOverlays()->remove(item);
 }
 
-void WaterSupplyAtOverlay::searchAsync(const QString &, int, const QGeoShape &)
-{
-}
+void WaterSupplyAtOverlay::searchAsync(const QString &, int, const QGeoShape &) {}
 
 void WaterSupplyAtOverlay::handleReply(const QByteArray &data)
 {

@@ -65,8 +65,8 @@ int main(int argc, char **argv)
         return form;
     });
     {
-        KeyValueItemList *list = CoordinateProjection::createProjectionList(CoordinateProjection::getEpsgProjections(),
-                                                                            nullptr);
+        KeyValueItemList *list =
+            CoordinateProjection::createProjectionList(CoordinateProjection::getEpsgProjections(), nullptr);
         rows = list->count();
         delete list;
     }

@@ -34,11 +34,13 @@ bool generate(const QString &path)
     sqlite3 *db = nullptr;
     if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK)
         return false;
-    bool ok = sqlite3_exec(db, "CREATE TABLE filler (id INTEGER PRIMARY KEY, data BLOB); BEGIN;", nullptr, nullptr,
-                           nullptr) == SQLITE_OK;
+    bool ok =
+        sqlite3_exec(db, "CREATE TABLE filler (id INTEGER PRIMARY KEY, data BLOB); BEGIN;", nullptr, nullptr, nullptr)
+        == SQLITE_OK;
     sqlite3_stmt *insert = nullptr;
-    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO filler (data) VALUES (randomblob(?1))", -1, &insert, nullptr)
-                   == SQLITE_OK;
+    ok = ok
+         && sqlite3_prepare_v2(db, "INSERT INTO filler (data) VALUES (randomblob(?1))", -1, &insert, nullptr)
+                == SQLITE_OK;
     for (int row = 0; ok && row < ROWS; ++row) {
         sqlite3_bind_int(insert, 1, ROW_BYTES);
         ok = sqlite3_step(insert) == SQLITE_DONE;

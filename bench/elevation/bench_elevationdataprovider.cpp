@@ -46,7 +46,8 @@ QList<QGeoCoordinate> track()
     points.reserve(POINTS);
     for (int i = 0; i < POINTS; ++i) {
         const double t = double(i) / POINTS;
-        points << QGeoCoordinate(47.0 + 0.9 * std::sin(t * 6.2831853 * 3), 12.0 + 0.9 * std::sin(t * 6.2831853 * 2 + 1));
+        points << QGeoCoordinate(47.0 + 0.9 * std::sin(t * 6.2831853 * 3),
+                                 12.0 + 0.9 * std::sin(t * 6.2831853 * 2 + 1));
     }
     return points;
 }
@@ -67,7 +68,8 @@ double providerRun(HgtElevationDataProvider *provider, const QList<QGeoCoordinat
     return clock.nsecsElapsed() / 1e6;
 }
 
-double bareRun(const QList<QGeoCoordinate> &points, QList<Cell> cells, const QString &folder, bool load, double *checksum)
+double bareRun(const QList<QGeoCoordinate> &points, QList<Cell> cells, const QString &folder, bool load,
+               double *checksum)
 {
     QElapsedTimer clock;
     clock.start();

@@ -37,8 +37,7 @@ private:
     QPointer<MapFileObject> m_current;
 };
 
-struct PlainMap
-{
+struct PlainMap {
     int loadedAsLayer;
     bool overlay;
     bool autoSwitching;
@@ -104,8 +103,8 @@ int main(int argc, char *argv[])
         if (plain.front().box.contains(center))
             continue;
         for (const PlainMap &map : plain) {
-            if (map.loadedAsLayer >= 0 || map.overlay || !map.autoSwitching || zoom < map.minZoom
-                || zoom > map.maxZoom || !map.box.contains(center))
+            if (map.loadedAsLayer >= 0 || map.overlay || !map.autoSwitching || zoom < map.minZoom || zoom > map.maxZoom
+                || !map.box.contains(center))
                 continue;
             ++found;
             break;

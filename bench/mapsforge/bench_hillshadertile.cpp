@@ -56,8 +56,7 @@ QByteArray bareTile(const QImage &grey, int padding, const MFTile &tile, double 
         QPainter painter(&target);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setOpacity(opacity);
-        painter.drawImage(QRectF(0, 0, 256, 256), inverted,
-                          source.translated(-source.toAlignedRect().topLeft()));
+        painter.drawImage(QRectF(0, 0, 256, 256), inverted, source.translated(-source.toAlignedRect().topLeft()));
     }
     QByteArray data;
     QBuffer buffer(&data);
@@ -88,8 +87,8 @@ private slots:
     void tiles()
     {
         auto factory = QSharedPointer<QMFGraphicFactory>::create();
-        auto config = QSharedPointer<MFHillshadingConfig>::create(
-            m_dir.path(), factory, nullptr, HillshaderProviderThread::algorithmFor(0));
+        auto config = QSharedPointer<MFHillshadingConfig>::create(m_dir.path(), factory, nullptr,
+                                                                  HillshaderProviderThread::algorithmFor(0));
         auto instruction = QSharedPointer<MFHillshading>::create(5, 17, 200, 0, true, 0, factory);
         const QList<MFTile> tiles = tilesInsideTheCell();
 
@@ -130,20 +129,20 @@ private slots:
         qInfo("zoom %d: provider %.1f tiles/s, bare loop %.1f tiles/s, ratio %.2f (goal <= 1.3); "
               "first tile of the cold cell %lld ms (%lld bytes)",
               ZOOM, TILES * 1e9 / ours, TILES * 1e9 / bare, double(ours) / bare, cold, bytes);
-
     }
 
     void tile()
     {
         auto factory = QSharedPointer<QMFGraphicFactory>::create();
-        auto config = QSharedPointer<MFHillshadingConfig>::create(
-            m_dir.path(), factory, nullptr, HillshaderProviderThread::algorithmFor(0));
+        auto config = QSharedPointer<MFHillshadingConfig>::create(m_dir.path(), factory, nullptr,
+                                                                  HillshaderProviderThread::algorithmFor(0));
         auto instruction = QSharedPointer<MFHillshading>::create(5, 17, 200, 0, true, 0, factory);
         const QList<MFTile> tiles = tilesInsideTheCell();
         QByteArray first;
         QVERIFY(HillshaderProviderThread::drawTile(factory, config, instruction, tiles.first(), first));
         int i = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QByteArray data;
             HillshaderProviderThread::drawTile(factory, config, instruction, tiles.at(i++ % TILES), data);
         }

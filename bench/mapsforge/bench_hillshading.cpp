@@ -22,7 +22,7 @@ constexpr int SIDE = 3601;
 constexpr int ROUNDS = 3;
 
 // The bare loop: the whole file in memory, every window shaded by rule(N, E, line).
-template <typename Rule>
+template<typename Rule>
 QByteArray bareShading(const QString &path, Rule rule)
 {
     QFile file(path);
@@ -48,7 +48,7 @@ QByteArray bareShading(const QString &path, Rule rule)
     return output;
 }
 
-template <typename Run>
+template<typename Run>
 qint64 fastest(Run run)
 {
     qint64 best = std::numeric_limits<qint64>::max();
@@ -102,14 +102,18 @@ private slots:
         const double resNorth = MFMercatorProjection::calculateGroundResolution(47, 170 * qint64(n));
         quint64 checksum = 0;
         const qint64 bare = fastest([&] {
-            const QByteArray grid = diffuse
-                ? bareShading(m_path, [&](int north, int east, int line) {
-                      const double mpp = line * resSouth / (2.0 * n) + (n - line) * resNorth / (2.0 * n);
-                      return diffuseAlgorithm.shade(north, east, mpp);
-                  })
-                : bareShading(m_path, [&](int north, int east, int) {
-                      return uchar(qBound(0, simpleAlgorithm.lookupShade(north) + simpleAlgorithm.lookupShade(east) + 127, 255));
-                  });
+            const QByteArray grid =
+                diffuse
+                    ? bareShading(m_path,
+                                  [&](int north, int east, int line) {
+                                      const double mpp =
+                                          line * resSouth / (2.0 * n) + (n - line) * resNorth / (2.0 * n);
+                                      return diffuseAlgorithm.shade(north, east, mpp);
+                                  })
+                    : bareShading(m_path, [&](int north, int east, int) {
+                          return uchar(qBound(
+                              0, simpleAlgorithm.lookupShade(north) + simpleAlgorithm.lookupShade(east) + 127, 255));
+                      });
             checksum += uchar(grid.at(grid.size() / 2));
         });
         const qint64 ours = fastest([&] {
@@ -119,7 +123,8 @@ private slots:
         qInfo("%s: algorithm %lld ms, bare loop %lld ms, ratio %.2f (goal <= 1.5; checksum %llu)",
               QTest::currentDataTag(), ours, bare, double(ours) / qMax<qint64>(1, bare), checksum);
 
-        QBENCHMARK {
+        QBENCHMARK
+        {
             algorithm->computeRawShading(&source, 1);
         }
     }

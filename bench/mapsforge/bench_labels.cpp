@@ -27,8 +27,7 @@ const int LABELS = 2000;
 const int WAYS = 1000;
 
 // A label as the bare loop sees it.
-struct Box
-{
+struct Box {
     double left;
     double top;
     double right;
@@ -79,7 +78,8 @@ private slots:
     void collisionFreeByPriority()
     {
         int kept = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QElapsedTimer timer;
             timer.start();
             QList<Label> labels = m_labels;
@@ -94,7 +94,8 @@ private slots:
     void bareGreedyLoop()
     {
         int kept = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QElapsedTimer timer;
             timer.start();
             QVector<Box> boxes = m_boxes;
@@ -102,8 +103,8 @@ private slots:
             QVector<Box> result;
             for (const Box &box : qAsConst(boxes)) {
                 const bool clashes = std::any_of(result.cbegin(), result.cend(), [&box](const Box &other) {
-                    return !box.always && !other.always && other.right >= box.left && box.right >= other.left &&
-                           other.bottom >= box.top && box.bottom >= other.top;
+                    return !box.always && !other.always && other.right >= box.left && box.right >= other.left
+                           && other.bottom >= box.top && box.bottom >= other.top;
                 });
                 if (!clashes)
                     result.append(box);
@@ -118,7 +119,8 @@ private slots:
     void placeTexts()
     {
         int placed = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QElapsedTimer timer;
             timer.start();
             QList<Label> labels;

@@ -22,8 +22,7 @@ namespace {
 
 const QString MAP = QStringLiteral(VORDANTHIS_TEST_MAPS "/dense-town.map");
 
-struct Block
-{
+struct Block {
     MFTile tile;
     // The tiles of the highest zoom level of the sub-file that cover the base tile.
     MFTile upperLeft;
@@ -73,12 +72,21 @@ void skipPlaceholders(MFReadBuffer &buffer, const QVector<MFTag> &table, const i
         if (value.size() != 2 || value.at(0) != QLatin1Char('%'))
             continue;
         switch (value.at(1).toLatin1()) {
-        case 'b': sum += buffer.readByte(); break;
-        case 'h': sum += quint64(buffer.readShort()); break;
+        case 'b':
+            sum += buffer.readByte();
+            break;
+        case 'h':
+            sum += quint64(buffer.readShort());
+            break;
         case 'i':
-        case 'f': sum += quint64(buffer.readInt()); break;
-        case 's': sum += quint64(buffer.readUTF8EncodedString().size()); break;
-        default: break;
+        case 'f':
+            sum += quint64(buffer.readInt());
+            break;
+        case 's':
+            sum += quint64(buffer.readUTF8EncodedString().size());
+            break;
+        default:
+            break;
         }
     }
 }
@@ -190,12 +198,13 @@ private slots:
     {
         QFETCH(bool, wholeBlocks);
         int records = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QElapsedTimer timer;
             timer.start();
             for (const Block &block : qAsConst(blocks)) {
-                const auto result = wholeBlocks ? map->readMapData(block.upperLeft, block.lowerRight)
-                                                : map->readMapData(block.tile);
+                const auto result =
+                    wholeBlocks ? map->readMapData(block.upperLeft, block.lowerRight) : map->readMapData(block.tile);
                 records += result->pois.size() + result->ways.size();
             }
             measured[wholeBlocks].readerTime += timer.nsecsElapsed();
@@ -213,14 +222,15 @@ private slots:
         MFReadBuffer buffer(&file);
         const auto info = header.getMapFileInfo();
         quint64 sum = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QElapsedTimer timer;
             timer.start();
             for (const Block &block : qAsConst(blocks)) {
                 file.seek(block.address);
                 buffer.readFromFile(block.size);
-                sum += bareDecode(buffer, block, wholeBlocks ? block.subFile->zoomLevelMax : block.tile.zoomLevel,
-                                  *info);
+                sum +=
+                    bareDecode(buffer, block, wholeBlocks ? block.subFile->zoomLevelMax : block.tile.zoomLevel, *info);
             }
             measured[wholeBlocks].bareTime += timer.nsecsElapsed();
             ++measured[wholeBlocks].bareRounds;
@@ -254,8 +264,7 @@ private slots:
     }
 
 private:
-    struct Measured
-    {
+    struct Measured {
         qint64 readerTime = 0;
         int readerRounds = 0;
         qint64 bareTime = 0;

@@ -117,8 +117,7 @@ bool generate(const QString &path, int count)
     return true;
 }
 
-struct Search
-{
+struct Search {
     QString name;
     MFBoundingBox box;
     QSharedPointer<MFPoiCategoryFilter> filter;
@@ -134,8 +133,8 @@ QString columnText(sqlite3_stmt *statement, int column)
 /// The same search in bare sqlite3: the manager's SQL and bindings, the two lookups per row
 /// on statements prepared once, the same records.
 QList<QSharedPointer<MFPoiPointOfInterest>> bareSearch(sqlite3 *db, sqlite3_stmt *dataLookup,
-                                                        sqlite3_stmt *categoryLookup,
-                                                        const MFPoiCategoryManager &categories, const Search &search)
+                                                       sqlite3_stmt *categoryLookup,
+                                                       const MFPoiCategoryManager &categories, const Search &search)
 {
     QList<QSharedPointer<MFPoiPointOfInterest>> results;
     const QByteArray sql = MFAbstractPoiPersistenceManager::buildFindInRectQuery(search.filter, 1, 2).toUtf8();
@@ -163,7 +162,7 @@ QList<QSharedPointer<MFPoiPointOfInterest>> bareSearch(sqlite3 *db, sqlite3_stmt
         }
         sqlite3_reset(categoryLookup);
         results << QSharedPointer<MFPoiPointOfInterest>::create(id, sqlite3_column_double(query, 1),
-                                                               sqlite3_column_double(query, 2), tags, poiCategories);
+                                                                sqlite3_column_double(query, 2), tags, poiCategories);
     }
     sqlite3_finalize(query);
     return results;

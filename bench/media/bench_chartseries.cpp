@@ -70,8 +70,8 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out << "points: " << count << " (distance " << bareSum / 1000 << " km), width " << WIDTH << " px\n";
     out << "bare distance loop:    " << bare << " ms\n";
-    out << "updateChartDataSeries: " << chartTime << " ms (ratio " << chartTime / bare << ", "
-        << chartSeries.count() << " samples)\n";
+    out << "updateChartDataSeries: " << chartTime << " ms (ratio " << chartTime / bare << ", " << chartSeries.count()
+        << " samples)\n";
     out << "updateElevationSeries: " << profileTime << " ms (ratio " << profileTime / bare << ", "
         << profileSeries.count() << " samples)\n";
     delete track;

@@ -43,8 +43,8 @@ int main(int argc, char *argv[])
     qint64 totalSize = 0;
     const double withSizes = fastestRun(5, none, [&] {
         totalSize = 0;
-        const QFileInfoList entries = QDir(dir.path()).entryInfoList(
-            QDir::AllDirs | QDir::Drives | QDir::Dirs | QDir::Files, QDir::NoSort);
+        const QFileInfoList entries =
+            QDir(dir.path()).entryInfoList(QDir::AllDirs | QDir::Drives | QDir::Dirs | QDir::Files, QDir::NoSort);
         for (const QFileInfo &entry : entries)
             totalSize += entry.size();
     });
@@ -61,7 +61,6 @@ int main(int argc, char *argv[])
     out << "QDir::entryInfoList:       " << bare << " ms\n";
     out << "  with every size:         " << withSizes << " ms (ratio " << withSizes / bare << ")\n";
     out << "reloadFiles, sorted view:  " << listing << " ms (ratio " << listing / bare << ", "
-        << manager.fileList()->rowCount() << " rows, first " << manager.fileList()->get(1)->readableFilename()
-        << ")\n";
+        << manager.fileList()->rowCount() << " rows, first " << manager.fileList()->get(1)->readableFilename() << ")\n";
     return 0;
 }

@@ -84,9 +84,9 @@ int main(int argc, char **argv)
     storage.reserve(size_t(count));
     points.reserve(count);
     for (int i = 0; i < count; ++i) {
-        storage.push_back(std::make_unique<TrackPoint>(
-            QGeoCoordinate(47.0 + i * 1.3e-6, 11.0 - i * 2.1e-6, 500.0 + (i % 977) * 0.37),
-            QDateTime::fromMSecsSinceEpoch(T0 + qint64(i) * 1000, Qt::UTC)));
+        storage.push_back(
+            std::make_unique<TrackPoint>(QGeoCoordinate(47.0 + i * 1.3e-6, 11.0 - i * 2.1e-6, 500.0 + (i % 977) * 0.37),
+                                         QDateTime::fromMSecsSinceEpoch(T0 + qint64(i) * 1000, Qt::UTC)));
         storage.back()->heartBeats = short(60 + i % 90);
         storage.back()->cadence = short(i % 120);
         points.append(storage.back().get());
@@ -94,8 +94,8 @@ int main(int argc, char **argv)
 
     QByteArray service;
     QByteArray bare;
-    const double serviceMs
-        = bestMs([&points]() { return VordanthisTrackUploadService::pointsBody(points, points.size()); }, &service);
+    const double serviceMs =
+        bestMs([&points]() { return VordanthisTrackUploadService::pointsBody(points, points.size()); }, &service);
     const double bareMs = bestMs([&points]() { return bareLoop(points); }, &bare);
     if (service != bare) {
         out << "the two bodies differ\n";

@@ -38,7 +38,7 @@ QTextStream out(stdout);
 
 qint64 peakMemoryKiB()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
@@ -154,7 +154,8 @@ qint64 download(QNetworkAccessManager *manager, const QUrl &url, qint64 size)
     const qint64 elapsed = timer.elapsed();
     const bool ok = reply->error() == QNetworkReply::NoError && received == size;
     if (!ok)
-        out << "download from " << url.toString() << " failed: " << reply->errorString() << ", " << received << " bytes\n";
+        out << "download from " << url.toString() << " failed: " << reply->errorString() << ", " << received
+            << " bytes\n";
     delete reply;
     return ok ? elapsed : -1;
 }
@@ -234,7 +235,8 @@ int main(int argc, char *argv[])
     QNetworkAccessManager manager;
 
     BareDownloadServer bareDownload(source);
-    const qint64 bareDownloadMs = download(&manager, QUrl(QStringLiteral("http://127.0.0.1:%1/big.map").arg(bareDownload.port())), size);
+    const qint64 bareDownloadMs =
+        download(&manager, QUrl(QStringLiteral("http://127.0.0.1:%1/big.map").arg(bareDownload.port())), size);
     const qint64 downloadMs = download(&manager, QUrl(base + QStringLiteral("files/big.map")), size);
     if (downloadMs < 0 || bareDownloadMs < 0)
         return 1;
@@ -244,7 +246,8 @@ int main(int argc, char *argv[])
     const QString received = work.filePath(QStringLiteral("received"));
     QDir().mkpath(received);
     BareUploadServer bareUpload(received + QStringLiteral("/bare.bin"));
-    const qint64 bareUploadMs = upload(&manager, QUrl(QStringLiteral("http://127.0.0.1:%1/upload").arg(bareUpload.port())), source);
+    const qint64 bareUploadMs =
+        upload(&manager, QUrl(QStringLiteral("http://127.0.0.1:%1/upload").arg(bareUpload.port())), source);
     QFile::remove(received + QStringLiteral("/bare.bin"));
     uploader.setFolder(received);
     uploader.startListening();

@@ -44,7 +44,8 @@ QVector<QVector<double>> queriesNear(const QVector<QVector<double>> &track)
     queries.reserve(QUERIES);
     for (int i = 0; i < QUERIES; ++i) {
         const QVector<double> &at = track.at(random.bounded(track.size()));
-        queries.append({at.at(0) + (random.generateDouble() - 0.5) * 0.008, at.at(1) + (random.generateDouble() - 0.5) * 0.005});
+        queries.append(
+            {at.at(0) + (random.generateDouble() - 0.5) * 0.008, at.at(1) + (random.generateDouble() - 0.5) * 0.005});
     }
     return queries;
 }
@@ -115,7 +116,8 @@ void BenchKDTree::initTestCase()
 
 void BenchKDTree::build()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         const std::unique_ptr<QKDTree> tree = buildTree(m_track);
         QCOMPARE(tree->size(), POINTS);
     }
@@ -125,7 +127,8 @@ void BenchKDTree::search()
 {
     const std::unique_ptr<QKDTree> tree = buildTree(m_track);
     double checksum = 0.0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         checksum = searchAll(*tree, m_queries, QUERIES);
     }
     QVERIFY(checksum > 0.0);
@@ -134,7 +137,8 @@ void BenchKDTree::search()
 void BenchKDTree::scan()
 {
     double checksum = 0.0;
-    QBENCHMARK_ONCE {
+    QBENCHMARK_ONCE
+    {
         checksum = scanAll(m_track, m_queries, SCAN_QUERIES);
     }
     QVERIFY(checksum > 0.0);

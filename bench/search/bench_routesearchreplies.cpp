@@ -40,8 +40,8 @@ QList<QGeoCoordinate> routePoints(int count)
 
 QByteArray osrmReply(const QList<QGeoCoordinate> &points)
 {
-    const QJsonObject route{{"geometry", QString::fromLatin1(encodePolyline6(points))},
-                            {"distance", 1.0e6}, {"duration", 3.6e4}};
+    const QJsonObject route{
+        {"geometry", QString::fromLatin1(encodePolyline6(points))}, {"distance", 1.0e6}, {"duration", 3.6e4}};
     return QJsonDocument(QJsonObject{{"code", "Ok"}, {"routes", QJsonArray{route}}}).toJson(QJsonDocument::Compact);
 }
 
@@ -60,8 +60,8 @@ QByteArray mapQuestReply(const QList<QGeoCoordinate> &points)
     }
     const QJsonObject route{{"shape", QJsonObject{{"shapePoints", shape}}},
                             {"legs", QJsonArray{QJsonObject{{"maneuvers", maneuvers}}}}};
-    return QJsonDocument(QJsonObject{{"info", QJsonObject{{"statuscode", 0}, {"messages", QJsonArray()}}},
-                                     {"route", route}})
+    return QJsonDocument(
+               QJsonObject{{"info", QJsonObject{{"statuscode", 0}, {"messages", QJsonArray()}}}, {"route", route}})
         .toJson(QJsonDocument::Compact);
 }
 
@@ -94,13 +94,17 @@ int main(int argc, char **argv)
     int osrmPoints = 0;
     QObject::connect(&osrmProvider, &AbstractOnlineRouteSearchProvider::searchFinished,
                      [&osrmPoints](const QGeoPath &path) { osrmPoints = path.size(); });
-    const double osrmTime = fastestRun(ROUNDS, [] {}, [&] { osrmProvider.processDownloadedData(osrm); });
+    const double osrmTime = fastestRun(
+        ROUNDS, [] {}, [&] { osrmProvider.processDownloadedData(osrm); });
     int barePoints = 0;
-    const double osrmBare = fastestRun(ROUNDS, [] {}, [&] {
-        const QJsonDocument document = QJsonDocument::fromJson(osrm);
-        const QJsonValue geometry = document.object().value("routes").toArray().first().toObject().value("geometry");
-        barePoints = decodeGooglePolyline(geometry.toString().toUtf8()).size();
-    });
+    const double osrmBare = fastestRun(
+        ROUNDS, [] {},
+        [&] {
+            const QJsonDocument document = QJsonDocument::fromJson(osrm);
+            const QJsonValue geometry =
+                document.object().value("routes").toArray().first().toObject().value("geometry");
+            barePoints = decodeGooglePolyline(geometry.toString().toUtf8()).size();
+        });
 
     const QByteArray mapQuest = mapQuestReply(points);
     MapQuestBench mapQuestProvider;
@@ -111,23 +115,31 @@ int main(int argc, char **argv)
                          mapQuestPoints = path.size();
                          mapQuestInstructions = instructions.size();
                      });
-    const double mapQuestTime = fastestRun(ROUNDS, [] {}, [&] { mapQuestProvider.processDownloadedData(mapQuest); });
+    const double mapQuestTime = fastestRun(
+        ROUNDS, [] {}, [&] { mapQuestProvider.processDownloadedData(mapQuest); });
     int bareObjects = 0;
-    const double mapQuestBare = fastestRun(ROUNDS, [] {}, [&] {
-        bareObjects = QJsonDocument::fromJson(mapQuest).object().size();
-    });
+    const double mapQuestBare = fastestRun(
+        ROUNDS, [] {}, [&] { bareObjects = QJsonDocument::fromJson(mapQuest).object().size(); });
     // The parse plus the coordinates of the shape: each QGeoCoordinate is a heap allocation of
     // its own, which a path of QGeoCoordinates cannot avoid.
     int shapePoints = 0;
-    const double mapQuestShape = fastestRun(ROUNDS, [] {}, [&] {
-        const QJsonArray shape = QJsonDocument::fromJson(mapQuest).object().value("route").toObject()
-                                     .value("shape").toObject().value("shapePoints").toArray();
-        QList<QGeoCoordinate> path;
-        path.reserve(shape.size() / 2);
-        for (int i = 0; i + 1 < shape.size(); i += 2)
-            path.append(QGeoCoordinate(shape.at(i).toDouble(), shape.at(i + 1).toDouble()));
-        shapePoints = path.size();
-    });
+    const double mapQuestShape = fastestRun(
+        ROUNDS, [] {},
+        [&] {
+            const QJsonArray shape = QJsonDocument::fromJson(mapQuest)
+                                         .object()
+                                         .value("route")
+                                         .toObject()
+                                         .value("shape")
+                                         .toObject()
+                                         .value("shapePoints")
+                                         .toArray();
+            QList<QGeoCoordinate> path;
+            path.reserve(shape.size() / 2);
+            for (int i = 0; i + 1 < shape.size(); i += 2)
+                path.append(QGeoCoordinate(shape.at(i).toDouble(), shape.at(i + 1).toDouble()));
+            shapePoints = path.size();
+        });
 
     out << "OSRM reply, " << osrm.size() << " bytes, " << osrmPoints << " points (bare " << barePoints << "):\n"
         << "  provider " << osrmTime << " ms, bare " << osrmBare << " ms, ratio " << osrmTime / osrmBare

@@ -144,7 +144,8 @@ private slots:
         DatabaseCache cache(&m_settings, cachedMap(readFile()), 0, 1);
         QVERIFY(cache.walMode());
         int found = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             for (int i = 0; i < READ_TILES; ++i)
                 found += cache.get(spec(i)) ? 1 : 0;
         }
@@ -161,7 +162,8 @@ private slots:
                            "tile_z=?",
                            -1, &select, nullptr);
         int found = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             for (int i = 0; i < READ_TILES; ++i) {
                 const GeoTileSpec tile = spec(i);
                 sqlite3_bind_int(select, 1, tile.x());
@@ -183,7 +185,8 @@ private slots:
 
     void writerThroughput()
     {
-        QBENCHMARK_ONCE {
+        QBENCHMARK_ONCE
+        {
             DatabaseCache cache(&m_settings, cachedMap(freshFile()), 0, 1);
             for (int i = 0; i < WRITE_TILES; ++i)
                 cache.insert(spec(i), m_tiles.at(i % m_tiles.size()));
@@ -207,7 +210,8 @@ private slots:
     void writerBareLoop()
     {
         QFETCH(bool, transaction);
-        QBENCHMARK_ONCE {
+        QBENCHMARK_ONCE
+        {
             sqlite3 *db = openBare(freshFile());
             sqlite3_exec(db, SCHEMA, nullptr, nullptr, nullptr);
             if (transaction)

@@ -1,11 +1,10 @@
 // Oruxmaps tiles: OruxmapsSqliteFile::getTile against a bare baseline of the same work.
 //
 // The zoom-14 tile of the mercator test map (tests/data/oruxmaps/make_oruxmaps.py) whose query
-// takes the most chunks (the twelve of the level-14 layer, nine or so of them drawn). getTile chooses the layer, projects the tile's corners, runs one
-// chunk query, decodes the chunks, reprojects their corners and draws them clipped to the
-// layer's bounds. The baseline runs the same query through the bare sqlite3 C API, decodes the
-// same chunks with QImage and draws them on a QPainter with transforms computed before the
-// clock starts. Goal: within 1.3x.
+// takes the most chunks (the twelve of the level-14 layer, nine or so of them drawn). getTile chooses the layer,
+// projects the tile's corners, runs one chunk query, decodes the chunks, reprojects their corners and draws them
+// clipped to the layer's bounds. The baseline runs the same query through the bare sqlite3 C API, decodes the same
+// chunks with QImage and draws them on a QPainter with transforms computed before the clock starts. Goal: within 1.3x.
 //
 // QBENCHMARK gives each; ratio() prints the best of a few rounds of both and their ratio.
 // Usage: bench_oruxmapstile [Qt Test options]
@@ -180,7 +179,8 @@ private slots:
                 double longitude = corners[index][0];
                 double latitude = corners[index][1];
                 projection.inverse(longitude, latitude);
-                const MFPoint pixel = MFMercatorProjection::getPixelRelativeToTile(MFLatLong(latitude, longitude), tile);
+                const MFPoint pixel =
+                    MFMercatorProjection::getPixelRelativeToTile(MFLatLong(latitude, longitude), tile);
                 points[index] = QPointF(pixel.x, pixel.y);
             }
             const ScreenCorners placed = ScreenCorners::fromPoints(points);
@@ -190,9 +190,9 @@ private slots:
             transform.translate(placed.topLeft.x(), placed.topLeft.y());
             transform.scale(std::ceil(QLineF(placed.topLeft, placed.topRight).length()) / image.width(),
                             std::ceil(QLineF(placed.topLeft, placed.bottomLeft).length()) / image.height());
-            transform.rotate(std::atan((placed.topLeft.y() - placed.topRight.y())
-                                       / (placed.topLeft.x() - placed.topRight.x()))
-                             * 57.29577951308232);
+            transform.rotate(
+                std::atan((placed.topLeft.y() - placed.topRight.y()) / (placed.topLeft.x() - placed.topRight.x()))
+                * 57.29577951308232);
             m_transforms.insert(qMakePair(column, row), transform);
         }
         sqlite3_finalize(statement);
@@ -208,14 +208,16 @@ private slots:
 
     void getTile()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             drawWithGetTile();
         }
     }
 
     void bareBaseline()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             drawBare();
         }
     }

@@ -128,8 +128,8 @@ double providerPathMs(DefaultMapPluginGlobalSettings *settings)
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < REQUESTS; ++i) {
-        auto *reply = new GenericGeoTiledMapReply(&queue, GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 14,
-                                                                      i % 128, i / 128, 1));
+        auto *reply = new GenericGeoTiledMapReply(
+            &queue, GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 14, i % 128, i / 128, 1));
         QObject::connect(reply, &GeoTiledMapReply::finished, reply, [reply, &done, &bytes]() {
             bytes += reply->mapImageData().size();
             ++done;

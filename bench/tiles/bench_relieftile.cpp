@@ -53,12 +53,13 @@ GeoTileSpec specAt(int index, int version)
 double engineMsPerTile(QGeoTiledMappingManagerEngineGenericOnlineMap &engine)
 {
     auto fetchOne = [&engine](int index) {
-        std::unique_ptr<GeoTiledMapReply> reply(engine.fetcher()->getTileImage(specAt(index, engine.fetcher()->tileVersion())));
+        std::unique_ptr<GeoTiledMapReply> reply(
+            engine.fetcher()->getTileImage(specAt(index, engine.fetcher()->tileVersion())));
         while (!reply->isFinished())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return reply->mapImageData().size();
     };
-    fetchOne(0);  // loads the file
+    fetchOne(0); // loads the file
     QElapsedTimer clock;
     clock.start();
     qint64 bytes = 0;
@@ -92,8 +93,8 @@ double bareMsPerTile(const QString &path)
             auto *line = reinterpret_cast<quint32 *>(image.scanLine(r));
             for (int c = 0; c < 256; ++c) {
                 const double longitude = box.minLongitude + c * (box.maxLongitude - box.minLongitude) / 256;
-                const float h = HgtElevationDataProvider::getInterpolatedAltitude(latitude, longitude, arcSeconds,
-                                                                                  samples, &data);
+                const float h =
+                    HgtElevationDataProvider::getInterpolatedAltitude(latitude, longitude, arcSeconds, samples, &data);
                 line[c] = table[qBound(0, int(h), 5000)];
             }
         }
@@ -123,7 +124,8 @@ int main(int argc, char *argv[])
     settings.set_elevationDataCachePath(folder.path());
     settings.set_mapsforgeTileSize(256);
     QGeoTiledMappingManagerEngineGenericOnlineMap::setGlobalSettings(&settings);
-    QGeoTiledMappingManagerEngineGenericOnlineMap engine(QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
+    QGeoTiledMappingManagerEngineGenericOnlineMap engine(
+        QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
     TileMapSnapshot map;
     map.valid = true;
     map.dbRowId = 1;

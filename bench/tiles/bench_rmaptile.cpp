@@ -34,14 +34,12 @@ constexpr int ZOOM = 15;
 constexpr int DRAWS = 300;
 constexpr int ROUNDS = 5;
 
-struct SourceTile
-{
+struct SourceTile {
     QByteArray jpeg;
     QTransform transform;
 };
 
-struct Request
-{
+struct Request {
     int x = -1;
     int y = -1;
 };
@@ -76,7 +74,8 @@ QVector<SourceTile> sourceTiles(const QString &path, const RMapFile &file, const
     const MFTile tile(request.x, request.y, ZOOM, TILE_SIZE);
     const qint64 mapSize = MFMercatorProjection::getMapSize(ZOOM, TILE_SIZE);
     const MFPoint origin = tile.getOrigin();
-    const int rem = layer.height % file.getTileHeight() == 0 ? file.getTileHeight() : layer.height % file.getTileHeight();
+    const int rem =
+        layer.height % file.getTileHeight() == 0 ? file.getTileHeight() : layer.height % file.getTileHeight();
     const auto toPixel = [&](double x, double y) {
         file.getMapProjection()->inverse(x, y);
         return QPointF(MFMercatorProjection::longitudeToPixelX(x, mapSize) - origin.x,

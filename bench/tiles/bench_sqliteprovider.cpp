@@ -75,10 +75,10 @@ QByteArray imageOf(const QVector<QByteArray> &images, int x, int y)
 void writeDatabase(const QString &path, const QVector<QByteArray> &images)
 {
     vdsqlite::SQLiteDatabase database(path);
-    database.ExecuteSql(QStringLiteral(
-        "CREATE TABLE metadata (name TEXT, value TEXT);"
-        "CREATE TABLE tiles (zoom_level INTEGER, tile_column INTEGER, tile_row INTEGER, tile_data BLOB);"
-        "CREATE UNIQUE INDEX tile_index ON tiles (zoom_level, tile_column, tile_row);"));
+    database.ExecuteSql(
+        QStringLiteral("CREATE TABLE metadata (name TEXT, value TEXT);"
+                       "CREATE TABLE tiles (zoom_level INTEGER, tile_column INTEGER, tile_row INTEGER, tile_data BLOB);"
+                       "CREATE UNIQUE INDEX tile_index ON tiles (zoom_level, tile_column, tile_row);"));
     database.BeginTransaction();
     vdsqlite::SQLiteStatement insert(&database);
     insert.Prepare(QStringLiteral("INSERT INTO tiles VALUES (?1, ?2, ?3, ?4)"));

@@ -78,8 +78,8 @@ void benchCache(DefaultMapPluginGlobalSettings *settings)
             found += cache.get(spec) ? 1 : 0;
         const double ms = clock.nsecsElapsed() / 1e6 / gets;
         msPerGet[night ? 1 : 0] = ms;
-        std::printf("memory cache get, decoded hit%s: %.5f ms per get (%d of %d found)\n",
-                    night ? ", night mode" : "", ms, found, gets);
+        std::printf("memory cache get, decoded hit%s: %.5f ms per get (%d of %d found)\n", night ? ", night mode" : "",
+                    ms, found, gets);
     }
     settings->set_nightModeEnabled(false);
     std::printf("RATIO night mode get / day get: %.2f (goal 1.5)\n", msPerGet[1] / qMax(1e-9, msPerGet[0]));
@@ -142,12 +142,13 @@ void benchEnginePath(FakeHttpServer &server)
         const double rate = total * 1000.0 / qMax<qint64>(1, clock.elapsed());
         if (decode)
             plainDecodedRate = rate;
-        std::printf("plain GETs from the loopback server%s: %.0f tiles/s (%d tiles)\n",
-                    decode ? ", each decoded" : "", rate, total);
+        std::printf("plain GETs from the loopback server%s: %.0f tiles/s (%d tiles)\n", decode ? ", each decoded" : "",
+                    rate, total);
     }
 
     // The engine path: a tiled map asks for a grid of new tiles each round.
-    QGeoTiledMappingManagerEngineGenericOnlineMap engine(QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
+    QGeoTiledMappingManagerEngineGenericOnlineMap engine(
+        QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
     for (int zoom = 10; zoom < 10 + ROUNDS; ++zoom) {
         for (int x = 0; x < GRID; ++x) {
             for (int y = 0; y < GRID; ++y) {
@@ -220,7 +221,8 @@ void benchRedraw()
     const QByteArray tile = png(Qt::darkRed);
     double msPerRedraw[2] = {0.0, 0.0};
     for (const bool withMissing : {false, true}) {
-        QGeoTiledMappingManagerEngineGenericOnlineMap engine(QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
+        QGeoTiledMappingManagerEngineGenericOnlineMap engine(
+            QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
         engine.setMap(onlineMap(QStringLiteral("http://127.0.0.1:1/{z}/{x}/{y}.png")), TileStyleSnapshot(), {});
         engine.fetcher()->setRetryPolicy(60000, 0);
         const int version = engine.tileVersion();

@@ -43,8 +43,7 @@ qint64 fastest(int rounds, Work work, qint64 *bytes)
     return best;
 }
 
-struct PointValues
-{
+struct PointValues {
     double latitude;
     double longitude;
     double altitude;
@@ -103,11 +102,15 @@ int main(int argc, char *argv[])
 
     qint64 writerBytes = 0;
     qint64 bareBytes = 0;
-    const qint64 writer = fastest(rounds, [&track](QIODevice *device) {
-        GpxTrackReader reader;
-        reader.write(device, &track);
-    }, &writerBytes);
-    const qint64 bare = fastest(rounds, [&values](QIODevice *device) { writeBare(device, values); }, &bareBytes);
+    const qint64 writer = fastest(
+        rounds,
+        [&track](QIODevice *device) {
+            GpxTrackReader reader;
+            reader.write(device, &track);
+        },
+        &writerBytes);
+    const qint64 bare = fastest(
+        rounds, [&values](QIODevice *device) { writeBare(device, values); }, &bareBytes);
 
     QTextStream out(stdout);
     out << "points: " << count << ", rounds: " << rounds << "\n";

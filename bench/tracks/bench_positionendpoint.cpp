@@ -26,8 +26,8 @@ const QByteArray REPLY = "HTTP/1.0 200 Ok\r\nContent-Type: application/json; cha
 
 QByteArray request(int i)
 {
-    return "GET /?lat=" + QByteArray::number(47.0 + i * 1e-5, 'f', 6) + "&lon=8.5&ts="
-           + QByteArray::number(1500000000 + i) + "&hacc=5&speed=1.5&dir=90 HTTP/1.1\r\n";
+    return "GET /?lat=" + QByteArray::number(47.0 + i * 1e-5, 'f', 6)
+           + "&lon=8.5&ts=" + QByteArray::number(1500000000 + i) + "&hacc=5&speed=1.5&dir=90 HTTP/1.1\r\n";
 }
 
 /// The bare baseline: answers the first line of each connection with the fixed reply.
@@ -66,8 +66,10 @@ qint64 run(quint16 port, int count)
     std::function<void()> next = [&]() {
         auto *client = new QTcpSocket;
         auto *received = new QByteArray;
-        QObject::connect(client, &QTcpSocket::connected, client, [client, i = answered]() { client->write(request(i)); });
-        QObject::connect(client, &QTcpSocket::readyRead, client, [client, received]() { *received += client->readAll(); });
+        QObject::connect(client, &QTcpSocket::connected, client,
+                         [client, i = answered]() { client->write(request(i)); });
+        QObject::connect(client, &QTcpSocket::readyRead, client,
+                         [client, received]() { *received += client->readAll(); });
         QObject::connect(client, &QTcpSocket::disconnected, &loop, [&, client, received]() {
             *received += client->readAll();
             failed = failed || *received != REPLY;

@@ -24,7 +24,8 @@ const qint64 START_MS = 1700000000000LL;
 
 QGeoPositionInfo positionAt(int i)
 {
-    QGeoPositionInfo info(QGeoCoordinate(47.0 + i * 1e-4, 11.0, 600.0), QDateTime::fromMSecsSinceEpoch(START_MS + i * 1000LL));
+    QGeoPositionInfo info(QGeoCoordinate(47.0 + i * 1e-4, 11.0, 600.0),
+                          QDateTime::fromMSecsSinceEpoch(START_MS + i * 1000LL));
     info.setAttribute(QGeoPositionInfo::GroundSpeed, 1.5);
     info.setAttribute(QGeoPositionInfo::Direction, 10);
     info.setAttribute(QGeoPositionInfo::HorizontalAccuracy, 5);

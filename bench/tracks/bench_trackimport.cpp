@@ -243,13 +243,12 @@ bool importThroughManager(TrackManager *manager, const QString &gpx)
 
 /// The resident size above the start and its peak while work runs, in kilobytes; freed
 /// memory the allocator kept is given back before each reading.
-struct Resident
-{
+struct Resident {
     qint64 peakKb = 0;
     qint64 heldKb = 0;
 };
 
-template <typename Work>
+template<typename Work>
 Resident measureResident(Work work)
 {
     malloc_trim(0);
@@ -293,13 +292,10 @@ private:
     std::map<QString, std::vector<std::vector<qint64>>> m_runs;
     bool m_newCall = false;
 
-    QString freshDatabase()
-    {
-        return m_dir.filePath(QStringLiteral("import%1.sqlite").arg(++m_round));
-    }
+    QString freshDatabase() { return m_dir.filePath(QStringLiteral("import%1.sqlite").arg(++m_round)); }
 
     /// Times one run of a benchmark body; a new call of the function starts a new list.
-    template <typename Work>
+    template<typename Work>
     void record(Work work)
     {
         QElapsedTimer timer;
@@ -342,9 +338,8 @@ private:
         const std::vector<qint64> runs = measuredRuns(name);
         const std::vector<qint64> baseRuns = measuredRuns(baseline);
         const auto ratio = [](double ms, double baseMs) { return baseMs > 0.0 ? ms / baseMs : 0.0; };
-        out << name << " / " << baseline << ": ratio of the medians "
-            << ratio(medianMs(runs), medianMs(baseRuns)) << ", of the fastest runs "
-            << ratio(fastestMs(runs), fastestMs(baseRuns)) << " (" << goal << ")\n";
+        out << name << " / " << baseline << ": ratio of the medians " << ratio(medianMs(runs), medianMs(baseRuns))
+            << ", of the fastest runs " << ratio(fastestMs(runs), fastestMs(baseRuns)) << " (" << goal << ")\n";
     }
 
 private slots:
@@ -422,8 +417,8 @@ private slots:
         QTextStream out(stdout);
         out << "GPX of " << IMPORT_POINTS << " points, " << QFileInfo(m_gpx).size() / 1024 << " kB\n"
             << "  read track alone: peak " << holding.peakKb << " kB, held " << holding.heldKb << " kB\n"
-            << "  import through the manager: peak " << importing.peakKb << " kB above the start, "
-            << importing.heldKb << " kB kept after it (the listed track without its points, the database cache)\n"
+            << "  import through the manager: peak " << importing.peakKb << " kB above the start, " << importing.heldKb
+            << " kB kept after it (the listed track without its points, the database cache)\n"
             << "  bare read and insert: peak " << bare.peakKb << " kB\n";
         out.flush();
     }
@@ -437,7 +432,8 @@ private slots:
         waitForStartup(manager.get());
         int imported = 0;
         int runs = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             record([&] { imported += importThroughManager(manager.get(), m_gpx) ? 1 : 0; });
             ++runs;
         }
@@ -457,7 +453,8 @@ private slots:
         sqlite3 *db = openBare(path);
         int stored = 0;
         int runs = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             record([&] { stored += storeBare(db, m_gpx) ? 1 : 0; });
             ++runs;
         }
@@ -471,7 +468,8 @@ private slots:
     {
         // Managers of earlier runs go after the timing.
         std::vector<std::unique_ptr<TrackManager>> managers;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             record([&] {
                 managers.push_back(std::make_unique<TrackManager>(m_stageDatabase.get()));
                 waitForStartup(managers.back().get());
@@ -484,7 +482,8 @@ private slots:
     void storageLoadTracks()
     {
         std::vector<QList<Track *>> loaded;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             record([&] { loaded.push_back(m_stageDatabase->loadTracks()); });
         }
         QCOMPARE(loaded.back().size(), STAGE_TRACKS);
@@ -497,7 +496,8 @@ private slots:
         sqlite3 *db = openBare(m_stagePath);
         int rows = 0;
         qint64 touched = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             record([&] {
                 rows = 0;
                 sqlite3_stmt *select = nullptr;
@@ -527,8 +527,8 @@ private slots:
         out << "measured runs:\n";
         for (const auto &calls : m_runs) {
             const std::vector<qint64> runs = measuredRuns(calls.first);
-            out << "  " << calls.first << ": median " << medianMs(runs) << " ms, fastest " << fastestMs(runs)
-                << " ms, " << runs.size() << " runs\n";
+            out << "  " << calls.first << ": median " << medianMs(runs) << " ms, fastest " << fastestMs(runs) << " ms, "
+                << runs.size() << " runs\n";
         }
         printRatio(out, QStringLiteral("importTrack"), QStringLiteral("bareImport"),
                    QStringLiteral("goal: at most 1.5"));

@@ -1,8 +1,8 @@
 // Listing the points of a long track: every row of a track of 100,000 points in 1,000
 // segments read through the point list model's data() (both roles), against a loop over
-// getAllPoints() reading the same two values as variants, as data() returns them; prints both and their ratio (goal: the model
-// within 2 times the loop, so that listing stays linear in the number of points).
-// Usage: bench_trackpointlist [points] [segments] [rounds]   (defaults 100000 1000 5)
+// getAllPoints() reading the same two values as variants, as data() returns them; prints both and their ratio (goal:
+// the model within 2 times the loop, so that listing stays linear in the number of points). Usage: bench_trackpointlist
+// [points] [segments] [rounds]   (defaults 100000 1000 5)
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -59,24 +59,30 @@ int main(int argc, char *argv[])
 
     TrackPointListModelWrapper model(&track);
     double sink = 0;
-    const qint64 modelNs = fastest(rounds, [&]() {
-        double sum = 0;
-        const int rows = model.rowCount();
-        for (int row = 0; row < rows; ++row) {
-            const QModelIndex index = model.index(row);
-            sum += model.data(index, TrackPointListModelWrapper::LatitudeRole).toDouble();
-            sum += model.data(index, TrackPointListModelWrapper::LongitudeRole).toDouble();
-        }
-        return sum;
-    }, &sink);
-    const qint64 loopNs = fastest(rounds, [&]() {
-        double sum = 0;
-        for (const TrackPoint *point : track.getAllPoints()) {
-            sum += QVariant(point->latitude()).toDouble();
-            sum += QVariant(point->longitude()).toDouble();
-        }
-        return sum;
-    }, &sink);
+    const qint64 modelNs = fastest(
+        rounds,
+        [&]() {
+            double sum = 0;
+            const int rows = model.rowCount();
+            for (int row = 0; row < rows; ++row) {
+                const QModelIndex index = model.index(row);
+                sum += model.data(index, TrackPointListModelWrapper::LatitudeRole).toDouble();
+                sum += model.data(index, TrackPointListModelWrapper::LongitudeRole).toDouble();
+            }
+            return sum;
+        },
+        &sink);
+    const qint64 loopNs = fastest(
+        rounds,
+        [&]() {
+            double sum = 0;
+            for (const TrackPoint *point : track.getAllPoints()) {
+                sum += QVariant(point->latitude()).toDouble();
+                sum += QVariant(point->longitude()).toDouble();
+            }
+            return sum;
+        },
+        &sink);
 
     QTextStream out(stdout);
     out << "points " << made << " in " << track.trackSegments()->count() << " segments, best of " << rounds

@@ -105,8 +105,7 @@ std::pair<qint64, qint64> medianNanoseconds(int rounds, const std::function<void
     return {median(firstTimes), median(secondTimes)};
 }
 
-struct Memory
-{
+struct Memory {
     qint64 peakKb = 0;
     qint64 heldKb = 0;
     int points = 0;
@@ -149,8 +148,8 @@ void compare(QTextStream &out, const QString &label, const QString &path, int ro
     out << "  reader: " << reader / 1000000.0 << " ms, bare QXmlStreamReader pass: " << bare / 1000000.0
         << " ms, ratio " << double(reader) / double(std::max<qint64>(1, bare)) << " (goal: at most 1.5)\n";
     out << "  memory above the start: peak " << memory.peakKb << " kB, held by the track " << memory.heldKb
-        << " kB, peak beyond the track " << memory.peakKb - memory.heldKb << " kB (peak of the bare pass "
-        << barePeak << " kB: the XML reader holds the longest text of the file)\n";
+        << " kB, peak beyond the track " << memory.peakKb - memory.heldKb << " kB (peak of the bare pass " << barePeak
+        << " kB: the XML reader holds the longest text of the file)\n";
     out.flush();
 }
 

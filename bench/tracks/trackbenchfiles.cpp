@@ -17,12 +17,13 @@ bool generateGpx(const QString &path, int count)
            "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" version=\"1.1\" creator=\"bench\">\n"
            "  <metadata>\n    <name>bench</name>\n    <time>2024-06-01T08:00:00Z</time>\n  </metadata>\n";
     for (int i = 0; i < 5; ++i)
-        out += QStringLiteral("  <wpt lat=\"%1\" lon=\"%2\">\n    <ele>%3</ele>\n    <name>Waypoint %4</name>\n  </wpt>\n")
-                   .arg(47.0 + i * 0.01, 0, 'f', 11)
-                   .arg(11.0 + i * 0.01, 0, 'f', 11)
-                   .arg(500 + i * 10)
-                   .arg(i)
-                   .toUtf8();
+        out +=
+            QStringLiteral("  <wpt lat=\"%1\" lon=\"%2\">\n    <ele>%3</ele>\n    <name>Waypoint %4</name>\n  </wpt>\n")
+                .arg(47.0 + i * 0.01, 0, 'f', 11)
+                .arg(11.0 + i * 0.01, 0, 'f', 11)
+                .arg(500 + i * 10)
+                .arg(i)
+                .toUtf8();
     out += "  <trk>\n    <name>bench</name>\n    <trkseg>\n";
     const QDateTime start(QDate(2024, 6, 1), QTime(8, 0), Qt::UTC);
     for (int i = 0; i < count; ++i) {

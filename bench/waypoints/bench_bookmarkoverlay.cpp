@@ -30,8 +30,7 @@ constexpr int REGIONS = 40;
 constexpr int LIMIT = 100;
 
 // A small linear congruential generator: the same bookmarks and regions in every run.
-struct Random
-{
+struct Random {
     quint32 state = 12345;
     double next()
     {
@@ -96,8 +95,8 @@ int main(int argc, char **argv)
         QList<TrackWaypoint *> bookmarks;
         bookmarks.reserve(count);
         for (int i = 0; i < count; ++i) {
-            auto *bookmark = new TrackWaypoint(QGeoCoordinate(45.0 + 3.0 * random.next(), 6.0 + 8.0 * random.next(),
-                                                              400.0 + 2000.0 * random.next()));
+            auto *bookmark = new TrackWaypoint(
+                QGeoCoordinate(45.0 + 3.0 * random.next(), 6.0 + 8.0 * random.next(), 400.0 + 2000.0 * random.next()));
             bookmark->update_name(QStringLiteral("Bookmark %1").arg(i));
             bookmark->update_description(QStringLiteral("A place worth coming back to"));
             bookmarks << bookmark;
@@ -110,31 +109,32 @@ int main(int argc, char **argv)
     }
 
     int listed = 0;
-    const double overlayMs = fastestPerRegion(
-        [&overlay](const QGeoRectangle &area) { overlay.loadItemsForRegion(area, 12); },
-        [&overlay, &listed]() {
-            listed = qMax(listed, overlay.rawOverlays()->count());
-            // The dropped items go when control returns to the event loop, outside the timing.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        });
+    const double overlayMs =
+        fastestPerRegion([&overlay](const QGeoRectangle &area) { overlay.loadItemsForRegion(area, 12); },
+                         [&overlay, &listed]() {
+                             listed = qMax(listed, overlay.rawOverlays()->count());
+                             // The dropped items go when control returns to the event loop, outside the timing.
+                             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                         });
 
     // The storage's part alone: the facade's query with the waypoint objects it makes.
     QList<TrackWaypoint *> made;
     const double facadeMs = fastestPerRegion(
-        [&](const QGeoRectangle &area) { made = database.loadOverlayWaypoints(overlay.dbRowId(), LIMIT, area, QString()); },
+        [&](const QGeoRectangle &area) {
+            made = database.loadOverlayWaypoints(overlay.dbRowId(), LIMIT, area, QString());
+        },
         [&made]() {
             qDeleteAll(made);
             made.clear();
         });
 
     // The statement the storage runs for a region request, on a connection of its own.
-    const QStringList columns = {"poi_id",  "poi_name", "poi_desc",    "poi_lat",  "poi_lon",
-                                 "poi_alt", "poi_time", "poi_type",    "poi_url",  "poi_visible",
+    const QStringList columns = {"poi_id",   "poi_name",     "poi_desc",         "poi_lat", "poi_lon",
+                                 "poi_alt",  "poi_time",     "poi_type",         "poi_url", "poi_visible",
                                  "poi_icon", "poi_distance", "poi_advanced_data"};
-    const QByteArray sql = WaypointDatabaseHandler::buildWaypointQuery(QStringLiteral("OVERLAY_WAYPOINTS"), columns,
-                                                                       {QStringLiteral("overlay_id")}, LIMIT,
-                                                                       QGeoRectangle(QGeoCoordinate(1, 0), QGeoCoordinate(0, 1)),
-                                                                       QString())
+    const QByteArray sql = WaypointDatabaseHandler::buildWaypointQuery(
+                               QStringLiteral("OVERLAY_WAYPOINTS"), columns, {QStringLiteral("overlay_id")}, LIMIT,
+                               QGeoRectangle(QGeoCoordinate(1, 0), QGeoCoordinate(0, 1)), QString())
                                .toUtf8();
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {

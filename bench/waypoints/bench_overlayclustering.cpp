@@ -78,7 +78,8 @@ QStringList describe(const QList<OverlayCluster *> &clusters)
 // The shortest of a few runs, in milliseconds; the result of the last run is kept.
 double fastest(const std::function<QList<OverlayCluster *>()> &work, QList<OverlayCluster *> &result)
 {
-    return fastestRun(ROUNDS, [&result]() { qDeleteAll(result); }, [&work, &result]() { result = work(); });
+    return fastestRun(
+        ROUNDS, [&result]() { qDeleteAll(result); }, [&work, &result]() { result = work(); });
 }
 
 } // namespace
@@ -112,14 +113,14 @@ int main(int argc, char **argv)
                 const std::vector<ItemPtr> items = filled.getItems();
                 const double span = filled.spanAtZoom(zoom);
                 QList<OverlayCluster *> bruteClusters;
-                const double bruteMs = fastest([&items, span]() { return bruteForceClusters(items, span); },
-                                               bruteClusters);
+                const double bruteMs =
+                    fastest([&items, span]() { return bruteForceClusters(items, span); }, bruteClusters);
                 const bool same = describe(treeClusters) == describe(bruteClusters);
-                out << count << (crowded ? " crowded" : " spread ") << " zoom " << zoom << ": "
-                    << treeClusters.size() << " clusters, fill " << QString::number(fillMs, 'f', 2)
-                    << " ms, getClusters: quad tree " << QString::number(treeMs, 'f', 2)
-                    << " ms, brute force " << QString::number(bruteMs, 'f', 2) << " ms, ratio "
-                    << QString::number(bruteMs / treeMs, 'f', 1) << (same ? "" : "  (CLUSTERS DIFFER)") << "\n";
+                out << count << (crowded ? " crowded" : " spread ") << " zoom " << zoom << ": " << treeClusters.size()
+                    << " clusters, fill " << QString::number(fillMs, 'f', 2) << " ms, getClusters: quad tree "
+                    << QString::number(treeMs, 'f', 2) << " ms, brute force " << QString::number(bruteMs, 'f', 2)
+                    << " ms, ratio " << QString::number(bruteMs / treeMs, 'f', 1) << (same ? "" : "  (CLUSTERS DIFFER)")
+                    << "\n";
                 out.flush();
                 qDeleteAll(treeClusters);
                 qDeleteAll(bruteClusters);

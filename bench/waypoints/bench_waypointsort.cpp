@@ -27,8 +27,8 @@ constexpr int ROUNDS = 11;
 // Names of mixed case and length, with accents, as hikers name huts, peaks and springs.
 QString nameFor(quint32 seed)
 {
-    static const char *const words[] = {"Hütte", "alm", "Spitze", "lake", "Bründl", "col", "Joch", "peak",
-                                        "Quelle", "refuge", "Ödland", "saddle", "Kreuz", "Été", "bach"};
+    static const char *const words[] = {"Hütte",  "alm",    "Spitze", "lake",   "Bründl", "col", "Joch", "peak",
+                                        "Quelle", "refuge", "Ödland", "saddle", "Kreuz",  "Été", "bach"};
     const int count = int(sizeof(words) / sizeof(words[0]));
     return QStringLiteral("%1 %2 %3")
         .arg(QString::fromUtf8(words[seed % count]), QString::fromUtf8(words[(seed / 7) % count]))
@@ -71,8 +71,7 @@ int main(int argc, char **argv)
     view.setSorting(SortedAbstractWaypointList::ST_Unsorted, true);
     view.setSourceModel(&list);
 
-    const struct
-    {
+    const struct {
         const char *label;
         SortedAbstractWaypointList::SortType type;
     } runs[] = {{"name", SortedAbstractWaypointList::ST_Name},

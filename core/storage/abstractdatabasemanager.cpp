@@ -67,7 +67,10 @@ QString orderTerms(const QList<DatabaseColumn> &columns)
 
 AbstractDatabaseManager::AbstractDatabaseManager(vdsqlite::SQLiteDatabase *database,
                                                  vdsqlite::SQLiteStatement *statement, QObject *parent)
-    : QObject(parent), m_database(database), m_statement(statement), m_settings(GlobalSettings::instance())
+    : QObject(parent)
+    , m_database(database)
+    , m_statement(statement)
+    , m_settings(GlobalSettings::instance())
 {
 }
 
@@ -120,8 +123,7 @@ QString AbstractDatabaseManager::buildCreateTable(const QString &table, const QL
     QStringList definitions;
     for (const DatabaseColumn &column : columns)
         definitions.append(column.name + QLatin1Char(' ') + columnTypeSql(column));
-    return QString::fromLatin1(SQL_CREATE_TABLE).arg(table) + definitions.join(QStringLiteral(", "))
-           + QLatin1Char(')');
+    return QString::fromLatin1(SQL_CREATE_TABLE).arg(table) + definitions.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 QString AbstractDatabaseManager::buildAddColumn(const QString &table, const DatabaseColumn &column)
@@ -168,13 +170,13 @@ QString AbstractDatabaseManager::buildUpdate(const QString &table, const QString
     return sql;
 }
 
-QString AbstractDatabaseManager::buildSelect(const QString &table, const QStringList &columns,
-                                             const QStringList &keys, const QList<DatabaseColumn> &order, int limit)
+QString AbstractDatabaseManager::buildSelect(const QString &table, const QStringList &columns, const QStringList &keys,
+                                             const QList<DatabaseColumn> &order, int limit)
 {
     if (!identifiersValid(QStringList(table) + columns + keys + columnNames(order)))
         return QString();
-    QString sql = QLatin1String(SQL_SELECT) + columns.join(QStringLiteral(", "))
-                  + QStringLiteral(" FROM %1 ").arg(table);
+    QString sql =
+        QLatin1String(SQL_SELECT) + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM %1 ").arg(table);
     if (!keys.isEmpty())
         sql += QStringLiteral(" WHERE ") + terms(keys, QStringLiteral(" AND "));
     if (!order.isEmpty())

@@ -101,8 +101,7 @@ protected:
     /// Creates the table when it does not exist yet, else adds the columns it lacks. True only
     /// when the table was created now (the moment to make its indexes).
     bool createOrExtendTable(const QString &table, const QList<DatabaseColumn> &columns);
-    bool createIndex(const QString &table, const QList<DatabaseColumn> &columns, const QString &indexName,
-                     bool unique);
+    bool createIndex(const QString &table, const QList<DatabaseColumn> &columns, const QString &indexName, bool unique);
     /// Prepares the text, binds the values (parameters 1, 2, ...) by their type codes, runs it once.
     bool executeWithValues(const QString &sql, const QList<DatabaseColumn> &values);
     /// Refuses an empty key list: it would delete nothing or everything.
@@ -114,7 +113,8 @@ protected:
     /// executeWithValues, insertRow and updateRow binding with bindValueOrNull.
     bool executeWithNullableValues(const QString &sql, const QList<DatabaseColumn> &values);
     qint64 insertNullableRow(const QString &table, const QList<DatabaseColumn> &values);
-    bool updateNullableRow(const QString &table, const QList<DatabaseColumn> &values, const QList<DatabaseColumn> &keys);
+    bool updateNullableRow(const QString &table, const QList<DatabaseColumn> &values,
+                           const QList<DatabaseColumn> &keys);
 
     /// Registers how to undo a change to an object (a row id given to it) should the
     /// transaction that runs now roll back; does nothing outside a transaction.
@@ -151,15 +151,15 @@ protected:
     /// inserted and given the new id as adoptInsertedRowId() does. With nullableValues the
     /// values bind as in insertNullableRow() and updateNullableRow().
     template<typename Item, typename Owner>
-    bool saveItemRow(Item *item, bool (Owner::*setRowId)(qlonglong), const QString &table,
-                     DatabaseColumnMap row, const QString &idColumn, bool nullableValues = false)
+    bool saveItemRow(Item *item, bool (Owner::*setRowId)(qlonglong), const QString &table, DatabaseColumnMap row,
+                     const QString &idColumn, bool nullableValues = false)
     {
         const DatabaseColumn key = row.column(idColumn);
         row.remove(idColumn);
         const QList<DatabaseColumn> values = row.orderedColumns();
         if (item->dbRowId() > 0) {
-            const bool updated = nullableValues ? updateNullableRow(table, values, {key})
-                                                : updateRow(table, values, {key});
+            const bool updated =
+                nullableValues ? updateNullableRow(table, values, {key}) : updateRow(table, values, {key});
             return updated && rowWasUpdated(table, item->dbRowId());
         }
         const qint64 newId = nullableValues ? insertNullableRow(table, values) : insertRow(table, values);

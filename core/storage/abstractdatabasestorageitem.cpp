@@ -1,7 +1,8 @@
 #include "core/storage/abstractdatabasestorageitem.h"
 
 AbstractDatabaseStorageItem::AbstractDatabaseStorageItem(StorageType storageType, QObject *parent)
-    : QObject(parent), m_storageType(storageType)
+    : QObject(parent)
+    , m_storageType(storageType)
 {
 }
 

@@ -1,6 +1,5 @@
 #include "core/storage/categorydatabasehandler.h"
 
-
 #include "core/storage/storagelogging.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"

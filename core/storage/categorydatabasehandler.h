@@ -16,8 +16,8 @@ class CategoryDatabaseHandler : public AbstractDatabaseManager
 public:
     /// Declares the five columns and creates GENERIC_CATEGORY with its index on cat_type,
     /// or adds the columns an older table lacks (no index is added then).
-    CategoryDatabaseHandler(int storedVersion, vdsqlite::SQLiteDatabase *database,
-                            vdsqlite::SQLiteStatement *statement, QObject *parent = nullptr);
+    CategoryDatabaseHandler(int storedVersion, vdsqlite::SQLiteDatabase *database, vdsqlite::SQLiteStatement *statement,
+                            QObject *parent = nullptr);
     ~CategoryDatabaseHandler() override;
 
     /// Inserts a category whose row id is not above 0 and updates the row of any other;

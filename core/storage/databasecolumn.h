@@ -5,8 +5,7 @@
 
 /// One column of the storage layer: a column definition, a bound value, a key, an
 /// ORDER BY column or an index column. A plain value, copied freely.
-struct DatabaseColumn
-{
+struct DatabaseColumn {
     /// Type codes: how a column is declared in SQL and how its value is bound.
     enum TypeCode {
         CT_Text = 0,    ///< TEXT, bound as UTF-8 text

@@ -9,8 +9,7 @@
 /// The declared columns of one table: the names in declaration order and the columns by
 /// name. Each name occurs once in the list and has one entry in the hash; the helpers
 /// below keep both in step.
-struct DatabaseColumnMap
-{
+struct DatabaseColumnMap {
     QStringList names;
     QHash<QString, DatabaseColumn> columns;
 

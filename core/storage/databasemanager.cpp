@@ -53,7 +53,8 @@ QPointer<DatabaseManager> DatabaseManager::s_instance;
 class DatabaseManager::CallLock
 {
 public:
-    CallLock(const DatabaseManager *manager, const char *call) : m_manager(manager)
+    CallLock(const DatabaseManager *manager, const char *call)
+        : m_manager(manager)
     {
         if (m_manager->m_lockOwner.loadAcquire() == QThread::currentThread()) {
             qCCritical(lcStorage).noquote().nospace() << "Storage call from inside a storage call refused: " << call;
@@ -84,8 +85,8 @@ void DatabaseManager::init(const QString &directory, const QString &fileName)
 {
     if (s_instance)
         return;
-    const QString path = directory.isEmpty() ? fileName
-                                             : QStringLiteral("%1%2%3").arg(directory, QDir::separator(), fileName);
+    const QString path =
+        directory.isEmpty() ? fileName : QStringLiteral("%1%2%3").arg(directory, QDir::separator(), fileName);
     DatabaseRestore restore(path, importDatabasePath(directory));
     restore.run();
     s_instance = new DatabaseManager(path);
@@ -103,7 +104,8 @@ DatabaseManager *DatabaseManager::instance()
 
 QString DatabaseManager::importDatabasePath(const QString &directory)
 {
-    return QString::fromLatin1(IMPORT_PATH).arg(directory, directory.isEmpty() ? QString() : QString(QDir::separator()));
+    return QString::fromLatin1(IMPORT_PATH)
+        .arg(directory, directory.isEmpty() ? QString() : QString(QDir::separator()));
 }
 
 bool DatabaseManager::exportDatabase(const QString &targetPath, QString *error)
@@ -150,8 +152,8 @@ bool DatabaseManager::exportDatabase(const QString &targetPath, QString *error)
 int DatabaseManager::parseSchemaVersion(const QString &text)
 {
     int i = 0;
-    while (i < text.size() && (text.at(i) == QLatin1Char(' ') || (text.at(i) >= QLatin1Char('\t')
-                                                                  && text.at(i) <= QLatin1Char('\r'))))
+    while (i < text.size()
+           && (text.at(i) == QLatin1Char(' ') || (text.at(i) >= QLatin1Char('\t') && text.at(i) <= QLatin1Char('\r'))))
         ++i;
     bool negative = false;
     if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
@@ -319,9 +321,8 @@ void DatabaseManager::writeCurrentVersion(int storedVersion)
     if (storedVersion == CURRENT_SCHEMA_VERSION)
         return;
     if (storedVersion > CURRENT_SCHEMA_VERSION) {
-        qCWarning(lcStorage).nospace() << "Database version " << storedVersion
-                                       << " is newer than this program's " << CURRENT_SCHEMA_VERSION
-                                       << "; it is kept as it is";
+        qCWarning(lcStorage).nospace() << "Database version " << storedVersion << " is newer than this program's "
+                                       << CURRENT_SCHEMA_VERSION << "; it is kept as it is";
         return;
     }
     DatabaseColumn value = m_settingsColumns.column(QLatin1String(COLUMN_VALUE));
@@ -366,24 +367,24 @@ bool DatabaseManager::tableUnavailable(const char *table, bool *ok) const
 
 // Facade calls of the tables: take the lock, find the handler (or report
 // the table as unavailable), forward.
-#define VD_FORWARD_BOOL(call, handler, table, expression)                                                            \
-    CallLock lock(this, call);                                                                                     \
-    if (!lock.isHeld())                                                                                            \
-        return false;                                                                                              \
-    if (!handler)                                                                                                  \
-        return tableUnavailable(table);                                                                            \
+#define VD_FORWARD_BOOL(call, handler, table, expression) \
+    CallLock lock(this, call); \
+    if (!lock.isHeld()) \
+        return false; \
+    if (!handler) \
+        return tableUnavailable(table); \
     return handler->expression;
 
-#define VD_FORWARD_LIST(call, handler, table, expression)                                                            \
-    if (ok)                                                                                                        \
-        *ok = false;                                                                                               \
-    CallLock lock(this, call);                                                                                     \
-    if (!lock.isHeld())                                                                                            \
-        return {};                                                                                                 \
-    if (!handler) {                                                                                                \
-        tableUnavailable(table, ok);                                                                               \
-        return {};                                                                                                 \
-    }                                                                                                              \
+#define VD_FORWARD_LIST(call, handler, table, expression) \
+    if (ok) \
+        *ok = false; \
+    CallLock lock(this, call); \
+    if (!lock.isHeld()) \
+        return {}; \
+    if (!handler) { \
+        tableUnavailable(table, ok); \
+        return {}; \
+    } \
     return handler->expression;
 
 bool DatabaseManager::saveMap(MapFileObject *map)
@@ -391,10 +392,7 @@ bool DatabaseManager::saveMap(MapFileObject *map)
     VD_FORWARD_BOOL("saveMap", m_mapHandler, "MAPS", saveMap(map))
 }
 
-bool DatabaseManager::deleteMap(MapFileObject *map)
-{
-    VD_FORWARD_BOOL("deleteMap", m_mapHandler, "MAPS", deleteMap(map))
-}
+bool DatabaseManager::deleteMap(MapFileObject *map){VD_FORWARD_BOOL("deleteMap", m_mapHandler, "MAPS", deleteMap(map))}
 
 QList<MapFileObject *> DatabaseManager::loadMaps(bool *ok)
 {
@@ -406,10 +404,8 @@ bool DatabaseManager::saveStyle(MapStyleObject *style)
     VD_FORWARD_BOOL("saveStyle", m_styleHandler, "MAPSTYLES", saveStyle(style))
 }
 
-bool DatabaseManager::deleteStyle(MapStyleObject *style)
-{
-    VD_FORWARD_BOOL("deleteStyle", m_styleHandler, "MAPSTYLES", deleteStyle(style))
-}
+bool DatabaseManager::deleteStyle(MapStyleObject *style){
+    VD_FORWARD_BOOL("deleteStyle", m_styleHandler, "MAPSTYLES", deleteStyle(style))}
 
 QList<MapStyleObject *> DatabaseManager::loadStyles(bool *ok)
 {
@@ -421,10 +417,8 @@ bool DatabaseManager::saveCategory(GenericCategory *category)
     VD_FORWARD_BOOL("saveCategory", m_categoryHandler, "GENERIC_CATEGORY", saveCategory(category))
 }
 
-bool DatabaseManager::deleteCategory(GenericCategory *category)
-{
-    VD_FORWARD_BOOL("deleteCategory", m_categoryHandler, "GENERIC_CATEGORY", deleteCategory(category))
-}
+bool DatabaseManager::deleteCategory(GenericCategory *category){
+    VD_FORWARD_BOOL("deleteCategory", m_categoryHandler, "GENERIC_CATEGORY", deleteCategory(category))}
 
 QList<GenericCategory *> DatabaseManager::loadCategories(int categoryType, bool *ok)
 {
@@ -436,10 +430,8 @@ bool DatabaseManager::saveTrack(Track *track)
     VD_FORWARD_BOOL("saveTrack", m_trackHandler, "TRACKS", saveTrack(track))
 }
 
-bool DatabaseManager::deleteTrack(Track *track)
-{
-    VD_FORWARD_BOOL("deleteTrack", m_trackHandler, "TRACKS", deleteTrack(track))
-}
+bool DatabaseManager::deleteTrack(Track *track){
+    VD_FORWARD_BOOL("deleteTrack", m_trackHandler, "TRACKS", deleteTrack(track))}
 
 QList<Track *> DatabaseManager::loadTracks(bool *ok)
 {
@@ -451,10 +443,8 @@ bool DatabaseManager::saveTrackSegment(TrackSegment *segment, qlonglong trackId)
     VD_FORWARD_BOOL("saveTrackSegment", m_trackHandler, "TRACK_SEGMENT", saveTrackSegment(segment, trackId))
 }
 
-bool DatabaseManager::deleteTrackSegment(TrackSegment *segment)
-{
-    VD_FORWARD_BOOL("deleteTrackSegment", m_trackHandler, "TRACK_SEGMENT", deleteTrackSegment(segment))
-}
+bool DatabaseManager::deleteTrackSegment(TrackSegment *segment){
+    VD_FORWARD_BOOL("deleteTrackSegment", m_trackHandler, "TRACK_SEGMENT", deleteTrackSegment(segment))}
 
 QList<TrackSegment *> DatabaseManager::loadTrackSegments(qlonglong trackId, bool *ok)
 {
@@ -481,10 +471,8 @@ bool DatabaseManager::deleteTrackPoint(TrackPoint *point)
     VD_FORWARD_BOOL("deleteTrackPoint", m_trackHandler, "TRACK_POINT", deleteTrackPoint(point))
 }
 
-bool DatabaseManager::deleteSegmentPoints(qlonglong segmentId)
-{
-    VD_FORWARD_BOOL("deleteSegmentPoints", m_trackHandler, "TRACK_POINT", deleteSegmentPoints(segmentId))
-}
+bool DatabaseManager::deleteSegmentPoints(qlonglong segmentId){
+    VD_FORWARD_BOOL("deleteSegmentPoints", m_trackHandler, "TRACK_POINT", deleteSegmentPoints(segmentId))}
 
 QList<TrackPoint *> DatabaseManager::loadSegmentPoints(qlonglong segmentId, bool *ok)
 {
@@ -507,10 +495,8 @@ bool DatabaseManager::deleteTrackWaypoint(TrackWaypoint *waypoint)
     VD_FORWARD_BOOL("deleteTrackWaypoint", m_trackHandler, "TRACK_WAYPOINTS", deleteTrackWaypoint(waypoint))
 }
 
-bool DatabaseManager::deleteTrackWaypoints(qlonglong trackId)
-{
-    VD_FORWARD_BOOL("deleteTrackWaypoints", m_trackHandler, "TRACK_WAYPOINTS", deleteTrackWaypoints(trackId))
-}
+bool DatabaseManager::deleteTrackWaypoints(qlonglong trackId){
+    VD_FORWARD_BOOL("deleteTrackWaypoints", m_trackHandler, "TRACK_WAYPOINTS", deleteTrackWaypoints(trackId))}
 
 QList<TrackWaypoint *> DatabaseManager::loadTrackWaypoints(qlonglong trackId, int limit, bool *ok)
 {
@@ -612,10 +598,8 @@ bool DatabaseManager::saveOverlay(AbstractOverlay *overlay)
     VD_FORWARD_BOOL("saveOverlay", m_overlayHandler, "OVERLAYS_2", saveOverlay(overlay))
 }
 
-bool DatabaseManager::deleteOverlay(AbstractOverlay *overlay)
-{
-    VD_FORWARD_BOOL("deleteOverlay", m_overlayHandler, "OVERLAYS_2", deleteOverlay(overlay))
-}
+bool DatabaseManager::deleteOverlay(AbstractOverlay *overlay){
+    VD_FORWARD_BOOL("deleteOverlay", m_overlayHandler, "OVERLAYS_2", deleteOverlay(overlay))}
 
 QList<AbstractOverlay *> DatabaseManager::loadOverlays(bool *ok)
 {
@@ -650,18 +634,13 @@ bool DatabaseManager::deleteOverlayWaypoint(TrackWaypoint *waypoint)
     VD_FORWARD_BOOL("deleteOverlayWaypoint", m_overlayHandler, "OVERLAY_WAYPOINTS", deleteOverlayWaypoint(waypoint))
 }
 
-bool DatabaseManager::deleteOverlayWaypoints(qlonglong overlayId)
-{
-    VD_FORWARD_BOOL("deleteOverlayWaypoints", m_overlayHandler, "OVERLAY_WAYPOINTS",
-                    deleteOverlayWaypoints(overlayId))
-}
+bool DatabaseManager::deleteOverlayWaypoints(qlonglong overlayId){
+    VD_FORWARD_BOOL("deleteOverlayWaypoints", m_overlayHandler, "OVERLAY_WAYPOINTS", deleteOverlayWaypoints(overlayId))}
 
 QList<TrackWaypoint *> DatabaseManager::loadOverlayWaypoints(qlonglong overlayId, int limit, const QGeoShape &area,
-                                                             const QString &searchText, bool *ok)
-{
+                                                             const QString &searchText, bool *ok){
     VD_FORWARD_LIST("loadOverlayWaypoints", m_overlayHandler, "OVERLAY_WAYPOINTS",
-                    loadOverlayWaypoints(overlayId, limit, area, searchText, ok))
-}
+                    loadOverlayWaypoints(overlayId, limit, area, searchText, ok))}
 
 BookmarkOverlay::WaypointLoader DatabaseManager::overlayWaypointLoader()
 {
@@ -676,13 +655,10 @@ bool DatabaseManager::saveStorageItem(AbstractDatabaseStorageItem *item)
     VD_FORWARD_BOOL("saveStorageItem", m_storageItemHandler, "STORAGE_ENTRIES", saveItem(item))
 }
 
-bool DatabaseManager::deleteStorageItem(AbstractDatabaseStorageItem *item)
-{
-    VD_FORWARD_BOOL("deleteStorageItem", m_storageItemHandler, "STORAGE_ENTRIES", deleteItem(item))
-}
+bool DatabaseManager::deleteStorageItem(AbstractDatabaseStorageItem *item){
+    VD_FORWARD_BOOL("deleteStorageItem", m_storageItemHandler, "STORAGE_ENTRIES", deleteItem(item))}
 
-QList<AbstractDatabaseStorageItem *> DatabaseManager::loadStorageItems(AbstractDatabaseStorageItem *prototype,
-                                                                       bool *ok)
+QList<AbstractDatabaseStorageItem *> DatabaseManager::loadStorageItems(AbstractDatabaseStorageItem *prototype, bool *ok)
 {
     VD_FORWARD_LIST("loadStorageItems", m_storageItemHandler, "STORAGE_ENTRIES", loadItems(prototype, ok))
 }

@@ -30,9 +30,9 @@ const char *const SQL_SCHEMA_VERSION = "SELECT app_value FROM APP_SETTINGS WHERE
 } // namespace
 
 DatabaseRestore::DatabaseRestore(const QString &databasePath, const QString &restorePath)
-    : m_databasePath(databasePath),
-      m_restorePath(restorePath),
-      m_rename([](const QString &from, const QString &to) { return QFile::rename(from, to); })
+    : m_databasePath(databasePath)
+    , m_restorePath(restorePath)
+    , m_rename([](const QString &from, const QString &to) { return QFile::rename(from, to); })
 {
 }
 
@@ -81,14 +81,16 @@ bool DatabaseRestore::isUsableDatabase(const QString &path, QString *error, Reas
             return refuse(RR_ForeignDatabase, QStringLiteral("not a main database: tables are missing"));
         const QStringList codeObjects = column(SQL_CODE_OBJECTS);
         if (!codeObjects.isEmpty())
-            return refuse(RR_ForeignDatabase, QStringLiteral("not a main database: it holds ") + codeObjects.join(QStringLiteral(", ")));
+            return refuse(RR_ForeignDatabase,
+                          QStringLiteral("not a main database: it holds ") + codeObjects.join(QStringLiteral(", ")));
         const QStringList versions = column(SQL_SCHEMA_VERSION);
         if (versions.isEmpty())
             return refuse(RR_ForeignDatabase, QStringLiteral("not a main database: it has no schema version"));
         const int version = DatabaseManager::parseSchemaVersion(versions.first());
         if (version > DatabaseManager::CURRENT_SCHEMA_VERSION)
             return refuse(RR_NewerVersion, QStringLiteral("schema version %1 is newer than this program's %2")
-                                               .arg(version).arg(DatabaseManager::CURRENT_SCHEMA_VERSION));
+                                               .arg(version)
+                                               .arg(DatabaseManager::CURRENT_SCHEMA_VERSION));
     } catch (const vdsqlite::SQLiteException &e) {
         return refuse(RR_NotADatabase, e.GetString());
     }
@@ -142,8 +144,7 @@ DatabaseRestore::Result DatabaseRestore::run()
     auto undo = [this, &moved]() {
         for (auto it = moved.crbegin(); it != moved.crend(); ++it) {
             if (!m_rename(it->second, it->first))
-                qCCritical(lcStorage).noquote().nospace()
-                    << "Error moving " << it->second << " back to " << it->first;
+                qCCritical(lcStorage).noquote().nospace() << "Error moving " << it->second << " back to " << it->first;
         }
     };
 
@@ -156,9 +157,8 @@ DatabaseRestore::Result DatabaseRestore::run()
         const QString to = backup + suffix;
         if (!m_rename(from, to)) {
             undo();
-            fail(RR_RenameFailed,
-                 QStringLiteral("Error while renaming %1 to %2; the restore file %3 was left in place")
-                     .arg(from, to, m_restorePath));
+            fail(RR_RenameFailed, QStringLiteral("Error while renaming %1 to %2; the restore file %3 was left in place")
+                                      .arg(from, to, m_restorePath));
             return R_Failed;
         }
         moved.append({from, to});

@@ -12,10 +12,10 @@
 /// database has had, an APP_SETTINGS schema version of at most
 /// DatabaseManager::CURRENT_SCHEMA_VERSION, and neither triggers nor views (which would run
 /// or stand in for code the program never wrote). Any other file is left in place, the
-/// database untouched, and reason() tells why. The old database and its companions ("-wal", "-shm", "-journal") are renamed to a free
-/// backup name ("maindb_replaced.sqlite", then "maindb_replaced_2.sqlite", ...), then the
-/// restore file takes the database's name. When any step fails, what was moved is put
-/// back and the restore file stays where it is. The backup of the old database is kept.
+/// database untouched, and reason() tells why. The old database and its companions ("-wal", "-shm", "-journal") are
+/// renamed to a free backup name ("maindb_replaced.sqlite", then "maindb_replaced_2.sqlite", ...), then the restore
+/// file takes the database's name. When any step fails, what was moved is put back and the restore file stays where it
+/// is. The backup of the old database is kept.
 class DatabaseRestore
 {
 public:
@@ -30,14 +30,14 @@ public:
 
     /// Why run() failed, for the message the user gets.
     enum Reason : int {
-        RR_None,             ///< restored, or nothing to restore
-        RR_SymbolicLink,     ///< the restore file is a symbolic link
-        RR_NotAFile,         ///< the restore file is a folder or another special file
-        RR_NotADatabase,     ///< not an SQLite database, or one that cannot be read
-        RR_Damaged,          ///< an SQLite database that fails the integrity check
-        RR_ForeignDatabase,  ///< lacks the main database's tables or version, or holds triggers or views
-        RR_NewerVersion,     ///< a main database of a newer program
-        RR_RenameFailed,     ///< a file could not be moved; everything was put back
+        RR_None,            ///< restored, or nothing to restore
+        RR_SymbolicLink,    ///< the restore file is a symbolic link
+        RR_NotAFile,        ///< the restore file is a folder or another special file
+        RR_NotADatabase,    ///< not an SQLite database, or one that cannot be read
+        RR_Damaged,         ///< an SQLite database that fails the integrity check
+        RR_ForeignDatabase, ///< lacks the main database's tables or version, or holds triggers or views
+        RR_NewerVersion,    ///< a main database of a newer program
+        RR_RenameFailed,    ///< a file could not be moved; everything was put back
     };
 
     DatabaseRestore(const QString &databasePath, const QString &restorePath);

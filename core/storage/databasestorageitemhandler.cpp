@@ -1,6 +1,5 @@
 #include "core/storage/databasestorageitemhandler.h"
 
-
 #include "core/storage/abstractdatabasestorageitem.h"
 #include "core/storage/storagelogging.h"
 #include "platform/sqlite/sqliteexception.h"

@@ -187,13 +187,12 @@ QList<MapFileObject *> MapDatabaseHandler::loadMaps(bool *ok)
                                     QGeoCoordinate(s->GetColumnDouble(23), s->GetColumnDouble(24)));
             auto *map = new MapFileObject(
                 s->GetColumnInt64(0), static_cast<MapFileObject::MapType>(s->GetColumnInt(1)), s->GetColumnString(2),
-                s->GetColumnString(3), s->GetColumnString(4), absolute(s->GetColumnString(5)),
-                s->GetColumnInt(6) == 1, float(s->GetColumnDouble(7)), s->GetColumnDouble(8),
-                s->GetColumnDouble(9), s->GetColumnInt(10), s->GetColumnDouble(11), s->GetColumnDouble(12),
-                s->GetColumnInt(13), s->GetColumnInt(14), absolute(s->GetColumnString(15)), s->GetColumnString(16),
-                s->GetColumnInt64(17), s->GetColumnInt64(18), s->GetColumnString(19), s->GetColumnInt(20), box,
-                s->GetColumnString(25), s->GetColumnString(26), s->GetColumnString(27),
-                QByteArray::fromBase64(sandboxText.toLatin1()),
+                s->GetColumnString(3), s->GetColumnString(4), absolute(s->GetColumnString(5)), s->GetColumnInt(6) == 1,
+                float(s->GetColumnDouble(7)), s->GetColumnDouble(8), s->GetColumnDouble(9), s->GetColumnInt(10),
+                s->GetColumnDouble(11), s->GetColumnDouble(12), s->GetColumnInt(13), s->GetColumnInt(14),
+                absolute(s->GetColumnString(15)), s->GetColumnString(16), s->GetColumnInt64(17), s->GetColumnInt64(18),
+                s->GetColumnString(19), s->GetColumnInt(20), box, s->GetColumnString(25), s->GetColumnString(26),
+                s->GetColumnString(27), QByteArray::fromBase64(sandboxText.toLatin1()),
                 static_cast<MapFileObject::MapProjection>(s->GetColumnInt(29)), nullptr);
             map->set_mapsforgeMultiMapDataPolicy(MFMultiMapDataStore::dataPolicyFromInt(s->GetColumnInt(30)));
             map->set_headers(deserializeHash(s->GetColumnByteArray(31)));

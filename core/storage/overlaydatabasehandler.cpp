@@ -138,9 +138,8 @@ bool OverlayDatabaseHandler::deleteOverlayWaypoints(qint64 overlayId)
     return m_waypointHandler && m_waypointHandler->deleteWaypointsOf(overlayId);
 }
 
-QList<TrackWaypoint *> OverlayDatabaseHandler::loadOverlayWaypoints(qint64 overlayId, int limit,
-                                                                   const QGeoShape &area, const QString &searchText,
-                                                                   bool *ok)
+QList<TrackWaypoint *> OverlayDatabaseHandler::loadOverlayWaypoints(qint64 overlayId, int limit, const QGeoShape &area,
+                                                                    const QString &searchText, bool *ok)
 {
     if (!m_waypointHandler) {
         if (ok)

@@ -19,8 +19,8 @@ class OverlayDatabaseHandler : public AbstractDatabaseManager
     Q_OBJECT
 
 public:
-    OverlayDatabaseHandler(int storedVersion, vdsqlite::SQLiteDatabase *database,
-                           vdsqlite::SQLiteStatement *statement, QObject *parent = nullptr);
+    OverlayDatabaseHandler(int storedVersion, vdsqlite::SQLiteDatabase *database, vdsqlite::SQLiteStatement *statement,
+                           QObject *parent = nullptr);
     ~OverlayDatabaseHandler() override;
 
     /// Inserts an overlay whose row id is not above 0 and updates the row of any other; an

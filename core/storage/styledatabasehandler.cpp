@@ -1,6 +1,5 @@
 #include "core/storage/styledatabasehandler.h"
 
-
 #include "maps/mapstyleobject.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
@@ -87,12 +86,10 @@ QList<MapStyleObject *> StyleDatabaseHandler::loadStyles(bool *ok)
         m_statement->Prepare(buildSelect(latin(TABLE), m_columns.names, {}, {}, -1));
         while (m_statement->FetchRow()) {
             const QString filename = m_statement->GetColumnString(1);
-            auto *style = new MapStyleObject(m_statement->GetColumnInt64(0),
-                                             m_settings ? m_settings->toAbsolutePath(filename) : filename,
-                                             m_statement->GetColumnInt64(2),
-                                             static_cast<MapFileObject::MapType>(m_statement->GetColumnInt(3)),
-                                             m_statement->GetColumnString(4), m_statement->GetColumnString(5),
-                                             nullptr);
+            auto *style = new MapStyleObject(
+                m_statement->GetColumnInt64(0), m_settings ? m_settings->toAbsolutePath(filename) : filename,
+                m_statement->GetColumnInt64(2), static_cast<MapFileObject::MapType>(m_statement->GetColumnInt(3)),
+                m_statement->GetColumnString(4), m_statement->GetColumnString(5), nullptr);
             style->set_enableHillshading(m_statement->GetColumnInt(6) == 1);
             style->set_flags2(deserializeHash(m_statement->GetColumnByteArray(7)));
             result.append(style);

@@ -15,8 +15,8 @@ class StyleDatabaseHandler : public AbstractDatabaseManager
 public:
     /// Declares the eight columns and creates MAPSTYLES, or adds the columns an older table
     /// lacks (hill shading from version 3, the second flags from version 8).
-    StyleDatabaseHandler(int storedVersion, vdsqlite::SQLiteDatabase *database,
-                         vdsqlite::SQLiteStatement *statement, QObject *parent = nullptr);
+    StyleDatabaseHandler(int storedVersion, vdsqlite::SQLiteDatabase *database, vdsqlite::SQLiteStatement *statement,
+                         QObject *parent = nullptr);
     ~StyleDatabaseHandler() override;
 
     /// Inserts a style whose row id is not above 0 (it then receives the new id) and updates

@@ -94,15 +94,24 @@ TrackDatabaseHandler::~TrackDatabaseHandler() = default;
 void TrackDatabaseHandler::createTrackPointTable()
 {
     const QList<QPair<const char *, int>> columns{
-        {POINT_ID, DatabaseColumn::CT_Int64},        {SEGMENT_ID, DatabaseColumn::CT_Int64},
-        {"tp_lat", DatabaseColumn::CT_Numeric},      {"tp_lon", DatabaseColumn::CT_Numeric},
-        {"tp_alt", DatabaseColumn::CT_Numeric},      {POINT_TIME, DatabaseColumn::CT_Int64},
-        {"tp_speed", DatabaseColumn::CT_Numeric},    {"tp_course", DatabaseColumn::CT_Numeric},
-        {"tp_distance", DatabaseColumn::CT_Numeric}, {"tp_watt", DatabaseColumn::CT_Numeric},
-        {"tp_bpm", DatabaseColumn::CT_Int},          {"tp_cadence", DatabaseColumn::CT_Int},
-        {"tp_temperature", DatabaseColumn::CT_Numeric}, {"tp_lightintensity", DatabaseColumn::CT_Numeric},
-        {"tp_humidity", DatabaseColumn::CT_Numeric}, {"tp_heartbeats", DatabaseColumn::CT_Int},
-        {"tp_calories", DatabaseColumn::CT_Int},     {"tp_airpressure", DatabaseColumn::CT_Int},
+        {POINT_ID, DatabaseColumn::CT_Int64},
+        {SEGMENT_ID, DatabaseColumn::CT_Int64},
+        {"tp_lat", DatabaseColumn::CT_Numeric},
+        {"tp_lon", DatabaseColumn::CT_Numeric},
+        {"tp_alt", DatabaseColumn::CT_Numeric},
+        {POINT_TIME, DatabaseColumn::CT_Int64},
+        {"tp_speed", DatabaseColumn::CT_Numeric},
+        {"tp_course", DatabaseColumn::CT_Numeric},
+        {"tp_distance", DatabaseColumn::CT_Numeric},
+        {"tp_watt", DatabaseColumn::CT_Numeric},
+        {"tp_bpm", DatabaseColumn::CT_Int},
+        {"tp_cadence", DatabaseColumn::CT_Int},
+        {"tp_temperature", DatabaseColumn::CT_Numeric},
+        {"tp_lightintensity", DatabaseColumn::CT_Numeric},
+        {"tp_humidity", DatabaseColumn::CT_Numeric},
+        {"tp_heartbeats", DatabaseColumn::CT_Int},
+        {"tp_calories", DatabaseColumn::CT_Int},
+        {"tp_airpressure", DatabaseColumn::CT_Int},
         {"tp_steps", DatabaseColumn::CT_Int},
     };
     for (const auto &column : columns)
@@ -115,11 +124,11 @@ void TrackDatabaseHandler::createTrackPointTable()
 void TrackDatabaseHandler::createTrackSegmentTable()
 {
     const QList<QPair<const char *, int>> columns{
-        {SEGMENT_ID, DatabaseColumn::CT_Int64},        {SEGMENT_DISTANCE, DatabaseColumn::CT_Numeric},
-        {SEGMENT_TIME, DatabaseColumn::CT_Int64},      {TRACK_ID, DatabaseColumn::CT_Int64},
-        {SEGMENT_DURATION, DatabaseColumn::CT_Int64},  {SEGMENT_NAME, DatabaseColumn::CT_Text},
+        {SEGMENT_ID, DatabaseColumn::CT_Int64},         {SEGMENT_DISTANCE, DatabaseColumn::CT_Numeric},
+        {SEGMENT_TIME, DatabaseColumn::CT_Int64},       {TRACK_ID, DatabaseColumn::CT_Int64},
+        {SEGMENT_DURATION, DatabaseColumn::CT_Int64},   {SEGMENT_NAME, DatabaseColumn::CT_Text},
         {SEGMENT_DESCRIPTION, DatabaseColumn::CT_Text}, {SEGMENT_AVG_SPEED, DatabaseColumn::CT_Numeric},
-        {SEGMENT_ASCENT, DatabaseColumn::CT_Numeric},  {SEGMENT_DESCENT, DatabaseColumn::CT_Numeric},
+        {SEGMENT_ASCENT, DatabaseColumn::CT_Numeric},   {SEGMENT_DESCENT, DatabaseColumn::CT_Numeric},
         {SEGMENT_COLOR, DatabaseColumn::CT_Int},
     };
     for (const auto &column : columns)
@@ -132,13 +141,13 @@ void TrackDatabaseHandler::createTrackSegmentTable()
 void TrackDatabaseHandler::createTracksTable()
 {
     const QList<QPair<const char *, int>> columns{
-        {TRACK_ID, DatabaseColumn::CT_Int64},        {TRACK_NAME, DatabaseColumn::CT_Text},
+        {TRACK_ID, DatabaseColumn::CT_Int64},         {TRACK_NAME, DatabaseColumn::CT_Text},
         {TRACK_DESCRIPTION, DatabaseColumn::CT_Text}, {TRACK_TIME, DatabaseColumn::CT_Int64},
-        {TRACK_DURATION, DatabaseColumn::CT_Int64},  {TRACK_DISTANCE, DatabaseColumn::CT_Numeric},
-        {TRACK_CATEGORY, DatabaseColumn::CT_Int64},  {TRACK_COLOR, DatabaseColumn::CT_Int},
-        {TRACK_LINE_WIDTH, DatabaseColumn::CT_Int},  {TRACK_OPACITY, DatabaseColumn::CT_Numeric},
-        {TRACK_TEXTURE, DatabaseColumn::CT_Text},    {TRACK_CUSTOM_STYLING, DatabaseColumn::CT_Int},
-        {TRACK_FOLDER, DatabaseColumn::CT_Int64},    {TRACK_ROUTING, DatabaseColumn::CT_Blob},
+        {TRACK_DURATION, DatabaseColumn::CT_Int64},   {TRACK_DISTANCE, DatabaseColumn::CT_Numeric},
+        {TRACK_CATEGORY, DatabaseColumn::CT_Int64},   {TRACK_COLOR, DatabaseColumn::CT_Int},
+        {TRACK_LINE_WIDTH, DatabaseColumn::CT_Int},   {TRACK_OPACITY, DatabaseColumn::CT_Numeric},
+        {TRACK_TEXTURE, DatabaseColumn::CT_Text},     {TRACK_CUSTOM_STYLING, DatabaseColumn::CT_Int},
+        {TRACK_FOLDER, DatabaseColumn::CT_Int64},     {TRACK_ROUTING, DatabaseColumn::CT_Blob},
         {TRACK_FLAGS, DatabaseColumn::CT_Blob},
     };
     for (const auto &column : columns)

@@ -59,10 +59,10 @@ WaypointDatabaseHandler::WaypointDatabaseHandler(const QString &table, const QSt
                                                  const QString &ownerTable, int storedVersion,
                                                  vdsqlite::SQLiteDatabase *database,
                                                  vdsqlite::SQLiteStatement *statement, QObject *parent)
-    : AbstractDatabaseManager(database, statement, parent),
-      m_table(table),
-      m_referenceColumn(referenceColumn),
-      m_ownerTable(ownerTable)
+    : AbstractDatabaseManager(database, statement, parent)
+    , m_table(table)
+    , m_referenceColumn(referenceColumn)
+    , m_ownerTable(ownerTable)
 {
     Q_UNUSED(storedVersion)
     initTable();
@@ -118,8 +118,8 @@ bool WaypointDatabaseHandler::ownerExists(qint64 referenceId)
 {
     if (rowExists(m_ownerTable, m_referenceColumn, referenceId))
         return true;
-    qCWarning(lcStorage).noquote().nospace() << m_table << ": owner " << referenceId << " is not stored in "
-                                             << m_ownerTable << "; nothing saved";
+    qCWarning(lcStorage).noquote().nospace()
+        << m_table << ": owner " << referenceId << " is not stored in " << m_ownerTable << "; nothing saved";
     return false;
 }
 

@@ -24,8 +24,8 @@ public:
     /// table and referenceColumn name the waypoint table and its owner column; ownerTable is
     /// the owners' table, whose key column has the same name as the reference column.
     WaypointDatabaseHandler(const QString &table, const QString &referenceColumn, const QString &ownerTable,
-                            int storedVersion, vdsqlite::SQLiteDatabase *database,
-                            vdsqlite::SQLiteStatement *statement, QObject *parent = nullptr);
+                            int storedVersion, vdsqlite::SQLiteDatabase *database, vdsqlite::SQLiteStatement *statement,
+                            QObject *parent = nullptr);
     ~WaypointDatabaseHandler() override;
 
     QString table() const { return m_table; }

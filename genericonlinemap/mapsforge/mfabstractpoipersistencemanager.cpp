@@ -16,9 +16,10 @@ const QChar KEY_VALUE_SEPARATOR = QLatin1Char('=');
 
 MFAbstractPoiPersistenceManager::~MFAbstractPoiPersistenceManager() = default;
 
-QList<QSharedPointer<MFPoiPointOfInterest>> MFAbstractPoiPersistenceManager::findNearPosition(
-    const MFLatLong &point, int distance, const QSharedPointer<MFPoiCategoryFilter> &filter,
-    const QList<MFTag> &patterns, int limit)
+QList<QSharedPointer<MFPoiPointOfInterest>>
+MFAbstractPoiPersistenceManager::findNearPosition(const MFLatLong &point, int distance,
+                                                  const QSharedPointer<MFPoiCategoryFilter> &filter,
+                                                  const QList<MFTag> &patterns, int limit)
 {
     const double latitudeSpan = MFLatLongUtils::latitudeDistance(distance);
     const double longitudeSpan = MFLatLongUtils::longitudeDistance(distance, point.latitude);
@@ -75,7 +76,7 @@ QSet<MFTag> MFAbstractPoiPersistenceManager::stringToTags(const QString &data)
 }
 
 QString MFAbstractPoiPersistenceManager::buildFindInRectQuery(const QSharedPointer<MFPoiCategoryFilter> &filter,
-                                                             int patternCount, int version)
+                                                              int patternCount, int version)
 {
     if (filter)
         return MFPoiCategoryQueryBuilder::buildFindInRectQuery(filter, patternCount, version);

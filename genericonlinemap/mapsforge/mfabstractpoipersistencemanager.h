@@ -15,8 +15,8 @@ public:
     ~MFAbstractPoiPersistenceManager() override;
 
     QList<QSharedPointer<MFPoiPointOfInterest>> findNearPosition(const MFLatLong &point, int distance,
-                                                                const QSharedPointer<MFPoiCategoryFilter> &filter,
-                                                                const QList<MFTag> &patterns, int limit) override;
+                                                                 const QSharedPointer<MFPoiCategoryFilter> &filter,
+                                                                 const QList<MFTag> &patterns, int limit) override;
     QSharedPointer<MFPoiCategoryManager> getCategoryManager() const override;
     QString getPoiFile() const override;
     QSharedPointer<MFPoiFileInfo> getPoiFileInfo() override;

@@ -7,8 +7,8 @@
 #include "genericonlinemap/mapsforge/mfxmlutils.h"
 
 MFArea::MFArea(const QSharedPointer<MFGraphicFactory> &graphicFactory,
-               const QSharedPointer<MFDisplayModel> &displayModel, const QString &elementName,
-               QXmlStreamReader *reader, int level, const QString &relativePathPrefix)
+               const QSharedPointer<MFDisplayModel> &displayModel, const QString &elementName, QXmlStreamReader *reader,
+               int level, const QString &relativePathPrefix)
     : MFRenderInstruction(graphicFactory, displayModel)
     , m_level(level)
     , m_relativePathPrefix(relativePathPrefix)
@@ -47,9 +47,7 @@ void MFArea::extractValues(const QString &elementName, QXmlStreamReader *reader)
     });
 }
 
-void MFArea::destroy()
-{
-}
+void MFArea::destroy() {}
 
 void MFArea::renderNode(MFRenderCallback &, const QSharedPointer<MFRenderContext> &,
                         const QSharedPointer<MFPointOfInterest> &)
@@ -82,6 +80,4 @@ void MFArea::scaleStrokeWidth(float scaleFactor, int zoomLevel)
     m_strokes.insert(zoomLevel, paint);
 }
 
-void MFArea::scaleTextSize(float, int)
-{
-}
+void MFArea::scaleTextSize(float, int) {}

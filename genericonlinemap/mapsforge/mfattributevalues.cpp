@@ -7,8 +7,7 @@
 
 namespace {
 
-struct ValueWord
-{
+struct ValueWord {
     QLatin1String word;
     int value;
 };

@@ -8,7 +8,10 @@ class QIODevice;
 class MFBitmap
 {
 public:
-    explicit MFBitmap(int bitmapKind) : m_bitmapKind(bitmapKind) {}
+    explicit MFBitmap(int bitmapKind)
+        : m_bitmapKind(bitmapKind)
+    {
+    }
     virtual ~MFBitmap() = default;
 
     /// Writes the image as PNG; true on success.

@@ -28,10 +28,19 @@ double keepMax(double mine, double other)
 
 } // namespace
 
-MFBoundingBox::MFBoundingBox() : maxLatitude(UNSET), maxLongitude(UNSET), minLatitude(UNSET), minLongitude(UNSET) {}
+MFBoundingBox::MFBoundingBox()
+    : maxLatitude(UNSET)
+    , maxLongitude(UNSET)
+    , minLatitude(UNSET)
+    , minLongitude(UNSET)
+{
+}
 
 MFBoundingBox::MFBoundingBox(double minLatitude, double minLongitude, double maxLatitude, double maxLongitude)
-    : maxLatitude(maxLatitude), maxLongitude(maxLongitude), minLatitude(minLatitude), minLongitude(minLongitude)
+    : maxLatitude(maxLatitude)
+    , maxLongitude(maxLongitude)
+    , minLatitude(minLatitude)
+    , minLongitude(minLongitude)
 {
     if (minLatitude > maxLatitude)
         qCWarning(lcMapsforge).nospace() << "invalid latitude range: " << minLatitude << " " << maxLatitude;
@@ -39,14 +48,16 @@ MFBoundingBox::MFBoundingBox(double minLatitude, double minLongitude, double max
         qCWarning(lcMapsforge).nospace() << "invalid longitude range: " << minLongitude << " " << maxLongitude;
 }
 
-MFBoundingBox::MFBoundingBox(const QGeoShape &shape) : MFBoundingBox()
+MFBoundingBox::MFBoundingBox(const QGeoShape &shape)
+    : MFBoundingBox()
 {
     const QGeoRectangle r = shape.boundingGeoRectangle();
     *this = MFBoundingBox(r.bottomRight().latitude(), r.topLeft().longitude(), r.topLeft().latitude(),
                           r.bottomRight().longitude());
 }
 
-MFBoundingBox::MFBoundingBox(const QList<MFLatLong> &latLongs) : MFBoundingBox()
+MFBoundingBox::MFBoundingBox(const QList<MFLatLong> &latLongs)
+    : MFBoundingBox()
 {
     double minLat = std::numeric_limits<double>::max();
     double minLon = std::numeric_limits<double>::max();
@@ -61,7 +72,10 @@ MFBoundingBox::MFBoundingBox(const QList<MFLatLong> &latLongs) : MFBoundingBox()
     *this = MFBoundingBox(minLat, minLon, maxLat, maxLon);
 }
 
-MFBoundingBox::MFBoundingBox(const QString &text) : MFBoundingBox(fromString(text)) {}
+MFBoundingBox::MFBoundingBox(const QString &text)
+    : MFBoundingBox(fromString(text))
+{
+}
 
 MFBoundingBox MFBoundingBox::fromString(const QString &text)
 {
@@ -79,8 +93,7 @@ bool MFBoundingBox::isValid() const
 
 bool MFBoundingBox::contains(double latitude, double longitude) const
 {
-    return minLatitude <= latitude && maxLatitude >= latitude && minLongitude <= longitude
-           && maxLongitude >= longitude;
+    return minLatitude <= latitude && maxLatitude >= latitude && minLongitude <= longitude && maxLongitude >= longitude;
 }
 
 bool MFBoundingBox::contains(const MFLatLong &latLong) const
@@ -92,8 +105,8 @@ bool MFBoundingBox::intersects(const MFBoundingBox &other) const
 {
     if (this == &other)
         return true;
-    return maxLatitude >= other.minLatitude && maxLongitude >= other.minLongitude
-           && other.maxLatitude >= minLatitude && other.maxLongitude >= minLongitude;
+    return maxLatitude >= other.minLatitude && maxLongitude >= other.minLongitude && other.maxLatitude >= minLatitude
+           && other.maxLongitude >= minLongitude;
 }
 
 namespace {

@@ -21,20 +21,17 @@ bool isLeft(MFPosition position)
 
 bool isRight(MFPosition position)
 {
-    return position == MFPosition::BELOW_RIGHT || position == MFPosition::ABOVE_RIGHT
-        || position == MFPosition::RIGHT;
+    return position == MFPosition::BELOW_RIGHT || position == MFPosition::ABOVE_RIGHT || position == MFPosition::RIGHT;
 }
 
 bool isAbove(MFPosition position)
 {
-    return position == MFPosition::ABOVE || position == MFPosition::ABOVE_LEFT
-        || position == MFPosition::ABOVE_RIGHT;
+    return position == MFPosition::ABOVE || position == MFPosition::ABOVE_LEFT || position == MFPosition::ABOVE_RIGHT;
 }
 
 bool isBelow(MFPosition position)
 {
-    return position == MFPosition::BELOW || position == MFPosition::BELOW_LEFT
-        || position == MFPosition::BELOW_RIGHT;
+    return position == MFPosition::BELOW || position == MFPosition::BELOW_LEFT || position == MFPosition::BELOW_RIGHT;
 }
 
 } // namespace
@@ -86,8 +83,12 @@ MFPoint MFCaption::offsets(int zoomLevel) const
     const MFPosition position = MFPosition(m_position);
     const float horizontal = float(m_bitmap->getWidth()) * 0.5f + m_gap;
     const float vertical = float(m_bitmap->getHeight()) * 0.5f + m_gap;
-    return MFPoint(double(isLeft(position) ? -horizontal : isRight(position) ? horizontal : 0.0f),
-                   double(isAbove(position) ? dy - vertical : isBelow(position) ? dy + vertical : dy));
+    return MFPoint(double(isLeft(position)    ? -horizontal
+                          : isRight(position) ? horizontal
+                                              : 0.0f),
+                   double(isAbove(position)   ? dy - vertical
+                          : isBelow(position) ? dy + vertical
+                                              : dy));
 }
 
 void MFCaption::renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
@@ -112,13 +113,11 @@ void MFCaption::renderWay(MFRenderCallback &renderCallback, const QSharedPointer
     const int zoomLevel = zoomLevelOf(*renderContext);
     const MFPoint offset = offsets(zoomLevel);
     renderCallback.renderAreaCaption(renderContext, m_display, m_priority, text, float(offset.x), float(offset.y),
-                                     fillFor(zoomLevel), strokeFor(zoomLevel), MFPosition(m_position),
-                                     m_maxTextWidth, way);
+                                     fillFor(zoomLevel), strokeFor(zoomLevel), MFPosition(m_position), m_maxTextWidth,
+                                     way);
 }
 
-void MFCaption::scaleStrokeWidth(float, int)
-{
-}
+void MFCaption::scaleStrokeWidth(float, int) {}
 
 void MFCaption::scaleTextSize(float scaleFactor, int zoomLevel)
 {

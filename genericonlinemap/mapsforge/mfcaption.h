@@ -26,8 +26,8 @@ public:
     /// used only in warnings. The symbols are those with an id that the theme parser has met
     /// so far; they are read only here.
     MFCaption(const QSharedPointer<MFGraphicFactory> &graphicFactory,
-              const QSharedPointer<MFDisplayModel> &displayModel, const QString &elementName,
-              QXmlStreamReader *reader, const QHash<QString, QSharedPointer<MFSymbol>> &symbols);
+              const QSharedPointer<MFDisplayModel> &displayModel, const QString &elementName, QXmlStreamReader *reader,
+              const QHash<QString, QSharedPointer<MFSymbol>> &symbols);
 
     /// The text of the point's tag as a caption anchored at the point.
     void renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,

@@ -53,9 +53,7 @@ void MFCircle::extractValues(const QString &elementName, QXmlStreamReader *reade
         MFXmlUtils::checkMandatoryAttribute(elementName, RADIUS, nullptr);
 }
 
-void MFCircle::destroy()
-{
-}
+void MFCircle::destroy() {}
 
 void MFCircle::renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                           const QSharedPointer<MFPointOfInterest> &poi)
@@ -84,6 +82,4 @@ void MFCircle::scaleStrokeWidth(float scaleFactor, int zoomLevel)
     }
 }
 
-void MFCircle::scaleTextSize(float, int)
-{
-}
+void MFCircle::scaleTextSize(float, int) {}

@@ -20,9 +20,8 @@ class MFCircle : public MFRenderInstruction
 public:
     /// Reads the attributes of the start element the reader stands on; the element name is
     /// used only in warnings. A circle without "radius" or "r" is logged and has radius 0.
-    MFCircle(const QSharedPointer<MFGraphicFactory> &graphicFactory,
-             const QSharedPointer<MFDisplayModel> &displayModel, const QString &elementName,
-             QXmlStreamReader *reader, int level);
+    MFCircle(const QSharedPointer<MFGraphicFactory> &graphicFactory, const QSharedPointer<MFDisplayModel> &displayModel,
+             const QString &elementName, QXmlStreamReader *reader, int level);
 
     void destroy() override;
     /// The circle of the job's zoom level around the point, at the circle's level.

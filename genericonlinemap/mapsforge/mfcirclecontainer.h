@@ -7,7 +7,11 @@
 class MFCircleContainer : public MFShapeContainer
 {
 public:
-    MFCircleContainer(const MFPoint &point, float radius) : point(point), radius(radius) {}
+    MFCircleContainer(const MFPoint &point, float radius)
+        : point(point)
+        , radius(radius)
+    {
+    }
 
     MFShapeType getShapeType() const override { return MFShapeType::CIRCLE; }
 

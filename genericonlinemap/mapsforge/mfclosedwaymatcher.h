@@ -6,8 +6,7 @@
 class MFClosedWayMatcher;
 
 using MFClosedWayMatcherBase =
-    MFCodeMatcher<MFClosedWayMatcher, MFClosedMatcher, MFClosedType, MFClosedType::YES,
-                  MFMatcherKind::CLOSED_WAY>;
+    MFCodeMatcher<MFClosedWayMatcher, MFClosedMatcher, MFClosedType, MFClosedType::YES, MFMatcherKind::CLOSED_WAY>;
 
 /// Accepts closed ways only (MFClosedType::YES); one object per process (getInstance).
 class MFClosedWayMatcher final : public MFClosedWayMatcherBase

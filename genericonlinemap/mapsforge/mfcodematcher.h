@@ -8,7 +8,7 @@
 ///
 /// Each concrete matcher exists once per process: getInstance makes it on first use (a
 /// function-local static, safe on every thread) and it lives until exit.
-template <typename Derived, typename Interface, typename Code, Code accepted, int kindCode>
+template<typename Derived, typename Interface, typename Code, Code accepted, int kindCode>
 class MFCodeMatcher : public Interface
 {
 public:

@@ -2,9 +2,15 @@
 
 #include "genericonlinemap/mapsforge/mapsforgelogging.h"
 
-MFDimension::MFDimension() : height(-1), width(-1) {}
+MFDimension::MFDimension()
+    : height(-1)
+    , width(-1)
+{
+}
 
-MFDimension::MFDimension(int width, int height) : height(height), width(width)
+MFDimension::MFDimension(int width, int height)
+    : height(height)
+    , width(width)
 {
     if (width < 0)
         qCWarning(lcMapsforge).nospace() << "width must not be negative: " << width;

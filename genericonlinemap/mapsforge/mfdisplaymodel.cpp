@@ -87,10 +87,10 @@ bool MFDisplayModel::equals(const MFDisplayModel &other) const
     if (this == &other)
         return true;
     return m_backgroundColor == other.m_backgroundColor && m_filter == other.m_filter
-        && m_fixedTileSize == other.m_fixedTileSize && m_maxTextWidth == other.m_maxTextWidth
-        && MFNumberUtils::floatToBits(m_maxTextWidthFactor) == MFNumberUtils::floatToBits(other.m_maxTextWidthFactor)
-        && m_tileSize == other.m_tileSize && m_tileSizeMultiple == other.m_tileSizeMultiple
-        && MFNumberUtils::floatToBits(m_userScaleFactor) == MFNumberUtils::floatToBits(other.m_userScaleFactor);
+           && m_fixedTileSize == other.m_fixedTileSize && m_maxTextWidth == other.m_maxTextWidth
+           && MFNumberUtils::floatToBits(m_maxTextWidthFactor) == MFNumberUtils::floatToBits(other.m_maxTextWidthFactor)
+           && m_tileSize == other.m_tileSize && m_tileSizeMultiple == other.m_tileSizeMultiple
+           && MFNumberUtils::floatToBits(m_userScaleFactor) == MFNumberUtils::floatToBits(other.m_userScaleFactor);
 }
 
 uint MFDisplayModel::hashCode() const

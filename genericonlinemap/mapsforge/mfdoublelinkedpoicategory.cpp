@@ -25,7 +25,9 @@ MFDoubleLinkedPoiCategory::MFDoubleLinkedPoiCategory(const QString &title, MFPoi
 }
 
 MFDoubleLinkedPoiCategory::MFDoubleLinkedPoiCategory(const QString &title, MFPoiCategory *parent, int id)
-    : m_title(title), m_parent(parent), m_id(id)
+    : m_title(title)
+    , m_parent(parent)
+    , m_id(id)
 {
     addToParent(parent, this);
 }

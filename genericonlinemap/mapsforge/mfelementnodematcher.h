@@ -5,9 +5,8 @@
 
 class MFElementNodeMatcher;
 
-using MFElementNodeMatcherBase =
-    MFCodeMatcher<MFElementNodeMatcher, MFElementMatcher, MFElementType, MFElementType::NODE,
-                  MFMatcherKind::ELEMENT_NODE>;
+using MFElementNodeMatcherBase = MFCodeMatcher<MFElementNodeMatcher, MFElementMatcher, MFElementType,
+                                               MFElementType::NODE, MFMatcherKind::ELEMENT_NODE>;
 
 /// Accepts points of interest only (MFElementType::NODE); one object per process (getInstance).
 class MFElementNodeMatcher final : public MFElementNodeMatcherBase

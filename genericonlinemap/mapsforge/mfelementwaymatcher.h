@@ -6,8 +6,7 @@
 class MFElementWayMatcher;
 
 using MFElementWayMatcherBase =
-    MFCodeMatcher<MFElementWayMatcher, MFElementMatcher, MFElementType, MFElementType::WAY,
-                  MFMatcherKind::ELEMENT_WAY>;
+    MFCodeMatcher<MFElementWayMatcher, MFElementMatcher, MFElementType, MFElementType::WAY, MFMatcherKind::ELEMENT_WAY>;
 
 /// Accepts ways only (MFElementType::WAY); one object per process (getInstance).
 class MFElementWayMatcher final : public MFElementWayMatcherBase

@@ -32,8 +32,9 @@ QIODevice *MFExternalRenderTheme::getRenderThemeAsStream()
         return m_renderThemeFile;
     const qint64 size = QFileInfo(m_renderThemeFile->fileName()).size();
     if (size > MAX_THEME_BYTES) {
-        qCWarning(lcMapsforge).nospace().noquote() << "render theme " << m_renderThemeFile->fileName() << " is too large: "
-                                                   << size << " bytes, at most " << MAX_THEME_BYTES << " are read";
+        qCWarning(lcMapsforge).nospace().noquote()
+            << "render theme " << m_renderThemeFile->fileName() << " is too large: " << size << " bytes, at most "
+            << MAX_THEME_BYTES << " are read";
     } else if (m_renderThemeFile->open(QIODevice::ReadOnly)) {
         return m_renderThemeFile;
     }

@@ -72,8 +72,8 @@ public:
     virtual QFile *findResourceFile(const QString &relativePathPrefix, const QString &src) = 0;
     /// The SVG read from the stream, rendered at the size the arguments ask for; the hash is
     /// not used.
-    virtual QSharedPointer<MFBitmap> renderSvg(QIODevice *stream, float scaleFactor, int width, int height,
-                                               int percent, int hash) = 0;
+    virtual QSharedPointer<MFBitmap> renderSvg(QIODevice *stream, float scaleFactor, int width, int height, int percent,
+                                               int hash) = 0;
 
     QString resourceRoot() const { return m_resourceRoot; }
     void setResourceRoot(const QString &root) { m_resourceRoot = root; }

@@ -28,7 +28,9 @@ void MFHgtCache::FutureLru::append(const QSharedPointer<MFLazyFuture> &future)
 }
 
 MFHgtCache::LoadUnmergedFuture::LoadUnmergedFuture(MFHgtCache *cache, MFHgtFileInfo *fileInfo)
-    : MFLazyFuture(LoadUnmerged), cache(cache), fileInfo(fileInfo)
+    : MFLazyFuture(LoadUnmerged)
+    , cache(cache)
+    , fileInfo(fileInfo)
 {
 }
 
@@ -39,13 +41,15 @@ QSharedPointer<MFHillshadingBitmap> MFHgtCache::LoadUnmergedFuture::calculate()
     if (!grid)
         return QSharedPointer<MFHillshadingBitmap>();
     grid->fillBorders();
-    return cache->graphicFactory->createMonoBitmap(grid->width, grid->height, grid->bytes, grid->padding,
-                                                   *fileInfo);
+    return cache->graphicFactory->createMonoBitmap(grid->width, grid->height, grid->bytes, grid->padding, *fileInfo);
 }
 
 MFHgtCache::MergeOverlapFuture::MergeOverlapFuture(MFHgtCache *cache, MFHgtFileInfo *fileInfo,
                                                    const QSharedPointer<MFLazyFuture> &loadFuture)
-    : MFLazyFuture(MergeOverlap), cache(cache), fileInfo(fileInfo), loadFuture(loadFuture)
+    : MFLazyFuture(MergeOverlap)
+    , cache(cache)
+    , fileInfo(fileInfo)
+    , loadFuture(loadFuture)
 {
 }
 

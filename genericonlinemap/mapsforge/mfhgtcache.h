@@ -37,7 +37,10 @@ public:
     class FutureLru
     {
     public:
-        explicit FutureLru(int size) : size(size) {}
+        explicit FutureLru(int size)
+            : size(size)
+        {
+        }
 
         /// Moves the future to the newest place; returns the oldest entry when the list grew
         /// beyond its size, else null. Without capacity (or without a future) the list stays
@@ -73,8 +76,7 @@ public:
     class MergeOverlapFuture : public MFLazyFuture
     {
     public:
-        MergeOverlapFuture(MFHgtCache *cache, MFHgtFileInfo *fileInfo,
-                           const QSharedPointer<MFLazyFuture> &loadFuture);
+        MergeOverlapFuture(MFHgtCache *cache, MFHgtFileInfo *fileInfo, const QSharedPointer<MFLazyFuture> &loadFuture);
 
         QSharedPointer<MFLazyFuture> getLoadFuture() const { return loadFuture; }
 

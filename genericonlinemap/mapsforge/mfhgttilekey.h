@@ -6,12 +6,13 @@
 class MFHgtTileKey
 {
 public:
-    MFHgtTileKey(int latitude, int longitude) : latitude(latitude), longitude(longitude) {}
-
-    bool equals(const MFHgtTileKey &other) const
+    MFHgtTileKey(int latitude, int longitude)
+        : latitude(latitude)
+        , longitude(longitude)
     {
-        return latitude == other.latitude && longitude == other.longitude;
     }
+
+    bool equals(const MFHgtTileKey &other) const { return latitude == other.latitude && longitude == other.longitude; }
     bool operator==(const MFHgtTileKey &other) const { return equals(other); }
     bool operator!=(const MFHgtTileKey &other) const { return !equals(other); }
     uint hashCode() const { return 31u * uint(latitude) + uint(longitude); }

@@ -12,7 +12,12 @@
 
 MFHillshading::MFHillshading(int minZoom, int maxZoom, qint16 magnitude, int layer, bool always, int level,
                              const QSharedPointer<MFGraphicFactory> &graphicFactory)
-    : always(always), level(level), layer(layer), minZoom(minZoom), maxZoom(maxZoom), magnitude(magnitude)
+    : always(always)
+    , level(level)
+    , layer(layer)
+    , minZoom(minZoom)
+    , maxZoom(maxZoom)
+    , magnitude(magnitude)
 {
     Q_UNUSED(graphicFactory)
 }
@@ -34,8 +39,8 @@ void MFHillshading::render(const QSharedPointer<MFRenderContext> &renderContext,
     if (!config) {
         if (always) {
             renderContext->setDrawingLayers(layer);
-            auto container = QSharedPointer<MFHillshadingContainer>::create(
-                QSharedPointer<MFHillshadingBitmap>(), magnitude, MFRectangle(), MFRectangle());
+            auto container = QSharedPointer<MFHillshadingContainer>::create(QSharedPointer<MFHillshadingBitmap>(),
+                                                                            magnitude, MFRectangle(), MFRectangle());
             renderContext->addToCurrentDrawingLayer(level, MFShapePaintContainer(container, {}, 0.0f));
         }
         return;
@@ -62,8 +67,7 @@ void MFHillshading::render(const QSharedPointer<MFRenderContext> &renderContext,
 
     for (int lon = int(std::floor(left)); lon <= right; ++lon) {
         for (int lat = int(std::floor(bottom)); lat <= top; ++lat) {
-            const QSharedPointer<MFHillshadingBitmap> bitmap =
-                config->getShadingTile(lat, lon, pxPerLat, pxPerLon);
+            const QSharedPointer<MFHillshadingBitmap> bitmap = config->getShadingTile(lat, lon, pxPerLat, pxPerLon);
             if (!bitmap && !always)
                 continue;
             double p = 0;

@@ -8,7 +8,10 @@
 class MFHillshadingBitmap : public MFBitmap
 {
 public:
-    MFHillshadingBitmap() : MFBitmap(2) {}
+    MFHillshadingBitmap()
+        : MFBitmap(2)
+    {
+    }
 
     /// The box the data pixels cover.
     virtual MFBoundingBox getArea() const = 0;

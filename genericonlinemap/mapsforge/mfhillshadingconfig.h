@@ -29,8 +29,7 @@ public:
     /// A cell next to the antimeridian (west edge beyond 178° east or west) without a
     /// bitmap is asked for once more under the same place's longitude in -180 to 179, so
     /// that the cell at 180° finds the file "W180".
-    QSharedPointer<MFHillshadingBitmap> getShadingTile(int latitude, int longitude, double pxPerLat,
-                                                       double pxPerLon);
+    QSharedPointer<MFHillshadingBitmap> getShadingTile(int latitude, int longitude, double pxPerLat, double pxPerLon);
 
     float getMagnitudeScaleFactor() const { return magnitudeScaleFactor; }
     void setMagnitudeScaleFactor(float factor) { magnitudeScaleFactor = factor; }

@@ -16,7 +16,10 @@ class MFHillshadingContainer : public MFShapeContainer
 public:
     MFHillshadingContainer(const QSharedPointer<MFHillshadingBitmap> &bitmap, float magnitude,
                            const MFRectangle &hillRect, const MFRectangle &tileRect)
-        : magnitude(magnitude), bitmap(bitmap), hillRect(hillRect), tileRect(tileRect)
+        : magnitude(magnitude)
+        , bitmap(bitmap)
+        , hillRect(hillRect)
+        , tileRect(tileRect)
     {
     }
 

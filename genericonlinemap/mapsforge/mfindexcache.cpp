@@ -5,7 +5,9 @@
 #include "genericonlinemap/mapsforge/mapsforgelogging.h"
 #include "genericonlinemap/mapsforge/mfbigendiandecoder.h"
 
-MFIndexCache::MFIndexCache(QIODevice *inputFile, int capacity) : inputFile(inputFile), capacity(qMax(1, capacity))
+MFIndexCache::MFIndexCache(QIODevice *inputFile, int capacity)
+    : inputFile(inputFile)
+    , capacity(qMax(1, capacity))
 {
 }
 

@@ -2,7 +2,8 @@
 
 MFIndexCacheEntryKey::MFIndexCacheEntryKey(const QSharedPointer<MFSubFileParameter> &subFileParameter,
                                            qint64 indexBlockNumber)
-    : subFileParameter(subFileParameter), indexBlockNumber(indexBlockNumber)
+    : subFileParameter(subFileParameter)
+    , indexBlockNumber(indexBlockNumber)
 {
     const quint64 bits = quint64(indexBlockNumber);
     const quint32 block = quint32(bits) ^ quint32(bits >> 32);

@@ -16,7 +16,10 @@ QString jobKey(const MFTile &tile)
 
 } // namespace
 
-MFJob::MFJob(const MFTile &tile, bool hasAlpha) : hasAlpha(hasAlpha), tile(tile), key(jobKey(tile))
+MFJob::MFJob(const MFTile &tile, bool hasAlpha)
+    : hasAlpha(hasAlpha)
+    , tile(tile)
+    , key(jobKey(tile))
 {
     if (!tile.isValid())
         qCWarning(lcMapsforge) << "tile must not be null";

@@ -2,7 +2,8 @@
 
 #include "genericonlinemap/mapsforge/mftaglists.h"
 
-MFKeyMatcher::MFKeyMatcher(const QStringList &keyList) : keyList(keyList)
+MFKeyMatcher::MFKeyMatcher(const QStringList &keyList)
+    : keyList(keyList)
 {
     kind = MFMatcherKind::KEY;
 }

@@ -6,8 +6,8 @@
 
 #include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 
-QList<QSharedPointer<MFMapElementContainer>> MFLabelLayout::collisionFreeByPriority(
-    QList<QSharedPointer<MFMapElementContainer>> &labels)
+QList<QSharedPointer<MFMapElementContainer>>
+MFLabelLayout::collisionFreeByPriority(QList<QSharedPointer<MFMapElementContainer>> &labels)
 {
     // Sorted by priorities read once per label rather than twice per comparison; the order
     // is that of sorting by higherPriority (equal priorities in no particular order).
@@ -15,8 +15,7 @@ QList<QSharedPointer<MFMapElementContainer>> MFLabelLayout::collisionFreeByPrior
     byPriority.reserve(size_t(labels.size()));
     for (QSharedPointer<MFMapElementContainer> &label : labels)
         byPriority.emplace_back(label->getPriority(), std::move(label));
-    std::sort(byPriority.begin(), byPriority.end(),
-              [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::sort(byPriority.begin(), byPriority.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     for (int i = 0; i < labels.size(); ++i)
         labels[i] = std::move(byPriority[size_t(i)].second);
     // The labels kept so far are walked once per label: a plain array of them is much faster
@@ -24,9 +23,8 @@ QList<QSharedPointer<MFMapElementContainer>> MFLabelLayout::collisionFreeByPrior
     std::vector<MFMapElementContainer *> kept;
     QList<QSharedPointer<MFMapElementContainer>> result;
     for (const QSharedPointer<MFMapElementContainer> &label : qAsConst(labels)) {
-        const bool clashes = std::any_of(kept.cbegin(), kept.cend(), [&label](MFMapElementContainer *other) {
-            return other->clashesWith(label);
-        });
+        const bool clashes = std::any_of(kept.cbegin(), kept.cend(),
+                                         [&label](MFMapElementContainer *other) { return other->clashesWith(label); });
         if (!clashes) {
             kept.push_back(label.data());
             result.append(label);
@@ -62,8 +60,8 @@ QSet<MFTile> MFLabelLayout::tilesInBoundingBox(const MFBoundingBox &box, int zoo
     return tilesInRange(upperLeftTile(box, zoomLevel, tileSize), lowerRightTile(box, zoomLevel, tileSize));
 }
 
-QList<MFTilePosition> MFLabelLayout::tilePositions(const MFBoundingBox &box, int zoomLevel,
-                                                  const MFPoint &topLeftPoint, int tileSize)
+QList<MFTilePosition> MFLabelLayout::tilePositions(const MFBoundingBox &box, int zoomLevel, const MFPoint &topLeftPoint,
+                                                   int tileSize)
 {
     const MFTile upperLeft = upperLeftTile(box, zoomLevel, tileSize);
     const MFTile lowerRight = lowerRightTile(box, zoomLevel, tileSize);

@@ -16,8 +16,8 @@ public:
     /// Sorts labels in place, highest priority first (equal priorities in no particular
     /// order), and returns those that clash with no label kept before them, in that order.
     /// ALWAYS labels are always kept and never keep another one out.
-    static QList<QSharedPointer<MFMapElementContainer>> collisionFreeByPriority(
-        QList<QSharedPointer<MFMapElementContainer>> &labels);
+    static QList<QSharedPointer<MFMapElementContainer>>
+    collisionFreeByPriority(QList<QSharedPointer<MFMapElementContainer>> &labels);
 
     /// Every tile from upperLeft to lowerRight (both inclusive) at upperLeft's zoom level and
     /// tile size; empty when lowerRight lies left of or above upperLeft.
@@ -30,6 +30,6 @@ public:
     static QSet<MFTile> tilesInBoundingBox(const MFBoundingBox &box, int zoomLevel, int tileSize);
     /// The tiles covering the box, rows from north to south, each from west to east, with
     /// their top-left corners relative to topLeftPoint.
-    static QList<MFTilePosition> tilePositions(const MFBoundingBox &box, int zoomLevel,
-                                               const MFPoint &topLeftPoint, int tileSize);
+    static QList<MFTilePosition> tilePositions(const MFBoundingBox &box, int zoomLevel, const MFPoint &topLeftPoint,
+                                               int tileSize);
 };

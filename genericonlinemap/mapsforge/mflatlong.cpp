@@ -25,16 +25,27 @@ constexpr double UNSET = -1000.0;
 
 } // namespace
 
-MFLatLong::MFLatLong() : latitude(UNSET), longitude(UNSET) {}
-
-MFLatLong::MFLatLong(double latitude, double longitude) : latitude(latitude), longitude(longitude) {}
-
-MFLatLong::MFLatLong(const QGeoCoordinate &coordinate)
-    : latitude(coordinate.latitude()), longitude(coordinate.longitude())
+MFLatLong::MFLatLong()
+    : latitude(UNSET)
+    , longitude(UNSET)
 {
 }
 
-MFLatLong::MFLatLong(const QString &wkt) : latitude(UNSET), longitude(UNSET)
+MFLatLong::MFLatLong(double latitude, double longitude)
+    : latitude(latitude)
+    , longitude(longitude)
+{
+}
+
+MFLatLong::MFLatLong(const QGeoCoordinate &coordinate)
+    : latitude(coordinate.latitude())
+    , longitude(coordinate.longitude())
+{
+}
+
+MFLatLong::MFLatLong(const QString &wkt)
+    : latitude(UNSET)
+    , longitude(UNSET)
 {
     const QRegularExpressionMatch match = wktPointPattern().match(wkt);
     if (!match.hasMatch())

@@ -98,8 +98,9 @@ double MFLatLongUtils::vincentyDistance(const MFLatLong &first, const MFLatLong 
         cos2SigmaM = cosSqAlpha == 0.0 ? 0.0 : cosSigma - 2.0 * sinU1 * sinU2 / cosSqAlpha;
         const double C = f / 16.0 * cosSqAlpha * (4.0 + f * (4.0 - 3.0 * cosSqAlpha));
         const double previous = lambda;
-        lambda = L + (1.0 - C) * f * sinAlpha
-                         * (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM)));
+        lambda = L
+                 + (1.0 - C) * f * sinAlpha
+                       * (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM)));
         if (std::abs(lambda - previous) <= 1e-12) {
             converged = true;
             break;
@@ -111,12 +112,12 @@ double MFLatLongUtils::vincentyDistance(const MFLatLong &first, const MFLatLong 
     const double uSq = cosSqAlpha * (a * a - b * b) / (b * b);
     const double A = 1.0 + uSq / 16384.0 * (4096.0 + uSq * (-768.0 + uSq * (320.0 - 175.0 * uSq)));
     const double B = uSq / 1024.0 * (256.0 + uSq * (-128.0 + uSq * (74.0 - 47.0 * uSq)));
-    const double deltaSigma =
-        B * sinSigma
-        * (cos2SigmaM
-           + B / 4.0
-                 * (cosSigma * (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM)
-                    - B / 6.0 * cos2SigmaM * (-3.0 + 4.0 * sinSigma * sinSigma) * (-3.0 + 4.0 * cos2SigmaM * cos2SigmaM)));
+    const double deltaSigma = B * sinSigma
+                              * (cos2SigmaM
+                                 + B / 4.0
+                                       * (cosSigma * (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM)
+                                          - B / 6.0 * cos2SigmaM * (-3.0 + 4.0 * sinSigma * sinSigma)
+                                                * (-3.0 + 4.0 * cos2SigmaM * cos2SigmaM)));
     return b * A * (sigma - deltaSigma);
 }
 
@@ -131,7 +132,8 @@ MFLatLong MFLatLongUtils::destinationPoint(const MFLatLong &start, double distan
     const double delta = distance / EQUATORIAL_RADIUS;
     const double phi1 = start.latitude * DEGREES_TO_RADIANS;
     const double lambda1 = start.longitude * DEGREES_TO_RADIANS;
-    const double phi2 = std::asin(std::sin(phi1) * std::cos(delta) + std::cos(phi1) * std::sin(delta) * std::cos(theta));
+    const double phi2 =
+        std::asin(std::sin(phi1) * std::cos(delta) + std::cos(phi1) * std::sin(delta) * std::cos(theta));
     const double lambda2 = lambda1
                            + std::atan2(std::sin(theta) * std::sin(delta) * std::cos(phi1),
                                         std::cos(delta) - std::sin(phi1) * std::sin(phi2));

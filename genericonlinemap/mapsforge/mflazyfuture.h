@@ -14,7 +14,10 @@ public:
         MergeOverlap = 1,
     };
 
-    explicit MFLazyFuture(int kind) : kind(kind) {}
+    explicit MFLazyFuture(int kind)
+        : kind(kind)
+    {
+    }
     virtual ~MFLazyFuture() = default;
 
     /// The bitmap, computed now when there is none yet. A null result is not remembered:

@@ -8,8 +8,8 @@
 #include "genericonlinemap/mapsforge/mfxmlutils.h"
 
 MFLine::MFLine(const QSharedPointer<MFGraphicFactory> &graphicFactory,
-               const QSharedPointer<MFDisplayModel> &displayModel, const QString &elementName,
-               QXmlStreamReader *reader, int level, const QString &relativePathPrefix)
+               const QSharedPointer<MFDisplayModel> &displayModel, const QString &elementName, QXmlStreamReader *reader,
+               int level, const QString &relativePathPrefix)
     : MFRenderInstruction(graphicFactory, displayModel)
     , m_level(level)
     , m_relativePathPrefix(relativePathPrefix)
@@ -56,9 +56,7 @@ void MFLine::extractValues(const QString &elementName, QXmlStreamReader *reader)
     });
 }
 
-void MFLine::destroy()
-{
-}
+void MFLine::destroy() {}
 
 void MFLine::renderNode(MFRenderCallback &, const QSharedPointer<MFRenderContext> &,
                         const QSharedPointer<MFPointOfInterest> &)
@@ -100,9 +98,7 @@ void MFLine::scaleStrokeWidth(float scaleFactor, int zoomLevel)
     m_dyScaled.insert(zoomLevel, m_dy * scaleFactor);
 }
 
-void MFLine::scaleTextSize(float, int)
-{
-}
+void MFLine::scaleTextSize(float, int) {}
 
 QSharedPointer<MFPaint> MFLine::getStrokePaint(int zoomLevel) const
 {

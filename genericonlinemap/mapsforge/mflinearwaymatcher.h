@@ -6,8 +6,7 @@
 class MFLinearWayMatcher;
 
 using MFLinearWayMatcherBase =
-    MFCodeMatcher<MFLinearWayMatcher, MFClosedMatcher, MFClosedType, MFClosedType::NO,
-                  MFMatcherKind::LINEAR_WAY>;
+    MFCodeMatcher<MFLinearWayMatcher, MFClosedMatcher, MFClosedType, MFClosedType::NO, MFMatcherKind::LINEAR_WAY>;
 
 /// Accepts open ways only (MFClosedType::NO); one object per process (getInstance).
 class MFLinearWayMatcher final : public MFLinearWayMatcherBase

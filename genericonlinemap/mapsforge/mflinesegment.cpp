@@ -11,12 +11,24 @@ const int TOP = 8;
 
 } // namespace
 
-MFLineSegment::MFLineSegment() : start(-1.0, -1.0), end(-1.0, -1.0), valid(false) {}
+MFLineSegment::MFLineSegment()
+    : start(-1.0, -1.0)
+    , end(-1.0, -1.0)
+    , valid(false)
+{
+}
 
-MFLineSegment::MFLineSegment(const MFPoint &start, const MFPoint &end) : start(start), end(end), valid(true) {}
+MFLineSegment::MFLineSegment(const MFPoint &start, const MFPoint &end)
+    : start(start)
+    , end(end)
+    , valid(true)
+{
+}
 
 MFLineSegment::MFLineSegment(const MFPoint &start, const MFPoint &direction, double distance)
-    : start(start), end(MFLineSegment(start, direction).pointAlong(distance)), valid(true)
+    : start(start)
+    , end(MFLineSegment(start, direction).pointAlong(distance))
+    , valid(true)
 {
 }
 

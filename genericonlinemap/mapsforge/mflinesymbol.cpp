@@ -88,6 +88,4 @@ void MFLineSymbol::scaleStrokeWidth(float scaleFactor, int zoomLevel)
     m_dyScaled.insert(zoomLevel, m_dy * scaleFactor);
 }
 
-void MFLineSymbol::scaleTextSize(float, int)
-{
-}
+void MFLineSymbol::scaleTextSize(float, int) {}

@@ -11,7 +11,10 @@ const QChar CODE_SEPARATOR = QLatin1Char('\b');
 
 } // namespace
 
-MFMapDataStore::MFMapDataStore(const QString &preferredLanguage) : preferredLanguage(preferredLanguage) {}
+MFMapDataStore::MFMapDataStore(const QString &preferredLanguage)
+    : preferredLanguage(preferredLanguage)
+{
+}
 
 MFMapDataStore::~MFMapDataStore() = default;
 

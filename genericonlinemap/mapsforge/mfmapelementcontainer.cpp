@@ -4,7 +4,9 @@
 #include "genericonlinemap/mapsforge/mfpaint.h"
 
 MFMapElementContainer::MFMapElementContainer(const MFPoint &xy, MFDisplay display, int priority)
-    : display(display), priority(priority), xy(xy)
+    : display(display)
+    , priority(priority)
+    , xy(xy)
 {
 }
 

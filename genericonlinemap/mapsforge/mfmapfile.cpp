@@ -71,8 +71,7 @@ double snappedLongitude(double longitude)
 } // namespace
 
 // What every record of one block is read against.
-struct MFMapFile::BlockContext
-{
+struct MFMapFile::BlockContext {
     const MFSubFileParameter &subFile;
     const MFQueryParameters &parameters;
     const MFBoundingBox &boundingBox;
@@ -91,7 +90,9 @@ struct MFMapFile::BlockContext
 };
 
 MFMapFile::MFMapFile(QFile *inputFile, const QString &preferredLanguage)
-    : MFMapDataStore(preferredLanguage), inputFile(inputFile), timestamp(QDateTime::currentMSecsSinceEpoch())
+    : MFMapDataStore(preferredLanguage)
+    , inputFile(inputFile)
+    , timestamp(QDateTime::currentMSecsSinceEpoch())
 {
 }
 
@@ -233,8 +234,7 @@ QSharedPointer<MFMapReadResult> MFMapFile::readMapData(const MFTile &upperLeft, 
     }
     MFQueryParameters parameters;
     parameters.queryZoomLevel = mapFileHeader->getQueryZoomLevel(upperLeft.zoomLevel);
-    const QSharedPointer<MFSubFileParameter> subFile =
-        mapFileHeader->getSubFileParameter(parameters.queryZoomLevel);
+    const QSharedPointer<MFSubFileParameter> subFile = mapFileHeader->getSubFileParameter(parameters.queryZoomLevel);
     if (!subFile) {
         qCWarning(lcMapsforge).nospace() << "no sub-file for zoom level: " << parameters.queryZoomLevel;
         return {};
@@ -293,20 +293,19 @@ QSharedPointer<MFMapReadResult> MFMapFile::processBlocks(const MFQueryParameters
                 qCWarning(lcMapsforge).nospace() << "reading current block has failed: " << blockSize;
                 return {};
             }
-            const BlockContext block{*subFile,
-                                     parameters,
-                                     boundingBox,
-                                     wayFilterBox,
-                                     selector,
-                                     MFMercatorProjection::tileYToLatitude(subFile->boundaryTileTop + row,
-                                                                           subFile->baseZoomLevel),
-                                     MFMercatorProjection::tileXToLongitude(subFile->boundaryTileLeft + column,
-                                                                            subFile->baseZoomLevel),
-                                     int(blockSize),
-                                     filterRequired,
-                                     info->debugFile,
-                                     info->poiTags,
-                                     info->wayTags};
+            const BlockContext block{
+                *subFile,
+                parameters,
+                boundingBox,
+                wayFilterBox,
+                selector,
+                MFMercatorProjection::tileYToLatitude(subFile->boundaryTileTop + row, subFile->baseZoomLevel),
+                MFMercatorProjection::tileXToLongitude(subFile->boundaryTileLeft + column, subFile->baseZoomLevel),
+                int(blockSize),
+                filterRequired,
+                info->debugFile,
+                info->poiTags,
+                info->wayTags};
             processBlock(block, *result);
         }
     }
@@ -578,8 +577,7 @@ bool MFMapFile::processWayDataBlock(const BlockContext &block, bool doubleDeltaE
     return true;
 }
 
-void MFMapFile::decodeWayNodesSingleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude,
-                                          double tileLongitude)
+void MFMapFile::decodeWayNodesSingleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude, double tileLongitude)
 {
     double latitude = tileLatitude + degrees(readBuffer->readSignedInt());
     double longitude = tileLongitude + degrees(readBuffer->readSignedInt());
@@ -591,8 +589,7 @@ void MFMapFile::decodeWayNodesSingleDelta(MFLatLong *node, int numberOfNodes, do
     }
 }
 
-void MFMapFile::decodeWayNodesDoubleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude,
-                                          double tileLongitude)
+void MFMapFile::decodeWayNodesDoubleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude, double tileLongitude)
 {
     double latitude = tileLatitude + degrees(readBuffer->readSignedInt());
     double longitude = tileLongitude + degrees(readBuffer->readSignedInt());

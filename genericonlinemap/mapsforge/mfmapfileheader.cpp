@@ -54,8 +54,8 @@ void MFMapFileHeader::readSubFileParameters(MFReadBuffer &readBuffer, qint64 fil
         if (subFileBuilder.zoomLevelMax > ZOOM_LEVEL_MAX)
             qCWarning(lcMapsforge).nospace() << "invalid maximum zoom level: " << subFileBuilder.zoomLevelMax;
         if (subFileBuilder.zoomLevelMax < subFileBuilder.zoomLevelMin)
-            qCWarning(lcMapsforge).nospace() << "invalid zoom level range: " << subFileBuilder.zoomLevelMin << " "
-                                             << subFileBuilder.zoomLevelMax;
+            qCWarning(lcMapsforge).nospace()
+                << "invalid zoom level range: " << subFileBuilder.zoomLevelMin << " " << subFileBuilder.zoomLevelMax;
         subFileBuilder.startAddress = readBuffer.readLong();
         if (subFileBuilder.startAddress < START_ADDRESS_MIN || subFileBuilder.startAddress >= fileSize)
             qCWarning(lcMapsforge).nospace() << "invalid start address: " << subFileBuilder.startAddress;

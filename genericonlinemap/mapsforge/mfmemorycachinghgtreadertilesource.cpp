@@ -8,16 +8,16 @@
 MFMemoryCachingHgtReaderTileSource::MFMemoryCachingHgtReaderTileSource(
     const QString &demFolder, const QSharedPointer<MFShadingAlgorithm> &algorithm,
     const QSharedPointer<MFGraphicFactory> &graphicFactory)
-    : graphicFactory(graphicFactory), demFolder(demFolder), algorithm(algorithm)
+    : graphicFactory(graphicFactory)
+    , demFolder(demFolder)
+    , algorithm(algorithm)
 {
 }
 
 MFMemoryCachingHgtReaderTileSource::~MFMemoryCachingHgtReaderTileSource() = default;
 
-QSharedPointer<MFHillshadingBitmap> MFMemoryCachingHgtReaderTileSource::getHillshadingBitmap(int latitude,
-                                                                                            int longitude,
-                                                                                            double pxPerLat,
-                                                                                            double pxPerLon)
+QSharedPointer<MFHillshadingBitmap>
+MFMemoryCachingHgtReaderTileSource::getHillshadingBitmap(int latitude, int longitude, double pxPerLat, double pxPerLon)
 {
     const QSharedPointer<MFHgtCache> cache = latestCache();
     if (!cache)
@@ -58,10 +58,10 @@ QSharedPointer<MFHgtCache> MFMemoryCachingHgtReaderTileSource::latestCache()
         currentCache.reset();
         return currentCache;
     }
-    if (!currentCache || forceRebuild || currentCache->isInterpolationOverlap() != interpolationOverlap ||
-        currentCache->getMainCacheSize() != mainCacheSize ||
-        currentCache->getNeighborCacheSize() != neighborCacheSize || currentCache->getDemFolder() != demFolder ||
-        currentCache->getAlgorithm() != algorithm) {
+    if (!currentCache || forceRebuild || currentCache->isInterpolationOverlap() != interpolationOverlap
+        || currentCache->getMainCacheSize() != mainCacheSize
+        || currentCache->getNeighborCacheSize() != neighborCacheSize || currentCache->getDemFolder() != demFolder
+        || currentCache->getAlgorithm() != algorithm) {
         // The old cache goes first, so that two caches never hold their bitmaps at once.
         currentCache.reset();
         currentCache = QSharedPointer<MFHgtCache>::create(demFolder, interpolationOverlap, graphicFactory, algorithm,

@@ -52,8 +52,7 @@ double MFMercatorProjection::calculateGroundResolution(double latitude, qint64 m
     return std::cos(latitude * DEGREES_TO_RADIANS) * EARTH_CIRCUMFERENCE / double(mapSize);
 }
 
-double MFMercatorProjection::calculateGroundResolutionWithScaleFactor(double latitude, double scaleFactor,
-                                                                      int tileSize)
+double MFMercatorProjection::calculateGroundResolutionWithScaleFactor(double latitude, double scaleFactor, int tileSize)
 {
     return calculateGroundResolution(latitude, getMapSizeWithScaleFactor(scaleFactor, tileSize));
 }

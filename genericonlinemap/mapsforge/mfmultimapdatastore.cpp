@@ -26,7 +26,10 @@ void MFMultiMapDataStore::registerMetaType()
     Q_UNUSED(id)
 }
 
-MFMultiMapDataStore::MFMultiMapDataStore(DataPolicy dataPolicy) : m_dataPolicy(dataPolicy) {}
+MFMultiMapDataStore::MFMultiMapDataStore(DataPolicy dataPolicy)
+    : m_dataPolicy(dataPolicy)
+{
+}
 
 MFMultiMapDataStore::~MFMultiMapDataStore() = default;
 
@@ -120,8 +123,7 @@ QSharedPointer<MFMapReadResult> MFMultiMapDataStore::readLabels(const MFTile &ti
 
 QSharedPointer<MFMapReadResult> MFMultiMapDataStore::readLabels(const MFTile &upperLeft, const MFTile &lowerRight)
 {
-    return read(upperLeft, false,
-                [&](MFMapDataStore &store) { return store.readLabels(upperLeft, lowerRight); });
+    return read(upperLeft, false, [&](MFMapDataStore &store) { return store.readLabels(upperLeft, lowerRight); });
 }
 
 QSharedPointer<MFMapReadResult> MFMultiMapDataStore::readMapData(const MFTile &tile)
@@ -131,8 +133,7 @@ QSharedPointer<MFMapReadResult> MFMultiMapDataStore::readMapData(const MFTile &t
 
 QSharedPointer<MFMapReadResult> MFMultiMapDataStore::readMapData(const MFTile &upperLeft, const MFTile &lowerRight)
 {
-    return read(upperLeft, false,
-                [&](MFMapDataStore &store) { return store.readMapData(upperLeft, lowerRight); });
+    return read(upperLeft, false, [&](MFMapDataStore &store) { return store.readMapData(upperLeft, lowerRight); });
 }
 
 QSharedPointer<MFMapReadResult> MFMultiMapDataStore::readPoiData(const MFTile &tile)
@@ -142,8 +143,7 @@ QSharedPointer<MFMapReadResult> MFMultiMapDataStore::readPoiData(const MFTile &t
 
 QSharedPointer<MFMapReadResult> MFMultiMapDataStore::readPoiData(const MFTile &upperLeft, const MFTile &lowerRight)
 {
-    return read(upperLeft, false,
-                [&](MFMapDataStore &store) { return store.readPoiData(upperLeft, lowerRight); });
+    return read(upperLeft, false, [&](MFMapDataStore &store) { return store.readPoiData(upperLeft, lowerRight); });
 }
 
 MFLatLong MFMultiMapDataStore::startPosition() const

@@ -3,7 +3,8 @@
 #include "genericonlinemap/mapsforge/mftaglists.h"
 
 MFNegativeMatcher::MFNegativeMatcher(const QStringList &keyList, const QStringList &valueList)
-    : keyList(keyList), valueList(valueList)
+    : keyList(keyList)
+    , valueList(valueList)
 {
     kind = MFMatcherKind::NEGATIVE;
 }
@@ -16,5 +17,5 @@ bool MFNegativeMatcher::isSubsumedBy(const QSharedPointer<MFAttributeMatcher> &)
 bool MFNegativeMatcher::matches(const QVector<MFTag> &tags) const
 {
     return !MFTagLists::anyFieldIn(tags, &MFTag::key, keyList)
-        || MFTagLists::anyFieldIn(tags, &MFTag::value, valueList);
+           || MFTagLists::anyFieldIn(tags, &MFTag::value, valueList);
 }

@@ -3,7 +3,8 @@
 #include "genericonlinemap/mapsforge/mfattributematcher.h"
 
 MFNegativeRule::MFNegativeRule(const MFRuleBuilder &builder, const QSharedPointer<MFAttributeMatcher> &attributeMatcher)
-    : MFRule(builder), attributeMatcher(attributeMatcher)
+    : MFRule(builder)
+    , attributeMatcher(attributeMatcher)
 {
 }
 

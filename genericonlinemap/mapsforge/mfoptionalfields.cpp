@@ -8,12 +8,12 @@
 #include "genericonlinemap/mapsforge/mfreadbuffer.h"
 
 MFOptionalFields::MFOptionalFields(int flags)
-    : hasComment(flags & HEADER_BITMASK_COMMENT),
-      hasCreatedBy(flags & HEADER_BITMASK_CREATED_BY),
-      hasLanguagesPreference(flags & HEADER_BITMASK_LANGUAGES_PREFERENCE),
-      hasStartPosition(flags & HEADER_BITMASK_START_POSITION),
-      hasStartZoomLevel(flags & HEADER_BITMASK_START_ZOOM_LEVEL),
-      isDebugFile(flags & HEADER_BITMASK_DEBUG)
+    : hasComment(flags & HEADER_BITMASK_COMMENT)
+    , hasCreatedBy(flags & HEADER_BITMASK_CREATED_BY)
+    , hasLanguagesPreference(flags & HEADER_BITMASK_LANGUAGES_PREFERENCE)
+    , hasStartPosition(flags & HEADER_BITMASK_START_POSITION)
+    , hasStartZoomLevel(flags & HEADER_BITMASK_START_ZOOM_LEVEL)
+    , isDebugFile(flags & HEADER_BITMASK_DEBUG)
 {
 }
 

@@ -18,7 +18,7 @@ bool idLessThan(const MFPoiCategory *a, const MFPoiCategory *b)
 } // namespace
 
 QString MFPoiCategoryQueryBuilder::buildFindInRectQuery(const QSharedPointer<MFPoiCategoryFilter> &filter,
-                                                       int patternCount, int version)
+                                                        int patternCount, int version)
 {
     QString sql = QLatin1String(MFPoiDbConstants::FIND_IN_BOX_CLAUSE_SELECT);
     if (version < MFPoiDbConstants::MULTI_CATEGORY_VERSION) {

@@ -5,9 +5,17 @@
 
 #include "genericonlinemap/mapsforge/mfnumberutils.h"
 
-MFPoint::MFPoint() : x(std::numeric_limits<double>::quiet_NaN()), y(std::numeric_limits<double>::quiet_NaN()) {}
+MFPoint::MFPoint()
+    : x(std::numeric_limits<double>::quiet_NaN())
+    , y(std::numeric_limits<double>::quiet_NaN())
+{
+}
 
-MFPoint::MFPoint(double x, double y) : x(x), y(y) {}
+MFPoint::MFPoint(double x, double y)
+    : x(x)
+    , y(y)
+{
+}
 
 int MFPoint::compareTo(const MFPoint &other) const
 {

@@ -3,7 +3,9 @@
 #include <QHash>
 
 MFPointOfInterest::MFPointOfInterest(int layer, const QVector<MFTag> &tags, const MFLatLong &position)
-    : layer(layer), position(position), tags(tags)
+    : layer(layer)
+    , position(position)
+    , tags(tags)
 {
 }
 

@@ -32,12 +32,12 @@ public:
     /// that ignore the case of ASCII letters. Each POI comes once; at most limit POIs, all
     /// matching ones for a negative limit.
     virtual QList<QSharedPointer<MFPoiPointOfInterest>> findInRect(const MFBoundingBox &box,
-                                                                  const QSharedPointer<MFPoiCategoryFilter> &filter,
-                                                                  const QList<MFTag> &patterns, int limit) = 0;
+                                                                   const QSharedPointer<MFPoiCategoryFilter> &filter,
+                                                                   const QList<MFTag> &patterns, int limit) = 0;
     /// findInRect in the box that reaches distance metres from the point in each direction.
-    virtual QList<QSharedPointer<MFPoiPointOfInterest>> findNearPosition(
-        const MFLatLong &point, int distance, const QSharedPointer<MFPoiCategoryFilter> &filter,
-        const QList<MFTag> &patterns, int limit) = 0;
+    virtual QList<QSharedPointer<MFPoiPointOfInterest>>
+    findNearPosition(const MFLatLong &point, int distance, const QSharedPointer<MFPoiCategoryFilter> &filter,
+                     const QList<MFTag> &patterns, int limit) = 0;
     /// Null when the index has no POI with that id.
     virtual QSharedPointer<MFPoiPointOfInterest> findPointById(qint64 poiId) = 0;
     /// Null when the file could not be opened.
@@ -58,9 +58,9 @@ public:
     /// findInRect with the one pattern ("*", pattern): pattern anywhere in the tag text; a
     /// null or empty pattern finds every POI that has a tag text.
     QList<QSharedPointer<MFPoiPointOfInterest>> findInRect(const MFBoundingBox &box,
-                                                          const QSharedPointer<MFPoiCategoryFilter> &filter,
-                                                          const QString &pattern, int limit);
+                                                           const QSharedPointer<MFPoiCategoryFilter> &filter,
+                                                           const QString &pattern, int limit);
     QList<QSharedPointer<MFPoiPointOfInterest>> findNearPosition(const MFLatLong &point, int distance,
-                                                                const QSharedPointer<MFPoiCategoryFilter> &filter,
-                                                                const QString &pattern, int limit);
+                                                                 const QSharedPointer<MFPoiCategoryFilter> &filter,
+                                                                 const QString &pattern, int limit);
 };

@@ -39,13 +39,20 @@ QString primaryLanguage(const QString &language)
 
 MFPoiPointOfInterest::MFPoiPointOfInterest(qint64 id, double latitude, double longitude, const QSet<MFTag> &tags,
                                            const QSet<MFPoiCategory *> &categories)
-    : m_id(id), m_latitude(latitude), m_longitude(longitude), m_tags(tags), m_categories(categories)
+    : m_id(id)
+    , m_latitude(latitude)
+    , m_longitude(longitude)
+    , m_tags(tags)
+    , m_categories(categories)
 {
 }
 
 MFPoiPointOfInterest::MFPoiPointOfInterest(qint64 id, double latitude, double longitude, const QString &name,
                                            MFPoiCategory *category)
-    : m_id(id), m_latitude(latitude), m_longitude(longitude), m_tags({MFTag(NAME_KEY, name)})
+    : m_id(id)
+    , m_latitude(latitude)
+    , m_longitude(longitude)
+    , m_tags({MFTag(NAME_KEY, name)})
 {
     if (category)
         m_categories.insert(category);

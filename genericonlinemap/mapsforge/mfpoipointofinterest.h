@@ -17,8 +17,7 @@ public:
     MFPoiPointOfInterest(qint64 id, double latitude, double longitude, const QSet<MFTag> &tags,
                          const QSet<MFPoiCategory *> &categories);
     /// The one tag ("name", name) and the one category (none when null).
-    MFPoiPointOfInterest(qint64 id, double latitude, double longitude, const QString &name,
-                         MFPoiCategory *category);
+    MFPoiPointOfInterest(qint64 id, double latitude, double longitude, const QString &name, MFPoiCategory *category);
 
     void setValues(qint64 id, double latitude, double longitude, const QSet<MFTag> &tags,
                    const QSet<MFPoiCategory *> &categories);

@@ -7,8 +7,7 @@
 #include "genericonlinemap/mapsforge/mfway.h"
 
 /// What one block of a map file yields: its POIs and its ways, in file order.
-struct MFPoiWayBundle
-{
+struct MFPoiWayBundle {
     QVector<QSharedPointer<MFPointOfInterest>> pois;
     QVector<QSharedPointer<MFWay>> ways;
 };

@@ -7,15 +7,23 @@
 
 MFPolylineContainer::MFPolylineContainer(const QVector<MFPoint> &coordinates, const MFTile &upperLeft,
                                          const MFTile &lowerRight, const QVector<MFTag> &tags)
-    : coordinatesAbsolute({coordinates}), tags(tags), layer(0), upperLeft(upperLeft), lowerRight(lowerRight),
-      closedWay(!coordinates.isEmpty() && coordinates.first() == coordinates.last())
+    : coordinatesAbsolute({coordinates})
+    , tags(tags)
+    , layer(0)
+    , upperLeft(upperLeft)
+    , lowerRight(lowerRight)
+    , closedWay(!coordinates.isEmpty() && coordinates.first() == coordinates.last())
 {
 }
 
 MFPolylineContainer::MFPolylineContainer(const QSharedPointer<MFWay> &way, const MFTile &upperLeft,
                                          const MFTile &lowerRight)
-    : tags(way->tags), layer(way->layer), upperLeft(upperLeft), lowerRight(lowerRight),
-      closedWay(!way->latLongs.isEmpty() && MFLatLongUtils::isClosedWay(way->latLongs.first())), way(way)
+    : tags(way->tags)
+    , layer(way->layer)
+    , upperLeft(upperLeft)
+    , lowerRight(lowerRight)
+    , closedWay(!way->latLongs.isEmpty() && MFLatLongUtils::isClosedWay(way->latLongs.first()))
+    , way(way)
 {
     if (way->labelPosition.isValid())
         center = MFMercatorProjection::getPixelAbsolute(way->labelPosition, upperLeft.mapSize);

@@ -4,7 +4,9 @@
 
 MFPositiveRule::MFPositiveRule(const MFRuleBuilder &builder, const QSharedPointer<MFAttributeMatcher> &keyMatcher,
                                const QSharedPointer<MFAttributeMatcher> &valueMatcher)
-    : MFRule(builder), keyMatcher(keyMatcher), valueMatcher(valueMatcher)
+    : MFRule(builder)
+    , keyMatcher(keyMatcher)
+    , valueMatcher(valueMatcher)
 {
 }
 

@@ -79,8 +79,7 @@ void MFQueryParameters::calculateBlocks(const MFSubFileParameter &subFile)
     toBlockY = std::min(toBaseTileY - subFile.boundaryTileTop, subFile.blocksHeight - 1);
 }
 
-int MFQueryParameters::calculateTileBitmask(const MFTile &upperLeft, const MFTile &lowerRight,
-                                            int zoomLevelDifference)
+int MFQueryParameters::calculateTileBitmask(const MFTile &upperLeft, const MFTile &lowerRight, int zoomLevelDifference)
 {
     if (zoomLevelDifference < 1)
         return ALL_SUB_TILES;

@@ -14,7 +14,10 @@ const QLatin1String COLOUR_KEY_PART(":colour");
 
 } // namespace
 
-MFReadBuffer::MFReadBuffer(QIODevice *inputFile) : inputFile(inputFile) {}
+MFReadBuffer::MFReadBuffer(QIODevice *inputFile)
+    : inputFile(inputFile)
+{
+}
 
 bool MFReadBuffer::readFromFile(int length)
 {
@@ -40,8 +43,8 @@ bool MFReadBuffer::readFromFile(int length)
 void MFReadBuffer::advance(qint64 count)
 {
     const qint64 position = qint64(bufferPosition) + count;
-    bufferPosition = int(qBound(qint64(std::numeric_limits<int>::min()), position,
-                                qint64(std::numeric_limits<int>::max())));
+    bufferPosition =
+        int(qBound(qint64(std::numeric_limits<int>::min()), position, qint64(std::numeric_limits<int>::max())));
 }
 
 bool MFReadBuffer::available(qint64 count) const

@@ -5,10 +5,19 @@
 #include "genericonlinemap/mapsforge/mapsforgelogging.h"
 #include "genericonlinemap/mapsforge/mfnumberutils.h"
 
-MFRectangle::MFRectangle() : bottom(-1.0), left(-1.0), right(-1.0), top(-1.0) {}
+MFRectangle::MFRectangle()
+    : bottom(-1.0)
+    , left(-1.0)
+    , right(-1.0)
+    , top(-1.0)
+{
+}
 
 MFRectangle::MFRectangle(double left, double top, double right, double bottom)
-    : bottom(bottom), left(left), right(right), top(top)
+    : bottom(bottom)
+    , left(left)
+    , right(right)
+    , top(top)
 {
     if (left > right)
         qCWarning(lcMapsforge).nospace() << "left: " << left << ", right: " << right;

@@ -28,8 +28,8 @@ public:
     /// Touching rectangles intersect.
     bool intersects(const MFRectangle &other) const
     {
-        return this == &other ||
-               (left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom);
+        return this == &other
+               || (left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom);
     }
     /// The circle against the rectangle, edges included.
     bool intersectsCircle(double pointX, double pointY, double radius) const;

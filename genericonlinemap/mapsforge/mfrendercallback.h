@@ -31,41 +31,39 @@ public:
                             const QSharedPointer<MFPolylineContainer> &way) = 0;
     /// "caption" on a way: a text label at the way's centre, moved by the offsets.
     virtual void renderAreaCaption(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay display,
-                                   int priority, const QString &caption, float horizontalOffset,
-                                   float verticalOffset, const QSharedPointer<MFPaint> &fill,
-                                   const QSharedPointer<MFPaint> &stroke, MFPosition position, int maxTextWidth,
+                                   int priority, const QString &caption, float horizontalOffset, float verticalOffset,
+                                   const QSharedPointer<MFPaint> &fill, const QSharedPointer<MFPaint> &stroke,
+                                   MFPosition position, int maxTextWidth,
                                    const QSharedPointer<MFPolylineContainer> &way) = 0;
     /// "symbol" on a way: the bitmap centred on the way's centre.
-    virtual void renderAreaSymbol(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay display,
-                                  int priority, const QSharedPointer<MFBitmap> &symbol,
+    virtual void renderAreaSymbol(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay display, int priority,
+                                  const QSharedPointer<MFBitmap> &symbol,
                                   const QSharedPointer<MFPolylineContainer> &way) = 0;
     /// "caption" on a point of interest, anchored at its position.
-    virtual void renderPointOfInterestCaption(const QSharedPointer<MFRenderContext> &renderContext,
-                                              MFDisplay display, int priority, const QString &caption,
-                                              float horizontalOffset, float verticalOffset,
-                                              const QSharedPointer<MFPaint> &fill,
+    virtual void renderPointOfInterestCaption(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay display,
+                                              int priority, const QString &caption, float horizontalOffset,
+                                              float verticalOffset, const QSharedPointer<MFPaint> &fill,
                                               const QSharedPointer<MFPaint> &stroke, MFPosition position,
                                               int maxTextWidth, const QSharedPointer<MFPointOfInterest> &poi) = 0;
     /// "circle": a circle of the radius around the point at the drawing level.
     virtual void renderPointOfInterestCircle(const QSharedPointer<MFRenderContext> &renderContext, float radius,
-                                             const QSharedPointer<MFPaint> &fill,
-                                             const QSharedPointer<MFPaint> &stroke, int level,
-                                             const QSharedPointer<MFPointOfInterest> &poi) = 0;
+                                             const QSharedPointer<MFPaint> &fill, const QSharedPointer<MFPaint> &stroke,
+                                             int level, const QSharedPointer<MFPointOfInterest> &poi) = 0;
     /// "symbol" on a point of interest, centred on it.
-    virtual void renderPointOfInterestSymbol(const QSharedPointer<MFRenderContext> &renderContext,
-                                             MFDisplay display, int priority, const QSharedPointer<MFBitmap> &symbol,
+    virtual void renderPointOfInterestSymbol(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay display,
+                                             int priority, const QSharedPointer<MFBitmap> &symbol,
                                              const QSharedPointer<MFPointOfInterest> &poi) = 0;
     /// "line": the way stroked at the drawing level, shifted sideways by dy.
     virtual void renderWay(const QSharedPointer<MFRenderContext> &renderContext, const QSharedPointer<MFPaint> &stroke,
                            float dy, int level, const QSharedPointer<MFPolylineContainer> &way) = 0;
     /// "lineSymbol": the bitmap placed along the way.
-    virtual void renderWaySymbol(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay display,
-                                 int priority, const QSharedPointer<MFBitmap> &symbol, float dy, bool alignCenter,
-                                 bool repeat, float repeatGap, float repeatStart, bool rotate,
+    virtual void renderWaySymbol(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay display, int priority,
+                                 const QSharedPointer<MFBitmap> &symbol, float dy, bool alignCenter, bool repeat,
+                                 float repeatGap, float repeatStart, bool rotate,
                                  const QSharedPointer<MFPolylineContainer> &way) = 0;
     /// "pathText": the text written along the way.
     virtual void renderWayText(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay display, int priority,
                                const QString &text, float dy, const QSharedPointer<MFPaint> &fill,
-                               const QSharedPointer<MFPaint> &stroke, bool repeat, float repeatGap,
-                               float repeatStart, bool rotate, const QSharedPointer<MFPolylineContainer> &way) = 0;
+                               const QSharedPointer<MFPaint> &stroke, bool repeat, float repeatGap, float repeatStart,
+                               bool rotate, const QSharedPointer<MFPolylineContainer> &way) = 0;
 };

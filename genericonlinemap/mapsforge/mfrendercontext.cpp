@@ -12,7 +12,8 @@
 
 MFRenderContext::MFRenderContext(const QSharedPointer<MFRendererJob> &rendererJob,
                                  const QSharedPointer<MFShapeRasterizer> &canvasRasterer)
-    : rendererJob(rendererJob), canvasRasterer(canvasRasterer)
+    : rendererJob(rendererJob)
+    , canvasRasterer(canvasRasterer)
 {
     const int zoomLevel = rendererJob->tile.zoomLevel;
     if (rendererJob->renderThemeHolder) {
@@ -45,8 +46,8 @@ void MFRenderContext::addToCurrentDrawingLayer(int level, const MFShapePaintCont
         return;
     }
     if (level < 0 || level >= drawingLayers->size()) {
-        qCWarning(lcMapsforge) << "addToCurrentDrawingLayer: level" << level << "outside the"
-                               << drawingLayers->size() << "levels, shape dropped";
+        qCWarning(lcMapsforge) << "addToCurrentDrawingLayer: level" << level << "outside the" << drawingLayers->size()
+                               << "levels, shape dropped";
         return;
     }
     (*drawingLayers)[level].append(element);

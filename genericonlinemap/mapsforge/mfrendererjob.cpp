@@ -31,11 +31,15 @@ uint identity(const void *object)
 
 MFRendererJob::MFRendererJob(const MFTile &tile, const QSharedPointer<MFMapDataStore> &mapDataStore,
                              const QSharedPointer<MFRenderThemeHolder> &renderThemeHolder,
-                             const QSharedPointer<MFDisplayModel> &displayModel, float textScale,
-                             bool isTransparent, bool labelsOnly)
-    : MFJob(tile, isTransparent), displayModel(displayModel), labelsOnly(labelsOnly), mapDataStore(mapDataStore),
-      renderThemeHolder(renderThemeHolder), textScale(checkedTextScale(textScale, !mapDataStore.isNull())),
-      hashCodeValue(computeHashCode())
+                             const QSharedPointer<MFDisplayModel> &displayModel, float textScale, bool isTransparent,
+                             bool labelsOnly)
+    : MFJob(tile, isTransparent)
+    , displayModel(displayModel)
+    , labelsOnly(labelsOnly)
+    , mapDataStore(mapDataStore)
+    , renderThemeHolder(renderThemeHolder)
+    , textScale(checkedTextScale(textScale, !mapDataStore.isNull()))
+    , hashCodeValue(computeHashCode())
 {
 }
 
@@ -57,8 +61,8 @@ bool MFRendererJob::equals(const MFJob *other) const
     if (!job || !MFJob::equals(other))
         return false;
     return mapDataStore == job->mapDataStore && floatBits(textScale) == floatBits(job->textScale)
-        && renderThemeHolder == job->renderThemeHolder && labelsOnly == job->labelsOnly
-        && displayModel == job->displayModel;
+           && renderThemeHolder == job->renderThemeHolder && labelsOnly == job->labelsOnly
+           && displayModel == job->displayModel;
 }
 
 uint MFRendererJob::hashCode() const

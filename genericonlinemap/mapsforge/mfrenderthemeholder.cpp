@@ -5,7 +5,9 @@
 MFRenderThemeHolder::MFRenderThemeHolder(const QSharedPointer<MFGraphicFactory> &graphicFactory,
                                          const QSharedPointer<MFXmlRenderTheme> &xmlRenderTheme,
                                          const QSharedPointer<MFDisplayModel> &displayModel)
-    : graphicFactory(graphicFactory), xmlRenderTheme(xmlRenderTheme), displayModel(displayModel)
+    : graphicFactory(graphicFactory)
+    , xmlRenderTheme(xmlRenderTheme)
+    , displayModel(displayModel)
 {
 }
 

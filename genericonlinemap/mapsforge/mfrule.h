@@ -74,8 +74,8 @@ public:
     void matchNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                    MFRenderInstructionList &matchingList, const QSharedPointer<MFPointOfInterest> &poi);
     /// The same for a way, tested with its tags at the tile's zoom level.
-    void matchWay(MFRenderCallback &renderCallback, const QSharedPointer<MFPolylineContainer> &way,
-                  const MFTile &tile, MFClosedType closed, MFRenderInstructionList &matchingList,
+    void matchWay(MFRenderCallback &renderCallback, const QSharedPointer<MFPolylineContainer> &way, const MFTile &tile,
+                  MFClosedType closed, MFRenderInstructionList &matchingList,
                   const QSharedPointer<MFRenderContext> &renderContext);
 
     /// The theme has been read: empties the matcher caches, then completes the sub-rules.

@@ -46,7 +46,7 @@ int codeOfWord(QStringView value, QLatin1String word0, QLatin1String word1, QLat
 
 // The matcher shared for the list in the cache, made by create and stored when the cache has
 // none; the any matcher for a list that starts with "*", without touching the cache.
-template <typename Create>
+template<typename Create>
 QSharedPointer<MFAttributeMatcher> sharedMatcher(MFRule::MatcherCache &cache, QMutex &mutex, const QStringList &list,
                                                  Create create)
 {
@@ -61,9 +61,9 @@ QSharedPointer<MFAttributeMatcher> sharedMatcher(MFRule::MatcherCache &cache, QM
 
 } // namespace
 
-MFRuleBuilder::MFRuleBuilder(const QString &elementName, const QXmlStreamReader &reader,
-                             const MFRuleStack &ruleStack)
-    : elementName(elementName), ruleStack(ruleStack)
+MFRuleBuilder::MFRuleBuilder(const QString &elementName, const QXmlStreamReader &reader, const MFRuleStack &ruleStack)
+    : elementName(elementName)
+    , ruleStack(ruleStack)
 {
     readAttributes(reader.attributes());
 }
@@ -110,8 +110,8 @@ void MFRuleBuilder::validate() const
         || !MFXmlUtils::checkMandatoryAttribute(elementName, V, valueIf(!values.isNull())))
         return;
     if (zoomMin > zoomMax) {
-        qCWarning(lcMapsforge).nospace().noquote() << "'" << ZOOM_MIN << "' > '" << ZOOM_MAX << "': " << zoomMin << " "
-                                                   << zoomMax;
+        qCWarning(lcMapsforge).nospace().noquote()
+            << "'" << ZOOM_MIN << "' > '" << ZOOM_MAX << "': " << zoomMin << " " << zoomMax;
     }
 }
 

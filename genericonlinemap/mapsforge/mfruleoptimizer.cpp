@@ -8,7 +8,7 @@ namespace {
 
 // The element or closed step: enclosingMatcher gives the enclosing rule's matcher of the same
 // interface.
-template <typename Matcher, typename EnclosingMatcher>
+template<typename Matcher, typename EnclosingMatcher>
 QSharedPointer<Matcher> optimizeTypeMatcher(const QSharedPointer<Matcher> &matcher, const MFRuleStack &ruleStack,
                                             EnclosingMatcher enclosingMatcher, const char *warning)
 {
@@ -25,7 +25,7 @@ QSharedPointer<Matcher> optimizeTypeMatcher(const QSharedPointer<Matcher> &match
 }
 
 // The key or value step: tagMatcher gives the enclosing positive rule's matcher of that kind.
-template <typename TagMatcher>
+template<typename TagMatcher>
 QSharedPointer<MFAttributeMatcher> optimizeTagMatcher(const QSharedPointer<MFAttributeMatcher> &matcher,
                                                       const MFRuleStack &ruleStack, TagMatcher tagMatcher)
 {
@@ -39,8 +39,8 @@ QSharedPointer<MFAttributeMatcher> optimizeTagMatcher(const QSharedPointer<MFAtt
 
 } // namespace
 
-QSharedPointer<MFElementMatcher> MFRuleOptimizer::optimizeElementMatcher(
-    const QSharedPointer<MFElementMatcher> &matcher, const MFRuleStack &ruleStack)
+QSharedPointer<MFElementMatcher>
+MFRuleOptimizer::optimizeElementMatcher(const QSharedPointer<MFElementMatcher> &matcher, const MFRuleStack &ruleStack)
 {
     return optimizeTypeMatcher(
         matcher, ruleStack, [](const MFRule &rule) { return rule.getElementMatcher(); }, "unreachable rule (e)");
@@ -53,8 +53,9 @@ QSharedPointer<MFClosedMatcher> MFRuleOptimizer::optimizeClosedMatcher(const QSh
         matcher, ruleStack, [](const MFRule &rule) { return rule.getClosedMatcher(); }, "unreachable rule (closed)");
 }
 
-QSharedPointer<MFAttributeMatcher> MFRuleOptimizer::optimizeAttributeMatcher(
-    const QSharedPointer<MFAttributeMatcher> &matcher, const MFRuleStack &ruleStack)
+QSharedPointer<MFAttributeMatcher>
+MFRuleOptimizer::optimizeAttributeMatcher(const QSharedPointer<MFAttributeMatcher> &matcher,
+                                          const MFRuleStack &ruleStack)
 {
     if (!matcher)
         return matcher;
@@ -72,14 +73,14 @@ QSharedPointer<MFAttributeMatcher> MFRuleOptimizer::optimizeAttributeMatcher(
     }
 }
 
-QSharedPointer<MFAttributeMatcher> MFRuleOptimizer::optimizeKeyMatcher(const QSharedPointer<MFAttributeMatcher> &matcher,
-                                                                       const MFRuleStack &ruleStack)
+QSharedPointer<MFAttributeMatcher>
+MFRuleOptimizer::optimizeKeyMatcher(const QSharedPointer<MFAttributeMatcher> &matcher, const MFRuleStack &ruleStack)
 {
     return optimizeTagMatcher(matcher, ruleStack, [](const MFPositiveRule &rule) { return rule.getKeyMatcher(); });
 }
 
-QSharedPointer<MFAttributeMatcher> MFRuleOptimizer::optimizeValueMatcher(
-    const QSharedPointer<MFAttributeMatcher> &matcher, const MFRuleStack &ruleStack)
+QSharedPointer<MFAttributeMatcher>
+MFRuleOptimizer::optimizeValueMatcher(const QSharedPointer<MFAttributeMatcher> &matcher, const MFRuleStack &ruleStack)
 {
     return optimizeTagMatcher(matcher, ruleStack, [](const MFPositiveRule &rule) { return rule.getValueMatcher(); });
 }

@@ -34,8 +34,8 @@ public:
                                                                  const MFRuleStack &ruleStack);
     /// Any and negative matchers unchanged; key and value matchers by the two operations
     /// below; another kind unchanged with "unknown AttributeMatcher: <kind>".
-    static QSharedPointer<MFAttributeMatcher> optimizeAttributeMatcher(
-        const QSharedPointer<MFAttributeMatcher> &matcher, const MFRuleStack &ruleStack);
+    static QSharedPointer<MFAttributeMatcher>
+    optimizeAttributeMatcher(const QSharedPointer<MFAttributeMatcher> &matcher, const MFRuleStack &ruleStack);
     /// The any matcher when the key matcher of an enclosing positive rule is subsumed by the
     /// given one, else the given one.
     static QSharedPointer<MFAttributeMatcher> optimizeKeyMatcher(const QSharedPointer<MFAttributeMatcher> &matcher,

@@ -24,7 +24,11 @@ int MFShadingAlgorithm::axisLengthForSize(qint64 size)
     return rowLength >= 1 && rowLength * rowLength * 2 == size ? int(rowLength - 1) : 0;
 }
 
-MFShadingAlgorithm::SampleReader::SampleReader(QIODevice *stream) : m_stream(stream), m_buffer(readBlockSize, '\0') {}
+MFShadingAlgorithm::SampleReader::SampleReader(QIODevice *stream)
+    : m_stream(stream)
+    , m_buffer(readBlockSize, '\0')
+{
+}
 
 bool MFShadingAlgorithm::SampleReader::refill()
 {

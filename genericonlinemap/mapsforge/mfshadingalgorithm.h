@@ -67,11 +67,11 @@ protected:
     /// N = (nw + ne) - (sw + se) (positive where the ground rises to the north) and
     /// E = (nw + sw) - (ne + se) (positive where it rises to the west), line running 1 .. n
     /// southward. Ring is the sample type the ring buffer keeps.
-    template <typename Ring, typename Rule>
+    template<typename Ring, typename Rule>
     static QSharedPointer<MFShadingGrid> walkSamples(MFRawHillTileSource *source, int n, int padding, Rule rule);
 };
 
-template <typename Ring, typename Rule>
+template<typename Ring, typename Rule>
 QSharedPointer<MFShadingGrid> MFShadingAlgorithm::walkSamples(MFRawHillTileSource *source, int n, int padding,
                                                               Rule rule)
 {

@@ -3,7 +3,10 @@
 #include <cstring>
 
 MFShadingGrid::MFShadingGrid(const QByteArray &bytes, int width, int height, int padding)
-    : bytes(bytes), width(width), height(height), padding(padding)
+    : bytes(bytes)
+    , width(width)
+    , height(height)
+    , padding(padding)
 {
 }
 

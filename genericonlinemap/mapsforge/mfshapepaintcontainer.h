@@ -11,9 +11,11 @@ class MFShapeContainer;
 class MFShapePaintContainer
 {
 public:
-    MFShapePaintContainer(const QSharedPointer<MFShapeContainer> &shapeContainer,
-                          const QSharedPointer<MFPaint> &paint, float dy)
-        : dy(dy), paint(paint), shapeContainer(shapeContainer)
+    MFShapePaintContainer(const QSharedPointer<MFShapeContainer> &shapeContainer, const QSharedPointer<MFPaint> &paint,
+                          float dy)
+        : dy(dy)
+        , paint(paint)
+        , shapeContainer(shapeContainer)
     {
     }
 

@@ -39,10 +39,9 @@ void MFShapeRasterizer::fill(int color)
 
 void MFShapeRasterizer::fillOutsideAreas(int color, const MFRectangle &insideArea)
 {
-    canvas->setClipDifference(MFPixelUtils::truncatedPixel(insideArea.left),
-                              MFPixelUtils::truncatedPixel(insideArea.top),
-                              MFPixelUtils::truncatedPixel(insideArea.getWidth()),
-                              MFPixelUtils::truncatedPixel(insideArea.getHeight()));
+    canvas->setClipDifference(
+        MFPixelUtils::truncatedPixel(insideArea.left), MFPixelUtils::truncatedPixel(insideArea.top),
+        MFPixelUtils::truncatedPixel(insideArea.getWidth()), MFPixelUtils::truncatedPixel(insideArea.getHeight()));
     canvas->fillColor(color);
     canvas->resetClip();
 }
@@ -82,8 +81,7 @@ void MFShapeRasterizer::drawShapePaintContainer(const MFShapePaintContainer &sha
     }
     case MFShapeType::HILLSHADING: {
         const auto *hillshading = static_cast<MFHillshadingContainer *>(shape);
-        canvas->shadeBitmap(hillshading->bitmap, hillshading->hillRect, hillshading->tileRect,
-                            hillshading->magnitude);
+        canvas->shadeBitmap(hillshading->bitmap, hillshading->hillRect, hillshading->tileRect, hillshading->magnitude);
         break;
     }
     }
@@ -105,8 +103,7 @@ void MFShapeRasterizer::drawPath(const MFShapePaintContainer &shapePaintContaine
         canvas->drawPath(path, shapePaintContainer.paint);
 }
 
-void MFShapeRasterizer::drawMapElements(const QSet<QSharedPointer<MFMapElementContainer>> &elements,
-                                        const MFTile &tile)
+void MFShapeRasterizer::drawMapElements(const QSet<QSharedPointer<MFMapElementContainer>> &elements, const MFTile &tile)
 {
     QList<QSharedPointer<MFMapElementContainer>> ordered = elements.values();
     std::sort(ordered.begin(), ordered.end(), &MFMapElementContainer::lowerPriority);

@@ -47,8 +47,7 @@ private:
     /// Only the start of each block keeps its fraction; every further vertex is drawn on the
     /// whole pixel it lies in (rounded down, so that a line crossing a tile border meets
     /// itself on the neighbouring tile).
-    void drawPath(const MFShapePaintContainer &shapePaintContainer, const QVector<QVector<MFPoint>> &blocks,
-                  float dy);
+    void drawPath(const MFShapePaintContainer &shapePaintContainer, const QVector<QVector<MFPoint>> &blocks, float dy);
 
     QSharedPointer<MFCanvas> canvas;
     QSharedPointer<MFPath> path;

@@ -32,21 +32,21 @@ quint32 fold(qint64 value)
 } // namespace
 
 MFSubFileParameter::MFSubFileParameter(const MFSubFileParameterBuilder &builder)
-    : baseZoomLevel(builder.baseZoomLevel),
-      zoomLevelMin(builder.zoomLevelMin),
-      zoomLevelMax(builder.zoomLevelMax),
-      startAddress(builder.startAddress),
-      indexStartAddress(builder.indexStartAddress),
-      subFileSize(builder.subFileSize),
-      boundaryTileTop(tileY(builder, builder.boundingBox.maxLatitude, 0)),
-      boundaryTileBottom(tileY(builder, builder.boundingBox.minLatitude, -1)),
-      boundaryTileLeft(tileX(builder, builder.boundingBox.minLongitude, 0)),
-      boundaryTileRight(tileX(builder, builder.boundingBox.maxLongitude, -1)),
-      blocksWidth(boundaryTileRight - boundaryTileLeft + 1),
-      blocksHeight(boundaryTileBottom - boundaryTileTop + 1),
-      numberOfBlocks(blocksWidth * blocksHeight),
-      indexEndAddress(addressPlus(indexStartAddress, numberOfBlocks * BYTES_PER_INDEX_ENTRY)),
-      hash(((fold(startAddress) + 217u) * 31u + fold(subFileSize)) * 31u + quint32(baseZoomLevel))
+    : baseZoomLevel(builder.baseZoomLevel)
+    , zoomLevelMin(builder.zoomLevelMin)
+    , zoomLevelMax(builder.zoomLevelMax)
+    , startAddress(builder.startAddress)
+    , indexStartAddress(builder.indexStartAddress)
+    , subFileSize(builder.subFileSize)
+    , boundaryTileTop(tileY(builder, builder.boundingBox.maxLatitude, 0))
+    , boundaryTileBottom(tileY(builder, builder.boundingBox.minLatitude, -1))
+    , boundaryTileLeft(tileX(builder, builder.boundingBox.minLongitude, 0))
+    , boundaryTileRight(tileX(builder, builder.boundingBox.maxLongitude, -1))
+    , blocksWidth(boundaryTileRight - boundaryTileLeft + 1)
+    , blocksHeight(boundaryTileBottom - boundaryTileTop + 1)
+    , numberOfBlocks(blocksWidth * blocksHeight)
+    , indexEndAddress(addressPlus(indexStartAddress, numberOfBlocks * BYTES_PER_INDEX_ENTRY))
+    , hash(((fold(startAddress) + 217u) * 31u + fold(subFileSize)) * 31u + quint32(baseZoomLevel))
 {
 }
 

@@ -64,10 +64,6 @@ void MFSymbol::renderWay(MFRenderCallback &renderCallback, const QSharedPointer<
     renderCallback.renderAreaSymbol(renderContext, m_display, m_priority, m_bitmap, way);
 }
 
-void MFSymbol::scaleStrokeWidth(float, int)
-{
-}
+void MFSymbol::scaleStrokeWidth(float, int) {}
 
-void MFSymbol::scaleTextSize(float, int)
-{
-}
+void MFSymbol::scaleTextSize(float, int) {}

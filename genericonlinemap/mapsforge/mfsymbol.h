@@ -22,9 +22,8 @@ class MFSymbol : public MFRenderInstruction
 public:
     /// Reads the attributes of the start element the reader stands on; the element name is
     /// used only in warnings.
-    MFSymbol(const QSharedPointer<MFGraphicFactory> &graphicFactory,
-             const QSharedPointer<MFDisplayModel> &displayModel, const QString &elementName,
-             QXmlStreamReader *reader, const QString &relativePathPrefix);
+    MFSymbol(const QSharedPointer<MFGraphicFactory> &graphicFactory, const QSharedPointer<MFDisplayModel> &displayModel,
+             const QString &elementName, QXmlStreamReader *reader, const QString &relativePathPrefix);
 
     /// The image, loaded on the first call; null when there is none or it cannot be loaded.
     QSharedPointer<MFBitmap> getBitmap();

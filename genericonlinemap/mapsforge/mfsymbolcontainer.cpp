@@ -30,10 +30,9 @@ MFSymbolContainer::MFSymbolContainer(const MFPoint &position, MFDisplay display,
             const double s = std::sin(double(theta));
             const double xs[] = {0, w * c, w * c - h * s, -h * s};
             const double ys[] = {0, w * s, w * s + h * c, h * c};
-            boundaryAbsolute = MFRectangle(position.x + *std::min_element(xs, xs + 4),
-                                           position.y + *std::min_element(ys, ys + 4),
-                                           position.x + *std::max_element(xs, xs + 4),
-                                           position.y + *std::max_element(ys, ys + 4));
+            boundaryAbsolute =
+                MFRectangle(position.x + *std::min_element(xs, xs + 4), position.y + *std::min_element(ys, ys + 4),
+                            position.x + *std::max_element(xs, xs + 4), position.y + *std::max_element(ys, ys + 4));
         }
     }
     symbol->incrementRefCount();

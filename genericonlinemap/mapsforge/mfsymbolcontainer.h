@@ -19,8 +19,8 @@ class MFSymbolContainer : public MFMapElementContainer
 {
 public:
     /// symbol must not be null.
-    MFSymbolContainer(const MFPoint &position, MFDisplay display, int priority,
-                      const QSharedPointer<MFBitmap> &symbol, float theta = 0, bool alignCenter = false);
+    MFSymbolContainer(const MFPoint &position, MFDisplay display, int priority, const QSharedPointer<MFBitmap> &symbol,
+                      float theta = 0, bool alignCenter = false);
     ~MFSymbolContainer() override;
 
     bool equals(const MFMapElementContainer *other) const override;

@@ -32,7 +32,11 @@ MFTag::MFTag(const QString &text)
     value = text.mid(separator + KEY_VALUE_SEPARATOR.size());
 }
 
-MFTag::MFTag(const QString &key, const QString &value) : key(key), value(value) {}
+MFTag::MFTag(const QString &key, const QString &value)
+    : key(key)
+    , value(value)
+{
+}
 
 bool MFTag::isSet() const
 {

@@ -19,9 +19,7 @@ MFTextInstruction::MFTextInstruction(const QSharedPointer<MFGraphicFactory> &gra
     m_stroke->setStyle(MFStyle::STROKE);
 }
 
-void MFTextInstruction::destroy()
-{
-}
+void MFTextInstruction::destroy() {}
 
 bool MFTextInstruction::readTextAttribute(QStringView name, const QString &value)
 {

@@ -7,8 +7,7 @@
 namespace {
 
 // The process-wide cache of key objects, made on first use and freed at exit.
-struct TextKeyCache
-{
+struct TextKeyCache {
     QMutex mutex;
     QHash<QString, QSharedPointer<MFTextKey>> keys;
 };
@@ -38,7 +37,7 @@ QSharedPointer<MFTextKey> MFTextKey::getInstance(const QString &key)
 
 namespace {
 
-template <typename Tags>
+template<typename Tags>
 QString valueOfKey(const QString &key, const Tags &tags)
 {
     for (const MFTag &tag : tags) {

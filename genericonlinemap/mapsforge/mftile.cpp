@@ -6,10 +6,21 @@
 #include "genericonlinemap/mapsforge/mapsforgelogging.h"
 #include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 
-MFTile::MFTile() : mapSize(0), tileSize(-1), tileX(-1), tileY(-1), zoomLevel(-1) {}
+MFTile::MFTile()
+    : mapSize(0)
+    , tileSize(-1)
+    , tileX(-1)
+    , tileY(-1)
+    , zoomLevel(-1)
+{
+}
 
 MFTile::MFTile(int tileX, int tileY, int zoomLevel, int tileSize)
-    : mapSize(0), tileSize(tileSize), tileX(tileX), tileY(tileY), zoomLevel(zoomLevel)
+    : mapSize(0)
+    , tileSize(tileSize)
+    , tileX(tileX)
+    , tileY(tileY)
+    , zoomLevel(zoomLevel)
 {
     if (tileX < 0)
         qCWarning(lcMapsforge).nospace() << "tileX must not be negative: " << tileX;
@@ -49,8 +60,7 @@ bool MFTile::equals(const MFTile &other) const
 {
     if (this == &other)
         return true;
-    return tileX == other.tileX && tileY == other.tileY && zoomLevel == other.zoomLevel
-           && tileSize == other.tileSize;
+    return tileX == other.tileX && tileY == other.tileY && zoomLevel == other.zoomLevel && tileSize == other.tileSize;
 }
 
 uint MFTile::hashCode() const

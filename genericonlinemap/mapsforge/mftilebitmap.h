@@ -9,7 +9,10 @@
 class MFTileBitmap : public MFBitmap
 {
 public:
-    MFTileBitmap() : MFBitmap(1) {}
+    MFTileBitmap()
+        : MFBitmap(1)
+    {
+    }
 
     virtual qint64 getTimestamp() const = 0;
     /// False when no expiration is set (0); otherwise whether now has reached it.

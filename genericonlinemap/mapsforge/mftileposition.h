@@ -4,8 +4,7 @@
 #include "genericonlinemap/mapsforge/mftile.h"
 
 /// A tile with the pixel position of its top-left corner relative to a chosen point.
-struct MFTilePosition
-{
+struct MFTilePosition {
     MFPoint point;
     MFTile tile;
 };

@@ -2,7 +2,8 @@
 
 #include "genericonlinemap/mapsforge/mftaglists.h"
 
-MFValueMatcher::MFValueMatcher(const QStringList &valueList) : valueList(valueList)
+MFValueMatcher::MFValueMatcher(const QStringList &valueList)
+    : valueList(valueList)
 {
     kind = MFMatcherKind::VALUE;
 }

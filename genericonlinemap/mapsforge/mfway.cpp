@@ -5,7 +5,10 @@
 
 MFWay::MFWay(int layer, const QVector<MFTag> &tags, const QVector<QVector<MFLatLong>> &latLongs,
              const MFLatLong &labelPosition)
-    : layer(layer), tags(tags), latLongs(latLongs), labelPosition(labelPosition)
+    : layer(layer)
+    , tags(tags)
+    , latLongs(latLongs)
+    , labelPosition(labelPosition)
 {
 }
 

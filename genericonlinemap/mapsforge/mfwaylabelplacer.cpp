@@ -49,8 +49,8 @@ void MFWayLabelPlacer::placeSymbols(const QSharedPointer<MFBitmap> &symbol, MFDi
             prev = MFPoint(prev.x + dx * double(f), prev.y + dyy * double(f));
             if (rotate)
                 theta = float(std::atan2(cur.y - prev.y, cur.x - prev.x));
-            labels.append(QSharedPointer<MFSymbolContainer>::create(prev, display, priority, symbol, theta,
-                                                                    alignCenter));
+            labels.append(
+                QSharedPointer<MFSymbolContainer>::create(prev, display, priority, symbol, theta, alignCenter));
             if (!repeat)
                 return;
             dx = cur.x - prev.x;

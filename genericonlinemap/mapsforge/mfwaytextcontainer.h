@@ -18,9 +18,9 @@ class MFWayTextContainer : public MFMapElementContainer
 {
 public:
     /// paintFront must not be null; paintBack may be.
-    MFWayTextContainer(const MFPoint &start, const MFPoint &end, MFDisplay display, int priority,
-                       const QString &text, const QSharedPointer<MFPaint> &paintFront,
-                       const QSharedPointer<MFPaint> &paintBack, double textHeight);
+    MFWayTextContainer(const MFPoint &start, const MFPoint &end, MFDisplay display, int priority, const QString &text,
+                       const QSharedPointer<MFPaint> &paintFront, const QSharedPointer<MFPaint> &paintBack,
+                       double textHeight);
 
     /// Both ends relative to the tile, rounded down to whole pixels; the paints' colours pass
     /// through the filter while drawing and are restored afterwards.

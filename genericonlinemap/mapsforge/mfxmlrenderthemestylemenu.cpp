@@ -9,7 +9,7 @@ MFXmlRenderThemeStyleMenu::MFXmlRenderThemeStyleMenu(const QString &id, const QS
 }
 
 QSharedPointer<MFXmlRenderThemeStyleLayer> MFXmlRenderThemeStyleMenu::createLayer(const QString &id, bool visible,
-                                                                                   bool enabled)
+                                                                                  bool enabled)
 {
     QSharedPointer<MFXmlRenderThemeStyleLayer> layer(
         new MFXmlRenderThemeStyleLayer(id, visible, enabled, m_defaultLanguage));

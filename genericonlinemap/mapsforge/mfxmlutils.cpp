@@ -198,8 +198,9 @@ QSharedPointer<MFBitmap> createBitmap(MFGraphicFactory &graphicFactory, const MF
     const QString cacheName = getAbsoluteName(relativePathPrefix, src);
     QSharedPointer<MFBitmap> bitmap;
     if (src.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        const QString key = QStringLiteral("%1%2%3%4").arg(cacheName, QString::number(width), QString::number(height),
-                                                         QString::number(percent));
+        const QString key =
+            QStringLiteral("%1%2%3%4")
+                .arg(cacheName, QString::number(width), QString::number(height), QString::number(percent));
         bitmap = graphicFactory.renderSvg(device.get(), displayModel.getScaleFactor(), width, height, percent,
                                           int(qHash(key, 0)));
     } else {

@@ -28,7 +28,7 @@ const int MAGIC_SIZE = 19;
 // the map-data offset, one skipped word and the layer count.
 const qint64 HEADER_SIZE = 71;
 const qint64 LAYER_RECORD_SIZE = 16; // width, height, tilesX, tilesY
-const qint64 MAP_DATA_HEAD_SIZE = 8;  // one skipped word and the text length
+const qint64 MAP_DATA_HEAD_SIZE = 8; // one skipped word and the text length
 // Limits no real map reaches (a pyramid of halving layers needs at most 32 layers; a map of
 // 16 million tiles is a hundred times larger than any known one). With the checks against the
 // file's size they keep a sparse or hostile file from allocating more than a few hundred MB.
@@ -141,15 +141,15 @@ bool RMapFile::readHeader(qint64 fileSize)
     qint32 subFormat3 = 0;
     stream >> subFormat1 >> subFormat2 >> subFormat3;
     if (subFormat1 != 10 || subFormat2 != 7) {
-        qCDebug(lcRasterMaps).noquote() << QStringLiteral("Unkown sub format %1, %2, %3")
-                                               .arg(subFormat1).arg(subFormat2).arg(subFormat3);
+        qCDebug(lcRasterMaps).noquote()
+            << QStringLiteral("Unkown sub format %1, %2, %3").arg(subFormat1).arg(subFormat2).arg(subFormat3);
     }
 
     qint32 storedHeight = 0;
     qint32 skipped = 0;
     qint32 layerCount = 0;
-    stream >> m_width >> storedHeight >> skipped >> skipped >> m_tileWidth >> m_tileHeight
-           >> m_mapDataOffset >> skipped >> layerCount;
+    stream >> m_width >> storedHeight >> skipped >> skipped >> m_tileWidth >> m_tileHeight >> m_mapDataOffset >> skipped
+        >> layerCount;
     // The height is stored negated; the negation of the smallest int32 is no int32.
     m_height = storedHeight == std::numeric_limits<qint32>::min() ? 0 : -storedHeight;
 
@@ -158,8 +158,9 @@ bool RMapFile::readHeader(qint64 fileSize)
         return false;
     }
     if (m_width <= 0 || m_height <= 0) {
-        qCDebug(lcRasterMaps).noquote()
-            << QStringLiteral("RMap header: image size %1 x %2 is not positive").arg(m_width).arg(-qint64(storedHeight));
+        qCDebug(lcRasterMaps).noquote() << QStringLiteral("RMap header: image size %1 x %2 is not positive")
+                                               .arg(m_width)
+                                               .arg(-qint64(storedHeight));
         return false;
     }
     if (m_tileWidth <= 0 || m_tileHeight <= 0) {
@@ -169,8 +170,9 @@ bool RMapFile::readHeader(qint64 fileSize)
     }
     // Each layer needs its offset in the header and its record somewhere in the file.
     if (layerCount <= 0 || layerCount > MAX_LAYERS || layerCount > (fileSize - HEADER_SIZE) / (8 + LAYER_RECORD_SIZE)) {
-        qCDebug(lcRasterMaps).noquote()
-            << QStringLiteral("RMap header: layer count %1 does not fit a file of %2 bytes").arg(layerCount).arg(fileSize);
+        qCDebug(lcRasterMaps).noquote() << QStringLiteral("RMap header: layer count %1 does not fit a file of %2 bytes")
+                                               .arg(layerCount)
+                                               .arg(fileSize);
         return false;
     }
     if (m_mapDataOffset < 0 || m_mapDataOffset > fileSize - MAP_DATA_HEAD_SIZE) {
@@ -206,14 +208,20 @@ bool RMapFile::readLayers(qint64 fileSize)
         stream >> layer.width >> layer.height >> layer.tilesX >> layer.tilesY;
         if (layer.width <= 0 || layer.height == 0 || layer.height == std::numeric_limits<qint32>::min()) {
             qCDebug(lcRasterMaps).noquote() << QStringLiteral("RMap layer %1: size %2 x %3 is not positive")
-                                                   .arg(index).arg(layer.width).arg(layer.height);
+                                                   .arg(index)
+                                                   .arg(layer.width)
+                                                   .arg(layer.height);
             return false;
         }
         const qint64 tiles = qint64(layer.tilesX) * qint64(layer.tilesY);
         const qint64 room = std::min(fileSize - layer.offset, budget) - LAYER_RECORD_SIZE;
         if (layer.tilesX < 0 || layer.tilesY < 0 || room < 0 || tiles > room / 8 || tiles > tilesLeft) {
-            qCDebug(lcRasterMaps).noquote() << QStringLiteral("RMap layer %1: tile grid %2 x %3 does not fit a file of %4 bytes")
-                                                   .arg(index).arg(layer.tilesX).arg(layer.tilesY).arg(fileSize);
+            qCDebug(lcRasterMaps).noquote()
+                << QStringLiteral("RMap layer %1: tile grid %2 x %3 does not fit a file of %4 bytes")
+                       .arg(index)
+                       .arg(layer.tilesX)
+                       .arg(layer.tilesY)
+                       .arg(fileSize);
             return false;
         }
         budget -= LAYER_RECORD_SIZE + 8 * tiles;
@@ -277,7 +285,8 @@ bool RMapFile::parseLines(const QStringList &lines, QString *projection, QString
             // use; field 2 is its kind: "A" or empty for degrees, else map units.
             const QStringList fields = valueOf(line).split(QLatin1Char(','));
             if (fields.size() < 5) {
-                qCDebug(lcRasterMaps).noquote() << QStringLiteral("Failed to read reference point %1").arg(fields.size());
+                qCDebug(lcRasterMaps).noquote()
+                    << QStringLiteral("Failed to read reference point %1").arg(fields.size());
                 return false;
             }
             const QString &kind = fields.at(2);
@@ -301,7 +310,8 @@ bool RMapFile::setUpProjection(const QString &projection, const QString &datum, 
         return m_mapProjection != nullptr;
     }
     if (!initProjection(projection, datum)) {
-        const QString text = QStringLiteral("Unknown projection and datum (%1%2). Please contact us.").arg(projection, datum);
+        const QString text =
+            QStringLiteral("Unknown projection and datum (%1%2). Please contact us.").arg(projection, datum);
         qCDebug(lcRasterMaps).noquote() << text;
         if (errorMessage)
             *errorMessage = text;
@@ -339,8 +349,8 @@ bool RMapFile::initProjection(const QString &projection, const QString &datum)
             for (int index : {2, 3, 5, 6})
                 numbers.append(fields.at(index).trimmed());
         }
-        const bool usable = numbers.size() == 4
-            && std::all_of(numbers.cbegin(), numbers.cend(), &ProjectionTransform::isPlainNumber);
+        const bool usable =
+            numbers.size() == 4 && std::all_of(numbers.cbegin(), numbers.cend(), &ProjectionTransform::isPlainNumber);
         if (usable) {
             definition += QStringLiteral("+proj=tmerc +lon_0=%1 +lat_0=%2 +k=1 +x_0=%3 +y_0=%4")
                               .arg(numbers.at(0), numbers.at(1), numbers.at(2), numbers.at(3));
@@ -400,7 +410,9 @@ bool RMapFile::calibrate()
         if (!transformed) {
             qCDebug(lcRasterMaps).noquote()
                 << QStringLiteral("RMap calibration: reference point %1 (%2, %3) does not transform and is left out")
-                       .arg(index).arg(point.x, 0, 'g', 12).arg(point.y, 0, 'g', 12);
+                       .arg(index)
+                       .arg(point.x, 0, 'g', 12)
+                       .arg(point.y, 0, 'g', 12);
             continue;
         }
         ++used;
@@ -414,9 +426,10 @@ bool RMapFile::calibrate()
         west = std::min(west, longitude);
     }
     if (used == 0 || !(maxX > minX) || !(maxY > minY)) {
-        qCDebug(lcRasterMaps).noquote()
-            << QStringLiteral("RMap calibration: the %1 usable of %2 reference points span no area")
-                   .arg(used).arg(m_referencePoints.size());
+        qCDebug(lcRasterMaps).noquote() << QStringLiteral(
+                                               "RMap calibration: the %1 usable of %2 reference points span no area")
+                                               .arg(used)
+                                               .arg(m_referencePoints.size());
         return false;
     }
 
@@ -556,17 +569,20 @@ QImage RMapFile::getTile(int x, int y, int zoom, int tileSize, bool smooth)
         layer = &findLayerForResolution((projected.maxX - projected.minX) / tileSize);
         const double stepX = double(m_tileWidth) * layer->resolutionX;
         const double stepY = double(m_tileHeight) * layer->resolutionY;
-        col0 = ScreenCorners::clampedIndex(
-            std::floor((projected.minX - m_originX) / stepX) - TILE_MARGIN, 0, layer->tilesX);
-        col1 = ScreenCorners::clampedIndex(
-            std::ceil((projected.maxX - m_originX) / stepX) + TILE_MARGIN, 0, layer->tilesX);
-        row0 = ScreenCorners::clampedIndex(
-            std::floor((projected.nearY - m_originY) / stepY) - TILE_MARGIN, 0, layer->tilesY);
-        row1 = ScreenCorners::clampedIndex(
-            std::ceil((projected.farY - m_originY) / stepY) + TILE_MARGIN, 0, layer->tilesY);
+        col0 = ScreenCorners::clampedIndex(std::floor((projected.minX - m_originX) / stepX) - TILE_MARGIN, 0,
+                                           layer->tilesX);
+        col1 = ScreenCorners::clampedIndex(std::ceil((projected.maxX - m_originX) / stepX) + TILE_MARGIN, 0,
+                                           layer->tilesX);
+        row0 = ScreenCorners::clampedIndex(std::floor((projected.nearY - m_originY) / stepY) - TILE_MARGIN, 0,
+                                           layer->tilesY);
+        row1 = ScreenCorners::clampedIndex(std::ceil((projected.farY - m_originY) / stepY) + TILE_MARGIN, 0,
+                                           layer->tilesY);
     } else {
-        qCDebug(lcRasterMaps).noquote()
-            << QStringLiteral("RMap tile %1/%2/%3 does not project; drawing the coarsest layer").arg(zoom).arg(x).arg(y);
+        qCDebug(lcRasterMaps).noquote() << QStringLiteral(
+                                               "RMap tile %1/%2/%3 does not project; drawing the coarsest layer")
+                                               .arg(zoom)
+                                               .arg(x)
+                                               .arg(y);
     }
 
     // Rows count from the raster origin. Below an origin at the bottom, the bottom row holds
@@ -606,16 +622,16 @@ QImage RMapFile::getTile(int x, int y, int zoom, int tileSize, bool smooth)
         const double nearY = m_originY + nearRows * resolutionY;
         const double farY = m_originY + (nearRows + height) * resolutionY;
         QPointF points[4];
-        if (!toPixel(left, nearY, &points[0]) || !toPixel(right, nearY, &points[1])
-            || !toPixel(right, farY, &points[2]) || !toPixel(left, farY, &points[3]))
+        if (!toPixel(left, nearY, &points[0]) || !toPixel(right, nearY, &points[1]) || !toPixel(right, farY, &points[2])
+            || !toPixel(left, farY, &points[3]))
             return false;
         *corners = ScreenCorners::fromPoints(points);
         return true;
     };
 
     const QRectF canvasRect(0, 0, tileSize, tileSize);
-    const QRectF footprintRect = canvasRect.adjusted(-FOOTPRINT_TOLERANCE, -FOOTPRINT_TOLERANCE,
-                                                     FOOTPRINT_TOLERANCE, FOOTPRINT_TOLERANCE);
+    const QRectF footprintRect =
+        canvasRect.adjusted(-FOOTPRINT_TOLERANCE, -FOOTPRINT_TOLERANCE, FOOTPRINT_TOLERANCE, FOOTPRINT_TOLERANCE);
     QPainter painter(&m_canvas);
     for (int row = row0; row < row1; ++row) {
         const int fileRow = m_originAtTop ? row : layer->tilesY - 1 - row;

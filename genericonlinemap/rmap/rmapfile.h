@@ -34,8 +34,7 @@ class RMapFile
 public:
     /// Map-projection edges of a latitude/longitude box: the x range and the y edges nearer
     /// to and farther from the raster origin.
-    struct ProjectedBox
-    {
+    struct ProjectedBox {
         double minX = 0.0;
         double maxX = 0.0;
         double nearY = 0.0;
@@ -114,8 +113,7 @@ public:
 
 private:
     /// A reference point of the map-data block: fields 3 and 4 of its line.
-    struct ReferencePoint
-    {
+    struct ReferencePoint {
         double x = 0.0;
         double y = 0.0;
     };

@@ -65,7 +65,10 @@ bool isWithinSideLimit(const QSize &size)
 class FreeQueryOnExit
 {
 public:
-    explicit FreeQueryOnExit(vdsqlite::SQLiteStatement &statement) : m_statement(statement) {}
+    explicit FreeQueryOnExit(vdsqlite::SQLiteStatement &statement)
+        : m_statement(statement)
+    {
+    }
     ~FreeQueryOnExit() { m_statement.FreeQuery(); }
 
 private:
@@ -80,7 +83,8 @@ int flipRow(int zoom, int row)
 
 } // namespace
 
-SQLiteTileDatabase::SQLiteTileDatabase(const QString &fileName, int mapType) : m_mapType(mapType)
+SQLiteTileDatabase::SQLiteTileDatabase(const QString &fileName, int mapType)
+    : m_mapType(mapType)
 {
     m_database = std::make_unique<vdsqlite::SQLiteDatabase>(fileName, SQLITE_OPEN_READONLY);
     m_statement = std::make_unique<vdsqlite::SQLiteStatement>(m_database.get());

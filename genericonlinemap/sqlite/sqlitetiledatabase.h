@@ -72,8 +72,7 @@ public:
     /// Visits the stored tiles of the zoom within the rows and columns (rows from the north,
     /// bounds included), at most limit of them, in the order SQLite returns them; returns the
     /// number of tiles read. Throws vdsqlite::SQLiteException.
-    int readRange(int zoom, int minRow, int maxRow, int minColumn, int maxColumn, int limit,
-                  const TileVisitor &visit);
+    int readRange(int zoom, int minRow, int maxRow, int minColumn, int maxColumn, int limit, const TileVisitor &visit);
 
     /// Whether a stored blob is within the limits of the class comment; only its header is
     /// read, and a blob of no known image format passes.

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-struct HttpRequestParser::Private
-{
+struct HttpRequestParser::Private {
     http_parser parser;
     int maxHeadSize = 0;
     int maxHeaderCount = 0;
@@ -130,8 +129,16 @@ struct HttpRequestParser::Private
 };
 
 const http_parser_settings HttpRequestParser::Private::settings = {
-    &Private::onMessageBegin, &Private::onUrl,  nullptr, &Private::onHeaderField, &Private::onHeaderValue,
-    &Private::onHeadersComplete, &Private::onBody, &Private::onMessageComplete, nullptr, nullptr,
+    &Private::onMessageBegin,
+    &Private::onUrl,
+    nullptr,
+    &Private::onHeaderField,
+    &Private::onHeaderValue,
+    &Private::onHeadersComplete,
+    &Private::onBody,
+    &Private::onMessageComplete,
+    nullptr,
+    nullptr,
 };
 
 HttpRequestParser::HttpRequestParser(int maxHeadSize, int maxHeaderCount)
@@ -197,19 +204,49 @@ HttpRequestParser::Result HttpRequestParser::feed(const char *data, qint64 size)
     return result;
 }
 
-bool HttpRequestParser::hasFailed() const { return d->failed; }
-QByteArray HttpRequestParser::errorText() const { return d->errorText; }
+bool HttpRequestParser::hasFailed() const
+{
+    return d->failed;
+}
+QByteArray HttpRequestParser::errorText() const
+{
+    return d->errorText;
+}
 
 QByteArray HttpRequestParser::method() const
 {
     return QByteArray(http_method_str(http_method(d->parser.method)));
 }
 
-QByteArray HttpRequestParser::target() const { return d->target; }
-int HttpRequestParser::httpMajor() const { return d->parser.http_major; }
-int HttpRequestParser::httpMinor() const { return d->parser.http_minor; }
-const HttpHeaders &HttpRequestParser::headers() const { return d->headers; }
-qint64 HttpRequestParser::contentLength() const { return d->contentLength; }
-bool HttpRequestParser::isChunked() const { return d->chunked; }
-bool HttpRequestParser::hasBody() const { return d->chunked || d->contentLength > 0; }
-bool HttpRequestParser::keepAlive() const { return d->keepAlive; }
+QByteArray HttpRequestParser::target() const
+{
+    return d->target;
+}
+int HttpRequestParser::httpMajor() const
+{
+    return d->parser.http_major;
+}
+int HttpRequestParser::httpMinor() const
+{
+    return d->parser.http_minor;
+}
+const HttpHeaders &HttpRequestParser::headers() const
+{
+    return d->headers;
+}
+qint64 HttpRequestParser::contentLength() const
+{
+    return d->contentLength;
+}
+bool HttpRequestParser::isChunked() const
+{
+    return d->chunked;
+}
+bool HttpRequestParser::hasBody() const
+{
+    return d->chunked || d->contentLength > 0;
+}
+bool HttpRequestParser::keepAlive() const
+{
+    return d->keepAlive;
+}

@@ -21,8 +21,7 @@ class HttpRequestParser
 {
 public:
     /// What one feed() call found.
-    struct Result
-    {
+    struct Result {
         qint64 consumed = 0;          ///< bytes taken from the input
         bool headComplete = false;    ///< the head of a request is complete (see head accessors)
         bool messageComplete = false; ///< the request is complete, body included

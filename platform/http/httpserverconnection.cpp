@@ -137,10 +137,13 @@ void HttpServerConnection::scheduleProcessing()
     if (m_processScheduled)
         return;
     m_processScheduled = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_processScheduled = false;
-        processInput();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_processScheduled = false;
+            processInput();
+        },
+        Qt::QueuedConnection);
 }
 
 bool HttpServerConnection::canParse() const

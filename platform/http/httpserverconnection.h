@@ -51,7 +51,12 @@ signals:
 private:
     friend class HttpServerResponse;
 
-    enum State { ReadingHead, Exchanging, Closing, Closed };
+    enum State {
+        ReadingHead,
+        Exchanging,
+        Closing,
+        Closed
+    };
 
     // Used by the response.
     bool isOpen() const { return m_state == ReadingHead || m_state == Exchanging; }

@@ -4,8 +4,7 @@
 
 /// The limits an HttpServer puts on every connection. The defaults suit a server that browsers
 /// on the local network reach; tests lower them to reach each limit quickly.
-struct HttpServerLimits
-{
+struct HttpServerLimits {
     /// Bytes of the request line and header fields together; beyond it the answer is 431.
     int maxHeadSize = 16 * 1024;
     /// Header fields of one request; beyond it the answer is 431.

@@ -30,8 +30,7 @@ QUrl HttpServerRequest::urlFromTarget(const QByteArray &target, QString *path)
     // "http://host/path?query"; its offsets are 16 bits wide.
     http_parser_url parts;
     http_parser_url_init(&parts);
-    if (target.size() <= 0xffff
-        && http_parser_parse_url(target.constData(), size_t(target.size()), 0, &parts) == 0) {
+    if (target.size() <= 0xffff && http_parser_parse_url(target.constData(), size_t(target.size()), 0, &parts) == 0) {
         if (parts.field_set & (1 << UF_PATH))
             rawPath = target.mid(parts.field_data[UF_PATH].off, parts.field_data[UF_PATH].len);
         if (parts.field_set & (1 << UF_QUERY)) {

@@ -50,8 +50,7 @@ QByteArray HttpServerResponse::reasonPhrase(int status)
     return QByteArray(text);
 }
 
-HttpServerResponse::HttpServerResponse(HttpServerConnection *connection, bool headRequest, bool http10,
-                                       bool keepAlive)
+HttpServerResponse::HttpServerResponse(HttpServerConnection *connection, bool headRequest, bool http10, bool keepAlive)
     : QObject(connection)
     , m_connection(connection)
     , m_headRequest(headRequest)

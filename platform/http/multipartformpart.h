@@ -7,8 +7,7 @@
 
 /// The head of one part of a multipart/form-data body: its header fields and the form field
 /// name and file name from its Content-Disposition.
-struct MultipartFormPart
-{
+struct MultipartFormPart {
     HttpHeaders headers;
     QString name;
     /// The file name as the client sent it (it may hold a path); empty for a plain field.

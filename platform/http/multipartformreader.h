@@ -56,7 +56,15 @@ protected:
     qint64 writeData(const char *data, qint64 size) override;
 
 private:
-    enum State { NotStarted, Preamble, AfterDelimiter, PartHead, PartBody, Epilogue, Failed };
+    enum State {
+        NotStarted,
+        Preamble,
+        AfterDelimiter,
+        PartHead,
+        PartBody,
+        Epilogue,
+        Failed
+    };
 
     void process();
     bool takeHeaderLine(const QByteArray &line);

@@ -16,7 +16,10 @@ template<typename Key, typename T>
 class GeoCostCache
 {
 public:
-    explicit GeoCostCache(int maxCost = 0) : m_maxCost(maxCost) {}
+    explicit GeoCostCache(int maxCost = 0)
+        : m_maxCost(maxCost)
+    {
+    }
 
     int maxCost() const { return m_maxCost; }
     void setMaxCost(int maxCost)
@@ -77,13 +80,12 @@ public:
 
     void printStats(const char *name) const
     {
-        qDebug().nospace() << name << ": " << count() << " entries, cost " << m_totalCost << " of " << m_maxCost
-                           << ", " << m_hits << " hits, " << m_misses << " misses";
+        qDebug().nospace() << name << ": " << count() << " entries, cost " << m_totalCost << " of " << m_maxCost << ", "
+                           << m_hits << " hits, " << m_misses << " misses";
     }
 
 private:
-    struct Entry
-    {
+    struct Entry {
         Key key;
         QSharedPointer<T> value;
         int cost;

@@ -17,17 +17,18 @@ namespace {
 constexpr qreal DEFAULT_MINIMUM_ZOOM = 0.0;
 constexpr qreal DEFAULT_MAXIMUM_ZOOM = 22.0;
 constexpr qreal WHEEL_ZOOM_PER_NOTCH = 0.5;
-constexpr qreal FLICK_MIN_SPEED = 150.0;       // px/s to start a flick
-constexpr qreal FLICK_STOP_SPEED = 20.0;       // px/s to end it
-constexpr qreal FLICK_DECELERATION = 2500.0;   // px/s^2
-constexpr qreal FLICK_MAX_SPEED = 5000.0;      // px/s
+constexpr qreal FLICK_MIN_SPEED = 150.0;     // px/s to start a flick
+constexpr qreal FLICK_STOP_SPEED = 20.0;     // px/s to end it
+constexpr qreal FLICK_DECELERATION = 2500.0; // px/s^2
+constexpr qreal FLICK_MAX_SPEED = 5000.0;    // px/s
 constexpr qint64 VELOCITY_WINDOW_MS = 100;
 constexpr int ANIMATION_INTERVAL_MS = 16;
-constexpr qreal ZOOM_ANIMATION_RATE = 12.0;    // 1/s: share of the remaining zoom step per second
+constexpr qreal ZOOM_ANIMATION_RATE = 12.0; // 1/s: share of the remaining zoom step per second
 
 } // namespace
 
-GeoMap::GeoMap(QQuickItem *parent) : QQuickItem(parent)
+GeoMap::GeoMap(QQuickItem *parent)
+    : QQuickItem(parent)
 {
     setFlag(ItemHasContents, true);
     setClip(true);

@@ -170,8 +170,7 @@ private:
     QVector<GeoMapRootNode::DrawEntry> m_drawEntries;
 
     // Input state.
-    struct Sample
-    {
+    struct Sample {
         QPointF position;
         qint64 time;
     };

@@ -4,7 +4,10 @@ namespace {
 constexpr int RING_POINTS = 96;
 }
 
-GeoMapCircle::GeoMapCircle(QQuickItem *parent) : GeoMapGeometryItem(parent) {}
+GeoMapCircle::GeoMapCircle(QQuickItem *parent)
+    : GeoMapGeometryItem(parent)
+{
+}
 
 QList<QGeoCoordinate> GeoMapCircle::geometryCoordinates() const
 {

@@ -41,7 +41,8 @@ QSGGeometryNode *newGeometryNode()
 
 } // namespace
 
-GeoMapGeometryItem::GeoMapGeometryItem(QQuickItem *parent) : GeoMapItemBase(parent)
+GeoMapGeometryItem::GeoMapGeometryItem(QQuickItem *parent)
+    : GeoMapItemBase(parent)
 {
     setFlag(ItemHasContents, true);
 }

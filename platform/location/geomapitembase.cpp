@@ -2,7 +2,10 @@
 
 #include "platform/location/geomap.h"
 
-GeoMapItemBase::GeoMapItemBase(QQuickItem *parent) : QQuickItem(parent) {}
+GeoMapItemBase::GeoMapItemBase(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
 
 GeoMapItemBase::~GeoMapItemBase() = default;
 

@@ -10,7 +10,10 @@
 #include "platform/location/geomap.h"
 #include "platform/location/locationlogging.h"
 
-GeoMapItemView::GeoMapItemView(QQuickItem *parent) : QQuickItem(parent) {}
+GeoMapItemView::GeoMapItemView(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
 
 GeoMapItemView::~GeoMapItemView()
 {

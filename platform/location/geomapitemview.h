@@ -48,8 +48,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
-    struct Row
-    {
+    struct Row {
         QQmlContext *context = nullptr;
         QQmlPropertyMap *roles = nullptr;
         QObject *object = nullptr;

@@ -2,7 +2,10 @@
 
 #include "platform/location/geoserviceregistry.h"
 
-GeoMapPlugin::GeoMapPlugin(QObject *parent) : QObject(parent) {}
+GeoMapPlugin::GeoMapPlugin(QObject *parent)
+    : QObject(parent)
+{
+}
 
 void GeoMapPlugin::setName(const QString &name)
 {

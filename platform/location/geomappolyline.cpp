@@ -26,7 +26,10 @@ QGeoCoordinate toCoordinate(const QVariant &value)
 
 } // namespace
 
-GeoMapPolyline::GeoMapPolyline(QQuickItem *parent) : GeoMapGeometryItem(parent) {}
+GeoMapPolyline::GeoMapPolyline(QQuickItem *parent)
+    : GeoMapGeometryItem(parent)
+{
+}
 
 QVariantList GeoMapPolyline::path() const
 {

@@ -4,7 +4,10 @@
 
 #include "platform/location/geomap.h"
 
-GeoMapQuickItem::GeoMapQuickItem(QQuickItem *parent) : GeoMapItemBase(parent) {}
+GeoMapQuickItem::GeoMapQuickItem(QQuickItem *parent)
+    : GeoMapItemBase(parent)
+{
+}
 
 void GeoMapQuickItem::setCoordinate(const QGeoCoordinate &coordinate)
 {

@@ -19,8 +19,7 @@ class GeoMapRootNode : public QSGTransformNode
 public:
     /// One quad to draw: a part of a tile image (normalised source rectangle) placed into
     /// a layout rectangle.
-    struct DrawEntry
-    {
+    struct DrawEntry {
         QImage image;
         QRectF target;
         QRectF source{0.0, 0.0, 1.0, 1.0};

@@ -3,8 +3,15 @@
 GeoMapType::GeoMapType(MapStyle style, const QString &name, const QString &description, bool mobile, bool night,
                        int mapId, const QString &pluginName, const GeoCameraCapabilities &capabilities,
                        const QVariantMap &metadata)
-    : m_style(style), m_name(name), m_description(description), m_mobile(mobile), m_night(night), m_mapId(mapId),
-      m_pluginName(pluginName), m_capabilities(capabilities), m_metadata(metadata)
+    : m_style(style)
+    , m_name(name)
+    , m_description(description)
+    , m_mobile(mobile)
+    , m_night(night)
+    , m_mapId(mapId)
+    , m_pluginName(pluginName)
+    , m_capabilities(capabilities)
+    , m_metadata(metadata)
 {
 }
 

@@ -18,8 +18,7 @@ class GeoMapViewport
 public:
     /// One tile position of the view: its unwrapped column (x may lie outside
     /// [0, 2^zoom) where the world repeats), row, tile zoom and layout rectangle.
-    struct TileSlot
-    {
+    struct TileSlot {
         int x = 0;
         int y = 0;
         int zoom = 0;

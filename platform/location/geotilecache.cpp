@@ -2,7 +2,10 @@
 
 #include "platform/location/locationlogging.h"
 
-GeoTileCache::GeoTileCache(QObject *parent) : QObject(parent) {}
+GeoTileCache::GeoTileCache(QObject *parent)
+    : QObject(parent)
+{
+}
 
 GeoTileCache::~GeoTileCache() = default;
 

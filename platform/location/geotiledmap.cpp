@@ -14,7 +14,9 @@ int imageCost(const GeoTileTexturePtr &texture)
 } // namespace
 
 GeoTiledMap::GeoTiledMap(GeoTiledMappingEngine *engine, QObject *parent)
-    : QObject(parent), m_engine(engine), m_recent(MIN_RECENT_BYTES)
+    : QObject(parent)
+    , m_engine(engine)
+    , m_recent(MIN_RECENT_BYTES)
 {
     if (engine)
         connect(engine, &GeoTiledMappingEngine::tileVersionChanged, this, &GeoTiledMap::onTileVersionChanged);

@@ -27,11 +27,11 @@ class GeoTiledMap : public QObject
     Q_OBJECT
 public:
     enum TileState {
-        TS_Missing,  ///< not visible, or nothing known yet
-        TS_Loading,  ///< requested; an older texture may still be shown
-        TS_Ready,    ///< its texture of the current version is there
-        TS_Empty,    ///< the plugin answered with no data: nothing to draw
-        TS_Failed    ///< the request failed: draw a lower zoom instead
+        TS_Missing, ///< not visible, or nothing known yet
+        TS_Loading, ///< requested; an older texture may still be shown
+        TS_Ready,   ///< its texture of the current version is there
+        TS_Empty,   ///< the plugin answered with no data: nothing to draw
+        TS_Failed   ///< the request failed: draw a lower zoom instead
     };
     Q_ENUM(TileState)
 
@@ -93,9 +93,8 @@ private:
     void retire(const GeoTileSpec &key);
     void forgetStandIns();
 
-    struct StandIn
-    {
-        GeoTileTexturePtr texture;  ///< null: none was found
+    struct StandIn {
+        GeoTileTexturePtr texture; ///< null: none was found
         int levels = 0;
     };
 
@@ -107,6 +106,6 @@ private:
     QHash<GeoTileSpec, GeoTileTexturePtr> m_textures;   ///< by slot key, for visible tiles
     GeoCostCache<GeoTileSpec, GeoTileTexture> m_recent; ///< by slot key, recently visible
     QHash<GeoTileSpec, StandIn> m_standIns;             ///< by spec, for visible tiles without texture
-    int m_highestZoomWithoutStandIn = -1;                    ///< -1: every tile has one
+    int m_highestZoomWithoutStandIn = -1;               ///< -1: every tile has one
     int m_ancestorLookups = 0;
 };

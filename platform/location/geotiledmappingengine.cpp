@@ -7,7 +7,8 @@
 #include "platform/location/geotileimagedecoder.h"
 #include "platform/location/locationlogging.h"
 
-GeoTiledMappingEngine::GeoTiledMappingEngine(QObject *parent) : QObject(parent)
+GeoTiledMappingEngine::GeoTiledMappingEngine(QObject *parent)
+    : QObject(parent)
 {
     GeoTileSpec::registerMetaType();
 }

@@ -1,9 +1,15 @@
 #include "platform/location/geotiledmapreply.h"
 
-GeoTiledMapReply::GeoTiledMapReply(const GeoTileSpec &spec, QObject *parent) : QObject(parent), m_spec(spec) {}
+GeoTiledMapReply::GeoTiledMapReply(const GeoTileSpec &spec, QObject *parent)
+    : QObject(parent)
+    , m_spec(spec)
+{
+}
 
 GeoTiledMapReply::GeoTiledMapReply(Error error, const QString &errorString, QObject *parent)
-    : QObject(parent), m_errorString(errorString), m_error(error)
+    : QObject(parent)
+    , m_errorString(errorString)
+    , m_error(error)
 {
 }
 

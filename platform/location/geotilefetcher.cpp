@@ -6,7 +6,9 @@
 #include "platform/location/geotiledmapreply.h"
 #include "platform/location/locationlogging.h"
 
-GeoTileFetcher::GeoTileFetcher(GeoTiledMappingEngine *engine) : QObject(engine), m_engine(engine)
+GeoTileFetcher::GeoTileFetcher(GeoTiledMappingEngine *engine)
+    : QObject(engine)
+    , m_engine(engine)
 {
     GeoTileSpec::registerMetaType();
     m_serveTimer.setInterval(0);

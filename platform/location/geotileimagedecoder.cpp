@@ -27,8 +27,8 @@ bool GeoTileImageDecoder::declaresTooLarge(const QByteArray &bytes, int maxSide)
     return exceeds(reader.size(), maxSide);
 }
 
-GeoTileImageDecoder::Result GeoTileImageDecoder::decode(const QByteArray &bytes, const QByteArray &format,
-                                                        int maxSide, QImage *image)
+GeoTileImageDecoder::Result GeoTileImageDecoder::decode(const QByteArray &bytes, const QByteArray &format, int maxSide,
+                                                        QImage *image)
 {
     QBuffer buffer;
     buffer.setData(bytes);

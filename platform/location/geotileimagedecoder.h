@@ -10,9 +10,9 @@ class GeoTileImageDecoder
 {
 public:
     enum Result {
-        R_Ok,        ///< decoded
-        R_NotImage,  ///< no image format recognised, or the data does not decode
-        R_TooLarge   ///< the header declares a side above the limit
+        R_Ok,       ///< decoded
+        R_NotImage, ///< no image format recognised, or the data does not decode
+        R_TooLarge  ///< the header declares a side above the limit
     };
 
     /// Tiles from outside may be at most this many times the tile side in each direction.

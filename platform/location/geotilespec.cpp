@@ -4,7 +4,12 @@
 #include <tuple>
 
 GeoTileSpec::GeoTileSpec(const QString &plugin, int mapId, int zoom, int x, int y, int version)
-    : m_plugin(plugin), m_mapId(mapId), m_zoom(zoom), m_x(x), m_y(y), m_version(version)
+    : m_plugin(plugin)
+    , m_mapId(mapId)
+    , m_zoom(zoom)
+    , m_x(x)
+    , m_y(y)
+    , m_version(version)
 {
 }
 

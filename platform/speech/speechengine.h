@@ -7,8 +7,7 @@
 
 /// One voice that a speech engine offers for its current language, with the names of its
 /// gender and age as the engine reports them.
-struct SpeechVoice
-{
+struct SpeechVoice {
     QString name;
     QString genderName;
     QString ageName;

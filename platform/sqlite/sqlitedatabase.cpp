@@ -4,14 +4,15 @@
 
 namespace vdsqlite {
 
-SQLiteDatabase::SQLiteDatabase(const QString &fileName, int flags, const char *vfs) : m_fileName(fileName)
+SQLiteDatabase::SQLiteDatabase(const QString &fileName, int flags, const char *vfs)
+    : m_fileName(fileName)
 {
     const QByteArray utf8Name = fileName.toUtf8();
     sqlite3 *handle = nullptr;
     const int rc = sqlite3_open_v2(utf8Name.constData(), &handle, flags, vfs);
     if (rc != SQLITE_OK) {
-        const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
-                                        : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString message =
+            handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(handle);
         VD_SQLITE_THROW(rc, QStringLiteral("cannot open %1: %2").arg(fileName, message));
     }
@@ -67,8 +68,9 @@ void SQLiteDatabase::BackupTo(const QString &targetFileName) const
     const int stepResult = sqlite3_backup_step(backup, -1);
     const int finishResult = sqlite3_backup_finish(backup);
     if (stepResult != SQLITE_DONE)
-        VD_SQLITE_THROW(stepResult, QStringLiteral("backup to %1: %2")
-                                        .arg(targetFileName, QString::fromUtf8(sqlite3_errstr(stepResult))));
+        VD_SQLITE_THROW(
+            stepResult,
+            QStringLiteral("backup to %1: %2").arg(targetFileName, QString::fromUtf8(sqlite3_errstr(stepResult))));
     if (finishResult != SQLITE_OK)
         target.throwError(__FILE__, __LINE__, finishResult, QStringLiteral("backup to %1").arg(targetFileName));
     target.Close();
@@ -109,8 +111,8 @@ bool SQLiteDatabase::IsTransactionActive() const
 
 void SQLiteDatabase::throwError(const char *file, int line, int resultCode, const QString &what) const
 {
-    const QString message = m_handle ? QString::fromUtf8(sqlite3_errmsg(m_handle))
-                                     : QString::fromUtf8(sqlite3_errstr(resultCode));
+    const QString message =
+        m_handle ? QString::fromUtf8(sqlite3_errmsg(m_handle)) : QString::fromUtf8(sqlite3_errstr(resultCode));
     throw SQLiteException(file, line, QStringLiteral("%1: %2").arg(what, message), resultCode);
 }
 

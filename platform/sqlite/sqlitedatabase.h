@@ -16,8 +16,7 @@ class SQLiteTransaction;
 class SQLiteDatabase
 {
 public:
-    explicit SQLiteDatabase(const QString &fileName,
-                            int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+    explicit SQLiteDatabase(const QString &fileName, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                             const char *vfs = nullptr);
     ~SQLiteDatabase();
 

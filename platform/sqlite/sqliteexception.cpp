@@ -6,10 +6,10 @@
 namespace vdsqlite {
 
 SQLiteException::SQLiteException(const char *file, int line, const QString &description, int resultCode)
-    : m_file(QFileInfo(QString::fromUtf8(file)).fileName()),
-      m_line(line),
-      m_description(description),
-      m_resultCode(resultCode)
+    : m_file(QFileInfo(QString::fromUtf8(file)).fileName())
+    , m_line(line)
+    , m_description(description)
+    , m_resultCode(resultCode)
 {
     m_what = GetString().toUtf8();
 }

@@ -10,7 +10,8 @@ const char EMPTY_TEXT[] = "";
 const char *const ERROR_NOT_PREPARED = "no prepared statement";
 } // namespace
 
-SQLiteStatement::SQLiteStatement(SQLiteDatabase *database) : m_database(database)
+SQLiteStatement::SQLiteStatement(SQLiteDatabase *database)
+    : m_database(database)
 {
     if (!m_database || !m_database->IsOpen())
         VD_SQLITE_THROW(SQLITE_MISUSE, QStringLiteral("statement on a closed database"));
@@ -30,8 +31,8 @@ void SQLiteStatement::Prepare(const QString &sql)
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt *statement = nullptr;
     const char *tail = nullptr;
-    const int rc = sqlite3_prepare_v2(m_database->GetDatabaseHandle(), utf8.constData(), utf8.size() + 1,
-                                      &statement, &tail);
+    const int rc =
+        sqlite3_prepare_v2(m_database->GetDatabaseHandle(), utf8.constData(), utf8.size() + 1, &statement, &tail);
     if (rc != SQLITE_OK)
         fail(__FILE__, __LINE__, rc, QStringLiteral("prepare"));
     if (!statement)
@@ -266,8 +267,8 @@ int SQLiteStatement::GetChanges() const
 void SQLiteStatement::checkPrepared(const char *what) const
 {
     if (!m_statement)
-        VD_SQLITE_THROW(SQLITE_MISUSE, QStringLiteral("%1: %2").arg(QLatin1String(what),
-                                                                     QLatin1String(ERROR_NOT_PREPARED)));
+        VD_SQLITE_THROW(SQLITE_MISUSE,
+                        QStringLiteral("%1: %2").arg(QLatin1String(what), QLatin1String(ERROR_NOT_PREPARED)));
 }
 
 void SQLiteStatement::checkColumn(int column) const

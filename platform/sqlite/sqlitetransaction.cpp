@@ -6,7 +6,8 @@
 
 namespace vdsqlite {
 
-SQLiteTransaction::SQLiteTransaction(SQLiteDatabase *database) : m_database(database)
+SQLiteTransaction::SQLiteTransaction(SQLiteDatabase *database)
+    : m_database(database)
 {
     if (!m_database)
         VD_SQLITE_THROW(SQLITE_MISUSE, QStringLiteral("transaction without database"));

@@ -59,8 +59,8 @@ CoordinateProjection::CoordinateProjection(QObject *parent)
     , m_settings(GlobalSettings::instance())
 {
     updateCoordinateProjection(m_settings->coordinateProjection());
-    connect(m_settings, &GlobalSettings::coordinateProjectionChanged,
-            this, &CoordinateProjection::updateCoordinateProjection);
+    connect(m_settings, &GlobalSettings::coordinateProjectionChanged, this,
+            &CoordinateProjection::updateCoordinateProjection);
 }
 
 CoordinateProjection::~CoordinateProjection() = default;
@@ -247,7 +247,7 @@ QHash<QString, EpsgProjection> CoordinateProjection::loadEpsgFile(const QString 
 }
 
 KeyValueItemList *CoordinateProjection::createProjectionList(const QHash<QString, EpsgProjection> &projections,
-                                                            QObject *parent)
+                                                             QObject *parent)
 {
     auto *list = new KeyValueItemList(parent);
     QStringList codes = projections.keys();

@@ -57,8 +57,7 @@ public:
     static QHash<QString, EpsgProjection> getEpsgProjections();
     /// A new list, owned by `parent`, with one row "code (name)" per entry, valued by the
     /// code and sorted by the code as text (EPSG:2000 < EPSG:20004 < EPSG:2001).
-    static KeyValueItemList *createProjectionList(const QHash<QString, EpsgProjection> &projections,
-                                                  QObject *parent);
+    static KeyValueItemList *createProjectionList(const QHash<QString, EpsgProjection> &projections, QObject *parent);
 
 public slots:
     bool update_coordinateType(CoordinateProjection::CoordinateType coordinateType);

@@ -8,8 +8,8 @@ ImperialDistanceUnitAdapter::ImperialDistanceUnitAdapter()
 {
     m_shortUnitsPerLongUnit = 5280;
     m_metersPerShortUnit = 0.3048;
-    m_scaleSteps = {26400000, 10560000, 5280000, 2640000, 1056000, 528000, 264000, 105600,
-                    52800, 26400, 10560, 5280, 2000, 1000, 500, 200, 100, 50, 20, 10, 5, 2, 1};
+    m_scaleSteps = {26400000, 10560000, 5280000, 2640000, 1056000, 528000, 264000, 105600, 52800, 26400, 10560, 5280,
+                    2000,     1000,     500,     200,     100,     50,     20,     10,     5,     2,     1};
     std::sort(m_scaleSteps.begin(), m_scaleSteps.end());
 }
 

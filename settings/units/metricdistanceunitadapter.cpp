@@ -7,8 +7,8 @@
 MetricDistanceUnitAdapter::MetricDistanceUnitAdapter()
 {
     m_shortUnitsPerLongUnit = 1000;
-    m_scaleSteps = {10000000, 5000000, 2000000, 1000000, 500000, 200000, 100000, 50000,
-                    20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50, 20, 10, 5, 2, 1};
+    m_scaleSteps = {10000000, 5000000, 2000000, 1000000, 500000, 200000, 100000, 50000, 20000, 10000, 5000,
+                    2000,     1000,    500,     200,     100,    50,     20,     10,    5,     2,     1};
     std::sort(m_scaleSteps.begin(), m_scaleSteps.end());
 }
 

@@ -7,8 +7,8 @@
 NauticDistanceUnitAdapter::NauticDistanceUnitAdapter()
 {
     m_shortUnitsPerLongUnit = 1852;
-    m_scaleSteps = {9260000, 3704000, 1852000, 926000, 370400, 185200, 92600, 37040,
-                    18520, 9260, 3704, 1852, 926, 500, 200, 100, 50, 20, 10, 5, 2, 1};
+    m_scaleSteps = {9260000, 3704000, 1852000, 926000, 370400, 185200, 92600, 37040, 18520, 9260, 3704,
+                    1852,    926,     500,     200,    100,    50,     20,    10,    5,     2,    1};
     std::sort(m_scaleSteps.begin(), m_scaleSteps.end());
 }
 

@@ -14,7 +14,12 @@ class Point3D
 
 public:
     Point3D() = default;
-    Point3D(double x, double y, double z) : m_x(x), m_y(y), m_z(z) {}
+    Point3D(double x, double y, double z)
+        : m_x(x)
+        , m_y(y)
+        , m_z(z)
+    {
+    }
 
     double x() const { return m_x; }
     double y() const { return m_y; }
@@ -23,10 +28,7 @@ public:
     void setY(double y) { m_y = y; }
     void setZ(double z) { m_z = z; }
 
-    bool operator==(const Point3D &other) const
-    {
-        return m_x == other.m_x && m_y == other.m_y && m_z == other.m_z;
-    }
+    bool operator==(const Point3D &other) const { return m_x == other.m_x && m_y == other.m_y && m_z == other.m_z; }
     bool operator!=(const Point3D &other) const { return !(*this == other); }
 
 private:

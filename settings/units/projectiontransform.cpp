@@ -30,15 +30,17 @@ QString errorOf(PJ_CONTEXT *ctx)
 
 bool isGeographicType(PJ_TYPE type)
 {
-    return type == PJ_TYPE_GEOGRAPHIC_2D_CRS || type == PJ_TYPE_GEOGRAPHIC_3D_CRS
-        || type == PJ_TYPE_GEOGRAPHIC_CRS;
+    return type == PJ_TYPE_GEOGRAPHIC_2D_CRS || type == PJ_TYPE_GEOGRAPHIC_3D_CRS || type == PJ_TYPE_GEOGRAPHIC_CRS;
 }
 
 // Releases the PJ objects made while building a transformation.
-struct PjGuard
-{
+struct PjGuard {
     PJ *pj;
-    ~PjGuard() { if (pj) proj_destroy(pj); }
+    ~PjGuard()
+    {
+        if (pj)
+            proj_destroy(pj);
+    }
 };
 
 bool isUsable(const PJ_COORD &c)
@@ -126,7 +128,8 @@ bool ProjectionTransform::isPlainNumber(const QString &field)
         return false;
     for (const QChar c : field) {
         const bool allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+')
-            || c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('e') || c == QLatin1Char('E');
+                             || c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('e')
+                             || c == QLatin1Char('E');
         if (!allowed)
             return false;
     }

@@ -157,4 +157,3 @@ private:
     QMap<int, QString> m_names;
     QMap<int, int> m_counts;
 };
-

@@ -25,10 +25,11 @@ private slots:
         QFETCH(int, expected);
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import QtQml 2.15\nimport vordanthis.ui 1.0\nQtObject { property int value: %1 }")
-                              .arg(expression)
-                              .toUtf8(),
-                          QUrl());
+        component.setData(
+            QStringLiteral("import QtQml 2.15\nimport vordanthis.ui 1.0\nQtObject { property int value: %1 }")
+                .arg(expression)
+                .toUtf8(),
+            QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("value").toInt(), expected);

@@ -25,7 +25,8 @@
 
 namespace {
 
-const char *const ERROR_COPYING = "Error while copying file '%1'. Make sure that there is sufficient free space available.";
+const char *const ERROR_COPYING =
+    "Error while copying file '%1'. Make sure that there is sufficient free space available.";
 
 QByteArray readAll(const QString &path)
 {
@@ -106,7 +107,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()), "run through CTest: the test writes the settings store");
+        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()),
+                 "run through CTest: the test writes the settings store");
         QVERIFY(m_dir.isValid());
         qRegisterMetaType<GenericFieldList *>();
         qRegisterMetaType<MenuInfoItemList *>();
@@ -150,18 +152,18 @@ private slots:
         QTest::addColumn<int>("fileType");
         QTest::addColumn<QString>("filters");
 
-        QTest::newRow("export database") << "Export app database" << "Export app database"
-                                         << int(FilePickerObject::FSM_Save) << int(FilePickerObject::FT_Track)
-                                         << "All files (*.*);; (*.sqlite)";
-        QTest::newRow("import database") << "Import app database" << "Import app database"
-                                         << int(FilePickerObject::FSM_Single) << int(FilePickerObject::FT_Track)
-                                         << "All files (*.*);; (*.sqlite)";
-        QTest::newRow("export settings") << "Export settings" << "Export app database"
-                                         << int(FilePickerObject::FSM_Save) << int(FilePickerObject::FT_Generic)
-                                         << " (*.vds)";
-        QTest::newRow("import settings") << "Import settings" << "Import app database"
-                                         << int(FilePickerObject::FSM_Single) << int(FilePickerObject::FT_Track)
-                                         << " (*.vds);;All files (*.*)";
+        QTest::newRow("export database") << "Export app database"
+                                         << "Export app database" << int(FilePickerObject::FSM_Save)
+                                         << int(FilePickerObject::FT_Track) << "All files (*.*);; (*.sqlite)";
+        QTest::newRow("import database") << "Import app database"
+                                         << "Import app database" << int(FilePickerObject::FSM_Single)
+                                         << int(FilePickerObject::FT_Track) << "All files (*.*);; (*.sqlite)";
+        QTest::newRow("export settings") << "Export settings"
+                                         << "Export app database" << int(FilePickerObject::FSM_Save)
+                                         << int(FilePickerObject::FT_Generic) << " (*.vds)";
+        QTest::newRow("import settings") << "Import settings"
+                                         << "Import app database" << int(FilePickerObject::FSM_Single)
+                                         << int(FilePickerObject::FT_Track) << " (*.vds);;All files (*.*)";
     }
 
     // Each picker as the table of buttons has it; cancelling changes nothing, also not the
@@ -302,8 +304,8 @@ private slots:
         }
         QCOMPARE(readAll(restorePath()), restoreBefore);
         QCOMPARE(query(mainPath(), QStringLiteral("PRAGMA integrity_check")), QStringList(QStringLiteral("ok")));
-        QFile::setPermissions(path(QStringLiteral("readonly")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                     | QFileDevice::ExeOwner);
+        QFile::setPermissions(path(QStringLiteral("readonly")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     // Exporting onto the main database leaves it byte for byte as it was.
@@ -311,7 +313,8 @@ private slots:
     {
         const QByteArray before = readAll(mainPath());
         QSignalSpy messages(m_manager.get(), &AbstractManager::showMessageDialog);
-        click(QStringLiteral("Export app database"), m_settings->mainDatabasePath() + QStringLiteral("/./maindb.sqlite"));
+        click(QStringLiteral("Export app database"),
+              m_settings->mainDatabasePath() + QStringLiteral("/./maindb.sqlite"));
         QCOMPARE(messages.count(), 1);
         QCOMPARE(readAll(mainPath()), before);
     }
@@ -340,7 +343,8 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, waiting);
         QFETCH(bool, accepted);
-        const QString source = kind == QLatin1String("restore") ? restorePath() : path(kind + QStringLiteral(".sqlite"));
+        const QString source =
+            kind == QLatin1String("restore") ? restorePath() : path(kind + QStringLiteral(".sqlite"));
         QFile::remove(source);
         if (waiting) {
             makeMainDatabase(path(QStringLiteral("waiting.sqlite")), QStringLiteral("waiting"), 1);

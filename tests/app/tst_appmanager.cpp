@@ -229,8 +229,8 @@ private slots:
         manager.set_appState(AppManager::AS_Initialized);
         m_lines.clear();
 
-        manager.processImportUrls({QUrl::fromLocalFile(track), QUrl(QStringLiteral("https://example.org/x.gpx")),
-                                   QUrl::fromLocalFile(map)});
+        manager.processImportUrls(
+            {QUrl::fromLocalFile(track), QUrl(QStringLiteral("https://example.org/x.gpx")), QUrl::fromLocalFile(map)});
         QCoreApplication::sendPostedEvents();
 
         QCOMPARE(m_lines, (QStringList{QStringLiteral("Unkown file type: "), QStringLiteral("import tracks: ") + track,
@@ -293,9 +293,9 @@ private slots:
 
         manager->set_appState(AppManager::AS_Initialized);
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(m_lines, (QStringList{QStringLiteral("map engine created: main"), QStringLiteral("import tracks: ") + track,
-                                       QStringLiteral("import map: ") + map,
-                                       QStringLiteral("map engine created: overlay")}));
+        QCOMPARE(m_lines,
+                 (QStringList{QStringLiteral("map engine created: main"), QStringLiteral("import tracks: ") + track,
+                              QStringLiteral("import map: ") + map, QStringLiteral("map engine created: overlay")}));
         QCOMPARE(recorder.seen, 0);
 
         // Once initialised, events are handled as they come.
@@ -439,7 +439,8 @@ private slots:
                 });
         connect(&manager, &AbstractManager::showQuestionDialog, this,
                 [&requested]() { requested << QStringLiteral("question"); });
-        connect(&manager, &AbstractManager::showFieldEdit, this, [&requested]() { requested << QStringLiteral("page"); });
+        connect(&manager, &AbstractManager::showFieldEdit, this,
+                [&requested]() { requested << QStringLiteral("page"); });
 
         QVERIFY(manager.set_appState(AppManager::AS_Initialized));
         QVERIFY(!manager.set_appState(AppManager::AS_Initialized));
@@ -488,61 +489,96 @@ private slots:
             {"map", [](AppManager *m) -> AbstractManager * { return m->mapManager(); }},
             {"style", [](AppManager *m) -> AbstractManager * { return m->mapManager()->styleManager(); }},
             {"track", [](AppManager *m) -> AbstractManager * { return m->trackManager(); }},
-            {"track category", [](AppManager *m) -> AbstractManager * { return m->trackManager()->trackCategoryManager(); }},
-            {"route search", [](AppManager *m) -> AbstractManager * { return m->trackManager()->routeSearchManager(); }},
-            {"live tracking", [](AppManager *m) -> AbstractManager * { return m->trackManager()->liveTrackingManager(); }},
+            {"track category",
+             [](AppManager *m) -> AbstractManager * { return m->trackManager()->trackCategoryManager(); }},
+            {"route search",
+             [](AppManager *m) -> AbstractManager * { return m->trackManager()->routeSearchManager(); }},
+            {"live tracking",
+             [](AppManager *m) -> AbstractManager * { return m->trackManager()->liveTrackingManager(); }},
             {"waypoint category", [](AppManager *m) -> AbstractManager * { return m->waypointCategoryManager(); }},
             {"overlay", [](AppManager *m) -> AbstractManager * { return m->overlayManager(); }},
             {"poi search", [](AppManager *m) -> AbstractManager * { return m->poiSearchManager(); }},
         };
         auto *fakePointer = reinterpret_cast<QObject *>(quintptr(0x1000));
         const QGeoCoordinate coordinate(47.5, 11.25);
-        struct Row
-        {
+        struct Row {
             const char *signal;
             Emitter emitter;
             QVariantList arguments;
         };
         const QList<Row> rows{
-            {"requestFilePicker", [](AbstractManager *m) {
+            {"requestFilePicker",
+             [](AbstractManager *m) {
                  auto *picker = new FilePickerObject();
                  lastPicker = quintptr(picker);
-                 emit m->requestFilePicker(picker); },
+                 emit m->requestFilePicker(picker);
+             },
              {QVariant::fromValue(PICKER_SENTINEL)}},
-            {"showMessageDialog", [](AbstractManager *m) { emit m->showMessageDialog("Title", "Text"); },
+            {"showMessageDialog",
+             [](AbstractManager *m) { emit m->showMessageDialog("Title", "Text"); },
              {QStringLiteral("Title"), QStringLiteral("Text")}},
-            {"showQuestionDialog", [=](AbstractManager *m) { emit m->showQuestionDialog(reinterpret_cast<QuestionObject *>(fakePointer)); },
+            {"showQuestionDialog",
+             [=](AbstractManager *m) { emit m->showQuestionDialog(reinterpret_cast<QuestionObject *>(fakePointer)); },
              {QVariant::fromValue(quintptr(fakePointer))}},
-            {"showProgressDialog", [=](AbstractManager *m) { emit m->showProgressDialog(reinterpret_cast<ProgressObject *>(fakePointer)); },
+            {"showProgressDialog",
+             [=](AbstractManager *m) { emit m->showProgressDialog(reinterpret_cast<ProgressObject *>(fakePointer)); },
              {QVariant::fromValue(quintptr(fakePointer))}},
-            {"showListSelectionDialog", [=](AbstractManager *m) { emit m->showListSelectionDialog(reinterpret_cast<ListSelectionObject *>(fakePointer)); },
+            {"showListSelectionDialog",
+             [=](AbstractManager *m) {
+                 emit m->showListSelectionDialog(reinterpret_cast<ListSelectionObject *>(fakePointer));
+             },
              {QVariant::fromValue(quintptr(fakePointer))}},
             {"requestCurrentSubViewClose", [](AbstractManager *m) { emit m->requestCurrentSubViewClose(3); }, {3}},
             {"requestAllSubViewsClose", [](AbstractManager *m) { emit m->requestAllSubViewsClose(); }, {}},
-            {"showFieldEdit", [=](AbstractManager *m) {
-                 emit m->showFieldEdit("Form", reinterpret_cast<GenericFieldList *>(fakePointer), nullptr, nullptr, true); },
+            {"showFieldEdit",
+             [=](AbstractManager *m) {
+                 emit m->showFieldEdit("Form", reinterpret_cast<GenericFieldList *>(fakePointer), nullptr, nullptr,
+                                       true);
+             },
              {QStringLiteral("Form"), QVariant::fromValue(quintptr(fakePointer)), QVariant::fromValue(quintptr(0)),
               QVariant::fromValue(quintptr(0)), true}},
-            {"showIconPicker", [=](AbstractManager *m) { emit m->showIconPicker(reinterpret_cast<IconPickerObject *>(fakePointer)); },
+            {"showIconPicker",
+             [=](AbstractManager *m) { emit m->showIconPicker(reinterpret_cast<IconPickerObject *>(fakePointer)); },
              {QVariant::fromValue(quintptr(fakePointer))}},
-            {"showColorPicker", [=](AbstractManager *m) { emit m->showColorPicker(reinterpret_cast<ColorObject *>(fakePointer)); },
+            {"showColorPicker",
+             [=](AbstractManager *m) { emit m->showColorPicker(reinterpret_cast<ColorObject *>(fakePointer)); },
              {QVariant::fromValue(quintptr(fakePointer))}},
-            {"moveMapCenter", [=](AbstractManager *m) { emit m->moveMapCenter(coordinate); }, {QVariant::fromValue(coordinate)}},
-            {"showTextInputDialog", [=](AbstractManager *m) { emit m->showTextInputDialog(reinterpret_cast<TextInputObject *>(fakePointer)); },
+            {"moveMapCenter",
+             [=](AbstractManager *m) { emit m->moveMapCenter(coordinate); },
+             {QVariant::fromValue(coordinate)}},
+            {"showTextInputDialog",
+             [=](AbstractManager *m) { emit m->showTextInputDialog(reinterpret_cast<TextInputObject *>(fakePointer)); },
              {QVariant::fromValue(quintptr(fakePointer))}},
-            {"showMediaManager", [=](AbstractManager *m) {
-                 emit m->showMediaManager(reinterpret_cast<MediaManagerObject *>(fakePointer), nullptr); },
+            {"showMediaManager",
+             [=](AbstractManager *m) {
+                 emit m->showMediaManager(reinterpret_cast<MediaManagerObject *>(fakePointer), nullptr);
+             },
              {QVariant::fromValue(quintptr(fakePointer)), QVariant::fromValue(quintptr(0))}},
-            {"showPhotoViewer", [](AbstractManager *m) { emit m->showPhotoViewer("photo.jpg"); }, {QStringLiteral("photo.jpg")}},
-            {"showAudioPlayer", [](AbstractManager *m) { emit m->showAudioPlayer("note.wav"); }, {QStringLiteral("note.wav")}},
-            {"showAudioRecorder", [=](AbstractManager *m) { emit m->showAudioRecorder(reinterpret_cast<AudioRecorderObject *>(fakePointer)); },
+            {"showPhotoViewer",
+             [](AbstractManager *m) { emit m->showPhotoViewer("photo.jpg"); },
+             {QStringLiteral("photo.jpg")}},
+            {"showAudioPlayer",
+             [](AbstractManager *m) { emit m->showAudioPlayer("note.wav"); },
+             {QStringLiteral("note.wav")}},
+            {"showAudioRecorder",
+             [=](AbstractManager *m) {
+                 emit m->showAudioRecorder(reinterpret_cast<AudioRecorderObject *>(fakePointer));
+             },
              {QVariant::fromValue(quintptr(fakePointer))}},
-            {"showFieldEditDialog", [=](AbstractManager *m) {
-                 emit m->showFieldEditDialog("Dialog", reinterpret_cast<GenericFieldList *>(fakePointer), false); },
+            {"showFieldEditDialog",
+             [=](AbstractManager *m) {
+                 emit m->showFieldEditDialog("Dialog", reinterpret_cast<GenericFieldList *>(fakePointer), false);
+             },
              {QStringLiteral("Dialog"), QVariant::fromValue(quintptr(fakePointer)), false}},
-            {"showToast", [](AbstractManager *m) { emit m->showToast("Saved", true, 1500); }, {QStringLiteral("Saved"), true, 1500}},
-            {"showToast", [](AbstractManager *m) { emit m->showToast("Saved", false); }, {QStringLiteral("Saved"), false, 3000}},
-            {"requestNavigateTo", [=](AbstractManager *m) { emit m->requestNavigateTo(coordinate); }, {QVariant::fromValue(coordinate)}},
+            {"showToast",
+             [](AbstractManager *m) { emit m->showToast("Saved", true, 1500); },
+             {QStringLiteral("Saved"), true, 1500}},
+            {"showToast",
+             [](AbstractManager *m) { emit m->showToast("Saved", false); },
+             {QStringLiteral("Saved"), false, 3000}},
+            {"requestNavigateTo",
+             [=](AbstractManager *m) { emit m->requestNavigateTo(coordinate); },
+             {QVariant::fromValue(coordinate)}},
         };
         for (const auto &manager : managers) {
             for (const Row &row : rows)
@@ -593,11 +629,14 @@ private slots:
     void relaysUrlsToManagers()
     {
         AppManager manager;
-        const QList<AbstractManager *> managers{manager.mapManager(), manager.mapManager()->styleManager(),
-                                                manager.trackManager(), manager.trackManager()->trackCategoryManager(),
+        const QList<AbstractManager *> managers{manager.mapManager(),
+                                                manager.mapManager()->styleManager(),
+                                                manager.trackManager(),
+                                                manager.trackManager()->trackCategoryManager(),
                                                 manager.trackManager()->routeSearchManager(),
                                                 manager.trackManager()->liveTrackingManager(),
-                                                manager.waypointCategoryManager(), manager.overlayManager(),
+                                                manager.waypointCategoryManager(),
+                                                manager.overlayManager(),
                                                 manager.poiSearchManager()};
         QList<std::shared_ptr<QSignalSpy>> spies;
         for (AbstractManager *m : managers)

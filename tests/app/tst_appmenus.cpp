@@ -93,13 +93,13 @@ QString glyph(const char *name)
 
 const QStringList ROUTE_ENTRIES{"Route waypoints", "Goto route start", "Routing", "Route altitude profile",
                                 "Reverse route"};
-const QStringList DRAWING_TOOLS{"Add point", "Previous point", "Next point", "List of points", "Remove point",
-                                "Finish drawing"};
+const QStringList DRAWING_TOOLS{"Add point",      "Previous point", "Next point",
+                                "List of points", "Remove point",   "Finish drawing"};
 
 Track *makeTrack(qlonglong rowId, QObject *parent)
 {
-    return new Track(QDateTime(), QStringLiteral("t%1").arg(rowId), QString(), 0, 0, 0, QColor(), 4, 1.0f,
-                     QString(), rowId, parent);
+    return new Track(QDateTime(), QStringLiteral("t%1").arg(rowId), QString(), 0, 0, 0, QColor(), 4, 1.0f, QString(),
+                     rowId, parent);
 }
 
 } // namespace
@@ -155,7 +155,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()), "run through CTest: the test writes the settings store");
+        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()),
+                 "run through CTest: the test writes the settings store");
         qRegisterMetaType<GenericFieldList *>();
         qRegisterMetaType<MenuInfoItemList *>();
         qRegisterMetaType<TrackPointListObject *>();
@@ -235,18 +236,20 @@ private slots:
         QTest::addColumn<Trigger>("trigger");
         QTest::addColumn<QVariantMap>("expected");
 
-        const QVariantMap noRoute{{"Route waypoints", false}, {"Goto route start", false}, {"Routing", false},
-                                  {"Route altitude profile", false}, {"Reverse route", false}};
+        const QVariantMap noRoute{{"Route waypoints", false},
+                                  {"Goto route start", false},
+                                  {"Routing", false},
+                                  {"Route altitude profile", false},
+                                  {"Reverse route", false}};
         QVariantMap route = noRoute;
         for (auto it = route.begin(); it != route.end(); ++it)
             it.value() = true;
 
-        QTest::newRow("as created") << Trigger([](AppManager *, GlobalSettings *) {})
-                                    << QVariantMap{{"Reload overlay", false},
-                                                   {"Map language", false}, {"Map layer style", false},
-                                                   {"Search route", true}, {"Draw track", true},
-                                                   {"Current position to live tracking", false},
-                                                   {"Sensor settings", true}, {"Routing", false}};
+        QTest::newRow("as created") << Trigger([](AppManager *, GlobalSettings *) {
+        }) << QVariantMap{{"Reload overlay", false},  {"Map language", false},
+                          {"Map layer style", false}, {"Search route", true},
+                          {"Draw track", true},       {"Current position to live tracking", false},
+                          {"Sensor settings", true},  {"Routing", false}};
         QTest::newRow("map id 0") << Trigger([](AppManager *, GlobalSettings *s) { s->update_lastMapId(0); })
                                   << QVariantMap{{"Reload map", true}, {"Reload overlay", false}};
         QTest::newRow("map id -1") << Trigger([](AppManager *, GlobalSettings *s) {
@@ -256,8 +259,7 @@ private slots:
         QTest::newRow("overlay map id") << Trigger([](AppManager *, GlobalSettings *s) {
             s->update_lastOverlayMapId(4);
         }) << QVariantMap{{"Reload overlay", true}, {"Reload map", false}};
-        QTest::newRow("route 5") << Trigger([](AppManager *, GlobalSettings *s) { s->update_lastRouteId(5); })
-                                 << route;
+        QTest::newRow("route 5") << Trigger([](AppManager *, GlobalSettings *s) { s->update_lastRouteId(5); }) << route;
         QTest::newRow("route 0") << Trigger([](AppManager *, GlobalSettings *s) {
             s->update_lastRouteId(5);
             s->update_lastRouteId(0);
@@ -286,13 +288,15 @@ private slots:
                 << Trigger([value](AppManager *m, GlobalSettings *) {
                        emit m->mapManager()->languageSupportChanged(value, true);
                    })
-                << QVariantMap{{"Map language", std::get<2>(layer)}, {"Overlay language", std::get<3>(layer)},
+                << QVariantMap{{"Map language", std::get<2>(layer)},
+                               {"Overlay language", std::get<3>(layer)},
                                {"Map layer style", false}};
             QTest::addRow("styling of %s", std::get<0>(layer))
                 << Trigger([value](AppManager *m, GlobalSettings *) {
                        emit m->mapManager()->layerThemeStylingSupportChanged(value, true);
                    })
-                << QVariantMap{{"Map layer style", std::get<2>(layer)}, {"Overlay layer style", std::get<3>(layer)},
+                << QVariantMap{{"Map layer style", std::get<2>(layer)},
+                               {"Overlay layer style", std::get<3>(layer)},
                                {"Map language", false}};
         }
         QTest::newRow("languages gone") << Trigger([](AppManager *m, GlobalSettings *) {
@@ -591,14 +595,17 @@ private slots:
         const auto I = TrackManager::EM_Idle;
         QTest::newRow("recording") << M{R} << false << false << true << false << true << false << "Stop recording"
                                    << "fa_square";
-        QTest::newRow("editing after recording") << M{R, E} << false << true << false << false << true << false
-                                                 << "Stop recording" << "fa_square";
-        QTest::newRow("idle after editing") << M{R, E, I} << false << false << true << true << false << true
-                                            << "Start recording" << "fa_circle";
+        QTest::newRow("editing after recording")
+            << M{R, E} << false << true << false << false << true << false << "Stop recording"
+            << "fa_square";
+        QTest::newRow("idle after editing")
+            << M{R, E, I} << false << false << true << true << false << true << "Start recording"
+            << "fa_circle";
         QTest::newRow("editing") << M{E} << false << true << false << false << true << false << "Start recording"
                                  << "fa_circle";
-        QTest::newRow("idle with route search") << M{E, I} << true << false << true << true << false << false
-                                                << "Start recording" << "fa_circle";
+        QTest::newRow("idle with route search")
+            << M{E, I} << true << false << true << true << false << false << "Start recording"
+            << "fa_circle";
     }
     void editingMode()
     {
@@ -694,7 +701,8 @@ private slots:
         QSignalSpy lists(m_manager.get(), &AppManager::showTrackPointListDialog);
         m_settings->update_lastEditTrackId(42);
         setMode(TrackManager::EM_Editing);
-        for (const char *title : {"Previous point", "Next point", "Add waypoint", "Add photo waypoint", "List of points"})
+        for (const char *title :
+             {"Previous point", "Next point", "Add waypoint", "Add photo waypoint", "List of points"})
             trigger(title);
         QCOMPARE(lists.count(), 0);
         QVERIFY(entry("List of points")->visible());

@@ -78,12 +78,16 @@ private:
         return store.value(key);
     }
 
-    void setCompass(bool supported) { m_manager->trackManager()->sensorManager()->update_isCompassSupported(supported); }
+    void setCompass(bool supported)
+    {
+        m_manager->trackManager()->sensorManager()->update_isCompassSupported(supported);
+    }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()), "run through CTest: the test writes the settings store");
+        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()),
+                 "run through CTest: the test writes the settings store");
         qRegisterMetaType<GenericFieldList *>();
         qRegisterMetaType<MenuInfoItemList *>();
         qRegisterMetaType<TextInputObject *>();
@@ -127,10 +131,11 @@ private slots:
                             const QVariant &initial, const QVariant &shown, const QVariant &edited,
                             const QVariant &expected, bool signalled) {
             QTest::addRow("%d %s", number, label)
-                << number << QString::fromUtf8(label) << kind << QString::fromUtf8(section) << QString::fromUtf8(setting)
-                << initial << shown << edited << expected << signalled;
+                << number << QString::fromUtf8(label) << kind << QString::fromUtf8(section)
+                << QString::fromUtf8(setting) << initial << shown << edited << expected << signalled;
         };
-        const auto tick = [&row](int number, const char *label, const char *section, const char *setting, bool initial) {
+        const auto tick = [&row](int number, const char *label, const char *section, const char *setting,
+                                 bool initial) {
             row(number, label, F::FT_Checkbox, section, setting, initial, initial, !initial, !initial, true);
         };
         const QVariant none;
@@ -150,9 +155,10 @@ private slots:
         tick(13, "Stop tracking when map touched", "", "stopTrackingOnTouch", true);
         tick(14, "Stop compass and tracking when in background", "", "stopTrackingAndCompassOnBackground", false);
         row(15, "Language", F::FT_ComboBox, "", "preferedLanguage", "en", 2, 3, "fr", true);
-        row(16, "It is recommended to restart the app after changing the language.", F::FT_InfoText, "", "", none,
-            none, none, none, false);
-        row(17, "Auto controls fade out time", F::FT_IntInput, "", "automaticControlsFadeOutTime", 10, 10, -1, -1, true);
+        row(16, "It is recommended to restart the app after changing the language.", F::FT_InfoText, "", "", none, none,
+            none, none, false);
+        row(17, "Auto controls fade out time", F::FT_IntInput, "", "automaticControlsFadeOutTime", 10, 10, -1, -1,
+            true);
         row(18, "Auto screen lock time", F::FT_IntInput, "", "automaticScreenLockTime", 0, 0, 36000, 36000, true);
         tick(19, "Show waypoint names", "Overlays", "showWaypointNames", false);
         tick(20, "Cluster overlays", "Overlays", "clusterOverlays", true);
@@ -236,8 +242,8 @@ private slots:
             QColor("#2196f3"), QColor("#ff9800"), QColor("#ff9800"), true);
         row(72, "Front button color", F::FT_ColorSelection, "Advanced", "globalButtonColor", QColor("#ffffff"),
             QColor("#ffffff"), QColor("#00ff00"), QColor("#00ff00"), true);
-        row(73, "After you have imported an app database the app has to be restarted.", F::FT_InfoText, "Advanced",
-            "", none, none, none, none, false);
+        row(73, "After you have imported an app database the app has to be restarted.", F::FT_InfoText, "Advanced", "",
+            none, none, none, none, false);
         row(74, "Export app database", F::FT_Button, "Advanced", "", none, none, none, none, false);
         row(75, "Import app database", F::FT_Button, "Advanced", "", none, none, none, none, false);
         row(76, "Here the app settings can be exported and imported (e.g. for manual backups).", F::FT_InfoText,
@@ -453,8 +459,8 @@ private slots:
         const QString sending = QStringLiteral("liveTrackingSendingIntervalMs");
         QTest::newRow("1500 m metric") << int(UnitHandler::Metric) << interval << QVariant(1500.0) << 2 << "km" << 3
                                        << QVariant(3000.0);
-        QTest::newRow("400 m below the minimum") << int(UnitHandler::Metric) << interval << QVariant(400.0) << 0
-                                                 << "km" << 1 << QVariant(1000.0);
+        QTest::newRow("400 m below the minimum")
+            << int(UnitHandler::Metric) << interval << QVariant(400.0) << 0 << "km" << 1 << QVariant(1000.0);
         QTest::newRow("mile imperial") << int(UnitHandler::Imperial) << interval << QVariant(1609.344) << 1 << "mi" << 2
                                        << QVariant(3218.68);
         QTest::newRow("nautical mile") << int(UnitHandler::Nautic) << interval << QVariant(1852.0) << 1 << "nmi" << 3
@@ -506,11 +512,16 @@ private slots:
         const int ok = QuestionObject::R_Ok;
         const int cancel = QuestionObject::R_Cancel;
         // Rows sorted by key: EPSG:2056, EPSG:25832, EPSG:3857, EPSG:4326.
-        QTest::newRow("lower case with blanks") << "EPSG:4326" << 3 << ok << "  epsg:2056 " << "EPSG:2056" << 0 << false;
-        QTest::newRow("code without prefix") << "EPSG:4326" << 3 << ok << "2056" << "EPSG:4326" << 3 << true;
-        QTest::newRow("already stored") << "EPSG:3857" << 2 << ok << "EPSG:3857" << "EPSG:3857" << 2 << false;
-        QTest::newRow("cancelled") << "EPSG:4326" << 3 << cancel << "EPSG:2056" << "EPSG:4326" << 3 << false;
-        QTest::newRow("stored in lower case") << "epsg:2056" << -1 << ok << "EPSG:25832" << "EPSG:25832" << 1 << false;
+        QTest::newRow("lower case with blanks") << "EPSG:4326" << 3 << ok << "  epsg:2056 "
+                                                << "EPSG:2056" << 0 << false;
+        QTest::newRow("code without prefix") << "EPSG:4326" << 3 << ok << "2056"
+                                             << "EPSG:4326" << 3 << true;
+        QTest::newRow("already stored") << "EPSG:3857" << 2 << ok << "EPSG:3857"
+                                        << "EPSG:3857" << 2 << false;
+        QTest::newRow("cancelled") << "EPSG:4326" << 3 << cancel << "EPSG:2056"
+                                   << "EPSG:4326" << 3 << false;
+        QTest::newRow("stored in lower case") << "epsg:2056" << -1 << ok << "EPSG:25832"
+                                              << "EPSG:25832" << 1 << false;
     }
 
     void projection()
@@ -594,7 +605,8 @@ private slots:
         QVERIFY(language);
         QStringList rows;
         for (int row = 0; row < language->rows()->count(); ++row)
-            rows << language->rows()->at(row)->label() + QLatin1Char('=') + language->rows()->at(row)->value().toString();
+            rows << language->rows()->at(row)->label() + QLatin1Char('=')
+                        + language->rows()->at(row)->value().toString();
         QCOMPARE(rows, QStringList({"Auto=", "Dutch=nl", "English=en", "French=fr", "German=de", "Italian=it",
                                     "Spanish=es", "Traditional Chinese=zh"}));
         QCOMPARE(language->currentIndex(), shownIndex);

@@ -84,10 +84,7 @@ private:
     GlobalSettings *m_settings = nullptr;
     CountingEngine *m_engine = nullptr;
 
-    GenericFieldList *open()
-    {
-        return openFieldEdit(m_manager.get(), "showAppSettings", QStringLiteral("Settings"));
-    }
+    GenericFieldList *open() { return openFieldEdit(m_manager.get(), "showAppSettings", QStringLiteral("Settings")); }
 
     // The defaults of the eight map settings on this screen.
     void setDefaults()
@@ -106,7 +103,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()), "run through CTest: the test writes the settings store");
+        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()),
+                 "run through CTest: the test writes the settings store");
         qRegisterMetaType<GenericFieldList *>();
         qRegisterMetaType<MenuInfoItemList *>();
         m_settings = GlobalSettings::instance();
@@ -272,8 +270,8 @@ private slots:
         QTest::addColumn<QStringList>("sequence");
         QTest::newRow("initialised") << int(AppManager::AS_Initialized)
                                      << QStringList{"save", "appStateChanged 2", "requestMapReload"};
-        QTest::newRow("already uninitialised") << int(AppManager::AS_Uninitialized)
-                                               << QStringList{"save", "requestMapReload"};
+        QTest::newRow("already uninitialised")
+            << int(AppManager::AS_Uninitialized) << QStringList{"save", "requestMapReload"};
     }
 
     // Saves and closes the form, marks the maps uninitialised and asks QML to reload them.

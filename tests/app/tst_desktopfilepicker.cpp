@@ -10,8 +10,7 @@ namespace {
 
 // Stands in for the modal dialogs: records each call as "kind|caption|path|filter" and
 // answers with what the test prepared.
-struct FakeDialogs
-{
+struct FakeDialogs {
     QStringList calls;
     QString single;
     QStringList multiple;
@@ -74,20 +73,20 @@ private slots:
                                 << QStringLiteral("open|Pick|/d|") + filter << QStringList{QStringLiteral("/d/a.gpx")};
         QTest::newRow("single cancelled") << 0 << QString() << QString() << QStringList()
                                           << QStringLiteral("open|Pick|/d|") + filter << QStringList();
-        QTest::newRow("multi") << 1 << QString() << QString() << two
-                               << QStringLiteral("openMany|Pick|/d|") + filter << two;
+        QTest::newRow("multi") << 1 << QString() << QString() << two << QStringLiteral("openMany|Pick|/d|") + filter
+                               << two;
         QTest::newRow("multi cancelled") << 1 << QString() << QString() << QStringList()
                                          << QStringLiteral("openMany|Pick|/d|") + filter << QStringList();
         QTest::newRow("save") << 2 << QStringLiteral("tour.gpx") << QStringLiteral("/d/tour.gpx") << QStringList()
                               << QStringLiteral("save|Pick|/d") + SEP + QStringLiteral("tour.gpx|") + filter
                               << QStringList{QStringLiteral("/d/tour.gpx")};
-        QTest::newRow("save without name") << 2 << QString() << QString() << QStringList()
-                                           << QStringLiteral("save|Pick|/d") + SEP + QLatin1Char('|') + filter
-                                           << QStringList();
+        QTest::newRow("save without name")
+            << 2 << QString() << QString() << QStringList()
+            << QStringLiteral("save|Pick|/d") + SEP + QLatin1Char('|') + filter << QStringList();
         QTest::newRow("folder") << 3 << QString() << QStringLiteral("/d/maps") << QStringList()
                                 << QStringLiteral("folder|Pick|/d") << QStringList{QStringLiteral("/d/maps")};
-        QTest::newRow("folder cancelled") << 3 << QString() << QString() << QStringList()
-                                          << QStringLiteral("folder|Pick|/d") << QStringList();
+        QTest::newRow("folder cancelled")
+            << 3 << QString() << QString() << QStringList() << QStringLiteral("folder|Pick|/d") << QStringList();
         QTest::newRow("mode 4") << 4 << QString() << QStringLiteral("/x") << two << QString() << QStringList();
         QTest::newRow("mode -1") << -1 << QString() << QStringLiteral("/x") << two << QString() << QStringList();
     }
@@ -126,8 +125,8 @@ private slots:
     {
         FakeDialogs fake;
         AppManager::desktopFileDialogs() = fake.install();
-        auto *picker = FilePickerObject::create(QStringLiteral("T"), QStringLiteral("/s"), {},
-                                                FilePickerObject::FSM_Single);
+        auto *picker =
+            FilePickerObject::create(QStringLiteral("T"), QStringLiteral("/s"), {}, FilePickerObject::FSM_Single);
         AppManager::showDesktopFilePicker(picker);
         QCOMPARE(fake.calls, QStringList{QStringLiteral("open|T|/s|")});
     }
@@ -139,9 +138,9 @@ private slots:
         AppManager::desktopFileDialogs() = fake.install();
 
         AppManager manager;
-        QPointer<FilePickerObject> picker = FilePickerObject::create(
-            QStringLiteral("Maps"), QStringLiteral("/d"), FilePickerObject::getMapExtensions(true),
-            FilePickerObject::FSM_Single);
+        QPointer<FilePickerObject> picker =
+            FilePickerObject::create(QStringLiteral("Maps"), QStringLiteral("/d"),
+                                     FilePickerObject::getMapExtensions(true), FilePickerObject::FSM_Single);
         QStringList received;
         connect(picker.data(), &FilePickerObject::pickingFinished, this,
                 [&](const QStringList &paths) { received = paths; });

@@ -47,8 +47,8 @@ private slots:
     void createSetsTheFourValuesInOrder()
     {
         const QList<FilePickerExtension> tracks = FilePickerObject::getTrackExtensions(true);
-        QPointer<FilePickerObject> picker = FilePickerObject::create(
-            QStringLiteral("Import"), QStringLiteral("/data"), tracks, FilePickerObject::FSM_Multi);
+        QPointer<FilePickerObject> picker = FilePickerObject::create(QStringLiteral("Import"), QStringLiteral("/data"),
+                                                                     tracks, FilePickerObject::FSM_Multi);
         QVERIFY(picker);
         QCOMPARE(picker->parent(), nullptr);
         QCOMPARE(picker->title(), QStringLiteral("Import"));
@@ -66,21 +66,22 @@ private slots:
 
         QTest::newRow("maps") << KindBuilder(&FilePickerObject::getMapExtensions) << MAPS
                               << QStringLiteral("map sqlitedb mbtiles onlinemap rmap xml vpkg");
-        QTest::newRow("poi") << KindBuilder(&FilePickerObject::getPoiExtensions)
-                             << QStringLiteral("Overlays=*.poi") << QStringLiteral("poi");
+        QTest::newRow("poi") << KindBuilder(&FilePickerObject::getPoiExtensions) << QStringLiteral("Overlays=*.poi")
+                             << QStringLiteral("poi");
         QTest::newRow("images") << KindBuilder(&FilePickerObject::getImageExtensions)
                                 << QStringLiteral("Images=*.png,*.jpg") << QStringLiteral("png jpg");
         QTest::newRow("tracks") << KindBuilder(&FilePickerObject::getTrackExtensions)
                                 << QStringLiteral("Tracks=*.gpx,*.kml") << QStringLiteral("gpx kml");
-        QTest::newRow("zip") << KindBuilder(&FilePickerObject::getZipExtensions)
-                             << QStringLiteral("Styles=*.zip") << QStringLiteral("zip");
+        QTest::newRow("zip") << KindBuilder(&FilePickerObject::getZipExtensions) << QStringLiteral("Styles=*.zip")
+                             << QStringLiteral("zip");
         QTest::newRow("elevation") << KindBuilder(&FilePickerObject::getElevationExtensions)
                                    << QStringLiteral("Elevation data=*.hgt") << QStringLiteral("hgt");
         QTest::newRow("audio") << KindBuilder(&FilePickerObject::getAudioExtensions)
                                << QStringLiteral("Audio=*.mp3,*.wav,*.m4a") << QStringLiteral("mp3 wav m4a");
         QTest::newRow("all") << KindBuilder(&FilePickerObject::getAllExtensions)
-                             << MAPS + QStringLiteral("|Images=*.png,*.jpg|Overlays=*.poi|Tracks=*.gpx,*.kml|"
-                                                      "Styles=*.zip|Elevation data=*.hgt|Audio=*.mp3,*.wav,*.m4a")
+                             << MAPS
+                                    + QStringLiteral("|Images=*.png,*.jpg|Overlays=*.poi|Tracks=*.gpx,*.kml|"
+                                                     "Styles=*.zip|Elevation data=*.hgt|Audio=*.mp3,*.wav,*.m4a")
                              << QStringLiteral("map sqlitedb mbtiles onlinemap rmap xml vpkg png jpg poi gpx kml "
                                                "zip hgt mp3 wav m4a");
     }
@@ -124,8 +125,8 @@ private slots:
 
         QTest::newRow("no dot") << QStringList{QStringLiteral("README")} << QStringList{QStringLiteral("README")}
                                 << QStringList{QStringLiteral("README")};
-        QTest::newRow("first dot") << QStringList{QStringLiteral("*.tar.gz")}
-                                   << QStringList{QStringLiteral(".tar.gz")} << QStringList{QStringLiteral("tar.gz")};
+        QTest::newRow("first dot") << QStringList{QStringLiteral("*.tar.gz")} << QStringList{QStringLiteral(".tar.gz")}
+                                   << QStringList{QStringLiteral("tar.gz")};
         QTest::newRow("duplicates stay") << QStringList{QStringLiteral("*.gpx"), QStringLiteral("*.gpx")}
                                          << QStringList{QStringLiteral(".gpx"), QStringLiteral(".gpx")}
                                          << QStringList{QStringLiteral("gpx"), QStringLiteral("gpx")};
@@ -150,14 +151,14 @@ private slots:
         QTest::newRow("none") << QList<FilePickerExtension>() << QString();
         QTest::newRow("tracks with all files")
             << FilePickerObject::getTrackExtensions(true) << QStringLiteral("All files (*.*);;Tracks (*.gpx *.kml)");
-        QTest::newRow("empty label")
-            << QList<FilePickerExtension>{FilePickerExtension(QString(), {QStringLiteral("*.poi")})}
-            << QStringLiteral(" (*.poi)");
-        QTest::newRow("maps")
-            << FilePickerObject::getMapExtensions(false)
-            << QStringLiteral("Mapsforge (*.map);;SQLite (*.sqlitedb *.mbtiles);;Online map (*.onlinemap);;"
-                              "Offline TwoWay RMap (*.rmap);;Oruxmaps (SQLite) (*.xml);;"
-                              "Vordanthis map package (*.vpkg)");
+        QTest::newRow("empty label") << QList<FilePickerExtension>{FilePickerExtension(QString(),
+                                                                                       {QStringLiteral("*.poi")})}
+                                     << QStringLiteral(" (*.poi)");
+        QTest::newRow("maps") << FilePickerObject::getMapExtensions(false)
+                              << QStringLiteral(
+                                     "Mapsforge (*.map);;SQLite (*.sqlitedb *.mbtiles);;Online map (*.onlinemap);;"
+                                     "Offline TwoWay RMap (*.rmap);;Oruxmaps (SQLite) (*.xml);;"
+                                     "Vordanthis map package (*.vpkg)");
     }
 
     void nameFilters()
@@ -230,8 +231,8 @@ private slots:
 
     void answerDeletesOnceAndOnlyOnce()
     {
-        QPointer<FilePickerObject> picker = FilePickerObject::create(QString(), QString(), {},
-                                                                     FilePickerObject::FSM_Single);
+        QPointer<FilePickerObject> picker =
+            FilePickerObject::create(QString(), QString(), {}, FilePickerObject::FSM_Single);
         QSignalSpy answers(picker.data(), &FilePickerObject::pickingFinished);
         QSignalSpy destroyed(picker.data(), &QObject::destroyed);
         int handled = 0;

@@ -66,7 +66,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()), "run through CTest: the test writes the settings store");
+        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()),
+                 "run through CTest: the test writes the settings store");
         qRegisterMetaType<GenericFieldList *>();
         qRegisterMetaType<MenuInfoItemList *>();
         qRegisterMetaType<ColorObject *>();
@@ -93,9 +94,9 @@ private slots:
         QTest::newRow("white-space header") << "##---##\r\n  \r\n##---##\r\n- a\r\n" << QStringList{"|- a|"};
         QTest::newRow("white-space text") << "##---##1.0##---## \t " << QStringList{"1.0||"};
         QTest::newRow("line ends and blank lines trimmed")
-            << "##---##\r\n\r\n2.0 (03-04-2026)\r\n\r\n##---##\r\n\r\n- x\r\n\r\n" << QStringList{"2.0 (03-04-2026)|- x|"};
-        QTest::newRow("odd piece count") << "##---##A##---##a##---##B##---##b##---##C"
-                                         << QStringList{"A|a|", "B|b|"};
+            << "##---##\r\n\r\n2.0 (03-04-2026)\r\n\r\n##---##\r\n\r\n- x\r\n\r\n"
+            << QStringList{"2.0 (03-04-2026)|- x|"};
+        QTest::newRow("odd piece count") << "##---##A##---##a##---##B##---##b##---##C" << QStringList{"A|a|", "B|b|"};
         QTest::newRow("empty pieces between markers") << "##---####---##A##---####---##a" << QStringList{"A|a|"};
         QTest::newRow("unreadable") << QString() << QStringList();
     }
@@ -276,7 +277,8 @@ private slots:
         const QStringList both{"globalButtonColorChanged 1", "globalStyleChanged 1"};
         QTest::newRow("dark to light") << dark << QColor(Qt::white) << true << light << QColor(Qt::black) << both;
         QTest::newRow("light to dark") << light << QColor(Qt::black) << false << dark << QColor(Qt::white) << both;
-        QTest::newRow("picked colour replaced") << dark << QColor(Qt::red) << true << light << QColor(Qt::black) << both;
+        QTest::newRow("picked colour replaced")
+            << dark << QColor(Qt::red) << true << light << QColor(Qt::black) << both;
         QTest::newRow("button already black")
             << dark << QColor(Qt::black) << true << light << QColor(Qt::black) << QStringList{"globalStyleChanged 1"};
     }
@@ -362,7 +364,7 @@ private slots:
         }
         QCOMPARE(buttons, QStringList({"Website", "Contact us", "Privacy"}));
         QCOMPARE(urls.urls, QList<QUrl>({QUrl("https://vordanthis.ui/"), QUrl("https://vordanthis.ui/contact"),
-                                           QUrl("https://vordanthis.ui/privacy")}));
+                                         QUrl("https://vordanthis.ui/privacy")}));
 
         GenericFieldList *dialog = openDialog("showStartScreenInfo", QStringLiteral("Changelog"));
         QStringList changelog = entries(dialog);

@@ -75,10 +75,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_page->window()));
     }
 
-    void cleanupTestCase()
-    {
-        m_session.stop();
-    }
+    void cleanupTestCase() { m_session.stop(); }
 
     void cleanup() { QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n'))); }
 
@@ -101,7 +98,8 @@ private slots:
         QFETCH(QByteArray, button);
         QFETCH(int, key);
         QFETCH(int, result);
-        QPointer<QuestionObject> question = new QuestionObject(QStringLiteral("Delete"), QStringLiteral("Sure?"), m_manager);
+        QPointer<QuestionObject> question =
+            new QuestionObject(QStringLiteral("Delete"), QStringLiteral("Sure?"), m_manager);
         question->update_questionType(QuestionObject::QT_YesNo);
         QSignalSpy answered(question.data(), qOverload<QuestionObject::Result>(&QuestionObject::finished));
         emit m_manager->showQuestionDialog(question);
@@ -155,7 +153,8 @@ private slots:
 
         QPointer<QObject> dialog = openedDialog("listSelectionDialog");
         QVERIFY(dialog);
-        QVERIFY(QMetaObject::invokeMethod(dialog, "answerSingle", Q_ARG(QVariant, QVariant::fromValue<QObject *>(second))));
+        QVERIFY(
+            QMetaObject::invokeMethod(dialog, "answerSingle", Q_ARG(QVariant, QVariant::fromValue<QObject *>(second))));
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.first().first().value<KeyValueItem *>(), second);
         QTRY_VERIFY(dialog.isNull());
@@ -188,7 +187,8 @@ private slots:
 
     void progressClosesWhenTheJobEnds()
     {
-        QPointer<ProgressObject> progress = new ProgressObject(QStringLiteral("Import"), QStringLiteral("Tracks"), m_manager);
+        QPointer<ProgressObject> progress =
+            new ProgressObject(QStringLiteral("Import"), QStringLiteral("Tracks"), m_manager);
         QSignalSpy canceled(progress.data(), &ProgressObject::cancel);
         emit m_manager->showProgressDialog(progress);
         QPointer<QObject> dialog = openedDialog("progressDialog");
@@ -276,11 +276,11 @@ private slots:
         selection->rows()->append(new KeyValueItem(QStringLiteral("Second"), 2));
         // The request deletes its rows once answered: the answer is read when it is given.
         QStringList answers;
-        connect(selection.data(), &ListSelectionObject::finishedSingle, this, [&answers](KeyValueItem *item) {
-            answers << (item ? item->label() : QStringLiteral("none"));
-        });
+        connect(selection.data(), &ListSelectionObject::finishedSingle, this,
+                [&answers](KeyValueItem *item) { answers << (item ? item->label() : QStringLiteral("none")); });
         connect(selection.data(), &ListSelectionObject::finished, this, [&answers, first](bool canceled) {
-            answers << QStringLiteral("%1 %2").arg(canceled ? "canceled" : "ok", first->checked() ? "ticked" : "not ticked");
+            answers << QStringLiteral("%1 %2").arg(canceled ? "canceled" : "ok",
+                                                   first->checked() ? "ticked" : "not ticked");
         });
         emit m_manager->showListSelectionDialog(selection);
         QPointer<QObject> dialog = openedDialog("listSelectionDialog");
@@ -294,7 +294,9 @@ private slots:
         if (multi)
             expected = QStringLiteral("%1 %2").arg(canceled ? "canceled" : "ok", chosen == 1 ? "ticked" : "not ticked");
         else
-            expected = canceled ? QStringLiteral("none") : chosen == 2 ? QStringLiteral("Second") : QStringLiteral("First");
+            expected = canceled      ? QStringLiteral("none")
+                       : chosen == 2 ? QStringLiteral("Second")
+                                     : QStringLiteral("First");
         QCOMPARE(answers, QStringList{expected});
     }
 
@@ -314,7 +316,8 @@ private slots:
         QFETCH(bool, cancelable);
         QFETCH(int, key);
         QFETCH(int, cancels);
-        QPointer<ProgressObject> progress = new ProgressObject(QStringLiteral("Import"), QStringLiteral("Tracks"), m_manager);
+        QPointer<ProgressObject> progress =
+            new ProgressObject(QStringLiteral("Import"), QStringLiteral("Tracks"), m_manager);
         progress->update_cancelable(cancelable);
         QSignalSpy canceled(progress.data(), &ProgressObject::cancel);
         emit m_manager->showProgressDialog(progress);
@@ -392,7 +395,8 @@ private slots:
     // Pickers and forms: pages on the stack view, dialogs over the page; each leaves once done.
     void iconPickerPage()
     {
-        QPointer<IconPickerObject> request = new IconPickerObject(QStringLiteral("qrc:/images/marker_red.png"), m_manager);
+        QPointer<IconPickerObject> request =
+            new IconPickerObject(QStringLiteral("qrc:/images/marker_red.png"), m_manager);
         QSignalSpy answered(request.data(), &IconPickerObject::finished);
         emit m_manager->showIconPicker(request);
         QPointer<QQuickItem> page = currentPage();

@@ -158,8 +158,8 @@ private:
         if (multiWindow)
             selectors << QStringLiteral("multiwindow");
         selector->setExtraSelectors(selectors);
-        m_engine->load(QUrl(multiWindow ? QStringLiteral("qrc:/qml/main_multiwindow.qml")
-                                        : QStringLiteral("qrc:/qml/main.qml")));
+        m_engine->load(
+            QUrl(multiWindow ? QStringLiteral("qrc:/qml/main_multiwindow.qml") : QStringLiteral("qrc:/qml/main.qml")));
         if (m_engine->rootObjects().size() != 1)
             return false;
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());

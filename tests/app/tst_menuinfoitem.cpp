@@ -67,10 +67,8 @@ private slots:
         const QByteArray slot = "update_" + property;
 
         auto call = [&](bool *result) {
-            const QMetaMethod method = item.metaObject()->method(
-                item.metaObject()->indexOfMethod(
-                    QMetaObject::normalizedSignature(
-                        (slot + '(' + meta.typeName() + ')').constData())));
+            const QMetaMethod method = item.metaObject()->method(item.metaObject()->indexOfMethod(
+                QMetaObject::normalizedSignature((slot + '(' + meta.typeName() + ')').constData())));
             QVERIFY2(method.isValid(), slot.constData());
             QGenericArgument argument(meta.typeName(), value.constData());
             QVERIFY(method.invoke(&item, Qt::DirectConnection, Q_RETURN_ARG(bool, *result), argument));
@@ -201,8 +199,8 @@ private slots:
     {
         MenuInfoItemList list;
         const QHash<int, QByteArray> roles = list.roleNames();
-        const QList<QByteArray> expected{"qtObject", "objectName", "subMenus", "visible", "title",
-                                         "icon", "menuItemType", "checked", "widthScale", "section"};
+        const QList<QByteArray> expected{"qtObject", "objectName",   "subMenus", "visible",    "title",
+                                         "icon",     "menuItemType", "checked",  "widthScale", "section"};
         QCOMPARE(roles.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(roles.value(Qt::UserRole + i), expected.at(i));
@@ -211,11 +209,11 @@ private slots:
     void deletingTheListDeletesEntriesAndSubEntries()
     {
         auto list = std::make_unique<MenuInfoItemList>();
-        QPointer<MenuInfoItem> entry = list->createItem(QStringLiteral("Tracks"), QString(), true,
-                                                        MenuInfoItem::MT_Icon);
+        QPointer<MenuInfoItem> entry =
+            list->createItem(QStringLiteral("Tracks"), QString(), true, MenuInfoItem::MT_Icon);
         QPointer<MenuInfoItemList> subMenus = entry->subMenus();
-        QPointer<MenuInfoItem> subEntry = subMenus->createItem(QStringLiteral("Import"), QString(), true,
-                                                               MenuInfoItem::MT_Button);
+        QPointer<MenuInfoItem> subEntry =
+            subMenus->createItem(QStringLiteral("Import"), QString(), true, MenuInfoItem::MT_Button);
         QCOMPARE(subEntry->parent(), subMenus.data());
         list.reset();
         QVERIFY(entry.isNull());

@@ -89,16 +89,14 @@ private slots:
         QTest::newRow("question message") << QByteArray("QuestionObject") << QByteArray("message") << QVariant("M2");
         QTest::newRow("question type") << QByteArray("QuestionObject") << QByteArray("questionType")
                                        << QVariant::fromValue(QuestionObject::QT_YesNo);
-        QTest::newRow("progress indeterminant") << QByteArray("ProgressObject") << QByteArray("indeterminant")
-                                                << QVariant(false);
-        QTest::newRow("progress cancelable") << QByteArray("ProgressObject") << QByteArray("cancelable")
-                                             << QVariant(false);
-        QTest::newRow("progress progress") << QByteArray("ProgressObject") << QByteArray("progress")
-                                           << QVariant(0.25);
-        QTest::newRow("text inputText") << QByteArray("TextInputObject") << QByteArray("inputText")
-                                        << QVariant("Tour");
-        QTest::newRow("text placeholder") << QByteArray("TextInputObject") << QByteArray("placeholder")
-                                          << QVariant("Name");
+        QTest::newRow("progress indeterminant")
+            << QByteArray("ProgressObject") << QByteArray("indeterminant") << QVariant(false);
+        QTest::newRow("progress cancelable")
+            << QByteArray("ProgressObject") << QByteArray("cancelable") << QVariant(false);
+        QTest::newRow("progress progress") << QByteArray("ProgressObject") << QByteArray("progress") << QVariant(0.25);
+        QTest::newRow("text inputText") << QByteArray("TextInputObject") << QByteArray("inputText") << QVariant("Tour");
+        QTest::newRow("text placeholder")
+            << QByteArray("TextInputObject") << QByteArray("placeholder") << QVariant("Name");
     }
 
     void updateSlots()
@@ -180,7 +178,8 @@ private slots:
 
     void progressLivesUntilItsJobEnds()
     {
-        QPointer<ProgressObject> progress = new ProgressObject(QStringLiteral("Download"), QStringLiteral("Maps"), this);
+        QPointer<ProgressObject> progress =
+            new ProgressObject(QStringLiteral("Download"), QStringLiteral("Maps"), this);
         QSignalSpy cancelled(progress.data(), &ProgressObject::cancel);
         QSignalSpy released(progress.data(), &ProgressObject::readyForDelete);
         QSignalSpy done(progress.data(), qOverload<>(&ProgressObject::finished));
@@ -219,12 +218,15 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, result);
 
-        QPointer<TextInputObject> input = new TextInputObject(QStringLiteral("Rename"), QStringLiteral("New name"), this);
+        QPointer<TextInputObject> input =
+            new TextInputObject(QStringLiteral("Rename"), QStringLiteral("New name"), this);
         input->update_inputText(QStringLiteral("Old tour"));
         input->update_placeholder(QStringLiteral("Name"));
         QList<QPair<int, QString>> answers;
         connect(input.data(), qOverload<QuestionObject::Result, QString>(&TextInputObject::finished), this,
-                [&](QuestionObject::Result answer, const QString &text) { answers.append({int(answer), text}); });
+                [&](QuestionObject::Result answer, const QString &text) {
+                    answers.append({int(answer), text});
+                });
         int baseAnswers = 0;
         connect(input.data(), qOverload<QuestionObject::Result>(&QuestionObject::finished), this,
                 [&](QuestionObject::Result) { ++baseAnswers; });
@@ -255,9 +257,9 @@ private slots:
     {
         QFETCH(QStringList, paths);
 
-        QPointer<FilePickerObject> picker = FilePickerObject::create(
-            QStringLiteral("Import tracks"), QStringLiteral("/d"), FilePickerObject::getTrackExtensions(true),
-            FilePickerObject::FSM_Multi);
+        QPointer<FilePickerObject> picker =
+            FilePickerObject::create(QStringLiteral("Import tracks"), QStringLiteral("/d"),
+                                     FilePickerObject::getTrackExtensions(true), FilePickerObject::FSM_Multi);
         picker->update_fileType(FilePickerObject::FT_Track);
         QList<QStringList> answers;
         connect(picker.data(), &FilePickerObject::pickingFinished, this,

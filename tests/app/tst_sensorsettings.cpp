@@ -56,7 +56,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()), "run through CTest: the test writes the settings store");
+        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()),
+                 "run through CTest: the test writes the settings store");
         qRegisterMetaType<GenericFieldList *>();
         qRegisterMetaType<MenuInfoItemList *>();
         qRegisterMetaType<SensorConstants::SensorPluginType>();
@@ -135,9 +136,8 @@ private slots:
         QTest::newRow("2 webserver to default") << 2 << metric << "locationPluginType" << QVariant(1) << QVariant(1)
                                                 << QString() << 0 << 0 << QVariant(0) << QVariant(0);
         // A type that no source carries: no current row, nothing stored until a choice.
-        QTest::newRow("2 compass type has no row") << 2 << metric << "locationPluginType" << QVariant(2)
-                                                   << QVariant(-1) << QString() << 0 << 0 << QVariant(1)
-                                                   << QVariant(1);
+        QTest::newRow("2 compass type has no row") << 2 << metric << "locationPluginType" << QVariant(2) << QVariant(-1)
+                                                   << QString() << 0 << 0 << QVariant(1) << QVariant(1);
         QTest::newRow("3 metres") << 3 << metric << "recordingMinLocationDistance" << QVariant(10) << QVariant(10)
                                   << "m" << 1 << 10000 << QVariant(25) << QVariant(25);
         QTest::newRow("3 nautical in metres") << 3 << nautic << "recordingMinLocationDistance" << QVariant(7)
@@ -147,8 +147,8 @@ private slots:
                                         << QVariant(32) << "ft" << 1 << 10000 << QVariant(31) << QVariant(9);
         QTest::newRow("3 32 ft in metres") << 3 << imperial << "recordingMinLocationDistance" << QVariant(5)
                                            << QVariant(16) << "ft" << 1 << 10000 << QVariant(32) << QVariant(9);
-        QTest::newRow("4 interval") << 4 << metric << "recordingMinLocationInterval" << QVariant(1000)
-                                    << QVariant(1000) << "Ms." << 500 << 10000 << QVariant(500) << QVariant(500);
+        QTest::newRow("4 interval") << 4 << metric << "recordingMinLocationInterval" << QVariant(1000) << QVariant(1000)
+                                    << "Ms." << 500 << 10000 << QVariant(500) << QVariant(500);
         QTest::newRow("5 accuracy in metres with imperial units")
             << 5 << imperial << "gpsMinimumAccuracy" << QVariant(30) << QVariant(30) << "m" << 1 << 10000
             << QVariant(40) << QVariant(40);

@@ -18,8 +18,9 @@ class TestSmoke : public QObject
         sqlite3 *db = nullptr;
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
             sqlite3_stmt *statement = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT app_value FROM APP_SETTINGS WHERE app_key = 'db_version'", -1, &statement,
-                                   nullptr) == SQLITE_OK
+            if (sqlite3_prepare_v2(db, "SELECT app_value FROM APP_SETTINGS WHERE app_key = 'db_version'", -1,
+                                   &statement, nullptr)
+                    == SQLITE_OK
                 && sqlite3_step(statement) == SQLITE_ROW)
                 version = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
             sqlite3_finalize(statement);
@@ -91,10 +92,13 @@ private slots:
             QCOMPARE(store.value("offlineMapsPath").toString(), QStringLiteral("/::REPLACE_ME::/Offline maps"));
             // The first window was placed inside the screen (1920 x 1080 under test.sh),
             // larger than the narrow default, and its state was stored on SIGTERM.
-            const QRect window(store.value("desktopMainWindowPos").toPoint(), store.value("desktopMainWindowSize").toSize());
+            const QRect window(store.value("desktopMainWindowPos").toPoint(),
+                               store.value("desktopMainWindowSize").toSize());
             QVERIFY2(QRect(0, 0, 1920, 1080).contains(window), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                            .arg(window.x()).arg(window.y())
-                                                                            .arg(window.width()).arg(window.height())));
+                                                                              .arg(window.x())
+                                                                              .arg(window.y())
+                                                                              .arg(window.width())
+                                                                              .arg(window.height())));
             QVERIFY(window.width() > 800);
         }
         const QString dataRoot = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).first()
@@ -104,8 +108,13 @@ private slots:
             QVERIFY2(QFileInfo(dataRoot + "/" + folder).isDir(), folder);
         QCOMPARE(storedDatabaseVersion(dataRoot + QStringLiteral("/maindb.sqlite")), QByteArray("8"));
 
-        static const char *const failures[] = {"QQmlApplicationEngine failed", "is not a type", "ReferenceError",
-                                               "TypeError", "qrc:/qml/", "Cannot assign", "Unable to assign"};
+        static const char *const failures[] = {"QQmlApplicationEngine failed",
+                                               "is not a type",
+                                               "ReferenceError",
+                                               "TypeError",
+                                               "qrc:/qml/",
+                                               "Cannot assign",
+                                               "Unable to assign"};
         for (const char *failure : failures)
             QVERIFY2(!output.contains(failure), output.constData());
     }

@@ -37,24 +37,25 @@ private slots:
         const Translator *texts = Translator::instance();
         const QString folder = QDir::toNativeSeparators(QStringLiteral("/data/Vordanthis"));
         QTest::newRow("all well") << true << false << int(DatabaseRestore::RR_None) << QString() << QStringList();
-        QTest::newRow("restored")
-            << true << false << int(DatabaseRestore::RR_None) << QStringLiteral("/data/Vordanthis/maindb_replaced.sqlite")
-            << QStringList{texts->strDatabaseRestored().arg(QStringLiteral("maindb_replaced.sqlite"), folder)};
-        QTest::newRow("restore refused")
-            << true << false << int(DatabaseRestore::RR_Damaged) << QString()
-            << QStringList{texts->strDatabaseRestoreRefused().arg(QStringLiteral("maindb_import.sqlite"), folder)};
+        QTest::newRow("restored") << true << false << int(DatabaseRestore::RR_None)
+                                  << QStringLiteral("/data/Vordanthis/maindb_replaced.sqlite")
+                                  << QStringList{texts->strDatabaseRestored().arg(
+                                         QStringLiteral("maindb_replaced.sqlite"), folder)};
+        QTest::newRow("restore refused") << true << false << int(DatabaseRestore::RR_Damaged) << QString()
+                                         << QStringList{texts->strDatabaseRestoreRefused().arg(
+                                                QStringLiteral("maindb_import.sqlite"), folder)};
         QTest::newRow("restore of a newer version")
             << true << false << int(DatabaseRestore::RR_NewerVersion) << QString()
             << QStringList{texts->strDatabaseRestoreRefused().arg(QStringLiteral("maindb_import.sqlite"), folder)};
         QTest::newRow("restore not moved")
             << true << false << int(DatabaseRestore::RR_RenameFailed) << QString()
             << QStringList{texts->strDatabaseRestoreFailed().arg(QStringLiteral("maindb_import.sqlite"), folder)};
-        QTest::newRow("cannot open")
-            << false << false << int(DatabaseRestore::RR_None) << QString()
-            << QStringList{texts->strDatabaseCannotOpen().arg(QStringLiteral("maindb.sqlite"), folder)};
-        QTest::newRow("read-only")
-            << false << true << int(DatabaseRestore::RR_None) << QString()
-            << QStringList{texts->strDatabaseReadOnly().arg(QStringLiteral("maindb.sqlite"), folder)};
+        QTest::newRow("cannot open") << false << false << int(DatabaseRestore::RR_None) << QString()
+                                     << QStringList{texts->strDatabaseCannotOpen().arg(QStringLiteral("maindb.sqlite"),
+                                                                                       folder)};
+        QTest::newRow("read-only") << false << true << int(DatabaseRestore::RR_None) << QString()
+                                   << QStringList{
+                                          texts->strDatabaseReadOnly().arg(QStringLiteral("maindb.sqlite"), folder)};
         QTest::newRow("restore refused and cannot open")
             << false << false << int(DatabaseRestore::RR_NotADatabase) << QString()
             << QStringList{texts->strDatabaseRestoreRefused().arg(QStringLiteral("maindb_import.sqlite"), folder),

@@ -15,10 +15,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("https with query") << "https://x.org/a?b=c" << "https://x.org/a?b=c";
-        QTest::newRow("scheme in capitals") << "HTTP://x.org" << "http://x.org";
-        QTest::newRow("no scheme") << "www.x.org" << "http://www.x.org";
-        QTest::newRow("no scheme, path") << "x.org/a b" << "http://x.org/a%20b";
+        QTest::newRow("https with query") << "https://x.org/a?b=c"
+                                          << "https://x.org/a?b=c";
+        QTest::newRow("scheme in capitals") << "HTTP://x.org"
+                                            << "http://x.org";
+        QTest::newRow("no scheme") << "www.x.org"
+                                   << "http://www.x.org";
+        QTest::newRow("no scheme, path") << "x.org/a b"
+                                         << "http://x.org/a%20b";
         QTest::newRow("file") << "file:///etc/passwd" << QString();
         QTest::newRow("smb") << "smb://host/share" << QString();
         QTest::newRow("javascript") << "javascript:alert(1)" << QString();

@@ -41,7 +41,10 @@ double sampleLongitude(int cellLongitude, int column, int side)
 class SlowProvider : public AbstractElevationDataProvider
 {
 public:
-    explicit SlowProvider(std::atomic<bool> *ended) : m_ended(ended) {}
+    explicit SlowProvider(std::atomic<bool> *ended)
+        : m_ended(ended)
+    {
+    }
 
 protected:
     LookupJob createLookupJob(const QList<QGeoCoordinate> &coordinates) override
@@ -126,7 +129,8 @@ private slots:
         HgtElevationDataProvider provider(folder, nullptr);
         const QGeoCoordinate coordinate(latitude, longitude);
         QCOMPARE(provider.getHgtFileName(coordinate, false), name);
-        QCOMPARE(provider.getHgtFileName(coordinate, true), name.isEmpty() ? QString() : folder + QDir::separator() + name);
+        QCOMPARE(provider.getHgtFileName(coordinate, true),
+                 name.isEmpty() ? QString() : folder + QDir::separator() + name);
         // Without a folder there is no path at all, never one at the root.
         HgtElevationDataProvider noFolder(QString(), nullptr);
         QCOMPARE(noFolder.getHgtFileName(coordinate, true), QString());
@@ -161,7 +165,11 @@ private slots:
             QCOMPARE(arcSecondsOut, arcSeconds);
             if (readData && samples > 0) {
                 QCOMPARE(data.size(), samples * samples * 2);
-                QCOMPARE(data, [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }());
+                QCOMPARE(data, [&] {
+                    QFile f(path);
+                    f.open(QIODevice::ReadOnly);
+                    return f.readAll();
+                }());
             } else {
                 QVERIFY(data.isEmpty());
             }
@@ -215,7 +223,8 @@ private slots:
         const int cellLongitude = name == QLatin1String("N47E012.hgt") ? 12 : 11;
         const double latitude = cellLatitude + 1.0 - row / 120.0;
         const double longitude = cellLongitude + column / 120.0;
-        const float value = HgtElevationDataProvider::getInterpolatedAltitude(latitude, longitude, arcSeconds, samples, &data);
+        const float value =
+            HgtElevationDataProvider::getInterpolatedAltitude(latitude, longitude, arcSeconds, samples, &data);
         QVERIFY2(std::abs(value - altitude) < 1e-3, qPrintable(QString::number(value)));
     }
 
@@ -258,7 +267,8 @@ private slots:
                 const double latitude = sampleLatitude(45, row, samples);
                 const double longitude = sampleLongitude(9, column, samples);
                 input += QByteArray::number(longitude, 'f', 10) + ' ' + QByteArray::number(latitude, 'f', 10) + '\n';
-                ours << HgtElevationDataProvider::getInterpolatedAltitude(latitude, longitude, arcSeconds, samples, &data);
+                ours << HgtElevationDataProvider::getInterpolatedAltitude(latitude, longitude, arcSeconds, samples,
+                                                                          &data);
             }
         }
         QProcess process;
@@ -445,8 +455,8 @@ private slots:
         QVERIFY(!real->silentMode());
 
         QList<FakeElevationDataProvider *> made;
-        const auto previous = AbstractElevationDataProvider::setFactory(
-            FakeElevationDataProvider::factory({812.0}, true, &made));
+        const auto previous =
+            AbstractElevationDataProvider::setFactory(FakeElevationDataProvider::factory({812.0}, true, &made));
         AbstractElevationDataProvider *fake = AbstractElevationDataProvider::create(&owner);
         AbstractElevationDataProvider::setFactory(previous);
         QCOMPARE(made.size(), 1);

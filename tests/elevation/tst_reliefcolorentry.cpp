@@ -38,7 +38,11 @@ private slots:
     void streamBytes()
     {
         QFETCH(int, precision);
-        const QByteArray golden = QByteArray::fromHex("00000001" "00000080" "000000ff" "000000c8" "3fe8000000000000");
+        const QByteArray golden = QByteArray::fromHex("00000001"
+                                                      "00000080"
+                                                      "000000ff"
+                                                      "000000c8"
+                                                      "3fe8000000000000");
         QByteArray bytes;
         {
             QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -58,7 +62,8 @@ private slots:
 
     void truncatedRecordGivesTheDefault()
     {
-        QDataStream in(QByteArray::fromHex("00000001" "00000080"));
+        QDataStream in(QByteArray::fromHex("00000001"
+                                           "00000080"));
         ReliefColorEntry entry(9, 9, 9, 9, 9.0);
         in >> entry;
         QCOMPARE(in.status(), QDataStream::ReadPastEnd);

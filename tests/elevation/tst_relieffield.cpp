@@ -89,7 +89,8 @@ private slots:
             events << QStringLiteral("reliefChanged");
         });
         connect(selection, &GenericFieldList::closeDialog, this, [&]() { events << QStringLiteral("closeDialog"); });
-        connect(selection, &GenericFieldList::editingFinished, this, [&]() { events << QStringLiteral("editingFinished"); });
+        connect(selection, &GenericFieldList::editingFinished, this,
+                [&]() { events << QStringLiteral("editingFinished"); });
         QSignalSpy entries(relief, &ReliefObject::entriesChanged);
 
         emit second->clicked();

@@ -119,9 +119,9 @@ private slots:
         m_relief = new ReliefObject(fields, ReliefObjectList::defaultEntries());
         m_field = new ReliefField(m_relief, QStringLiteral("Colors"));
         fields->append(m_field);
-        m_fixed = new ReliefField(new ReliefObject(fields, {ReliefColorEntry(0, 0, 0, 255, 0.0),
-                                                             ReliefColorEntry(255, 255, 255, 255, 1.0)}),
-                                  QString());
+        m_fixed = new ReliefField(
+            new ReliefObject(fields, {ReliefColorEntry(0, 0, 0, 255, 0.0), ReliefColorEntry(255, 255, 255, 255, 1.0)}),
+            QString());
         m_fixed->update_changeable(false);
         fields->append(m_fixed);
         m_engine->rootContext()->setContextProperty(QStringLiteral("formFields"), fields);
@@ -188,7 +188,8 @@ private slots:
         QCOMPARE(m_relief->entries(), schemes.at(1)->entries());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QPair<QColor, QColor> colours;
-        QTRY_VERIFY((colours = ends(formBars().at(0)), near(colours.first, Qt::black) && near(colours.second, Qt::white)));
+        QTRY_VERIFY(
+            (colours = ends(formBars().at(0)), near(colours.first, Qt::black) && near(colours.second, Qt::white)));
         QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.value(0).toString()));
     }
 };

@@ -36,8 +36,8 @@ private slots:
         QCOMPARE(list.count(), 4);
         QFile grey(QStringLiteral(":/data/relief/grey.txt"));
         QVERIFY(grey.open(QIODevice::ReadOnly));
-        QCOMPARE(list.at(1)->entries(),
-                 QVector<ReliefColorEntry>({ReliefColorEntry(0, 0, 0, 255, 0.0), ReliefColorEntry(255, 255, 255, 255, 1.0)}));
+        QCOMPARE(list.at(1)->entries(), QVector<ReliefColorEntry>({ReliefColorEntry(0, 0, 0, 255, 0.0),
+                                                                   ReliefColorEntry(255, 255, 255, 255, 1.0)}));
         for (int row = 1; row < list.count(); ++row) {
             const QVector<ReliefColorEntry> entries = list.at(row)->entries();
             QVERIFY(entries.size() >= 2);
@@ -59,18 +59,17 @@ private slots:
         QTest::newRow("spaces, CRLF, comments, blank lines, fractions")
             << QByteArray("# a comment\r\n\r\n 12.5 ; 10;20 ;30;255\r\n")
             << QVector<ReliefColorEntry>{{10, 20, 30, 255, 0.125}};
-        QTest::newRow("malformed lines skipped")
-            << QByteArray("0;1;2;3;4\n"
-                          "50;1;2;3\n"        // four fields
-                          "50;1;2;3;4;5\n"    // six fields
-                          "half;1;2;3;4\n"    // no number
-                          "60;1;2;x;4\n"      // no channel
-                          "101;1;2;3;4\n"     // beyond 100 percent
-                          "-1;1;2;3;4\n"      // below 0 percent
-                          "70;256;2;3;4\n"    // channel above 255
-                          "80;1;2;3;-1\n"     // channel below 0
-                          "100;9;9;9;9")
-            << QVector<ReliefColorEntry>{{1, 2, 3, 4, 0.0}, {9, 9, 9, 9, 1.0}};
+        QTest::newRow("malformed lines skipped") << QByteArray("0;1;2;3;4\n"
+                                                               "50;1;2;3\n"     // four fields
+                                                               "50;1;2;3;4;5\n" // six fields
+                                                               "half;1;2;3;4\n" // no number
+                                                               "60;1;2;x;4\n"   // no channel
+                                                               "101;1;2;3;4\n"  // beyond 100 percent
+                                                               "-1;1;2;3;4\n"   // below 0 percent
+                                                               "70;256;2;3;4\n" // channel above 255
+                                                               "80;1;2;3;-1\n"  // channel below 0
+                                                               "100;9;9;9;9")
+                                                 << QVector<ReliefColorEntry>{{1, 2, 3, 4, 0.0}, {9, 9, 9, 9, 1.0}};
         QTest::newRow("empty") << QByteArray() << QVector<ReliefColorEntry>();
     }
 

@@ -9,8 +9,7 @@
 // warp a raster onto one web-Mercator tile of 256 pixels.
 namespace gdaltest {
 
-struct Tools
-{
+struct Tools {
     QString dem = QStandardPaths::findExecutable(QStringLiteral("gdaldem"));
     QString warp = QStandardPaths::findExecutable(QStringLiteral("gdalwarp"));
     QString translate = QStandardPaths::findExecutable(QStringLiteral("gdal_translate"));
@@ -47,12 +46,12 @@ inline QStringList warpToTile(int x, int y, int zoom, double shiftPixels, const 
 
 // Declares `tools` (gdaltest::Tools) in the calling test function; without all three tools the
 // test is skipped, and fails in CI, where gdal-bin is always installed.
-#define GDALTEST_REQUIRE_TOOLS(tools)                                                              \
-    const gdaltest::Tools tools;                                                                   \
-    do {                                                                                           \
-        if (!(tools).complete()) {                                                                 \
-            if (!qEnvironmentVariableIsEmpty("CI"))                                                \
-                QFAIL("gdal-bin is needed in CI");                                                 \
-            QSKIP("gdal-bin is not installed");                                                    \
-        }                                                                                          \
+#define GDALTEST_REQUIRE_TOOLS(tools) \
+    const gdaltest::Tools tools; \
+    do { \
+        if (!(tools).complete()) { \
+            if (!qEnvironmentVariableIsEmpty("CI")) \
+                QFAIL("gdal-bin is needed in CI"); \
+            QSKIP("gdal-bin is not installed"); \
+        } \
     } while (false)

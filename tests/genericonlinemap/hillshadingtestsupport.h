@@ -23,7 +23,7 @@ inline QByteArray hgtBytes(const QVector<int> &samples)
 }
 
 /// side x side samples from value(row, column).
-template <typename Value>
+template<typename Value>
 QVector<int> samples(int side, Value value)
 {
     QVector<int> result;
@@ -39,7 +39,10 @@ class MemorySource : public MFRawHillTileSource
 {
 public:
     explicit MemorySource(const QByteArray &bytes, double north = 47, double west = 11, bool openable = true)
-        : m_bytes(bytes), m_north(north), m_west(west), m_openable(openable)
+        : m_bytes(bytes)
+        , m_north(north)
+        , m_west(west)
+        , m_openable(openable)
     {
     }
 

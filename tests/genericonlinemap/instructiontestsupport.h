@@ -102,8 +102,7 @@ inline const RecordingPaint &recorded(const QSharedPointer<MFPaint> &paint)
 
 /// One call of the render callback with every argument; those the operation does not take
 /// keep their defaults.
-struct RenderCall
-{
+struct RenderCall {
     QString operation;
     QSharedPointer<MFRenderContext> renderContext;
     MFDisplay display = MFDisplay::IFSPACE;
@@ -281,7 +280,9 @@ private:
 class ElementReader
 {
 public:
-    explicit ElementReader(const QString &xml) : m_xml(xml), m_reader(m_xml)
+    explicit ElementReader(const QString &xml)
+        : m_xml(xml)
+        , m_reader(m_xml)
     {
         while (!m_reader.atEnd() && !m_reader.isStartElement())
             m_reader.readNext();
@@ -334,7 +335,7 @@ protected:
 
     /// The instruction of the single element of the snippet, made as the theme parser makes
     /// it: factory, display model, element name, reader, then the further arguments.
-    template <typename Instruction, typename... Arguments>
+    template<typename Instruction, typename... Arguments>
     QSharedPointer<Instruction> build(const QString &xml, Arguments &&...arguments)
     {
         ElementReader reader(xml);

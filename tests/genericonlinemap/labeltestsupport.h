@@ -18,7 +18,12 @@
 class SizedBitmap : public MFBitmap
 {
 public:
-    SizedBitmap(int width, int height) : MFBitmap(0), m_width(width), m_height(height) {}
+    SizedBitmap(int width, int height)
+        : MFBitmap(0)
+        , m_width(width)
+        , m_height(height)
+    {
+    }
 
     bool compress(QIODevice *) override { return false; }
     void decrementRefCount() override { --references; }
@@ -49,7 +54,8 @@ public:
     void rotate(float angle) override { operations.append(QStringLiteral("rotate(%1)").arg(double(angle))); }
     void rotate(float angle, float pivotX, float pivotY) override
     {
-        operations.append(QStringLiteral("rotate(%1,%2,%3)").arg(double(angle)).arg(double(pivotX)).arg(double(pivotY)));
+        operations.append(
+            QStringLiteral("rotate(%1,%2,%3)").arg(double(angle)).arg(double(pivotX)).arg(double(pivotY)));
     }
     void scale(float scaleX, float scaleY) override
     {
@@ -73,8 +79,7 @@ public:
 
 /// One drawing call of the recording canvas, with the paint's colour at that moment and the
 /// matrix's operations so far. A text at a point has its position in x1 and y1.
-struct LabelDrawCall
-{
+struct LabelDrawCall {
     QString operation;
     QString text;
     int x1 = 0;

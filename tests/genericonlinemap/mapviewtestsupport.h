@@ -44,7 +44,7 @@ public:
                           " parameters: ({\"mapId\": \"main\"}) }\n"
                           "  GeoMap { id: baseMap; objectName: \"map\"; anchors.fill: parent; plugin: tilePlugin;"
                           " backgroundColor: \"black\" }\n"
-                          + overlayItem(withOverlay) + "}\n",
+                              + overlayItem(withOverlay) + "}\n",
                           QUrl());
         QObject *root = component.create();
         if (!root)
@@ -65,10 +65,7 @@ public:
     void close() { m_view.reset(); }
 
     GeoMap *map() const { return m_view->rootObject()->findChild<GeoMap *>(QStringLiteral("map")); }
-    GeoMap *overlay() const
-    {
-        return m_view->rootObject()->findChild<GeoMap *>(QStringLiteral("overlay"));
-    }
+    GeoMap *overlay() const { return m_view->rootObject()->findChild<GeoMap *>(QStringLiteral("overlay")); }
     QGeoTiledMappingManagerEngineGenericOnlineMap *engine() const
     {
         return qobject_cast<QGeoTiledMappingManagerEngineGenericOnlineMap *>(map()->engine());

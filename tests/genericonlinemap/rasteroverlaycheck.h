@@ -25,8 +25,7 @@ public:
     static constexpr int TILE_SIZE = 256;
     static constexpr int VIEW_SIZE = 512;
 
-    struct Difference
-    {
+    struct Difference {
         double mean = 0;     ///< mean difference per channel
         double farShare = 0; ///< share of pixels where a channel differs by more than 64
     };
@@ -54,9 +53,9 @@ public:
         const auto ys = tileRange(origin.y());
         for (int x = xs.first; x <= xs.second; ++x) {
             for (int y = ys.first; y <= ys.second; ++y) {
-                server->setResponse(QStringLiteral("/base/%1/%2/%3.png").arg(zoom).arg(x).arg(y),
-                                    FakeHttpResponse::ok(solidPng(baseColour(), TILE_SIZE, QImage::Format_RGB32),
-                                                         "image/png"));
+                server->setResponse(
+                    QStringLiteral("/base/%1/%2/%3.png").arg(zoom).arg(x).arg(y),
+                    FakeHttpResponse::ok(solidPng(baseColour(), TILE_SIZE, QImage::Format_RGB32), "image/png"));
             }
         }
     }

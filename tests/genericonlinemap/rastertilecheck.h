@@ -52,21 +52,30 @@ inline QImage gdalWarpTile(const QString &sourceTif, const QString &folder, int 
         QProcess process;
         process.start(program, arguments);
         return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
+               && process.exitCode() == 0;
     };
-    const QStringList warp{QStringLiteral("-q"), QStringLiteral("-t_srs"), QStringLiteral("EPSG:3857"),
-                           QStringLiteral("-te"), QString::number(west, 'f', 6),
-                           QString::number(north - size, 'f', 6), QString::number(west + size, 'f', 6),
-                           QString::number(north, 'f', 6), QStringLiteral("-ts"), QStringLiteral("256"),
-                           QStringLiteral("256"), QStringLiteral("-r"), QStringLiteral("bilinear"),
-                           QStringLiteral("-dstalpha"), sourceTif, warped};
+    const QStringList warp{QStringLiteral("-q"),
+                           QStringLiteral("-t_srs"),
+                           QStringLiteral("EPSG:3857"),
+                           QStringLiteral("-te"),
+                           QString::number(west, 'f', 6),
+                           QString::number(north - size, 'f', 6),
+                           QString::number(west + size, 'f', 6),
+                           QString::number(north, 'f', 6),
+                           QStringLiteral("-ts"),
+                           QStringLiteral("256"),
+                           QStringLiteral("256"),
+                           QStringLiteral("-r"),
+                           QStringLiteral("bilinear"),
+                           QStringLiteral("-dstalpha"),
+                           sourceTif,
+                           warped};
     if (!run(QStringLiteral("gdalwarp"), warp)
-        || !run(QStringLiteral("gdal_translate"), {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("PNG"),
-                                                   warped, png}))
+        || !run(QStringLiteral("gdal_translate"),
+                {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("PNG"), warped, png}))
         return QImage();
     return QImage(png).convertToFormat(QImage::Format_ARGB32);
 }
-
 
 // Why a drawn tile differs from GDAL's warp of the same source: the opaque areas must agree
 // within 2 pixels at every edge and the colours of the pixels opaque in both within a mean of
@@ -83,8 +92,14 @@ inline QString gdalComparisonFailure(const QImage &ours, const QImage &theirs, d
     if (!near(ourBounds.left(), theirBounds.left()) || !near(ourBounds.right(), theirBounds.right())
         || !near(ourBounds.top(), theirBounds.top()) || !near(ourBounds.bottom(), theirBounds.bottom())) {
         return QStringLiteral("ours %1,%2 %3x%4, GDAL %5,%6 %7x%8")
-            .arg(ourBounds.x()).arg(ourBounds.y()).arg(ourBounds.width()).arg(ourBounds.height())
-            .arg(theirBounds.x()).arg(theirBounds.y()).arg(theirBounds.width()).arg(theirBounds.height());
+            .arg(ourBounds.x())
+            .arg(ourBounds.y())
+            .arg(ourBounds.width())
+            .arg(ourBounds.height())
+            .arg(theirBounds.x())
+            .arg(theirBounds.y())
+            .arg(theirBounds.width())
+            .arg(theirBounds.height());
     }
 
     double difference[3] = {0, 0, 0};

@@ -12,8 +12,7 @@
 class RecordingGraphicFactory : public QMFGraphicFactory
 {
 public:
-    struct Call
-    {
+    struct Call {
         QString kind;
         QString fileName;
         bool open;
@@ -46,11 +45,10 @@ public:
     QList<Call> calls;
 
 private:
-    void record(const QString &kind, QIODevice *stream, float scaleFactor, int width, int height, int percent,
-                int hash)
+    void record(const QString &kind, QIODevice *stream, float scaleFactor, int width, int height, int percent, int hash)
     {
         const auto *file = qobject_cast<QFile *>(stream);
-        calls.append({kind, file ? file->fileName() : QString(), stream && stream->isOpen(), scaleFactor, width,
-                      height, percent, hash});
+        calls.append({kind, file ? file->fileName() : QString(), stream && stream->isOpen(), scaleFactor, width, height,
+                      percent, hash});
     }
 };

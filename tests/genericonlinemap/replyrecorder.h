@@ -10,8 +10,7 @@
 #include "platform/location/geotiledmapreply.h"
 
 /// What became of one tile reply, written when it finished.
-struct ReplyRecord
-{
+struct ReplyRecord {
     /// Null once the reply was deleted.
     QPointer<GeoTiledMapReply> reply;
     int finished = 0;

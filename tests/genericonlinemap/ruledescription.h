@@ -32,8 +32,8 @@ inline QString describeMatcher(const QSharedPointer<MFAttributeMatcher> &matcher
         return quotedList(matcher.staticCast<MFValueMatcher>()->getValueList());
     case MFMatcherKind::NEGATIVE: {
         const auto negative = matcher.staticCast<MFNegativeMatcher>();
-        return QStringLiteral("negative %1 %2").arg(quotedList(negative->getKeyList()),
-                                                    quotedList(negative->getValueList()));
+        return QStringLiteral("negative %1 %2")
+            .arg(quotedList(negative->getKeyList()), quotedList(negative->getValueList()));
     }
     default:
         return QStringLiteral("kind %1").arg(matcher->getKind());
@@ -47,6 +47,6 @@ inline QString describeTagTest(const QSharedPointer<MFRule> &rule)
     if (const auto negative = rule.dynamicCast<MFNegativeRule>())
         return describeMatcher(negative->getAttributeMatcher());
     const auto positive = rule.staticCast<MFPositiveRule>();
-    return QStringLiteral("k %1, v %2").arg(describeMatcher(positive->getKeyMatcher()),
-                                            describeMatcher(positive->getValueMatcher()));
+    return QStringLiteral("k %1, v %2")
+        .arg(describeMatcher(positive->getKeyMatcher()), describeMatcher(positive->getValueMatcher()));
 }

@@ -33,7 +33,9 @@ class NamedInstruction : public MFRenderInstruction
 {
 public:
     NamedInstruction(const QString &name, QStringList *log)
-        : MFRenderInstruction(nullptr, nullptr), m_name(name), m_log(log)
+        : MFRenderInstruction(nullptr, nullptr)
+        , m_name(name)
+        , m_log(log)
     {
     }
 
@@ -41,8 +43,8 @@ public:
     void renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                     const QSharedPointer<MFPointOfInterest> &poi) override
     {
-        renderCallback.renderPointOfInterestCaption(renderContext, MFDisplay::ALWAYS, 0, m_name, 0, 0, nullptr,
-                                                    nullptr, MFPosition::CENTER, 0, poi);
+        renderCallback.renderPointOfInterestCaption(renderContext, MFDisplay::ALWAYS, 0, m_name, 0, 0, nullptr, nullptr,
+                                                    MFPosition::CENTER, 0, poi);
     }
     void renderWay(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                    const QSharedPointer<MFPolylineContainer> &way) override
@@ -121,9 +123,9 @@ public:
     {
         calls.append(QStringLiteral("renderWaySymbol"));
     }
-    void renderWayText(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay, int, const QString &text,
-                       float, const QSharedPointer<MFPaint> &, const QSharedPointer<MFPaint> &, bool, float, float,
-                       bool, const QSharedPointer<MFPolylineContainer> &way) override
+    void renderWayText(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay, int, const QString &text, float,
+                       const QSharedPointer<MFPaint> &, const QSharedPointer<MFPaint> &, bool, float, float, bool,
+                       const QSharedPointer<MFPolylineContainer> &way) override
     {
         record(QStringLiteral("way ") + text, renderContext, way.data());
     }

@@ -50,7 +50,7 @@ public:
     /// Runs the operation (on this thread) while a second thread opens the provider's gate
     /// a little later, so that an operation that deletes the provider can wait for the
     /// tile at the gate. Returns whether the gate was opened before the operation returned.
-    template <typename Operation>
+    template<typename Operation>
     static bool runWhileGateOpensLater(TestTileProvider *provider, Operation operation)
     {
         std::atomic<bool> opened{false};

@@ -83,10 +83,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_settings = std::make_unique<DefaultMapPluginGlobalSettings>();
-    }
+    void initTestCase() { m_settings = std::make_unique<DefaultMapPluginGlobalSettings>(); }
 
     void init()
     {
@@ -187,8 +184,11 @@ private slots:
         QTest::addColumn<TileStyleSnapshot>("newStyle");
         QTest::addColumn<bool>("styleChanged");
         QTest::newRow("set map, same style") << "setMap" << style() << false;
-        QTest::newRow("set map, same style with other options")
-            << "setMap" << [] { TileStyleSnapshot s = style(); s.enableHillshading = true; return s; }() << false;
+        QTest::newRow("set map, same style with other options") << "setMap" << [] {
+            TileStyleSnapshot s = style();
+            s.enableHillshading = true;
+            return s;
+        }() << false;
         QTest::newRow("set map, other record") << "setMap" << style(6) << true;
         QTest::newRow("set map, other file") << "setMap" << style(5, QStringLiteral("b.xml")) << true;
         QTest::newRow("set map, no style") << "setMap" << TileStyleSnapshot() << true;
@@ -222,10 +222,10 @@ private slots:
         QTest::addColumn<bool>("abortInProduction");
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("text");
-        QTest::newRow("the request in production gets its tile") << false << int(GeoTiledMapReply::RE_NoError)
-                                                                 << QString();
-        QTest::newRow("aborted while in production") << true << int(GeoTiledMapReply::RE_UnknownError)
-                                                     << "Request aborted.";
+        QTest::newRow("the request in production gets its tile")
+            << false << int(GeoTiledMapReply::RE_NoError) << QString();
+        QTest::newRow("aborted while in production")
+            << true << int(GeoTiledMapReply::RE_UnknownError) << "Request aborted.";
     }
     void abortQueuedRequests()
     {
@@ -347,27 +347,25 @@ private slots:
         const int failed = int(GeoTiledMapReply::RE_UnknownError);
         const QString a = QStringLiteral("a.mbtiles");
         const QString failure = TestTileProvider::failureText();
-        QTest::newRow("its version: the tile") << a << VERSION << image << true << int(Answered) << none << QString()
-                                               << true;
+        QTest::newRow("its version: the tile")
+            << a << VERSION << image << true << int(Answered) << none << QString() << true;
         QTest::newRow("another version: no data, no error")
             << a << VERSION - 1 << image << true << int(Answered) << none << QString() << false;
         QTest::newRow("version still -1: no data, no error")
             << QString() << -1 << image << true << int(Answered) << none << QString() << false;
-        QTest::newRow("no source open: the failure text")
-            << QStringLiteral("missing.mbtiles") << VERSION << image << true << int(Answered) << failed << failure
-            << false;
-        QTest::newRow("production fails: the failure text")
-            << a << VERSION << int(TestTileProvider::Outcome::Failure) << true << int(Answered) << failed << failure
-            << false;
+        QTest::newRow("no source open: the failure text") << QStringLiteral("missing.mbtiles") << VERSION << image
+                                                          << true << int(Answered) << failed << failure << false;
+        QTest::newRow("production fails: the failure text") << a << VERSION << int(TestTileProvider::Outcome::Failure)
+                                                            << true << int(Answered) << failed << failure << false;
         QTest::newRow("production throws: the failure text")
-            << a << VERSION << int(TestTileProvider::Outcome::Exception) << true << int(Answered) << failed
-            << failure << false;
+            << a << VERSION << int(TestTileProvider::Outcome::Exception) << true << int(Answered) << failed << failure
+            << false;
         QTest::newRow("deleted while queued: no data, no error")
             << a << VERSION << image << true << int(DeletedWhileQueued) << none << QString() << false;
         QTest::newRow("deleted while in production: no data, no error")
             << a << VERSION << image << true << int(DeletedWhileInProduction) << none << QString() << false;
-        QTest::newRow("aborted while in production") << a << VERSION << image << true << int(AbortedInProduction)
-                                                     << failed << "Request aborted." << false;
+        QTest::newRow("aborted while in production")
+            << a << VERSION << image << true << int(AbortedInProduction) << failed << "Request aborted." << false;
         QTest::newRow("aborted while in production, then deleted")
             << a << VERSION << image << true << int(AbortedThenDeleted) << failed << "Request aborted." << false;
         QTest::newRow("provider of every version: another version gets the tile")

@@ -279,8 +279,8 @@ private slots:
         QTest::addColumn<QList<int>>("tiles");
         QTest::addColumn<QList<int>>("counts");
         QTest::addColumn<int>("oldestRow");
-        QTest::newRow("at the limit, then evicts 50") << 1000 << 1000 << 1000 << QList<int>{1, 2}
-                                                      << QList<int>{1001, 952} << 51;
+        QTest::newRow("at the limit, then evicts 50")
+            << 1000 << 1000 << 1000 << QList<int>{1, 2} << QList<int>{1001, 952} << 51;
         QTest::newRow("size lowered from 10000 to 100 empties the file")
             << 10000 << 10000 << 100 << QList<int>{1} << QList<int>{1} << 10001;
         QTest::newRow("the same tile twice") << 0 << 100 << 100 << QList<int>{5, 5} << QList<int>{1, 1} << 1;

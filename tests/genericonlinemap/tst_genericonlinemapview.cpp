@@ -39,8 +39,9 @@ private:
     {
         for (int x = 0; x < 4; ++x) {
             for (int y = 0; y < 4; ++y) {
-                m_server->setResponse(QStringLiteral("/%1/2/%2/%3.png").arg(name).arg(x).arg(y),
-                                      FakeHttpResponse::ok(solidPng(colourOf(red, x, y), 256, QImage::Format_RGB32), "image/png"));
+                m_server->setResponse(
+                    QStringLiteral("/%1/2/%2/%3.png").arg(name).arg(x).arg(y),
+                    FakeHttpResponse::ok(solidPng(colourOf(red, x, y), 256, QImage::Format_RGB32), "image/png"));
             }
         }
     }
@@ -49,7 +50,8 @@ private:
     {
         MapFileObject *record = MapFileObject::create(MapFileObject::MapType_Online);
         record->setParent(this);
-        record->set_mapFilePath(m_server->url(QStringLiteral("/")).toString() + name + QStringLiteral("/{z}/{x}/{y}.png"));
+        record->set_mapFilePath(m_server->url(QStringLiteral("/")).toString() + name
+                                + QStringLiteral("/{z}/{x}/{y}.png"));
         return record;
     }
 

@@ -106,12 +106,10 @@ private slots:
             },
             centre, zoom);
         RasterOverlayCheck::Difference diff;
-        QTRY_VERIFY2_WITH_TIMEOUT((diff = RasterOverlayCheck::difference(m_window.grab(), expected),
-                                   diff.mean < 1.5 && diff.farShare < 0.005),
-                                  qPrintable(QStringLiteral("mean difference %1, far pixels %2")
-                                                 .arg(diff.mean)
-                                                 .arg(diff.farShare)),
-                                  20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (diff = RasterOverlayCheck::difference(m_window.grab(), expected),
+             diff.mean < 1.5 && diff.farShare < 0.005),
+            qPrintable(QStringLiteral("mean difference %1, far pixels %2").arg(diff.mean).arg(diff.farShare)), 20000);
         // Shaded, not covered: the base colour shows through everywhere, darkened or lightened.
         const QImage frame = m_window.grab();
         QVERIFY(RasterOverlayCheck::shareOf(frame, BASE_COLOUR) < 0.5);

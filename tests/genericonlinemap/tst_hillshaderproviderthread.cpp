@@ -40,8 +40,15 @@ TileMapSnapshot hillshadingMap(const QVariantHash &flags2 = {})
 
 QStringList hgt(const QString &path, const QString &pattern, int side = 121)
 {
-    return {path, QStringLiteral("--side"), QString::number(side), QStringLiteral("--pattern"), pattern,
-            QStringLiteral("--base"), QStringLiteral("500"), QStringLiteral("--step"), QStringLiteral("3")};
+    return {path,
+            QStringLiteral("--side"),
+            QString::number(side),
+            QStringLiteral("--pattern"),
+            pattern,
+            QStringLiteral("--base"),
+            QStringLiteral("500"),
+            QStringLiteral("--step"),
+            QStringLiteral("3")};
 }
 
 bool runTool(const QString &program, const QStringList &arguments)
@@ -237,8 +244,8 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         m_settings->set_elevationDataCachePath(folder.path());
-        QVERIFY(elevationtest::makeHgt(folder.filePath(QStringLiteral("N47E011.hgt")),
-                                       hgt(QString(), "plateau").mid(1)));
+        QVERIFY(
+            elevationtest::makeHgt(folder.filePath(QStringLiteral("N47E011.hgt")), hgt(QString(), "plateau").mid(1)));
         MapFileObject record(1, MapFileObject::MapType_Hillshader, QStringLiteral("hill"), QStringLiteral("Hills"),
                              QString(), QString(), false, 0, 0, 0, 8, 47, 11, 5, 17, QString(), QString(), 0, 0,
                              QString(), 0, QGeoRectangle(), QString(), QString(), QString(), QByteArray(),
@@ -250,8 +257,8 @@ private slots:
         QVariantHash flags2 = record.flags2();
         flags2.insert(HillshaderProviderThread::magnitudeKey, 100);
         record.set_flags2(flags2);
-        QVERIFY(elevationtest::makeHgt(folder.filePath(QStringLiteral("N48E011.hgt")),
-                                       hgt(QString(), "plateau").mid(1)));
+        QVERIFY(
+            elevationtest::makeHgt(folder.filePath(QStringLiteral("N48E011.hgt")), hgt(QString(), "plateau").mid(1)));
         QVERIFY(qAbs(qAlpha(shadeAt(47.5, 11.5).pixel(128, 128)) - 200) <= 1);
         QCOMPARE(shadeAt(48.5, 11.5).pixel(128, 128), qRgba(127, 127, 127, 255));
 
@@ -289,10 +296,11 @@ private slots:
         const QString warped = folder.filePath(QStringLiteral("warped.tif"));
         const QString png = folder.filePath(QStringLiteral("warped.png"));
         QVERIFY(runTool(gdal.dem, {QStringLiteral("hillshade"), QStringLiteral("-az"), QStringLiteral("315"),
-                                  QStringLiteral("-alt"), QStringLiteral("50"), QStringLiteral("-s"),
-                                  QStringLiteral("111120"), hgtPath, shade}));
+                                   QStringLiteral("-alt"), QStringLiteral("50"), QStringLiteral("-s"),
+                                   QStringLiteral("111120"), hgtPath, shade}));
         QVERIFY(runTool(gdal.warp, gdaltest::warpToTile(x, y, zoom, 0.0, shade, warped)));
-        QVERIFY(runTool(gdal.translate, {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("PNG"), warped, png}));
+        QVERIFY(
+            runTool(gdal.translate, {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("PNG"), warped, png}));
         const QImage reference = QImage(png).convertToFormat(QImage::Format_Grayscale8);
         QCOMPARE(reference.size(), QSize(256, 256));
 

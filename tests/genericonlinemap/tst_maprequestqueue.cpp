@@ -51,19 +51,18 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::newRow("image") << true << false << false << -1 << int(GeoTiledMapReply::RE_NoError) << QString()
                                << QByteArray("png bytes");
-        QTest::newRow("empty image still finishes") << true << false << false << -1
-                                                    << int(GeoTiledMapReply::RE_NoError) << QString() << QByteArray();
+        QTest::newRow("empty image still finishes")
+            << true << false << false << -1 << int(GeoTiledMapReply::RE_NoError) << QString() << QByteArray();
         QTest::newRow("provider error") << true << false << true << -1 << int(GeoTiledMapReply::RE_UnknownError)
                                         << QStringLiteral("file not found") << QByteArray();
-        QTest::newRow("aborted before taken: finished at once") << false << true << false << 1
-                                                                << int(GeoTiledMapReply::RE_NoError) << QString()
-                                                                << QByteArray();
+        QTest::newRow("aborted before taken: finished at once")
+            << false << true << false << 1 << int(GeoTiledMapReply::RE_NoError) << QString() << QByteArray();
         QTest::newRow("aborted while in progress: aborted error on answer")
             << true << true << false << 0 << int(GeoTiledMapReply::RE_UnknownError)
             << QStringLiteral("Request aborted.") << QByteArray();
         QTest::newRow("aborted while in progress, provider failed")
-            << true << true << true << 0 << int(GeoTiledMapReply::RE_UnknownError)
-            << QStringLiteral("Request aborted.") << QByteArray();
+            << true << true << true << 0 << int(GeoTiledMapReply::RE_UnknownError) << QStringLiteral("Request aborted.")
+            << QByteArray();
     }
     void answers()
     {
@@ -115,9 +114,9 @@ private slots:
         auto waiting = std::make_unique<GenericGeoTiledMapReply>(&queue, spec(1));
         auto working = std::make_unique<GenericGeoTiledMapReply>(&queue, spec(2));
         auto deleted = new GenericGeoTiledMapReply(&queue, spec(3));
-        for (GeoTiledMapReply *reply : {static_cast<GeoTiledMapReply *>(waiting.get()),
-                                        static_cast<GeoTiledMapReply *>(working.get()),
-                                        static_cast<GeoTiledMapReply *>(deleted)})
+        for (GeoTiledMapReply *reply :
+             {static_cast<GeoTiledMapReply *>(waiting.get()), static_cast<GeoTiledMapReply *>(working.get()),
+              static_cast<GeoTiledMapReply *>(deleted)})
             queue.addRequest(reply);
         QVERIFY(working->request().state->tryStart());
         delete deleted;

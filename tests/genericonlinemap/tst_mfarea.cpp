@@ -12,7 +12,6 @@ class TestMFArea : public InstructionTestCase
     Q_OBJECT
 
 private:
-
     QSharedPointer<MFArea> area(const QString &xml, int level = 2) { return build<MFArea>(xml, level, m_dir.path()); }
 
 private slots:

@@ -133,8 +133,7 @@ private slots:
         QTest::newRow("left") << "left" << MFPosition::LEFT << MFAlign::RIGHT << -15.0f << 0.0f;
         QTest::newRow("right") << "right" << MFPosition::RIGHT << MFAlign::LEFT << 15.0f << 0.0f;
         QTest::newRow("below_left") << "below_left" << MFPosition::BELOW_LEFT << MFAlign::RIGHT << -15.0f << 15.0f;
-        QTest::newRow("above_right") << "above_right" << MFPosition::ABOVE_RIGHT << MFAlign::LEFT << 15.0f
-                                     << -15.0f;
+        QTest::newRow("above_right") << "above_right" << MFPosition::ABOVE_RIGHT << MFAlign::LEFT << 15.0f << -15.0f;
     }
     void besideTheSymbol()
     {
@@ -146,9 +145,8 @@ private slots:
         const QString positionAttribute =
             position.isNull() ? QString() : QStringLiteral(" position=\"%1\"").arg(position);
         WarningRecorder warnings;
-        const auto instruction =
-            caption(QStringLiteral("<caption k=\"name\" symbol-id=\"peak\" dy=\"0\"%1/>").arg(positionAttribute),
-                    peakSymbol());
+        const auto instruction = caption(
+            QStringLiteral("<caption k=\"name\" symbol-id=\"peak\" dy=\"0\"%1/>").arg(positionAttribute), peakSymbol());
         instruction->scaleTextSize(1.0f, 14);
         const RenderCall call = renderOnce(*instruction);
         QCOMPARE(call.position, placed);
@@ -162,9 +160,8 @@ private slots:
     void symbolOffsetsFollowTheTextScale()
     {
         m_displayModel->setUserScaleFactor(2);
-        const auto instruction =
-            caption(QStringLiteral("<caption k=\"name\" symbol-id=\"peak\" dy=\"-3\" position=\"above_left\"/>"),
-                    peakSymbol());
+        const auto instruction = caption(
+            QStringLiteral("<caption k=\"name\" symbol-id=\"peak\" dy=\"-3\" position=\"above_left\"/>"), peakSymbol());
         instruction->scaleTextSize(1.5f, 14);
         // The image is 40 x 40 at sf 2, the gap 10: 30 from the anchor, plus dy -3 x 2 x 1.5.
         const RenderCall call = renderOnce(*instruction);
@@ -269,9 +266,8 @@ private slots:
 
     void areaCaption()
     {
-        const auto instruction =
-            caption(QStringLiteral("<caption k=\"name\" symbol-id=\"peak\" position=\"right\" priority=\"3\"/>"),
-                    peakSymbol());
+        const auto instruction = caption(
+            QStringLiteral("<caption k=\"name\" symbol-id=\"peak\" position=\"right\" priority=\"3\"/>"), peakSymbol());
         instruction->scaleTextSize(1.0f, 13);
         const auto context = renderContextAt(13, m_displayModel);
         const auto way = wayIn(*context, m_tags);

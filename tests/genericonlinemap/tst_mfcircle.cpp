@@ -14,7 +14,6 @@ class TestMFCircle : public InstructionTestCase
     Q_OBJECT
 
 private:
-
     QSharedPointer<MFCircle> circle(const QString &xml, int level = 4) { return build<MFCircle>(xml, level); }
     RenderCall renderOnce(MFCircle &instruction, int zoomLevel) { return renderPoiOnce(instruction, zoomLevel); }
 

@@ -48,8 +48,10 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("prefix");
         QTest::newRow("file on disk") << m_themePath << QFileInfo(m_themePath).absolutePath();
-        QTest::newRow("built-in theme") << ":/osmarender/osmarender.xml" << ":/osmarender";
-        QTest::newRow("resource") << ":/vdtest/theme/theme.xml" << ":/vdtest/theme";
+        QTest::newRow("built-in theme") << ":/osmarender/osmarender.xml"
+                                        << ":/osmarender";
+        QTest::newRow("resource") << ":/vdtest/theme/theme.xml"
+                                  << ":/vdtest/theme";
     }
     void relativePathPrefix()
     {

@@ -28,7 +28,11 @@ private:
     class CountingSource : public MFRawHillTileSource
     {
     public:
-        CountingSource(MFRawHillTileSource *source, int *opened) : m_source(source), m_opened(opened) {}
+        CountingSource(MFRawHillTileSource *source, int *opened)
+            : m_source(source)
+            , m_opened(opened)
+        {
+        }
         qint64 getSize() const override { return m_source->getSize(); }
         QIODevice *openStream() override
         {
@@ -56,8 +60,15 @@ QImage imageOf(const QSharedPointer<MFHillshadingBitmap> &bitmap)
 
 QStringList hgtArguments(const QString &path, int side, const QString &pattern = QStringLiteral("plateau"))
 {
-    return {path, QStringLiteral("--side"), QString::number(side), QStringLiteral("--pattern"), pattern,
-            QStringLiteral("--base"), QStringLiteral("500"), QStringLiteral("--step"), QStringLiteral("3")};
+    return {path,
+            QStringLiteral("--side"),
+            QString::number(side),
+            QStringLiteral("--pattern"),
+            pattern,
+            QStringLiteral("--base"),
+            QStringLiteral("500"),
+            QStringLiteral("--step"),
+            QStringLiteral("3")};
 }
 
 } // namespace
@@ -119,8 +130,9 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(2884801));
         file.close();
-        QVERIFY(elevationtest::makeHgt(dir.filePath(QStringLiteral("N48E011.hgt")), {QStringLiteral("--side"),
-                                       QStringLiteral("11"), QStringLiteral("--extra-bytes"), QStringLiteral("2")}));
+        QVERIFY(elevationtest::makeHgt(
+            dir.filePath(QStringLiteral("N48E011.hgt")),
+            {QStringLiteral("--side"), QStringLiteral("11"), QStringLiteral("--extra-bytes"), QStringLiteral("2")}));
         QTest::ignoreMessage(QtWarningMsg,
                              "Mapsforge HGT crawl problems: (\"N47E011.hgt length in shorts (1442400) is not a square "
                              "number\", \"N48E011.hgt length in shorts (122) is not a square number\")");

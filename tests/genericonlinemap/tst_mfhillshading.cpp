@@ -50,8 +50,7 @@ public:
     QList<QPair<int, int>> asked;
 };
 
-struct Patch
-{
+struct Patch {
     bool hasBitmap;
     float magnitude;
     MFRectangle hillRect;
@@ -91,8 +90,7 @@ MFTile tileAt(double latitude, double longitude, int zoom)
                   MFMercatorProjection::latitudeToTileY(latitude, zoom), zoom, 256);
 }
 
-struct TileEdges
-{
+struct TileEdges {
     double top, left, bottom, right;
 };
 
@@ -290,8 +288,7 @@ private slots:
         source->cells << qMakePair(10, -180);
         auto config = QSharedPointer<MFHillshadingConfig>::create(QString(), nullptr, source, nullptr);
         const int zoom = 8;
-        const MFTile tile(MFTile::getMaxTileNumber(zoom), MFMercatorProjection::latitudeToTileY(10.5, zoom), zoom,
-                          256);
+        const MFTile tile(MFTile::getMaxTileNumber(zoom), MFMercatorProjection::latitudeToTileY(10.5, zoom), zoom, 256);
         auto context = contextFor(tile);
         MFHillshading(5, 17, 200, 0, false, 0, nullptr).render(context, config);
         QVERIFY(source->asked.contains(qMakePair(10, 180)));
@@ -307,7 +304,7 @@ private slots:
         QTemporaryDir first;
         QTemporaryDir second;
         QVERIFY(first.isValid() && second.isValid());
-        const QStringList plateau{QStringLiteral("--side"), QStringLiteral("11"), QStringLiteral("--pattern"),
+        const QStringList plateau{QStringLiteral("--side"),  QStringLiteral("11"),     QStringLiteral("--pattern"),
                                   QStringLiteral("plateau"), QStringLiteral("--base"), QStringLiteral("500")};
         QVERIFY(elevationtest::makeHgtFiles({QStringList{first.filePath(QStringLiteral("N47E011.hgt"))} + plateau,
                                              QStringList{second.filePath(QStringLiteral("N10E020.hgt"))} + plateau}));

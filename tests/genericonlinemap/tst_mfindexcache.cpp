@@ -1,6 +1,5 @@
 #include <QtTest>
 
-
 #include <limits>
 
 #include "genericonlinemap/mapsforge/mfindexcache.h"
@@ -19,7 +18,10 @@ constexpr int BLOCKS = 200;
 class RecordingFile : public MapBytes
 {
 public:
-    explicit RecordingFile(const QByteArray &data) : MapBytes(data, QIODevice::ReadOnly | QIODevice::Unbuffered) {}
+    explicit RecordingFile(const QByteArray &data)
+        : MapBytes(data, QIODevice::ReadOnly | QIODevice::Unbuffered)
+    {
+    }
     QList<QPair<qint64, qint64>> reads;
 
 protected:
@@ -41,10 +43,9 @@ QSharedPointer<MFSubFileParameter> subFile(qint64 startAddress = START_ADDRESS)
     builder.indexStartAddress = startAddress;
     builder.subFileSize = 5000;
     // Just inside tiles 500..519 and 300..309.
-    builder.boundingBox = MFBoundingBox(MFMercatorProjection::tileYToLatitude(310, 10) + 1e-6,
-                                        MFMercatorProjection::tileXToLongitude(500, 10) + 1e-6,
-                                        MFMercatorProjection::tileYToLatitude(300, 10) - 1e-6,
-                                        MFMercatorProjection::tileXToLongitude(520, 10) - 1e-6);
+    builder.boundingBox = MFBoundingBox(
+        MFMercatorProjection::tileYToLatitude(310, 10) + 1e-6, MFMercatorProjection::tileXToLongitude(500, 10) + 1e-6,
+        MFMercatorProjection::tileYToLatitude(300, 10) - 1e-6, MFMercatorProjection::tileXToLongitude(520, 10) - 1e-6);
     return builder.build();
 }
 

@@ -36,8 +36,8 @@ const double PI = 3.14159265358979323846;
 
 bool nearlyEqual(const MFRectangle &a, const MFRectangle &b)
 {
-    return qAbs(a.left - b.left) < 1e-4 && qAbs(a.top - b.top) < 1e-4 && qAbs(a.right - b.right) < 1e-4 &&
-           qAbs(a.bottom - b.bottom) < 1e-4;
+    return qAbs(a.left - b.left) < 1e-4 && qAbs(a.top - b.top) < 1e-4 && qAbs(a.right - b.right) < 1e-4
+           && qAbs(a.bottom - b.bottom) < 1e-4;
 }
 
 QSharedPointer<MFBitmap> bitmap(int width = 20, int height = 10)
@@ -117,21 +117,19 @@ private slots:
 
         const QImage &image = *static_cast<QImage *>(tile->getImagePointer());
         const QRect drawn = darkPixelBounds(image);
-        QVERIFY2(qAbs(drawn.left() - 80) <= 1 && qAbs(drawn.top() - 90) <= 1 && qAbs(drawn.right() - 99) <= 1 &&
-                     qAbs(drawn.bottom() - 99) <= 1,
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(drawn.x())
-                                .arg(drawn.y())
-                                .arg(drawn.width())
-                                .arg(drawn.height())));
+        QVERIFY2(
+            qAbs(drawn.left() - 80) <= 1 && qAbs(drawn.top() - 90) <= 1 && qAbs(drawn.right() - 99) <= 1
+                && qAbs(drawn.bottom() - 99) <= 1,
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
         // One pixel row through the middle: dark left of the anchor, white right of it.
         for (int x = 82; x < 98; ++x)
             QCOMPARE(qRed(image.pixel(x, 95)), 0);
         for (int x = 101; x < 125; ++x)
             QCOMPARE(qRed(image.pixel(x, 95)), 255);
         const MFRectangle box = symbol.getBoundaryAbsolute().shift(MFPoint(-1024, -512));
-        QVERIFY2(box.left <= drawn.left() && box.top <= drawn.top() && box.right >= drawn.right() &&
-                     box.bottom >= drawn.bottom(),
+        QVERIFY2(box.left <= drawn.left() && box.top <= drawn.top() && box.right >= drawn.right()
+                     && box.bottom >= drawn.bottom(),
                  qPrintable(box.toString()));
     }
 
@@ -209,9 +207,8 @@ private slots:
         QTest::addColumn<QStringList>("kept");
         QTest::addColumn<QStringList>("sorted");
         QTest::newRow("empty") << QList<Label>() << QStringList() << QStringList();
-        QTest::newRow("all overlapping")
-            << QList<Label>{symbolAt(0, 0, 1), symbolAt(5, 5, 7), symbolAt(10, 5, 3)} << QStringList{"7"}
-            << QStringList{"7", "3", "1"};
+        QTest::newRow("all overlapping") << QList<Label>{symbolAt(0, 0, 1), symbolAt(5, 5, 7), symbolAt(10, 5, 3)}
+                                         << QStringList{"7"} << QStringList{"7", "3", "1"};
         // Boxes (0, 0, 20, 10) and (20, 10, 40, 20) touch at a corner.
         QTest::newRow("touching") << QList<Label>{symbolAt(0, 0, 1), symbolAt(20, 10, 2)} << QStringList{"2"}
                                   << QStringList{"2", "1"};
@@ -243,16 +240,16 @@ private slots:
         // A 20 x 10 symbol on the tile whose origin is (100, 200).
         QTest::newRow("corner") << MFPoint(130, 240) << 0.0 << false
                                 << QStringList{"reset", "translate(30,40)", "rotate(0)"};
-        QTest::newRow("fraction rounded down") << MFPoint(110.9, 240.5) << 0.0 << false
-                                               << QStringList{"reset", "translate(10,40)", "rotate(0)"};
-        QTest::newRow("negative fraction rounded down") << MFPoint(99.1, 199.5) << 0.0 << false
-                                                        << QStringList{"reset", "translate(-1,-1)", "rotate(0)"};
-        QTest::newRow("centred, not turned") << MFPoint(130, 240) << 0.0 << true
-                                             << QStringList{"reset", "translate(20,35)", "rotate(0)"};
+        QTest::newRow("fraction rounded down")
+            << MFPoint(110.9, 240.5) << 0.0 << false << QStringList{"reset", "translate(10,40)", "rotate(0)"};
+        QTest::newRow("negative fraction rounded down")
+            << MFPoint(99.1, 199.5) << 0.0 << false << QStringList{"reset", "translate(-1,-1)", "rotate(0)"};
+        QTest::newRow("centred, not turned")
+            << MFPoint(130, 240) << 0.0 << true << QStringList{"reset", "translate(20,35)", "rotate(0)"};
         QTest::newRow("centred, turned about its centre")
             << MFPoint(130, 240) << 1.5 << true << QStringList{"reset", "translate(20,35)", "rotate(1.5,10,5)"};
-        QTest::newRow("corner, turned about its corner") << MFPoint(130, 240) << 1.5 << false
-                                                         << QStringList{"reset", "translate(30,40)", "rotate(1.5)"};
+        QTest::newRow("corner, turned about its corner")
+            << MFPoint(130, 240) << 1.5 << false << QStringList{"reset", "translate(30,40)", "rotate(1.5)"};
     }
     void symbolDrawing()
     {
@@ -303,10 +300,28 @@ private slots:
         };
         QVector<LabelDrawCall> expected;
         if (halo)
-            expected.append({QStringLiteral("drawTextRotated"), QStringLiteral("Weg"), -1, 10, 80, -1, back.data(),
-                             colour(yellow), nullptr, MFFilter::NONE, {}});
-        expected.append({QStringLiteral("drawTextRotated"), QStringLiteral("Weg"), -1, 10, 80, -1, front.data(),
-                         colour(red), nullptr, MFFilter::NONE, {}});
+            expected.append({QStringLiteral("drawTextRotated"),
+                             QStringLiteral("Weg"),
+                             -1,
+                             10,
+                             80,
+                             -1,
+                             back.data(),
+                             colour(yellow),
+                             nullptr,
+                             MFFilter::NONE,
+                             {}});
+        expected.append({QStringLiteral("drawTextRotated"),
+                         QStringLiteral("Weg"),
+                         -1,
+                         10,
+                         80,
+                         -1,
+                         front.data(),
+                         colour(red),
+                         nullptr,
+                         MFFilter::NONE,
+                         {}});
         QCOMPARE(canvas->calls.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {
             const LabelDrawCall &call = canvas->calls.at(i);

@@ -26,7 +26,6 @@ class TestMFLine : public InstructionTestCase
     Q_OBJECT
 
 private:
-
     QSharedPointer<MFLine> line(const QString &xml, int level = 3) { return build<MFLine>(xml, level, m_dir.path()); }
 
 private slots:

@@ -39,20 +39,20 @@ private slots:
         QTest::addColumn<MFPoint>("start");
         QTest::addColumn<MFPoint>("end");
         QTest::addColumn<QString>("clipped");
-        QTest::newRow("diagonal through") << MFPoint(0, 0) << MFPoint(100, 100)
-                                          << describe(MFLineSegment(MFPoint(20, 20), MFPoint(50, 50)));
+        QTest::newRow("diagonal through")
+            << MFPoint(0, 0) << MFPoint(100, 100) << describe(MFLineSegment(MFPoint(20, 20), MFPoint(50, 50)));
         QTest::newRow("keeps direction") << MFPoint(100, 100) << MFPoint(0, 0)
                                          << describe(MFLineSegment(MFPoint(50, 50), MFPoint(20, 20)));
         QTest::newRow("wholly left") << MFPoint(0, 30) << MFPoint(5, 50) << describe(MFLineSegment());
         QTest::newRow("wholly above") << MFPoint(0, 0) << MFPoint(100, 10) << describe(MFLineSegment());
-        QTest::newRow("across, no end inside") << MFPoint(0, 40) << MFPoint(100, 40)
-                                               << describe(MFLineSegment(MFPoint(10, 40), MFPoint(50, 40)));
+        QTest::newRow("across, no end inside")
+            << MFPoint(0, 40) << MFPoint(100, 40) << describe(MFLineSegment(MFPoint(10, 40), MFPoint(50, 40)));
         QTest::newRow("end on an edge") << MFPoint(30, 30) << MFPoint(50, 60)
                                         << describe(MFLineSegment(MFPoint(30, 30), MFPoint(50, 60)));
         QTest::newRow("inside") << MFPoint(11, 21) << MFPoint(49, 59)
                                 << describe(MFLineSegment(MFPoint(11, 21), MFPoint(49, 59)));
-        QTest::newRow("vertical from below") << MFPoint(30, 100) << MFPoint(30, 40)
-                                             << describe(MFLineSegment(MFPoint(30, 60), MFPoint(30, 40)));
+        QTest::newRow("vertical from below")
+            << MFPoint(30, 100) << MFPoint(30, 40) << describe(MFLineSegment(MFPoint(30, 60), MFPoint(30, 40)));
     }
     void clipToRectangle()
     {
@@ -160,8 +160,8 @@ private slots:
         QVERIFY(MFLabelLayout::tilesInRange(tile, MFTile(547, 336, 10, 256)).isEmpty());
         QVERIFY(MFLabelLayout::tilesInRange(tile, MFTile(549, 334, 10, 256)).isEmpty());
         const QSet<MFTile> square = MFLabelLayout::tilesInRange(tile, MFTile(549, 336, 12, 512));
-        QCOMPARE(square, (QSet<MFTile>{tile, MFTile(549, 335, 10, 256), MFTile(548, 336, 10, 256),
-                                       MFTile(549, 336, 10, 256)}));
+        QCOMPARE(square,
+                 (QSet<MFTile>{tile, MFTile(549, 335, 10, 256), MFTile(548, 336, 10, 256), MFTile(549, 336, 10, 256)}));
     }
 
     void tilesOfABoundingBox()

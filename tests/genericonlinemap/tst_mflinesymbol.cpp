@@ -13,7 +13,6 @@ class TestMFLineSymbol : public InstructionTestCase
     Q_OBJECT
 
 private:
-
     QSharedPointer<MFLineSymbol> lineSymbol(const QString &xml) { return build<MFLineSymbol>(xml, m_dir.path()); }
     RenderCall renderOnce(MFLineSymbol &instruction, int zoomLevel = 14)
     {
@@ -39,17 +38,17 @@ private slots:
         QTest::addColumn<bool>("alignCenter");
         QTest::newRow("defaults") << 1.0f << QString() << 200.0f << 30.0f << false << true << false;
         QTest::newRow("defaults at sf 2") << 2.0f << QString() << 400.0f << 60.0f << false << true << false;
-        QTest::newRow("repeat-gap 50 at sf 2") << 2.0f << "repeat-gap=\"50\"" << 100.0f << 60.0f << false << true
-                                               << false;
-        QTest::newRow("repeat-start 5 at sf 1.5") << 1.5f << "repeat-start=\"5\"" << 300.0f << 7.5f << false << true
-                                                  << false;
+        QTest::newRow("repeat-gap 50 at sf 2")
+            << 2.0f << "repeat-gap=\"50\"" << 100.0f << 60.0f << false << true << false;
+        QTest::newRow("repeat-start 5 at sf 1.5")
+            << 1.5f << "repeat-start=\"5\"" << 300.0f << 7.5f << false << true << false;
         QTest::newRow("repeat yes") << 1.0f << "repeat=\"yes\"" << 200.0f << 30.0f << false << true << false;
         QTest::newRow("repeat true") << 1.0f << "repeat=\"true\"" << 200.0f << 30.0f << true << true << false;
         QTest::newRow("repeat 1") << 1.0f << "repeat=\"1\"" << 200.0f << 30.0f << true << true << false;
         QTest::newRow("rotate false") << 1.0f << "rotate=\"false\"" << 200.0f << 30.0f << false << false << false;
         QTest::newRow("rotate TRUE") << 1.0f << "rotate=\"TRUE\"" << 200.0f << 30.0f << false << false << false;
-        QTest::newRow("align-center true") << 1.0f << "align-center=\"true\"" << 200.0f << 30.0f << false << true
-                                           << true;
+        QTest::newRow("align-center true")
+            << 1.0f << "align-center=\"true\"" << 200.0f << 30.0f << false << true << true;
     }
     void placementSettings()
     {

@@ -16,7 +16,9 @@ class FixedStore : public MFMapDataStore
 {
 public:
     FixedStore(const MFBoundingBox &box, qint64 timestamp, QSharedPointer<MFMapReadResult> answer)
-        : box(box), timestamp(timestamp), answer(std::move(answer))
+        : box(box)
+        , timestamp(timestamp)
+        , answer(std::move(answer))
     {
     }
 
@@ -39,8 +41,8 @@ QSharedPointer<MFMapReadResult> resultOf(const QStringList &poiNames)
 {
     auto result = QSharedPointer<MFMapReadResult>::create();
     for (const QString &name : poiNames)
-        result->pois.append(QSharedPointer<MFPointOfInterest>::create(5, QVector<MFTag>{MFTag("name", name)},
-                                                                       MFLatLong(48.21, 16.37)));
+        result->pois.append(
+            QSharedPointer<MFPointOfInterest>::create(5, QVector<MFTag>{MFTag("name", name)}, MFLatLong(48.21, 16.37)));
     return result;
 }
 
@@ -62,21 +64,39 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
         const QString wien = QStringLiteral("Wien\rde\bWien\ren\bVienna");
-        QTest::newRow("exact code, other case") << wien << "EN" << "Vienna";
-        QTest::newRow("no entry: the default") << wien << "fr" << "Wien";
-        QTest::newRow("region falls back to its language") << wien << "en-GB" << "Vienna";
-        QTest::newRow("underscore region") << wien << "de_AT" << "Wien";
-        QTest::newRow("no language") << wien << "" << "Wien";
-        QTest::newRow("blank language") << wien << "  " << "Wien";
-        QTest::newRow("plain name") << "Graz" << "en" << "Graz";
-        QTest::newRow("entry without backspace skipped") << "Wien\ren Vienna\rfr\bVienne" << "en" << "Wien";
-        QTest::newRow("entry with two backspaces skipped") << "Wien\ren\bVi\benna" << "en" << "Wien";
-        QTest::newRow("exact code wins over an earlier fallback")
-            << "Wien\ren\bVienna\ren-GB\bVienna (GB)" << "en-GB" << "Vienna (GB)";
-        QTest::newRow("a code with a region is no fallback") << "Wien\ren-US\bVienna" << "en-GB" << "Wien";
-        QTest::newRow("empty default name") << "\ren\bVienna" << "" << "";
+        QTest::newRow("exact code, other case") << wien << "EN"
+                                                << "Vienna";
+        QTest::newRow("no entry: the default") << wien << "fr"
+                                               << "Wien";
+        QTest::newRow("region falls back to its language") << wien << "en-GB"
+                                                           << "Vienna";
+        QTest::newRow("underscore region") << wien << "de_AT"
+                                           << "Wien";
+        QTest::newRow("no language") << wien << ""
+                                     << "Wien";
+        QTest::newRow("blank language") << wien << "  "
+                                        << "Wien";
+        QTest::newRow("plain name") << "Graz"
+                                    << "en"
+                                    << "Graz";
+        QTest::newRow("entry without backspace skipped") << "Wien\ren Vienna\rfr\bVienne"
+                                                         << "en"
+                                                         << "Wien";
+        QTest::newRow("entry with two backspaces skipped") << "Wien\ren\bVi\benna"
+                                                           << "en"
+                                                           << "Wien";
+        QTest::newRow("exact code wins over an earlier fallback") << "Wien\ren\bVienna\ren-GB\bVienna (GB)"
+                                                                  << "en-GB"
+                                                                  << "Vienna (GB)";
+        QTest::newRow("a code with a region is no fallback") << "Wien\ren-US\bVienna"
+                                                             << "en-GB"
+                                                             << "Wien";
+        QTest::newRow("empty default name") << "\ren\bVienna"
+                                            << ""
+                                            << "";
         QTest::newRow("null text") << QString() << "en" << QString();
-        QTest::newRow("blank text") << " \t" << "en" << QString();
+        QTest::newRow("blank text") << " \t"
+                                    << "en" << QString();
     }
 
     void extract()
@@ -173,9 +193,10 @@ private slots:
         QCOMPARE(poiLabels(*store.readMapData(OVERLAP_TILE, OVERLAP_TILE)), pois);
         QCOMPARE(wayLabels(*store.readLabels(OVERLAP_TILE)), ways);
 
-        const qint64 expected = policy == MFMultiMapDataStore::FIRST_SUPPORTING
-                                    ? first->getDataTimestamp(OVERLAP_TILE)
-                                    : qMax(first->getDataTimestamp(OVERLAP_TILE), second->getDataTimestamp(OVERLAP_TILE));
+        const qint64 expected =
+            policy == MFMultiMapDataStore::FIRST_SUPPORTING
+                ? first->getDataTimestamp(OVERLAP_TILE)
+                : qMax(first->getDataTimestamp(OVERLAP_TILE), second->getDataTimestamp(OVERLAP_TILE));
         QCOMPARE(store.getDataTimestamp(OVERLAP_TILE), expected);
 
         // A tile no store supports: null under the first policy, empty when merging, time 0.

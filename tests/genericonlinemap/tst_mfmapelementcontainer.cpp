@@ -23,20 +23,20 @@ namespace {
 class BoxLabel : public MFMapElementContainer
 {
 public:
-    BoxLabel(const MFPoint &xy, MFDisplay display, int priority) : MFMapElementContainer(xy, display, priority) {}
+    BoxLabel(const MFPoint &xy, MFDisplay display, int priority)
+        : MFMapElementContainer(xy, display, priority)
+    {
+    }
     BoxLabel(const MFPoint &xy, MFDisplay display, int priority, const MFRectangle &box)
         : MFMapElementContainer(xy, display, priority)
     {
         boundary = box;
     }
 
-    void draw(const QSharedPointer<MFCanvas> &, const MFPoint &, const QSharedPointer<MFMatrix> &, MFFilter) override
-    {
-    }
+    void draw(const QSharedPointer<MFCanvas> &, const MFPoint &, const QSharedPointer<MFMatrix> &, MFFilter) override {}
 };
 
-QSharedPointer<MFMapElementContainer> label(double x, double y, MFDisplay display, int priority,
-                                             const MFRectangle &box)
+QSharedPointer<MFMapElementContainer> label(double x, double y, MFDisplay display, int priority, const MFRectangle &box)
 {
     return QSharedPointer<MFMapElementContainer>(new BoxLabel(MFPoint(x, y), display, priority, box));
 }
@@ -126,7 +126,7 @@ private slots:
     void orderings()
     {
         QList<QSharedPointer<MFMapElementContainer>> labels{unboxed(0, 0, 3), unboxed(1, 0, -2), unboxed(2, 0, 9),
-                                                             unboxed(3, 0, 0)};
+                                                            unboxed(3, 0, 0)};
         std::sort(labels.begin(), labels.end(), MFMapElementContainer::lowerPriority);
         QList<int> priorities;
         for (const auto &container : labels)

@@ -17,7 +17,7 @@ using namespace MapFileTest;
 
 namespace {
 
-using TileNumbers = QVector<int>;  // x, y, zoom level
+using TileNumbers = QVector<int>; // x, y, zoom level
 
 MFTile tileOf(const TileNumbers &numbers)
 {
@@ -68,9 +68,9 @@ private slots:
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("language");
         QTest::addColumn<TileNumbers>("upperLeft");
-        QTest::addColumn<TileNumbers>("lowerRight");  // empty: the upper-left tile alone
+        QTest::addColumn<TileNumbers>("lowerRight"); // empty: the upper-left tile alone
         QTest::addColumn<int>("selector");
-        QTest::addColumn<QStringList>("pois");  // ANY: not compared
+        QTest::addColumn<QStringList>("pois"); // ANY: not compared
         QTest::addColumn<QStringList>("ways");
         QTest::addColumn<QStringList>("warnings");
 
@@ -85,23 +85,21 @@ private slots:
         // the default language.
         QTest::newRow("base zoom level") << "basic" << QString() << first << TileNumbers() << all
                                          << QStringList{"Kahlenberg"}
-                                         << QStringList{"Hauptstraße", "Teich", "waterway=river"}
-                                         << QStringList();
-        QTest::newRow("base zoom level, English") << "basic" << "en" << first << TileNumbers() << all
-                                                  << QStringList{"Kahlenberg"}
-                                                  << QStringList{"Main Street", "Teich", "waterway=river"}
-                                                  << QStringList();
+                                         << QStringList{"Hauptstraße", "Teich", "waterway=river"} << QStringList();
+        QTest::newRow("base zoom level, English")
+            << "basic"
+            << "en" << first << TileNumbers() << all << QStringList{"Kahlenberg"}
+            << QStringList{"Main Street", "Teich", "waterway=river"} << QStringList();
         QTest::newRow("POIs only") << "basic" << QString() << first << TileNumbers() << poisOnly
                                    << QStringList{"Kahlenberg"} << QStringList() << QStringList();
         // Only ways with a name, house number or reference: the river has none.
-        QTest::newRow("labels") << "basic" << QString() << first << TileNumbers() << labels
-                                << QStringList{"Kahlenberg"} << QStringList{"Hauptstraße", "Teich"}
-                                << QStringList();
+        QTest::newRow("labels") << "basic" << QString() << first << TileNumbers() << labels << QStringList{"Kahlenberg"}
+                                << QStringList{"Hauptstraße", "Teich"} << QStringList();
         // Two levels below: 4 x 4 base tiles, clamped to the 2 x 2 grid; block 2 is empty (its
         // index entry equals the next) and block 3, the last, runs to the end of the sub-file.
-        QTest::newRow("two levels below") << "grid" << QString() << TileNumbers{2234, 1420, 12} << TileNumbers()
-                                          << all << QStringList{"Nordwest", "Nordost", "Suedost"} << QStringList()
-                                          << QStringList();
+        QTest::newRow("two levels below")
+            << "grid" << QString() << TileNumbers{2234, 1420, 12} << TileNumbers() << all
+            << QStringList{"Nordwest", "Nordost", "Suedost"} << QStringList() << QStringList();
         QTest::newRow("empty block") << "grid" << QString() << TileNumbers{8936, 5681, 14} << TileNumbers() << all
                                      << QStringList() << QStringList() << QStringList();
         QTest::newRow("last block") << "grid" << QString() << TileNumbers{8937, 5681, 14} << TileNumbers() << all
@@ -109,13 +107,12 @@ private slots:
         // One level above, tile (2k, 2m + 1): mask 0x00CC. The broken way of bitmap 0x8000 is
         // skipped without being decoded (no warning), as is the way of bitmap 0x0002; POIs
         // outside the tile are filtered.
-        QTest::newRow("one level above") << "sub-tiles" << QString() << TileNumbers{17872, 11361, 15}
-                                         << TileNumbers() << all << QStringList{"Suedwest"}
-                                         << QStringList{"Suedwest"} << QStringList();
+        QTest::newRow("one level above") << "sub-tiles" << QString() << TileNumbers{17872, 11361, 15} << TileNumbers()
+                                         << all << QStringList{"Suedwest"} << QStringList{"Suedwest"} << QStringList();
         // Three levels above, tile (8k + 5, 8m + 6) as (5, 6): column 2, row 3, bit 0x0002.
-        QTest::newRow("three levels above") << "sub-tiles" << QString() << TileNumbers{71493, 45446, 17}
-                                            << TileNumbers() << all << QStringList() << QStringList{"Suedost"}
-                                            << QStringList();
+        QTest::newRow("three levels above")
+            << "sub-tiles" << QString() << TileNumbers{71493, 45446, 17} << TileNumbers() << all << QStringList()
+            << QStringList{"Suedost"} << QStringList();
         // At the base zoom level every way is decoded: the broken one is dropped, the good ones
         // after it are read.
         QTest::newRow("bad node count, then good ways")
@@ -129,8 +126,9 @@ private slots:
         // Zoom 23, above the highest sub-file (21): that sub-file serves it, the café's tile only.
         const TileNumbers cafe = {MFMercatorProjection::longitudeToTileX(16.3655, 23),
                                   MFMercatorProjection::latitudeToTileY(48.2105, 23), 23};
-        QTest::newRow("above the highest sub-file") << "basic" << "fr" << cafe << TileNumbers() << all
-                                                    << QStringList{"Café Central"} << ANY << QStringList();
+        QTest::newRow("above the highest sub-file")
+            << "basic"
+            << "fr" << cafe << TileNumbers() << all << QStringList{"Café Central"} << ANY << QStringList();
         QTest::newRow("rectangle with an oversized block")
             << "oversized-block" << QString() << first << TileNumbers{8937, 5681, 14} << all
             << QStringList{"Kahlenberg"} << QStringList() << QStringList{"current block size too large: 8000001"};
@@ -142,15 +140,14 @@ private slots:
             << "bad-coordinate-block-count" << QString() << first << TileNumbers() << all << QStringList()
             << QStringList{"Gasse"} << QStringList{"invalid number of way coordinate blocks: 0"};
         QTest::newRow("bad node count, then a good way")
-            << "bad-node-count" << QString() << first << TileNumbers() << all << QStringList()
-            << QStringList{"Gasse"} << QStringList{"invalid number of way nodes: 1"};
+            << "bad-node-count" << QString() << first << TileNumbers() << all << QStringList() << QStringList{"Gasse"}
+            << QStringList{"invalid number of way nodes: 1"};
         // A bad tag id ends the block's POIs.
         QTest::newRow("bad tag id") << "bad-tag-id" << QString() << first << TileNumbers() << all << QStringList()
                                     << QStringList() << QStringList{"invalid tag ID: 200"};
         QTest::newRow("debug file") << "debug" << QString() << first << TileNumbers() << all
                                     << QStringList{"Kahlenberg"}
-                                    << QStringList{"Hauptstraße", "Teich", "waterway=river"}
-                                    << QStringList();
+                                    << QStringList{"Hauptstraße", "Teich", "waterway=river"} << QStringList();
     }
 
     void reads()
@@ -226,8 +223,8 @@ private slots:
                                                MFTag("addr:housenumber", "12a")}));
         QCOMPARE(result->pois.at(3)->tags,
                  QVector<MFTag>({MFTag("amenity", "bench"), MFTag("capacity", "200"), MFTag("level", "-2"),
-                                 MFTag("roof:colour", "#ff102030"), MFTag("population", "-5"),
-                                 MFTag("width", "2.5"), MFTag("description", "Holzbank")}));
+                                 MFTag("roof:colour", "#ff102030"), MFTag("population", "-5"), MFTag("width", "2.5"),
+                                 MFTag("description", "Holzbank")}));
 
         const auto &street = result->ways.at(0);
         QCOMPARE(street->tags, QVector<MFTag>({MFTag("highway", "residential"), MFTag("oneway", "yes"),
@@ -325,18 +322,18 @@ private slots:
     {
         QTest::addColumn<TileNumbers>("upperLeft");
         QTest::addColumn<TileNumbers>("lowerRight");
-        QTest::addColumn<QVector<qint64>>("blocks");  // from x, from y, to x, to y
+        QTest::addColumn<QVector<qint64>>("blocks"); // from x, from y, to x, to y
         QTest::addColumn<bool>("useTileBitmask");
-        QTest::newRow("at the base zoom level") << TileNumbers{11, 21, 10} << TileNumbers{11, 21, 10}
-                                                << QVector<qint64>{1, 1, 1, 1} << false;
-        QTest::newRow("two levels below") << TileNumbers{2, 5, 8} << TileNumbers{2, 5, 8}
-                                          << QVector<qint64>{0, 0, 1, 1} << false;
-        QTest::newRow("below, clamped") << TileNumbers{1, 2, 7} << TileNumbers{1, 2, 7}
-                                        << QVector<qint64>{0, 0, 2, 1} << false;
-        QTest::newRow("above") << TileNumbers{45, 82, 12} << TileNumbers{47, 87, 12}
-                               << QVector<qint64>{1, 0, 1, 1} << true;
-        QTest::newRow("outside the grid") << TileNumbers{30, 30, 10} << TileNumbers{30, 30, 10}
-                                          << QVector<qint64>{20, 10, 2, 1} << false;
+        QTest::newRow("at the base zoom level")
+            << TileNumbers{11, 21, 10} << TileNumbers{11, 21, 10} << QVector<qint64>{1, 1, 1, 1} << false;
+        QTest::newRow("two levels below")
+            << TileNumbers{2, 5, 8} << TileNumbers{2, 5, 8} << QVector<qint64>{0, 0, 1, 1} << false;
+        QTest::newRow("below, clamped") << TileNumbers{1, 2, 7} << TileNumbers{1, 2, 7} << QVector<qint64>{0, 0, 2, 1}
+                                        << false;
+        QTest::newRow("above") << TileNumbers{45, 82, 12} << TileNumbers{47, 87, 12} << QVector<qint64>{1, 0, 1, 1}
+                               << true;
+        QTest::newRow("outside the grid")
+            << TileNumbers{30, 30, 10} << TileNumbers{30, 30, 10} << QVector<qint64>{20, 10, 2, 1} << false;
     }
 
     void queryBlocks()
@@ -363,9 +360,9 @@ private slots:
         MFQueryParameters parameters;
         parameters.calculateBaseTiles(tileOf(upperLeft), tileOf(lowerRight), *subFile);
         parameters.calculateBlocks(*subFile);
-        QCOMPARE(QVector<qint64>({parameters.fromBlockX, parameters.fromBlockY, parameters.toBlockX,
-                                  parameters.toBlockY}),
-                 blocks);
+        QCOMPARE(
+            QVector<qint64>({parameters.fromBlockX, parameters.fromBlockY, parameters.toBlockX, parameters.toBlockY}),
+            blocks);
         QCOMPARE(parameters.useTileBitmask, useTileBitmask);
     }
 
@@ -409,8 +406,8 @@ private slots:
         const QSharedPointer<MFMapFile> copied = openMap(copy);
         QVERIFY(copied);
         const QFileInfo info(copy);
-        const qint64 expected = info.birthTime().isValid() ? info.birthTime().toMSecsSinceEpoch()
-                                                           : modified.toMSecsSinceEpoch();
+        const qint64 expected =
+            info.birthTime().isValid() ? info.birthTime().toMSecsSinceEpoch() : modified.toMSecsSinceEpoch();
         QCOMPARE(copied->getDataTimestamp(MFTile(0, 0, 0, 256)), expected);
         QCOMPARE(copied->getDataTimestamp(MFTile(5, 5, 5, 256)), expected);
         QCOMPARE(recorder.take(), QStringList());
@@ -443,9 +440,9 @@ private slots:
         QTest::addColumn<QString>("variant");
         for (const char *variant :
              {"bad-magic", "header-size-69", "header-size-8000001", "zoom-range-inverted", "zoom-gap",
-              "zoom-out-of-format", "no-sub-files", "negative-tag-count", "null-tag", "bad-tag-id",
-              "bad-node-count", "bad-coordinate-block-count", "oversized-string", "oversized-block",
-              "invalid-index", "long-vbe", "truncated", "wrong-file-size", "version-6"})
+              "zoom-out-of-format", "no-sub-files", "negative-tag-count", "null-tag", "bad-tag-id", "bad-node-count",
+              "bad-coordinate-block-count", "oversized-string", "oversized-block", "invalid-index", "long-vbe",
+              "truncated", "wrong-file-size", "version-6"})
             QTest::newRow(variant) << QString::fromLatin1(variant);
     }
 
@@ -513,8 +510,7 @@ private slots:
                 const int flips = 1 + int(random.bounded(4));
                 // Half the cases aim at the header and index, where a flip does most harm.
                 const int range = (i % 2) ? data.size() : qMin(data.size(), 400);
-                for (int k = 0; k < flips; ++k)
-                {
+                for (int k = 0; k < flips; ++k) {
                     const int position = int(random.bounded(range));
                     data[position] = char(data.at(position) ^ (1 << random.bounded(8)));
                 }

@@ -24,8 +24,7 @@ QByteArray mapData(const QString &variant)
     return file.readAll();
 }
 
-struct ParsedHeader
-{
+struct ParsedHeader {
     MFMapFileHeader header;
     QStringList warnings;
 };
@@ -207,32 +206,30 @@ private slots:
         QTest::newRow("version 6") << "version-6" << QStringList{"unsupported file version: 6"};
         QTest::newRow("version 1") << "version-1" << QStringList{"unsupported file version: 1"};
         QTest::newRow("first valid map date") << "map-date-first-valid" << QStringList();
-        QTest::newRow("map date too early") << "map-date-too-early"
-                                            << QStringList{"invalid map date: 1199999999999"};
+        QTest::newRow("map date too early") << "map-date-too-early" << QStringList{"invalid map date: 1199999999999"};
         QTest::newRow("stored file size") << "wrong-file-size" << QStringList{"invalid file size: 123456"};
         QTest::newRow("magic") << "bad-magic" << QStringList{"invalid magic byte: mapsforge binary OSX"};
         // The header of the minimal map is 85 bytes: a shorter read leaves the sub-file's
         // address and size unread.
-        QTest::newRow("header size 69")
-            << "header-size-69"
-            << QStringList{"invalid remaining header size: 69", "invalid start address: 0", "invalid sub-file size: 0"};
+        QTest::newRow("header size 69") << "header-size-69"
+                                        << QStringList{"invalid remaining header size: 69", "invalid start address: 0",
+                                                       "invalid sub-file size: 0"};
         QTest::newRow("header size 70") << "header-size-70"
                                         << QStringList{"invalid start address: 0", "invalid sub-file size: 0"};
         QTest::newRow("header size 1000000") << "header-size-1000000" << QStringList();
-        QTest::newRow("header size 1000001") << "header-size-1000001"
-                                             << QStringList{"invalid remaining header size: 1000001"};
+        QTest::newRow("header size 1000001")
+            << "header-size-1000001" << QStringList{"invalid remaining header size: 1000001"};
         // The refused read leaves the buffer at its end: every field reads as 0.
-        QTest::newRow("header size beyond one read")
-            << "header-size-8000001"
-            << QStringList{"invalid remaining header size: 8000001",
-                           "invalid read length: 8000001",
-                           "reading header data has failed: 8000001",
-                           "unsupported file version: 0",
-                           "invalid file size: 0",
-                           "invalid map date: 0",
-                           "invalid string length: 0",
-                           "unsupported projection: ",
-                           "invalid number of sub-files: 0"};
+        QTest::newRow("header size beyond one read") << "header-size-8000001"
+                                                     << QStringList{"invalid remaining header size: 8000001",
+                                                                    "invalid read length: 8000001",
+                                                                    "reading header data has failed: 8000001",
+                                                                    "unsupported file version: 0",
+                                                                    "invalid file size: 0",
+                                                                    "invalid map date: 0",
+                                                                    "invalid string length: 0",
+                                                                    "unsupported projection: ",
+                                                                    "invalid number of sub-files: 0"};
         QTest::newRow("zoom range 12 to 8") << "zoom-range-inverted" << QStringList{"invalid zoom level range: 12 8"};
         QTest::newRow("overlapping sub-files") << "overlapping-sub-files" << QStringList();
         QTest::newRow("zoom gap") << "zoom-gap" << QStringList();
@@ -242,7 +239,8 @@ private slots:
                            "invalid maximum zoom level: 30"};
         // Without its sub-file entry the minimal header is 66 bytes long.
         QTest::newRow("no sub-files") << "no-sub-files"
-                                      << QStringList{"invalid remaining header size: 66", "invalid number of sub-files: 0"};
+                                      << QStringList{"invalid remaining header size: 66",
+                                                     "invalid number of sub-files: 0"};
         QTest::newRow("tag without =") << "tag-without-equals" << QStringList();
         QTest::newRow("negative tag count") << "negative-tag-count" << QStringList{"invalid number of POI tags: -1"};
         QTest::newRow("empty tag") << "null-tag"

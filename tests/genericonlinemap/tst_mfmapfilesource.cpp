@@ -19,16 +19,14 @@ const QString MAPS = QStringLiteral(VORDANTHIS_TEST_MAPS);
 // The language the maps are read in.
 const QString LANGUAGE = QStringLiteral("en");
 
-struct OsmElement
-{
-    QVector<qint64> nodeIds;  // ways only
-    double latitude = 0;      // nodes only
+struct OsmElement {
+    QVector<qint64> nodeIds; // ways only
+    double latitude = 0;     // nodes only
     double longitude = 0;
     QHash<QString, QString> tags;
 };
 
-struct OsmData
-{
+struct OsmData {
     QHash<qint64, OsmElement> nodes;
     QVector<OsmElement> ways;
 };
@@ -133,8 +131,7 @@ QSet<QString> expectedTags(const OsmElement &element, const QSet<QString> &mappe
     return result;
 }
 
-struct Fixture
-{
+struct Fixture {
     QString map;
     QString osm;
     QString mapping;
@@ -159,11 +156,11 @@ private slots:
         for (const char *name : {"town", "lake"}) {
             const QHash<QString, QString> writer =
                 options(SOURCE + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".options"));
-            QTest::newRow(name) << Fixture{MAPS + QStringLiteral("/writer-") + QLatin1String(name) + QStringLiteral(".map"),
-                                           SOURCE + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".osm"),
-                                           SOURCE + QLatin1Char('/') + writer.value(QStringLiteral("tag-conf-file")),
-                                           writer.value(QStringLiteral("preferred-languages"))
-                                               .split(QLatin1Char(','), Qt::SkipEmptyParts)};
+            QTest::newRow(name) << Fixture{
+                MAPS + QStringLiteral("/writer-") + QLatin1String(name) + QStringLiteral(".map"),
+                SOURCE + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".osm"),
+                SOURCE + QLatin1Char('/') + writer.value(QStringLiteral("tag-conf-file")),
+                writer.value(QStringLiteral("preferred-languages")).split(QLatin1Char(','), Qt::SkipEmptyParts)};
         }
         QTest::newRow("dense town") << Fixture{MAPS + QStringLiteral("/dense-town.map"),
                                                MAPS + QStringLiteral("/dense-town.osm"),
@@ -259,9 +256,9 @@ private slots:
                 bool found = false;
                 for (const auto &record : result->ways)
                     found = found || texts(record->tags) == expected;
-                QVERIFY2(found, qPrintable(way.tags.value(QStringLiteral("name")) + QStringLiteral(" missing in ")
-                                           + QString::number(tile.first) + QLatin1Char('/')
-                                           + QString::number(tile.second)));
+                QVERIFY2(found,
+                         qPrintable(way.tags.value(QStringLiteral("name")) + QStringLiteral(" missing in ")
+                                    + QString::number(tile.first) + QLatin1Char('/') + QString::number(tile.second)));
             }
         }
         QVERIFY(namedWays > 0);

@@ -197,6 +197,5 @@ private slots:
     }
 };
 
-
 QTEST_APPLESS_MAIN(TestMFMercatorProjection)
 #include "tst_mfmercatorprojection.moc"

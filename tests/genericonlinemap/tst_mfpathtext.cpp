@@ -82,10 +82,10 @@ private slots:
         QFETCH(bool, rotate);
         m_displayModel->setUserScaleFactor(2);
         WarningRecorder warnings;
-        const auto instruction = pathText(
-            QStringLiteral("<pathText k=\"name\" font-size=\"8\" font-style=\"italic\" fill=\"#0000ff\" "
-                           "stroke=\"#ffffff\" stroke-width=\"1.5\" priority=\"4\" %1/>")
-                .arg(attributes));
+        const auto instruction =
+            pathText(QStringLiteral("<pathText k=\"name\" font-size=\"8\" font-style=\"italic\" fill=\"#0000ff\" "
+                                    "stroke=\"#ffffff\" stroke-width=\"1.5\" priority=\"4\" %1/>")
+                         .arg(attributes));
         QVERIFY(warnings.warnings().isEmpty());
         instruction->scaleTextSize(1.25f, 14);
         const int paintsMade = m_factory->newPaints + m_factory->copiedPaints;

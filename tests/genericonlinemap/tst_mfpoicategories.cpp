@@ -66,10 +66,10 @@ private slots:
 
     void loadsTreeWithHighestIdAsRoot()
     {
-        const auto manager = load(QLatin1String(CATEGORY_TABLE) + QStringLiteral(
-                                      "INSERT INTO poi_categories VALUES (1, 'Food', 3);"
-                                      "INSERT INTO poi_categories VALUES (2, 'Shop', 3);"
-                                      "INSERT INTO poi_categories VALUES (3, 'Root', 0);"));
+        const auto manager = load(QLatin1String(CATEGORY_TABLE)
+                                  + QStringLiteral("INSERT INTO poi_categories VALUES (1, 'Food', 3);"
+                                                   "INSERT INTO poi_categories VALUES (2, 'Shop', 3);"
+                                                   "INSERT INTO poi_categories VALUES (3, 'Root', 0);"));
         MFPoiCategory *root = manager->getRootCategory();
         QVERIFY(root);
         QCOMPARE(root->getId(), 3);
@@ -101,12 +101,10 @@ private slots:
         QTest::addColumn<QString>("rows");
         QTest::addColumn<int>("warnings");
         QTest::addColumn<IdList>("rootChildren");
-        QTest::newRow("missing parent") << "(1, 'Orphan', 42), (2, 'Child', 1), (5, 'Root', NULL)" << 1
-                                        << IdList({1});
+        QTest::newRow("missing parent") << "(1, 'Orphan', 42), (2, 'Child', 1), (5, 'Root', NULL)" << 1 << IdList({1});
         QTest::newRow("own parent") << "(1, 'Self', 1), (5, 'Root', NULL)" << 1 << IdList({1});
         QTest::newRow("two in a loop") << "(1, 'A', 2), (2, 'B', 1), (5, 'Root', NULL)" << 1 << IdList();
-        QTest::newRow("three in a loop") << "(1, 'A', 2), (2, 'B', 3), (3, 'C', 1), (5, 'Root', NULL)" << 1
-                                         << IdList();
+        QTest::newRow("three in a loop") << "(1, 'A', 2), (2, 'B', 3), (3, 'C', 1), (5, 'Root', NULL)" << 1 << IdList();
     }
     void brokenParentsHangBelowTheRoot()
     {

@@ -23,10 +23,7 @@ class TestMFPoiPointOfInterest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QStringLiteral("de_AT")));
-    }
+    void initTestCase() { QLocale::setDefault(QLocale(QStringLiteral("de_AT"))); }
 
     void stringToTags_data()
     {
@@ -71,16 +68,25 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
         const TagList vienna{{"name", "Vienna"}, {"name:de", "Wien"}};
-        QTest::newRow("de-AT falls back to de") << vienna << "de-AT" << "Wien";
-        QTest::newRow("de_AT falls back to de") << vienna << "de_AT" << "Wien";
+        QTest::newRow("de-AT falls back to de") << vienna << "de-AT"
+                                                << "Wien";
+        QTest::newRow("de_AT falls back to de") << vienna << "de_AT"
+                                                << "Wien";
         QTest::newRow("exact language first")
-            << TagList{{"name", "Vienna"}, {"name:de", "Wien"}, {"name:de-at", "Wean"}} << "de-AT" << "Wean";
-        QTest::newRow("keys ignore case") << TagList{{"name", "Vienna"}, {"Name:DE", "Wien"}} << "de" << "Wien";
-        QTest::newRow("language ignores case") << vienna << "DE" << "Wien";
-        QTest::newRow("other language: name") << vienna << "fr" << "Vienna";
-        QTest::newRow("blank language: name") << vienna << "  " << "Vienna";
-        QTest::newRow("empty language: name") << vienna << "" << "Vienna";
-        QTest::newRow("Name in capitals") << TagList{{"NAME", "Wien"}} << "it" << "Wien";
+            << TagList{{"name", "Vienna"}, {"name:de", "Wien"}, {"name:de-at", "Wean"}} << "de-AT"
+            << "Wean";
+        QTest::newRow("keys ignore case") << TagList{{"name", "Vienna"}, {"Name:DE", "Wien"}} << "de"
+                                          << "Wien";
+        QTest::newRow("language ignores case") << vienna << "DE"
+                                               << "Wien";
+        QTest::newRow("other language: name") << vienna << "fr"
+                                              << "Vienna";
+        QTest::newRow("blank language: name") << vienna << "  "
+                                              << "Vienna";
+        QTest::newRow("empty language: name") << vienna << ""
+                                              << "Vienna";
+        QTest::newRow("Name in capitals") << TagList{{"NAME", "Wien"}} << "it"
+                                          << "Wien";
         QTest::newRow("no name") << TagList{{"old_name", "Vindobona"}, {"amenity", "cafe"}} << "de" << QString();
         QTest::newRow("only localized, other language") << TagList{{"name:de", "Wien"}} << "en" << QString();
     }

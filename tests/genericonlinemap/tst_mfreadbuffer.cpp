@@ -18,9 +18,10 @@ QByteArray bytes(const char *hex)
 }
 
 // A read buffer filled with the bytes; the device must outlive it.
-struct FilledBuffer
-{
-    explicit FilledBuffer(const QByteArray &data) : device(data), buffer(&device)
+struct FilledBuffer {
+    explicit FilledBuffer(const QByteArray &data)
+        : device(data)
+        , buffer(&device)
     {
         filled = buffer.readFromFile(data.size());
     }
@@ -138,8 +139,8 @@ private slots:
             << bytes("03 41 00 42 7F") << QStringLiteral("A") << false << 4 << QStringList();
         QTest::newRow("length 0") << bytes("00 41") << QString() << true << 1
                                   << QStringList{QStringLiteral("invalid string length: 0")};
-        QTest::newRow("longer than the buffer") << bytes("05 41 42") << QString() << true << 1
-                                                << QStringList{QStringLiteral("invalid string length: 5")};
+        QTest::newRow("longer than the buffer")
+            << bytes("05 41 42") << QString() << true << 1 << QStringList{QStringLiteral("invalid string length: 5")};
         QTest::newRow("length near 2^31 is refused, not wrapped")
             << bytes("F0 FF FF FF 07 41 42") << QString() << true << 5
             << QStringList{QStringLiteral("invalid string length: 2147483632")};
@@ -224,8 +225,8 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QStringList>("warnings");
         QTest::newRow("no tags") << bytes("00") << 0 << false << 0 << QStringList();
-        QTest::newRow("id beyond the table") << bytes("00 04 01") << 3 << true << 2
-                                             << QStringList{QStringLiteral("invalid tag ID: 4")};
+        QTest::newRow("id beyond the table")
+            << bytes("00 04 01") << 3 << true << 2 << QStringList{QStringLiteral("invalid tag ID: 4")};
         QTest::newRow("negative id") << bytes("FF FF FF FF 0F 00") << 2 << true << 5
                                      << QStringList{QStringLiteral("invalid tag ID: -1")};
     }
@@ -280,7 +281,7 @@ private slots:
         QVERIFY(!buffer.readFromFile(MFReadBuffer::MAXIMUM_BUFFER_SIZE + 1));
         QVERIFY(!buffer.readFromFile(-1));
         QCOMPARE(recorder.take(), (QStringList{QStringLiteral("invalid read length: 8000001"),
-                                                QStringLiteral("invalid read length: -1")}));
+                                               QStringLiteral("invalid read length: -1")}));
         QCOMPARE(buffer.getBufferSize(), 8);
         QCOMPARE(buffer.getBufferPosition(), 3);
         QCOMPARE(buffer.readByte(), 0x0A);

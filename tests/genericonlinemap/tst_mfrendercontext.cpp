@@ -57,7 +57,10 @@ QString paintName(const QSharedPointer<MFPaint> &paint)
 class RecordingCanvas : public MFCanvas
 {
 public:
-    explicit RecordingCanvas(CallLog log) : m_log(std::move(log)) {}
+    explicit RecordingCanvas(CallLog log)
+        : m_log(std::move(log))
+    {
+    }
 
     void shadeBitmap(const QSharedPointer<MFBitmap> &bitmap, const MFRectangle &hillRect, const MFRectangle &tileRect,
                      float magnitude) override
@@ -121,7 +124,8 @@ public:
 class ParsedThemeHolder : public MFRenderThemeHolder
 {
 public:
-    explicit ParsedThemeHolder(const QSharedPointer<MFRenderTheme> &theme) : MFRenderThemeHolder(nullptr, nullptr, nullptr)
+    explicit ParsedThemeHolder(const QSharedPointer<MFRenderTheme> &theme)
+        : MFRenderThemeHolder(nullptr, nullptr, nullptr)
     {
         renderTheme = theme;
     }
@@ -132,7 +136,8 @@ class RecordingLabel : public MFMapElementContainer
 {
 public:
     RecordingLabel(int priority, CallLog log)
-        : MFMapElementContainer(MFPoint(0, 0), MFDisplay::ALWAYS, priority), m_log(std::move(log))
+        : MFMapElementContainer(MFPoint(0, 0), MFDisplay::ALWAYS, priority)
+        , m_log(std::move(log))
     {
     }
     void draw(const QSharedPointer<MFCanvas> &, const MFPoint &origin, const QSharedPointer<MFMatrix> &matrix,
@@ -276,9 +281,10 @@ private slots:
         renderContext->setDrawingLayers(4);
         renderContext->addToCurrentDrawingLayer(2, shape);
         renderContext->addToCurrentDrawingLayer(-1, shape);
-        QCOMPARE(warnings.take(),
-                 (QStringList{QStringLiteral("addToCurrentDrawingLayer: level 2 outside the 2 levels, shape dropped"),
-                              QStringLiteral("addToCurrentDrawingLayer: level -1 outside the 2 levels, shape dropped")}));
+        QCOMPARE(
+            warnings.take(),
+            (QStringList{QStringLiteral("addToCurrentDrawingLayer: level 2 outside the 2 levels, shape dropped"),
+                         QStringLiteral("addToCurrentDrawingLayer: level -1 outside the 2 levels, shape dropped")}));
         for (const auto &layer : renderContext->ways) {
             for (const auto &level : layer)
                 QVERIFY(level.isEmpty());
@@ -340,8 +346,8 @@ private slots:
     {
         const auto renderContext = context(TILE);
         const auto origin = TILE.getOrigin();
-        const auto shifted = wayThrough(TILE, {{origin.offset(5.5, 5.5)},
-                                               {origin.offset(0.5, 0.5), origin.offset(20.5, 8.5)}});
+        const auto shifted =
+            wayThrough(TILE, {{origin.offset(5.5, 5.5)}, {origin.offset(0.5, 0.5), origin.offset(20.5, 8.5)}});
         renderContext->setDrawingLayers(0);
         renderContext->addToCurrentDrawingLayer(
             0, MFShapePaintContainer(QSharedPointer<MFPolylineContainer>::create(shifted, TILE, TILE), paint(1), 0));
@@ -364,9 +370,9 @@ private slots:
         renderContext->addToCurrentDrawingLayer(
             0, MFShapePaintContainer(QSharedPointer<MFCircleContainer>::create(MFPoint(-0.7, 3.9), 4.8f), paint(7), 0));
         renderContext->canvasRasterer->drawWays(renderContext);
-        QCOMPARE(takeLog(), (QStringList{"drawCircle -1 3 4 7",
-                                         "shadeBitmap bitmap " + MFRectangle(1, 2, 3, 4).toString() + " "
-                                             + MFRectangle(0, 0, 256, 128).toString() + " 0.25"}));
+        QCOMPARE(takeLog(),
+                 (QStringList{"drawCircle -1 3 4 7", "shadeBitmap bitmap " + MFRectangle(1, 2, 3, 4).toString() + " "
+                                                         + MFRectangle(0, 0, 256, 128).toString() + " 0.25"}));
     }
 
     void parallelPath_data()
@@ -393,7 +399,8 @@ private slots:
         const Points moved = MFRendererUtils::parallelPath(points, distance);
         QCOMPARE(moved.size(), expected.size());
         for (int i = 0; i < moved.size(); ++i) {
-            QVERIFY2(qFuzzyCompare(1 + moved[i].x, 1 + expected[i].x) && qFuzzyCompare(1 + moved[i].y, 1 + expected[i].y),
+            QVERIFY2(qFuzzyCompare(1 + moved[i].x, 1 + expected[i].x)
+                         && qFuzzyCompare(1 + moved[i].y, 1 + expected[i].y),
                      qPrintable(QString::number(i) + ": " + moved[i].toString()));
         }
     }
@@ -454,7 +461,8 @@ private slots:
         QFETCH(bool, closed);
         const QVector<MFLatLong> ring{MFLatLong(47, 8), MFLatLong(47.001, 8), MFLatLong(47.001, 8.001),
                                       MFLatLong(47 + gap, 8)};
-        const auto way = QSharedPointer<MFWay>::create(0, QVector<MFTag>(), QVector<QVector<MFLatLong>>{ring}, MFLatLong());
+        const auto way =
+            QSharedPointer<MFWay>::create(0, QVector<MFTag>(), QVector<QVector<MFLatLong>>{ring}, MFLatLong());
         QCOMPARE(MFPolylineContainer(way, TILE, TILE).isClosedWay(), closed);
 
         // The sea area counts only exact equality.
@@ -505,8 +513,8 @@ private slots:
             labels.insert(QSharedPointer<RecordingLabel>::create(priority, m_factory->log));
         rasterizer.drawMapElements(labels, TILE);
         const QString at = " at " + TILE.getOrigin().toString() + " matrix unfiltered";
-        QCOMPARE(takeLog(), (QStringList{"label -2" + at, "label 0" + at, "label 5" + at, "label 12" + at,
-                                         "label 40" + at}));
+        QCOMPARE(takeLog(),
+                 (QStringList{"label -2" + at, "label 0" + at, "label 5" + at, "label 12" + at, "label 40" + at}));
     }
 
     void destroyEndsPainting()

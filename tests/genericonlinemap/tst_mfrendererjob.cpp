@@ -96,8 +96,8 @@ private slots:
         QFETCH(bool, otherLabelsOnly);
         QFETCH(bool, equal);
         const auto first = job(TILE);
-        const auto second = job(sameTile ? MFTile(8529, 5467, 14, 256) : TILE.getRight(), otherTextScale,
-                                otherLabelsOnly);
+        const auto second =
+            job(sameTile ? MFTile(8529, 5467, 14, 256) : TILE.getRight(), otherTextScale, otherLabelsOnly);
         QCOMPARE(first->equals(second.data()), equal);
         QCOMPARE(second->equals(first.data()), equal);
         QCOMPARE(*first == *second, equal);
@@ -113,8 +113,8 @@ private slots:
         const MFRendererJob otherModel(TILE, m_store, m_holder, QSharedPointer<MFDisplayModel>::create(), 1.0f, true,
                                        false);
         QVERIFY(!first->equals(&otherModel));
-        const MFRendererJob otherStore(TILE, QSharedPointer<EmptyMapDataStore>::create(), m_holder, m_model, 1.0f,
-                                       true, false);
+        const MFRendererJob otherStore(TILE, QSharedPointer<EmptyMapDataStore>::create(), m_holder, m_model, 1.0f, true,
+                                       false);
         QVERIFY(!first->equals(&otherStore));
         QVERIFY(first->hashCode() != otherStore.hashCode());
         const MFRendererJob noHolder(TILE, m_store, nullptr, m_model, 1.0f, true, false);

@@ -30,8 +30,7 @@ public:
     void scaleStrokeWidth(float, int) override {}
     void scaleTextSize(float, int) override {}
 
-    QSharedPointer<MFBitmap> bitmap(const QString &prefix, const QString &src, float width, float height,
-                                    int percent)
+    QSharedPointer<MFBitmap> bitmap(const QString &prefix, const QString &src, float width, float height, int percent)
     {
         m_width = width;
         m_height = height;
@@ -57,46 +56,86 @@ private slots:
         QTest::addColumn<QString>("reader");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
-        QTest::newRow("display never") << "display" << "never" << 0;
-        QTest::newRow("display always") << "display" << "always" << 1;
-        QTest::newRow("display ifspace") << "display" << "ifspace" << 2;
-        QTest::newRow("display other") << "display" << "Never" << 3;
-        QTest::newRow("display empty") << "display" << "" << 3;
-        QTest::newRow("cap butt") << "cap" << "butt" << 0;
-        QTest::newRow("cap round") << "cap" << "round" << 1;
-        QTest::newRow("cap square") << "cap" << "square" << 2;
-        QTest::newRow("cap Round") << "cap" << "Round" << 3;
-        QTest::newRow("join bevel") << "join" << "bevel" << 0;
-        QTest::newRow("join miter") << "join" << "miter" << 1;
-        QTest::newRow("join round") << "join" << "round" << 2;
-        QTest::newRow("join mitre") << "join" << "mitre" << 3;
-        QTest::newRow("font style bold") << "fontStyle" << "bold" << 0;
-        QTest::newRow("font style bold_italic") << "fontStyle" << "bold_italic" << 1;
-        QTest::newRow("font style italic") << "fontStyle" << "italic" << 2;
-        QTest::newRow("font style normal") << "fontStyle" << "normal" << 3;
-        QTest::newRow("font style other") << "fontStyle" << "bold-italic" << 4;
-        QTest::newRow("font family default") << "fontFamily" << "default" << 0;
-        QTest::newRow("font family monospace") << "fontFamily" << "monospace" << 1;
-        QTest::newRow("font family sans_serif") << "fontFamily" << "sans_serif" << 2;
-        QTest::newRow("font family serif") << "fontFamily" << "serif" << 3;
-        QTest::newRow("font family other") << "fontFamily" << "sans-serif" << 4;
-        QTest::newRow("position auto") << "position" << "auto" << 2;
-        QTest::newRow("position center") << "position" << "center" << 1;
-        QTest::newRow("position below") << "position" << "below" << 2;
-        QTest::newRow("position below_left") << "position" << "below_left" << 3;
-        QTest::newRow("position below_right") << "position" << "below_right" << 4;
-        QTest::newRow("position above") << "position" << "above" << 5;
-        QTest::newRow("position above_left") << "position" << "above_left" << 6;
-        QTest::newRow("position above_right") << "position" << "above_right" << 7;
-        QTest::newRow("position left") << "position" << "left" << 8;
-        QTest::newRow("position right") << "position" << "right" << 9;
-        QTest::newRow("position other") << "position" << "centre" << 10;
-        QTest::newRow("position empty") << "position" << "" << 10;
-        QTest::newRow("scale all") << "scale" << "all" << 0;
-        QTest::newRow("scale none") << "scale" << "none" << 1;
-        QTest::newRow("scale stroke") << "scale" << "stroke" << 2;
-        QTest::newRow("scale other") << "scale" << "All" << 2;
-        QTest::newRow("scale empty") << "scale" << "" << 2;
+        QTest::newRow("display never") << "display"
+                                       << "never" << 0;
+        QTest::newRow("display always") << "display"
+                                        << "always" << 1;
+        QTest::newRow("display ifspace") << "display"
+                                         << "ifspace" << 2;
+        QTest::newRow("display other") << "display"
+                                       << "Never" << 3;
+        QTest::newRow("display empty") << "display"
+                                       << "" << 3;
+        QTest::newRow("cap butt") << "cap"
+                                  << "butt" << 0;
+        QTest::newRow("cap round") << "cap"
+                                   << "round" << 1;
+        QTest::newRow("cap square") << "cap"
+                                    << "square" << 2;
+        QTest::newRow("cap Round") << "cap"
+                                   << "Round" << 3;
+        QTest::newRow("join bevel") << "join"
+                                    << "bevel" << 0;
+        QTest::newRow("join miter") << "join"
+                                    << "miter" << 1;
+        QTest::newRow("join round") << "join"
+                                    << "round" << 2;
+        QTest::newRow("join mitre") << "join"
+                                    << "mitre" << 3;
+        QTest::newRow("font style bold") << "fontStyle"
+                                         << "bold" << 0;
+        QTest::newRow("font style bold_italic") << "fontStyle"
+                                                << "bold_italic" << 1;
+        QTest::newRow("font style italic") << "fontStyle"
+                                           << "italic" << 2;
+        QTest::newRow("font style normal") << "fontStyle"
+                                           << "normal" << 3;
+        QTest::newRow("font style other") << "fontStyle"
+                                          << "bold-italic" << 4;
+        QTest::newRow("font family default") << "fontFamily"
+                                             << "default" << 0;
+        QTest::newRow("font family monospace") << "fontFamily"
+                                               << "monospace" << 1;
+        QTest::newRow("font family sans_serif") << "fontFamily"
+                                                << "sans_serif" << 2;
+        QTest::newRow("font family serif") << "fontFamily"
+                                           << "serif" << 3;
+        QTest::newRow("font family other") << "fontFamily"
+                                           << "sans-serif" << 4;
+        QTest::newRow("position auto") << "position"
+                                       << "auto" << 2;
+        QTest::newRow("position center") << "position"
+                                         << "center" << 1;
+        QTest::newRow("position below") << "position"
+                                        << "below" << 2;
+        QTest::newRow("position below_left") << "position"
+                                             << "below_left" << 3;
+        QTest::newRow("position below_right") << "position"
+                                              << "below_right" << 4;
+        QTest::newRow("position above") << "position"
+                                        << "above" << 5;
+        QTest::newRow("position above_left") << "position"
+                                             << "above_left" << 6;
+        QTest::newRow("position above_right") << "position"
+                                              << "above_right" << 7;
+        QTest::newRow("position left") << "position"
+                                       << "left" << 8;
+        QTest::newRow("position right") << "position"
+                                        << "right" << 9;
+        QTest::newRow("position other") << "position"
+                                        << "centre" << 10;
+        QTest::newRow("position empty") << "position"
+                                        << "" << 10;
+        QTest::newRow("scale all") << "scale"
+                                   << "all" << 0;
+        QTest::newRow("scale none") << "scale"
+                                    << "none" << 1;
+        QTest::newRow("scale stroke") << "scale"
+                                      << "stroke" << 2;
+        QTest::newRow("scale other") << "scale"
+                                     << "All" << 2;
+        QTest::newRow("scale empty") << "scale"
+                                     << "" << 2;
     }
     void valueWords()
     {
@@ -126,21 +165,72 @@ private slots:
     void attributeNames()
     {
         using I = MFRenderInstruction;
-        const QList<QLatin1String> names{
-            I::ALIGN_CENTER,     I::ALL,         I::CAT,            I::DISPLAY,        I::DY,
-            I::FILL,             I::FONT_FAMILY, I::FONT_SIZE,      I::FONT_STYLE,     I::ID,
-            I::K,                I::NONE,        I::POSITION,       I::PRIORITY,       I::R,
-            I::RADIUS,           I::REPEAT,      I::REPEAT_GAP,     I::REPEAT_START,   I::ROTATE,
-            I::SCALE,            I::SCALE_RADIUS, I::SRC,           I::STROKE,         I::STROKE_DASHARRAY,
-            I::STROKE_LINECAP,   I::STROKE_LINEJOIN, I::STROKE_WIDTH, I::SYMBOL_HEIGHT, I::SYMBOL_ID,
-            I::SYMBOL_PERCENT,   I::SYMBOL_SCALING, I::SYMBOL_WIDTH};
-        const QStringList texts{"align-center",   "all",           "cat",           "display",      "dy",
-                                "fill",           "font-family",   "font-size",     "font-style",   "id",
-                                "k",              "none",          "position",      "priority",     "r",
-                                "radius",         "repeat",        "repeat-gap",    "repeat-start", "rotate",
-                                "scale",          "scale-radius",  "src",           "stroke",       "stroke-dasharray",
-                                "stroke-linecap", "stroke-linejoin", "stroke-width", "symbol-height", "symbol-id",
-                                "symbol-percent", "symbol-scaling", "symbol-width"};
+        const QList<QLatin1String> names{I::ALIGN_CENTER,
+                                         I::ALL,
+                                         I::CAT,
+                                         I::DISPLAY,
+                                         I::DY,
+                                         I::FILL,
+                                         I::FONT_FAMILY,
+                                         I::FONT_SIZE,
+                                         I::FONT_STYLE,
+                                         I::ID,
+                                         I::K,
+                                         I::NONE,
+                                         I::POSITION,
+                                         I::PRIORITY,
+                                         I::R,
+                                         I::RADIUS,
+                                         I::REPEAT,
+                                         I::REPEAT_GAP,
+                                         I::REPEAT_START,
+                                         I::ROTATE,
+                                         I::SCALE,
+                                         I::SCALE_RADIUS,
+                                         I::SRC,
+                                         I::STROKE,
+                                         I::STROKE_DASHARRAY,
+                                         I::STROKE_LINECAP,
+                                         I::STROKE_LINEJOIN,
+                                         I::STROKE_WIDTH,
+                                         I::SYMBOL_HEIGHT,
+                                         I::SYMBOL_ID,
+                                         I::SYMBOL_PERCENT,
+                                         I::SYMBOL_SCALING,
+                                         I::SYMBOL_WIDTH};
+        const QStringList texts{"align-center",
+                                "all",
+                                "cat",
+                                "display",
+                                "dy",
+                                "fill",
+                                "font-family",
+                                "font-size",
+                                "font-style",
+                                "id",
+                                "k",
+                                "none",
+                                "position",
+                                "priority",
+                                "r",
+                                "radius",
+                                "repeat",
+                                "repeat-gap",
+                                "repeat-start",
+                                "rotate",
+                                "scale",
+                                "scale-radius",
+                                "src",
+                                "stroke",
+                                "stroke-dasharray",
+                                "stroke-linecap",
+                                "stroke-linejoin",
+                                "stroke-width",
+                                "symbol-height",
+                                "symbol-id",
+                                "symbol-percent",
+                                "symbol-scaling",
+                                "symbol-width"};
         QCOMPARE(names.size(), 33);
         QStringList actual;
         for (const QLatin1String &name : names)
@@ -177,7 +267,8 @@ private slots:
         QVERIFY(recording->calls.isEmpty());
         QVERIFY(recorder.warnings().isEmpty());
 
-        const QSharedPointer<MFBitmap> bitmap = instruction.bitmap(dir.path(), QStringLiteral("a.png"), 24.9f, 12.5f, 80);
+        const QSharedPointer<MFBitmap> bitmap =
+            instruction.bitmap(dir.path(), QStringLiteral("a.png"), 24.9f, 12.5f, 80);
         QVERIFY(bitmap && !bitmap->isNull());
         QCOMPARE(recording->calls.size(), 1);
         QCOMPARE(recording->calls.at(0).width, 24);

@@ -183,10 +183,10 @@ private slots:
         theme.rules.first()->scaleStrokeWidth(1.5f, 13);
         theme.rules.first()->scaleTextSize(2.0f, 13);
         theme.rules.first()->destroy();
-        QCOMPARE(theme.log, QStringList({"stroke a 1.5 13", "stroke b 1.5 13", "stroke inner 1.5 13",
-                                         "stroke inner2 1.5 13", "text a 2 13", "text b 2 13", "text inner 2 13",
-                                         "text inner2 2 13", "destroy a", "destroy b", "destroy inner",
-                                         "destroy inner2"}));
+        QCOMPARE(theme.log,
+                 QStringList({"stroke a 1.5 13", "stroke b 1.5 13", "stroke inner 1.5 13", "stroke inner2 1.5 13",
+                              "text a 2 13", "text b 2 13", "text inner 2 13", "text inner2 2 13", "destroy a",
+                              "destroy b", "destroy inner", "destroy inner2"}));
     }
 
     void visitorWalksDepthFirst()
@@ -219,8 +219,8 @@ private slots:
         QCOMPARE(MFRule::keyMatcherCacheSize(), 0);
         QCOMPARE(MFRule::valueMatcherCacheSize(), 0);
         // The rules keep their matchers.
-        QVERIFY(parsed.rules.first()->acceptsWay(tagsFromText(QStringLiteral("highway=secondary")), 14,
-                                                 MFClosedType::NO));
+        QVERIFY(
+            parsed.rules.first()->acceptsWay(tagsFromText(QStringLiteral("highway=secondary")), 14, MFClosedType::NO));
     }
 };
 

@@ -25,54 +25,76 @@ private slots:
         QTest::addColumn<int>("closedKind");
         QTest::addColumn<QStringList>("warnings");
         const QStringList none;
-        QTest::newRow("plain") << R"(e="way" k="highway" v="primary")" << R"(k ["highway"], v ["primary"])"
+        QTest::newRow("plain") << R"(e="way" k="highway" v="primary")"
+                               << R"(k ["highway"], v ["primary"])"
                                << "0-255" << 6 << 1 << none;
-        QTest::newRow("node, closed yes") << R"(e="node" closed="yes" k="a" v="b")" << R"(k ["a"], v ["b"])"
+        QTest::newRow("node, closed yes") << R"(e="node" closed="yes" k="a" v="b")"
+                                          << R"(k ["a"], v ["b"])"
                                           << "0-255" << 7 << 8 << none;
-        QTest::newRow("any, closed no") << R"(e="any" closed="no" k="a" v="b")" << R"(k ["a"], v ["b"])"
+        QTest::newRow("any, closed no") << R"(e="any" closed="no" k="a" v="b")"
+                                        << R"(k ["a"], v ["b"])"
                                         << "0-255" << 1 << 5 << none;
-        QTest::newRow("v ~ alone") << R"(e="way" k="access" v="~")" << R"(negative ["access"] [])" << "0-255" << 6
-                                   << 1 << none;
-        QTest::newRow("v ~ twice") << R"(e="way" k="access" v="~|no|~")" << R"(negative ["access"] ["no"])"
+        QTest::newRow("v ~ alone") << R"(e="way" k="access" v="~")"
+                                   << R"(negative ["access"] [])"
                                    << "0-255" << 6 << 1 << none;
-        QTest::newRow("negative keeps *") << R"(e="way" k="*" v="~|*")" << R"(negative ["*"] ["*"])" << "0-255"
-                                          << 6 << 1 << none;
-        QTest::newRow("k * first") << R"(e="way" k="*|highway" v="primary")" << R"(k *, v ["primary"])" << "0-255"
-                                   << 6 << 1 << none;
+        QTest::newRow("v ~ twice") << R"(e="way" k="access" v="~|no|~")"
+                                   << R"(negative ["access"] ["no"])"
+                                   << "0-255" << 6 << 1 << none;
+        QTest::newRow("negative keeps *") << R"(e="way" k="*" v="~|*")"
+                                          << R"(negative ["*"] ["*"])"
+                                          << "0-255" << 6 << 1 << none;
+        QTest::newRow("k * first") << R"(e="way" k="*|highway" v="primary")"
+                                   << R"(k *, v ["primary"])"
+                                   << "0-255" << 6 << 1 << none;
         QTest::newRow("k * second") << R"(e="way" k="highway|*" v="primary")"
-                                    << R"(k ["highway" "*"], v ["primary"])" << "0-255" << 6 << 1 << none;
-        QTest::newRow("v *") << R"(e="way" k="highway" v="*")" << R"(k ["highway"], v *)" << "0-255" << 6 << 1
-                             << none;
-        QTest::newRow("two bars in a row") << R"(e="way" k="a||b" v="c")" << R"(k ["a" "" "b"], v ["c"])"
+                                    << R"(k ["highway" "*"], v ["primary"])"
+                                    << "0-255" << 6 << 1 << none;
+        QTest::newRow("v *") << R"(e="way" k="highway" v="*")"
+                             << R"(k ["highway"], v *)"
+                             << "0-255" << 6 << 1 << none;
+        QTest::newRow("two bars in a row") << R"(e="way" k="a||b" v="c")"
+                                           << R"(k ["a" "" "b"], v ["c"])"
                                            << "0-255" << 6 << 1 << none;
-        QTest::newRow("only zoom-min") << R"(e="way" k="*" v="*" zoom-min="5")" << "k *, v *" << "5-255" << 6 << 1
-                                       << none;
-        QTest::newRow("zoom-max 300") << R"(e="way" k="*" v="*" zoom-max="300")" << "k *, v *" << "0-44" << 6 << 1
-                                      << none;
-        QTest::newRow("zoom not a number") << R"(e="way" k="*" v="*" zoom-min="x" zoom-max="12")" << "k *, v *"
+        QTest::newRow("only zoom-min") << R"(e="way" k="*" v="*" zoom-min="5")"
+                                       << "k *, v *"
+                                       << "5-255" << 6 << 1 << none;
+        QTest::newRow("zoom-max 300") << R"(e="way" k="*" v="*" zoom-max="300")"
+                                      << "k *, v *"
+                                      << "0-44" << 6 << 1 << none;
+        QTest::newRow("zoom not a number") << R"(e="way" k="*" v="*" zoom-min="x" zoom-max="12")"
+                                           << "k *, v *"
                                            << "0-12" << 6 << 1 << none;
-        QTest::newRow("zoom-min above zoom-max")
-            << R"(e="way" k="*" v="*" zoom-min="14" zoom-max="12")" << "k *, v *" << "14-12" << 6 << 1
-            << QStringList{"'zoom-min' > 'zoom-max': 14 12"};
-        QTest::newRow("e missing first") << R"(zoom-min="14" zoom-max="12")" << R"(k [""], v [""])" << "14-12"
-                                         << 11 << 1 << QStringList{"missing attribute 'e' for element: rule"};
-        QTest::newRow("k missing first") << R"(e="way")" << R"(k [""], v [""])" << "0-255" << 6 << 1
-                                         << QStringList{"missing attribute 'k' for element: rule"};
-        QTest::newRow("v missing") << R"(e="way" k="a")" << R"(k ["a"], v [""])" << "0-255" << 6 << 1
-                                   << QStringList{"missing attribute 'v' for element: rule"};
-        QTest::newRow("empty k and v are given") << R"(e="way" k="" v="")" << R"(k [""], v [""])" << "0-255" << 6
-                                                 << 1 << none;
-        QTest::newRow("unknown attribute") << R"(e="way" k="a" v="b" colour="red")" << R"(k ["a"], v ["b"])"
-                                           << "0-255" << 6 << 1
-                                           << QStringList{"unknown attribute (3) in element 'rule': colour=red"};
-        QTest::newRow("namespace prefix")
-            << R"(xmlns:t="urn:test" t:e="node" t:k="a" t:v="b" t:zoom-min="3")" << R"(k ["a"], v ["b"])" << "3-255"
-            << 7 << 1 << none;
-        QTest::newRow("unknown element") << R"(e="nodes" k="a" v="b")" << R"(k ["a"], v ["b"])" << "0-255" << 11
-                                         << 1 << QStringList{"unknown element value: 3"};
-        QTest::newRow("element case") << R"(e="Way" k="a" v="b")" << R"(k ["a"], v ["b"])" << "0-255" << 11 << 1
-                                      << QStringList{"unknown element value: 3"};
-        QTest::newRow("unknown closed") << R"(e="way" closed="Yes" k="a" v="b")" << R"(k ["a"], v ["b"])"
+        QTest::newRow("zoom-min above zoom-max") << R"(e="way" k="*" v="*" zoom-min="14" zoom-max="12")"
+                                                 << "k *, v *"
+                                                 << "14-12" << 6 << 1 << QStringList{"'zoom-min' > 'zoom-max': 14 12"};
+        QTest::newRow("e missing first") << R"(zoom-min="14" zoom-max="12")"
+                                         << R"(k [""], v [""])"
+                                         << "14-12" << 11 << 1
+                                         << QStringList{"missing attribute 'e' for element: rule"};
+        QTest::newRow("k missing first") << R"(e="way")"
+                                         << R"(k [""], v [""])"
+                                         << "0-255" << 6 << 1 << QStringList{"missing attribute 'k' for element: rule"};
+        QTest::newRow("v missing") << R"(e="way" k="a")"
+                                   << R"(k ["a"], v [""])"
+                                   << "0-255" << 6 << 1 << QStringList{"missing attribute 'v' for element: rule"};
+        QTest::newRow("empty k and v are given") << R"(e="way" k="" v="")"
+                                                 << R"(k [""], v [""])"
+                                                 << "0-255" << 6 << 1 << none;
+        QTest::newRow("unknown attribute")
+            << R"(e="way" k="a" v="b" colour="red")"
+            << R"(k ["a"], v ["b"])"
+            << "0-255" << 6 << 1 << QStringList{"unknown attribute (3) in element 'rule': colour=red"};
+        QTest::newRow("namespace prefix") << R"(xmlns:t="urn:test" t:e="node" t:k="a" t:v="b" t:zoom-min="3")"
+                                          << R"(k ["a"], v ["b"])"
+                                          << "3-255" << 7 << 1 << none;
+        QTest::newRow("unknown element") << R"(e="nodes" k="a" v="b")"
+                                         << R"(k ["a"], v ["b"])"
+                                         << "0-255" << 11 << 1 << QStringList{"unknown element value: 3"};
+        QTest::newRow("element case") << R"(e="Way" k="a" v="b")"
+                                      << R"(k ["a"], v ["b"])"
+                                      << "0-255" << 11 << 1 << QStringList{"unknown element value: 3"};
+        QTest::newRow("unknown closed") << R"(e="way" closed="Yes" k="a" v="b")"
+                                        << R"(k ["a"], v ["b"])"
                                         << "0-255" << 6 << 11 << QStringList{"unknown closed value: 3"};
     }
     void build()

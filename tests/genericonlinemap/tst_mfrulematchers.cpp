@@ -116,23 +116,40 @@ private slots:
         QTest::addColumn<QString>("matcher");
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("any, node") << "element" << "any" << 1 << true;
-        QTest::newRow("any, way") << "element" << "any" << 2 << true;
-        QTest::newRow("node, node") << "element" << "node" << 1 << true;
-        QTest::newRow("node, way") << "element" << "node" << 2 << false;
-        QTest::newRow("node, any") << "element" << "node" << 0 << false;
-        QTest::newRow("way, way") << "element" << "way" << 2 << true;
-        QTest::newRow("way, node") << "element" << "way" << 1 << false;
-        QTest::newRow("none, node") << "element" << "none" << 1 << false;
-        QTest::newRow("none, way") << "element" << "none" << 2 << false;
-        QTest::newRow("any, open") << "closed" << "any" << 1 << true;
-        QTest::newRow("any, closed") << "closed" << "any" << 2 << true;
-        QTest::newRow("closed, closed") << "closed" << "closed" << 2 << true;
-        QTest::newRow("closed, open") << "closed" << "closed" << 1 << false;
-        QTest::newRow("linear, open") << "closed" << "linear" << 1 << true;
-        QTest::newRow("linear, closed") << "closed" << "linear" << 2 << false;
-        QTest::newRow("none, open") << "closed" << "none" << 1 << false;
-        QTest::newRow("none, closed") << "closed" << "none" << 2 << false;
+        QTest::newRow("any, node") << "element"
+                                   << "any" << 1 << true;
+        QTest::newRow("any, way") << "element"
+                                  << "any" << 2 << true;
+        QTest::newRow("node, node") << "element"
+                                    << "node" << 1 << true;
+        QTest::newRow("node, way") << "element"
+                                   << "node" << 2 << false;
+        QTest::newRow("node, any") << "element"
+                                   << "node" << 0 << false;
+        QTest::newRow("way, way") << "element"
+                                  << "way" << 2 << true;
+        QTest::newRow("way, node") << "element"
+                                   << "way" << 1 << false;
+        QTest::newRow("none, node") << "element"
+                                    << "none" << 1 << false;
+        QTest::newRow("none, way") << "element"
+                                   << "none" << 2 << false;
+        QTest::newRow("any, open") << "closed"
+                                   << "any" << 1 << true;
+        QTest::newRow("any, closed") << "closed"
+                                     << "any" << 2 << true;
+        QTest::newRow("closed, closed") << "closed"
+                                        << "closed" << 2 << true;
+        QTest::newRow("closed, open") << "closed"
+                                      << "closed" << 1 << false;
+        QTest::newRow("linear, open") << "closed"
+                                      << "linear" << 1 << true;
+        QTest::newRow("linear, closed") << "closed"
+                                        << "linear" << 2 << false;
+        QTest::newRow("none, open") << "closed"
+                                    << "none" << 1 << false;
+        QTest::newRow("none, closed") << "closed"
+                                      << "none" << 2 << false;
     }
     void elementAndClosedMatches()
     {
@@ -162,9 +179,8 @@ private slots:
         QTest::newRow("key by the any matcher") << highway << any << true;
         QTest::newRow("key by a wider key list")
             << highway << attributeMatcher(QStringLiteral("key"), {"railway", "highway"}) << true;
-        QTest::newRow("key by a narrower key list")
-            << attributeMatcher(QStringLiteral("key"), {"railway", "highway"})
-            << attributeMatcher(QStringLiteral("key"), {"waterway"}) << false;
+        QTest::newRow("key by a narrower key list") << attributeMatcher(QStringLiteral("key"), {"railway", "highway"})
+                                                    << attributeMatcher(QStringLiteral("key"), {"waterway"}) << false;
         QTest::newRow("key by a value matcher of its text")
             << highway << attributeMatcher(QStringLiteral("value"), {"highway"}) << false;
         QTest::newRow("value by an equal value matcher")
@@ -194,22 +210,54 @@ private slots:
         QTest::addColumn<QString>("matcher");
         QTest::addColumn<QString>("other");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("node by node") << "element" << "node" << "node" << true;
-        QTest::newRow("node by way") << "element" << "node" << "way" << false;
-        QTest::newRow("way by node") << "element" << "way" << "node" << false;
-        QTest::newRow("way by any") << "element" << "way" << "any" << true;
-        QTest::newRow("any by way") << "element" << "any" << "way" << false;
-        QTest::newRow("any by any") << "element" << "any" << "any" << true;
-        QTest::newRow("node by none") << "element" << "node" << "none" << false;
-        QTest::newRow("none by way") << "element" << "none" << "way" << true;
-        QTest::newRow("closed by closed") << "closed" << "closed" << "closed" << true;
-        QTest::newRow("closed by linear") << "closed" << "closed" << "linear" << false;
-        QTest::newRow("linear by closed") << "closed" << "linear" << "closed" << false;
-        QTest::newRow("linear by linear") << "closed" << "linear" << "linear" << true;
-        QTest::newRow("closed by any") << "closed" << "closed" << "any" << true;
-        QTest::newRow("any by closed") << "closed" << "any" << "closed" << false;
-        QTest::newRow("any closed by any") << "closed" << "any" << "any" << true;
-        QTest::newRow("none by linear") << "closed" << "none" << "linear" << true;
+        QTest::newRow("node by node") << "element"
+                                      << "node"
+                                      << "node" << true;
+        QTest::newRow("node by way") << "element"
+                                     << "node"
+                                     << "way" << false;
+        QTest::newRow("way by node") << "element"
+                                     << "way"
+                                     << "node" << false;
+        QTest::newRow("way by any") << "element"
+                                    << "way"
+                                    << "any" << true;
+        QTest::newRow("any by way") << "element"
+                                    << "any"
+                                    << "way" << false;
+        QTest::newRow("any by any") << "element"
+                                    << "any"
+                                    << "any" << true;
+        QTest::newRow("node by none") << "element"
+                                      << "node"
+                                      << "none" << false;
+        QTest::newRow("none by way") << "element"
+                                     << "none"
+                                     << "way" << true;
+        QTest::newRow("closed by closed") << "closed"
+                                          << "closed"
+                                          << "closed" << true;
+        QTest::newRow("closed by linear") << "closed"
+                                          << "closed"
+                                          << "linear" << false;
+        QTest::newRow("linear by closed") << "closed"
+                                          << "linear"
+                                          << "closed" << false;
+        QTest::newRow("linear by linear") << "closed"
+                                          << "linear"
+                                          << "linear" << true;
+        QTest::newRow("closed by any") << "closed"
+                                       << "closed"
+                                       << "any" << true;
+        QTest::newRow("any by closed") << "closed"
+                                       << "any"
+                                       << "closed" << false;
+        QTest::newRow("any closed by any") << "closed"
+                                           << "any"
+                                           << "any" << true;
+        QTest::newRow("none by linear") << "closed"
+                                        << "none"
+                                        << "linear" << true;
     }
     void elementAndClosedSubsumption()
     {

@@ -75,9 +75,9 @@ private slots:
             << R"(k ["natural"], v ["wood"])" << none;
         QTest::newRow("value subsumed") << QStringList{R"(e="way" k="highway" v="primary|secondary")"}
                                         << R"(e="way" k="highway" v="primary")" << 1 << 1 << "k *, v *" << none;
-        QTest::newRow("value not subsumed") << QStringList{R"(e="way" k="highway" v="primary")"}
-                                            << R"(e="way" k="highway" v="tertiary")" << 1 << 1
-                                            << R"(k *, v ["tertiary"])" << none;
+        QTest::newRow("value not subsumed")
+            << QStringList{R"(e="way" k="highway" v="primary")"} << R"(e="way" k="highway" v="tertiary")" << 1 << 1
+            << R"(k *, v ["tertiary"])" << none;
         QTest::newRow("positive under negative")
             << QStringList{R"(e="way" k="access" v="~|no")"} << R"(e="way" k="access" v="private")" << 1 << 1
             << R"(k ["access"], v ["private"])" << none;
@@ -93,8 +93,8 @@ private slots:
         QTest::newRow("typo in typo") << QStringList{R"(e="wya" k="*" v="*")"} << R"(e="nod" k="*" v="*")" << 11 << 1
                                       << "k *, v *"
                                       << QStringList{"unknown element value: 3", "unknown element value: 3"};
-        QTest::newRow("rule in a typo") << QStringList{R"(e="wya" k="*" v="*")"} << R"(e="way" k="*" v="*")" << 1
-                                        << 1 << "k *, v *" << QStringList{"unknown element value: 3"};
+        QTest::newRow("rule in a typo") << QStringList{R"(e="wya" k="*" v="*")"} << R"(e="way" k="*" v="*")" << 1 << 1
+                                        << "k *, v *" << QStringList{"unknown element value: 3"};
     }
     void nested()
     {

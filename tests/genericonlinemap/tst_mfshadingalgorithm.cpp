@@ -99,7 +99,8 @@ private slots:
     void paddingOnLargeFile()
     {
         MemorySource source(hgtBytes(samples(1201, [](int, int) { return 300; })));
-        const QSharedPointer<MFShadingGrid> grid = makeAlgorithm(QStringLiteral("simple"))->computeRawShading(&source, 1);
+        const QSharedPointer<MFShadingGrid> grid =
+            makeAlgorithm(QStringLiteral("simple"))->computeRawShading(&source, 1);
         QVERIFY(grid);
         QCOMPARE(grid->bytes.size(), 1202 * 1202);
         QCOMPARE(grid->width, 1200);
@@ -136,8 +137,7 @@ private slots:
         MemorySource voidSource(hgtBytes(withVoid));
         MemorySource expectedSource(hgtBytes(replaced));
         const QSharedPointer<MFShadingGrid> grid = makeAlgorithm(algorithm)->computeRawShading(&voidSource, 0);
-        const QSharedPointer<MFShadingGrid> expected =
-            makeAlgorithm(algorithm)->computeRawShading(&expectedSource, 0);
+        const QSharedPointer<MFShadingGrid> expected = makeAlgorithm(algorithm)->computeRawShading(&expectedSource, 0);
         QVERIFY(grid && expected);
         QCOMPARE(grid->bytes, expected->bytes);
     }
@@ -161,7 +161,8 @@ private slots:
         // Nine rows and one odd byte of the tenth.
         TruncatedSource source(full.left(9 * side * 2 + 1));
         for (const char *name : {"diffuse", "simple"}) {
-            const QSharedPointer<MFShadingGrid> grid = makeAlgorithm(QString::fromLatin1(name))->computeRawShading(&source, 0);
+            const QSharedPointer<MFShadingGrid> grid =
+                makeAlgorithm(QString::fromLatin1(name))->computeRawShading(&source, 0);
             const QSharedPointer<MFShadingGrid> expected =
                 makeAlgorithm(QString::fromLatin1(name))->computeRawShading(&expectedSource, 0);
             QVERIFY(grid && expected);
@@ -388,13 +389,15 @@ private slots:
         QVERIFY(dir.isValid());
         const QString hgt = dir.filePath(QStringLiteral("N47E011.hgt"));
         const QString shaded = dir.filePath(QStringLiteral("shaded.bil"));
-        QVERIFY(elevationtest::makeHgt(hgt, {QStringLiteral("--side"), QStringLiteral("1201"), QStringLiteral("--pattern"),
-                                             QStringLiteral("hills"), QStringLiteral("--base"), QStringLiteral("400")}));
+        QVERIFY(
+            elevationtest::makeHgt(hgt, {QStringLiteral("--side"), QStringLiteral("1201"), QStringLiteral("--pattern"),
+                                         QStringLiteral("hills"), QStringLiteral("--base"), QStringLiteral("400")}));
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(gdaldem, {QStringLiteral("hillshade"), QStringLiteral("-q"), QStringLiteral("-az"),
-                                QStringLiteral("315"), QStringLiteral("-alt"), QStringLiteral("50"), QStringLiteral("-s"),
-                                QStringLiteral("111120"), QStringLiteral("-of"), QStringLiteral("EHdr"), hgt, shaded});
+        process.start(gdaldem,
+                      {QStringLiteral("hillshade"), QStringLiteral("-q"), QStringLiteral("-az"), QStringLiteral("315"),
+                       QStringLiteral("-alt"), QStringLiteral("50"), QStringLiteral("-s"), QStringLiteral("111120"),
+                       QStringLiteral("-of"), QStringLiteral("EHdr"), hgt, shaded});
         QVERIFY(process.waitForFinished(120000));
         QCOMPARE(process.exitCode(), 0);
         QFile shadedFile(shaded);

@@ -135,10 +135,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("key and value") << "name=Main Street" << "name" << "Main Street";
-        QTest::newRow("first separator only") << "a=b=c" << "a" << "b=c";
-        QTest::newRow("no separator") << "oneway" << "oneway" << "oneway";
-        QTest::newRow("empty key") << "=x" << "" << "x";
+        QTest::newRow("key and value") << "name=Main Street"
+                                       << "name"
+                                       << "Main Street";
+        QTest::newRow("first separator only") << "a=b=c"
+                                              << "a"
+                                              << "b=c";
+        QTest::newRow("no separator") << "oneway"
+                                      << "oneway"
+                                      << "oneway";
+        QTest::newRow("empty key") << "=x"
+                                   << ""
+                                   << "x";
     }
     void tagFromText()
     {

@@ -13,7 +13,6 @@ class TestMFSymbol : public InstructionTestCase
     Q_OBJECT
 
 private:
-
     QSharedPointer<MFSymbol> symbol(const QString &xml) { return build<MFSymbol>(xml, m_dir.path()); }
 
 private slots:

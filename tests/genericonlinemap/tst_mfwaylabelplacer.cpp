@@ -47,8 +47,8 @@ QStringList texts(const QList<Label> &labels)
             continue;
         }
         result.append(QStringLiteral("%1,%2-%3,%4")
-                          .arg(number(text->getPosition().x), number(text->getPosition().y),
-                               number(text->getEnd().x), number(text->getEnd().y)));
+                          .arg(number(text->getPosition().x), number(text->getPosition().y), number(text->getEnd().x),
+                               number(text->getEnd().y)));
     }
     return result;
 }
@@ -88,22 +88,20 @@ private slots:
         QTest::addColumn<QStringList>("placed");
         const Polyline bend{MFPoint(0, 0), MFPoint(500, 0), MFPoint(500, 400)};
         const QString down = QStringLiteral("@") + number(PI / 2);
-        QTest::newRow("repeated, turned") << bend << true << 200.0f << 30.0f << true << 0.0f
-                                          << QStringList{"30,0@0", "230,0@0", "430,0@0", "500,130" + down,
-                                                         "500,330" + down};
-        QTest::newRow("repeated, not turned")
-            << bend << true << 200.0f << 30.0f << false << 0.0f
-            << QStringList{"30,0@0", "230,0@0", "430,0@0", "500,130@0", "500,330@0"};
+        QTest::newRow("repeated, turned")
+            << bend << true << 200.0f << 30.0f << true << 0.0f
+            << QStringList{"30,0@0", "230,0@0", "430,0@0", "500,130" + down, "500,330" + down};
+        QTest::newRow("repeated, not turned") << bend << true << 200.0f << 30.0f << false << 0.0f
+                                              << QStringList{"30,0@0", "230,0@0", "430,0@0", "500,130@0", "500,330@0"};
         QTest::newRow("once") << bend << false << 200.0f << 30.0f << true << 0.0f << QStringList{"30,0@0"};
-        QTest::newRow("short first segment")
-            << Polyline{MFPoint(0, 0), MFPoint(30, 0), MFPoint(130, 0)} << true << 200.0f << 20.0f << false << 0.0f
-            << QStringList{"50,0@0"};
+        QTest::newRow("short first segment") << Polyline{MFPoint(0, 0), MFPoint(30, 0), MFPoint(130, 0)} << true
+                                             << 200.0f << 20.0f << false << 0.0f << QStringList{"50,0@0"};
         QTest::newRow("running west") << Polyline{MFPoint(500, 0), MFPoint(0, 0)} << true << 200.0f << 30.0f << true
                                       << 0.0f
                                       << QStringList{"470,0@" + number(PI), "270,0@" + number(PI),
                                                      "70,0@" + number(PI)};
-        QTest::newRow("beside the way") << Polyline{MFPoint(0, 0), MFPoint(500, 0)} << true << 200.0f << 30.0f
-                                        << false << 5.0f << QStringList{"30,5@0", "230,5@0", "430,5@0"};
+        QTest::newRow("beside the way") << Polyline{MFPoint(0, 0), MFPoint(500, 0)} << true << 200.0f << 30.0f << false
+                                        << 5.0f << QStringList{"30,5@0", "230,5@0", "430,5@0"};
         QTest::newRow("no gap, one symbol") << Polyline{MFPoint(0, 0), MFPoint(500, 0)} << true << 0.5f << 30.0f
                                             << false << 0.0f << QStringList{"30,0@0"};
         QTest::newRow("too short") << Polyline{MFPoint(0, 0), MFPoint(60, 0)} << true << 200.0f << 30.0f << false
@@ -144,21 +142,20 @@ private slots:
         QTest::addColumn<QStringList>("placed");
         // Texts are 10 pixels per letter and 10 pixels high; the extra width is 10.
         const QString ten = QStringLiteral("Hauptstr.1");
-        QTest::newRow("centred on a segment") << Polyline{MFPoint(100, 100), MFPoint(500, 100)} << ten << true
-                                              << 50.0f << 0.0f << QStringList{"250,100-350,100"};
-        QTest::newRow("drawn east to west") << Polyline{MFPoint(500, 100), MFPoint(100, 100)} << ten << true
-                                            << 50.0f << 0.0f << QStringList{"250,100-350,100"};
-        QTest::newRow("rising to the left") << Polyline{MFPoint(400, 100), MFPoint(100, 500)} << ten << true
-                                            << 50.0f << 0.0f << QStringList{"220,340-280,260"};
-        QTest::newRow("partly outside the area")
-            << Polyline{MFPoint(900, 100), MFPoint(1300, 100)} << ten << true << 50.0f << 0.0f
-            << QStringList{"912,100-1012,100"};
+        QTest::newRow("centred on a segment") << Polyline{MFPoint(100, 100), MFPoint(500, 100)} << ten << true << 50.0f
+                                              << 0.0f << QStringList{"250,100-350,100"};
+        QTest::newRow("drawn east to west") << Polyline{MFPoint(500, 100), MFPoint(100, 100)} << ten << true << 50.0f
+                                            << 0.0f << QStringList{"250,100-350,100"};
+        QTest::newRow("rising to the left") << Polyline{MFPoint(400, 100), MFPoint(100, 500)} << ten << true << 50.0f
+                                            << 0.0f << QStringList{"220,340-280,260"};
+        QTest::newRow("partly outside the area") << Polyline{MFPoint(900, 100), MFPoint(1300, 100)} << ten << true
+                                                 << 50.0f << 0.0f << QStringList{"912,100-1012,100"};
         QTest::newRow("too little inside the area")
             << Polyline{MFPoint(950, 100), MFPoint(1350, 100)} << ten << true << 50.0f << 0.0f << QStringList();
-        QTest::newRow("outside the area") << Polyline{MFPoint(1100, 100), MFPoint(1500, 100)} << ten << true
-                                          << 50.0f << 0.0f << QStringList();
-        QTest::newRow("segments too short") << Polyline{MFPoint(100, 100), MFPoint(200, 100), MFPoint(300, 100)}
-                                            << ten << true << 50.0f << 0.0f << QStringList();
+        QTest::newRow("outside the area")
+            << Polyline{MFPoint(1100, 100), MFPoint(1500, 100)} << ten << true << 50.0f << 0.0f << QStringList();
+        QTest::newRow("segments too short") << Polyline{MFPoint(100, 100), MFPoint(200, 100), MFPoint(300, 100)} << ten
+                                            << true << 50.0f << 0.0f << QStringList();
         Polyline steps;
         for (int x = 100; x <= 1000; x += 100)
             steps.append(MFPoint(x, 500));

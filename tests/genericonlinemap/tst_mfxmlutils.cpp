@@ -86,18 +86,27 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("expected");
         QTest::addColumn<QStringList>("warnings");
-        QTest::newRow("byte 17") << "byte" << "17" << 17.0 << QStringList();
-        QTest::newRow("byte 300 keeps the low 8 bits") << "byte" << "300" << 44.0 << QStringList();
-        QTest::newRow("byte -1") << "byte" << "-1" << 0.0 << QStringList();
-        QTest::newRow("byte letters") << "byte" << "abc" << 0.0 << QStringList();
-        QTest::newRow("float 2.5") << "float" << "2.5" << 2.5 << QStringList();
-        QTest::newRow("float -2.5") << "float" << "-2.5" << -2.5
+        QTest::newRow("byte 17") << "byte"
+                                 << "17" << 17.0 << QStringList();
+        QTest::newRow("byte 300 keeps the low 8 bits") << "byte"
+                                                       << "300" << 44.0 << QStringList();
+        QTest::newRow("byte -1") << "byte"
+                                 << "-1" << 0.0 << QStringList();
+        QTest::newRow("byte letters") << "byte"
+                                      << "abc" << 0.0 << QStringList();
+        QTest::newRow("float 2.5") << "float"
+                                   << "2.5" << 2.5 << QStringList();
+        QTest::newRow("float -2.5") << "float"
+                                    << "-2.5" << -2.5
                                     << QStringList{"Attribute 'stroke-width' must not be negative: -2.5"};
-        QTest::newRow("float letters") << "float" << "wide" << 0.0 << QStringList();
-        QTest::newRow("integer 12") << "integer" << "12" << 12.0 << QStringList();
-        QTest::newRow("integer -3") << "integer" << "-3" << -3.0
-                                    << QStringList{"Attribute 'stroke-width' must not be negative: -3"};
-        QTest::newRow("integer 1.5") << "integer" << "1.5" << 0.0 << QStringList();
+        QTest::newRow("float letters") << "float"
+                                       << "wide" << 0.0 << QStringList();
+        QTest::newRow("integer 12") << "integer"
+                                    << "12" << 12.0 << QStringList();
+        QTest::newRow("integer -3") << "integer"
+                                    << "-3" << -3.0 << QStringList{"Attribute 'stroke-width' must not be negative: -3"};
+        QTest::newRow("integer 1.5") << "integer"
+                                     << "1.5" << 0.0 << QStringList();
     }
     void numbers()
     {
@@ -127,8 +136,8 @@ private slots:
         QVERIFY(MFXmlUtils::checkMandatoryAttribute(QStringLiteral("caption"), QStringLiteral("k"), &empty));
         QVERIFY(recorder.warnings().isEmpty());
         QVERIFY(!MFXmlUtils::checkMandatoryAttribute(QStringLiteral("caption"), QStringLiteral("k"), nullptr));
-        MFXmlUtils::logUnknownAttribute(QStringLiteral("line"), QStringLiteral("stroke-colour"),
-                                        QStringLiteral("#f00"), 2);
+        MFXmlUtils::logUnknownAttribute(QStringLiteral("line"), QStringLiteral("stroke-colour"), QStringLiteral("#f00"),
+                                        2);
         QCOMPARE(recorder.take(), QStringList({"missing attribute 'k' for element: caption",
                                                "unknown attribute (2) in element 'line': stroke-colour=#f00"}));
         QVERIFY(!MFXmlUtils::checkForNegativeValue(QStringLiteral("dy"), -0.5f));
@@ -139,8 +148,7 @@ private slots:
 
     void stringAttribute()
     {
-        QXmlStreamReader reader(QStringLiteral(
-            "<layer xmlns:a=\"urn:a\" a:id=\"first\" id=\"second\" visible=\"\"/>"));
+        QXmlStreamReader reader(QStringLiteral("<layer xmlns:a=\"urn:a\" a:id=\"first\" id=\"second\" visible=\"\"/>"));
         while (!reader.isStartElement() && !reader.atEnd())
             reader.readNext();
         const QXmlStreamAttributes attributes = reader.attributes();
@@ -181,10 +189,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("absoluteName");
         QTest::addColumn<QString>("resolvedName");
-        QTest::newRow("relative") << "/themes/dark" << "x.png" << "/themes/darkx.png" << "/themes/dark/x.png";
-        QTest::newRow("absolute") << "/themes/dark" << "/symbols/x.png" << "/symbols/x.png" << "/symbols/x.png";
-        QTest::newRow("prefix with separator") << "/themes/" << "x.png" << "/themes/x.png" << "/themes//x.png";
-        QTest::newRow("resource prefix") << ":/osmarender" << "x.png" << ":/osmarenderx.png" << ":/osmarender/x.png";
+        QTest::newRow("relative") << "/themes/dark"
+                                  << "x.png"
+                                  << "/themes/darkx.png"
+                                  << "/themes/dark/x.png";
+        QTest::newRow("absolute") << "/themes/dark"
+                                  << "/symbols/x.png"
+                                  << "/symbols/x.png"
+                                  << "/symbols/x.png";
+        QTest::newRow("prefix with separator") << "/themes/"
+                                               << "x.png"
+                                               << "/themes/x.png"
+                                               << "/themes//x.png";
+        QTest::newRow("resource prefix") << ":/osmarender"
+                                         << "x.png"
+                                         << ":/osmarenderx.png"
+                                         << ":/osmarender/x.png";
     }
     void names()
     {
@@ -208,8 +228,7 @@ private slots:
             << "jar:/org/mapsforge/android/maps/rendertheme" + a << false << a << QStringList();
         QTest::newRow("jar: short prefix") << "jar:" + a << false << a << QStringList();
         QTest::newRow("jar: name joined to the prefix")
-            << "jar:x.png" << false << QString()
-            << QStringList{"resource not found or opening error: " + t + "x.png"};
+            << "jar:x.png" << false << QString() << QStringList{"resource not found or opening error: " + t + "x.png"};
         QTest::newRow("jar: outside") << "jar:" + m_outside << false << QString()
                                       << QStringList{"resource not found or opening error: " + m_outside};
         QTest::newRow("file: absolute inside") << "file:" + a << false << a << QStringList();
@@ -218,8 +237,8 @@ private slots:
         QTest::newRow("file: relative") << "file:symbols/a.png" << false << a << QStringList();
         QTest::newRow("file: missing") << "file:none.png" << false << QString()
                                        << QStringList{"file does not exist: " + t + "/none.png"};
-        QTest::newRow("file: absolute outside") << "file:" + m_outside << false << QString()
-                                                << QStringList{"file does not exist: " + m_outside};
+        QTest::newRow("file: absolute outside")
+            << "file:" + m_outside << false << QString() << QStringList{"file does not exist: " + m_outside};
         QTest::newRow("file: climbing out") << "file:../../../outside.png" << false << QString()
                                             << QStringList{"file does not exist: " + t + "/../../../outside.png"};
         QTest::newRow("resource") << ":/vdtest/theme/symbol.svg" << false << ":/vdtest/theme/symbol.svg"
@@ -227,21 +246,19 @@ private slots:
         QTest::newRow("resource missing") << ":/vdtest/theme/none.png" << false << QString()
                                           << QStringList{"file does not exist: :/vdtest/theme/none.png"};
         QTest::newRow("plain") << "symbols/a.png" << false << t + "/symbols/a.png" << QStringList();
-        QTest::newRow("plain nested sub-folder") << "sub/deep/b.png" << false << t + "/sub/deep/b.png"
-                                                 << QStringList();
+        QTest::newRow("plain nested sub-folder") << "sub/deep/b.png" << false << t + "/sub/deep/b.png" << QStringList();
         QTest::newRow("plain with a leading separator")
             << "/symbols/a.png" << false << t + "//symbols/a.png" << QStringList();
         QTest::newRow("plain missing") << "none.png" << false << QString()
                                        << QStringList{"cannot open file: " + t + "/none.png"};
-        QTest::newRow("plain naming a folder") << "symbols" << false << QString()
-                                               << QStringList{"cannot open file: " + t + "/symbols"};
+        QTest::newRow("plain naming a folder")
+            << "symbols" << false << QString() << QStringList{"cannot open file: " + t + "/symbols"};
         QTest::newRow("plain climbing out") << "../../../outside.png" << false << QString()
                                             << QStringList{"cannot open file: " + t + "/../../../outside.png"};
-        QTest::newRow("symbolic link out of the folder") << "link.png" << false << QString()
-                                                         << QStringList{"cannot open file: " + t + "/link.png"};
+        QTest::newRow("symbolic link out of the folder")
+            << "link.png" << false << QString() << QStringList{"cannot open file: " + t + "/link.png"};
         QTest::newRow("archive's shared folder without the archive as root")
-            << "../shared/x.svg" << false << QString()
-            << QStringList{"cannot open file: " + t + "/../shared/x.svg"};
+            << "../shared/x.svg" << false << QString() << QStringList{"cannot open file: " + t + "/../shared/x.svg"};
         QTest::newRow("archive's shared folder with the archive as root")
             << "../shared/x.svg" << true << t + "/../shared/x.svg" << QStringList();
         QTest::newRow("file: in the archive's shared folder with the archive as root")
@@ -283,14 +300,14 @@ private slots:
         QCOMPARE(factory.findCalls, 0);
         QVERIFY(recorder.take().isEmpty());
 
-        QVERIFY(MFXmlUtils::createBitmap(factory, displayModel, m_theme, QStringLiteral("none.png"), 0, 0, 100)
-                    .isNull());
+        QVERIFY(
+            MFXmlUtils::createBitmap(factory, displayModel, m_theme, QStringLiteral("none.png"), 0, 0, 100).isNull());
         QCOMPARE(recorder.take(), QStringList({"cannot open file: " + m_theme + "/none.png",
                                                "Error reading: " + m_theme + ", none.png"}));
 
-        QVERIFY(MFXmlUtils::createBitmap(factory, displayModel, m_theme, QStringLiteral("../../../outside.png"), 0, 0,
-                                         100)
-                    .isNull());
+        QVERIFY(
+            MFXmlUtils::createBitmap(factory, displayModel, m_theme, QStringLiteral("../../../outside.png"), 0, 0, 100)
+                .isNull());
         const QStringList warnings = recorder.take();
         QCOMPARE(warnings.last(), "Error reading: " + m_theme + ", ../../../outside.png");
         QVERIFY(factory.calls.isEmpty());
@@ -326,7 +343,8 @@ private slots:
         // One SVG at two sizes gets two hashes of its name and size.
         const QString svg = QStringLiteral("symbols/c.svg");
         const QSharedPointer<MFBitmap> svg1 = MFXmlUtils::createBitmap(factory, displayModel, m_theme, svg, 24, 0, 100);
-        const QSharedPointer<MFBitmap> svg2 = MFXmlUtils::createBitmap(factory, displayModel, m_theme, svg, 48, 12, 100);
+        const QSharedPointer<MFBitmap> svg2 =
+            MFXmlUtils::createBitmap(factory, displayModel, m_theme, svg, 48, 12, 100);
         QVERIFY(svg1 && !svg1->isNull() && svg2 && !svg2->isNull());
         QCOMPARE(QSize(svg1->getWidth(), svg1->getHeight()), QSize(24, 6));
         QCOMPARE(QSize(svg2->getWidth(), svg2->getHeight()), QSize(48, 12));
@@ -361,7 +379,8 @@ private slots:
             RecordingGraphicFactory factory;
             factory.setResourceRoot(m_archive);
             WarningRecorder recorder;
-            const QSharedPointer<MFBitmap> bitmap = MFXmlUtils::createBitmap(factory, displayModel, m_theme, src, 0, 0, 100);
+            const QSharedPointer<MFBitmap> bitmap =
+                MFXmlUtils::createBitmap(factory, displayModel, m_theme, src, 0, 0, 100);
             QVERIFY2(bitmap && !bitmap->isNull(), qPrintable(src));
             QVERIFY(recorder.warnings().isEmpty());
         }

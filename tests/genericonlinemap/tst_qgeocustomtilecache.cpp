@@ -105,8 +105,7 @@ private slots:
         const QByteArray image = solidPng(Qt::blue);
         QTest::newRow("current version") << true << 5 << image << int(GeoTileCache::CA_AllCaches) << true;
         QTest::newRow("memory area only") << true << 5 << image << int(GeoTileCache::CA_MemoryCache) << true;
-        QTest::newRow("disk area only: no disk tier") << true << 5 << image << int(GeoTileCache::CA_DiskCache)
-                                                       << false;
+        QTest::newRow("disk area only: no disk tier") << true << 5 << image << int(GeoTileCache::CA_DiskCache) << false;
         QTest::newRow("older version") << true << 4 << image << int(GeoTileCache::CA_AllCaches) << false;
         QTest::newRow("empty data") << true << 5 << QByteArray() << int(GeoTileCache::CA_AllCaches) << false;
         QTest::newRow("no map") << false << 5 << image << int(GeoTileCache::CA_AllCaches) << false;
@@ -207,7 +206,8 @@ private slots:
         const QColor inverted = night->image.pixelColor(10, 10);
         QCOMPARE(inverted.alpha(), 128);
         QCOMPARE(day->image.pixelColor(10, 10).alpha(), 128);
-        QVERIFY2(qAbs(inverted.red() - 55) <= 1 && qAbs(inverted.green() - 155) <= 1 && qAbs(inverted.blue() - 205) <= 1,
+        QVERIFY2(qAbs(inverted.red() - 55) <= 1 && qAbs(inverted.green() - 155) <= 1
+                     && qAbs(inverted.blue() - 205) <= 1,
                  qPrintable(inverted.name(QColor::HexArgb)));
         // The copy is charged beside its texture.
         QCOMPARE(cache->textureUsage(), dayUsage + int(night->image.sizeInBytes()));

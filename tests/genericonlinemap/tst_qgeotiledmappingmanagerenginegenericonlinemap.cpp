@@ -25,8 +25,7 @@ using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 class EngineEventRecorder : public QObject
 {
 public:
-    struct Entry
-    {
+    struct Entry {
         QObject *engine;
         bool destroyed;
         QString mapId;
@@ -290,7 +289,8 @@ private slots:
     void reloadsTakeTheRecordsAnew()
     {
         auto main = engine();
-        main->fetcher()->setProviderClass(TileMapSnapshot::MT_Sqlite_MBTiles, TileProviderClass::of<TestTileProvider>());
+        main->fetcher()->setProviderClass(TileMapSnapshot::MT_Sqlite_MBTiles,
+                                          TileProviderClass::of<TestTileProvider>());
         auto *map = MapFileObject::create(MapFileObject::MapType_Sqlite_MBTiles);
         map->set_dbRowId(3);
         map->set_mapFilePath(QStringLiteral("a.mbtiles"));

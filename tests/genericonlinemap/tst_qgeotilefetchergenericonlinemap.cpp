@@ -51,7 +51,8 @@ private:
         fetcher()->setProviderClass(TileMapSnapshot::MT_Sqlite_MBTiles, TileProviderClass::of<TestTileProvider>());
         fetcher()->setProviderClass(TileMapSnapshot::MT_Sqlite_Locus, TileProviderClass::of<TestTileProvider>());
         fetcher()->setProviderClass(TileMapSnapshot::MT_RMap, TileProviderClass::of<OtherTestTileProvider>());
-        fetcher()->setProviderClass(TileMapSnapshot::MT_Sqlite_Oruxmaps, TileProviderClass::of<OtherTestTileProvider>());
+        fetcher()->setProviderClass(TileMapSnapshot::MT_Sqlite_Oruxmaps,
+                                    TileProviderClass::of<OtherTestTileProvider>());
     }
 
     TestTileProvider *provider() const { return qobject_cast<TestTileProvider *>(fetcher()->providerThread()); }
@@ -61,7 +62,6 @@ private:
     {
         return recorder.record(fetcher()->getTileImage(spec(6, x, 1)));
     }
-
 
     GeoTileSpec spec(int zoom = 4, int x = 3, int y = 5) const
     {
@@ -108,15 +108,17 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("query");
         QTest::newRow("online") << int(TileMapSnapshot::MT_Online) << "tiles/{z}/{x}/{y}.png?ts={ts}" << 256
-                                << "/tiles/4/3/5.png" << "ts=256";
+                                << "/tiles/4/3/5.png"
+                                << "ts=256";
         QTest::newRow("overlay, repeats, other tile size")
             << int(TileMapSnapshot::MT_Online_Overlay) << "o/{x}-{x}/{y}/{z}/{ts}" << 512 << "/o/3-3/5/4/512"
             << "";
         QTest::newRow("upper case is no placeholder")
-            << int(TileMapSnapshot::MT_Online) << "u/{X}/{z}" << 256 << "/u/%7BX%7D/4" << "";
-        QTest::newRow("WMS in degrees")
-            << int(TileMapSnapshot::MT_WMS) << "wms?bbox={minlon},{minlat},{maxlon},{maxlat}&w={ts}" << 256
-            << "/wms" << "bbox=-112.500000,40.979898,-90.000000,55.776573&w=256";
+            << int(TileMapSnapshot::MT_Online) << "u/{X}/{z}" << 256 << "/u/%7BX%7D/4"
+            << "";
+        QTest::newRow("WMS in degrees") << int(TileMapSnapshot::MT_WMS)
+                                        << "wms?bbox={minlon},{minlat},{maxlon},{maxlat}&w={ts}" << 256 << "/wms"
+                                        << "bbox=-112.500000,40.979898,-90.000000,55.776573&w=256";
     }
     void urlTemplateReachesTheServer()
     {
@@ -156,7 +158,8 @@ private slots:
         QTest::addColumn<QByteArray>("sentReferer");
         QTest::newRow("user agent") << "VordanthisTest/1.0" << QVariantHash() << QByteArray("VordanthisTest/1.0")
                                     << QByteArray();
-        QTest::newRow("raw header") << "" << QVariantHash{{QStringLiteral("Referer"), QStringLiteral("http://a.example/")}}
+        QTest::newRow("raw header") << ""
+                                    << QVariantHash{{QStringLiteral("Referer"), QStringLiteral("http://a.example/")}}
                                     << QByteArray() << QByteArray("http://a.example/");
         QTest::newRow("raw User-Agent replaces the field")
             << "Field/1" << QVariantHash{{QStringLiteral("User-Agent"), QStringLiteral("Raw/2")}} << QByteArray("Raw/2")
@@ -194,13 +197,13 @@ private slots:
             << FakeHttpResponse::ok(QByteArray(), "image/png") << int(GeoTiledMapReply::RE_NoError) << false;
         QTest::newRow("missing tile") << FakeHttpResponse::error(404, "not here")
                                       << int(GeoTiledMapReply::RE_UnknownError) << false;
-        QTest::newRow("server error") << FakeHttpResponse::error(500)
-                                      << int(GeoTiledMapReply::RE_CommunicationError) << false;
+        QTest::newRow("server error") << FakeHttpResponse::error(500) << int(GeoTiledMapReply::RE_CommunicationError)
+                                      << false;
         QTest::newRow("HTML page is no tile")
             << FakeHttpResponse::ok("<html><body>Please log in</body></html>", "text/html")
             << int(GeoTiledMapReply::RE_ParseError) << false;
-        QTest::newRow("redirect followed") << FakeHttpResponse::redirect("/real.png")
-                                           << int(GeoTiledMapReply::RE_NoError) << true;
+        QTest::newRow("redirect followed")
+            << FakeHttpResponse::redirect("/real.png") << int(GeoTiledMapReply::RE_NoError) << true;
         QTest::newRow("redirect status without location")
             << FakeHttpResponse::error(302, "moved") << int(GeoTiledMapReply::RE_CommunicationError) << false;
         FakeHttpResponse stall = FakeHttpResponse::ok(solidPng(Qt::red, 4), "image/png");
@@ -358,8 +361,8 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::newRow("no map") << false << 0 << 0 << QString();
         QTest::newRow("outdated spec") << true << int(TileMapSnapshot::MT_Online) << -1 << QString();
-        QTest::newRow("offline kind without provider") << true << int(TileMapSnapshot::MT_Sqlite_MBTiles) << 0
-                                                       << QString();
+        QTest::newRow("offline kind without provider")
+            << true << int(TileMapSnapshot::MT_Sqlite_MBTiles) << 0 << QString();
         QTest::newRow("unknown kind") << true << 11 << 0
                                       << "Unsupported map type in getTileImage(). This should never happen.";
     }
@@ -405,8 +408,9 @@ private slots:
         m_settings->set_limitMapsToZoomLevels(limit);
         m_engine->setMap(map(TileMapSnapshot::MT_Online, base() + QStringLiteral("z/{z}.png")), TileStyleSnapshot(),
                          {});
-        m_server->setHandler(QStringLiteral("/z/%1.png").arg(zoom),
-                             [](const FakeHttpRequest &) { return FakeHttpResponse::ok(solidPng(Qt::red, 4), "image/png"); });
+        m_server->setHandler(QStringLiteral("/z/%1.png").arg(zoom), [](const FakeHttpRequest &) {
+            return FakeHttpResponse::ok(solidPng(Qt::red, 4), "image/png");
+        });
         const auto reply = fetch(spec(zoom, 0, 0));
         QVERIFY(reply->isFinished());
         QCOMPARE(m_server->requests().size(), transparent ? 0 : 1);

@@ -25,7 +25,10 @@ QImage imageOf(const QSharedPointer<MFBitmap> &bitmap)
 class ForeignBitmap : public MFBitmap
 {
 public:
-    ForeignBitmap() : MFBitmap(0) {}
+    ForeignBitmap()
+        : MFBitmap(0)
+    {
+    }
     bool compress(QIODevice *) override { return false; }
     void decrementRefCount() override {}
     int getHeight() const override { return 4; }
@@ -74,10 +77,7 @@ private:
         return m_factory.createMonoBitmap(width, height, QByteArray(width * height, char(grey)), 0, MFBoundingBox());
     }
 
-    static QRgb pixelAt(const QSharedPointer<MFBitmap> &bitmap, int x, int y)
-    {
-        return imageOf(bitmap).pixel(x, y);
-    }
+    static QRgb pixelAt(const QSharedPointer<MFBitmap> &bitmap, int x, int y) { return imageOf(bitmap).pixel(x, y); }
 
 private slots:
     void combine_data()
@@ -151,9 +151,9 @@ private slots:
     {
         QSharedPointer<MFBitmap> bitmap;
         const QSharedPointer<MFCanvas> canvas = canvasOn(bitmap, 8, 8, false);
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^atr \\( QRectF\\(2,0 0x8\\) \\) or asr \\( QRectF\\(0,0 "
-                                                               "8x8\\) \\) are invalid\\.$")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^atr \\( QRectF\\(2,0 0x8\\) \\) or asr \\( QRectF\\(0,0 "
+                                                            "8x8\\) \\) are invalid\\.$")));
         canvas->shadeBitmap(shading(8, 8, 0), MFRectangle(2, 0, 2, 8), MFRectangle(0, 0, 8, 8), 1.0f);
         QCOMPARE(darkPixelBounds(imageOf(bitmap)), QRect());
 

@@ -23,8 +23,8 @@ private slots:
         QTest::addColumn<QRgb>("first");
         QTest::addColumn<QRgb>("second");
         QTest::newRow("none") << int(MFFilter::NONE) << qRgba(200, 100, 50, 255) << qRgba(255, 0, 0, 128);
-        QTest::newRow("invert keeps alpha") << int(MFFilter::INVERT) << qRgba(55, 155, 205, 255)
-                                            << qRgba(0, 255, 255, 128);
+        QTest::newRow("invert keeps alpha")
+            << int(MFFilter::INVERT) << qRgba(55, 155, 205, 255) << qRgba(0, 255, 255, 128);
         QTest::newRow("grey") << int(MFFilter::GRAYSCALE) << qRgba(126, 126, 126, 255) << qRgba(87, 87, 87, 128);
         QTest::newRow("grey inverted") << int(MFFilter::GRAYSCALE_INVERT) << qRgba(129, 129, 129, 255)
                                        << qRgba(168, 168, 168, 128);

@@ -107,8 +107,9 @@ private slots:
         QFETCH(bool, transparent);
         QFETCH(int, kind);
         QFETCH(int, format);
-        const QSharedPointer<MFBitmap> bitmap = tile ? QSharedPointer<MFBitmap>(m_factory.createTileBitmap(256, transparent))
-                                                     : m_factory.createBitmap(256, 256, transparent);
+        const QSharedPointer<MFBitmap> bitmap =
+            tile ? QSharedPointer<MFBitmap>(m_factory.createTileBitmap(256, transparent))
+                 : m_factory.createBitmap(256, 256, transparent);
         QCOMPARE(bitmap->getBitmapKind(), kind);
         QCOMPARE(bitmap->getWidth(), 256);
         QCOMPARE(bitmap->getHeight(), 256);
@@ -138,8 +139,9 @@ private slots:
         QFETCH(bool, tile);
         QFETCH(bool, transparent);
         QFETCH(quint32, background);
-        const QSharedPointer<MFBitmap> bitmap = tile ? QSharedPointer<MFBitmap>(m_factory.createTileBitmap(32, transparent))
-                                                     : m_factory.createBitmap(32, 32, transparent);
+        const QSharedPointer<MFBitmap> bitmap =
+            tile ? QSharedPointer<MFBitmap>(m_factory.createTileBitmap(32, transparent))
+                 : m_factory.createBitmap(32, 32, transparent);
         bitmap->setBackgroundColor(int(background));
         QImage *image = static_cast<QImage *>(bitmap->getImagePointer());
         QCOMPARE(image->pixel(5, 5), QRgb(background));
@@ -242,7 +244,8 @@ private slots:
         QByteArray png = solidPng(Qt::blue, 16);
         QBuffer buffer(&png);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
-        const QSharedPointer<MFBitmap> bitmap = m_factory.createResourceBitmap(&buffer, scale, width, height, percent, 0);
+        const QSharedPointer<MFBitmap> bitmap =
+            m_factory.createResourceBitmap(&buffer, scale, width, height, percent, 0);
         QCOMPARE(bitmap->getBitmapKind(), 0);
         QCOMPARE(QSize(bitmap->getWidth(), bitmap->getHeight()), size);
         QCOMPARE(imageOf(bitmap).pixel(size.width() / 2, size.height() / 2), qRgb(0, 0, 255));
@@ -258,8 +261,8 @@ private slots:
         QTest::newRow("picture larger than the limit")
             << pngOf(QImage(QMFBitmapInterface::MAX_IMAGE_SIDE + 1, 1, QImage::Format_RGB32)) << 0
             << "image too large: .*";
-        QTest::newRow("size asked larger than the limit") << solidPng(Qt::blue, 16) << 100000
-                                                           << "image too large: 100000 x 100000";
+        QTest::newRow("size asked larger than the limit")
+            << solidPng(Qt::blue, 16) << 100000 << "image too large: 100000 x 100000";
     }
     void unreadablePictures()
     {
@@ -392,7 +395,8 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, padding);
         QFETCH(int, bytes);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^createMonoBitmap\\(\\): buffer of \\d+ bytes does not hold"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^createMonoBitmap\\(\\): buffer of \\d+ bytes does not hold"));
         const QSharedPointer<MFHillshadingBitmap> bitmap =
             m_factory.createMonoBitmap(width, 1, QByteArray(bytes, '\x7f'), padding, MFBoundingBox());
         QVERIFY(bitmap->isNull());

@@ -157,7 +157,8 @@ private slots:
         QTest::addColumn<int>("penCap");
         QTest::addColumn<int>("join");
         QTest::addColumn<int>("penJoin");
-        QTest::newRow("butt, bevel") << int(MFCap::BUTT) << int(Qt::FlatCap) << int(MFJoin::BEVEL) << int(Qt::BevelJoin);
+        QTest::newRow("butt, bevel") << int(MFCap::BUTT) << int(Qt::FlatCap) << int(MFJoin::BEVEL)
+                                     << int(Qt::BevelJoin);
         QTest::newRow("round, miter") << int(MFCap::ROUND) << int(Qt::RoundCap) << int(MFJoin::MITER)
                                       << int(Qt::MiterJoin);
         QTest::newRow("square, round") << int(MFCap::SQUARE) << int(Qt::SquareCap) << int(MFJoin::ROUND)
@@ -260,8 +261,8 @@ private slots:
         QTest::newRow("fill") << int(MFStyle::FILL) << MFPoint(300, 0) << QPointF(-44, 0);
         QTest::newRow("stroke") << int(MFStyle::STROKE) << MFPoint(300, 0) << QPointF(-44, 0);
         QTest::newRow("both axes") << int(MFStyle::FILL) << MFPoint(513.7, 1030) << QPointF(-1, -6);
-        QTest::newRow("far east at a high zoom") << int(MFStyle::FILL) << MFPoint(4294967296.0 + 300, 0)
-                                                 << QPointF(-44, 0);
+        QTest::newRow("far east at a high zoom")
+            << int(MFStyle::FILL) << MFPoint(4294967296.0 + 300, 0) << QPointF(-44, 0);
     }
     void textureShift()
     {

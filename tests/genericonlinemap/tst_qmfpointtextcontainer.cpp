@@ -68,9 +68,8 @@ private slots:
         const double width = container->getTextWidth();
         const double height = container->getTextHeight();
         QVERIFY(width > 0 && height > 0);
-        QCOMPARE(container->getBoundaryAbsolute(),
-                 MFRectangle(100 + edges[0] * width, 200 + edges[1] * height, 100 + edges[2] * width,
-                             200 + edges[3] * height));
+        QCOMPARE(container->getBoundaryAbsolute(), MFRectangle(100 + edges[0] * width, 200 + edges[1] * height,
+                                                               100 + edges[2] * width, 200 + edges[3] * height));
     }
 
     void autoPositionHasNoBoundary()
@@ -83,9 +82,9 @@ private slots:
     {
         const QSharedPointer<MFPaint> front = paint(10);
         const QSharedPointer<MFPaint> back = paint(30);
-        const auto container = m_factory.createPointTextContainer(
-            MFPoint(0, 0), MFDisplay::IFSPACE, 1, QStringLiteral("Hut"), front, back,
-            QSharedPointer<MFSymbolContainer>(), MFPosition::CENTER, 1000);
+        const auto container =
+            m_factory.createPointTextContainer(MFPoint(0, 0), MFDisplay::IFSPACE, 1, QStringLiteral("Hut"), front, back,
+                                               QSharedPointer<MFSymbolContainer>(), MFPosition::CENTER, 1000);
         QCOMPARE(container->getTextWidth(), back->getTextWidth(QStringLiteral("Hut")));
         QCOMPARE(container->getTextHeight(), back->getTextHeight(QStringLiteral("Hut")));
         QVERIFY(container->getTextHeight() > front->getTextHeight(QStringLiteral("Hut")));
@@ -229,10 +228,9 @@ private slots:
         const QSharedPointer<MFCanvas> canvas = m_factory.createCanvas();
         canvas->setBitmap(tile);
         const QSharedPointer<MFPaint> white = paint(16, 0xFFFFFFFFu);
-        const auto container =
-            m_factory.createPointTextContainer(MFPoint(32, 32), MFDisplay::IFSPACE, 1, QStringLiteral("HH"), white,
-                                               QSharedPointer<MFPaint>(), QSharedPointer<MFSymbolContainer>(),
-                                               MFPosition::CENTER, 1000);
+        const auto container = m_factory.createPointTextContainer(
+            MFPoint(32, 32), MFDisplay::IFSPACE, 1, QStringLiteral("HH"), white, QSharedPointer<MFPaint>(),
+            QSharedPointer<MFSymbolContainer>(), MFPosition::CENTER, 1000);
         container->draw(canvas, MFPoint(0, 0), m_factory.createMatrix(), MFFilter::INVERT);
         const QRect dark = darkPixelBounds(*static_cast<QImage *>(tile->getImagePointer()), 64);
         QVERIFY(dark.width() > 10 && dark.height() > 8);
@@ -281,8 +279,9 @@ private slots:
         const QRect dark = darkPixelBounds(*static_cast<QImage *>(tile->getImagePointer()));
         QVERIFY(!dark.isNull());
         // Inside the box, widened by the one-pixel shadow and antialiasing.
-        QVERIFY2(onTile.adjusted(-1, -1, 2, 2).contains(QRectF(dark)),
-                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(dark.x()).arg(dark.y()).arg(dark.width()).arg(dark.height())));
+        QVERIFY2(
+            onTile.adjusted(-1, -1, 2, 2).contains(QRectF(dark)),
+            qPrintable(QStringLiteral("%1 %2 %3 %4").arg(dark.x()).arg(dark.y()).arg(dark.width()).arg(dark.height())));
         QVERIFY(dark.height() > container->getTextHeight());
     }
 };

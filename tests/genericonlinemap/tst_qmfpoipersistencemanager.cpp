@@ -67,10 +67,7 @@ public:
         QMutexLocker locker(&m_mutex);
         return m_messages;
     }
-    bool contains(const QString &pattern) const
-    {
-        return !messages().filter(QRegularExpression(pattern)).isEmpty();
-    }
+    bool contains(const QString &pattern) const { return !messages().filter(QRegularExpression(pattern)).isEmpty(); }
 
 private:
     static void handler(QtMsgType, const QMessageLogContext &, const QString &message)
@@ -156,13 +153,16 @@ private slots:
         QTest::addColumn<int>("categories");
         QTest::newRow("version 2") << "poi_v2.sql" << QString() << 2 << true << 10;
         QTest::newRow("version 1, four tables") << "poi_v1.sql" << QString() << 1 << true << 4;
-        QTest::newRow("version 2 without poi_category_map")
-            << "poi_v2.sql" << "DROP TABLE poi_category_map;" << 2 << false << 10;
-        QTest::newRow("without metadata") << "poi_v2.sql" << "DROP TABLE metadata;" << 0 << false << 10;
+        QTest::newRow("version 2 without poi_category_map") << "poi_v2.sql"
+                                                            << "DROP TABLE poi_category_map;" << 2 << false << 10;
+        QTest::newRow("without metadata") << "poi_v2.sql"
+                                          << "DROP TABLE metadata;" << 0 << false << 10;
         QTest::newRow("without version row: four of the older tables")
-            << "poi_v2.sql" << "DELETE FROM metadata WHERE name = 'version';" << 0 << true << 10;
+            << "poi_v2.sql"
+            << "DELETE FROM metadata WHERE name = 'version';" << 0 << true << 10;
         QTest::newRow("version given twice: the later row")
-            << "poi_v1.sql" << "INSERT INTO metadata VALUES ('version', '2');" << 2 << false << 4;
+            << "poi_v1.sql"
+            << "INSERT INTO metadata VALUES ('version', '2');" << 2 << false << 4;
         QTest::newRow("plain SQLite file") << "plain.sql" << QString() << 0 << false << 0;
     }
     void validity()
@@ -271,13 +271,12 @@ private slots:
         QTest::newRow("filter and pattern, version 2")
             << QList<int>{1, 5} << true << 1 << 2
             << select + joinCategory + joinData + where
-                   + " AND (poi_category_map.category IN (1, 2, 3) OR poi_category_map.category IN (5))" + like
-                   + limit;
+                   + " AND (poi_category_map.category IN (1, 2, 3) OR poi_category_map.category IN (5))" + like + limit;
         QTest::newRow("filter, version 1")
             << QList<int>{1} << true << 0 << 1
             << select + joinData + where + " AND (poi_data.category IN (1, 2, 3))" + limit;
-        QTest::newRow("empty filter, version 2") << QList<int>() << true << 0 << 2
-                                                 << select + joinCategory + where + limit;
+        QTest::newRow("empty filter, version 2")
+            << QList<int>() << true << 0 << 2 << select + joinCategory + where + limit;
     }
     void searchSql()
     {
@@ -308,9 +307,9 @@ private slots:
                  QStringLiteral(" AND (poi_category_map.category IN (7, 8, 9) OR poi_category_map.category IN (20))"));
         QCOMPARE(MFPoiCategoryQueryBuilder::buildCategoryClause(filter, 0),
                  QStringLiteral(" AND (poi_data.category IN (7, 8, 9) OR poi_data.category IN (20))"));
-        QCOMPARE(MFPoiCategoryQueryBuilder::buildCategoryClause(
-                     QSharedPointer<MFWhitelistPoiCategoryFilter>::create(), 2),
-                 QString());
+        QCOMPARE(
+            MFPoiCategoryQueryBuilder::buildCategoryClause(QSharedPointer<MFWhitelistPoiCategoryFilter>::create(), 2),
+            QString());
     }
 
     // Searches in the hand-made part of the version 2 file (box 47,11 - 48,12).
@@ -328,20 +327,20 @@ private slots:
         QTest::newRow("box only, edges included") << false << QList<int>() << none << 100 << all;
         QTest::newRow("null value under any key: POIs with a tag text")
             << false << QList<int>() << TagList{MFTag("*", QString())} << 100 << withText;
-        QTest::newRow("empty value under any key") << false << QList<int>() << TagList{MFTag("*", "")} << 100
-                                                   << withText;
+        QTest::newRow("empty value under any key")
+            << false << QList<int>() << TagList{MFTag("*", "")} << 100 << withText;
         QTest::newRow("name=caf") << false << QList<int>() << TagList{MFTag("name", "caf")} << 100 << IdList{1};
         QTest::newRow("NAME=CAF: ASCII case ignored")
             << false << QList<int>() << TagList{MFTag("NAME", "CAF")} << 100 << IdList{1};
-        QTest::newRow("name also matches old_name") << false << QList<int>() << TagList{MFTag("name", "Berg")} << 100
-                                                    << IdList{4};
+        QTest::newRow("name also matches old_name")
+            << false << QList<int>() << TagList{MFTag("name", "Berg")} << 100 << IdList{4};
         QTest::newRow("name also matches int_name")
             << false << QList<int>() << TagList{MFTag("name", "Alpine")} << 100 << IdList{5};
         QTest::newRow("name never matches name:de")
             << false << QList<int>() << TagList{MFTag("name", "Aussicht")} << 100 << IdList();
         QTest::newRow("any key") << false << QList<int>() << TagList{MFTag("*", "viewpoint")} << 100 << IdList{4, 6};
-        QTest::newRow("key with empty value") << false << QList<int>() << TagList{MFTag("shop", "")} << 100
-                                              << IdList{2, 10};
+        QTest::newRow("key with empty value")
+            << false << QList<int>() << TagList{MFTag("shop", "")} << 100 << IdList{2, 10};
         QTest::newRow("two patterns") << false << QList<int>()
                                       << TagList{MFTag("*", "viewpoint"), MFTag("name", "Berg")} << 100 << IdList{4};
         QTest::newRow("an unset pattern changes nothing")
@@ -349,12 +348,12 @@ private slots:
         QTest::newRow("value holding =") << false << QList<int>()
                                          << TagList{MFTag("website", "https://example.org/?id=5")} << 100 << IdList{1};
         QTest::newRow("branch") << true << QList<int>{1} << none << 100 << IdList{1, 3};
-        QTest::newRow("branch with a POI of two categories") << true << QList<int>{4} << none << 100
-                                                             << IdList{2, 3, 8, 10};
+        QTest::newRow("branch with a POI of two categories")
+            << true << QList<int>{4} << none << 100 << IdList{2, 3, 8, 10};
         QTest::newRow("POI accepted under two categories comes once")
             << true << QList<int>{1, 4} << none << 100 << IdList{1, 2, 3, 8, 10};
-        QTest::newRow("leaf and pattern") << true << QList<int>{5} << TagList{MFTag("name", "gasthof")} << 100
-                                          << IdList{3};
+        QTest::newRow("leaf and pattern")
+            << true << QList<int>{5} << TagList{MFTag("name", "gasthof")} << 100 << IdList{3};
         QTest::newRow("empty filter: POIs with a category") << true << QList<int>() << none << 100 << withCategory;
         QTest::newRow("root: POIs with a category") << true << QList<int>{10} << none << 100 << withCategory;
         QTest::newRow("limit 0") << false << QList<int>() << none << 0 << IdList();
@@ -511,10 +510,9 @@ private slots:
 
         // A list that fails half-way leaves nothing behind.
         LogCapture log;
-        manager.insertPointsOfInterest({QSharedPointer<MFPoiPointOfInterest>::create(600, 47.5, 11.5, tags,
-                                                                                     QSet<MFPoiCategory *>{cafe}),
-                                        QSharedPointer<MFPoiPointOfInterest>::create(500, 47.5, 11.5, tags,
-                                                                                     QSet<MFPoiCategory *>{cafe})});
+        manager.insertPointsOfInterest(
+            {QSharedPointer<MFPoiPointOfInterest>::create(600, 47.5, 11.5, tags, QSet<MFPoiCategory *>{cafe}),
+             QSharedPointer<MFPoiPointOfInterest>::create(500, 47.5, 11.5, tags, QSet<MFPoiCategory *>{cafe})});
         QVERIFY(log.contains(QStringLiteral("^Exception Occured in POI persistence manager: .*UNIQUE")));
         QVERIFY(manager.findPointById(600).isNull());
         QCOMPARE(ids(manager.findInRect(HAND_MADE_BOX, filterOf(manager, {3}), TagList(), 10)), IdList({1, 500}));
@@ -549,9 +547,8 @@ private slots:
         const QString path = newFile(QStringLiteral("poi_v2.sql"));
         QMFPoiPersistenceManager manager(path, true);
         LogCapture log;
-        manager.insertPointOfInterest(
-            QSharedPointer<MFPoiPointOfInterest>::create(700, 47.5, 11.5, QSet<MFTag>{MFTag("name", "x")},
-                                                         QSet<MFPoiCategory *>()));
+        manager.insertPointOfInterest(QSharedPointer<MFPoiPointOfInterest>::create(
+            700, 47.5, 11.5, QSet<MFTag>{MFTag("name", "x")}, QSet<MFPoiCategory *>()));
         QVERIFY(log.contains(QStringLiteral("readonly")));
         QVERIFY(manager.findPointById(700).isNull());
     }

@@ -39,8 +39,13 @@ TileMapSnapshot reliefMap(const QVariantHash &flags2 = {})
 
 QStringList plateau(const QString &path, int base)
 {
-    return {path, QStringLiteral("--side"), QStringLiteral("121"), QStringLiteral("--pattern"),
-            QStringLiteral("plateau"), QStringLiteral("--base"), QString::number(base)};
+    return {path,
+            QStringLiteral("--side"),
+            QStringLiteral("121"),
+            QStringLiteral("--pattern"),
+            QStringLiteral("plateau"),
+            QStringLiteral("--base"),
+            QString::number(base)};
 }
 
 QVariantList table(const QVector<ReliefColorEntry> &entries)
@@ -72,10 +77,7 @@ class TestReliefProviderThread : public EngineTileFixture
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
 
-    QImage tileImage(int zoom, int x, int y)
-    {
-        return fetchImage(zoom, x, y).convertToFormat(QImage::Format_RGBA8888);
-    }
+    QImage tileImage(int zoom, int x, int y) { return fetchImage(zoom, x, y).convertToFormat(QImage::Format_RGBA8888); }
 
     QImage tileAt(double latitude, double longitude, int zoom)
     {
@@ -132,15 +134,15 @@ private slots:
             << QVariantHash{{"minheight", 1000}, {"maxheight", 1000}} << 0 << 5000 << 0 << standard;
         QTest::newRow("fractional minimum cut toward zero")
             << QVariantHash{{"minheight", -120.9}, {"maxheight", 3000.7}} << -120 << 3000 << 0 << standard;
-        QTest::newRow("empty colour table") << QVariantHash{{"colortable", QVariantList()}} << 0 << 5000 << 0
-                                            << standard;
-        QTest::newRow("colour table no list") << QVariantHash{{"colortable", QStringLiteral("red")}} << 0 << 5000
-                                              << 0 << standard;
+        QTest::newRow("empty colour table")
+            << QVariantHash{{"colortable", QVariantList()}} << 0 << 5000 << 0 << standard;
+        QTest::newRow("colour table no list")
+            << QVariantHash{{"colortable", QStringLiteral("red")}} << 0 << 5000 << 0 << standard;
         QTest::newRow("a plain number in the table")
             << QVariantHash{{"colortable", QVariantList{QVariant::fromValue(grey.at(0)), 7}}} << 0 << 5000 << 0
             << QVector<ReliefColorEntry>{grey.at(0), ReliefColorEntry(0, 0, 0, 255, 0.0)};
-        QTest::newRow("own table, nearest") << QVariantHash{{"colortable", table(grey)}, {"colormode", 1}} << 0
-                                            << 5000 << 1 << grey;
+        QTest::newRow("own table, nearest")
+            << QVariantHash{{"colortable", table(grey)}, {"colormode", 1}} << 0 << 5000 << 1 << grey;
     }
     void options()
     {
@@ -200,7 +202,8 @@ private slots:
         QCOMPARE(image.size(), QSize(256, 256));
         // 500 m of 0..5000: a tenth of the way from blue to green.
         for (const QPoint &point : {QPoint(0, 0), QPoint(128, 128), QPoint(255, 255)})
-            QVERIFY2(near(image.pixel(point), defaultColour(500.0f)), qPrintable(QString::number(image.pixel(point), 16)));
+            QVERIFY2(near(image.pixel(point), defaultColour(500.0f)),
+                     qPrintable(QString::number(image.pixel(point), 16)));
         QVERIFY(near(defaultColour(500.0f), qRgba(0, 51, 204, 255)));
     }
 
@@ -220,8 +223,8 @@ private slots:
         m_engine->setMap(reliefMap(), TileStyleSnapshot(), {});
         // Zoom 8: tiles of 1.40625 degrees meeting at 0/0.
         const QImage southEast = tileImage(8, 128, 128);
-        QVERIFY(near(southEast.pixel(10, 0), defaultColour(1000.0f)));  // the north edge: N00E000
-        QVERIFY(near(southEast.pixel(10, 1), defaultColour(4000.0f)));  // just south: S01E000
+        QVERIFY(near(southEast.pixel(10, 0), defaultColour(1000.0f))); // the north edge: N00E000
+        QVERIFY(near(southEast.pixel(10, 1), defaultColour(4000.0f))); // just south: S01E000
         const QImage northWest = tileImage(8, 127, 127);
         // Column 74 is 1 degree west: W001 from there, nothing west of it.
         QCOMPARE(northWest.pixel(73, 250), qRgba(0, 0, 0, 255));
@@ -256,8 +259,9 @@ private slots:
             }
         }
         QVERIFY(row >= 0);
-        QVERIFY(elevationtest::makeHgt(folder.filePath(QStringLiteral("N%1E011.hgt").arg(cell, 2, 10, QLatin1Char('0'))),
-                                       plateau(QString(), 2500).mid(1)));
+        QVERIFY(
+            elevationtest::makeHgt(folder.filePath(QStringLiteral("N%1E011.hgt").arg(cell, 2, 10, QLatin1Char('0'))),
+                                   plateau(QString(), 2500).mid(1)));
         m_engine->setMap(reliefMap(), TileStyleSnapshot(), {});
         const int x = MFMercatorProjection::longitudeToTileX(11.5, zoom);
         const QImage image = tileImage(zoom, x, y);
@@ -282,7 +286,8 @@ private slots:
         m_settings->set_elevationDataCachePath(folder.path());
         QList<QStringList> files;
         for (int cell = 1; cell <= cells; ++cell)
-            files.append(plateau(folder.filePath(QStringLiteral("N47E%1.hgt").arg(cell, 3, 10, QLatin1Char('0'))), 500));
+            files.append(
+                plateau(folder.filePath(QStringLiteral("N47E%1.hgt").arg(cell, 3, 10, QLatin1Char('0'))), 500));
         QVERIFY(elevationtest::makeHgtFiles(files));
         m_engine->setMap(reliefMap(), TileStyleSnapshot(), {});
         for (int cell = 1; cell <= cells; ++cell)
@@ -351,9 +356,10 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString hgtPath = folder.filePath(QStringLiteral("N46E011.hgt"));
-        QVERIFY(elevationtest::makeHgt(hgtPath, {QStringLiteral("--side"), QStringLiteral("1201"), QStringLiteral("--pattern"),
-                                                 QStringLiteral("ramp-ns"), QStringLiteral("--base"), QStringLiteral("100"),
-                                                 QStringLiteral("--step"), QStringLiteral("3")}));
+        QVERIFY(elevationtest::makeHgt(hgtPath,
+                                       {QStringLiteral("--side"), QStringLiteral("1201"), QStringLiteral("--pattern"),
+                                        QStringLiteral("ramp-ns"), QStringLiteral("--base"), QStringLiteral("100"),
+                                        QStringLiteral("--step"), QStringLiteral("3")}));
         m_settings->set_elevationDataCachePath(folder.path());
         m_engine->setMap(reliefMap({{"colormode", mode}}), TileStyleSnapshot(), {});
 
@@ -377,7 +383,8 @@ private slots:
             relief << QStringLiteral("-nearest_color_entry");
         QVERIFY2(runExternalTool(gdal.dem, relief + QStringList{warped, colours, coloured}, &output, &errors),
                  qPrintable(errors));
-        QVERIFY2(runExternalTool(gdal.translate, {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("PNG"), coloured, png},
+        QVERIFY2(runExternalTool(gdal.translate,
+                                 {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("PNG"), coloured, png},
                                  &output, &errors),
                  qPrintable(errors));
         const QImage reference = QImage(png).convertToFormat(QImage::Format_RGBA8888);

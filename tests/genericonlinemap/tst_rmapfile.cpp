@@ -250,7 +250,8 @@ private slots:
             {QStringLiteral("2,Mercator"), QStringLiteral("+proj=merc"), true},
             {QStringLiteral("3,Transverse Mercator,9,0,0.9996,500000,0"),
              QStringLiteral("+proj=tmerc +lon_0=9 +lat_0=0 +k=1 +x_0=500000 +y_0=0"), false},
-            {QStringLiteral("114,whatever follows"), QStringLiteral("+proj=tmerc +lat_0=0 +lon_0=12 +k=1 +x_0=4500000 +y_0=0"), false},
+            {QStringLiteral("114,whatever follows"),
+             QStringLiteral("+proj=tmerc +lat_0=0 +lon_0=12 +k=1 +x_0=4500000 +y_0=0"), false},
             {QStringLiteral("117,"), QStringLiteral("+proj=tmerc +lat_0=0 +lon_0=9  +k=1 +x_0=3500000 +y_0=0"), false},
         };
         const QVector<QPair<QString, QString>> datums{
@@ -267,25 +268,35 @@ private slots:
         }
 
         const QString merc = QStringLiteral("+proj=merc") + WGS84_TERMS;
-        QTest::newRow("3, fields trimmed") << "3,TM, 9 , 47.5 ,1, 500000 , 0 " << "WGS 84"
-                                           << "+proj=tmerc +lon_0=9 +lat_0=47.5 +k=1 +x_0=500000 +y_0=0" + WGS84_TERMS
-                                           << false << true << QString();
-        QTest::newRow("3, six fields") << "3,TM,9,0,0.9996,500000" << "WGS 84" << merc << false << true
+        QTest::newRow("3, fields trimmed")
+            << "3,TM, 9 , 47.5 ,1, 500000 , 0 "
+            << "WGS 84"
+            << "+proj=tmerc +lon_0=9 +lat_0=47.5 +k=1 +x_0=500000 +y_0=0" + WGS84_TERMS << false << true << QString();
+        QTest::newRow("3, six fields") << "3,TM,9,0,0.9996,500000"
+                                       << "WGS 84" << merc << false << true
                                        << "Invalid projection string: 3,TM,9,0,0.9996,500000";
-        QTest::newRow("3, a PROJ parameter pasted") << "3,TM,9 +nadgrids=x,0,1,500000,0" << "WGS 84" << merc << false
-                                                    << true << "Invalid projection string: 3,TM,9 +nadgrids=x,0,1,500000,0";
-        QTest::newRow("3, a PROJ flag pasted") << "3,TM,9,0,1,500000,0 +over" << "WGS 84" << merc << false << true
-                                               << "Invalid projection string: 3,TM,9,0,1,500000,0 +over";
-        QTest::newRow("3, nan") << "3,TM,nan,0,1,500000,0" << "WGS 84" << merc << false << true
+        QTest::newRow("3, a PROJ parameter pasted")
+            << "3,TM,9 +nadgrids=x,0,1,500000,0"
+            << "WGS 84" << merc << false << true << "Invalid projection string: 3,TM,9 +nadgrids=x,0,1,500000,0";
+        QTest::newRow("3, a PROJ flag pasted")
+            << "3,TM,9,0,1,500000,0 +over"
+            << "WGS 84" << merc << false << true << "Invalid projection string: 3,TM,9,0,1,500000,0 +over";
+        QTest::newRow("3, nan") << "3,TM,nan,0,1,500000,0"
+                                << "WGS 84" << merc << false << true
                                 << "Invalid projection string: 3,TM,nan,0,1,500000,0";
-        QTest::newRow("UTM zone not a number") << "0,UTM,33 +over,N" << "WGS 84"
+        QTest::newRow("UTM zone not a number") << "0,UTM,33 +over,N"
+                                               << "WGS 84"
                                                << "+proj=utm +zone=0 " + WGS84_TERMS << false << false << QString();
-        QTest::newRow("UTM zone 61") << "0,UTM,61,N" << "WGS 84" << "+proj=utm +zone=61 " + WGS84_TERMS << false
-                                     << false << QString();
-        QTest::newRow("UTM without hemisphere") << "0,UTM,33" << "WGS 84" << WGS84_TERMS << false << false << QString();
-        QTest::newRow("unknown projection") << "5,Lambert" << "WGS 84" << WGS84_TERMS << false << false << QString();
-        QTest::newRow("unknown projection, unknown datum") << "5,Lambert" << "European 1950" << QString() << false
-                                                           << false << QString();
+        QTest::newRow("UTM zone 61") << "0,UTM,61,N"
+                                     << "WGS 84"
+                                     << "+proj=utm +zone=61 " + WGS84_TERMS << false << false << QString();
+        QTest::newRow("UTM without hemisphere") << "0,UTM,33"
+                                                << "WGS 84" << WGS84_TERMS << false << false << QString();
+        QTest::newRow("unknown projection") << "5,Lambert"
+                                            << "WGS 84" << WGS84_TERMS << false << false << QString();
+        QTest::newRow("unknown projection, unknown datum")
+            << "5,Lambert"
+            << "European 1950" << QString() << false << false << QString();
     }
 
     // The definition text built from the file's values; PROJ accepts or rejects it.
@@ -316,36 +327,50 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << "missing.rmap" << "warning: Error opening " + rmap(QStringLiteral("missing.rmap"));
-        QTest::newRow("bad magic") << "bad-magic.rmap" << "debug: The file is not a CompeGPSRasterImage";
-        QTest::newRow("version 2.0") << "version-2.0.rmap" << "debug: Unkown version 2.0";
-        QTest::newRow("bare line feeds") << "bare-lf.rmap" << "debug: Unkown version 2\nVerCompeGPS";
-        QTest::newRow("point of four fields") << "short-point.rmap" << "debug: Failed to read reference point 4";
-        QTest::newRow("P line without =") << "point-without-value.rmap" << "debug: Failed to read reference point 1";
-        QTest::newRow("unknown projection") << "unknown-projection.rmap"
-                                            << "debug: Unknown projection and datum (5,LambertWGS 84). Please contact us.";
-        QTest::newRow("UTM of three fields") << "utm-three-fields.rmap"
-                                             << "debug: Unknown projection and datum (0,UTM,32WGS 84). Please contact us.";
-        QTest::newRow("points on one spot") << "points-no-area.rmap"
-                                            << "debug: RMap calibration: the 4 usable of 4 reference points span no area";
+        QTest::newRow("missing file") << "missing.rmap"
+                                      << "warning: Error opening " + rmap(QStringLiteral("missing.rmap"));
+        QTest::newRow("bad magic") << "bad-magic.rmap"
+                                   << "debug: The file is not a CompeGPSRasterImage";
+        QTest::newRow("version 2.0") << "version-2.0.rmap"
+                                     << "debug: Unkown version 2.0";
+        QTest::newRow("bare line feeds") << "bare-lf.rmap"
+                                         << "debug: Unkown version 2\nVerCompeGPS";
+        QTest::newRow("point of four fields") << "short-point.rmap"
+                                              << "debug: Failed to read reference point 4";
+        QTest::newRow("P line without =") << "point-without-value.rmap"
+                                          << "debug: Failed to read reference point 1";
+        QTest::newRow("unknown projection")
+            << "unknown-projection.rmap"
+            << "debug: Unknown projection and datum (5,LambertWGS 84). Please contact us.";
+        QTest::newRow("UTM of three fields")
+            << "utm-three-fields.rmap"
+            << "debug: Unknown projection and datum (0,UTM,32WGS 84). Please contact us.";
+        QTest::newRow("points on one spot")
+            << "points-no-area.rmap"
+            << "debug: RMap calibration: the 4 usable of 4 reference points span no area";
         QTest::newRow("no points") << "no-points.rmap"
                                    << "debug: RMap calibration: the 0 usable of 0 reference points span no area";
-        QTest::newRow("no layer") << "no-layers.rmap" << "debug: RMap header: layer count 0 does not fit";
+        QTest::newRow("no layer") << "no-layers.rmap"
+                                  << "debug: RMap header: layer count 0 does not fit";
         QTest::newRow("layer count 2^31") << "layer-count-2-31.rmap"
                                           << "debug: RMap header: layer count -2147483648 does not fit";
         QTest::newRow("layer count beyond the file") << "layer-count-beyond-file.rmap"
                                                      << "debug: RMap header: layer count 100000000 does not fit";
         QTest::newRow("tile grid beyond 32 bits") << "tile-grid-overflow.rmap"
                                                   << "debug: RMap layer 0: tile grid 65536 x 65536 does not fit";
-        QTest::newRow("negative tile grid") << "negative-tile-grid.rmap" << "debug: RMap layer 0: tile grid -4 x -4";
+        QTest::newRow("negative tile grid") << "negative-tile-grid.rmap"
+                                            << "debug: RMap layer 0: tile grid -4 x -4";
         QTest::newRow("map data beyond the file") << "map-data-beyond-file.rmap"
                                                   << "debug: RMap map data: length 2147483647 does not fit";
-        QTest::newRow("layer record beyond the file") << "layer-offset-beyond-file.rmap"
-                                                      << "debug: RMap layer 0: offset 1099511627776 lies outside the file";
+        QTest::newRow("layer record beyond the file")
+            << "layer-offset-beyond-file.rmap"
+            << "debug: RMap layer 0: offset 1099511627776 lies outside the file";
         QTest::newRow("negative map-data offset") << "map-data-offset-beyond-file.rmap"
                                                   << "debug: RMap header: map-data offset -8 lies outside the file";
-        QTest::newRow("cut in half") << "truncated.rmap" << "debug: RMap header: map-data offset";
-        QTest::newRow("cut inside the header") << "header-only.rmap" << "debug: RMap header: the file ends after 40 bytes";
+        QTest::newRow("cut in half") << "truncated.rmap"
+                                     << "debug: RMap header: map-data offset";
+        QTest::newRow("cut inside the header") << "header-only.rmap"
+                                               << "debug: RMap header: the file ends after 40 bytes";
     }
 
     // Each refusal with its message; the out-text is written only for a projection and datum
@@ -377,22 +402,27 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("definition");
-        QTest::newRow("sub-format 11, 7, 0") << "subformat-11-7-0.rmap" << "debug: Unkown sub format 11, 7, 0"
+        QTest::newRow("sub-format 11, 7, 0") << "subformat-11-7-0.rmap"
+                                             << "debug: Unkown sub format 11, 7, 0"
                                              << "+proj=utm +zone=32 " + WGS84_TERMS;
         QTest::newRow("no version line") << "no-version.rmap" << QString() << "+proj=utm +zone=32 " + WGS84_TERMS;
-        QTest::newRow("projection without datum") << "projection-without-datum.rmap" << QString()
-                                                  << " +proj=longlat +datum=WGS84 +units=m +no_defs";
-        QTest::newRow("unsupported datum") << "unsupported-datum.rmap" << "debug: Possible unsupported datum European 1950"
+        QTest::newRow("projection without datum")
+            << "projection-without-datum.rmap" << QString() << " +proj=longlat +datum=WGS84 +units=m +no_defs";
+        QTest::newRow("unsupported datum") << "unsupported-datum.rmap"
+                                           << "debug: Possible unsupported datum European 1950"
                                            << "+proj=utm +zone=32 ";
-        QTest::newRow("3, value cut at its =") << "pasted-nadgrids.rmap"
-                                               << "warning: Invalid projection string: 3,Transverse Mercator,9 +nadgrids"
-                                               << "+proj=merc" + WGS84_TERMS;
-        QTest::newRow("3, value with a PROJ flag") << "pasted-flag.rmap"
-                                                   << "warning: Invalid projection string: 3,Transverse Mercator,9 +over,0,0.9996,500000,0"
-                                                   << "+proj=merc" + WGS84_TERMS;
-        QTest::newRow("point outside the domain") << "point-outside-domain.rmap"
-                                                  << "debug: RMap calibration: reference point 4 (100, 0) does not transform"
-                                                  << "+proj=utm +zone=32 " + WGS84_TERMS;
+        QTest::newRow("3, value cut at its =")
+            << "pasted-nadgrids.rmap"
+            << "warning: Invalid projection string: 3,Transverse Mercator,9 +nadgrids"
+            << "+proj=merc" + WGS84_TERMS;
+        QTest::newRow("3, value with a PROJ flag")
+            << "pasted-flag.rmap"
+            << "warning: Invalid projection string: 3,Transverse Mercator,9 +over,0,0.9996,500000,0"
+            << "+proj=merc" + WGS84_TERMS;
+        QTest::newRow("point outside the domain")
+            << "point-outside-domain.rmap"
+            << "debug: RMap calibration: reference point 4 (100, 0) does not transform"
+            << "+proj=utm +zone=32 " + WGS84_TERMS;
     }
 
     // Files that open with a note in the log, or take a fallback.
@@ -430,8 +460,12 @@ private slots:
         QVERIFY(outside.open(rmap(QStringLiteral("point-outside-domain.rmap"))));
         RMapFile corners;
         QVERIFY(corners.open(rmap(QStringLiteral("utm-north.rmap"))));
-        QVERIFY(std::abs(outside.getBoundingBox().topLeft().longitude() - corners.getBoundingBox().topLeft().longitude()) < 1e-7);
-        QVERIFY(std::abs(outside.getBoundingBox().bottomRight().longitude() - corners.getBoundingBox().bottomRight().longitude()) < 1e-7);
+        QVERIFY(
+            std::abs(outside.getBoundingBox().topLeft().longitude() - corners.getBoundingBox().topLeft().longitude())
+            < 1e-7);
+        QVERIFY(std::abs(outside.getBoundingBox().bottomRight().longitude()
+                         - corners.getBoundingBox().bottomRight().longitude())
+                < 1e-7);
         QVERIFY(std::abs(outside.getOriginX() - 500000.0) < 1e-3);
         QVERIFY(std::abs(outside.getEndX() - 510000.0) < 1e-3);
     }

@@ -24,8 +24,7 @@ QString rmap(const QString &name)
     return RMAPS + QLatin1Char('/') + name + QStringLiteral(".rmap");
 }
 
-struct TileRange
-{
+struct TileRange {
     int x0;
     int x1;
     int y0;
@@ -76,10 +75,10 @@ int misplacedPixels(const RMapFile &file, const QImage &image, int x, int y, int
             if (!file.getMapProjection()->forward(mapX, mapY) || !file.getMapProjection()->forward(nextX, nextY))
                 continue;
             const double slack = margin * std::abs(nextX - mapX);
-            const bool inside = mapX > left + slack && mapX < right - slack && mapY > bottom + slack
-                && mapY < top - slack;
-            const bool outside = mapX < left - slack || mapX > right + slack || mapY < bottom - slack
-                || mapY > top + slack;
+            const bool inside =
+                mapX > left + slack && mapX < right - slack && mapY > bottom + slack && mapY < top - slack;
+            const bool outside =
+                mapX < left - slack || mapX > right + slack || mapY < bottom - slack || mapY > top + slack;
             const int alpha = qAlpha(image.pixel(px, py));
             if ((inside && alpha != 255) || (outside && alpha != 0))
                 ++misplaced;
@@ -88,8 +87,7 @@ int misplacedPixels(const RMapFile &file, const QImage &image, int x, int y, int
     return misplaced;
 }
 
-struct DrawnMap
-{
+struct DrawnMap {
     int opaque = 0;
     int reads = 0;
 };
@@ -174,8 +172,10 @@ private slots:
                 const QImage image = file.getTile(x, y, zoom, tileSize, true);
                 QCOMPARE(image.size(), QSize(tileSize, tileSize));
                 const int misplaced = misplacedPixels(file, image, x, y, zoom, 2.0);
-                QVERIFY2(misplaced == 0, qPrintable(QStringLiteral("tile %1/%2/%3: %4 misplaced pixels")
-                                                        .arg(zoom).arg(x).arg(y).arg(misplaced)));
+                QVERIFY2(
+                    misplaced == 0,
+                    qPrintable(
+                        QStringLiteral("tile %1/%2/%3: %4 misplaced pixels").arg(zoom).arg(x).arg(y).arg(misplaced)));
                 opaque += opaquePixels(image);
             }
         }
@@ -217,9 +217,9 @@ private slots:
         QVERIFY(file.open(rmap(QStringLiteral("utm-north"))));
         const QGeoCoordinate centre = file.getBoundingBox().center();
         const int zoom = 16;
-        const QImage image = file.getTile(MFMercatorProjection::longitudeToTileX(centre.longitude(), zoom),
-                                          MFMercatorProjection::latitudeToTileY(centre.latitude(), zoom), zoom,
-                                          256, true);
+        const QImage image =
+            file.getTile(MFMercatorProjection::longitudeToTileX(centre.longitude(), zoom),
+                         MFMercatorProjection::latitudeToTileY(centre.latitude(), zoom), zoom, 256, true);
         QCOMPARE(opaquePixels(image), 256 * 256);
         // Layer 0 has 4 x 4 source tiles; the tile (about 40 source pixels wide) touches at
         // most two in each direction.

@@ -115,11 +115,10 @@ private slots:
         QVERIFY(!expected.isNull());
         RasterOverlayCheck::Difference diff;
         // The frame after the last tile arrived may still be on its way.
-        QTRY_VERIFY2_WITH_TIMEOUT((diff = RasterOverlayCheck::difference(m_window.grab(), expected), diff.mean < 1.5 && diff.farShare < 0.005),
-                                  qPrintable(QStringLiteral("mean difference %1, far pixels %2")
-                                                 .arg(diff.mean)
-                                                 .arg(diff.farShare)),
-                                  20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (diff = RasterOverlayCheck::difference(m_window.grab(), expected),
+             diff.mean < 1.5 && diff.farShare < 0.005),
+            qPrintable(QStringLiteral("mean difference %1, far pixels %2").arg(diff.mean).arg(diff.farShare)), 20000);
         // The box's corner sits in the middle: the window shows both maps, each in a visible share.
         const double baseShare = RasterOverlayCheck::shareOf(m_window.grab(), BASE_COLOUR);
         QVERIFY2(baseShare > 0.1 && baseShare < 0.98, qPrintable(QString::number(baseShare)));

@@ -64,10 +64,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        setUpSettings();
-    }
+    void initTestCase() { setUpSettings(); }
 
     void init()
     {

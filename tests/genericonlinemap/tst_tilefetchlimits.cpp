@@ -87,7 +87,8 @@ private slots:
         server.setResponse(QStringLiteral("/t/6/1/5.png"), response);
         server.setResponse(QStringLiteral("/t/6/2/5.png"), FakeHttpResponse::ok(solidPng(Qt::blue), "image/png"));
 
-        QGeoTiledMappingManagerEngineGenericOnlineMap engine(QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
+        QGeoTiledMappingManagerEngineGenericOnlineMap engine(
+            QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
         engine.fetcher()->setTransferDeadline(DEADLINE_MS);
         engine.fetcher()->setRetryPolicy(1, 0);
         TileMapSnapshot map;

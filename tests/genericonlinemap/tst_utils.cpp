@@ -45,22 +45,36 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "track 2024" << "track 2024";
-        QTest::newRow("run of forbidden characters") << "a<>b" << "a b";
-        QTest::newRow("each run once") << "a:b/c" << "a b c";
-        QTest::newRow("leading dots") << ".profile" << " profile";
-        QTest::newRow("dots only") << "..." << " ";
-        QTest::newRow("inner dots stay") << "a.b..c" << "a.b..c";
-        QTest::newRow("device name") << "CON" << " ";
-        QTest::newRow("numbered device name") << "LPT3" << " ";
-        QTest::newRow("COM1") << "COM1" << " ";
-        QTest::newRow("device names are upper case only") << "con" << "con";
-        QTest::newRow("device name inside a longer name") << "CONFIG" << "CONFIG";
-        QTest::newRow("COM without digit") << "COM" << "COM";
+        QTest::newRow("plain") << "track 2024"
+                               << "track 2024";
+        QTest::newRow("run of forbidden characters") << "a<>b"
+                                                     << "a b";
+        QTest::newRow("each run once") << "a:b/c"
+                                       << "a b c";
+        QTest::newRow("leading dots") << ".profile"
+                                      << " profile";
+        QTest::newRow("dots only") << "..."
+                                   << " ";
+        QTest::newRow("inner dots stay") << "a.b..c"
+                                         << "a.b..c";
+        QTest::newRow("device name") << "CON"
+                                     << " ";
+        QTest::newRow("numbered device name") << "LPT3"
+                                              << " ";
+        QTest::newRow("COM1") << "COM1"
+                              << " ";
+        QTest::newRow("device names are upper case only") << "con"
+                                                          << "con";
+        QTest::newRow("device name inside a longer name") << "CONFIG"
+                                                          << "CONFIG";
+        QTest::newRow("COM without digit") << "COM"
+                                           << "COM";
         QTest::newRow("control characters") << QString("a\tb\nc") << "a b c";
         QTest::newRow("a circumflex") << QString::fromUtf8("Ch\xC3\xA2teau") << "Ch teau";
-        QTest::newRow("C1 characters") << QString("x") + QChar(0x80) + QChar(0x8B) + "y" << "x y";
-        QTest::newRow("backslash and quotes") << "a\\\"b\"|?*" << "a b ";
+        QTest::newRow("C1 characters") << QString("x") + QChar(0x80) + QChar(0x8B) + "y"
+                                       << "x y";
+        QTest::newRow("backslash and quotes") << "a\\\"b\"|?*"
+                                              << "a b ";
         QTest::newRow("300 characters") << QString(300, 'x') << QString(255, 'x');
     }
 
@@ -175,12 +189,12 @@ private slots:
             << QList<QGeoCoordinate>{QGeoCoordinate(3.85, -12.02), QGeoCoordinate(4.07, -12.095),
                                      QGeoCoordinate(4.3252, -12.6453)};
         QTest::newRow("empty") << QByteArray() << QList<QGeoCoordinate>();
-        QTest::newRow("cut inside the longitude") << QByteArray("_p~iF~ps|U_ulL")
-                                                  << QList<QGeoCoordinate>{QGeoCoordinate(3.85, -12.02)};
-        QTest::newRow("cut inside a value") << QByteArray("_p~iF~ps|U_")
-                                            << QList<QGeoCoordinate>{QGeoCoordinate(3.85, -12.02)};
-        QTest::newRow("precision 6 point") << QByteArray("_izlhA~rlgdF")
-                                           << QList<QGeoCoordinate>{QGeoCoordinate(38.5, -120.2)};
+        QTest::newRow("cut inside the longitude")
+            << QByteArray("_p~iF~ps|U_ulL") << QList<QGeoCoordinate>{QGeoCoordinate(3.85, -12.02)};
+        QTest::newRow("cut inside a value")
+            << QByteArray("_p~iF~ps|U_") << QList<QGeoCoordinate>{QGeoCoordinate(3.85, -12.02)};
+        QTest::newRow("precision 6 point")
+            << QByteArray("_izlhA~rlgdF") << QList<QGeoCoordinate>{QGeoCoordinate(38.5, -120.2)};
     }
 
     void decodeGooglePolyline()
@@ -191,7 +205,8 @@ private slots:
         QCOMPARE(points.size(), expected.size());
         for (int i = 0; i < points.size(); ++i) {
             QVERIFY2(qAbs(points.at(i).latitude() - expected.at(i).latitude()) < 1e-9, qPrintable(QString::number(i)));
-            QVERIFY2(qAbs(points.at(i).longitude() - expected.at(i).longitude()) < 1e-9, qPrintable(QString::number(i)));
+            QVERIFY2(qAbs(points.at(i).longitude() - expected.at(i).longitude()) < 1e-9,
+                     qPrintable(QString::number(i)));
         }
     }
 
@@ -233,9 +248,12 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("type");
-        QTest::newRow("gpx") << "TRACK.GPX" << "application/gpx+xml";
-        QTest::newRow("png") << "a.png" << "image/png";
-        QTest::newRow("text") << "notes.txt" << "text/plain";
+        QTest::newRow("gpx") << "TRACK.GPX"
+                             << "application/gpx+xml";
+        QTest::newRow("png") << "a.png"
+                             << "image/png";
+        QTest::newRow("text") << "notes.txt"
+                              << "text/plain";
     }
 
     void getMimeTypeForFile()
@@ -282,9 +300,12 @@ private slots:
     void readFiles()
     {
         const QString path = m_dir.filePath("text.txt");
-        QVERIFY(writeFile(path, QByteArray("Gr\xC3\xBC\xC3\x9F" "e\0after", 14)));
+        QVERIFY(writeFile(path, QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                           "e\0after",
+                                           14)));
         QCOMPARE(::readFileToByteArray(path).size(), 14);
-        QCOMPARE(::readFileToString(path), QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e"));
+        QCOMPARE(::readFileToString(path), QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
+                                                             "e"));
 
         const QString empty = m_dir.filePath("empty.txt");
         QVERIFY(writeFile(empty, QByteArray()));
@@ -326,27 +347,48 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("inside");
-        QTest::newRow("equal paths") << "<dir>/styles" << "<dir>/styles" << true;
-        QTest::newRow("file inside") << "<dir>/styles/a.xml" << "<dir>/styles" << true;
-        QTest::newRow("folder with a trailing slash") << "<dir>/styles/a.xml" << "<dir>/styles/" << true;
-        QTest::newRow("sibling with a common prefix") << "<dir>/styles2/a.xml" << "<dir>/styles" << false;
-        QTest::newRow("dot-dot out") << "<dir>/styles/../a.xml" << "<dir>/styles" << false;
-        QTest::newRow("dot-dot staying inside") << "<dir>/styles/x/../a.xml" << "<dir>/styles" << true;
-        QTest::newRow("dot-dot in the folder") << "<dir>/styles/a.xml" << "<dir>/other/../styles" << true;
-        QTest::newRow("symbolic link out") << "<dir>/styles/out/b.xml" << "<dir>/styles" << false;
-        QTest::newRow("symbolic link as the folder") << "<dir>/b.xml" << "<dir>/styles/out" << true;
-        QTest::newRow("path that does not exist yet") << "<dir>/styles/new/b.xml" << "<dir>/styles" << true;
-        QTest::newRow("parent of the folder") << "<dir>" << "<dir>/styles" << false;
-        QTest::newRow("everything is inside the root") << "<dir>/styles/a.xml" << "/" << true;
-        QTest::newRow("resource inside") << ":/osmarender/symbols/a.svg" << ":/osmarender" << true;
-        QTest::newRow("resource equal") << ":/osmarender/" << ":/osmarender" << true;
-        QTest::newRow("resource dot-dot out") << ":/osmarender/../x.svg" << ":/osmarender" << false;
-        QTest::newRow("resource dot-dot past the root") << ":/osmarender/../../x.svg" << ":/" << false;
-        QTest::newRow("resource sibling") << ":/osmarender2/a.svg" << ":/osmarender" << false;
-        QTest::newRow("resource against a file folder") << ":/osmarender/a.svg" << "<dir>" << false;
-        QTest::newRow("file against a resource folder") << "<dir>/a.svg" << ":/" << false;
-        QTest::newRow("empty path") << "" << "<dir>" << false;
-        QTest::newRow("empty folder") << "<dir>/a.xml" << "" << false;
+        QTest::newRow("equal paths") << "<dir>/styles"
+                                     << "<dir>/styles" << true;
+        QTest::newRow("file inside") << "<dir>/styles/a.xml"
+                                     << "<dir>/styles" << true;
+        QTest::newRow("folder with a trailing slash") << "<dir>/styles/a.xml"
+                                                      << "<dir>/styles/" << true;
+        QTest::newRow("sibling with a common prefix") << "<dir>/styles2/a.xml"
+                                                      << "<dir>/styles" << false;
+        QTest::newRow("dot-dot out") << "<dir>/styles/../a.xml"
+                                     << "<dir>/styles" << false;
+        QTest::newRow("dot-dot staying inside") << "<dir>/styles/x/../a.xml"
+                                                << "<dir>/styles" << true;
+        QTest::newRow("dot-dot in the folder") << "<dir>/styles/a.xml"
+                                               << "<dir>/other/../styles" << true;
+        QTest::newRow("symbolic link out") << "<dir>/styles/out/b.xml"
+                                           << "<dir>/styles" << false;
+        QTest::newRow("symbolic link as the folder") << "<dir>/b.xml"
+                                                     << "<dir>/styles/out" << true;
+        QTest::newRow("path that does not exist yet") << "<dir>/styles/new/b.xml"
+                                                      << "<dir>/styles" << true;
+        QTest::newRow("parent of the folder") << "<dir>"
+                                              << "<dir>/styles" << false;
+        QTest::newRow("everything is inside the root") << "<dir>/styles/a.xml"
+                                                       << "/" << true;
+        QTest::newRow("resource inside") << ":/osmarender/symbols/a.svg"
+                                         << ":/osmarender" << true;
+        QTest::newRow("resource equal") << ":/osmarender/"
+                                        << ":/osmarender" << true;
+        QTest::newRow("resource dot-dot out") << ":/osmarender/../x.svg"
+                                              << ":/osmarender" << false;
+        QTest::newRow("resource dot-dot past the root") << ":/osmarender/../../x.svg"
+                                                        << ":/" << false;
+        QTest::newRow("resource sibling") << ":/osmarender2/a.svg"
+                                          << ":/osmarender" << false;
+        QTest::newRow("resource against a file folder") << ":/osmarender/a.svg"
+                                                        << "<dir>" << false;
+        QTest::newRow("file against a resource folder") << "<dir>/a.svg"
+                                                        << ":/" << false;
+        QTest::newRow("empty path") << ""
+                                    << "<dir>" << false;
+        QTest::newRow("empty folder") << "<dir>/a.xml"
+                                      << "" << false;
     }
     void isPathInsideFolder()
     {

@@ -13,7 +13,10 @@
 class FakeLayerEngine : public MapLayerEngine
 {
 public:
-    explicit FakeLayerEngine(const QString &mapId) : m_mapId(mapId) {}
+    explicit FakeLayerEngine(const QString &mapId)
+        : m_mapId(mapId)
+    {
+    }
 
     QString getMapId() const override { return m_mapId; }
     MapFileObject *getCurrentMap() const override { return m_current; }

@@ -73,10 +73,9 @@ QVariantList snapshot(const MapFileObject &map)
                                 .arg(box.topLeft().longitude(), 0, 'g', 17)
                                 .arg(box.bottomRight().latitude(), 0, 'g', 17)
                                 .arg(box.bottomRight().longitude(), 0, 'g', 17);
-    return {map.name(),         map.mapFilePath(),      map.cacheDatabaseFile(), map.filesize(),
-            map.timeModified(), boxText,                map.comments(),
-            map.defaultLatitude(), map.defaultLongitude(), map.defaultZoom(), map.minZoom(), map.maxZoom(),
-            map.languages()};
+    return {map.name(),    map.mapFilePath(), map.cacheDatabaseFile(), map.filesize(),         map.timeModified(),
+            boxText,       map.comments(),    map.defaultLatitude(),   map.defaultLongitude(), map.defaultZoom(),
+            map.minZoom(), map.maxZoom(),     map.languages()};
 }
 
 void spoil(MapFileObject *map)
@@ -136,8 +135,7 @@ void TestMapAnalyzers::initTestCase()
     QVERIFY(m_mapsforge.isValid());
     QVERIFY(m_scratch.isValid());
     QProcess script;
-    script.start(QStringLiteral("python3"),
-                 {QStringLiteral(VORDANTHIS_MAPSFORGE_ANALYSIS_SCRIPT), m_mapsforge.path()});
+    script.start(QStringLiteral("python3"), {QStringLiteral(VORDANTHIS_MAPSFORGE_ANALYSIS_SCRIPT), m_mapsforge.path()});
     QVERIFY(script.waitForFinished(60000));
     QCOMPARE(script.exitCode(), 0);
     QVERIFY(QFileInfo::exists(mapsforge("v4-full")));
@@ -290,7 +288,8 @@ void TestMapAnalyzers::oruxmapsVariants()
     } else {
         // The second MapBounds element is that of the second layer.
         QVERIFY(rewrite(calibration, [](QString text) {
-            const int second = text.indexOf(QStringLiteral("<MapBounds"), text.indexOf(QStringLiteral("<MapBounds")) + 1);
+            const int second =
+                text.indexOf(QStringLiteral("<MapBounds"), text.indexOf(QStringLiteral("<MapBounds")) + 1);
             const int end = text.indexOf(QStringLiteral("/>"), second);
             return text.replace(second, end - second,
                                 QStringLiteral("<MapBounds minLat=\"40\" maxLat=\"55\" minLon=\"0\" maxLon=\"20\""));
@@ -438,10 +437,10 @@ void TestMapAnalyzers::refresh()
         path = folder + QStringLiteral("/v4-full.map");
         QVERIFY(QFile::copy(mapsforge("v4-full"), path));
     }
-    std::unique_ptr<MapFileObject> fresh(
-        kind == "rmap"       ? RMapMapAnalyzer::createMapFileObject(path, CACHE, nullptr)
-        : kind == "oruxmaps" ? OruxmapsMapAnalyzer::createMapFileObject(path, CACHE, nullptr)
-                             : MapsforgeMapAnalyzer::createMapFileObject(path, CACHE));
+    std::unique_ptr<MapFileObject> fresh(kind == "rmap" ? RMapMapAnalyzer::createMapFileObject(path, CACHE, nullptr)
+                                         : kind == "oruxmaps"
+                                             ? OruxmapsMapAnalyzer::createMapFileObject(path, CACHE, nullptr)
+                                             : MapsforgeMapAnalyzer::createMapFileObject(path, CACHE));
     QVERIFY(fresh);
     std::unique_ptr<MapFileObject> map(fresh->clone(false));
     map->set_cacheDatabaseFile(CACHE);

@@ -206,8 +206,8 @@ void TestMapDeletion::deleteMap()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(QFileInfo::exists(file), fileKept);
-    QCOMPARE(existing(cacheFiles), (cacheKept ? QStringList{"Doomed.cache", "Doomed.cache-shm", "Doomed.cache-wal"}
-                                              : QStringList()));
+    QCOMPARE(existing(cacheFiles),
+             (cacheKept ? QStringList{"Doomed.cache", "Doomed.cache-shm", "Doomed.cache-wal"} : QStringList()));
     QCOMPARE(bool(findByName(*manager, "Doomed")), entryKept);
     QCOMPARE(isStored(id), entryKept);
     QVERIFY(findByName(*manager, "Other"));

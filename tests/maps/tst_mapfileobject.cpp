@@ -144,8 +144,8 @@ void TestMapFileObject::headersFromText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QVariantHash>("headers");
-    QTest::newRow("two lines and an empty one")
-        << "Accept:image/png\n\n  X-Key : 42 \n" << QVariantHash{{"Accept", "image/png"}, {"X-Key", "42"}};
+    QTest::newRow("two lines and an empty one") << "Accept:image/png\n\n  X-Key : 42 \n"
+                                                << QVariantHash{{"Accept", "image/png"}, {"X-Key", "42"}};
     QTest::newRow("value with a URL") << "Referer: https://example.org:8080/a"
                                       << QVariantHash{{"Referer", "https://example.org:8080/a"}};
     QTest::newRow("value with a time") << "X-Start: 10:30:00" << QVariantHash{{"X-Start", "10:30:00"}};

@@ -165,10 +165,10 @@ void TestMapManager::startUp_data()
     const QStringList builtIn{QStringLiteral("OpenStreetMap"), Translator::instance()->strOfflineHillshader(),
                               Translator::instance()->strOfflineReliefMap()};
     QTest::newRow("empty database: the built-in maps") << QStringList() << qlonglong(-1) << builtIn << false;
-    QTest::newRow("one stored map: no built-in map") << QStringList{"Mine"} << qlonglong(-1) << QStringList{"Mine"}
-                                                     << false;
-    QTest::newRow("stale overlay id reset") << QStringList{"A", "B"} << qlonglong(9999) << QStringList{"A", "B"}
-                                            << true;
+    QTest::newRow("one stored map: no built-in map")
+        << QStringList{"Mine"} << qlonglong(-1) << QStringList{"Mine"} << false;
+    QTest::newRow("stale overlay id reset")
+        << QStringList{"A", "B"} << qlonglong(9999) << QStringList{"A", "B"} << true;
 }
 
 void TestMapManager::startUp()
@@ -242,8 +242,10 @@ void TestMapManager::binding_data()
     QTest::addColumn<QString>("expectedMap");
     QTest::addColumn<bool>("viewMoves");
 
-    QTest::newRow("main") << "main" << "A" << true;
-    QTest::newRow("overlay") << "overlay" << "B" << false;
+    QTest::newRow("main") << "main"
+                          << "A" << true;
+    QTest::newRow("overlay") << "overlay"
+                             << "B" << false;
     QTest::newRow("another id refused") << "3d" << QString() << false;
 }
 
@@ -320,9 +322,8 @@ void TestMapManager::loadMapView()
     QFETCH(double, expectedZoom);
     QFETCH(bool, centerMoves);
 
-    const qlonglong id = storeMap("A", MapFileObject::MapType_Online, [minZoom](MapFileObject *map) {
-        map->set_minZoom(minZoom);
-    });
+    const qlonglong id =
+        storeMap("A", MapFileObject::MapType_Online, [minZoom](MapFileObject *map) { map->set_minZoom(minZoom); });
     storeMap("B");
     auto manager = makeManager();
     FakeLayerEngine engine(layer == 0 ? "main" : "overlay");
@@ -510,8 +511,8 @@ void TestMapManager::unloadMap()
     QCOMPARE(engine.calls, QStringList{"unloadMap"});
     QCOMPARE(map->loadedAsLayer(), -1);
     QCOMPARE(layer == MapManager::L_Main ? settings()->lastMapId() : settings()->lastOverlayMapId(), qlonglong(-1));
-    QCOMPARE(order, (QStringList{QStringLiteral("languages %1 0").arg(layer),
-                                 QStringLiteral("styling %1 0").arg(layer)}));
+    QCOMPARE(order,
+             (QStringList{QStringLiteral("languages %1 0").arg(layer), QStringLiteral("styling %1 0").arg(layer)}));
     QCOMPARE(storedMap(map->dbRowId())->lastLatitude(), 3.0);
 }
 
@@ -536,8 +537,7 @@ void TestMapManager::autoSwitch_data()
     QTest::newRow("zoom at the limits") << true << true << false << 10 << 10 << true << false << false << true;
     QTest::newRow("box misses the centre") << true << true << false << 5 << 15 << false << false << false << false;
     QTest::newRow("shown in the other layer") << true << true << false << 5 << 15 << true << true << false << false;
-    QTest::newRow("current map holds the centre") << true << true << false << 5 << 15 << true << false << true
-                                                  << false;
+    QTest::newRow("current map holds the centre") << true << true << false << 5 << 15 << true << false << true << false;
 }
 
 void TestMapManager::autoSwitch()
@@ -739,13 +739,12 @@ void TestMapManager::predefinedMapRecords()
             QCOMPARE(map->mapProjection(), mercator ? MapFileObject::EPSG_900913 : MapFileObject::EPSG_4326);
         }
     }
-    QCOMPARE(cacheFiles, (QStringList{
-                             "osm.online.cache", "opencyclemap.online.cache", "openseamap.online.cache",
-                             "wmflabs-hillshade.online.cache", "wmflabs-hikebike.online.cache",
-                             "osmwms-hillshade.online.cache", "osmwms.online.cache",
-                             "openslopemaplralpseast.online.cache", "openslopemaphralpseast.online.cache",
-                             "openslopemaoverlaymrralpseast.online.cache",
-                             "openslopemaoverlayuhrralpseast.online.cache", "opentopomap.online.cache"}));
+    QCOMPARE(cacheFiles,
+             (QStringList{"osm.online.cache", "opencyclemap.online.cache", "openseamap.online.cache",
+                          "wmflabs-hillshade.online.cache", "wmflabs-hikebike.online.cache",
+                          "osmwms-hillshade.online.cache", "osmwms.online.cache", "openslopemaplralpseast.online.cache",
+                          "openslopemaphralpseast.online.cache", "openslopemaoverlaymrralpseast.online.cache",
+                          "openslopemaoverlayuhrralpseast.online.cache", "opentopomap.online.cache"}));
     QList<int> overlays;
     for (int i = 0; i < maps.size(); ++i) {
         if (maps.at(i)->isOverlay())
@@ -1003,8 +1002,7 @@ void TestMapManager::switchMapDialog_data()
     QTest::addColumn<QStringList>("offered");
     QTest::addColumn<QString>("choice");
     QTest::newRow("offline maps") << false << QStringList{"Alps", "Valley"} << QString("Valley");
-    QTest::newRow("with online maps") << true << QStringList{"Alps", "Online", "Valley", "WMS"}
-                                      << QString("Online");
+    QTest::newRow("with online maps") << true << QStringList{"Alps", "Online", "Valley", "WMS"} << QString("Online");
     QTest::newRow("cancelled") << false << QStringList{"Alps", "Valley"} << QString();
 }
 
@@ -1022,9 +1020,8 @@ void TestMapManager::switchMapDialog()
     };
     storeMap("Valley", MapFileObject::MapType_Sqlite_MBTiles, covering(5, 15));
     storeMap("Shown", MapFileObject::MapType_Sqlite_MBTiles, covering(5, 15));
-    storeMap("Elsewhere", MapFileObject::MapType_Sqlite_MBTiles, [](MapFileObject *map) {
-        map->set_boundingBox(boxAround(-30.0, 100.0, 1.0));
-    });
+    storeMap("Elsewhere", MapFileObject::MapType_Sqlite_MBTiles,
+             [](MapFileObject *map) { map->set_boundingBox(boxAround(-30.0, 100.0, 1.0)); });
     storeMap("Too coarse", MapFileObject::MapType_Sqlite_MBTiles, covering(2, 9));
     storeMap("Too fine", MapFileObject::MapType_Sqlite_MBTiles, covering(11, 18));
     storeMap("Zoom twelve only", MapFileObject::MapType_Sqlite_Oruxmaps, covering(12, 12));

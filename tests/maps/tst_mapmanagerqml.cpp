@@ -105,7 +105,8 @@ private slots:
         // Without a centre offset the real centre is the centre.
         QVERIFY(qAbs(manager->mapRealCenter().latitude() - 46.5) < 1e-6);
         QVERIFY(qAbs(manager->mapRealCenter().longitude() - 9.25) < 1e-6);
-        QTRY_VERIFY(manager->visibleRegion().isValid() && manager->visibleRegion().contains(QGeoCoordinate(46.5, 9.25)));
+        QTRY_VERIFY(manager->visibleRegion().isValid()
+                    && manager->visibleRegion().contains(QGeoCoordinate(46.5, 9.25)));
         // The overlay map item follows the main one.
         QCOMPARE(overlayMap()->center(), QGeoCoordinate(46.5, 9.25));
         QCOMPARE(overlayMap()->zoomLevel(), 3.0);

@@ -143,7 +143,7 @@ void TestMapSettingsForm::fieldsByType_data()
     QTest::addColumn<bool>("cacheFields");
 
     Translator *t = Translator::instance();
-    const QStringList online{t->strOnlineMapType(), t->strMapUrl(), t->strOnlineMapUrlInfoText(),
+    const QStringList online{t->strOnlineMapType(), t->strMapUrl(),        t->strOnlineMapUrlInfoText(),
                              t->strMapProjection(), t->strServerHeaders(), t->strOnlineMapHeadersInfoText()};
     const QStringList offline{t->strMapFilename(), t->strBoundingBox(), t->strModified(), t->strMapFileSize()};
     QTest::newRow("online") << MapFileObject::MapType_Online << online << true;
@@ -154,12 +154,10 @@ void TestMapSettingsForm::fieldsByType_data()
     QTest::newRow("Locus: no cache") << MapFileObject::MapType_Sqlite_Locus << offline << false;
     QTest::newRow("RMap") << MapFileObject::MapType_RMap << offline << true;
     QTest::newRow("Oruxmaps") << MapFileObject::MapType_Sqlite_Oruxmaps << offline << true;
-    QTest::newRow("multi map") << MapFileObject::MapType_MapsforgeMultimap << QStringList{t->strSelectMaps()}
-                               << true;
+    QTest::newRow("multi map") << MapFileObject::MapType_MapsforgeMultimap << QStringList{t->strSelectMaps()} << true;
     QTest::newRow("hill shading") << MapFileObject::MapType_Hillshader << QStringList{t->strMagnitude()} << true;
     QTest::newRow("relief") << MapFileObject::MapType_Relief
-                            << QStringList{t->strMinAltitude(), t->strMaxAltitude(), t->strColorMode(),
-                                           t->strColors()}
+                            << QStringList{t->strMinAltitude(), t->strMaxAltitude(), t->strColorMode(), t->strColors()}
                             << true;
 }
 
@@ -182,9 +180,11 @@ void TestMapSettingsForm::fieldsByType()
     QStringList advanced{t->strPosition(), t->strZoom(), t->strMinZoom(), t->strMaxZoom()};
     if (cacheFields)
         advanced << t->strCacheSize() << t->strCacheFile();
-    const QStringList expected = QStringList{t->strName(), t->strComment(), t->strAttribution(), t->strFolder(),
-                                             t->strAutomaticMapSwitching(), t->strIsOverlay()}
-                                 + typeLabels + advanced;
+    const QStringList expected =
+        QStringList{
+            t->strName(),     t->strComment(), t->strAttribution(), t->strFolder(), t->strAutomaticMapSwitching(),
+            t->strIsOverlay()}
+        + typeLabels + advanced;
     QStringList labels;
     QStringList disabled;
     QStringList inAdvanced;
@@ -232,10 +232,10 @@ void TestMapSettingsForm::onlineFields_data()
 
     QTest::newRow("online") << MapFileObject::MapType_Online << 0 << 1 << MapFileObject::MapType_WMS;
     QTest::newRow("WMS") << MapFileObject::MapType_WMS << 1 << 0 << MapFileObject::MapType_Online;
-    QTest::newRow("overlay: no row, then online") << MapFileObject::MapType_Online_Overlay << -1 << 0
-                                                  << MapFileObject::MapType_Online;
-    QTest::newRow("overlay: no row, index past the rows ignored") << MapFileObject::MapType_Online_Overlay << -1
-                                                                  << 2 << MapFileObject::MapType_Online_Overlay;
+    QTest::newRow("overlay: no row, then online")
+        << MapFileObject::MapType_Online_Overlay << -1 << 0 << MapFileObject::MapType_Online;
+    QTest::newRow("overlay: no row, index past the rows ignored")
+        << MapFileObject::MapType_Online_Overlay << -1 << 2 << MapFileObject::MapType_Online_Overlay;
 }
 
 void TestMapSettingsForm::onlineFields()
@@ -455,7 +455,8 @@ void TestMapSettingsForm::saveAndCancel()
     manager->mapFolders()->setSelectedFolderId(selected->dbRowId());
     const int countBefore = manager->mapFileListSource()->count();
 
-    QPointer<MapFileObject> map = stored ? findByName(*manager, "Map") : MapFileObject::create(MapFileObject::MapType_Online);
+    QPointer<MapFileObject> map =
+        stored ? findByName(*manager, "Map") : MapFileObject::create(MapFileObject::MapType_Online);
     QPointer<GenericFieldList> fields = manager->createMapSettingsFields(map);
     QSignalSpy finished(fields.data(), &GenericFieldList::editingFinished);
     field<TextInputField>(fields, t->strName())->set_text(QStringLiteral("Edited"));
@@ -531,16 +532,20 @@ void TestMapSettingsForm::reloads_data()
     QTest::addColumn<int>("layer");
     QTest::addColumn<bool>("reloaded");
 
-    QTest::newRow("magnitude, main layer") << MapFileObject::MapType_Hillshader << "magnitude" << "magnitude" << 0
-                                           << true;
-    QTest::newRow("magnitude, overlay layer") << MapFileObject::MapType_Hillshader << "magnitude" << "magnitude" << 1
-                                              << true;
-    QTest::newRow("magnitude, shown nowhere") << MapFileObject::MapType_Hillshader << "magnitude" << "magnitude"
-                                              << -1 << false;
-    QTest::newRow("colours") << MapFileObject::MapType_Relief << "colours" << "colortable" << 1 << true;
-    QTest::newRow("minimum altitude") << MapFileObject::MapType_Relief << "min" << "minheight" << 1 << false;
-    QTest::newRow("maximum altitude") << MapFileObject::MapType_Relief << "max" << "maxheight" << 1 << false;
-    QTest::newRow("colour mode") << MapFileObject::MapType_Relief << "mode" << "colormode" << 1 << false;
+    QTest::newRow("magnitude, main layer") << MapFileObject::MapType_Hillshader << "magnitude"
+                                           << "magnitude" << 0 << true;
+    QTest::newRow("magnitude, overlay layer") << MapFileObject::MapType_Hillshader << "magnitude"
+                                              << "magnitude" << 1 << true;
+    QTest::newRow("magnitude, shown nowhere") << MapFileObject::MapType_Hillshader << "magnitude"
+                                              << "magnitude" << -1 << false;
+    QTest::newRow("colours") << MapFileObject::MapType_Relief << "colours"
+                             << "colortable" << 1 << true;
+    QTest::newRow("minimum altitude") << MapFileObject::MapType_Relief << "min"
+                                      << "minheight" << 1 << false;
+    QTest::newRow("maximum altitude") << MapFileObject::MapType_Relief << "max"
+                                      << "maxheight" << 1 << false;
+    QTest::newRow("colour mode") << MapFileObject::MapType_Relief << "mode"
+                                 << "colormode" << 1 << false;
 }
 
 // Settings of hill shading and relief are written into flags2 without a change signal of the
@@ -605,8 +610,8 @@ void TestMapSettingsForm::memberChoice_data()
     QTest::addColumn<QStringList>("membersAfter");
 
     QTest::newRow("cancel keeps the list") << true << QStringList{"B"} << QStringList{"A", "C"};
-    QTest::newRow("confirm takes the checked rows in row order") << false << QStringList{"C", "B"}
-                                                                 << QStringList{"B", "C"};
+    QTest::newRow("confirm takes the checked rows in row order")
+        << false << QStringList{"C", "B"} << QStringList{"B", "C"};
     QTest::newRow("confirm with nothing checked empties it") << false << QStringList() << QStringList();
 }
 

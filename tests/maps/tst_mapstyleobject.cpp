@@ -78,9 +78,12 @@ void TestMapStyleObject::settingsString_data()
     QTest::addColumn<QStringList>("overlays");
     QTest::newRow("null") << QString() << QString() << QStringList();
     QTest::newRow("empty") << QString("") << QString("") << QStringList();
-    QTest::newRow("layer only") << "base" << "base" << QStringList();
-    QTest::newRow("layer and overlays") << "base,o1,o2" << "base" << QStringList({"o1", "o2"});
-    QTest::newRow("empty parts kept") << "base,,o2" << "base" << QStringList({"", "o2"});
+    QTest::newRow("layer only") << "base"
+                                << "base" << QStringList();
+    QTest::newRow("layer and overlays") << "base,o1,o2"
+                                        << "base" << QStringList({"o1", "o2"});
+    QTest::newRow("empty parts kept") << "base,,o2"
+                                      << "base" << QStringList({"", "o2"});
 }
 
 void TestMapStyleObject::settingsString()

@@ -17,7 +17,11 @@
 
 namespace {
 
-enum Reader { JsonReader, LayerListReader, LocusReader };
+enum Reader {
+    JsonReader,
+    LayerListReader,
+    LocusReader
+};
 
 // One line per map: kind, name, template, zoom range, default view, projection, attribution,
 // description and headers (sorted).
@@ -121,8 +125,7 @@ void TestOnlineMapDefinitions::readers_data()
 
     // JSON online-map file.
     QTest::newRow("json version 1 reads onlinemap only")
-        << JsonReader << "v1.onlinemap"
-        << QByteArray(R"({"version": 1,
+        << JsonReader << "v1.onlinemap" << QByteArray(R"({"version": 1,
             "onlinemap": {"name": "Topo", "type": "ONLINE", "url": "https://t.example/{z}/{x}/{y}.png",
                           "attribution": "(c) Topo", "description": "Hiking", "defaultLatitude": 47.5,
                           "defaultLongitude": 11.25, "defaultZoom": 9, "minZoom": 2, "maxZoom": 18},
@@ -135,8 +138,7 @@ void TestOnlineMapDefinitions::readers_data()
         << QByteArray(R"({"onlinemap": {"name": "Topo", "type": "online", "url": "http://t.example/{z}"}})")
         << QStringList{"online 'Topo' <http://t.example/{z}> z0-22 at 0,0/0 4326 attr '' desc '' {}"} << 0;
     QTest::newRow("json version 2 reads maps only, skipping unknown types")
-        << JsonReader << "v2.onlinemap"
-        << QByteArray(R"({"version": 2,
+        << JsonReader << "v2.onlinemap" << QByteArray(R"({"version": 2,
             "onlinemap": {"name": "Single", "type": "ONLINE", "url": "https://s.example/{z}"},
             "maps": [{"name": "Ortho", "type": "wms", "url": "https://w.example/?bbox={minlon},{minlat}",
                       "projection": "epsg_900913"},
@@ -155,8 +157,7 @@ void TestOnlineMapDefinitions::readers_data()
         << QByteArray(R"({"version": "1", "onlinemap": {"name": "A", "type": "ONLINE", "url": "https://a"}})")
         << QStringList() << 0;
     QTest::newRow("json values of other types")
-        << JsonReader << "types.onlinemap"
-        << QByteArray(R"({"version": 2, "maps": [
+        << JsonReader << "types.onlinemap" << QByteArray(R"({"version": 2, "maps": [
             {"name": "No max", "type": "ONLINE", "url": "https://a/{z}"},
             {"name": "Text max", "type": "ONLINE", "url": "https://a/{z}", "maxZoom": "17", "defaultLatitude": "47"},
             {"name": "Fraction max", "type": "ONLINE", "url": "https://a/{z}", "maxZoom": 17.5, "defaultZoom": 4.0},
@@ -177,8 +178,7 @@ void TestOnlineMapDefinitions::readers_data()
                        "{Referer=https://last,X-Api=k}"}
         << 0;
     QTest::newRow("json templates that are no http address")
-        << JsonReader << "unsafe.onlinemap"
-        << QByteArray(R"({"version": 2, "maps": [
+        << JsonReader << "unsafe.onlinemap" << QByteArray(R"({"version": 2, "maps": [
             {"name": "Local", "type": "ONLINE", "url": "file:///home/user/secret/{z}"},
             {"name": "Resource", "type": "ONLINE", "url": "qrc:/images/{z}.png"},
             {"name": "No url", "type": "ONLINE"},
@@ -219,8 +219,7 @@ void TestOnlineMapDefinitions::readers_data()
                            .arg(xmlView)}
         << 0;
     QTest::newRow("layer list broken inside the second layer")
-        << LayerListReader << "broken.xml"
-        << QByteArray(R"(<Layers><Copyright>C</Copyright>
+        << LayerListReader << "broken.xml" << QByteArray(R"(<Layers><Copyright>C</Copyright>
                          <Layer idx="1"><Title>One</Title><ServerUrl>https://a/%1</ServerUrl></Layer>
                          <Layer idx="2"><Title>Two</Title><ServerUrl>https://b/%1</ServerUrl></Oops></Layers>)")
         << QStringList{QStringLiteral("online 'broken: One (1)' <https://a/{z}> z0-22 at %1/0 4326 attr 'C' desc '' {}")
@@ -233,8 +232,7 @@ void TestOnlineMapDefinitions::readers_data()
 
     // Locus providers file.
     QTest::newRow("providers")
-        << LocusReader << "providers.xml"
-        << QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
+        << LocusReader << "providers.xml" << QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
             <locus>
             <provider><name>Before the list</name><url>https://early/{z}</url></provider>
             <providers>
@@ -266,8 +264,8 @@ void TestOnlineMapDefinitions::readers()
     QFETCH(QStringList, maps);
     QFETCH(int, skipped);
 
-    const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'))
-        + QLatin1Char('/') + fileName;
+    const QString path =
+        m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')) + QLatin1Char('/') + fileName;
     QVERIFY(writeTestFile(path, content));
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     WarningRecorder recorder;
@@ -325,7 +323,8 @@ void TestOnlineMapDefinitions::unreadableFiles_data()
     QTest::newRow("providers too large") << LocusReader << provider << qint64(9 * 1024 * 1024)
                                          << "too large for a map definition file";
     QTest::newRow("json too large") << JsonReader
-                                    << QByteArray(R"({"onlinemap": {"name": "A", "type": "ONLINE", "url": "https://a"}})")
+                                    << QByteArray(
+                                           R"({"onlinemap": {"name": "A", "type": "ONLINE", "url": "https://a"}})")
                                     << qint64(9 * 1024 * 1024) << "too large for a map definition file";
 }
 

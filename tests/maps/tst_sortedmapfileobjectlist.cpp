@@ -19,8 +19,7 @@ namespace {
 
 using MapType = MapFileObject::MapType;
 
-struct MapSpec
-{
+struct MapSpec {
     QString name;
     MapType type;
     qint64 added;
@@ -135,14 +134,14 @@ void TestSortedMapFileObjectList::filters_data()
     QTest::newRow("folder 0 is a folder") << qlonglong(0) << "" << all << "";
     QTest::newRow("pattern in lower case") << qlonglong(-1) << "topo" << all << "OpenTopoMap";
     QTest::newRow("pattern in capitals") << qlonglong(-1) << "TOPO" << all << "OpenTopoMap";
-    QTest::newRow("pattern inside words") << qlonglong(-1) << "il" << all << "Hiking trails, Hillshading, Tirol MBTiles";
-    QTest::newRow("offline maps")
-        << qlonglong(-1) << "" << int(SortedMapFileObjectList::FT_Offline)
-        << "Alps, Hillshading, Locus Dolomites, Multi, Oruxmap, Relief, Scan, Tirol MBTiles";
+    QTest::newRow("pattern inside words")
+        << qlonglong(-1) << "il" << all << "Hiking trails, Hillshading, Tirol MBTiles";
+    QTest::newRow("offline maps") << qlonglong(-1) << "" << int(SortedMapFileObjectList::FT_Offline)
+                                  << "Alps, Hillshading, Locus Dolomites, Multi, Oruxmap, Relief, Scan, Tirol MBTiles";
     QTest::newRow("online maps") << qlonglong(-1) << "" << int(SortedMapFileObjectList::FT_Online)
                                  << "Hiking trails, OpenTopoMap, Ortho";
-    QTest::newRow("overlays of any kind") << qlonglong(-1) << "" << int(SortedMapFileObjectList::FT_Overlay)
-                                          << "Hiking trails, Hillshading, Relief";
+    QTest::newRow("overlays of any kind")
+        << qlonglong(-1) << "" << int(SortedMapFileObjectList::FT_Overlay) << "Hiking trails, Hillshading, Relief";
     QTest::newRow("filter type outside the enumeration shows all")
         << qlonglong(8) << "" << 9 << "Hiking trails, Oruxmap, Scan, Tirol MBTiles";
     QTest::newRow("all three at once") << qlonglong(8) << "s" << int(SortedMapFileObjectList::FT_Offline)
@@ -183,10 +182,9 @@ void TestSortedMapFileObjectList::sortOrders_data()
     // map", unlike their numbers 6, 0, 10, 5.
     QTest::newRow("type: text of the kind, then time, then name")
         << int(SortedMapFileObjectList::ST_Type) << true << "L2, L1, O-old, O-new, X, W";
-    QTest::newRow("type descending") << int(SortedMapFileObjectList::ST_Type) << false
-                                     << "W, X, O-new, O-old, L1, L2";
-    QTest::newRow("added: time, then name") << int(SortedMapFileObjectList::ST_Added) << true
-                                            << "O-old, L2, W, X, L1, O-new";
+    QTest::newRow("type descending") << int(SortedMapFileObjectList::ST_Type) << false << "W, X, O-new, O-old, L1, L2";
+    QTest::newRow("added: time, then name")
+        << int(SortedMapFileObjectList::ST_Added) << true << "O-old, L2, W, X, L1, O-new";
     QTest::newRow("added descending") << int(SortedMapFileObjectList::ST_Added) << false
                                       << "O-new, L1, X, W, L2, O-old";
     QTest::newRow("name") << int(SortedMapFileObjectList::ST_Name) << true << "L1, L2, O-new, O-old, W, X";
@@ -277,15 +275,16 @@ void TestSortedMapFileObjectList::setSortingWithoutSignals()
 void TestSortedMapFileObjectList::followsTheList()
 {
     MapFileObjectList list;
-    fill(list, {{"B", MapFileObject::MapType_Online, 100, -1, false},
-                {"D", MapFileObject::MapType_Online, 300, -1, false}});
+    fill(list,
+         {{"B", MapFileObject::MapType_Online, 100, -1, false}, {"D", MapFileObject::MapType_Online, 300, -1, false}});
     SortedMapFileObjectList view;
     QAbstractItemModelTester tester(&view, QAbstractItemModelTester::FailureReportingMode::QtTest);
     view.setSourceModel(&list);
     view.update_folderId(4);
     QCOMPARE(viewOrder(view), QString());
 
-    fill(list, {{"C", MapFileObject::MapType_Online, 200, 4, false}, {"A", MapFileObject::MapType_Online, 50, 4, false}});
+    fill(list,
+         {{"C", MapFileObject::MapType_Online, 200, 4, false}, {"A", MapFileObject::MapType_Online, 50, 4, false}});
     QCOMPARE(viewOrder(view), QStringLiteral("A, C"));
     list.at(2)->set_name(QStringLiteral("E"));
     QCOMPARE(viewOrder(view), QStringLiteral("A, E"));

@@ -107,9 +107,10 @@ bool near(double a, double b)
 
 bool sameBox(const QGeoRectangle &a, const QGeoRectangle &b)
 {
-    return near(a.topLeft().latitude(), b.topLeft().latitude()) && near(a.topLeft().longitude(), b.topLeft().longitude())
-        && near(a.bottomRight().latitude(), b.bottomRight().latitude())
-        && near(a.bottomRight().longitude(), b.bottomRight().longitude());
+    return near(a.topLeft().latitude(), b.topLeft().latitude())
+           && near(a.topLeft().longitude(), b.topLeft().longitude())
+           && near(a.bottomRight().latitude(), b.bottomRight().latitude())
+           && near(a.bottomRight().longitude(), b.bottomRight().longitude());
 }
 
 QString describe(const QGeoRectangle &rect)
@@ -122,8 +123,7 @@ QString describe(const QGeoRectangle &rect)
 }
 
 /// What one analysis should give; a null map when valid is false.
-struct Expected
-{
+struct Expected {
     bool valid = true;
     MapFileObject::MapType type = MapFileObject::MapType_Sqlite_MBTiles;
     QString name;
@@ -204,12 +204,16 @@ void TestSqlLiteMapAnalyzer::analysis_data()
     flat.lastZoom = 9.0f;
     flat.minZoom = 5;
     flat.maxZoom = 14;
-    QTest::newRow("flat schema with metadata")
-        << "alps.mbtiles"
-        << FLAT_SCHEMA + flatTiles(5, 16, 17, 18, 20)
-               + metadata({{"name", "Alps"}, {"description", "Summer edition"}, {"bounds", "5.9,45.8,10.5,47.8"},
-                           {"center", "11.4,47.2,9"}, {"minzoom", "5"}, {"maxzoom", "14"}, {"format", "png"}})
-        << flat << noWarnings;
+    QTest::newRow("flat schema with metadata") << "alps.mbtiles"
+                                               << FLAT_SCHEMA + flatTiles(5, 16, 17, 18, 20)
+                                                      + metadata({{"name", "Alps"},
+                                                                  {"description", "Summer edition"},
+                                                                  {"bounds", "5.9,45.8,10.5,47.8"},
+                                                                  {"center", "11.4,47.2,9"},
+                                                                  {"minzoom", "5"},
+                                                                  {"maxzoom", "14"},
+                                                                  {"format", "png"}})
+                                               << flat << noWarnings;
 
     // Rows 18 to 20 at zoom 5 are the top-origin rows 13 down to 11; the level 6 tiles are
     // not the lowest level and do not count.
@@ -227,8 +231,7 @@ void TestSqlLiteMapAnalyzer::analysis_data()
     Expected none;
     none.valid = false;
     QTest::newRow("normalised schema without the view")
-        << "alps.mbtiles" << NORMALISED_SCHEMA.mid(0, 2) + normalisedTiles(5, 16, 17, 18, 20) << none
-        << sqliteFailure;
+        << "alps.mbtiles" << NORMALISED_SCHEMA.mid(0, 2) + normalisedTiles(5, 16, 17, 18, 20) << none << sqliteFailure;
     QTest::newRow("table tiles without tile_data beside map and images")
         << "alps.mbtiles"
         << NORMALISED_SCHEMA.mid(0, 2)
@@ -254,23 +257,26 @@ void TestSqlLiteMapAnalyzer::analysis_data()
         << textBounds << noWarnings;
 
     Expected twoPartCentre = corner;
-    QTest::newRow("center of two parts")
-        << "alps.mbtiles" << FLAT_SCHEMA + flatTiles(5, 16, 17, 18, 20) + metadata({{"center", "11.4,47.2"}})
-        << twoPartCentre << noWarnings;
+    QTest::newRow("center of two parts") << "alps.mbtiles"
+                                         << FLAT_SCHEMA + flatTiles(5, 16, 17, 18, 20)
+                                                + metadata({{"center", "11.4,47.2"}})
+                                         << twoPartCentre << noWarnings;
 
     Expected lowZoom = corner;
     lowZoom.defaultZoom = 3;
     lowZoom.lastZoom = 3.0f;
     lowZoom.defaultCentre = QGeoCoordinate(47.2, 11.4);
-    QTest::newRow("center with zoom 1")
-        << "alps.mbtiles" << FLAT_SCHEMA + flatTiles(5, 16, 17, 18, 20) + metadata({{"center", "11.4,,47.2,1"}})
-        << lowZoom << noWarnings;
+    QTest::newRow("center with zoom 1") << "alps.mbtiles"
+                                        << FLAT_SCHEMA + flatTiles(5, 16, 17, 18, 20)
+                                               + metadata({{"center", "11.4,,47.2,1"}})
+                                        << lowZoom << noWarnings;
 
     Expected lastName = corner;
     lastName.name = "B";
-    QTest::newRow("two name rows")
-        << "alps.mbtiles" << FLAT_SCHEMA + flatTiles(5, 16, 17, 18, 20) + metadata({{"name", "A"}, {"name", "B"}})
-        << lastName << noWarnings;
+    QTest::newRow("two name rows") << "alps.mbtiles"
+                                   << FLAT_SCHEMA + flatTiles(5, 16, 17, 18, 20)
+                                          + metadata({{"name", "A"}, {"name", "B"}})
+                                   << lastName << noWarnings;
 
     Expected emptyName = corner;
     emptyName.name = "alps";
@@ -310,8 +316,9 @@ void TestSqlLiteMapAnalyzer::analysis_data()
     locusTwoLevels.defaultZoom = 11;
     locusTwoLevels.lastZoom = 1.0f;
     QTest::newRow("Locus tiles at two levels")
-        << "tirol.sqlitedb" << LOCUS_SCHEMA + locusTiles(5, 2172, 2175, 1432, 1435) + locusTiles(6, 1086, 1087, 716, 717)
-        << locusTwoLevels << noWarnings;
+        << "tirol.sqlitedb"
+        << LOCUS_SCHEMA + locusTiles(5, 2172, 2175, 1432, 1435) + locusTiles(6, 1086, 1087, 716, 717) << locusTwoLevels
+        << noWarnings;
 
     Expected locusOneLevel = locusTwoLevels;
     locusOneLevel.box = tileBox(1000, 700, 1003, 702, 10);
@@ -389,9 +396,9 @@ void TestSqlLiteMapAnalyzer::analysis()
 // up nothing but plain identifiers.
 void TestSqlLiteMapAnalyzer::tableAndColumnChecks()
 {
-    const QString path = makeFile(QStringLiteral("checks.mbtiles"),
-                                  NORMALISED_SCHEMA
-                                      + QStringList{"CREATE TABLE \"odd name\" (a int);", "CREATE TABLE \"group\" (a int);"});
+    const QString path = makeFile(
+        QStringLiteral("checks.mbtiles"),
+        NORMALISED_SCHEMA + QStringList{"CREATE TABLE \"odd name\" (a int);", "CREATE TABLE \"group\" (a int);"});
     vdsqlite::SQLiteDatabase database(path, SQLITE_OPEN_READONLY);
     vdsqlite::SQLiteStatement statement(&database);
     QVERIFY(SqlLiteMapAnalyzer::tableExists(QStringLiteral("map"), &statement));

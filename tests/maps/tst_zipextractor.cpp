@@ -17,8 +17,7 @@ namespace {
 
 // One entry of a test archive: a name ending in "/" is a folder entry. Entries are stored
 // uncompressed unless compressed is set; a link entry is a symbolic link to its content.
-struct Entry
-{
+struct Entry {
     QString name;
     QByteArray content;
     bool compressed = false;
@@ -144,42 +143,52 @@ private slots:
         QTest::addColumn<bool>("overwrite");
         QTest::addColumn<QStringList>("expected");
 
-        const Entries normal = {{"a.txt", "A"}, {"sub/", {}}, {"sub/b.png", "B"}, {"sub/deeper/", {}},
-                                {"sub/deeper/c.xml", "C"}};
+        const Entries normal = {
+            {"a.txt", "A"}, {"sub/", {}}, {"sub/b.png", "B"}, {"sub/deeper/", {}}, {"sub/deeper/c.xml", "C"}};
         QTest::newRow("flat") << normal << QStringList() << false << true << 0 << true
                               << QStringList{"a.txt", "b.png", "c.xml"};
         QTest::newRow("keep folders") << normal << QStringList() << true << true << 0 << true
                                       << QStringList{"a.txt", "sub/b.png", "sub/deeper/c.xml"};
-        QTest::newRow("no folder entries")
-            << Entries{{"x/y/z.txt", "Z"}, {"top.txt", "T"}} << QStringList() << true << true << -1 << false
-            << QStringList{"x/y/z.txt", "top.txt"};
+        QTest::newRow("no folder entries") << Entries{{"x/y/z.txt", "Z"}, {"top.txt", "T"}} << QStringList() << true
+                                           << true << -1 << false << QStringList{"x/y/z.txt", "top.txt"};
         QTest::newRow("suffix filter is exact")
-            << Entries{{"m.json", "{}"}, {"n.JSON", "{}"}, {"o.txt", "o"}} << QStringList{"json"} << false << true
-            << 0 << false << QStringList{"m.json"};
-        QTest::newRow("max one file") << normal << QStringList() << false << true << 1 << false
-                                      << QStringList{"a.txt"};
+            << Entries{{"m.json", "{}"}, {"n.JSON", "{}"}, {"o.txt", "o"}} << QStringList{"json"} << false << true << 0
+            << false << QStringList{"m.json"};
+        QTest::newRow("max one file") << normal << QStringList() << false << true << 1 << false << QStringList{"a.txt"};
         QTest::newRow("max counts written files only")
             << normal << QStringList{"png", "xml"} << false << true << 2 << false << QStringList{"b.png", "c.xml"};
-        const Entries special = {{"__MACOSX/", {}}, {"__MACOSX/._a.txt", "junk"}, {"__MACOSX/sub/._b.png", "junk"},
-                                 {".DS_Store", "junk"}, {".hidden", "h"}, {"a.txt", "A"},
-                                 {"sub/.DS_Store", "kept"}, {".config/", {}}, {".config/c.txt", "C"}};
-        QTest::newRow("special files ignored") << special << QStringList() << true << true << 0 << false
-                                               << QStringList{"a.txt", "sub/.DS_Store"};
+        const Entries special = {{"__MACOSX/", {}},
+                                 {"__MACOSX/._a.txt", "junk"},
+                                 {"__MACOSX/sub/._b.png", "junk"},
+                                 {".DS_Store", "junk"},
+                                 {".hidden", "h"},
+                                 {"a.txt", "A"},
+                                 {"sub/.DS_Store", "kept"},
+                                 {".config/", {}},
+                                 {".config/c.txt", "C"}};
+        QTest::newRow("special files ignored")
+            << special << QStringList() << true << true << 0 << false << QStringList{"a.txt", "sub/.DS_Store"};
         QTest::newRow("special files kept")
             << Entries{{".DS_Store", "d"}, {"__MACOSX/._a.txt", "junk"}, {"a.txt", "A"}} << QStringList() << true
             << false << 0 << false << QStringList{".DS_Store", "__MACOSX/._a.txt", "a.txt"};
         const Entries twins = {{"x/a.txt", "first"}, {"y/a.txt", "second"}};
-        QTest::newRow("same name overwritten") << twins << QStringList() << false << true << 0 << true
-                                               << QStringList{"a.txt", "a.txt"};
-        QTest::newRow("same name made unique") << twins << QStringList() << false << true << 0 << false
-                                               << QStringList{"a.txt", "a_0.txt"};
+        QTest::newRow("same name overwritten")
+            << twins << QStringList() << false << true << 0 << true << QStringList{"a.txt", "a.txt"};
+        QTest::newRow("same name made unique")
+            << twins << QStringList() << false << true << 0 << false << QStringList{"a.txt", "a_0.txt"};
         QTest::newRow("utf-8 names") << Entries{{QString::fromUtf8("grüße/ü.txt"), "U"}} << QStringList() << true
                                      << true << 0 << false << QStringList{QString::fromUtf8("grüße/ü.txt")};
-        const Entries hostile = {{"../evil.txt", "E"}, {"/abs.txt", "E"}, {"C:/win.txt", "E"},
-                                 {"c:evil.txt", "E"}, {"sub/../../evil2.txt", "E"}, {"..\\back.txt", "E"},
-                                 {"../", {}}, {"ok/../fine.txt", "F"}, {"ok.txt", "O"}};
-        QTest::newRow("zip slip, folders") << hostile << QStringList() << true << false << 0 << true
-                                           << QStringList{"fine.txt", "ok.txt"};
+        const Entries hostile = {{"../evil.txt", "E"},
+                                 {"/abs.txt", "E"},
+                                 {"C:/win.txt", "E"},
+                                 {"c:evil.txt", "E"},
+                                 {"sub/../../evil2.txt", "E"},
+                                 {"..\\back.txt", "E"},
+                                 {"../", {}},
+                                 {"ok/../fine.txt", "F"},
+                                 {"ok.txt", "O"}};
+        QTest::newRow("zip slip, folders")
+            << hostile << QStringList() << true << false << 0 << true << QStringList{"fine.txt", "ok.txt"};
         QTest::newRow("zip slip, flat") << hostile << QStringList() << false << false << 0 << true
                                         << QStringList{"fine.txt", "ok.txt"};
     }
@@ -295,7 +304,8 @@ private slots:
         const QString folder = freshFolder();
         QVERIFY(makeZip(folder + "/c.zip", {{"a.txt", "A"}, {"b.txt", "B"}}));
         std::atomic<bool> canceled{true};
-        QVERIFY(ZipExtractor::extractZip(folder + "/c.zip", folder + "/out", {}, false, true, 0, true, &canceled).isEmpty());
+        QVERIFY(ZipExtractor::extractZip(folder + "/c.zip", folder + "/out", {}, false, true, 0, true, &canceled)
+                    .isEmpty());
     }
 
     // A cancel right after extract() reaches the run even when the pool starts it later; a
@@ -399,9 +409,11 @@ private slots:
         QVERIFY(makeZip(folder + "/k.zip", {link, {"ok.txt", "O"}}));
         for (const bool createDirs : {false, true}) {
             const QString target = folder + (createDirs ? "/folders" : "/flat");
-            const QStringList written = ZipExtractor::extractZip(folder + "/k.zip", target, {}, createDirs, true, 0, true);
+            const QStringList written =
+                ZipExtractor::extractZip(folder + "/k.zip", target, {}, createDirs, true, 0, true);
             QCOMPARE(relativeTo(target, written), QStringList{"ok.txt"});
-            QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList{"ok.txt"});
+            QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                     QStringList{"ok.txt"});
         }
     }
 

@@ -85,8 +85,8 @@ private slots:
         QTest::newRow("no length") << evenTrack(this, 6, 0) << 400 << false << 0 << empty << 0;
         QTest::newRow("1000 points, 400 px") << evenTrack(this, 1000) << 400 << false << 200 << QList<double>() << 0;
         // The second point never qualifies: the position before it is 0, below the first mark.
-        QTest::newRow("10 points, wide") << evenTrack(this, 10) << 2000 << false << 9
-                                         << QList<double>{0, 0.9, 100, 190} << 0;
+        QTest::newRow("10 points, wide") << evenTrack(this, 10) << 2000 << false << 9 << QList<double>{0, 0.9, 100, 190}
+                                         << 0;
         QTest::newRow("width 1") << evenTrack(this, 10) << 1 << false << 0 << empty << 1;
         QTest::newRow("imperial") << evenTrack(this, 10) << 2000 << true << 9
                                   << QList<double>{0, 0.9 * KM_TO_MI, 100 * M_TO_FT, 190 * M_TO_FT} << 0;

@@ -20,8 +20,7 @@
 
 namespace {
 
-struct WavInfo
-{
+struct WavInfo {
     QString error;
     int format = 0;
     int channels = 0;
@@ -34,7 +33,7 @@ struct WavInfo
 quint32 le32(const QByteArray &data, int at)
 {
     return quint32(quint8(data[at])) | quint32(quint8(data[at + 1])) << 8 | quint32(quint8(data[at + 2])) << 16
-        | quint32(quint8(data[at + 3])) << 24;
+           | quint32(quint8(data[at + 3])) << 24;
 }
 
 quint16 le16(const QByteArray &data, int at)

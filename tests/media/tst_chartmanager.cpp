@@ -93,18 +93,18 @@ private slots:
                                     << false << 0;
         QTest::newRow("width 0") << climb << 0 << 0 << 0 << false << -1 << NaN << zero << false << 0;
         QTest::newRow("width -5") << climb << -5 << 0 << 0 << false << -1 << NaN << zero << false << 0;
-        QTest::newRow("three points") << evenTrack(this, 3, 1000, 60000) << 1000 << 0 << 0 << false << 0 << NaN
-                                      << empty << false << 0;
-        QTest::newRow("zero distances") << evenTrack(this, 6, 0, 60000) << 1000 << 0 << 0 << false << 0 << NaN
-                                        << empty << false << 0;
+        QTest::newRow("three points") << evenTrack(this, 3, 1000, 60000) << 1000 << 0 << 0 << false << 0 << NaN << empty
+                                      << false << 0;
+        QTest::newRow("zero distances") << evenTrack(this, 6, 0, 60000) << 1000 << 0 << 0 << false << 0 << NaN << empty
+                                        << false << 0;
         // In time mode maxX is minX plus the duration, here the largest double plus 0.
         QTest::newRow("equal times") << evenTrack(this, 6, 100, 0) << 1000 << 1 << 0 << false << 0 << NaN
                                      << Info{LARGEST, LARGEST, LARGEST, -LARGEST} << false << 0;
-        QTest::newRow("100000 points, 1000 px") << evenTrack(this, 100000, 5, 1000) << 1000 << 0 << 0 << false << 500
-                                                << 0.0 << Info() << true << 0;
+        QTest::newRow("100000 points, 1000 px")
+            << evenTrack(this, 100000, 5, 1000) << 1000 << 0 << 0 << false << 500 << 0.0 << Info() << true << 0;
         // The second point is never due (the cursor still stands at 0), so one sample short.
-        QTest::newRow("120 points, 1000 px") << evenTrack(this, 120, 10, 1000) << 1000 << 0 << 0 << false << 119
-                                             << 0.0 << Info{0, 1.19, 100, 219} << true << 0;
+        QTest::newRow("120 points, 1000 px") << evenTrack(this, 120, 10, 1000) << 1000 << 0 << 0 << false << 119 << 0.0
+                                             << Info{0, 1.19, 100, 219} << true << 0;
         {
             TrackBuilder builder(this);
             for (int i = 0; i < 5; ++i)
@@ -114,26 +114,25 @@ private slots:
                 builder.point(100, 1000, 100 + i);
             builder.track()->updatePointDistances();
             builder.track()->updateStatistics(true);
-            QTest::newRow("width 1, two segments") << builder.track() << 1 << 0 << 0 << false << 0 << NaN << empty
-                                                   << false << 2;
+            QTest::newRow("width 1, two segments")
+                << builder.track() << 1 << 0 << 0 << false << 0 << NaN << empty << false << 2;
         }
-        QTest::newRow("distance, altitude") << climb << 1000 << 0 << 0 << false << 4 << 0.0
-                                            << Info{0, 4, 100, 140} << true << 0;
-        QTest::newRow("time, altitude (UTC)") << climb << 1000 << 1 << 0 << false << 4 << 0.0
-                                              << Info{0, 240000, 100, 140} << true << 0;
-        QTest::newRow("distance, speed") << climb << 1000 << 0 << 1 << false << 4 << 0.0 << Info{0, 4, 0, 60}
-                                         << true << 0;
+        QTest::newRow("distance, altitude")
+            << climb << 1000 << 0 << 0 << false << 4 << 0.0 << Info{0, 4, 100, 140} << true << 0;
+        QTest::newRow("time, altitude (UTC)")
+            << climb << 1000 << 1 << 0 << false << 4 << 0.0 << Info{0, 240000, 100, 140} << true << 0;
+        QTest::newRow("distance, speed") << climb << 1000 << 0 << 1 << false << 4 << 0.0 << Info{0, 4, 0, 60} << true
+                                         << 0;
         // 20 m up over 2000 m since the first sample: the rise as a share of the path.
         QTest::newRow("distance, slope") << climb << 1000 << 0 << 2 << false << 4 << 0.0
-                                         << Info{0, 4, 0, 2 * 100.0 * 10 / std::sqrt(2000.0 * 2000 + 400)} << true
-                                         << 0;
+                                         << Info{0, 4, 0, 2 * 100.0 * 10 / std::sqrt(2000.0 * 2000 + 400)} << true << 0;
         QTest::newRow("imperial, altitude") << climb << 1000 << 0 << 0 << true << 4 << 0.0
                                             << Info{0, 4 * KM_TO_MI, 100 * M_TO_FT, 140 * M_TO_FT} << true << 0;
         QTest::newRow("imperial, speed") << climb << 1000 << 0 << 1 << true << 4 << 0.0
                                          << Info{0, 4 * KM_TO_MI, 0, 60 * KM_TO_MI} << true << 0;
         QTest::newRow("y mode 7") << climb << 1000 << 0 << 7 << false << 0 << NaN << empty << false << 0;
-        QTest::newRow("all equal altitudes") << evenTrack(this, 10, 100, 1000, 0) << 1000 << 0 << 0 << false << 9
-                                             << 0.0 << Info{0, 0.9, 100, 100} << false << 0;
+        QTest::newRow("all equal altitudes") << evenTrack(this, 10, 100, 1000, 0) << 1000 << 0 << 0 << false << 9 << 0.0
+                                             << Info{0, 0.9, 100, 100} << false << 0;
     }
 
     void series()
@@ -177,7 +176,8 @@ private slots:
         if (!info.isEmpty()) {
             const Info actual{result.minX, result.maxX, result.minY, result.maxY};
             for (int i = 0; i < 4; ++i)
-                QVERIFY2(near(actual.at(i), info.at(i)), qPrintable(QString("%1: %2 != %3").arg(i).arg(actual.at(i)).arg(info.at(i))));
+                QVERIFY2(near(actual.at(i), info.at(i)),
+                         qPrintable(QString("%1: %2 != %3").arg(i).arg(actual.at(i)).arg(info.at(i))));
         }
         QCOMPARE(result.isValid(), valid);
     }

@@ -48,7 +48,8 @@ bool colourNear(const QImage &image, const QPointF &at, const QColor &color)
                 continue;
             const QColor c = image.pixelColor(p);
             if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green())
-                    + std::abs(c.blue() - color.blue()) < 60)
+                    + std::abs(c.blue() - color.blue())
+                < 60)
                 return true;
         }
     }
@@ -149,8 +150,8 @@ private slots:
         QTRY_VERIFY(m_manager->mapManager()->mapCenter().distanceTo(expected) < 1);
 
         // The marker follows the map centre.
-        auto *marker = qobject_cast<QtCharts::QXYSeries *>(
-            overlay->property("markerSeries").value<QtCharts::QAbstractSeries *>());
+        auto *marker =
+            qobject_cast<QtCharts::QXYSeries *>(overlay->property("markerSeries").value<QtCharts::QAbstractSeries *>());
         QVERIFY(marker);
         QTRY_COMPARE(marker->at(0), profile->profilePoints().at(index));
         delete overlay;

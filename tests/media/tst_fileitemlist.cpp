@@ -64,10 +64,14 @@ private slots:
         QTest::addColumn<QString>("filename");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("file") << "/home/user/track.gpx" << "track.gpx";
-        QTest::newRow("folder") << "/home/user/docs" << "docs";
-        QTest::newRow("way up") << "/home/user/.." << "..";
-        QTest::newRow("root") << "/" << "";
+        QTest::newRow("file") << "/home/user/track.gpx"
+                              << "track.gpx";
+        QTest::newRow("folder") << "/home/user/docs"
+                                << "docs";
+        QTest::newRow("way up") << "/home/user/.."
+                                << "..";
+        QTest::newRow("root") << "/"
+                              << "";
     }
 
     void itemShownNameFollowsPath()
@@ -103,15 +107,15 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const QStringList mixed{"b.gpx|f|0|0", "..|d|0|0", "Zeta|d|0|0", "alpha|d|0|0", "A.txt|f|0|0", "c.kml|f|0|0"};
-        QTest::newRow("name ascending: folders and .. first") << mixed << int(SortedFileItemList::ST_Name) << true
-                                                              << "..,alpha,Zeta,A.txt,b.gpx,c.kml";
-        QTest::newRow("name descending: files first") << mixed << int(SortedFileItemList::ST_Name) << false
-                                                      << "c.kml,b.gpx,A.txt,Zeta,alpha,..";
+        QTest::newRow("name ascending: folders and .. first")
+            << mixed << int(SortedFileItemList::ST_Name) << true << "..,alpha,Zeta,A.txt,b.gpx,c.kml";
+        QTest::newRow("name descending: files first")
+            << mixed << int(SortedFileItemList::ST_Name) << false << "c.kml,b.gpx,A.txt,Zeta,alpha,..";
 
         const QStringList dated{"late.gpx|f|200|5", "early.gpx|f|100|900", "sameB.kml|f|150|20", "sameA.gpx|f|150|20",
                                 "small.zip|f|150|10"};
-        QTest::newRow("date, then size, then suffix") << dated << int(SortedFileItemList::ST_Date) << true
-                                                      << "early.gpx,small.zip,sameA.gpx,sameB.kml,late.gpx";
+        QTest::newRow("date, then size, then suffix")
+            << dated << int(SortedFileItemList::ST_Date) << true << "early.gpx,small.zip,sameA.gpx,sameB.kml,late.gpx";
         QTest::newRow("date descending") << dated << int(SortedFileItemList::ST_Date) << false
                                          << "late.gpx,sameB.kml,sameA.gpx,small.zip,early.gpx";
         QTest::newRow("date: all equal keeps listing order")
@@ -119,14 +123,14 @@ private slots:
             << int(SortedFileItemList::ST_Date) << true << "two.gpx,one.gpx,three.gpx";
 
         const QStringList sized{"b.kml|f|0|10", "a.gpx|f|0|10", "big.gpx|f|0|99", "z|d|0|4096", "neg.bin|f|0|-1"};
-        QTest::newRow("size, then suffix; folders first") << sized << int(SortedFileItemList::ST_Size) << true
-                                                          << "z,neg.bin,a.gpx,b.kml,big.gpx";
+        QTest::newRow("size, then suffix; folders first")
+            << sized << int(SortedFileItemList::ST_Size) << true << "z,neg.bin,a.gpx,b.kml,big.gpx";
         QTest::newRow("size descending") << sized << int(SortedFileItemList::ST_Size) << false
                                          << "big.gpx,b.kml,a.gpx,neg.bin,z";
 
         const QStringList typed{"t.zip|f|5|1", "s.gpx|f|1|2", "r.kml|f|3|3", "q.gpx|f|0|4", "noext|f|0|0"};
-        QTest::newRow("type, equal suffixes in listing order") << typed << int(SortedFileItemList::ST_Type) << true
-                                                               << "noext,s.gpx,q.gpx,r.kml,t.zip";
+        QTest::newRow("type, equal suffixes in listing order")
+            << typed << int(SortedFileItemList::ST_Type) << true << "noext,s.gpx,q.gpx,r.kml,t.zip";
     }
 
     void ordering()
@@ -168,11 +172,16 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("empty keeps everything") << "" << "..,Gpx-archive,notes.txt,track.gpx";
-        QTest::newRow("any case") << "GPX" << "Gpx-archive,track.gpx";
-        QTest::newRow(".. filtered like any entry") << "track" << "track.gpx";
-        QTest::newRow("a dot keeps ..") << "." << "..,notes.txt,track.gpx";
-        QTest::newRow("nothing matches") << "xyz" << "";
+        QTest::newRow("empty keeps everything") << ""
+                                                << "..,Gpx-archive,notes.txt,track.gpx";
+        QTest::newRow("any case") << "GPX"
+                                  << "Gpx-archive,track.gpx";
+        QTest::newRow(".. filtered like any entry") << "track"
+                                                    << "track.gpx";
+        QTest::newRow("a dot keeps ..") << "."
+                                        << "..,notes.txt,track.gpx";
+        QTest::newRow("nothing matches") << "xyz"
+                                         << "";
     }
 
     void filtering()

@@ -62,7 +62,9 @@ QString filesAndFolders(const SortedFileItemList *view)
             firstFile = row;
         lastFile = row;
     }
-    const QString folders = firstFile > 0 ? QStringLiteral("first") : lastFile < view->rowCount() - 1 ? QStringLiteral("last") : QString();
+    const QString folders = firstFile > 0                     ? QStringLiteral("first")
+                            : lastFile < view->rowCount() - 1 ? QStringLiteral("last")
+                                                              : QString();
     return files.join(QLatin1Char(',')) + QLatin1Char(';') + folders;
 }
 
@@ -154,11 +156,13 @@ private slots:
         QFETCH(QString, expected);
 
         FileManager manager;
-        QAbstractItemModelTester listTester(manager.fileItemList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester listTester(manager.fileItemList(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester viewTester(manager.fileList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QPointer<FilePickerObject> picker;
         if (mode >= 0) {
-            picker = FilePickerObject::create(QStringLiteral("Pick"), m_root, {}, FilePickerObject::FileSelectionMode(mode));
+            picker =
+                FilePickerObject::create(QStringLiteral("Pick"), m_root, {}, FilePickerObject::FileSelectionMode(mode));
             manager.set_pickerObject(picker);
         }
         QSignalSpy inserted(manager.fileItemList(), &QAbstractItemModel::rowsInserted);
@@ -243,16 +247,26 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("parent");
 
-        QTest::newRow("folder") << "/home/user/docs" << "/home/user";
-        QTest::newRow("below the root") << "/home" << "/";
-        QTest::newRow("root stays") << "/" << "/";
-        QTest::newRow("backslashes") << "\\home\\user\\docs" << "/home/user";
-        QTest::newRow("trailing slash") << "/home/user/" << "/home";
-        QTest::newRow("no slash") << "docs" << "docs";
-        QTest::newRow("drive folder") << "C:/Users/user/Documents" << "C:/Users/user";
-        QTest::newRow("below a drive") << "C:/Users" << "C:";
-        QTest::newRow("drive stays") << "C:" << "C:";
-        QTest::newRow("drive root") << "C:/" << "C:";
+        QTest::newRow("folder") << "/home/user/docs"
+                                << "/home/user";
+        QTest::newRow("below the root") << "/home"
+                                        << "/";
+        QTest::newRow("root stays") << "/"
+                                    << "/";
+        QTest::newRow("backslashes") << "\\home\\user\\docs"
+                                     << "/home/user";
+        QTest::newRow("trailing slash") << "/home/user/"
+                                        << "/home";
+        QTest::newRow("no slash") << "docs"
+                                  << "docs";
+        QTest::newRow("drive folder") << "C:/Users/user/Documents"
+                                      << "C:/Users/user";
+        QTest::newRow("below a drive") << "C:/Users"
+                                       << "C:";
+        QTest::newRow("drive stays") << "C:"
+                                     << "C:";
+        QTest::newRow("drive root") << "C:/"
+                                    << "C:";
     }
 
     void parentPaths()
@@ -335,15 +349,15 @@ private slots:
         QCOMPARE(manager.topMenus()->at(0)->menuItemType(), MenuInfoItem::MT_Icon);
 
         const MenuInfoItemList *sort = manager.topMenus()->at(1)->subMenus();
-        QCOMPARE(titles(sort), QStringList({
-            QStringLiteral("Sort by name asc."), QStringLiteral("Sort by name desc."),
-            QStringLiteral("Sort by date asc."), QStringLiteral("Sort by date desc."),
-            QStringLiteral("Sort by type asc."), QStringLiteral("Sort by type desc."),
-            QStringLiteral("Sort by size asc."), QStringLiteral("Sort by size desc.")}));
-        QCOMPARE(icons(sort), QStringList({fa->fa_sort_alpha_asc(), fa->fa_sort_alpha_desc(),
-                                           fa->fa_sort_numeric_asc(), fa->fa_sort_numeric_desc(),
-                                           fa->fa_sort_numeric_asc(), fa->fa_sort_numeric_desc(),
-                                           fa->fa_sort_numeric_asc(), fa->fa_sort_numeric_desc()}));
+        QCOMPARE(titles(sort),
+                 QStringList({QStringLiteral("Sort by name asc."), QStringLiteral("Sort by name desc."),
+                              QStringLiteral("Sort by date asc."), QStringLiteral("Sort by date desc."),
+                              QStringLiteral("Sort by type asc."), QStringLiteral("Sort by type desc."),
+                              QStringLiteral("Sort by size asc."), QStringLiteral("Sort by size desc.")}));
+        QCOMPARE(icons(sort),
+                 QStringList({fa->fa_sort_alpha_asc(), fa->fa_sort_alpha_desc(), fa->fa_sort_numeric_asc(),
+                              fa->fa_sort_numeric_desc(), fa->fa_sort_numeric_asc(), fa->fa_sort_numeric_desc(),
+                              fa->fa_sort_numeric_asc(), fa->fa_sort_numeric_desc()}));
 
         QSignalSpy toggled(&manager, &AbstractManager::toggleSearchField);
         manager.topMenus()->at(0)->trigger();
@@ -496,7 +510,8 @@ private slots:
         manager.set_path(m_root);
         for (const QString &name : {QStringLiteral("a.txt"), QStringLiteral("sub"), QStringLiteral("..")}) {
             manager.createPopupMenuForListEntry(itemNamed(manager, name));
-            QCOMPARE(titles(manager.popupMenuEntries()), QStringList({tr->strDelete(), tr->strRename(), tr->strExport()}));
+            QCOMPARE(titles(manager.popupMenuEntries()),
+                     QStringList({tr->strDelete(), tr->strRename(), tr->strExport()}));
             QCOMPARE(icons(manager.popupMenuEntries()), QStringList({fa->fa_trash(), fa->fa_edit(), fa->fa_save()}));
             QCOMPARE(manager.popupMenuEntries()->at(0)->menuItemType(), MenuInfoItem::MT_Icon);
         }
@@ -564,7 +579,8 @@ private slots:
         emit question->finished(QuestionObject::Result(answer));
         QTRY_VERIFY(question.isNull());
         if (name == QLatin1String("readonly"))
-            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+            QVERIFY(QFile::setPermissions(folder,
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 
         if (name != QLatin1String("gone"))
             QCOMPARE(QFileInfo::exists(path), !removed);
@@ -586,12 +602,18 @@ private slots:
         QTest::addColumn<bool>("renamed");
         QTest::addColumn<bool>("failed");
 
-        QTest::newRow("file") << "a.txt" << "notes.txt" << int(QuestionObject::R_Ok) << true << false;
-        QTest::newRow("folder") << "sub" << "tours" << int(QuestionObject::R_Ok) << true << false;
-        QTest::newRow("onto an existing name") << "a.txt" << "b.gpx" << int(QuestionObject::R_Ok) << false << true;
-        QTest::newRow("empty name") << "a.txt" << "" << int(QuestionObject::R_Ok) << false << true;
-        QTest::newRow("cancelled") << "a.txt" << "notes.txt" << int(QuestionObject::R_Cancel) << false << false;
-        QTest::newRow("name unchanged") << "a.txt" << "a.txt" << int(QuestionObject::R_Ok) << false << false;
+        QTest::newRow("file") << "a.txt"
+                              << "notes.txt" << int(QuestionObject::R_Ok) << true << false;
+        QTest::newRow("folder") << "sub"
+                                << "tours" << int(QuestionObject::R_Ok) << true << false;
+        QTest::newRow("onto an existing name") << "a.txt"
+                                               << "b.gpx" << int(QuestionObject::R_Ok) << false << true;
+        QTest::newRow("empty name") << "a.txt"
+                                    << "" << int(QuestionObject::R_Ok) << false << true;
+        QTest::newRow("cancelled") << "a.txt"
+                                   << "notes.txt" << int(QuestionObject::R_Cancel) << false << false;
+        QTest::newRow("name unchanged") << "a.txt"
+                                        << "a.txt" << int(QuestionObject::R_Ok) << false << false;
     }
 
     void renameFlow()

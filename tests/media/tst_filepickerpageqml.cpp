@@ -117,8 +117,8 @@ private slots:
     // Clicks check files; the search hides one of them, and Ok still answers with both.
     void multiplePickWithSearch()
     {
-        QPointer<FilePickerObject> picker = FilePickerObject::create(
-            QString(), m_root + QStringLiteral("/alps"), {}, FilePickerObject::FSM_Multi);
+        QPointer<FilePickerObject> picker =
+            FilePickerObject::create(QString(), m_root + QStringLiteral("/alps"), {}, FilePickerObject::FSM_Multi);
         QSignalSpy answered(picker.data(), &FilePickerObject::pickingFinished);
         QPointer<QQuickItem> page = openPage(picker);
         QVERIFY(page);
@@ -129,12 +129,15 @@ private slots:
         QCOMPARE(bottomTitles(files), QStringList({tr->strCancel(), tr->strOk()}));
 
         QVERIFY(QMetaObject::invokeMethod(rowNamed(view, QStringLiteral("photo.jpg")), "clicked"));
-        QQuickItem *check = rowNamed(view, QStringLiteral("day1.gpx"))->findChild<QQuickItem *>(QStringLiteral("filePickerCheck"));
+        QQuickItem *check =
+            rowNamed(view, QStringLiteral("day1.gpx"))->findChild<QQuickItem *>(QStringLiteral("filePickerCheck"));
         QVERIFY(check && check->isVisible());
         QVERIFY(QMetaObject::invokeMethod(check, "toggle"));
         QVERIFY(QMetaObject::invokeMethod(check, "toggled"));
         QTRY_VERIFY(rowNamed(view, QStringLiteral("photo.jpg"))
-                        ->findChild<QQuickItem *>(QStringLiteral("filePickerCheck"))->property("checked").toBool());
+                        ->findChild<QQuickItem *>(QStringLiteral("filePickerCheck"))
+                        ->property("checked")
+                        .toBool());
         QCOMPARE(answered.count(), 0);
 
         auto *search = page->findChild<QQuickItem *>(QStringLiteral("filePickerSearch"));
@@ -149,23 +152,25 @@ private slots:
         QCOMPARE(answered.count(), 1);
         QStringList result = answered.at(0).at(0).toStringList();
         result.sort();
-        QCOMPARE(result, QStringList({m_root + QStringLiteral("/alps/day1.gpx"),
-                                      m_root + QStringLiteral("/alps/photo.jpg")}));
+        QCOMPARE(result,
+                 QStringList({m_root + QStringLiteral("/alps/day1.gpx"), m_root + QStringLiteral("/alps/photo.jpg")}));
         QTRY_VERIFY(page.isNull());
     }
 
     // A folder pick lists folders only and answers with the folder whose button is pressed.
     void folderPick()
     {
-        QPointer<FilePickerObject> picker =
-            FilePickerObject::create(QString(), m_root, {}, FilePickerObject::FSM_Dir);
+        QPointer<FilePickerObject> picker = FilePickerObject::create(QString(), m_root, {}, FilePickerObject::FSM_Dir);
         QSignalSpy answered(picker.data(), &FilePickerObject::pickingFinished);
         QPointer<QQuickItem> page = openPage(picker);
         QVERIFY(page);
         QQuickItem *view = listView(page);
         QTRY_COMPARE(shownNames(view), QStringList({"..", "alps", "jura"}));
-        QVERIFY(!rowNamed(view, QStringLiteral(".."))->findChild<QQuickItem *>(QStringLiteral("filePickerPickFolder"))->isVisible());
-        auto *pick = rowNamed(view, QStringLiteral("jura"))->findChild<QQuickItem *>(QStringLiteral("filePickerPickFolder"));
+        QVERIFY(!rowNamed(view, QStringLiteral(".."))
+                     ->findChild<QQuickItem *>(QStringLiteral("filePickerPickFolder"))
+                     ->isVisible());
+        auto *pick =
+            rowNamed(view, QStringLiteral("jura"))->findChild<QQuickItem *>(QStringLiteral("filePickerPickFolder"));
         QVERIFY(pick && pick->isVisible());
         QVERIFY(QMetaObject::invokeMethod(pick, "clicked"));
         QCOMPARE(answered.count(), 1);
@@ -186,10 +191,12 @@ private slots:
         FileManager *files = manager(page);
         QQuickItem *view = listView(page);
         QTRY_COMPARE(shownNames(view), QStringList({"..", "alps", "jura", "notes.txt", "old.gpx"}));
-        QVERIFY(!rowNamed(view, QStringLiteral(".."))->findChild<QQuickItem *>(QStringLiteral("filePickerEntryMenuButton"))->isVisible());
+        QVERIFY(!rowNamed(view, QStringLiteral(".."))
+                     ->findChild<QQuickItem *>(QStringLiteral("filePickerEntryMenuButton"))
+                     ->isVisible());
 
-        QQuickItem *menuButton =
-            rowNamed(view, QStringLiteral("old.gpx"))->findChild<QQuickItem *>(QStringLiteral("filePickerEntryMenuButton"));
+        QQuickItem *menuButton = rowNamed(view, QStringLiteral("old.gpx"))
+                                     ->findChild<QQuickItem *>(QStringLiteral("filePickerEntryMenuButton"));
         QVERIFY(menuButton && menuButton->isVisible());
         QVERIFY(QMetaObject::invokeMethod(menuButton, "clicked"));
         auto *menu = page->findChild<QObject *>(QStringLiteral("filePickerEntryMenu"));

@@ -37,11 +37,16 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("name");
 
-        QTest::newRow("one suffix") << "/data/media/photo.jpg" << "photo";
-        QTest::newRow("two suffixes") << "/data/archive.tar.gz" << "archive.tar";
-        QTest::newRow("no suffix") << "/data/readme" << "readme";
-        QTest::newRow("dotted name") << "trip.day1.jpg" << "trip.day1";
-        QTest::newRow("resource url") << "qrc:/data/garmin/12.png" << "12";
+        QTest::newRow("one suffix") << "/data/media/photo.jpg"
+                                    << "photo";
+        QTest::newRow("two suffixes") << "/data/archive.tar.gz"
+                                      << "archive.tar";
+        QTest::newRow("no suffix") << "/data/readme"
+                                   << "readme";
+        QTest::newRow("dotted name") << "trip.day1.jpg"
+                                     << "trip.day1";
+        QTest::newRow("resource url") << "qrc:/data/garmin/12.png"
+                                      << "12";
     }
 
     void nameIsCompleteBaseName()
@@ -69,7 +74,8 @@ private slots:
         const int before = MediaEntry(MediaEntry::MT_Icon, QString(), false).addedCounter();
         QList<QFuture<int>> futures;
         for (int i = 0; i < 400; ++i)
-            futures << QtConcurrent::run([]() { return MediaEntry(MediaEntry::MT_Icon, QString(), false).addedCounter(); });
+            futures << QtConcurrent::run(
+                []() { return MediaEntry(MediaEntry::MT_Icon, QString(), false).addedCounter(); });
         QList<int> counters;
         for (QFuture<int> &future : futures)
             counters << future.result();
@@ -105,11 +111,16 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("names");
 
-        QTest::newRow("creation order") << true << 0 << "" << "myPhoto,audio,zebra";
-        QTest::newRow("reversed") << false << 0 << "" << "zebra,audio,myPhoto";
-        QTest::newRow("by name") << true << 1 << "" << "audio,myPhoto,zebra";
-        QTest::newRow("pattern in capitals") << true << 0 << "PHO" << "myPhoto";
-        QTest::newRow("path is not searched") << true << 0 << "media" << "";
+        QTest::newRow("creation order") << true << 0 << ""
+                                        << "myPhoto,audio,zebra";
+        QTest::newRow("reversed") << false << 0 << ""
+                                  << "zebra,audio,myPhoto";
+        QTest::newRow("by name") << true << 1 << ""
+                                 << "audio,myPhoto,zebra";
+        QTest::newRow("pattern in capitals") << true << 0 << "PHO"
+                                             << "myPhoto";
+        QTest::newRow("path is not searched") << true << 0 << "media"
+                                              << "";
     }
 
     void sortedView()

@@ -116,19 +116,21 @@ private slots:
         FontAwesomeSymbols *fa = FontAwesomeSymbols::instance();
         const QString view = tr->strView(), play = tr->strPlay(), select = tr->strSelect(),
                       deselect = tr->strDeselect(), del = tr->strDelete();
-        QTest::newRow("image, selectable, deleteable") << int(MediaEntry::MT_Image) << int(MediaEntry::MT_Image) << true
-                                                       << false << QStringList({view, select, del})
-                                                       << QStringList({fa->fa_photo(), fa->fa_check(), fa->fa_trash()});
+        QTest::newRow("image, selectable, deleteable")
+            << int(MediaEntry::MT_Image) << int(MediaEntry::MT_Image) << true << false
+            << QStringList({view, select, del}) << QStringList({fa->fa_photo(), fa->fa_check(), fa->fa_trash()});
         QTest::newRow("image selected") << int(MediaEntry::MT_Image) << int(MediaEntry::MT_Image) << true << true
                                         << QStringList({view, deselect, del})
                                         << QStringList({fa->fa_photo(), fa->fa_square_o(), fa->fa_trash()});
-        QTest::newRow("image not deleteable") << int(MediaEntry::MT_Image) << int(MediaEntry::MT_Image) << false << false
-                                              << QStringList({view, select}) << QStringList({fa->fa_photo(), fa->fa_check()});
-        QTest::newRow("audio, default selectable kind") << int(MediaEntry::MT_Audio) << int(MediaEntry::MT_Image) << true
-                                                        << false << QStringList({play, del})
-                                                        << QStringList({fa->fa_play(), fa->fa_trash()});
-        QTest::newRow("audio selectable") << int(MediaEntry::MT_Audio) << int(MediaEntry::MT_Audio) << false << false
-                                          << QStringList({play, select}) << QStringList({fa->fa_play(), fa->fa_check()});
+        QTest::newRow("image not deleteable")
+            << int(MediaEntry::MT_Image) << int(MediaEntry::MT_Image) << false << false << QStringList({view, select})
+            << QStringList({fa->fa_photo(), fa->fa_check()});
+        QTest::newRow("audio, default selectable kind")
+            << int(MediaEntry::MT_Audio) << int(MediaEntry::MT_Image) << true << false << QStringList({play, del})
+            << QStringList({fa->fa_play(), fa->fa_trash()});
+        QTest::newRow("audio selectable")
+            << int(MediaEntry::MT_Audio) << int(MediaEntry::MT_Audio) << false << false << QStringList({play, select})
+            << QStringList({fa->fa_play(), fa->fa_check()});
         QTest::newRow("icon") << int(MediaEntry::MT_Icon) << int(MediaEntry::MT_Image) << false << false
                               << QStringList({view}) << QStringList({fa->fa_photo()});
     }

@@ -67,11 +67,23 @@ private slots:
         QTest::addColumn<QVariantMap>("expected");
         QTest::addColumn<int>("sectionRows");
 
-        const QVariantMap empty{{"pointCount", 0}, {"distanceUp", 0.0}, {"distanceDown", 0.0}, {"duration", 0},
-                                {"movingDuration", 0}, {"maxSpeed", 0.0}, {"ascent", 0.0}, {"descent", 0.0},
-                                {"finishTime", QDateTime()}, {"startTime", QDateTime()}, {"minAltitude", 0.0},
-                                {"maxAltitude", 0.0}, {"avgBpm", 0}, {"minCadence", 0}, {"maxWatt", 0.0},
-                                {"avgSlopePercentUp", 0.0}, {"totalHeartBeats", 0}};
+        const QVariantMap empty{{"pointCount", 0},
+                                {"distanceUp", 0.0},
+                                {"distanceDown", 0.0},
+                                {"duration", 0},
+                                {"movingDuration", 0},
+                                {"maxSpeed", 0.0},
+                                {"ascent", 0.0},
+                                {"descent", 0.0},
+                                {"finishTime", QDateTime()},
+                                {"startTime", QDateTime()},
+                                {"minAltitude", 0.0},
+                                {"maxAltitude", 0.0},
+                                {"avgBpm", 0},
+                                {"minCadence", 0},
+                                {"maxWatt", 0.0},
+                                {"avgSlopePercentUp", 0.0},
+                                {"totalHeartBeats", 0}};
         {
             TrackBuilder b(this);
             QTest::newRow("no segments") << b.track() << 0 << 1000 << empty << 0;
@@ -90,14 +102,17 @@ private slots:
             p->temperature = 10;
             p->humidity = 0.5f;
             p->airPressure = 990;
-            QTest::newRow("one point")
-                << b.track() << 0 << 1000
-                << QVariantMap{{"pointCount", 1}, {"startTime", T0}, {"finishTime", T0}, {"duration", 0},
-                               {"distanceUp", 0.0}, {"avgSpeed", 0.0}, {"maxSlopePercent", 0.0},
-                               {"minAltitude", 500.0}, {"maxAltitude", 500.0}, {"avgBpm", 100}, {"minBpm", 100},
-                               {"avgWatt", 50.0}, {"avgCadence", 70}, {"avgTemperature", 10.0},
-                               {"avgHumidity", 50.0}, {"avgAirPressure", 990.0}, {"maxAirPressure", 990}}
-                << 0;
+            QTest::newRow("one point") << b.track() << 0 << 1000
+                                       << QVariantMap{{"pointCount", 1},        {"startTime", T0},
+                                                      {"finishTime", T0},       {"duration", 0},
+                                                      {"distanceUp", 0.0},      {"avgSpeed", 0.0},
+                                                      {"maxSlopePercent", 0.0}, {"minAltitude", 500.0},
+                                                      {"maxAltitude", 500.0},   {"avgBpm", 100},
+                                                      {"minBpm", 100},          {"avgWatt", 50.0},
+                                                      {"avgCadence", 70},       {"avgTemperature", 10.0},
+                                                      {"avgHumidity", 50.0},    {"avgAirPressure", 990.0},
+                                                      {"maxAirPressure", 990}}
+                                       << 0;
         }
         {
             TrackBuilder b(this);
@@ -105,22 +120,26 @@ private slots:
             for (int i = 0; i < 60; ++i)
                 b.point(5, 1000);
             b.point(12, 1000);
-            QTest::newRow("jitter below threshold")
-                << b.track() << 10 << 1000
-                << QVariantMap{{"pointCount", 62}, {"distanceUp", 12.0}, {"movingDuration", 61000},
-                               {"duration", 61000}, {"ascentTime", 61000}}
-                << 0;
+            QTest::newRow("jitter below threshold") << b.track() << 10 << 1000
+                                                    << QVariantMap{{"pointCount", 62},
+                                                                   {"distanceUp", 12.0},
+                                                                   {"movingDuration", 61000},
+                                                                   {"duration", 61000},
+                                                                   {"ascentTime", 61000}}
+                                                    << 0;
         }
         {
             TrackBuilder b(this);
             b.point(0, 0);
             b.point(100, -1000);
             b.point(100, -1000);
-            QTest::newRow("times running backwards")
-                << b.track() << 0 << 1000
-                << QVariantMap{{"duration", -2000}, {"movingDuration", 0}, {"distanceUp", 200.0}, {"avgSpeed", 0.0},
-                               {"avgMovingSpeed", 0.0}}
-                << 0;
+            QTest::newRow("times running backwards") << b.track() << 0 << 1000
+                                                     << QVariantMap{{"duration", -2000},
+                                                                    {"movingDuration", 0},
+                                                                    {"distanceUp", 200.0},
+                                                                    {"avgSpeed", 0.0},
+                                                                    {"avgMovingSpeed", 0.0}}
+                                                     << 0;
         }
         {
             TrackBuilder b(this);
@@ -131,9 +150,9 @@ private slots:
             b.point(100, 60000);
             QTest::newRow("two segments an hour apart")
                 << b.track() << 0 << 1000
-                << QVariantMap{{"duration", 120000}, {"movingDuration", 120000}, {"distanceUp", 200.0},
-                               {"avgSpeed", 6.0}, {"maxSpeed", 6.0},
-                               {"finishTime", T0.addMSecs(3600000 + 120000)}}
+                << QVariantMap{{"duration", 120000},  {"movingDuration", 120000},
+                               {"distanceUp", 200.0}, {"avgSpeed", 6.0},
+                               {"maxSpeed", 6.0},     {"finishTime", T0.addMSecs(3600000 + 120000)}}
                 << 0;
         }
         {
@@ -157,24 +176,29 @@ private slots:
             b.point(0, 0, 100);
             b.point(0, 1000, 105);
             b.point(0, 1000, 105);
-            QTest::newRow("step straight up")
-                << b.track() << 0 << 1000
-                << QVariantMap{{"maxSlopePercent", 100.0}, {"ascent", 5.0}, {"distanceUp", 0.0},
-                               {"avgSlopePercentUp", 0.0}}
-                << 0;
+            QTest::newRow("step straight up") << b.track() << 0 << 1000
+                                              << QVariantMap{{"maxSlopePercent", 100.0},
+                                                             {"ascent", 5.0},
+                                                             {"distanceUp", 0.0},
+                                                             {"avgSlopePercentUp", 0.0}}
+                                              << 0;
         }
         {
             TrackBuilder b(this);
             b.point(0, 0, 100);
             b.point(100, 10000, 80);
             b.point(100, 10000, 90);
-            QTest::newRow("down and up")
-                << b.track() << 0 << 1000
-                << QVariantMap{{"descent", 20.0}, {"distanceDown", 100.0}, {"descentTime", 10000},
-                               {"ascent", 10.0}, {"minSlopePercent", 100 * 20 / std::sqrt(100.0 * 100 + 400)},
-                               {"avgSlopePercentDown", 100 * 20 / std::sqrt(100.0 * 100 + 400)},
-                               {"minAltitude", 80.0}, {"maxAltitude", 100.0}}
-                << 0;
+            QTest::newRow("down and up") << b.track() << 0 << 1000
+                                         << QVariantMap{{"descent", 20.0},
+                                                        {"distanceDown", 100.0},
+                                                        {"descentTime", 10000},
+                                                        {"ascent", 10.0},
+                                                        {"minSlopePercent", 100 * 20 / std::sqrt(100.0 * 100 + 400)},
+                                                        {"avgSlopePercentDown",
+                                                         100 * 20 / std::sqrt(100.0 * 100 + 400)},
+                                                        {"minAltitude", 80.0},
+                                                        {"maxAltitude", 100.0}}
+                                         << 0;
         }
         {
             TrackBuilder three(this);
@@ -222,8 +246,12 @@ private slots:
             b.point(100, 10000, 140);
             QTest::newRow("missing altitude in a climb")
                 << b.track() << 0 << 1000
-                << QVariantMap{{"ascent", 40.0}, {"descent", 0.0}, {"distanceUp", 300.0}, {"ascentTime", 30000},
-                               {"minAltitude", 100.0}, {"maxAltitude", 140.0},
+                << QVariantMap{{"ascent", 40.0},
+                               {"descent", 0.0},
+                               {"distanceUp", 300.0},
+                               {"ascentTime", 30000},
+                               {"minAltitude", 100.0},
+                               {"maxAltitude", 140.0},
                                {"maxSlopePercent", 100 * 20 / std::sqrt(100.0 * 100 + 400)}}
                 << 0;
         }
@@ -235,7 +263,10 @@ private slots:
             b.point(100, 10000, 100);
             QTest::newRow("missing altitudes in a descent")
                 << b.track() << 0 << 1000
-                << QVariantMap{{"ascent", 0.0}, {"descent", 40.0}, {"distanceDown", 100.0}, {"distanceUp", 200.0},
+                << QVariantMap{{"ascent", 0.0},
+                               {"descent", 40.0},
+                               {"distanceDown", 100.0},
+                               {"distanceUp", 200.0},
                                {"minSlopePercent", 100 * 40 / std::sqrt(300.0 * 300 + 1600)}}
                 << 0;
         }
@@ -245,11 +276,13 @@ private slots:
             b.point(100, 10000)->time = QDateTime();
             b.point(100, 10000);
             b.point(100, 10000);
-            QTest::newRow("invalid time")
-                << b.track() << 0 << 1000
-                << QVariantMap{{"duration", 30000}, {"movingDuration", 30000}, {"distanceUp", 300.0},
-                               {"finishTime", T0.addMSecs(30000)}, {"startTime", T0}}
-                << 0;
+            QTest::newRow("invalid time") << b.track() << 0 << 1000
+                                          << QVariantMap{{"duration", 30000},
+                                                         {"movingDuration", 30000},
+                                                         {"distanceUp", 300.0},
+                                                         {"finishTime", T0.addMSecs(30000)},
+                                                         {"startTime", T0}}
+                                          << 0;
         }
     }
 
@@ -271,12 +304,15 @@ private slots:
             QVERIFY2(actual.isValid(), qPrintable(it.key()));
             if (it.value().type() == QVariant::Double) {
                 QVERIFY2(std::abs(actual.toDouble() - it.value().toDouble()) < 0.01,
-                         qPrintable(QString("%1: %2 != %3").arg(it.key()).arg(actual.toDouble()).arg(it.value().toDouble())));
+                         qPrintable(
+                             QString("%1: %2 != %3").arg(it.key()).arg(actual.toDouble()).arg(it.value().toDouble())));
             } else if (it.value().type() == QVariant::DateTime) {
                 QCOMPARE(actual.toDateTime(), it.value().toDateTime());
             } else {
-                QVERIFY2(actual.toLongLong() == it.value().toLongLong(),
-                         qPrintable(QString("%1: %2 != %3").arg(it.key()).arg(actual.toLongLong()).arg(it.value().toLongLong())));
+                QVERIFY2(
+                    actual.toLongLong() == it.value().toLongLong(),
+                    qPrintable(
+                        QString("%1: %2 != %3").arg(it.key()).arg(actual.toLongLong()).arg(it.value().toLongLong())));
             }
         }
         QCOMPARE(manager.sections()->count(), sectionRows);
@@ -294,8 +330,8 @@ private slots:
 
         Translator *tr = Translator::instance();
         const KeyValueItemList *s = manager.sections();
-        QCOMPARE(labels(s).mid(0, 6), (QStringList{tr->strDistance(), tr->strTime(), tr->strSpeed(),
-                                                     tr->strMaxSpeed(), tr->strUp(), tr->strDown()}));
+        QCOMPARE(labels(s).mid(0, 6), (QStringList{tr->strDistance(), tr->strTime(), tr->strSpeed(), tr->strMaxSpeed(),
+                                                   tr->strUp(), tr->strDown()}));
         QVERIFY(!s->at(0)->value().isValid());
         UnitHandler *units = UnitHandler::instance();
         // The distance column is cumulative: the moving distance when each section closed.
@@ -318,11 +354,10 @@ private slots:
         Translator *tr = Translator::instance();
         QCOMPARE(labels(manager.rows()),
                  (QStringList{tr->strStartTime(), tr->strEndTime(), tr->strDistance(), tr->strDuration(),
-                              tr->strMovingDuration(), tr->strTrackPoints(), tr->strDistanceUp(),
-                              tr->strDistanceDown(), tr->strAvgMovingSpeed(), tr->strAvgSpeed(), tr->strMaxSpeed(),
-                              tr->strAscent(), tr->strDescent(), tr->strAscentTime(), tr->strDescentTime(),
-                              tr->strMinAltitude(), tr->strMaxAltitude(), tr->strAvgSlopePercentUp(),
-                              tr->strAvgSlopePercentDown()}));
+                              tr->strMovingDuration(), tr->strTrackPoints(), tr->strDistanceUp(), tr->strDistanceDown(),
+                              tr->strAvgMovingSpeed(), tr->strAvgSpeed(), tr->strMaxSpeed(), tr->strAscent(),
+                              tr->strDescent(), tr->strAscentTime(), tr->strDescentTime(), tr->strMinAltitude(),
+                              tr->strMaxAltitude(), tr->strAvgSlopePercentUp(), tr->strAvgSlopePercentDown()}));
         QCOMPARE(manager.rows()->at(5)->value(), QVariant(2));
         QCOMPARE(manager.rows()->at(0)->value().toString(), QLocale::system().toString(T0, QLocale::LongFormat));
         // The view keeps insertion order.
@@ -407,8 +442,10 @@ private slots:
         second.point(200, 60000);
 
         StatsManager manager;
-        QAbstractItemModelTester statsTester(manager.statsList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester sectionsTester(manager.sections(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester statsTester(manager.statsList(),
+                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester sectionsTester(manager.sections(),
+                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
         manager.set_track(first.track());
         QCOMPARE(manager.avgBpm(), short(100));
         QCOMPARE(manager.sections()->count(), 12);

@@ -20,7 +20,9 @@ class PlainItem : public QObject
 
 public:
     explicit PlainItem(const QString &name = QString(), int value = 0, QObject *parent = nullptr)
-        : QObject(parent), m_name(name), m_value(value)
+        : QObject(parent)
+        , m_name(name)
+        , m_value(value)
     {
     }
 
@@ -147,7 +149,8 @@ class SortedPlainItemList : public QQmlSortFilterProxyModel<PlainItemList, Plain
 
 public:
     explicit SortedPlainItemList(QObject *parent = nullptr, bool ascending = true)
-        : QQmlSortFilterProxyModel<PlainItemList, PlainItem>(parent), m_sortAscending(ascending)
+        : QQmlSortFilterProxyModel<PlainItemList, PlainItem>(parent)
+        , m_sortAscending(ascending)
     {
         sort(0, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     }

@@ -83,9 +83,10 @@ private:
     static QString call(QObject *root, const char *function, const QVariant &argument = QVariant())
     {
         QVariant result;
-        const bool invoked = argument.isValid()
-            ? QMetaObject::invokeMethod(root, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, argument))
-            : QMetaObject::invokeMethod(root, function, Q_RETURN_ARG(QVariant, result));
+        const bool invoked =
+            argument.isValid()
+                ? QMetaObject::invokeMethod(root, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, argument))
+                : QMetaObject::invokeMethod(root, function, Q_RETURN_ARG(QVariant, result));
         return invoked ? result.toString() : QStringLiteral("<not invoked>");
     }
 

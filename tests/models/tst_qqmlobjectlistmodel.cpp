@@ -43,8 +43,9 @@ public:
                 [=](const QModelIndex &, int f, int l) { lines << rows("beginRemove", f, l); });
         connect(list, &QAbstractItemModel::rowsRemoved, this,
                 [=](const QModelIndex &, int f, int l) { lines << rows("endRemove", f, l) + state(); });
-        connect(list, &QAbstractItemModel::rowsAboutToBeMoved, this,
-                [=](const QModelIndex &, int f, int, const QModelIndex &, int to) { lines << rows("beginMove", f, to); });
+        connect(
+            list, &QAbstractItemModel::rowsAboutToBeMoved, this,
+            [=](const QModelIndex &, int f, int, const QModelIndex &, int to) { lines << rows("beginMove", f, to); });
         connect(list, &QAbstractItemModel::rowsMoved, this,
                 [=](const QModelIndex &, int f, int, const QModelIndex &, int to) { lines << rows("endMove", f, to); });
         connect(list, &QAbstractItemModel::modelReset, this, [=]() { lines << QStringLiteral("reset"); });
@@ -88,8 +89,7 @@ class TestQQmlObjectListModel : public QObject
 private:
     // Items for letters of `initial` are appended one by one; fresh items are made
     // for other letters on demand. "N" is a null item, "O" an object of another class.
-    struct Fixture
-    {
+    struct Fixture {
         PlainItemList list;
         QHash<QChar, QPointer<PlainItem>> items;
         OtherObject other;
@@ -132,13 +132,19 @@ private slots:
         auto inserted = [](int first, int last, int count) {
             return QStringList{QStringLiteral("beginInsert %1 %2").arg(first).arg(last),
                                QStringLiteral("endInsert %1 %2 count=%3 rowCount=%4")
-                                   .arg(first).arg(last).arg(count).arg(count + last - first + 1),
+                                   .arg(first)
+                                   .arg(last)
+                                   .arg(count)
+                                   .arg(count + last - first + 1),
                                QStringLiteral("countChanged %1").arg(count + last - first + 1)};
         };
         auto removed = [](int first, int last, int count) {
             return QStringList{QStringLiteral("beginRemove %1 %2").arg(first).arg(last),
                                QStringLiteral("endRemove %1 %2 count=%3 rowCount=%4")
-                                   .arg(first).arg(last).arg(count).arg(count - (last - first + 1)),
+                                   .arg(first)
+                                   .arg(last)
+                                   .arg(count)
+                                   .arg(count - (last - first + 1)),
                                QStringLiteral("countChanged %1").arg(count - (last - first + 1))};
         };
         auto moved = [](int from, int to) {
@@ -181,10 +187,12 @@ private slots:
         QTest::newRow("remove other class") << "ABC" << Op::RemoveItem << 0 << 0 << "O" << nothing << "ABC";
         QTest::newRow("clear") << "ABC" << Op::Clear << 0 << 0 << "" << removed(0, 2, 3) << "";
         QTest::newRow("clear empty") << "" << Op::Clear << 0 << 0 << "" << nothing << "";
-        QTest::newRow("append list with null") << "AB" << Op::AppendList << 0 << 0 << "XNY" << inserted(2, 4, 2) << "ABX-Y";
+        QTest::newRow("append list with null")
+            << "AB" << Op::AppendList << 0 << 0 << "XNY" << inserted(2, 4, 2) << "ABX-Y";
         QTest::newRow("append list to empty") << "" << Op::AppendList << 0 << 0 << "XNY" << inserted(0, 2, 0) << "X-Y";
         QTest::newRow("append empty list") << "AB" << Op::AppendList << 0 << 0 << "" << nothing << "AB";
-        QTest::newRow("append list skips held") << "AB" << Op::AppendList << 0 << 0 << "BXXA" << inserted(2, 2, 2) << "ABX";
+        QTest::newRow("append list skips held")
+            << "AB" << Op::AppendList << 0 << 0 << "BXXA" << inserted(2, 2, 2) << "ABX";
         QTest::newRow("append list of held") << "AB" << Op::AppendList << 0 << 0 << "BA" << nothing << "AB";
     }
 
@@ -342,18 +350,21 @@ private slots:
         QTest::addColumn<QString>("warning");
 
         QTest::newRow("plain") << "PlainItem" << QByteArray()
-                               << "256:qtObject 257:objectName 258:name 259:value 260:tag 261:label" << "";
+                               << "256:qtObject 257:objectName 258:name 259:value 260:tag 261:label"
+                               << "";
         QTest::newRow("display role") << "PlainItem" << QByteArray("nowhere")
-                                      << "0:display 256:qtObject 257:objectName 258:name 259:value 260:tag 261:label" << "";
+                                      << "0:display 256:qtObject 257:objectName 258:name 259:value 260:tag 261:label"
+                                      << "";
         QTest::newRow("reserved name leaves a gap")
-            << "ReservedNameItem" << QByteArray()
-            << "256:qtObject 257:objectName 258:first 259:second 261:fourth"
+            << "ReservedNameItem" << QByteArray() << "256:qtObject 257:objectName 258:first 259:second 261:fourth"
             << "Can't have \"model\" as a role name in QQmlObjectListModel<ReservedNameItem>";
         QTest::newRow("shared notify") << "SharedNotifyItem" << QByteArray()
-                                       << "256:qtObject 257:objectName 258:low 259:high" << "";
+                                       << "256:qtObject 257:objectName 258:low 259:high"
+                                       << "";
         QTest::newRow("subclass properties are no roles")
             << "DerivedItem-in-PlainItemList" << QByteArray()
-            << "256:qtObject 257:objectName 258:name 259:value 260:tag 261:label" << "";
+            << "256:qtObject 257:objectName 258:name 259:value 260:tag 261:label"
+            << "";
     }
 
     void roleTable()
@@ -479,15 +490,21 @@ private slots:
         QTest::addColumn<QVariant>("readBack");
 
         QTest::newRow("writable with notify") << QByteArray() << 1 << 259 << QVariant(42) << true << 1 << QVariant(42);
-        QTest::newRow("convertible text") << QByteArray() << 1 << 259 << QVariant(QStringLiteral("42")) << true << 1 << QVariant(42);
+        QTest::newRow("convertible text")
+            << QByteArray() << 1 << 259 << QVariant(QStringLiteral("42")) << true << 1 << QVariant(42);
         QTest::newRow("same value") << QByteArray() << 1 << 259 << QVariant(2) << true << 0 << QVariant(2);
-        QTest::newRow("objectName") << QByteArray() << 0 << 257 << QVariant(QStringLiteral("x")) << true << 1 << QVariant(QStringLiteral("x"));
-        QTest::newRow("writable without notify") << QByteArray() << 1 << 260 << QVariant(QStringLiteral("t")) << true << 0 << QVariant(QStringLiteral("t"));
-        QTest::newRow("read-only") << QByteArray() << 1 << 261 << QVariant(QStringLiteral("x")) << false << 0 << QVariant(QStringLiteral("<B>"));
+        QTest::newRow("objectName") << QByteArray() << 0 << 257 << QVariant(QStringLiteral("x")) << true << 1
+                                    << QVariant(QStringLiteral("x"));
+        QTest::newRow("writable without notify")
+            << QByteArray() << 1 << 260 << QVariant(QStringLiteral("t")) << true << 0 << QVariant(QStringLiteral("t"));
+        QTest::newRow("read-only") << QByteArray() << 1 << 261 << QVariant(QStringLiteral("x")) << false << 0
+                                   << QVariant(QStringLiteral("<B>"));
         QTest::newRow("item role") << QByteArray() << 1 << 256 << QVariant(42) << false << 0 << QVariant();
         QTest::newRow("display without name") << QByteArray() << 1 << 0 << QVariant(42) << false << 0 << QVariant();
-        QTest::newRow("display with name") << QByteArray("value") << 1 << 0 << QVariant(42) << true << 1 << QVariant(42);
-        QTest::newRow("display naming no property") << QByteArray("nothing") << 1 << 0 << QVariant(42) << false << 0 << QVariant();
+        QTest::newRow("display with name")
+            << QByteArray("value") << 1 << 0 << QVariant(42) << true << 1 << QVariant(42);
+        QTest::newRow("display naming no property")
+            << QByteArray("nothing") << 1 << 0 << QVariant(42) << false << 0 << QVariant();
         QTest::newRow("unknown role") << QByteArray() << 1 << 300 << QVariant(42) << false << 0 << QVariant();
         QTest::newRow("row -1") << QByteArray() << -1 << 259 << QVariant(42) << false << 0 << QVariant();
         QTest::newRow("row n") << QByteArray() << 2 << 259 << QVariant(42) << false << 0 << QVariant();

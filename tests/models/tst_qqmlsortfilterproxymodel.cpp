@@ -39,9 +39,12 @@ private slots:
         QTest::addColumn<QString>("order");
         QTest::addColumn<QVector<int>>("viewRowOfABC");
 
-        QTest::newRow("ascending") << true << "" << "ABC" << QVector<int>{0, 1, 2};
-        QTest::newRow("reverse") << false << "" << "CBA" << QVector<int>{2, 1, 0};
-        QTest::newRow("filter hides B") << true << "x" << "AC" << QVector<int>{0, -1, 1};
+        QTest::newRow("ascending") << true << ""
+                                   << "ABC" << QVector<int>{0, 1, 2};
+        QTest::newRow("reverse") << false << ""
+                                 << "CBA" << QVector<int>{2, 1, 0};
+        QTest::newRow("filter hides B") << true << "x"
+                                        << "AC" << QVector<int>{0, -1, 1};
     }
 
     void getAndIndexOf()

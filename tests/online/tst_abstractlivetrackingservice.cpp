@@ -71,14 +71,13 @@ private slots:
     void defaults_data()
     {
         QTest::addColumn<QVariantMap>("stored");
-        QTest::addColumn<QVariantList>("expected");  // pi, si, vi, tm, sedist, pe, se
-        QTest::newRow("empty map") << QVariantMap()
-                                   << QVariantList{100000LL, 100000LL, false, 0, 500.0, false, false};
-        QTest::newRow("stored values") << QVariantMap{{"pi", 30000}, {"si", "45000"}, {"vi", true}, {"tm", 1},
-                                                      {"sedist", 250.5}, {"pe", "true"}, {"se", true}}
+        QTest::addColumn<QVariantList>("expected"); // pi, si, vi, tm, sedist, pe, se
+        QTest::newRow("empty map") << QVariantMap() << QVariantList{100000LL, 100000LL, false, 0, 500.0, false, false};
+        QTest::newRow("stored values") << QVariantMap{{"pi", 30000},     {"si", "45000"}, {"vi", true}, {"tm", 1},
+                                                      {"sedist", 250.5}, {"pe", "true"},  {"se", true}}
                                        << QVariantList{30000LL, 45000LL, true, 1, 250.5, true, true};
-        QTest::newRow("unknown mode falls back to time") << QVariantMap{{"tm", 7}}
-                                                         << QVariantList{100000LL, 100000LL, false, 0, 500.0, false, false};
+        QTest::newRow("unknown mode falls back to time")
+            << QVariantMap{{"tm", 7}} << QVariantList{100000LL, 100000LL, false, 0, 500.0, false, false};
     }
 
     void defaults()
@@ -151,8 +150,8 @@ private slots:
         const qint64 interval = 60000;
         QTest::newRow("sending off") << false << 0 << qint64(-1) << QList<qint64>{t, t + interval * 10}
                                      << QList<double>{0, 1000} << QList<bool>{false, false};
-        QTest::newRow("time: first point") << true << 0 << qint64(-1) << QList<qint64>{t} << QList<double>{0}
-                                           << QList<bool>{true};
+        QTest::newRow("time: first point")
+            << true << 0 << qint64(-1) << QList<qint64>{t} << QList<double>{0} << QList<bool>{true};
         QTest::newRow("time: under, at and over the interval")
             << true << 0 << t << QList<qint64>{t + 1, t + interval - 1, t + interval, t + interval + 1}
             << QList<double>{0, 0, 0, 0} << QList<bool>{false, false, true, true};
@@ -162,8 +161,8 @@ private slots:
             << true << 0 << t << QList<qint64>{t - 5000, t - 5000 + interval - 1, t - 5000 + interval}
             << QList<double>{0, 0, 0} << QList<bool>{false, false, true};
         QTest::newRow("distance: accumulates positive distances up to the sending distance")
-            << true << 1 << qint64(-1) << QList<qint64>{t, t, t, t, t, t}
-            << QList<double>{0, -50, 200, 250, 49.5, 0.5} << QList<bool>{false, false, false, false, false, true};
+            << true << 1 << qint64(-1) << QList<qint64>{t, t, t, t, t, t} << QList<double>{0, -50, 200, 250, 49.5, 0.5}
+            << QList<bool>{false, false, false, false, false, true};
         QTest::newRow("distance: the time does not matter")
             << true << 1 << t << QList<qint64>{t + interval * 100} << QList<double>{10} << QList<bool>{false};
         QTest::newRow("distance: over the sending distance at once")
@@ -355,7 +354,7 @@ private slots:
         m_settings->set_liveTrackingRetryCount(3);
         TestService service(nextId(), false, true, BackgroundNetworkProcessor::instance());
         service.urlTemplate = QStringLiteral("http://127.0.0.1:") + QString::number(server.port())
-            + QStringLiteral("/live?u=%1&p=%2&lat={lat}&lon={lon}&st={st}&pt={pt}");
+                              + QStringLiteral("/live?u=%1&p=%2&lat={lat}&lon={lon}&st={st}&pt={pt}");
         service.first = QStringLiteral("a&b=c #d+");
         service.second = QString::fromUtf8("pïn/%2?");
         service.setClock([] { return qint64(1700000000500); });
@@ -386,8 +385,8 @@ private slots:
         server.setResponse(QStringLiteral("/fail"), FakeHttpResponse::error(503));
         m_settings->set_liveTrackingSendingIntervalMs(100);
         TestService service(nextId(), false, true, BackgroundNetworkProcessor::instance());
-        service.urlTemplate = QStringLiteral("http://127.0.0.1:") + QString::number(server.port())
-            + QStringLiteral("/fail?n=%1");
+        service.urlTemplate =
+            QStringLiteral("http://127.0.0.1:") + QString::number(server.port()) + QStringLiteral("/fail?n=%1");
         TrackPoint point = pointWithDistance(0);
         m_settings->set_liveTrackingRetryCount(1);
         service.first = QStringLiteral("one");

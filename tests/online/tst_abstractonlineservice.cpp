@@ -31,7 +31,10 @@ protected:
 class TestService : public AbstractOnlineService
 {
 public:
-    TestService(const QString &id, AbstractManager *manager) : AbstractOnlineService(id, manager) {}
+    TestService(const QString &id, AbstractManager *manager)
+        : AbstractOnlineService(id, manager)
+    {
+    }
     void release() override { deleteLater(); }
     void uploadTrackAsync(Track *track) override { emit trackUploadFinished(track); }
 };

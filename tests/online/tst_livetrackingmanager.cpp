@@ -122,7 +122,8 @@ private slots:
         QCOMPARE(count.at(2).at(0).toInt(), 1);
         QCOMPARE(manager->activeSendingServicesCount(), 1);
 
-        auto restored = makeManager(QVariantMap{{"101", QVariantMap{{"se", true}}}, {"102", QVariantMap{{"se", true}}}});
+        auto restored =
+            makeManager(QVariantMap{{"101", QVariantMap{{"se", true}}}, {"102", QVariantMap{{"se", true}}}});
         QCOMPARE(restored->activeSendingServicesCount(), 2);
 
         // A service that cannot send is never counted.
@@ -138,7 +139,7 @@ private slots:
     {
         QTest::addColumn<bool>("force");
         QTest::addColumn<bool>("onlyOff");
-        QTest::addColumn<QList<int>>("expected");  // sends of due, just sent, off, receiver
+        QTest::addColumn<QList<int>>("expected"); // sends of due, just sent, off, receiver
         QTest::newRow("recorded point") << false << false << QList<int>{1, 0, 0, 0};
         QTest::newRow("current position") << true << false << QList<int>{1, 1, 0, 0};
         QTest::newRow("no service sends") << true << true << QList<int>{0, 0, 0, 0};
@@ -251,8 +252,8 @@ private slots:
         m_settings->set_liveTrackingSendingIntervalMs(600000);
         auto manager = makeManager(QVariantMap{{"900", QVariantMap{{"se", true}}}});
         auto *service = new LiveTrackingTestService(900, false, true, BackgroundNetworkProcessor::instance());
-        service->urlTemplate = QStringLiteral("http://127.0.0.1:") + QString::number(server.port())
-            + QStringLiteral("/live?lat={lat}");
+        service->urlTemplate =
+            QStringLiteral("http://127.0.0.1:") + QString::number(server.port()) + QStringLiteral("/live?lat={lat}");
         manager->addService(service);
         TrackPoint first = pointAt(1.5, 0);
         TrackPoint second = pointAt(2.5, 0);

@@ -64,15 +64,16 @@ private slots:
         QTest::addColumn<TrackPoint>("point");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("every placeholder") << QString::fromLatin1(ALL_PLACEHOLDERS) << fullPoint()
+        QTest::newRow("every placeholder")
+            << QString::fromLatin1(ALL_PLACEHOLDERS) << fullPoint()
             << "lat=47.123457&lon=11.765432&alt=1234.57&hf=142&cad=88&pt=1600000000&st=1700000000&cal=512"
                "&course=271.50&dst=15.25&speed=12.35&power=230.50&temp=-3.50&lightint=1500.25&hum=65.50"
                "&ap=1013&steps=4321";
 
         TrackPoint south = fullPoint();
         south.setCoordinate(QGeoCoordinate(-33.8688, -151.2093, -12.3));
-        QTest::newRow("negative coordinates keep 6 decimals") << "{lat},{lon},{alt}" << south
-                                                              << "-33.868800,-151.209300,-12.30";
+        QTest::newRow("negative coordinates keep 6 decimals")
+            << "{lat},{lon},{alt}" << south << "-33.868800,-151.209300,-12.30";
 
         TrackPoint noAltitude = fullPoint();
         noAltitude.setCoordinate(QGeoCoordinate(1.5, 2.5));
@@ -84,12 +85,12 @@ private slots:
             << "0.00,0.00,0.00,0.00,0.00,0.00,0.00|0,0,0,0,0";
 
         QTest::newRow("times in whole seconds") << "{pt}/{st}" << fullPoint() << "1600000000/1700000000";
-        QTest::newRow("a placeholder twice") << "{lat}-{lat}&{steps}{steps}" << fullPoint()
-                                             << "47.123457-47.123457&43214321";
-        QTest::newRow("unknown and differently cased braces stay") << "{latitude}{LAT}{tf}{}" << fullPoint()
-                                                                   << "{latitude}{LAT}{tf}{}";
-        QTest::newRow("heart beats and row id have none") << "{heartBeats}{dbRowId}" << fullPoint()
-                                                          << "{heartBeats}{dbRowId}";
+        QTest::newRow("a placeholder twice")
+            << "{lat}-{lat}&{steps}{steps}" << fullPoint() << "47.123457-47.123457&43214321";
+        QTest::newRow("unknown and differently cased braces stay")
+            << "{latitude}{LAT}{tf}{}" << fullPoint() << "{latitude}{LAT}{tf}{}";
+        QTest::newRow("heart beats and row id have none")
+            << "{heartBeats}{dbRowId}" << fullPoint() << "{heartBeats}{dbRowId}";
         QTest::newRow("no placeholders") << "http://127.0.0.1/x?a=1" << fullPoint() << "http://127.0.0.1/x?a=1";
     }
 
@@ -125,18 +126,40 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "u=%1&p=%2" << "walker" << "1234" << "u=walker&p=1234";
-        QTest::newRow("every occurrence") << "%1/%2/%1/%2" << "a" << "b" << "a/b/a/b";
-        QTest::newRow("empty credentials") << "u=%1&p=%2" << "" << "" << "u=&p=";
-        QTest::newRow("query characters are encoded") << "u=%1&p=%2" << "a&b=c #d+" << "x?y/z"
+        QTest::newRow("plain") << "u=%1&p=%2"
+                               << "walker"
+                               << "1234"
+                               << "u=walker&p=1234";
+        QTest::newRow("every occurrence") << "%1/%2/%1/%2"
+                                          << "a"
+                                          << "b"
+                                          << "a/b/a/b";
+        QTest::newRow("empty credentials") << "u=%1&p=%2"
+                                           << ""
+                                           << ""
+                                           << "u=&p=";
+        QTest::newRow("query characters are encoded") << "u=%1&p=%2"
+                                                      << "a&b=c #d+"
+                                                      << "x?y/z"
                                                       << "u=a%26b%3Dc%20%23d%2B&p=x%3Fy%2Fz";
-        QTest::newRow("unreserved characters stay") << "u=%1" << "Az09-._~" << "" << "u=Az09-._~";
-        QTest::newRow("utf-8 bytes") << "u=%1" << QString::fromUtf8("Jörg") << "" << "u=J%C3%B6rg";
-        QTest::newRow("a credential holding a marker is not scanned again") << "u=%1&p=%2" << "%2" << "secret"
+        QTest::newRow("unreserved characters stay") << "u=%1"
+                                                    << "Az09-._~"
+                                                    << ""
+                                                    << "u=Az09-._~";
+        QTest::newRow("utf-8 bytes") << "u=%1" << QString::fromUtf8("Jörg") << ""
+                                     << "u=J%C3%B6rg";
+        QTest::newRow("a credential holding a marker is not scanned again") << "u=%1&p=%2"
+                                                                            << "%2"
+                                                                            << "secret"
                                                                             << "u=%252&p=secret";
-        QTest::newRow("a credential holding a placeholder keeps it encoded") << "u=%1&lat={lat}" << "{lat}" << ""
+        QTest::newRow("a credential holding a placeholder keeps it encoded") << "u=%1&lat={lat}"
+                                                                             << "{lat}"
+                                                                             << ""
                                                                              << "u=%7Blat%7D&lat={lat}";
-        QTest::newRow("%20 starts with a marker; %3 and a lone % stay") << "a=%20&b=%3&c=%" << "x" << "y" << "a=y0&b=%3&c=%";
+        QTest::newRow("%20 starts with a marker; %3 and a lone % stay") << "a=%20&b=%3&c=%"
+                                                                        << "x"
+                                                                        << "y"
+                                                                        << "a=y0&b=%3&c=%";
     }
 
     void insertsCredentials()

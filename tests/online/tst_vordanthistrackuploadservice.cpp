@@ -90,8 +90,8 @@ QMutex LogCapture::s_mutex;
 // A track of two segments whose points carry the given times (ms after T0) and distances.
 std::unique_ptr<Track> makeTrack(const QList<QList<qint64>> &times, const QList<QList<double>> &distances = {})
 {
-    auto track = std::make_unique<Track>(QDateTime::fromMSecsSinceEpoch(T0, Qt::UTC), QStringLiteral("Tour"),
-                                         QString(), 0, 0, 0);
+    auto track = std::make_unique<Track>(QDateTime::fromMSecsSinceEpoch(T0, Qt::UTC), QStringLiteral("Tour"), QString(),
+                                         0, 0, 0);
     for (int s = 0; s < times.size(); ++s) {
         auto *segment = new TrackSegment();
         for (int i = 0; i < times.at(s).size(); ++i) {
@@ -164,8 +164,7 @@ private:
     }
     QVariantMap storedOptions() const { return m_settings->onlineSharingServiceData().value(SERVICE_ID).toMap(); }
 
-    struct Session
-    {
+    struct Session {
         Service *service = nullptr;
         GenericFieldList *form = nullptr;
         MenuInfoItemList *menus = nullptr;
@@ -254,10 +253,7 @@ private slots:
         m_settings->set_distanceMetric(UnitConstants::Metric);
     }
 
-    void cleanup()
-    {
-        qDeleteAll(m_manager.findChildren<Service *>(QString(), Qt::FindDirectChildrenOnly));
-    }
+    void cleanup() { qDeleteAll(m_manager.findChildren<Service *>(QString(), Qt::FindDirectChildrenOnly)); }
 
     void shareForm_data()
     {
@@ -269,8 +265,8 @@ private slots:
         QTest::addColumn<bool>("intervalVisible");
         QTest::addColumn<bool>("distanceVisible");
         QTest::newRow("defaults") << QVariantMap() << false << 0 << 30 << 200 << true << false;
-        QTest::newRow("stored values") << QVariantMap{{"vd_sm", 1}, {"vd_sd", 1234.5}, {"vd_st", 45999LL}} << false
-                                       << 1 << 45 << 1235 << false << true;
+        QTest::newRow("stored values") << QVariantMap{{"vd_sm", 1}, {"vd_sd", 1234.5}, {"vd_st", 45999LL}} << false << 1
+                                       << 45 << 1235 << false << true;
         QTest::newRow("imperial") << QVariantMap{{"vd_sm", 1}} << true << 1 << 30 << 656 << false << true;
         QTest::newRow("unknown mode") << QVariantMap{{"vd_sm", 5}} << false << -1 << 30 << 200 << false << false;
     }
@@ -364,8 +360,7 @@ private slots:
             if (number->value() == value.toInt())
                 number->set_value(value.toInt() + 1);
             number->set_value(value.toInt());
-        }
-        else if (auto *combo = qobject_cast<ComboBoxField *>(target))
+        } else if (auto *combo = qobject_cast<ComboBoxField *>(target))
             combo->set_currentIndex(value.toInt());
         else if (auto *text = qobject_cast<TextInputField *>(target))
             text->set_text(value.toString());
@@ -394,14 +389,14 @@ private slots:
         QTest::addColumn<QList<QList<qint64>>>("times");
         QTest::addColumn<qlonglong>("samplingTime");
         QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("first always, then exactly due") << QList<QList<qint64>>{{0, 29999, 30000}, {59999, 60000}}
-                                                        << 30000LL << QList<int>{0, 2, 4};
-        QTest::newRow("a millisecond early is not due") << QList<QList<qint64>>{{0, 10000}, {29999, 31000}}
-                                                        << 30000LL << QList<int>{0, 3};
-        QTest::newRow("last point only when due") << QList<QList<qint64>>{{0}, {30000, 45000}}
-                                                  << 30000LL << QList<int>{0, 1};
-        QTest::newRow("every point at interval zero") << QList<QList<qint64>>{{0, 0}, {1}} << 0LL
-                                                      << QList<int>{0, 1, 2};
+        QTest::newRow("first always, then exactly due")
+            << QList<QList<qint64>>{{0, 29999, 30000}, {59999, 60000}} << 30000LL << QList<int>{0, 2, 4};
+        QTest::newRow("a millisecond early is not due")
+            << QList<QList<qint64>>{{0, 10000}, {29999, 31000}} << 30000LL << QList<int>{0, 3};
+        QTest::newRow("last point only when due")
+            << QList<QList<qint64>>{{0}, {30000, 45000}} << 30000LL << QList<int>{0, 1};
+        QTest::newRow("every point at interval zero")
+            << QList<QList<qint64>>{{0, 0}, {1}} << 0LL << QList<int>{0, 1, 2};
     }
 
     void samplingByTime()
@@ -413,8 +408,8 @@ private slots:
         const QList<TrackPoint *> all = track->getAllPoints();
         // A stored mode outside the enumeration samples by time as well.
         for (int mode : {0, 5}) {
-            const QList<TrackPoint *> selected
-                = Service::samplePoints(all, static_cast<Service::SamplingMode>(mode), 1.0, samplingTime);
+            const QList<TrackPoint *> selected =
+                Service::samplePoints(all, static_cast<Service::SamplingMode>(mode), 1.0, samplingTime);
             QCOMPARE(indicesOf(selected, all), expected);
         }
     }
@@ -424,12 +419,12 @@ private slots:
         QTest::addColumn<QList<QList<double>>>("distances");
         QTest::addColumn<double>("samplingDistance");
         QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("sum equal to the distance") << QList<QList<double>>{{0, 100, 100, 50}, {0, 150}} << 200.0
-                                                   << QList<int>{2, 5};
-        QTest::newRow("the sum runs across segments") << QList<QList<double>>{{0, 150}, {0, 40, 10}} << 200.0
-                                                      << QList<int>{4};
-        QTest::newRow("first point not at a positive distance") << QList<QList<double>>{{0, 300}, {0}} << 200.0
-                                                                << QList<int>{1};
+        QTest::newRow("sum equal to the distance")
+            << QList<QList<double>>{{0, 100, 100, 50}, {0, 150}} << 200.0 << QList<int>{2, 5};
+        QTest::newRow("the sum runs across segments")
+            << QList<QList<double>>{{0, 150}, {0, 40, 10}} << 200.0 << QList<int>{4};
+        QTest::newRow("first point not at a positive distance")
+            << QList<QList<double>>{{0, 300}, {0}} << 200.0 << QList<int>{1};
         QTest::newRow("first point at zero") << QList<QList<double>>{{0, 5}, {0}} << 0.0 << QList<int>{0, 1, 2};
         QTest::newRow("first point below zero") << QList<QList<double>>{{0}, {0}} << -1.0 << QList<int>{0, 1};
     }
@@ -453,10 +448,14 @@ private slots:
     {
         FakeHttpServer server;
         QVERIFY(server.isListening());
-        route(server, [](int) { return json({{"user", "u/2+x"}, {"track", "t&1"}}); },
-              [](int) { return FakeHttpResponse::ok("ignored"); });
-        storeOptions({{"vd_host", server.url("/").toString()}, {"vd_accesstoken", "test-access"},
-                      {"vd_usertoken", "u 1&k=v"}});
+        route(
+            server,
+            [](int) {
+                return json({{"user", "u/2+x"}, {"track", "t&1"}});
+            },
+            [](int) { return FakeHttpResponse::ok("ignored"); });
+        storeOptions(
+            {{"vd_host", server.url("/").toString()}, {"vd_accesstoken", "test-access"}, {"vd_usertoken", "u 1&k=v"}});
         UrlCatcher urls;
         auto track = makeTrack({{0, 10000, 30000}, {60000}});
         QList<TrackPoint *> points = track->getAllPoints();
@@ -520,8 +519,12 @@ private slots:
     void emptyTrackSendsAnEmptyPointsPart()
     {
         FakeHttpServer server;
-        route(server, [](int) { return json({{"user", "u"}, {"track", "t"}}); },
-              [](int) { return FakeHttpResponse::ok(""); });
+        route(
+            server,
+            [](int) {
+                return json({{"user", "u"}, {"track", "t"}});
+            },
+            [](int) { return FakeHttpResponse::ok(""); });
         storeOptions({{"vd_host", server.url("/").toString()}});
         UrlCatcher urls;
         Track track(QDateTime(), QStringLiteral("empty"), QString(), 0, 0, 0);
@@ -541,7 +544,7 @@ private slots:
     void creationReplies_data()
     {
         QTest::addColumn<FakeHttpResponse>("reply");
-        QTest::addColumn<QString>("message");  // empty: none
+        QTest::addColumn<QString>("message"); // empty: none
         QTest::addColumn<bool>("pointsSent");
         const QString failure = Translator::instance()->strErrorDownloadingData();
         QTest::newRow("user and track") << json({{"user", "nu-77"}, {"track", "nt-77"}}) << QString() << true;
@@ -551,11 +554,11 @@ private slots:
         QTest::newRow("track missing") << json({{"user", "nu-77"}}) << failure << false;
         QTest::newRow("empty track") << json({{"user", "nu-77"}, {"track", ""}}) << failure << false;
         QTest::newRow("not JSON") << FakeHttpResponse::ok("{\"user\":\"nu-77\",\"track\":") << failure << false;
-        QTest::newRow("server error")
-            << FakeHttpResponse::error(500, "{\"user\":\"nu-77\",\"track\":\"nt-77\"}") << failure << false;
-        QTest::newRow("reply too large")
-            << FakeHttpResponse::ok("{\"user\":\"nu-77\",\"track\":\"nt-77\",\"x\":\"" + QByteArray(70000, 'x') + "\"}")
-            << failure << false;
+        QTest::newRow("server error") << FakeHttpResponse::error(500, "{\"user\":\"nu-77\",\"track\":\"nt-77\"}")
+                                      << failure << false;
+        QTest::newRow("reply too large") << FakeHttpResponse::ok("{\"user\":\"nu-77\",\"track\":\"nt-77\",\"x\":\""
+                                                                 + QByteArray(70000, 'x') + "\"}")
+                                         << failure << false;
         FakeHttpResponse silent;
         silent.neverAnswer = true;
         QTest::newRow("time-out") << silent << failure << false;
@@ -567,9 +570,10 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, pointsSent);
         FakeHttpServer server;
-        route(server, [reply](int) { return reply; }, [](int) { return FakeHttpResponse::ok(""); });
-        storeOptions({{"vd_host", server.url("/").toString()}, {"vd_usertoken", "old-77"},
-                      {"vd_accesstoken", "access-77"}});
+        route(
+            server, [reply](int) { return reply; }, [](int) { return FakeHttpResponse::ok(""); });
+        storeOptions(
+            {{"vd_host", server.url("/").toString()}, {"vd_usertoken", "old-77"}, {"vd_accesstoken", "access-77"}});
         UrlCatcher urls;
         LogCapture log;
         auto track = makeTrack({{0}});
@@ -603,8 +607,12 @@ private slots:
     void failedPointsUploadOpensNoPage()
     {
         FakeHttpServer server;
-        route(server, [](int) { return json({{"user", "u"}, {"track", "t"}}); },
-              [](int) { return FakeHttpResponse::error(503); });
+        route(
+            server,
+            [](int) {
+                return json({{"user", "u"}, {"track", "t"}});
+            },
+            [](int) { return FakeHttpResponse::error(503); });
         storeOptions({{"vd_host", server.url("/").toString()}, {"vd_usertoken", "typed-user-9"}});
         UrlCatcher urls;
         LogCapture log;
@@ -694,7 +702,8 @@ private slots:
         FakeHttpServer server;
         FakeHttpResponse silent;
         silent.neverAnswer = true;
-        route(server, [silent](int) { return silent; }, [](int) { return FakeHttpResponse::ok(""); });
+        route(
+            server, [silent](int) { return silent; }, [](int) { return FakeHttpResponse::ok(""); });
         storeOptions({{"vd_host", server.url("/").toString()}});
         UrlCatcher urls;
         auto track = makeTrack({{0}});
@@ -716,8 +725,10 @@ private slots:
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("expected");
         QTest::newRow("plain http elsewhere") << "http://tracks.example.org/" << Service::DEFAULT_HOST;
-        QTest::newRow("https elsewhere") << "https://tracks.example.org/base" << "https://tracks.example.org/base/";
-        QTest::newRow("loopback http") << "http://127.0.0.1:9/" << "http://127.0.0.1:9/";
+        QTest::newRow("https elsewhere") << "https://tracks.example.org/base"
+                                         << "https://tracks.example.org/base/";
+        QTest::newRow("loopback http") << "http://127.0.0.1:9/"
+                                       << "http://127.0.0.1:9/";
     }
 
     void unusableHostFallsBackToTheBuiltInOne()

@@ -119,8 +119,8 @@ private slots:
 
         // Reached on loopback as well.
         QNetworkAccessManager manager;
-        QNetworkReply *reply = manager.get(QNetworkRequest(
-            QUrl(QStringLiteral("http://127.0.0.1:%1/%2/").arg(port).arg(match.captured(3)))));
+        QNetworkReply *reply = manager.get(
+            QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/%2/").arg(port).arg(match.captured(3)))));
         QSignalSpy finished(reply, &QNetworkReply::finished);
         QVERIFY(finished.wait(10000));
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
@@ -192,7 +192,8 @@ private slots:
     {
         const QByteArray code = WifiUploaderAccessCode::generate();
         QCOMPARE(code.size(), WifiUploaderAccessCode::Length);
-        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-hjkmnp-tv-z]{8}$")).match(QString::fromLatin1(code)).hasMatch());
+        QVERIFY(
+            QRegularExpression(QStringLiteral("^[0-9a-hjkmnp-tv-z]{8}$")).match(QString::fromLatin1(code)).hasMatch());
         QVERIFY(WifiUploaderAccessCode::generate() != code || WifiUploaderAccessCode::generate() != code);
 
         QVERIFY(WifiUploaderAccessCode::matches("0a1b2c3d", QStringLiteral("0a1b2c3d")));

@@ -15,8 +15,7 @@
 namespace {
 
 /// One response as a raw client reads it from a connection that the server closes.
-struct RawReply
-{
+struct RawReply {
     int status = 0;
     QHash<QByteArray, QByteArray> headers; ///< names in lower case
     QByteArray body;
@@ -34,10 +33,12 @@ RawReply exchange(quint16 port, const QByteArray &request)
     socket.write(request);
     // The uploader lives on this thread: run the event loop until it has closed the connection.
     QByteArray received;
-    const bool closed = QTest::qWaitFor([&] {
-        received += socket.readAll();
-        return socket.state() != QAbstractSocket::ConnectedState;
-    }, 20000);
+    const bool closed = QTest::qWaitFor(
+        [&] {
+            received += socket.readAll();
+            return socket.state() != QAbstractSocket::ConnectedState;
+        },
+        20000);
     received += socket.readAll();
     if (!closed)
         return reply;
@@ -73,7 +74,7 @@ QByteArray formBody(const UploadFiles &files)
     QByteArray body;
     for (const auto &file : files) {
         body += "--" + BOUNDARY + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + file.first
-            + "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + file.second + "\r\n";
+                + "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + file.second + "\r\n";
     }
     return body + "--" + BOUNDARY + "--\r\n";
 }
@@ -81,7 +82,7 @@ QByteArray formBody(const UploadFiles &files)
 QByteArray uploadHead(const QByteArray &code, qint64 contentLength)
 {
     return "POST /" + code + "/upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; boundary="
-        + BOUNDARY + "\r\nContent-Length: " + QByteArray::number(contentLength) + "\r\nConnection: close\r\n\r\n";
+           + BOUNDARY + "\r\nContent-Length: " + QByteArray::number(contentLength) + "\r\nConnection: close\r\n\r\n";
 }
 
 QByteArray uploadRequest(const QByteArray &code, const QByteArray &body)
@@ -183,8 +184,7 @@ private slots:
         QTest::newRow("page without the last slash") << QByteArray("/@code@") << 303;
         QTest::newRow("style sheet") << QByteArray("/@code@/style.css") << 200;
         QTest::newRow("file") << QByteArray("/@code@/files/a.map") << 200;
-        QTest::newRow("file, encoded name") << QByteArray("/@code@/files/B%20%3Cb%3Efett%20Z%C3%BCrich.map")
-                                            << 200;
+        QTest::newRow("file, encoded name") << QByteArray("/@code@/files/B%20%3Cb%3Efett%20Z%C3%BCrich.map") << 200;
 
         QTest::newRow("..") << QByteArray("/@code@/files/..") << 404;
         QTest::newRow("../secret.txt") << QByteArray("/@code@/files/../secret.txt") << 404;
@@ -290,14 +290,13 @@ private slots:
         QTest::newRow(".hidden") << Files{{".hidden", "h"}} << 303 << QStringList{"hidden"};
         QTest::newRow("name with markup") << Files{{"<i>x.map", "i"}} << 303 << QStringList{"i x.map"};
         QTest::newRow("existing name") << Files{{"a.map", "other"}} << 303 << QStringList{"a_0.map"};
-        QTest::newRow("existing name twice") << Files{{"a.map", "1"}, {"a.map", "2"}} << 303
-                                             << QStringList{"a_0.map", "a_1.map"};
+        QTest::newRow("existing name twice")
+            << Files{{"a.map", "1"}, {"a.map", "2"}} << 303 << QStringList{"a_0.map", "a_1.map"};
         QTest::newRow("existing name without suffix") << Files{{"sub", "s"}} << 303 << QStringList{"sub_0"};
         QTest::newRow("empty file") << Files{{"empty.map", ""}} << 303 << QStringList{"empty.map"};
         QTest::newRow("empty name") << Files{{"", "lost"}} << 400 << QStringList{};
         QTest::newRow("name of dots") << Files{{"dir/..", "lost"}} << 400 << QStringList{};
-        QTest::newRow("empty name after a good one") << Files{{"first.map", "1"}, {"", "lost"}} << 400
-                                                     << QStringList{};
+        QTest::newRow("empty name after a good one") << Files{{"first.map", "1"}, {"", "lost"}} << 400 << QStringList{};
     }
 
     void uploads()
@@ -344,13 +343,14 @@ private slots:
         const QByteArray body = formBody({{"big.map", big}});
         QTest::newRow("cut off") << uploadHead("@code@", body.size()) + body.left(body.size() / 2) << 0;
         QTest::newRow("no closing boundary") << uploadRequest("@code@", body.left(body.size() - 8)) << 400;
-        const QByteArray malformed = "--" + BOUNDARY + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"m.map\"\r\n\r\n"
-            + big + "\r\n--" + BOUNDARY + "\r\nno header line\r\n\r\nx\r\n--" + BOUNDARY + "--\r\n";
+        const QByteArray malformed =
+            "--" + BOUNDARY + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"m.map\"\r\n\r\n" + big
+            + "\r\n--" + BOUNDARY + "\r\nno header line\r\n\r\nx\r\n--" + BOUNDARY + "--\r\n";
         QTest::newRow("malformed part head") << uploadRequest("@code@", malformed) << 400;
-        QTest::newRow("not a form")
-            << QByteArray("POST /@code@/upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/octet-stream\r\n"
-                          "Content-Length: 4\r\nConnection: close\r\n\r\nmap!")
-            << 400;
+        QTest::newRow("not a form") << QByteArray(
+            "POST /@code@/upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/octet-stream\r\n"
+            "Content-Length: 4\r\nConnection: close\r\n\r\nmap!")
+                                    << 400;
         QTest::newRow("more than the free space") << uploadHead("@code@", qint64(1) << 60) + body.left(1000) << 507;
         QTest::newRow("wrong code") << uploadRequest("zzzzzzzz", body) << 403;
     }
@@ -386,16 +386,25 @@ private slots:
     {
         QTest::addColumn<QString>("clientName");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "x.map" << "x.map";
-        QTest::newRow("unix path") << "../../x.map" << "x.map";
-        QTest::newRow("windows path") << "C:\\maps\\x.map" << "x.map";
-        QTest::newRow("leading dots") << "..hidden.map" << "hidden.map";
-        QTest::newRow("blanks") << "  x.map  " << "x.map";
+        QTest::newRow("plain") << "x.map"
+                               << "x.map";
+        QTest::newRow("unix path") << "../../x.map"
+                                   << "x.map";
+        QTest::newRow("windows path") << "C:\\maps\\x.map"
+                                      << "x.map";
+        QTest::newRow("leading dots") << "..hidden.map"
+                                      << "hidden.map";
+        QTest::newRow("blanks") << "  x.map  "
+                                << "x.map";
         QTest::newRow("control characters") << QStringLiteral("a\u0001b.map") << "a b.map";
-        QTest::newRow("reserved name") << "C:\\CON" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("folder only") << "maps/" << "";
-        QTest::newRow("dots") << "a/.." << "";
+        QTest::newRow("reserved name") << "C:\\CON"
+                                       << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("folder only") << "maps/"
+                                     << "";
+        QTest::newRow("dots") << "a/.."
+                              << "";
         QTest::newRow("non-ASCII kept") << QStringLiteral("Zürich.map") << QStringLiteral("Zürich.map");
     }
 

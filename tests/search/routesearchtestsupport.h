@@ -93,7 +93,7 @@ inline QString noRouteMessage(const QString &serviceError = QString())
 {
     const Translator *texts = Translator::instance();
     return "message:" + texts->strResults() + "|" + texts->strNoRouteFound()
-        + (serviceError.isEmpty() ? QString() : "\n" + serviceError);
+           + (serviceError.isEmpty() ? QString() : "\n" + serviceError);
 }
 
 inline QString unreadableMessage()
@@ -104,7 +104,7 @@ inline QString unreadableMessage()
 
 // Creates the providers of one test in order, each reading the given options: they are
 // stored under the identifier it is about to take (-2 for the first provider of the run).
-template <class Provider>
+template<class Provider>
 class RouteProviderFactory
 {
 public:

@@ -18,7 +18,11 @@ class TestRoutingProvider : public AbstractRoutingProvider
     Q_OBJECT
 
 public:
-    enum Output { FakeOutput, NoOutput, SystemOutput };
+    enum Output {
+        FakeOutput,
+        NoOutput,
+        SystemOutput
+    };
 
     explicit TestRoutingProvider(QObject *parent = nullptr, Output output = FakeOutput)
         : AbstractRoutingProvider(ST_TrackRoutingProvider, QStringLiteral("TrackRoutingProvider"), parent)
@@ -26,8 +30,8 @@ public:
     {
     }
 
-    using AbstractRoutingProvider::speechEngine;
     using AbstractRoutingProvider::soundPlayer;
+    using AbstractRoutingProvider::speechEngine;
 
     AbstractDatabaseStorageItem *createInstance() override { return new TestRoutingProvider; }
 
@@ -47,7 +51,10 @@ public slots:
     void stopRouting() override { update_routingState(RS_Stopped); }
 
 protected:
-    void handlePosition(const QGeoCoordinate &position, double heading) override { positions.append({position, heading}); }
+    void handlePosition(const QGeoCoordinate &position, double heading) override
+    {
+        positions.append({position, heading});
+    }
     void fillSettingFields(GenericFieldList *fields, Translator *, AbstractManager *) override
     {
         fields->append(new InfoTextField(QStringLiteral("own field")));

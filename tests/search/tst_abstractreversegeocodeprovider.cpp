@@ -54,10 +54,11 @@ private slots:
         QFETCH(int, expected);
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import QtQml 2.15\nimport vordanthis.ui 1.0\nQtObject { property int value: %1 }")
-                              .arg(expression)
-                              .toUtf8(),
-                          QUrl());
+        component.setData(
+            QStringLiteral("import QtQml 2.15\nimport vordanthis.ui 1.0\nQtObject { property int value: %1 }")
+                .arg(expression)
+                .toUtf8(),
+            QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("value").toInt(), expected);
@@ -78,11 +79,13 @@ private slots:
         QFETCH(QString, type);
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import QtQml 2.15\nimport vordanthis.ui 1.0\n%1 {}").arg(type).toUtf8(), QUrl());
+        component.setData(QStringLiteral("import QtQml 2.15\nimport vordanthis.ui 1.0\n%1 {}").arg(type).toUtf8(),
+                          QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY(!object);
         QVERIFY(component.isError());
-        QVERIFY2(!component.errorString().contains(QStringLiteral("is not a type")), qPrintable(component.errorString()));
+        QVERIFY2(!component.errorString().contains(QStringLiteral("is not a type")),
+                 qPrintable(component.errorString()));
     }
 
     void qmlReadsResultViewCriteria()

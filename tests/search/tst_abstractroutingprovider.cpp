@@ -36,8 +36,7 @@ protected:
 };
 
 /// What a provider asked its manager to show.
-struct ShownForm
-{
+struct ShownForm {
     QString title;
     QPointer<GenericFieldList> fields;
     QPointer<MenuInfoItemList> buttons;
@@ -355,9 +354,8 @@ void TestAbstractRoutingProvider::selectVoiceAndApply()
     // A new language reaches the engine, whose report applies the rest once more.
     engine->calls.clear();
     provider.loadFromMap({{QStringLiteral("l"), QLocale(QLocale::German, QLocale::Germany)}});
-    QCOMPARE(engine->calls,
-             (QStringList{"setLocale de_DE", "setVoice 1", "pitch 0", "rate 0", "volume 1", "setVoice 1", "pitch 0",
-                          "rate 0", "volume 1"}));
+    QCOMPARE(engine->calls, (QStringList{"setLocale de_DE", "setVoice 1", "pitch 0", "rate 0", "volume 1", "setVoice 1",
+                                         "pitch 0", "rate 0", "volume 1"}));
 
     engine->calls.clear();
     provider.speak(QStringLiteral("Turn left"));

@@ -29,11 +29,12 @@ const QString OPTIMIZED_PATH = QStringLiteral("/mapquest/directions/v2/optimized
 QString query(const QString &key, const QString &unit, const QString &features, const QString &tail)
 {
     return "&ambiguities=ignore&inFormat=kvp&outFormat=json&key=" + key
-        + "&doReverseGeocode=false&narrativeType=text&manMaps=false&fullShape=true&unit=" + unit
-        + "&locale=en_US" + features + tail;
+           + "&doReverseGeocode=false&narrativeType=text&manMaps=false&fullShape=true&unit=" + unit + "&locale=en_US"
+           + features + tail;
 }
 
-const QString DEFAULT_TAIL = QStringLiteral("&cyclingRoadFactor=1.00&roadGradeStrategy=DEFAULT_STRATEGY&routeType=fastest");
+const QString DEFAULT_TAIL =
+    QStringLiteral("&cyclingRoadFactor=1.00&roadGradeStrategy=DEFAULT_STRATEGY&routeType=fastest");
 
 QJsonObject maneuver(const QJsonValue &distance, const QJsonValue &startPoint)
 {
@@ -112,22 +113,27 @@ private slots:
         QTest::newRow("nautic") << QVariantMap() << QString() << UnitConstants::Nautic << ROUTE_PATH
                                 << query(DEFAULT_KEY, "k", QString(), DEFAULT_TAIL);
         QTest::newRow("features")
-            << QVariantMap{{"avoids", QStringList{"Toll Road", "Ferry"}}, {"disallows", QStringList{"Country Border Crossing"}},
+            << QVariantMap{{"avoids", QStringList{"Toll Road", "Ferry"}},
+                           {"disallows", QStringList{"Country Border Crossing"}},
                            {"prefers", QStringList{"highway"}}}
             << QString() << metric << ROUTE_PATH
-            << query(DEFAULT_KEY, "k", "&avoids=Toll+Road&avoids=Ferry&disallows=Country+Border+Crossing&prefers=highway",
-                     DEFAULT_TAIL);
+            << query(DEFAULT_KEY, "k",
+                     "&avoids=Toll+Road&avoids=Ferry&disallows=Country+Border+Crossing&prefers=highway", DEFAULT_TAIL);
         QTest::newRow("other values")
-            << QVariantMap{{"crf", 2.5}, {"rgs", "AVOID_UP_HILL"}, {"rt", "bicycle"}} << QString() << metric << ROUTE_PATH
-            << query(DEFAULT_KEY, "k", QString(), "&cyclingRoadFactor=2.50&roadGradeStrategy=AVOID_UP_HILL&routeType=bicycle");
+            << QVariantMap{{"crf", 2.5}, {"rgs", "AVOID_UP_HILL"}, {"rt", "bicycle"}} << QString() << metric
+            << ROUTE_PATH
+            << query(DEFAULT_KEY, "k", QString(),
+                     "&cyclingRoadFactor=2.50&roadGradeStrategy=AVOID_UP_HILL&routeType=bicycle");
         QTest::newRow("hostile route type")
             << QVariantMap{{"rt", "fastest&key=x"}} << QString() << metric << ROUTE_PATH
-            << query(DEFAULT_KEY, "k", QString(), "&cyclingRoadFactor=1.00&roadGradeStrategy=DEFAULT_STRATEGY&routeType=fastest%26key%3Dx");
-        QTest::newRow("hostile values")
-            << QVariantMap{{"key", "k#1/?"}, {"avoids", QStringList{"a+b&unit=m"}}, {"rgs", "x/y"}} << QString() << metric
-            << ROUTE_PATH
-            << query("k%231%2F%3F", "k", "&avoids=a%2Bb%26unit%3Dm",
-                     "&cyclingRoadFactor=1.00&roadGradeStrategy=x%2Fy&routeType=fastest");
+            << query(DEFAULT_KEY, "k", QString(),
+                     "&cyclingRoadFactor=1.00&roadGradeStrategy=DEFAULT_STRATEGY&routeType=fastest%26key%3Dx");
+        QTest::newRow("hostile values") << QVariantMap{{"key", "k#1/?"},
+                                                       {"avoids", QStringList{"a+b&unit=m"}},
+                                                       {"rgs", "x/y"}}
+                                        << QString() << metric << ROUTE_PATH
+                                        << query("k%231%2F%3F", "k", "&avoids=a%2Bb%26unit%3Dm",
+                                                 "&cyclingRoadFactor=1.00&roadGradeStrategy=x%2Fy&routeType=fastest");
     }
 
     void request()
@@ -161,8 +167,9 @@ private slots:
     void bodyForFourPoints()
     {
         Markers markers({{1, 2}, {3, 4}, {-5.5, -6.25}, {89.999999, 179.5}});
-        QCOMPARE(MapQuestRouteSearchProvider::requestBody(markers.list),
-                 QByteArray("from=1.000000,2.000000&to=3.000000,4.000000&to=-5.500000,-6.250000&to=89.999999,179.500000"));
+        QCOMPARE(
+            MapQuestRouteSearchProvider::requestBody(markers.list),
+            QByteArray("from=1.000000,2.000000&to=3.000000,4.000000&to=-5.500000,-6.250000&to=89.999999,179.500000"));
     }
 
     void fewerThanTwoPoints()
@@ -195,9 +202,9 @@ private slots:
         const QJsonObject start{{"lat", 47.5}, {"lng", 8.25}};
         QTest::newRow("kilometres") << reply({47, 8, 46, 7}, {maneuver(1.5, start)}) << metric << metric << 2
                                     << QStringList{"1500.0 valid"} << QString();
-        QTest::newRow("nautic asks for kilometres") << reply({47, 8, 46, 7}, {maneuver(1.5, start)})
-                                                    << UnitConstants::Nautic << UnitConstants::Nautic << 2
-                                                    << QStringList{"1500.0 valid"} << QString();
+        QTest::newRow("nautic asks for kilometres")
+            << reply({47, 8, 46, 7}, {maneuver(1.5, start)}) << UnitConstants::Nautic << UnitConstants::Nautic << 2
+            << QStringList{"1500.0 valid"} << QString();
         QTest::newRow("miles") << reply({47, 8, 46, 7}, {maneuver(1, start)}) << imperial << imperial << 2
                                << QStringList{"1609.3 valid"} << QString();
         QTest::newRow("units changed after the request: miles")
@@ -206,12 +213,11 @@ private slots:
         QTest::newRow("units changed after the request: kilometres")
             << reply({47, 8, 46, 7}, {maneuver(1.5, start)}) << metric << imperial << 2 << QStringList{"1500.0 valid"}
             << QString();
-        QTest::newRow("odd shape points") << reply({47, 8, 46, 7, 45}, {}) << metric << metric << 2 << QStringList()
-                                          << QString();
+        QTest::newRow("odd shape points")
+            << reply({47, 8, 46, 7, 45}, {}) << metric << metric << 2 << QStringList() << QString();
         QTest::newRow("manoeuvres without position or distance")
-            << reply({47, 8, 46, 7},
-                     {maneuver(QJsonValue::Undefined, QJsonValue::Undefined), maneuver(2, QJsonObject{{"lng", 8.0}}),
-                      maneuver(QJsonValue("3"), QJsonValue(5))})
+            << reply({47, 8, 46, 7}, {maneuver(QJsonValue::Undefined, QJsonValue::Undefined),
+                                      maneuver(2, QJsonObject{{"lng", 8.0}}), maneuver(QJsonValue("3"), QJsonValue(5))})
             << metric << metric << 2 << QStringList{"0.0 invalid", "2000.0 invalid", "0.0 invalid"} << QString();
         QTest::newRow("status with messages ignores the route")
             << reply({47, 8, 46, 7}, {maneuver(1, start)}, 402, {"Bad key. ", "Try again."}) << metric << metric << 0
@@ -219,9 +225,10 @@ private slots:
         QTest::newRow("status without messages counts as none")
             << reply({47, 8, 46, 7}, {maneuver(1, start)}, 402) << metric << metric << 2 << QStringList{"1000.0 valid"}
             << QString();
-        QTest::newRow("no route") << QByteArray("{\"info\":{\"statuscode\":0}}") << metric << metric << 0 << QStringList()
-                                  << QString();
-        QTest::newRow("wrong types") << QByteArray("{\"info\":[],\"route\":{\"shape\":7,\"legs\":[5,{\"maneuvers\":{}}]}}")
+        QTest::newRow("no route") << QByteArray("{\"info\":{\"statuscode\":0}}") << metric << metric << 0
+                                  << QStringList() << QString();
+        QTest::newRow("wrong types") << QByteArray(
+            "{\"info\":[],\"route\":{\"shape\":7,\"legs\":[5,{\"maneuvers\":{}}]}}")
                                      << metric << metric << 0 << QStringList() << QString();
         QTest::newRow("coordinates out of range are left out")
             << reply({47, 8, 1000, 7, 46, 7}, {}) << metric << metric << 2 << QStringList() << QString();
@@ -264,7 +271,8 @@ private slots:
         QStringList found;
         for (const RoutingInstruction &instruction : recorder.instructions) {
             QCOMPARE(instruction.instructionType(), RoutingInstruction::RI_Unspecified);
-            found << QString::number(instruction.distance(), 'f', 1) + (instruction.position().isValid() ? " valid" : " invalid");
+            found << QString::number(instruction.distance(), 'f', 1)
+                         + (instruction.position().isValid() ? " valid" : " invalid");
         }
         QCOMPARE(found, instructions);
         if (!recorder.instructions.isEmpty() && recorder.instructions.first().position().isValid()) {
@@ -289,11 +297,12 @@ private slots:
             labels << fields.at(i)->label();
             QCOMPARE(fields.at(i)->parent(), &fields);
         }
-        QCOMPARE(labels.mid(0, 4), QStringList({texts->strUserAgent(), texts->strType(), texts->strAvoid() + ":", "Limited Access"}));
+        QCOMPARE(labels.mid(0, 4),
+                 QStringList({texts->strUserAgent(), texts->strType(), texts->strAvoid() + ":", "Limited Access"}));
         QCOMPARE(labels.at(11), texts->strDisallow() + ":");
         QCOMPARE(labels.mid(20), QStringList({texts->strPrefer() + ":", "highway", texts->strCyclingRoadFactor(),
-                                               texts->strRoadGradeStrategy(), texts->strOptimized(), texts->strApiKey(),
-                                               texts->strGetApiKey(), texts->strHelp()}));
+                                              texts->strRoadGradeStrategy(), texts->strOptimized(), texts->strApiKey(),
+                                              texts->strGetApiKey(), texts->strHelp()}));
         QCOMPARE(fields.at(2)->fieldType(), GenericField::FT_Generic);
 
         // A stored route type the form does not offer selects no row and is still sent.
@@ -347,7 +356,8 @@ private slots:
         UrlCatcher catcher;
         emit qobject_cast<ButtonField *>(fields.at(26))->clicked();
         emit qobject_cast<ButtonField *>(fields.at(27))->clicked();
-        QCOMPARE(catcher.urls, QList<QUrl>({m_server.url("/mapquest/plans"), m_server.url("/mapquest/documentation/route")}));
+        QCOMPARE(catcher.urls,
+                 QList<QUrl>({m_server.url("/mapquest/plans"), m_server.url("/mapquest/documentation/route")}));
     }
 
     void locale_data()
@@ -355,14 +365,26 @@ private slots:
         QTest::addColumn<QString>("defaultLocale");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("offered system locale") << "en_GB" << "de" << "en_GB";
+        QTest::newRow("offered system locale") << "en_GB"
+                                               << "de"
+                                               << "en_GB";
         QTest::newRow("offered system locale with country") << "fr_CA" << QString() << "fr_CA";
-        QTest::newRow("language with one locale") << "C" << "de" << "de_DE";
-        QTest::newRow("language with several locales: the first") << "C" << "es" << "es_ES";
-        QTest::newRow("chinese") << "C" << "zh" << "zh_TW";
-        QTest::newRow("language not offered") << "C" << "pt" << "en_US";
+        QTest::newRow("language with one locale") << "C"
+                                                  << "de"
+                                                  << "de_DE";
+        QTest::newRow("language with several locales: the first") << "C"
+                                                                  << "es"
+                                                                  << "es_ES";
+        QTest::newRow("chinese") << "C"
+                                 << "zh"
+                                 << "zh_TW";
+        QTest::newRow("language not offered") << "C"
+                                              << "pt"
+                                              << "en_US";
         QTest::newRow("no language, locale not offered") << "de_DE" << QString() << "en_US";
-        QTest::newRow("case-sensitive") << "C" << "DE" << "en_US";
+        QTest::newRow("case-sensitive") << "C"
+                                        << "DE"
+                                        << "en_US";
     }
 
     void locale()

@@ -21,7 +21,8 @@ const QByteArray QUERY = "overview=full&steps=true&geometries=polyline6";
 
 QByteArray routeReply(const QByteArray &geometry)
 {
-    return QJsonDocument(QJsonObject{{"code", "Ok"}, {"routes", QJsonArray{QJsonObject{{"geometry", QString::fromLatin1(geometry)}}}}})
+    return QJsonDocument(QJsonObject{{"code", "Ok"},
+                                     {"routes", QJsonArray{QJsonObject{{"geometry", QString::fromLatin1(geometry)}}}}})
         .toJson(QJsonDocument::Compact);
 }
 
@@ -58,9 +59,9 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("selectedRow");
 
-        QTest::newRow("London to Paris")
-            << QVariant() << QList<QGeoCoordinate>{{51.507351, -0.127758}, {48.856614, 2.352222}}
-            << "/osrm/route/v1/driving/-0.127758,51.507351;2.352222,48.856614" << 0;
+        QTest::newRow("London to Paris") << QVariant()
+                                         << QList<QGeoCoordinate>{{51.507351, -0.127758}, {48.856614, 2.352222}}
+                                         << "/osrm/route/v1/driving/-0.127758,51.507351;2.352222,48.856614" << 0;
         QTest::newRow("whole numbers, three points")
             << QVariant("car") << QList<QGeoCoordinate>{{47, 8}, {47.5, 8.25}, {-33, -70}}
             << "/osrm/route/v1/car/8.000000,47.000000;8.250000,47.500000;-70.000000,-33.000000" << 1;
@@ -95,7 +96,8 @@ private slots:
         Markers markers(points);
         provider.searchAsync(markers.list);
         QVERIFY(QTest::qWaitFor([&] { return recorder.ends == 1; }, 10000));
-        QCOMPARE(recorder.log, QStringList({"progress", "progressFinished", QStringLiteral("route:%1,0").arg(points.size())}));
+        QCOMPARE(recorder.log,
+                 QStringList({"progress", "progressFinished", QStringLiteral("route:%1,0").arg(points.size())}));
 
         QCOMPARE(m_server.requests().size(), 1);
         const FakeHttpRequest sent = m_server.requests().at(0);
@@ -155,7 +157,8 @@ private slots:
         QCOMPARE(recorder.log, expected);
         QCOMPARE(recorder.lastPath.size(), path.size());
         for (int i = 0; i < path.size(); ++i) {
-            QVERIFY2(qAbs(recorder.lastPath.coordinateAt(i).latitude() - path.at(i).latitude()) < 1e-9, qPrintable(QString::number(i)));
+            QVERIFY2(qAbs(recorder.lastPath.coordinateAt(i).latitude() - path.at(i).latitude()) < 1e-9,
+                     qPrintable(QString::number(i)));
             QVERIFY(qAbs(recorder.lastPath.coordinateAt(i).longitude() - path.at(i).longitude()) < 1e-9);
         }
         QVERIFY(recorder.instructions.isEmpty());

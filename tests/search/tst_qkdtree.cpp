@@ -20,7 +20,8 @@ Q_DECLARE_METATYPE(QVector<double>)
 namespace {
 
 /// The smallest distance from key to any of the keys, by a scan.
-double scanNearest(const QKDTreeDistanceMetric &metric, const QVector<QVector<double>> &keys, const QVector<double> &key)
+double scanNearest(const QKDTreeDistanceMetric &metric, const QVector<QVector<double>> &keys,
+                   const QVector<double> &key)
 {
     double best = std::numeric_limits<double>::infinity();
     for (const QVector<double> &candidate : keys)
@@ -179,7 +180,8 @@ void TestQKDTree::nearestMatchesScan_data()
         const char *metric = geo ? "great circle" : "euclidean";
         for (const bool duplicates : {false, true}) {
             const QByteArray suffix = QByteArray(metric) + (duplicates ? ", duplicates" : "");
-            QTest::newRow(("world, " + suffix).constData()) << geo << duplicates << -180.0 << 180.0 << -90.0 << 90.0 << 2000;
+            QTest::newRow(("world, " + suffix).constData())
+                << geo << duplicates << -180.0 << 180.0 << -90.0 << 90.0 << 2000;
             QTest::newRow(("alps, " + suffix).constData()) << geo << duplicates << 10.0 << 12.0 << 46.0 << 48.0 << 3000;
             QTest::newRow(("antimeridian, " + suffix).constData())
                 << geo << duplicates << -180.0 << 180.0 << -20.0 << 20.0 << 1500;
@@ -257,8 +259,8 @@ void TestQKDTree::greatCircleDistance_data()
     QTest::addColumn<double>("metres");
 
     const double degree = 6371007.2 * M_PI / 180.0;
-    QTest::newRow("one degree of longitude on the equator") << QVector<double>{10.0, 0.0} << QVector<double>{11.0, 0.0}
-                                                            << degree;
+    QTest::newRow("one degree of longitude on the equator")
+        << QVector<double>{10.0, 0.0} << QVector<double>{11.0, 0.0} << degree;
     QTest::newRow("across the 180th meridian") << QVector<double>{179.5, 0.0} << QVector<double>{-179.5, 0.0} << degree;
     QTest::newRow("pole to equator") << QVector<double>{0.0, 90.0} << QVector<double>{37.0, 0.0} << 90.0 * degree;
     QTest::newRow("antipodes") << QVector<double>{0.0, 0.0} << QVector<double>{180.0, 0.0} << 180.0 * degree;
@@ -301,7 +303,8 @@ void TestQKDTree::trackPointSegments_data()
     QTest::newRow("inside both") << QGeoCoordinate(45.01, 10.5) << QGeoCoordinate(45.0, 10.5)
                                  << QGeoCoordinate(45.01, 11.0);
     QTest::newRow("inside the next segment") << QGeoCoordinate(45.5, 11.02) << none << QGeoCoordinate(45.5, 11.0);
-    QTest::newRow("on the point, previous segment") << QGeoCoordinate(44.99, 11.0) << QGeoCoordinate(45.0, 11.0) << none;
+    QTest::newRow("on the point, previous segment")
+        << QGeoCoordinate(44.99, 11.0) << QGeoCoordinate(45.0, 11.0) << none;
     QTest::newRow("on the point, next segment") << QGeoCoordinate(45.0, 11.01) << none << QGeoCoordinate(45.0, 11.0);
     QTest::newRow("on the previous point") << QGeoCoordinate(44.8, 10.0) << QGeoCoordinate(45.0, 10.0) << none;
     QTest::newRow("before the previous point") << QGeoCoordinate(44.9, 9.9) << none << none;
@@ -326,7 +329,8 @@ void TestQKDTree::trackPointSegments()
     const double toPrevious = node.distanceToPreviousSegment(position);
     const double toNext = node.distanceToNextSegment(position);
     if (previousFoot.isValid())
-        QVERIFY2(std::fabs(toPrevious - previousFoot.distanceTo(position)) < 0.01, qPrintable(QString::number(toPrevious)));
+        QVERIFY2(std::fabs(toPrevious - previousFoot.distanceTo(position)) < 0.01,
+                 qPrintable(QString::number(toPrevious)));
     else
         QCOMPARE(toPrevious, -1.0);
     if (nextFoot.isValid())

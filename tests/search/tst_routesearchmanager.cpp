@@ -30,7 +30,14 @@
 
 namespace {
 
-enum Entry { E_Add, E_Delete, E_SearchRoute, E_Options, E_Cancel, E_Ok };
+enum Entry {
+    E_Add,
+    E_Delete,
+    E_SearchRoute,
+    E_Options,
+    E_Cancel,
+    E_Ok
+};
 
 const QGeoCoordinate A(47.1, 8.1);
 const QGeoCoordinate B(47.2, 8.2);
@@ -58,8 +65,7 @@ QList<bool> visibility(const RouteSearchManager &manager)
 }
 
 // What the options form request carried.
-struct FormRequest
-{
+struct FormRequest {
     QString title;
     QPointer<GenericFieldList> fields;
     QPointer<MenuInfoItemList> bottomMenus;
@@ -202,19 +208,23 @@ private slots:
         const int osrmRow = manager.providers()->indexOf(manager.providersSource()->at(0));
         manager.set_sortedProviderIndex(osrmRow);
         const QList<QGeoCoordinate> route{A, QGeoCoordinate(47.15, 8.12), B};
-        m_server.setResponse("/osrm/route/v1/driving/8.100000,47.100000;8.200000,47.200000",
-                             FakeHttpResponse::ok(QJsonDocument(QJsonObject{{"routes", QJsonArray{QJsonObject{
-                                                                     {"geometry", QString::fromLatin1(encodePolyline6(route))}}}}})
-                                                      .toJson(QJsonDocument::Compact),
-                                                  "application/json"));
+        m_server.setResponse(
+            "/osrm/route/v1/driving/8.100000,47.100000;8.200000,47.200000",
+            FakeHttpResponse::ok(
+                QJsonDocument(QJsonObject{{"routes", QJsonArray{QJsonObject{
+                                                         {"geometry", QString::fromLatin1(encodePolyline6(route))}}}}})
+                    .toJson(QJsonDocument::Compact),
+                "application/json"));
         QList<QVariantList> toasts;
-        connect(&manager, &AbstractManager::showToast, this,
-                [&toasts](const QString &text, bool alternative, int ms) { toasts << QVariantList{text, alternative, ms}; });
+        connect(&manager, &AbstractManager::showToast, this, [&toasts](const QString &text, bool alternative, int ms) {
+            toasts << QVariantList{text, alternative, ms};
+        });
         int progress = 0;
         connect(&manager, &AbstractManager::showProgressDialog, this, [&progress] { ++progress; });
 
         manager.topMenus()->at(E_SearchRoute)->trigger();
-        QCOMPARE(GlobalSettings::instance()->lastRouteSearchProviderId(), manager.providersSource()->at(0)->getProviderId());
+        QCOMPARE(GlobalSettings::instance()->lastRouteSearchProviderId(),
+                 manager.providersSource()->at(0)->getProviderId());
         QVERIFY(QTest::qWaitFor([&] { return manager.routeAvailable(); }, 10000));
         QCOMPARE(m_server.requests().size(), 1);
         QCOMPARE(progress, 1);
@@ -230,11 +240,12 @@ private slots:
     {
         RouteSearchManager &manager = *m_manager;
         manager.update_isRouteSearchActive(true);
-        AbstractOnlineRouteSearchProvider *provider
-            = qobject_cast<AbstractOnlineRouteSearchProvider *>(manager.providersSource()->at(1));
+        AbstractOnlineRouteSearchProvider *provider =
+            qobject_cast<AbstractOnlineRouteSearchProvider *>(manager.providersSource()->at(1));
         QList<QVariantList> toasts;
-        connect(&manager, &AbstractManager::showToast, this,
-                [&toasts](const QString &text, bool alternative, int ms) { toasts << QVariantList{text, alternative, ms}; });
+        connect(&manager, &AbstractManager::showToast, this, [&toasts](const QString &text, bool alternative, int ms) {
+            toasts << QVariantList{text, alternative, ms};
+        });
 
         // An empty answer keeps the straight preview.
         emit provider->searchFinished(QGeoPath(), {});
@@ -249,7 +260,8 @@ private slots:
         QVERIFY(manager.routeAvailable());
         QCOMPARE(coordinates(manager), QList<QGeoCoordinate>({A, end}));
         QCOMPARE(manager.routingInstructions().size(), 1);
-        QCOMPARE(toasts, QList<QVariantList>{QVariantList({UnitHandler::instance()->getScaleTextFromMeters(12), false, 3000})});
+        QCOMPARE(toasts,
+                 QList<QVariantList>{QVariantList({UnitHandler::instance()->getScaleTextFromMeters(12), false, 3000})});
     }
 
     void editDiscardsRoute_data()
@@ -375,7 +387,8 @@ private slots:
     {
         RouteSearchManager &manager = *m_manager;
         QPointer<TextInputObject> input;
-        connect(&manager, &AbstractManager::showTextInputDialog, this, [&input](TextInputObject *shown) { input = shown; });
+        connect(&manager, &AbstractManager::showTextInputDialog, this,
+                [&input](TextInputObject *shown) { input = shown; });
         const QDateTime before = QDateTime::currentDateTime();
         manager.topMenus()->at(E_Ok)->trigger();
         const QDateTime after = QDateTime::currentDateTime();
@@ -385,7 +398,9 @@ private slots:
                      || input->inputText() == "Route " + locale.toString(after, QLocale::ShortFormat),
                  qPrintable(input->inputText()));
         if (locale.language() == QLocale::English && locale.country() == QLocale::UnitedStates)
-            QVERIFY2(QRegularExpression("^Route \\d{1,2}/\\d{1,2}/\\d{2} \\d{1,2}:\\d{2} [AP]M$").match(input->inputText()).hasMatch(),
+            QVERIFY2(QRegularExpression("^Route \\d{1,2}/\\d{1,2}/\\d{2} \\d{1,2}:\\d{2} [AP]M$")
+                         .match(input->inputText())
+                         .hasMatch(),
                      qPrintable(input->inputText()));
         emit input->finished(QuestionObject::R_Ok, QString());
     }
@@ -394,16 +409,15 @@ private slots:
     {
         RouteSearchManager &manager = *m_manager;
         manager.update_isRouteSearchActive(true);
-        AbstractOnlineRouteSearchProvider *osrm
-            = qobject_cast<AbstractOnlineRouteSearchProvider *>(manager.providersSource()->at(0));
-        AbstractOnlineRouteSearchProvider *mapQuest
-            = qobject_cast<AbstractOnlineRouteSearchProvider *>(manager.providersSource()->at(1));
+        AbstractOnlineRouteSearchProvider *osrm =
+            qobject_cast<AbstractOnlineRouteSearchProvider *>(manager.providersSource()->at(0));
+        AbstractOnlineRouteSearchProvider *mapQuest =
+            qobject_cast<AbstractOnlineRouteSearchProvider *>(manager.providersSource()->at(1));
         FormRequest form;
-        connect(&manager, &AbstractManager::showFieldEdit, this,
-                [&form](const QString &title, GenericFieldList *fields, MenuInfoItemList *bottom, MenuInfoItemList *top,
-                        bool cancelable) {
-                    form = FormRequest{title, fields, bottom, top, cancelable, form.count + 1};
-                });
+        connect(
+            &manager, &AbstractManager::showFieldEdit, this,
+            [&form](const QString &title, GenericFieldList *fields, MenuInfoItemList *bottom, MenuInfoItemList *top,
+                    bool cancelable) { form = FormRequest{title, fields, bottom, top, cancelable, form.count + 1}; });
         manager.topMenus()->at(E_Options)->trigger();
         QCOMPARE(form.count, 1);
         QCOMPARE(form.title, Translator::instance()->strOptions());
@@ -429,8 +443,10 @@ private slots:
 
         // Switching rebuilds the form around the same provider field.
         QStringList order;
-        connect(fields, &GenericFieldList::unloadFields, this, [&] { order << "unload:" + QString::number(fields->count()); });
-        connect(fields, &GenericFieldList::loadFields, this, [&] { order << "load:" + QString::number(fields->count()); });
+        connect(fields, &GenericFieldList::unloadFields, this,
+                [&] { order << "unload:" + QString::number(fields->count()); });
+        connect(fields, &GenericFieldList::loadFields, this,
+                [&] { order << "load:" + QString::number(fields->count()); });
         QPointer<GenericField> oldField = fields->at(1);
         GenericFieldList osrmFields;
         osrm->fillOptionFields(&osrmFields);

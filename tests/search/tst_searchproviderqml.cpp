@@ -108,7 +108,8 @@ void TestSearchProviderQml::notCreatableFromQml()
     std::unique_ptr<QObject> object(component.create());
     QVERIFY(!object);
     QVERIFY(component.isError());
-    QVERIFY2(component.errorString().contains(QStringLiteral("not creatable")) || component.errorString().contains(type),
+    QVERIFY2(component.errorString().contains(QStringLiteral("not creatable"))
+                 || component.errorString().contains(type),
              qPrintable(component.errorString()));
     // Registered, only not creatable.
     QVERIFY2(!component.errorString().contains(QStringLiteral("is not a type")), qPrintable(component.errorString()));

@@ -26,22 +26,23 @@ public:
     explicit Recorder(AbstractPoiSearchProvider *provider)
     {
         connect(provider, &AbstractSearchProvider::showProgressDialog, this, [this](ProgressObject *progress) {
-            log << QStringLiteral("progress:%1|%2|%3").arg(progress->title(), progress->message(),
-                                                           progress->cancelable() ? "cancelable" : "fixed");
+            log << QStringLiteral("progress:%1|%2|%3")
+                       .arg(progress->title(), progress->message(), progress->cancelable() ? "cancelable" : "fixed");
             connect(progress, &ProgressObject::finished, this, [this] { log << QStringLiteral("progressFinished"); });
         });
         connect(provider, &AbstractSearchProvider::showMessageDialog, this,
                 [this](const QString &title, const QString &message) { log << "message:" + title + "|" + message; });
-        connect(provider, &AbstractPoiSearchProvider::searchFinished, this, [this](const QList<AbstractWaypoint *> &found) {
-            QStringList names;
-            for (AbstractWaypoint *waypoint : found) {
-                names << waypoint->name();
-                QVERIFY(!waypoint->parent());
-                delete waypoint;
-            }
-            log << "results:" + names.join(QLatin1Char(','));
-            ++ends;
-        });
+        connect(provider, &AbstractPoiSearchProvider::searchFinished, this,
+                [this](const QList<AbstractWaypoint *> &found) {
+                    QStringList names;
+                    for (AbstractWaypoint *waypoint : found) {
+                        names << waypoint->name();
+                        QVERIFY(!waypoint->parent());
+                        delete waypoint;
+                    }
+                    log << "results:" + names.join(QLatin1Char(','));
+                    ++ends;
+                });
     }
 
     QStringList log;
@@ -115,7 +116,8 @@ void TestSearchProviders::identifiersCountDownFromMinusTwo()
         provider->showOptions();
         QCOMPARE(shown.count(), 1);
         auto *fields = shown.at(0).at(1).value<GenericFieldList *>();
-        qobject_cast<TextInputField *>(fields->at(0))->set_text(QStringLiteral("agent %1").arg(provider->getProviderId()));
+        qobject_cast<TextInputField *>(fields->at(0))
+            ->set_text(QStringLiteral("agent %1").arg(provider->getProviderId()));
         emit fields->cancel();
     }
     processDeletes();
@@ -144,7 +146,8 @@ void TestSearchProviders::progressDialogOncePerProvider()
     provider.showProgress(true);
     QCOMPARE(provider.progress(), first.data());
     QVERIFY(!first->cancelable());
-    QCOMPARE(recorder.log, QStringList({"progress:" + translator->strSearch() + "|" + translator->strSearching() + "|fixed"}));
+    QCOMPARE(recorder.log,
+             QStringList({"progress:" + translator->strSearch() + "|" + translator->strSearching() + "|fixed"}));
     QCOMPARE(translator->strSearch(), QStringLiteral("Search"));
     QCOMPARE(translator->strSearching(), QStringLiteral("Searching..."));
 
@@ -157,7 +160,8 @@ void TestSearchProviders::progressDialogOncePerProvider()
     // After the end, the next search gets a dialog of its own.
     provider.showProgress(true);
     QVERIFY(provider.progress());
-    QCOMPARE(recorder.log.last(), "progress:" + translator->strSearch() + "|" + translator->strSearching() + "|cancelable");
+    QCOMPARE(recorder.log.last(),
+             "progress:" + translator->strSearch() + "|" + translator->strSearching() + "|cancelable");
 }
 
 void TestSearchProviders::hideProgressWithoutDialog()
@@ -204,8 +208,9 @@ void TestSearchProviders::searchSendsUserAgent()
     QVERIFY(QTest::qWaitFor([&] { return recorder.ends == 1; }, 10000));
     QTest::qWait(50);
     const Translator *translator = Translator::instance();
-    QCOMPARE(recorder.log, QStringList({"progress:" + translator->strSearch() + "|" + translator->strSearching() + "|cancelable",
-                                        "progressFinished", "results:Hut,Peak"}));
+    QCOMPARE(recorder.log,
+             QStringList({"progress:" + translator->strSearch() + "|" + translator->strSearching() + "|cancelable",
+                          "progressFinished", "results:Hut,Peak"}));
     QVERIFY(!provider.progress());
 
     QCOMPARE(m_server.requests().size(), 1);
@@ -243,9 +248,10 @@ void TestSearchProviders::failedTransfer()
     QTest::qWait(100);
 
     const Translator *translator = Translator::instance();
-    QCOMPARE(recorder.log, QStringList({"progress:" + translator->strSearch() + "|" + translator->strSearching() + "|cancelable",
-                                        "message:" + translator->strError() + "|" + translator->strErrorDownloadingData(),
-                                        "progressFinished"}));
+    QCOMPARE(recorder.log,
+             QStringList({"progress:" + translator->strSearch() + "|" + translator->strSearching() + "|cancelable",
+                          "message:" + translator->strError() + "|" + translator->strErrorDownloadingData(),
+                          "progressFinished"}));
     QCOMPARE(recorder.ends, 0);
     QVERIFY(!provider.progress());
     QCOMPARE(provider.userAgent(), agent);
@@ -277,11 +283,13 @@ void TestSearchProviders::userAgentFromOptions()
 
     TestOnlineProvider provider;
     QCOMPARE(provider.getProviderId(), id);
-    const QString expected = useDefault ? AbstractSearchProvider::defaultUserAgent() : stored.toMap().value("ua").toString();
+    const QString expected =
+        useDefault ? AbstractSearchProvider::defaultUserAgent() : stored.toMap().value("ua").toString();
     QCOMPARE(provider.userAgent(), expected);
     // The default is not written back.
     QCOMPARE(GlobalSettings::instance()->poiSearchPluginsData(), before);
-    QCOMPARE(AbstractSearchProvider::defaultUserAgent(), QStringLiteral("Vordanthis/") + GlobalSettings::instance()->appVersion());
+    QCOMPARE(AbstractSearchProvider::defaultUserAgent(),
+             QStringLiteral("Vordanthis/") + GlobalSettings::instance()->appVersion());
 }
 
 void TestSearchProviders::optionsFormStoresEveryKeystroke()
@@ -311,13 +319,15 @@ void TestSearchProviders::optionsFormStoresEveryKeystroke()
         QCOMPARE(provider.userAgent(), text);
         QCOMPARE(storedOptions(provider.getProviderId()), QVariantMap({{"other", 5}, {"ua", text}}));
     }
-    QCOMPARE(settings->poiSearchPluginsData().value("elsewhere").toMap().value("ua").toString(), QStringLiteral("kept"));
+    QCOMPARE(settings->poiSearchPluginsData().value("elsewhere").toMap().value("ua").toString(),
+             QStringLiteral("kept"));
     QCOMPARE(settingChanged.count(), 0);
 
     // The options reach the settings store with the next save.
     settings->saveSettings();
     QSettings store(QCoreApplication::organizationName(), QCoreApplication::applicationName());
-    QCOMPARE(store.value("poiSearchPluginsData").toMap().value(key).toMap().value("ua").toString(), QStringLiteral("My agent"));
+    QCOMPARE(store.value("poiSearchPluginsData").toMap().value(key).toMap().value("ua").toString(),
+             QStringLiteral("My agent"));
     emit fields->cancel();
     processDeletes();
 }

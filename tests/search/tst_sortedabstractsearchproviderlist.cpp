@@ -56,8 +56,8 @@ void TestSortedAbstractSearchProviderList::sorting_data()
     QTest::newRow("ascending") << QStringList{"b", "A", "c"} << true << QStringList{"A", "b", "c"};
     QTest::newRow("descending") << QStringList{"b", "A", "c"} << false << QStringList{"c", "b", "A"};
     // Character codes would put every capital first.
-    QTest::newRow("letters before codes") << QStringList{"Zulu", "alpha", "Éclair", "Bravo"} << true
-                                          << QStringList{"alpha", "Bravo", "Éclair", "Zulu"};
+    QTest::newRow("letters before codes")
+        << QStringList{"Zulu", "alpha", "Éclair", "Bravo"} << true << QStringList{"alpha", "Bravo", "Éclair", "Zulu"};
 }
 
 void TestSortedAbstractSearchProviderList::sorting()

@@ -13,7 +13,7 @@ class TestBackgroundNetworkProcessor : public QObject
 
 private:
     FakeHttpServer *m_server = nullptr;
-    QSet<QString> m_failing;  // queries the server answers with 503
+    QSet<QString> m_failing; // queries the server answers with 503
     GlobalSettings *m_settings = nullptr;
 
     BackgroundNetworkRequest *request(const QString &name, int retryCount = 1, qint64 dueInMs = -1000,
@@ -114,9 +114,9 @@ private slots:
 
     void successReportsTheAnswerAndPostReachesTheServer()
     {
-        auto *post = new BackgroundNetworkRequest(m_server->url("/bg?post").toString(), 3, true,
-                                                  QDateTime::currentDateTime(), 1, "lat=1",
-                                                  {{"X-Token", QString::fromUtf8("äbc")}});
+        auto *post =
+            new BackgroundNetworkRequest(m_server->url("/bg?post").toString(), 3, true, QDateTime::currentDateTime(), 1,
+                                         "lat=1", {{"X-Token", QString::fromUtf8("äbc")}});
         QSignalSpy result(post, &BackgroundNetworkRequest::requestFinished);
         BackgroundNetworkProcessor::instance()->addRequest(post);
         BackgroundNetworkProcessor::instance()->processNow();
@@ -192,7 +192,7 @@ private slots:
     void intervalChangeRestartsTheTimer()
     {
         BackgroundNetworkProcessor *processor = BackgroundNetworkProcessor::instance();
-        processor->addRequest(request("waiting"));  // starts the timer with one minute
+        processor->addRequest(request("waiting")); // starts the timer with one minute
         QTest::qWait(100);
         QCOMPARE(m_server->requests().size(), 0);
         m_settings->set_liveTrackingSendingIntervalMs(50);

@@ -69,29 +69,46 @@ private slots:
 
         const QString dialog = "progressDialog:Downloading|loading";
         const QString message = "message:Error|" + ERROR_TEXT;
-        QTest::newRow("success") << "ok" << "loading" << ERROR_TEXT
+        QTest::newRow("success") << "ok"
+                                 << "loading" << ERROR_TEXT
                                  << QStringList{dialog, "progressFinished", "finished:payload"};
-        QTest::newRow("success without dialog") << "ok" << "" << "" << QStringList{"finished:payload"};
-        QTest::newRow("redirect") << "redirect" << "" << "" << QStringList{"finished:payload"};
-        QTest::newRow("404") << "404" << "loading" << ERROR_TEXT
-                             << QStringList{dialog, message, "error:ContentNotFoundError", "progressFinished", "canceled"};
-        QTest::newRow("404 without texts") << "404" << "" << "" << QStringList{"error:ContentNotFoundError", "canceled"};
-        QTest::newRow("500") << "500" << "" << ERROR_TEXT
-                             << QStringList{message, "error:InternalServerError", "canceled"};
-        QTest::newRow("connection dropped") << "drop" << "" << ERROR_TEXT
-                                            << QStringList{message, "error:RemoteHostClosedError", "canceled"};
-        QTest::newRow("time-out before any data") << "never" << "loading" << ERROR_TEXT
-                                                  << QStringList{dialog, message, "progressFinished", "canceled"};
-        QTest::newRow("time-out without texts") << "never" << "" << "" << QStringList{"canceled"};
-        QTest::newRow("stall after some data") << "stall" << "loading" << ERROR_TEXT
-                                               << QStringList{dialog, message, "progressFinished", "canceled"};
-        QTest::newRow("slow but steady") << "steady" << "" << ERROR_TEXT
-                                         << QStringList{"finished:" + QString(40, 'x')};
-        QTest::newRow("cancel while running") << "cancel" << "loading" << ERROR_TEXT
-                                              << QStringList{dialog, "progressFinished", "canceled"};
-        QTest::newRow("cancel from the dialog") << "dialogcancel" << "loading" << ERROR_TEXT
-                                                << QStringList{dialog, "progressFinished", "canceled"};
-        QTest::newRow("cancel while idle") << "idle" << "loading" << ERROR_TEXT << QStringList{"canceled"};
+        QTest::newRow("success without dialog") << "ok"
+                                                << ""
+                                                << "" << QStringList{"finished:payload"};
+        QTest::newRow("redirect") << "redirect"
+                                  << ""
+                                  << "" << QStringList{"finished:payload"};
+        QTest::newRow("404") << "404"
+                             << "loading" << ERROR_TEXT
+                             << QStringList{dialog, message, "error:ContentNotFoundError", "progressFinished",
+                                            "canceled"};
+        QTest::newRow("404 without texts") << "404"
+                                           << ""
+                                           << "" << QStringList{"error:ContentNotFoundError", "canceled"};
+        QTest::newRow("500") << "500"
+                             << "" << ERROR_TEXT << QStringList{message, "error:InternalServerError", "canceled"};
+        QTest::newRow("connection dropped")
+            << "drop"
+            << "" << ERROR_TEXT << QStringList{message, "error:RemoteHostClosedError", "canceled"};
+        QTest::newRow("time-out before any data")
+            << "never"
+            << "loading" << ERROR_TEXT << QStringList{dialog, message, "progressFinished", "canceled"};
+        QTest::newRow("time-out without texts") << "never"
+                                                << ""
+                                                << "" << QStringList{"canceled"};
+        QTest::newRow("stall after some data")
+            << "stall"
+            << "loading" << ERROR_TEXT << QStringList{dialog, message, "progressFinished", "canceled"};
+        QTest::newRow("slow but steady") << "steady"
+                                         << "" << ERROR_TEXT << QStringList{"finished:" + QString(40, 'x')};
+        QTest::newRow("cancel while running")
+            << "cancel"
+            << "loading" << ERROR_TEXT << QStringList{dialog, "progressFinished", "canceled"};
+        QTest::newRow("cancel from the dialog")
+            << "dialogcancel"
+            << "loading" << ERROR_TEXT << QStringList{dialog, "progressFinished", "canceled"};
+        QTest::newRow("cancel while idle") << "idle"
+                                           << "loading" << ERROR_TEXT << QStringList{"canceled"};
     }
 
     void signalOrder()
@@ -165,7 +182,8 @@ private slots:
     void postAndHeadersReachTheServer()
     {
         FakeHttpServer server;
-        server.setHandler("/echo", [](const FakeHttpRequest &r) { return FakeHttpResponse::ok(r.method + ":" + r.body); });
+        server.setHandler("/echo",
+                          [](const FakeHttpRequest &r) { return FakeHttpResponse::ok(r.method + ":" + r.body); });
         DataDownloader downloader;
         QSignalSpy finished(&downloader, &DataDownloader::downloadFinished);
         QNetworkRequest request(server.url("/echo"));
@@ -189,7 +207,8 @@ private slots:
         Recorder recorder(&downloader);
         QStringList messages;
         connect(&downloader, &DataDownloader::showProgressDialog, this, [&](ProgressObject *progress) {
-            connect(progress, &ProgressObject::messageChanged, this, [&messages, progress] { messages << progress->message(); });
+            connect(progress, &ProgressObject::messageChanged, this,
+                    [&messages, progress] { messages << progress->message(); });
         });
         auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         QHttpPart part;
@@ -211,7 +230,7 @@ private slots:
         FakeHttpServer server;
         FakeHttpResponse slow = FakeHttpResponse::ok("abcdefgh");
         slow.chunkSize = 2;
-        slow.chunkIntervalMs = 150;  // the network layer reports progress at most every 100 ms
+        slow.chunkIntervalMs = 150; // the network layer reports progress at most every 100 ms
         server.setResponse("/slow", slow);
         DataDownloader downloader;
         QSignalSpy progress(&downloader, &DataDownloader::downloadProgress);
@@ -291,8 +310,9 @@ private slots:
     void serviceTable()
     {
         using T = OnlineServiceTable;
-        const T::Service services[] = {T::OS_DrinkingWater, T::OS_DrinkingWaterDetails, T::OS_Nominatim, T::OS_Osrm,
-                                       T::OS_MapQuest, T::OS_MapQuestKeysPage, T::OS_MapQuestRoutePage};
+        const T::Service services[] = {
+            T::OS_DrinkingWater, T::OS_DrinkingWaterDetails, T::OS_Nominatim,        T::OS_Osrm,
+            T::OS_MapQuest,      T::OS_MapQuestKeysPage,     T::OS_MapQuestRoutePage};
         for (T::Service service : services)
             QVERIFY2(T::address(service).startsWith("https://"), qPrintable(T::address(service)));
         QVERIFY(T::address(T::OS_DrinkingWater).endsWith('/'));

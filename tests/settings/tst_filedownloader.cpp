@@ -130,20 +130,22 @@ private slots:
                                       << QStringList{"progressDialog", "finished:pack.zip", "progressFinished"}
                                       << QStringList{"inner.txt", "other.txt"};
         QTest::newRow("404") << "missing.bin" << false << false
-                             << QStringList{"progressDialog", downloadError("missing.bin"), "progressFinished", "canceled"}
+                             << QStringList{"progressDialog", downloadError("missing.bin"), "progressFinished",
+                                            "canceled"}
                              << QStringList();
         QTest::newRow("time-out") << "never.bin" << false << false
-                                  << QStringList{"progressDialog", downloadError("file"), "progressFinished", "canceled"}
+                                  << QStringList{"progressDialog", downloadError("file"), "progressFinished",
+                                                 "canceled"}
                                   << QStringList();
         QTest::newRow("stall") << "stall.bin" << false << false
                                << QStringList{"progressDialog", downloadError("file"), "progressFinished", "canceled"}
                                << QStringList();
-        QTest::newRow("cancel while running") << "cancel.bin" << false << false
-                                              << QStringList{"progressDialog", "progressFinished", "canceled"}
-                                              << QStringList();
-        QTest::newRow("cancel from the dialog") << "dialogcancel.bin" << false << false
-                                                << QStringList{"progressDialog", "progressFinished", "canceled"}
-                                                << QStringList();
+        QTest::newRow("cancel while running")
+            << "cancel.bin" << false << false << QStringList{"progressDialog", "progressFinished", "canceled"}
+            << QStringList();
+        QTest::newRow("cancel from the dialog")
+            << "dialogcancel.bin" << false << false << QStringList{"progressDialog", "progressFinished", "canceled"}
+            << QStringList();
         QTest::newRow("cancel while idle") << "" << false << false << QStringList{"canceled"} << QStringList();
         QTest::newRow("archive yields nothing")
             << "notzip.zip" << true << false
@@ -153,8 +155,8 @@ private slots:
                            "progressFinished", "canceled"}
             << QStringList();
         QTest::newRow("archive yields nothing, silently")
-            << "notzip.zip" << true << true
-            << QStringList{"progressDialog", "finished:notzip.zip", "progressFinished"} << QStringList();
+            << "notzip.zip" << true << true << QStringList{"progressDialog", "finished:notzip.zip", "progressFinished"}
+            << QStringList();
         QTest::newRow("file cannot be created")
             << "blocked/file.bin" << false << false
             << QStringList{"progressDialog",
@@ -227,11 +229,12 @@ private slots:
         FileDownloader downloader;
         Recorder recorder(&downloader, folder);
         int maxConcurrent = 0;
-        connect(&server, &FakeHttpServer::requestReceived, this,
-                [&] { maxConcurrent = qMax(maxConcurrent, server.requests().size() - recorder.log.filter("finished").size()); });
-        downloader.addDownloads({server.url("/a.txt").toString(), server.url("/b.txt").toString(),
-                                 server.url("/c.txt").toString()},
-                                folder, false);
+        connect(&server, &FakeHttpServer::requestReceived, this, [&] {
+            maxConcurrent = qMax(maxConcurrent, server.requests().size() - recorder.log.filter("finished").size());
+        });
+        downloader.addDownloads(
+            {server.url("/a.txt").toString(), server.url("/b.txt").toString(), server.url("/c.txt").toString()}, folder,
+            false);
         QCOMPARE(downloader.pendingDownloadCount(), 3);
         QVERIFY(recorder.waitForEnd());
         QCOMPARE(recorder.log, (QStringList{"progressDialog", "finished:a.txt", "finished:b.txt", "finished:c.txt",
@@ -267,22 +270,22 @@ private slots:
 
         const int honour = FakeHttpResponse::RM_Honour;
         const QByteArray etag = ETAG;
-        QTest::newRow("continued") << "/file" << honour << CONTENT.left(8) << etag << QByteArray("bytes=8-20")
-                                   << etag << QStringList{"HEAD", "GET"};
+        QTest::newRow("continued") << "/file" << honour << CONTENT.left(8) << etag << QByteArray("bytes=8-20") << etag
+                                   << QStringList{"HEAD", "GET"};
         QTest::newRow("continued by date") << "/dated" << honour << CONTENT.left(8) << LAST_MODIFIED
                                            << QByteArray("bytes=8-20") << LAST_MODIFIED << QStringList{"HEAD", "GET"};
         QTest::newRow("no validator kept") << "/file" << honour << QByteArray("XXXXXXXX") << QByteArray()
                                            << QByteArray() << QByteArray() << QStringList{"HEAD", "GET"};
-        QTest::newRow("head names another version") << "/file" << honour << QByteArray("XXXXXXXX")
-                                                    << QByteArray("\"old\"") << QByteArray() << QByteArray()
-                                                    << QStringList{"HEAD", "GET"};
+        QTest::newRow("head names another version")
+            << "/file" << honour << QByteArray("XXXXXXXX") << QByteArray("\"old\"") << QByteArray() << QByteArray()
+            << QStringList{"HEAD", "GET"};
         QTest::newRow("no ranges offered") << "/file" << int(FakeHttpResponse::RM_None) << CONTENT.left(8) << etag
                                            << QByteArray() << QByteArray() << QStringList{"HEAD", "GET"};
-        QTest::newRow("range ignored with 200") << "/file" << int(FakeHttpResponse::RM_AdvertiseIgnore)
-                                                << QByteArray("XXXXXXXX") << etag << QByteArray("bytes=8-20") << etag
-                                                << QStringList{"HEAD", "GET"};
-        QTest::newRow("already complete") << "/file" << honour << CONTENT << etag << QByteArray("bytes=20-20") << etag
-                                          << QStringList{"HEAD", "GET"};
+        QTest::newRow("range ignored with 200")
+            << "/file" << int(FakeHttpResponse::RM_AdvertiseIgnore) << QByteArray("XXXXXXXX") << etag
+            << QByteArray("bytes=8-20") << etag << QStringList{"HEAD", "GET"};
+        QTest::newRow("already complete")
+            << "/file" << honour << CONTENT << etag << QByteArray("bytes=20-20") << etag << QStringList{"HEAD", "GET"};
         QTest::newRow("partial longer than resource") << "/file" << honour << CONTENT + "TRAILING" << etag
                                                       << QByteArray() << QByteArray() << QStringList{"HEAD", "GET"};
         QTest::newRow("no partial file") << "/file" << honour << QByteArray("<none>") << QByteArray() << QByteArray()
@@ -461,11 +464,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("savedAs");
-        QTest::newRow("encoded parent folders") << "/..%2F..%2Fevil.zip" << "evil.zip";
-        QTest::newRow("encoded backslash") << "/a%5C..%5Cb.zip" << "a_.._b.zip";
-        QTest::newRow("dots only") << "/%2E%2E" << "download";
-        QTest::newRow("folder URL") << "/dir/" << "download";
-        QTest::newRow("hidden name") << "/.bashrc" << "bashrc";
+        QTest::newRow("encoded parent folders") << "/..%2F..%2Fevil.zip"
+                                                << "evil.zip";
+        QTest::newRow("encoded backslash") << "/a%5C..%5Cb.zip"
+                                           << "a_.._b.zip";
+        QTest::newRow("dots only") << "/%2E%2E"
+                                   << "download";
+        QTest::newRow("folder URL") << "/dir/"
+                                    << "download";
+        QTest::newRow("hidden name") << "/.bashrc"
+                                     << "bashrc";
     }
 
     void unsafeFileNamesStayInTheFolder()
@@ -481,7 +489,8 @@ private slots:
         FileDownloader downloader;
         QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
         QSignalSpy canceled(&downloader, &FileDownloader::canceled);
-        downloader.addDownload(FileDownloadInfo("http://127.0.0.1:" + QString::number(server.port()) + path, target, false));
+        downloader.addDownload(
+            FileDownloadInfo("http://127.0.0.1:" + QString::number(server.port()) + path, target, false));
         QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty() || !canceled.isEmpty(); }, 10000));
         QCOMPARE(FileDownloader::fileNameForUrl("http://h" + path), savedAs);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -549,7 +558,8 @@ private slots:
         });
         downloader.addDownload(FileDownloadInfo(server.url("/pack.zip").toString(), folder, true));
         QVERIFY(recorder.waitForEnd());
-        QCOMPARE(recorder.log, (QStringList{"progressDialog", "finished:pack.zip", "finished:after.txt", "progressFinished"}));
+        QCOMPARE(recorder.log,
+                 (QStringList{"progressDialog", "finished:pack.zip", "finished:after.txt", "progressFinished"}));
         QCOMPARE(titles, (QStringList{"Extracting", "Downloading"}));
         QCOMPARE(server.requestCount("/pack.zip"), 1);
         QCOMPARE(filesIn(folder), (QStringList{"after.txt", "inner.txt"}));
@@ -559,14 +569,18 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("normalized");
-        QTest::newRow("plain") << "https://host/f.zip" << "https://host/f.zip";
-        QTest::newRow("prefilled scheme") << "http://https://host/f.zip" << "https://host/f.zip";
-        QTest::newRow("no scheme") << "host/f.zip" << "http://host/f.zip";
+        QTest::newRow("plain") << "https://host/f.zip"
+                               << "https://host/f.zip";
+        QTest::newRow("prefilled scheme") << "http://https://host/f.zip"
+                                          << "https://host/f.zip";
+        QTest::newRow("no scheme") << "host/f.zip"
+                                   << "http://host/f.zip";
         QTest::newRow("scheme in the query") << "https://host/get?u=http://other/x.zip"
                                              << "https://host/get?u=http://other/x.zip";
         QTest::newRow("no scheme, scheme in the query") << "host/get?u=http://other/x.zip"
                                                         << "http://host/get?u=http://other/x.zip";
-        QTest::newRow("empty") << "" << "http://";
+        QTest::newRow("empty") << ""
+                               << "http://";
     }
 
     void downloadInfo()

@@ -21,7 +21,10 @@ class TestGlobalSettings : public QObject
 private:
     QString m_root;
 
-    static QSettings *openStore() { return new QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName()); }
+    static QSettings *openStore()
+    {
+        return new QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    }
 
     static void clearStore()
     {
@@ -44,8 +47,7 @@ private:
     {
         QVariant actual = object->property(name);
         if (actual.userType() != expected.userType()) {
-            const QMetaProperty property =
-                object->metaObject()->property(object->metaObject()->indexOfProperty(name));
+            const QMetaProperty property = object->metaObject()->property(object->metaObject()->indexOfProperty(name));
             if (property.isEnumType())
                 actual = QVariant(actual.toInt());
             actual.convert(expected.userType());
@@ -58,8 +60,10 @@ private slots:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
         QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));
-        m_root = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).first() + QStringLiteral("/Vordanthis");
-        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()), "run through CTest: the test clears the settings store of HOME");
+        m_root = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).first()
+                 + QStringLiteral("/Vordanthis");
+        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()),
+                 "run through CTest: the test clears the settings store of HOME");
     }
 
     void init() { clearStore(); }
@@ -103,91 +107,156 @@ private slots:
         const QVariant none;
         QTest::newRow("tileSize default") << "tileSize" << none << "tileSize" << QVariant(256);
         QTest::newRow("mapScaleFactor default") << "mapScaleFactor" << none << "mapScaleFactor" << QVariant(1.0);
-        QTest::newRow("mapViewMaxMemorySize default") << "mapViewMaxMemorySize" << none << "mapViewMaxMemorySize" << QVariant(30);
-        QTest::newRow("mapViewMaxMemorySize 80 loads as 50") << "mapViewMaxMemorySize" << QVariant(80) << "mapViewMaxMemorySize" << QVariant(50);
-        QTest::newRow("mapViewMaxMemorySize 50 stays") << "mapViewMaxMemorySize" << QVariant(50) << "mapViewMaxMemorySize" << QVariant(50);
-        QTest::newRow("mapViewMaxMemorySize 49 stays") << "mapViewMaxMemorySize" << QVariant(49) << "mapViewMaxMemorySize" << QVariant(49);
-        QTest::newRow("texture memory default") << "mapViewMaxTextureMemorySize" << none << "mapViewMaxTextureMemorySize" << QVariant(6);
-        QTest::newRow("texture memory 12 loads as 10") << "mapViewMaxTextureMemorySize" << QVariant(12) << "mapViewMaxTextureMemorySize" << QVariant(10);
-        QTest::newRow("stitching default") << "sqliteHighZoomStitchingSubTiles" << none << "sqliteHighZoomStitchingSubTiles" << QVariant(100);
-        QTest::newRow("stitching 0 loads as 1") << "sqliteHighZoomStitchingSubTiles" << QVariant(0) << "sqliteHighZoomStitchingSubTiles" << QVariant(1);
-        QTest::newRow("stitching -3 loads as 1") << "sqliteHighZoomStitchingSubTiles" << QVariant(-3) << "sqliteHighZoomStitchingSubTiles" << QVariant(1);
-        QTest::newRow("waypointMarkerSize default") << "waypointMarkerSize" << none << "waypointMarkerSize" << QVariant(50);
-        QTest::newRow("waypointMarkerSize 0 loads as 1") << "waypointMarkerSize" << QVariant(0) << "waypointMarkerSize" << QVariant(1);
-        QTest::newRow("waypointMarkerSize -5 loads as 1") << "waypointMarkerSize" << QVariant(-5) << "waypointMarkerSize" << QVariant(1);
-        QTest::newRow("mapsforgeTileSize default") << "mapsforgeTileSize" << none << "mapsforgeTileSize" << QVariant(256);
-        QTest::newRow("mapsforgeTileSize stored is kept") << "mapsforgeTileSize" << QVariant(1000) << "mapsforgeTileSize" << QVariant(1000);
-        QTest::newRow("mapsforgeUserScaleFactor default") << "mapsforgeUserScaleFactor" << none << "mapsforgeUserScaleFactor" << QVariant(1.0);
-        QTest::newRow("shading algorithm 2 kept") << "mapsforgeShadingAlgorithm" << QVariant(2) << "mapsforgeShadingAlgorithm" << QVariant(2);
-        QTest::newRow("highQualityRasterRendering default") << "highQualityRasterRendering" << none << "highQualityRasterRendering" << QVariant(true);
+        QTest::newRow("mapViewMaxMemorySize default")
+            << "mapViewMaxMemorySize" << none << "mapViewMaxMemorySize" << QVariant(30);
+        QTest::newRow("mapViewMaxMemorySize 80 loads as 50")
+            << "mapViewMaxMemorySize" << QVariant(80) << "mapViewMaxMemorySize" << QVariant(50);
+        QTest::newRow("mapViewMaxMemorySize 50 stays")
+            << "mapViewMaxMemorySize" << QVariant(50) << "mapViewMaxMemorySize" << QVariant(50);
+        QTest::newRow("mapViewMaxMemorySize 49 stays")
+            << "mapViewMaxMemorySize" << QVariant(49) << "mapViewMaxMemorySize" << QVariant(49);
+        QTest::newRow("texture memory default")
+            << "mapViewMaxTextureMemorySize" << none << "mapViewMaxTextureMemorySize" << QVariant(6);
+        QTest::newRow("texture memory 12 loads as 10")
+            << "mapViewMaxTextureMemorySize" << QVariant(12) << "mapViewMaxTextureMemorySize" << QVariant(10);
+        QTest::newRow("stitching default")
+            << "sqliteHighZoomStitchingSubTiles" << none << "sqliteHighZoomStitchingSubTiles" << QVariant(100);
+        QTest::newRow("stitching 0 loads as 1")
+            << "sqliteHighZoomStitchingSubTiles" << QVariant(0) << "sqliteHighZoomStitchingSubTiles" << QVariant(1);
+        QTest::newRow("stitching -3 loads as 1")
+            << "sqliteHighZoomStitchingSubTiles" << QVariant(-3) << "sqliteHighZoomStitchingSubTiles" << QVariant(1);
+        QTest::newRow("waypointMarkerSize default")
+            << "waypointMarkerSize" << none << "waypointMarkerSize" << QVariant(50);
+        QTest::newRow("waypointMarkerSize 0 loads as 1")
+            << "waypointMarkerSize" << QVariant(0) << "waypointMarkerSize" << QVariant(1);
+        QTest::newRow("waypointMarkerSize -5 loads as 1")
+            << "waypointMarkerSize" << QVariant(-5) << "waypointMarkerSize" << QVariant(1);
+        QTest::newRow("mapsforgeTileSize default")
+            << "mapsforgeTileSize" << none << "mapsforgeTileSize" << QVariant(256);
+        QTest::newRow("mapsforgeTileSize stored is kept")
+            << "mapsforgeTileSize" << QVariant(1000) << "mapsforgeTileSize" << QVariant(1000);
+        QTest::newRow("mapsforgeUserScaleFactor default")
+            << "mapsforgeUserScaleFactor" << none << "mapsforgeUserScaleFactor" << QVariant(1.0);
+        QTest::newRow("shading algorithm 2 kept")
+            << "mapsforgeShadingAlgorithm" << QVariant(2) << "mapsforgeShadingAlgorithm" << QVariant(2);
+        QTest::newRow("highQualityRasterRendering default")
+            << "highQualityRasterRendering" << none << "highQualityRasterRendering" << QVariant(true);
         QTest::newRow("lastMapId default") << "lastMapId" << none << "lastMapId" << QVariant(qlonglong(-1));
-        QTest::newRow("lastMapId 2^53") << "lastMapId" << QVariant(qlonglong(1) << 53) << "lastMapId" << QVariant(qlonglong(1) << 53);
-        QTest::newRow("lastPoiSearchProviderId default") << "lastPoiSearchProviderId" << none << "lastPoiSearchProviderId" << QVariant(qlonglong(0));
+        QTest::newRow("lastMapId 2^53") << "lastMapId" << QVariant(qlonglong(1) << 53) << "lastMapId"
+                                        << QVariant(qlonglong(1) << 53);
+        QTest::newRow("lastPoiSearchProviderId default")
+            << "lastPoiSearchProviderId" << none << "lastPoiSearchProviderId" << QVariant(qlonglong(0));
         QTest::newRow("coordinateMode default") << "coordinateMode" << none << "coordinateMode" << QVariant(0);
         QTest::newRow("coordinateMode stored") << "coordinateMode" << QVariant(3) << "coordinateMode" << QVariant(3);
         // Stored enumerations outside their range load as the setting's default.
-        QTest::newRow("coordinateMode 999 loads as 0") << "coordinateMode" << QVariant(999) << "coordinateMode" << QVariant(0);
-        QTest::newRow("coordinateMode 4 loads as 0") << "coordinateMode" << QVariant(4) << "coordinateMode" << QVariant(0);
-        QTest::newRow("temperatureUnit -2 loads as 0") << "temperatureUnit" << QVariant(-2) << "temperatureUnit" << QVariant(0);
-        QTest::newRow("distanceMetric 9 loads as 0") << "distanceMetric" << QVariant(9) << "distanceMetric" << QVariant(0);
-        QTest::newRow("locationPluginType 50 loads as 0") << "locationPluginType" << QVariant(50) << "locationPluginType" << QVariant(0);
-        QTest::newRow("chartXAxisMode 3 loads as 0") << "chartXAxisMode" << QVariant(3) << "chartXAxisMode" << QVariant(0);
-        QTest::newRow("chartYAxisMode -1 loads as 0") << "chartYAxisMode" << QVariant(-1) << "chartYAxisMode" << QVariant(0);
+        QTest::newRow("coordinateMode 999 loads as 0")
+            << "coordinateMode" << QVariant(999) << "coordinateMode" << QVariant(0);
+        QTest::newRow("coordinateMode 4 loads as 0")
+            << "coordinateMode" << QVariant(4) << "coordinateMode" << QVariant(0);
+        QTest::newRow("temperatureUnit -2 loads as 0")
+            << "temperatureUnit" << QVariant(-2) << "temperatureUnit" << QVariant(0);
+        QTest::newRow("distanceMetric 9 loads as 0")
+            << "distanceMetric" << QVariant(9) << "distanceMetric" << QVariant(0);
+        QTest::newRow("locationPluginType 50 loads as 0")
+            << "locationPluginType" << QVariant(50) << "locationPluginType" << QVariant(0);
+        QTest::newRow("chartXAxisMode 3 loads as 0")
+            << "chartXAxisMode" << QVariant(3) << "chartXAxisMode" << QVariant(0);
+        QTest::newRow("chartYAxisMode -1 loads as 0")
+            << "chartYAxisMode" << QVariant(-1) << "chartYAxisMode" << QVariant(0);
         QTest::newRow("globalStyle 1 stays") << "globalStyle" << QVariant(1) << "globalStyle" << QVariant(1);
         QTest::newRow("globalStyle 2 loads as 0") << "globalStyle" << QVariant(2) << "globalStyle" << QVariant(0);
-        QTest::newRow("reverseGeoCodeMode 8 loads as 2") << "reverseGeoCodeMode" << QVariant(8) << "reverseGeoCodeMode" << QVariant(2);
+        QTest::newRow("reverseGeoCodeMode 8 loads as 2")
+            << "reverseGeoCodeMode" << QVariant(8) << "reverseGeoCodeMode" << QVariant(2);
         QTest::newRow("lastReverseGeoCodeProviderId 5 loads as 0")
             << "lastReverseGeoCodeProviderId" << QVariant(5) << "lastReverseGeoCodeProviderId" << QVariant(0);
-        QTest::newRow("defaultTrackColor default") << "defaultTrackColor" << none << "defaultTrackColor" << QVariant(QColor(0, 255, 0));
-        QTest::newRow("defaultRouteColor default") << "defaultRouteColor" << none << "defaultRouteColor" << QVariant(QColor(0, 0, 255));
-        QTest::newRow("selectedTrackColor default") << "selectedTrackColor" << none << "selectedTrackColor" << QVariant(QColor(255, 0, 0));
-        QTest::newRow("colour from a name") << "defaultTrackColor" << QVariant("red") << "defaultTrackColor" << QVariant(QColor(Qt::red));
-        QTest::newRow("globalStyleColor default") << "globalStyleColor" << none << "globalStyleColor" << QVariant(QColor("#3E65FF"));
-        QTest::newRow("globalButtonColor default") << "globalButtonColor" << none << "globalButtonColor" << QVariant(QColor(Qt::white));
-        QTest::newRow("selectedTrackWidth default") << "selectedTrackWidth" << none << "selectedTrackWidth" << QVariant(6);
+        QTest::newRow("defaultTrackColor default")
+            << "defaultTrackColor" << none << "defaultTrackColor" << QVariant(QColor(0, 255, 0));
+        QTest::newRow("defaultRouteColor default")
+            << "defaultRouteColor" << none << "defaultRouteColor" << QVariant(QColor(0, 0, 255));
+        QTest::newRow("selectedTrackColor default")
+            << "selectedTrackColor" << none << "selectedTrackColor" << QVariant(QColor(255, 0, 0));
+        QTest::newRow("colour from a name")
+            << "defaultTrackColor" << QVariant("red") << "defaultTrackColor" << QVariant(QColor(Qt::red));
+        QTest::newRow("globalStyleColor default")
+            << "globalStyleColor" << none << "globalStyleColor" << QVariant(QColor("#3E65FF"));
+        QTest::newRow("globalButtonColor default")
+            << "globalButtonColor" << none << "globalButtonColor" << QVariant(QColor(Qt::white));
+        QTest::newRow("selectedTrackWidth default")
+            << "selectedTrackWidth" << none << "selectedTrackWidth" << QVariant(6);
         QTest::newRow("temperatureUnit default") << "temperatureUnit" << none << "temperatureUnit" << QVariant(0);
         QTest::newRow("distanceMetric stored") << "distanceMetric" << QVariant(2) << "distanceMetric" << QVariant(2);
-        QTest::newRow("locationGpsComPort default") << "locationGpsComPort" << none << "locationGpsComPort" << QVariant("COM10");
-        QTest::newRow("locationWebserverPort default") << "locationWebserverPort" << none << "locationWebserverPort" << QVariant(5000);
-        QTest::newRow("locationWebserverToken default") << "locationWebserverToken" << none << "locationWebserverToken" << QVariant(QString());
+        QTest::newRow("locationGpsComPort default")
+            << "locationGpsComPort" << none << "locationGpsComPort" << QVariant("COM10");
+        QTest::newRow("locationWebserverPort default")
+            << "locationWebserverPort" << none << "locationWebserverPort" << QVariant(5000);
+        QTest::newRow("locationWebserverToken default")
+            << "locationWebserverToken" << none << "locationWebserverToken" << QVariant(QString());
         QTest::newRow("wifiServerPort default") << "wifiServerPort" << none << "wifiServerPort" << QVariant(2000);
-        QTest::newRow("marker icon default") << "mapDirectionMarkerIconPath" << none << "mapDirectionMarkerIconPath" << QVariant("qrc:/images/location_dir_marker.png");
-        QTest::newRow("marker icon is not a path key") << "mapDirectionMarkerIconPath" << QVariant("/::REPLACE_ME::/x.png") << "mapDirectionMarkerIconPath" << QVariant("/::REPLACE_ME::/x.png");
-        QTest::newRow("overlayMapOpacity default") << "overlayMapOpacity" << none << "overlayMapOpacity" << QVariant(0.5);
+        QTest::newRow("marker icon default") << "mapDirectionMarkerIconPath" << none << "mapDirectionMarkerIconPath"
+                                             << QVariant("qrc:/images/location_dir_marker.png");
+        QTest::newRow("marker icon is not a path key")
+            << "mapDirectionMarkerIconPath" << QVariant("/::REPLACE_ME::/x.png") << "mapDirectionMarkerIconPath"
+            << QVariant("/::REPLACE_ME::/x.png");
+        QTest::newRow("overlayMapOpacity default")
+            << "overlayMapOpacity" << none << "overlayMapOpacity" << QVariant(0.5);
         QTest::newRow("maxSearchResults default") << "maxSearchResults" << none << "maxSearchResults" << QVariant(20);
-        QTest::newRow("liveTrackingSendingIntervalMs default") << "liveTrackingSendingIntervalMs" << none << "liveTrackingSendingIntervalMs" << QVariant(qlonglong(60000));
-        QTest::newRow("liveTrackingRetryCount default") << "liveTrackingRetryCount" << none << "liveTrackingRetryCount" << QVariant(10);
+        QTest::newRow("liveTrackingSendingIntervalMs default")
+            << "liveTrackingSendingIntervalMs" << none << "liveTrackingSendingIntervalMs" << QVariant(qlonglong(60000));
+        QTest::newRow("liveTrackingRetryCount default")
+            << "liveTrackingRetryCount" << none << "liveTrackingRetryCount" << QVariant(10);
         QTest::newRow("lastAppVersion default") << "lastAppVersion" << none << "lastAppVersion" << QVariant(1);
-        QTest::newRow("routeDistanceMarkersInterval default") << "routeDistanceMarkersInterval" << none << "routeDistanceMarkersInterval" << QVariant(10000.0);
-        QTest::newRow("trackExportFormat default") << "trackExportFormat" << none << "trackExportFormat" << QVariant("gpx");
-        QTest::newRow("desktopWindowMode default") << "desktopWindowMode" << none << "desktopWindowMode" << QVariant(true);
-        QTest::newRow("desktopWindowMode stored") << "desktopWindowMode" << QVariant(false) << "desktopWindowMode" << QVariant(false);
+        QTest::newRow("routeDistanceMarkersInterval default")
+            << "routeDistanceMarkersInterval" << none << "routeDistanceMarkersInterval" << QVariant(10000.0);
+        QTest::newRow("trackExportFormat default")
+            << "trackExportFormat" << none << "trackExportFormat" << QVariant("gpx");
+        QTest::newRow("desktopWindowMode default")
+            << "desktopWindowMode" << none << "desktopWindowMode" << QVariant(true);
+        QTest::newRow("desktopWindowMode stored")
+            << "desktopWindowMode" << QVariant(false) << "desktopWindowMode" << QVariant(false);
         QTest::newRow("globalStyle default") << "globalStyle" << none << "globalStyle" << QVariant(0);
-        QTest::newRow("useBackgroundDownloader default") << "useBackgroundDownloader" << none << "useBackgroundDownloader" << QVariant(false);
-        QTest::newRow("map3dHeightFactor default") << "map3dHeightFactor" << none << "map3dHeightFactor" << QVariant(1.5);
+        QTest::newRow("useBackgroundDownloader default")
+            << "useBackgroundDownloader" << none << "useBackgroundDownloader" << QVariant(false);
+        QTest::newRow("map3dHeightFactor default")
+            << "map3dHeightFactor" << none << "map3dHeightFactor" << QVariant(1.5);
         QTest::newRow("map3dSpeedFactor default") << "map3dSpeedFactor" << none << "map3dSpeedFactor" << QVariant(3.0);
-        QTest::newRow("reverseGeoCodeMode default") << "reverseGeoCodeMode" << none << "reverseGeoCodeMode" << QVariant(2);
-        QTest::newRow("lastReverseGeoCodeProviderId default") << "lastReverseGeoCodeProviderId" << none << "lastReverseGeoCodeProviderId" << QVariant(0);
-        QTest::newRow("coordinateProjection default") << "coordinateProjection" << none << "coordinateProjection" << QVariant("EPSG:4326");
+        QTest::newRow("reverseGeoCodeMode default")
+            << "reverseGeoCodeMode" << none << "reverseGeoCodeMode" << QVariant(2);
+        QTest::newRow("lastReverseGeoCodeProviderId default")
+            << "lastReverseGeoCodeProviderId" << none << "lastReverseGeoCodeProviderId" << QVariant(0);
+        QTest::newRow("coordinateProjection default")
+            << "coordinateProjection" << none << "coordinateProjection" << QVariant("EPSG:4326");
         QTest::newRow("drinkingWaterApiKey default") << "drinkingWaterApiKey" << none << "drinkingWaterApiKey"
                                                      << QVariant("0123456789abcdef0123456789abcdef01234567");
-        QTest::newRow("thunderforestApiKey default") << "thunderforestApiKey" << none << "thunderforestApiKey"
-                                                     << QVariant("3e91f0d2b7c54a8e96d1f02b4c7e8a53");
+        QTest::newRow("thunderforestApiKey default")
+            << "thunderforestApiKey" << none << "thunderforestApiKey" << QVariant("3e91f0d2b7c54a8e96d1f02b4c7e8a53");
         QTest::newRow("mapQuestDefaultApiKey default") << "mapQuestDefaultApiKey" << none << "mapQuestDefaultApiKey"
                                                        << QVariant("Qm7ZpR2wXe9LtK4vBn6YcH1sJd8GfU3a");
-        QTest::newRow("mapCenterOffset is not read") << "mapCenterOffset" << QVariant(QPointF(10, 20)) << "mapCenterOffset" << QVariant(QPointF(0, 0));
-        QTest::newRow("window size default") << "desktopMainWindowSize" << none << "desktopMainWindowSize" << QVariant(QSize(0, 0));
-        QTest::newRow("window position default") << "desktopMainWindowPos" << none << "desktopMainWindowPos" << QVariant(QPoint(-1, -1));
-        QTest::newRow("window maximised stored") << "desktopMainWindowMaximized" << QVariant(true) << "desktopMainWindowMaximized" << QVariant(true);
-        QTest::newRow("searchHistory stored") << "searchHistory" << QVariant(QStringList{"a", "b"}) << "searchHistory" << QVariant(QStringList{"a", "b"});
-        QTest::newRow("loadedTrackIds stored") << "loadedTrackIds" << QVariant(QVariantList{1, 2}) << "loadedTrackIds" << QVariant(QVariantList{1, 2});
-        QTest::newRow("offline maps default") << "offlineMapsPath" << none << "offlineMapsPath" << QVariant("<root>/Offline maps");
-        QTest::newRow("map import default") << "lastMapImportPath" << none << "lastMapImportPath" << QVariant("<root>/Offline maps");
-        QTest::newRow("database folder default") << "mainDatabasePath" << none << "mainDatabasePath" << QVariant("<root>");
-        QTest::newRow("elevation default") << "elevationDataCachePath" << none << "elevationDataCachePath" << QVariant("<root>/cached_dem");
-        QTest::newRow("stored path with the marker") << "offlineMapsPath" << QVariant("/::REPLACE_ME::/maps") << "offlineMapsPath" << QVariant("<root>/maps");
-        QTest::newRow("marker alone is the root") << "lastTrackExportPath" << QVariant("/::REPLACE_ME::") << "lastTrackExportPath" << QVariant("<root>");
-        QTest::newRow("empty path is the sub-folder") << "lastTrackExportPath" << QVariant("") << "lastTrackExportPath" << QVariant("<root>/Exported tracks");
+        QTest::newRow("mapCenterOffset is not read")
+            << "mapCenterOffset" << QVariant(QPointF(10, 20)) << "mapCenterOffset" << QVariant(QPointF(0, 0));
+        QTest::newRow("window size default")
+            << "desktopMainWindowSize" << none << "desktopMainWindowSize" << QVariant(QSize(0, 0));
+        QTest::newRow("window position default")
+            << "desktopMainWindowPos" << none << "desktopMainWindowPos" << QVariant(QPoint(-1, -1));
+        QTest::newRow("window maximised stored")
+            << "desktopMainWindowMaximized" << QVariant(true) << "desktopMainWindowMaximized" << QVariant(true);
+        QTest::newRow("searchHistory stored")
+            << "searchHistory" << QVariant(QStringList{"a", "b"}) << "searchHistory" << QVariant(QStringList{"a", "b"});
+        QTest::newRow("loadedTrackIds stored")
+            << "loadedTrackIds" << QVariant(QVariantList{1, 2}) << "loadedTrackIds" << QVariant(QVariantList{1, 2});
+        QTest::newRow("offline maps default")
+            << "offlineMapsPath" << none << "offlineMapsPath" << QVariant("<root>/Offline maps");
+        QTest::newRow("map import default")
+            << "lastMapImportPath" << none << "lastMapImportPath" << QVariant("<root>/Offline maps");
+        QTest::newRow("database folder default")
+            << "mainDatabasePath" << none << "mainDatabasePath" << QVariant("<root>");
+        QTest::newRow("elevation default")
+            << "elevationDataCachePath" << none << "elevationDataCachePath" << QVariant("<root>/cached_dem");
+        QTest::newRow("stored path with the marker")
+            << "offlineMapsPath" << QVariant("/::REPLACE_ME::/maps") << "offlineMapsPath" << QVariant("<root>/maps");
+        QTest::newRow("marker alone is the root")
+            << "lastTrackExportPath" << QVariant("/::REPLACE_ME::") << "lastTrackExportPath" << QVariant("<root>");
+        QTest::newRow("empty path is the sub-folder")
+            << "lastTrackExportPath" << QVariant("") << "lastTrackExportPath" << QVariant("<root>/Exported tracks");
     }
 
     void load()
@@ -209,11 +278,24 @@ private slots:
     void firstStartCreatesTheFolders()
     {
         GlobalSettings *settings = reload();
-        const char *const paths[] = {"lastMapImportPath", "mainDatabasePath", "mapCachePath", "offlineMapsPath",
-                                     "lastScreenshotExportPath", "lastStyleImportPath", "mapStylesPath",
-                                     "lastIconImportPath", "iconsPath", "lastTrackImportPath", "lastTrackExportPath",
-                                     "lastMediaImportPath", "mediaPath", "lastElevationDataImportPath",
-                                     "lastOverlayImportPath", "overlaysPath", "lastAppDatabaseExportPath", "miscPath",
+        const char *const paths[] = {"lastMapImportPath",
+                                     "mainDatabasePath",
+                                     "mapCachePath",
+                                     "offlineMapsPath",
+                                     "lastScreenshotExportPath",
+                                     "lastStyleImportPath",
+                                     "mapStylesPath",
+                                     "lastIconImportPath",
+                                     "iconsPath",
+                                     "lastTrackImportPath",
+                                     "lastTrackExportPath",
+                                     "lastMediaImportPath",
+                                     "mediaPath",
+                                     "lastElevationDataImportPath",
+                                     "lastOverlayImportPath",
+                                     "overlaysPath",
+                                     "lastAppDatabaseExportPath",
+                                     "miscPath",
                                      "elevationDataCachePath"};
         for (const char *name : paths) {
             const QString path = settings->property(name).toString();
@@ -237,9 +319,10 @@ private slots:
         const QStringList keys = store->allKeys();
         QCOMPARE(keys.size(), 140);
         QVERIFY(!keys.contains("someOldKey"));
-        for (const char *key : {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",
-                                "createNewFolderFoTrackSegments", "mapCenterOffset", "desktopMainWindowMaximized",
-                                "desktopMainWindowSize", "desktopMainWindowPos", "userScreenScalingFactor", "mapQuestDefaultApiKey"})
+        for (const char *key :
+             {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",
+              "createNewFolderFoTrackSegments", "mapCenterOffset", "desktopMainWindowMaximized",
+              "desktopMainWindowSize", "desktopMainWindowPos", "userScreenScalingFactor", "mapQuestDefaultApiKey"})
             QVERIFY2(keys.contains(key), key);
         for (const char *key : {"srtmZoomLevelLimit", "hillshadingFilterFactor", "hillshadingAutomaticDownload",
                                 "bottomOffset", "appRootPath", "devicePixelRatio"})
@@ -387,9 +470,7 @@ private slots:
     {
         GlobalSettings *settings = reload();
         const QMetaObject *meta = settings->metaObject();
-        const auto property = [meta](const char *name) {
-            return meta->property(meta->indexOfProperty(name));
-        };
+        const auto property = [meta](const char *name) { return meta->property(meta->indexOfProperty(name)); };
         for (const char *name : {"appRootPath", "mainDatabasePath", "mapCachePath", "offlineMapsPath",
                                  "lastTrackExportPath", "devicePixelRatio", "appVersion"}) {
             QVERIFY2(property(name).isConstant(), name);
@@ -413,11 +494,16 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("stored");
 
-        QTest::newRow("inside") << "<root>/Offline maps/a.map" << "/::REPLACE_ME::/Offline maps/a.map";
-        QTest::newRow("root alone") << "<root>" << "/::REPLACE_ME::";
-        QTest::newRow("outside") << "/data/maps/a.map" << "/data/maps/a.map";
-        QTest::newRow("backslashes outside") << "C:\\maps\\a.map" << "C:/maps/a.map";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("inside") << "<root>/Offline maps/a.map"
+                                << "/::REPLACE_ME::/Offline maps/a.map";
+        QTest::newRow("root alone") << "<root>"
+                                    << "/::REPLACE_ME::";
+        QTest::newRow("outside") << "/data/maps/a.map"
+                                 << "/data/maps/a.map";
+        QTest::newRow("backslashes outside") << "C:\\maps\\a.map"
+                                             << "C:/maps/a.map";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void storedPaths()
@@ -540,7 +626,8 @@ private slots:
     void pathConvertersReturnThePath()
     {
         MapPluginGlobalSettings *base = GlobalSettings::instance();
-        QCOMPARE(base->convertOfflineMapsPathToFullPath("/::REPLACE_ME::/a", true), QStringLiteral("/::REPLACE_ME::/a"));
+        QCOMPARE(base->convertOfflineMapsPathToFullPath("/::REPLACE_ME::/a", true),
+                 QStringLiteral("/::REPLACE_ME::/a"));
         QCOMPARE(base->convertDatabaseCachePathToFullPath("x"), QStringLiteral("x"));
         QCOMPARE(base->convertMapStylesPathToFullPath("y", false), QStringLiteral("y"));
     }
@@ -629,23 +716,28 @@ private slots:
         GlobalSettings *settings = reload();
         if (widenFirst) {
             settings->saveSettings();
-            const auto wide = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                | QFileDevice::ReadOther;
+            const auto wide =
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
             QVERIFY(QFile::setPermissions(file, wide));
             QVERIFY(QFile::setPermissions(folder, wide | QFileDevice::ExeOwner | QFileDevice::ExeGroup
-                                                       | QFileDevice::ExeOther));
+                                                      | QFileDevice::ExeOther));
         } else {
             QVERIFY(QDir(folder).removeRecursively());
         }
-        settings->liveTrackingPluginsDataRef().insert(QStringLiteral("101"),
-                                                      QVariantMap{{QStringLiteral("gpsies_pin"), QStringLiteral("1234")}});
+        settings->liveTrackingPluginsDataRef().insert(
+            QStringLiteral("101"), QVariantMap{{QStringLiteral("gpsies_pin"), QStringLiteral("1234")}});
         settings->saveSettings();
-        const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        const auto owner =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
         QCOMPARE(QFile::permissions(file), owner);
         QCOMPARE(QFile::permissions(folder), owner | QFileDevice::ExeOwner | QFileDevice::ExeUser);
         QScopedPointer<QSettings> store(openStore());
-        QCOMPARE(store->value(QStringLiteral("liveTrackingPluginsData")).toMap().value(QStringLiteral("101")).toMap()
-                     .value(QStringLiteral("gpsies_pin")).toString(),
+        QCOMPARE(store->value(QStringLiteral("liveTrackingPluginsData"))
+                     .toMap()
+                     .value(QStringLiteral("101"))
+                     .toMap()
+                     .value(QStringLiteral("gpsies_pin"))
+                     .toString(),
                  QStringLiteral("1234"));
     }
 };

@@ -27,7 +27,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()), "run through CTest: the test clears the settings store of HOME");
+        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()),
+                 "run through CTest: the test clears the settings store of HOME");
         QCOMPARE(QLocale::system().bcp47Name(), QStringLiteral("de-AT"));
     }
 
@@ -71,12 +72,30 @@ private slots:
         // Qt's own text of the standard Yes button.
         QTest::addColumn<QString>("yes");
 
-        QTest::newRow("fr") << "de" << "fr" << "Annuler" << "fr" << true << "&Oui";
-        QTest::newRow("fr again") << "fr" << "fr" << "Annuler" << "fr" << false << "&Oui";
-        QTest::newRow("en after de") << "de" << "en" << "Cancel" << "en" << true << "&Yes";
-        QTest::newRow("pt has no catalogue") << "fr" << "pt" << "Cancel" << "pt" << true << "&Sim";
-        QTest::newRow("automatic") << "fr" << "" << "Abbrechen" << "de" << true << "&Ja";
-        QTest::newRow("automatic when already de") << "de" << "" << "Abbrechen" << "de" << false << "&Ja";
+        QTest::newRow("fr") << "de"
+                            << "fr"
+                            << "Annuler"
+                            << "fr" << true << "&Oui";
+        QTest::newRow("fr again") << "fr"
+                                  << "fr"
+                                  << "Annuler"
+                                  << "fr" << false << "&Oui";
+        QTest::newRow("en after de") << "de"
+                                     << "en"
+                                     << "Cancel"
+                                     << "en" << true << "&Yes";
+        QTest::newRow("pt has no catalogue") << "fr"
+                                             << "pt"
+                                             << "Cancel"
+                                             << "pt" << true << "&Sim";
+        QTest::newRow("automatic") << "fr"
+                                   << ""
+                                   << "Abbrechen"
+                                   << "de" << true << "&Ja";
+        QTest::newRow("automatic when already de") << "de"
+                                                   << ""
+                                                   << "Abbrechen"
+                                                   << "de" << false << "&Ja";
     }
 
     void selectLanguage()
@@ -96,7 +115,12 @@ private slots:
         QCOMPARE(settings->preferedLanguage(), stored);
         QCOMPARE(languageSpy.count(), signalled ? 1 : 0);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
-        QCOMPARE(textSpy.count(), cancel == (before == "fr" ? "Annuler" : before == "de" ? "Abbrechen" : "Cancel") ? 0 : 1);
+        QCOMPARE(textSpy.count(), cancel
+                                          == (before == "fr"   ? "Annuler"
+                                              : before == "de" ? "Abbrechen"
+                                                               : "Cancel")
+                                      ? 0
+                                      : 1);
     }
 
     void theTranslatorLeavesWithTheSettings()

@@ -39,10 +39,7 @@ private:
         return path;
     }
 
-    static QByteArray json(const QVariantMap &root)
-    {
-        return QJsonDocument::fromVariant(root).toJson();
-    }
+    static QByteArray json(const QVariantMap &root) { return QJsonDocument::fromVariant(root).toJson(); }
 
     // One changed value per key group, by group number.
     static QVariantMap oneKeyPerGroup()
@@ -74,7 +71,8 @@ private slots:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));
         QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));
-        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()), "run through CTest: the test clears the settings store of HOME");
+        QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()),
+                 "run through CTest: the test clears the settings store of HOME");
         QVERIFY(m_dir.isValid());
     }
 
@@ -134,7 +132,8 @@ private slots:
         QTest::newRow("missing file") << QByteArray();
         QTest::newRow("empty file") << QByteArray("");
         QTest::newRow("syntax error") << QByteArray("{\"version\": 8, \"settings\": {");
-        QTest::newRow("text after the document") << QByteArray("{\"version\": 8, \"settings\": {\"wifiServerPort\": 1}} trailing");
+        QTest::newRow("text after the document")
+            << QByteArray("{\"version\": 8, \"settings\": {\"wifiServerPort\": 1}} trailing");
         QTest::newRow("array root") << QByteArray("[{\"settings\": {\"wifiServerPort\": 1}}]");
         QTest::newRow("no settings") << QByteArray("{\"version\": 8, \"wifiServerPort\": 1}");
         QTest::newRow("settings is an array") << QByteArray("{\"version\": 8, \"settings\": [1, 2]}");
@@ -171,8 +170,8 @@ private slots:
         GlobalSettings *settings = freshSettings();
         settings->set_lastSearchTerm("kept");
         QSignalSpy colourSpy(settings, &GlobalSettings::defaultTrackColorChanged);
-        const QString path = writeFile("partial.vds",
-                                       "{\"version\": 8, \"settings\": {\"wifiServerPort\": 2001, \"lastSearchTerm\": null}}");
+        const QString path = writeFile(
+            "partial.vds", "{\"version\": 8, \"settings\": {\"wifiServerPort\": 2001, \"lastSearchTerm\": null}}");
         QVERIFY(SettingsExportFile::read(settings, path));
         QCOMPARE(settings->wifiServerPort(), 2001);
         QCOMPARE(settings->lastSearchTerm(), QStringLiteral("kept"));
@@ -185,28 +184,44 @@ private slots:
         QTest::addColumn<QByteArray>("member");
         QTest::addColumn<QString>("property");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("colour name") << QByteArray("\"defaultTrackColor\": \"red\"") << "defaultTrackColor" << QVariant(QColor(Qt::red));
-        QTest::newRow("colour with alpha") << QByteArray("\"defaultTrackColor\": \"#80ff0000\"") << "defaultTrackColor" << QVariant(QColor(255, 0, 0, 128));
-        QTest::newRow("colour not parsed") << QByteArray("\"defaultTrackColor\": \"notacolour\"") << "defaultTrackColor" << QVariant(QColor());
-        QTest::newRow("empty text") << QByteArray("\"lastSearchTerm\": \"\"") << "lastSearchTerm" << QVariant(QString(""));
-        QTest::newRow("number as text") << QByteArray("\"wifiServerPort\": \"2500\"") << "wifiServerPort" << QVariant(2500);
-        QTest::newRow("id up to 2^53") << QByteArray("\"lastMapId\": 9007199254740992") << "lastMapId" << QVariant(qlonglong(9007199254740992LL));
-        QTest::newRow("coordinate mode in range") << QByteArray("\"coordinateMode\": 3") << "coordinateMode" << QVariant(3);
+        QTest::newRow("colour name") << QByteArray("\"defaultTrackColor\": \"red\"") << "defaultTrackColor"
+                                     << QVariant(QColor(Qt::red));
+        QTest::newRow("colour with alpha") << QByteArray("\"defaultTrackColor\": \"#80ff0000\"") << "defaultTrackColor"
+                                           << QVariant(QColor(255, 0, 0, 128));
+        QTest::newRow("colour not parsed")
+            << QByteArray("\"defaultTrackColor\": \"notacolour\"") << "defaultTrackColor" << QVariant(QColor());
+        QTest::newRow("empty text") << QByteArray("\"lastSearchTerm\": \"\"") << "lastSearchTerm"
+                                    << QVariant(QString(""));
+        QTest::newRow("number as text") << QByteArray("\"wifiServerPort\": \"2500\"") << "wifiServerPort"
+                                        << QVariant(2500);
+        QTest::newRow("id up to 2^53") << QByteArray("\"lastMapId\": 9007199254740992") << "lastMapId"
+                                       << QVariant(qlonglong(9007199254740992LL));
+        QTest::newRow("coordinate mode in range")
+            << QByteArray("\"coordinateMode\": 3") << "coordinateMode" << QVariant(3);
         // Enumerations outside their range take the setting's default.
         QTest::newRow("coordinate mode 9") << QByteArray("\"coordinateMode\": 9") << "coordinateMode" << QVariant(0);
-        QTest::newRow("coordinate mode 999") << QByteArray("\"coordinateMode\": 999") << "coordinateMode" << QVariant(0);
-        QTest::newRow("temperature unit -1") << QByteArray("\"temperatureUnit\": -1") << "temperatureUnit" << QVariant(0);
+        QTest::newRow("coordinate mode 999")
+            << QByteArray("\"coordinateMode\": 999") << "coordinateMode" << QVariant(0);
+        QTest::newRow("temperature unit -1")
+            << QByteArray("\"temperatureUnit\": -1") << "temperatureUnit" << QVariant(0);
         QTest::newRow("distance metric 3") << QByteArray("\"distanceMetric\": 3") << "distanceMetric" << QVariant(0);
-        QTest::newRow("location plugin 77") << QByteArray("\"locationPluginType\": 77") << "locationPluginType" << QVariant(0);
+        QTest::newRow("location plugin 77")
+            << QByteArray("\"locationPluginType\": 77") << "locationPluginType" << QVariant(0);
         QTest::newRow("chart x axis 5") << QByteArray("\"chartXAxisMode\": 5") << "chartXAxisMode" << QVariant(0);
-        QTest::newRow("chart y axis 2147483647") << QByteArray("\"chartYAxisMode\": 2147483647") << "chartYAxisMode" << QVariant(0);
+        QTest::newRow("chart y axis 2147483647")
+            << QByteArray("\"chartYAxisMode\": 2147483647") << "chartYAxisMode" << QVariant(0);
         QTest::newRow("global style 2") << QByteArray("\"globalStyle\": 2") << "globalStyle" << QVariant(0);
-        QTest::newRow("reverse geocoding mode 9") << QByteArray("\"reverseGeoCodeMode\": 9") << "reverseGeoCodeMode" << QVariant(2);
+        QTest::newRow("reverse geocoding mode 9")
+            << QByteArray("\"reverseGeoCodeMode\": 9") << "reverseGeoCodeMode" << QVariant(2);
         QTest::newRow("reverse geocoding provider 9")
             << QByteArray("\"lastReverseGeoCodeProviderId\": 9") << "lastReverseGeoCodeProviderId" << QVariant(0);
-        QTest::newRow("point object") << QByteArray("\"mapCenterOffset\": {\"x\": 3, \"y\": -4.5}") << "mapCenterOffset" << QVariant(QPointF(3, -4.5));
-        QTest::newRow("point array") << QByteArray("\"mapCenterOffset\": [1, 2]") << "mapCenterOffset" << QVariant(QPointF(1, 2));
-        QTest::newRow("path taken as written") << QByteArray("\"mapDirectionMarkerIconPath\": \"/::REPLACE_ME::/a.png\"") << "mapDirectionMarkerIconPath" << QVariant("/::REPLACE_ME::/a.png");
+        QTest::newRow("point object") << QByteArray("\"mapCenterOffset\": {\"x\": 3, \"y\": -4.5}") << "mapCenterOffset"
+                                      << QVariant(QPointF(3, -4.5));
+        QTest::newRow("point array") << QByteArray("\"mapCenterOffset\": [1, 2]") << "mapCenterOffset"
+                                     << QVariant(QPointF(1, 2));
+        QTest::newRow("path taken as written")
+            << QByteArray("\"mapDirectionMarkerIconPath\": \"/::REPLACE_ME::/a.png\"") << "mapDirectionMarkerIconPath"
+            << QVariant("/::REPLACE_ME::/a.png");
     }
 
     void valueForms()
@@ -234,23 +249,26 @@ private slots:
 
         const QByteArray longText(64 * 1024 + 1, 'x');
         QTest::newRow("file above 4 MiB")
-            << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"lastSearchTerm\": \"x\"}}" + QByteArray(4 * 1024 * 1024, ' ')
+            << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"lastSearchTerm\": \"x\"}}"
+                   + QByteArray(4 * 1024 * 1024, ' ')
             << "the file is larger than 4194304 bytes";
         QTest::newRow("50 MB text") << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"lastSearchTerm\": \""
-                                          + QByteArray(50 * 1000 * 1000, 'x') + "\"}}"
+                                           + QByteArray(50 * 1000 * 1000, 'x') + "\"}}"
                                     << "the file is larger than 4194304 bytes";
-        QTest::newRow("long text") << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"lastSearchTerm\": \"" + longText
-                                          + "\"}}"
+        QTest::newRow("long text") << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"lastSearchTerm\": \""
+                                          + longText + "\"}}"
                                    << "a text is longer than 65536 characters";
         QTest::newRow("long text in a list")
-            << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"searchHistory\": [\"a\", \"" + longText + "\"]}}"
+            << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"searchHistory\": [\"a\", \"" + longText
+                   + "\"]}}"
             << "a text is longer than 65536 characters";
         QTest::newRow("long text deep in a map")
-            << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"tripComputerSettings\": {\"a\": {\"b\": [\"" + longText
-                   + "\"]}}}}"
+            << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"tripComputerSettings\": {\"a\": {\"b\": [\""
+                   + longText + "\"]}}}}"
             << "a text is longer than 65536 characters";
         QTest::newRow("long member name")
-            << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"poiSearchPluginsData\": {\"" + longText + "\": 1}}}"
+            << "{\"version\": 8, \"settings\": {\"wifiServerPort\": 1, \"poiSearchPluginsData\": {\"" + longText
+                   + "\": 1}}}"
             << "a text is longer than 65536 characters";
     }
 
@@ -276,7 +294,8 @@ private slots:
     {
         GlobalSettings *settings = freshSettings();
         const QByteArray text(64 * 1024, 'y');
-        const QString path = writeFile("longest.vds", "{\"version\": 8, \"settings\": {\"lastSearchTerm\": \"" + text + "\"}}");
+        const QString path =
+            writeFile("longest.vds", "{\"version\": 8, \"settings\": {\"lastSearchTerm\": \"" + text + "\"}}");
         QVERIFY(SettingsExportFile::read(settings, path));
         QCOMPARE(settings->lastSearchTerm(), QString::fromLatin1(text));
     }
@@ -296,8 +315,8 @@ private slots:
     void unknownMembersAreIgnored()
     {
         GlobalSettings *settings = freshSettings();
-        const QString path = writeFile("unknown.vds",
-                                       "{\"version\": 8, \"extra\": 1, \"settings\": {\"tileSize\": 1, \"nothing\": 2}}");
+        const QString path =
+            writeFile("unknown.vds", "{\"version\": 8, \"extra\": 1, \"settings\": {\"tileSize\": 1, \"nothing\": 2}}");
         QVERIFY(SettingsExportFile::read(settings, path));
         QCOMPARE(settings->tileSize(), 256);
     }
@@ -383,8 +402,7 @@ private slots:
         QVERIFY(!text.contains("gpsies_pin"));
 
         // Importing keeps the stored credentials where the file has none.
-        settings->set_liveTrackingPluginsData(
-            {{"101", QVariantMap{{"gpsies_user", "other"}, {"gpsies_pin", "9999"}}}});
+        settings->set_liveTrackingPluginsData({{"101", QVariantMap{{"gpsies_user", "other"}, {"gpsies_pin", "9999"}}}});
         QVERIFY(SettingsExportFile::read(settings, path));
         const QVariantMap gpsies = settings->liveTrackingPluginsData().value("101").toMap();
         QCOMPARE(gpsies.value("gpsies_user").toString(), QStringLiteral("walker"));

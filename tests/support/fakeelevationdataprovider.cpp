@@ -33,7 +33,8 @@ AbstractElevationDataProvider::Factory FakeElevationDataProvider::factory(const 
     };
 }
 
-AbstractElevationDataProvider::LookupJob FakeElevationDataProvider::createLookupJob(const QList<QGeoCoordinate> &coordinates)
+AbstractElevationDataProvider::LookupJob
+FakeElevationDataProvider::createLookupJob(const QList<QGeoCoordinate> &coordinates)
 {
     m_requests.append(coordinates);
     const QVector<double> altitudes = m_altitudes;

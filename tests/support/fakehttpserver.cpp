@@ -14,22 +14,38 @@ namespace {
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 206: return "Partial Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 303: return "See Other";
-    case 307: return "Temporary Redirect";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 416: return "Range Not Satisfiable";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 206:
+        return "Partial Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 303:
+        return "See Other";
+    case 307:
+        return "Temporary Redirect";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 416:
+        return "Range Not Satisfiable";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -269,7 +285,8 @@ void FakeHttpServer::send(QTcpSocket *socket, const FakeHttpRequest &request, co
                 last = size - 1;
             status = 206;
             headers.append(headerPair("Content-Range", "bytes " + QByteArray::number(first) + '-'
-                                                              + QByteArray::number(last) + '/' + QByteArray::number(size)));
+                                                           + QByteArray::number(last) + '/'
+                                                           + QByteArray::number(size)));
             body = body.mid(int(first), int(last - first + 1));
         }
     }
@@ -332,7 +349,7 @@ void FakeHttpServer::streamFiller(QTcpSocket *socket, qint64 size)
                 *left -= piece;
         }
         if (*left == 0) {
-            *left = -2;  // done: closes once everything is written
+            *left = -2; // done: closes once everything is written
             socket->disconnectFromHost();
         }
     };

@@ -15,12 +15,11 @@ class QTcpServer;
 class QTcpSocket;
 
 /// One request as the fake server received it.
-struct FakeHttpRequest
-{
-    QByteArray method;                      ///< "GET", "HEAD", "POST", ...
-    QString path;                           ///< path without the query, e.g. "/tiles/1.png"
-    QString query;                          ///< the query without "?", undecoded
-    QHash<QByteArray, QByteArray> headers;  ///< header names in lower case
+struct FakeHttpRequest {
+    QByteArray method;                     ///< "GET", "HEAD", "POST", ...
+    QString path;                          ///< path without the query, e.g. "/tiles/1.png"
+    QString query;                         ///< the query without "?", undecoded
+    QHash<QByteArray, QByteArray> headers; ///< header names in lower case
     QByteArray body;
 
     QByteArray header(const QByteArray &name) const { return headers.value(name.toLower()); }
@@ -28,36 +27,36 @@ struct FakeHttpRequest
 
 /// What the fake server sends back for one request. Build it with the static helpers and adjust
 /// the fields; every field has a harmless default, so `FakeHttpResponse::ok("x")` is a complete answer.
-struct FakeHttpResponse
-{
+struct FakeHttpResponse {
     /// How a route treats a "Range" request header.
     enum RangeMode {
-        RM_None,             ///< no "Accept-Ranges" header; "Range" is ignored (200 with the whole body)
-        RM_Honour,           ///< "Accept-Ranges: bytes"; "Range" answered with 206, or 416 past the end;
-                             ///< an "If-Range" that is not the answer's ETag or Last-Modified gets 200
-        RM_AdvertiseIgnore,  ///< "Accept-Ranges: bytes" but "Range" is still answered with 200
+        RM_None,            ///< no "Accept-Ranges" header; "Range" is ignored (200 with the whole body)
+        RM_Honour,          ///< "Accept-Ranges: bytes"; "Range" answered with 206, or 416 past the end;
+                            ///< an "If-Range" that is not the answer's ETag or Last-Modified gets 200
+        RM_AdvertiseIgnore, ///< "Accept-Ranges: bytes" but "Range" is still answered with 200
     };
 
     int status = 200;
-    QByteArray reason;                               ///< empty: a standard phrase for the status
-    QList<QPair<QByteArray, QByteArray>> headers;    ///< extra headers, sent in this order
+    QByteArray reason;                            ///< empty: a standard phrase for the status
+    QList<QPair<QByteArray, QByteArray>> headers; ///< extra headers, sent in this order
     QByteArray body;
     RangeMode rangeMode = RM_None;
-    bool sendContentLength = true;                   ///< false: the body ends with the connection
-    qint64 stallAfterBytes = -1;                     ///< >= 0: send the head and this many body bytes, then nothing
-    bool neverAnswer = false;                        ///< read the request and send nothing at all
-    bool dropConnection = false;                     ///< close the connection without an answer
-    int delayMs = 0;                                 ///< wait this long before answering
-    int chunkSize = 0;                               ///< > 0: send the body in chunks of this size ...
-    int chunkIntervalMs = 0;                         ///< ... this many milliseconds apart
-    qint64 streamedBodySize = -1;                    ///< >= 0: instead of body, this many filler bytes,
-                                                     ///< written as the client takes them (the server
-                                                     ///< never holds more than a few hundred KB)
-    bool endlessBody = false;                        ///< filler bytes until the client goes away
-                                                     ///< (no Content-Length)
+    bool sendContentLength = true; ///< false: the body ends with the connection
+    qint64 stallAfterBytes = -1;   ///< >= 0: send the head and this many body bytes, then nothing
+    bool neverAnswer = false;      ///< read the request and send nothing at all
+    bool dropConnection = false;   ///< close the connection without an answer
+    int delayMs = 0;               ///< wait this long before answering
+    int chunkSize = 0;             ///< > 0: send the body in chunks of this size ...
+    int chunkIntervalMs = 0;       ///< ... this many milliseconds apart
+    qint64 streamedBodySize = -1;  ///< >= 0: instead of body, this many filler bytes,
+                                   ///< written as the client takes them (the server
+                                   ///< never holds more than a few hundred KB)
+    bool endlessBody = false;      ///< filler bytes until the client goes away
+                                   ///< (no Content-Length)
 
     static FakeHttpResponse ok(const QByteArray &body, const QByteArray &contentType = "application/octet-stream");
-    static FakeHttpResponse fromFile(const QString &filePath, const QByteArray &contentType = "application/octet-stream");
+    static FakeHttpResponse fromFile(const QString &filePath,
+                                     const QByteArray &contentType = "application/octet-stream");
     static FakeHttpResponse error(int status, const QByteArray &body = QByteArray());
     static FakeHttpResponse redirect(const QByteArray &location, int status = 302);
 

@@ -77,12 +77,12 @@ private:
 // The main function of a map page test: the program's organisation and application names
 // (which its settings are read under) and a QApplication, since the pages open widget
 // dialogs; the test file includes <QApplication>.
-#define VORDANTHIS_MAIN_PAGE_TEST_MAIN(TestClass)                                                  \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui"));                    \
-        QCoreApplication::setApplicationName(QStringLiteral("Vordanthis"));                        \
-        QApplication app(argc, argv);                                                              \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
+#define VORDANTHIS_MAIN_PAGE_TEST_MAIN(TestClass) \
+    int main(int argc, char *argv[]) \
+    { \
+        QCoreApplication::setOrganizationName(QStringLiteral("vordanthis.ui")); \
+        QCoreApplication::setApplicationName(QStringLiteral("Vordanthis")); \
+        QApplication app(argc, argv); \
+        TestClass test; \
+        return QTest::qExec(&test, argc, argv); \
     }

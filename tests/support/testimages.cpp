@@ -61,11 +61,11 @@ QByteArray blankGreyPng(int side)
         header[i] = char((side >> (24 - 8 * i)) & 0xff);
         header[4 + i] = char((side >> (24 - 8 * i)) & 0xff);
     }
-    header[8] = 8;  // bit depth; colour type 0 (grey), deflate, no filter method, no interlace
+    header[8] = 8; // bit depth; colour type 0 (grey), deflate, no filter method, no interlace
 
     z_stream stream{};
     deflateInit2(&stream, 1, Z_DEFLATED, 15, 8, Z_RLE);
-    QByteArray row(side + 1, '\0');  // filter byte and the pixels
+    QByteArray row(side + 1, '\0'); // filter byte and the pixels
     QByteArray compressed;
     QByteArray out(1 << 16, '\0');
     for (int y = 0; y < side; ++y) {

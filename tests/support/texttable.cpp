@@ -12,7 +12,9 @@ QString unescaped(const QString &value)
     for (int i = 0; i < value.size(); ++i) {
         if (value.at(i) == QLatin1Char('\\') && i + 1 < value.size()) {
             const QChar next = value.at(++i);
-            out += next == QLatin1Char('n') ? QStringLiteral("\n") : next == QLatin1Char('t') ? QStringLiteral("\t") : QString(next);
+            out += next == QLatin1Char('n')   ? QStringLiteral("\n")
+                   : next == QLatin1Char('t') ? QStringLiteral("\t")
+                                              : QString(next);
         } else {
             out += value.at(i);
         }

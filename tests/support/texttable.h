@@ -5,8 +5,7 @@
 
 /// One row of the program's text table (ui/translatortexts.tsv): the Translator property name,
 /// the English text and the translators' comment, with "\n", "\t" and "\\" unescaped.
-struct TextTableRow
-{
+struct TextTableRow {
     QString name;
     QString text;
     QString comment;

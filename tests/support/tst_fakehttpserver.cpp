@@ -12,8 +12,7 @@ class TestFakeHttpServer : public QObject
     Q_OBJECT
 
 private:
-    struct Result
-    {
+    struct Result {
         int status = 0;
         QNetworkReply::NetworkError error = QNetworkReply::NoError;
         QByteArray body;
@@ -95,8 +94,8 @@ private slots:
                                          << QByteArray("bytes 8-9/10") << QByteArray("bytes");
         QTest::newRow("past the end") << honour << QByteArray("bytes=10-") << 416 << QByteArray()
                                       << QByteArray("bytes */10") << QByteArray("bytes");
-        QTest::newRow("no range header") << honour << QByteArray() << 200 << QByteArray("0123456789")
-                                         << QByteArray() << QByteArray("bytes");
+        QTest::newRow("no range header") << honour << QByteArray() << 200 << QByteArray("0123456789") << QByteArray()
+                                         << QByteArray("bytes");
         QTest::newRow("ranges not offered") << int(FakeHttpResponse::RM_None) << QByteArray("bytes=4-") << 200
                                             << QByteArray("0123456789") << QByteArray() << QByteArray();
         QTest::newRow("advertised, ignored") << int(FakeHttpResponse::RM_AdvertiseIgnore) << QByteArray("bytes=4-")

@@ -53,8 +53,7 @@ QByteArray dumpTrack(const Track *track, const QDateTime &readFrom, const QDateT
     stream << "track " << quoted(track->name()) << " description " << quoted(track->description()) << "\n";
     stream << "  time " << timeText(track->time(), readFrom, readTo) << " color " << colorText(track->color())
            << " distance " << QString::number(track->distance(), 'f', 1) << " duration " << track->duration()
-           << " pointsLoaded " << track->trackPointsLoaded() << " waypointsLoaded " << track->waypointsLoaded()
-           << "\n";
+           << " pointsLoaded " << track->trackPointsLoaded() << " waypointsLoaded " << track->waypointsLoaded() << "\n";
     const TrackSegmentList *segments = track->trackSegments();
     for (int s = 0; s < segments->count(); ++s) {
         const TrackSegment *segment = segments->at(s);
@@ -76,7 +75,8 @@ QByteArray dumpTrack(const Track *track, const QDateTime &readFrom, const QDateT
         stream << "  at " << coordinateText(waypoint->position()) << " time "
                << timeText(waypoint->time(), readFrom, readTo) << " category " << waypoint->wp_cat_id() << " url "
                << quoted(waypoint->url()) << " icon " << quoted(waypoint->icon()) << "\n";
-        const QVariant cache = waypoint->specialFields().value(QLatin1String(GroundSpeakCachePoint::SPECIAL_FIELDS_KEY));
+        const QVariant cache =
+            waypoint->specialFields().value(QLatin1String(GroundSpeakCachePoint::SPECIAL_FIELDS_KEY));
         if (cache.isValid()) {
             const GroundSpeakCachePoint record = cache.value<GroundSpeakCachePoint>();
             stream << "  cache " << record.id << " " << quoted(record.name) << " available " << record.available

@@ -12,8 +12,7 @@ class Track;
 
 /// What one read of a track file gave: the track, the reader's error text and the moments
 /// around the read.
-struct TrackReadResult
-{
+struct TrackReadResult {
     std::unique_ptr<Track> track;
     QString error;
     QDateTime from;

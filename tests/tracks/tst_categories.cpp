@@ -34,9 +34,13 @@ void TestCategories::waypointFields_data()
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("loaded");
-    QTest::newRow("resource") << "qrc:/images/hut.png" << "qrc:/images/hut.png" << "qrc:/images/hut.png";
-    QTest::newRow("data root") << root + "/icons/a.png" << "/::REPLACE_ME::/icons/a.png" << root + "/icons/a.png";
-    QTest::newRow("empty") << "" << "" << WaypointCategory::DEFAULT_ICON;
+    QTest::newRow("resource") << "qrc:/images/hut.png"
+                              << "qrc:/images/hut.png"
+                              << "qrc:/images/hut.png";
+    QTest::newRow("data root") << root + "/icons/a.png"
+                               << "/::REPLACE_ME::/icons/a.png" << root + "/icons/a.png";
+    QTest::newRow("empty") << ""
+                           << "" << WaypointCategory::DEFAULT_ICON;
 }
 
 void TestCategories::waypointFields()

@@ -32,16 +32,17 @@
 
 namespace {
 
-const QStringList WAYPOINT_NAMES = {"Default", "Drinking water", "Camp ground", "Supermarket", "Hotel",
-                                    "Restaurant", "Information", "Parking area", "Scenic area", "Summit",
-                                    "Swimming", "Tunnel", "Search"};
+const QStringList WAYPOINT_NAMES = {"Default",    "Drinking water", "Camp ground",  "Supermarket", "Hotel",
+                                    "Restaurant", "Information",    "Parking area", "Scenic area", "Summit",
+                                    "Swimming",   "Tunnel",         "Search"};
 
-const QStringList TRACK_NAMES = {"Default", "Skiing", "Backpacking", "Boating", "Canyoning", "Driving", "Fishing",
-                                 "Geocaching", "Paragliding", "Hiking", "Ice skating", "Kayaking/Canoeing",
-                                 "Motorcycling", "Mountainbiking", "Offroading", "Other", "Photography",
-                                 "Relaxation", "Road biking", "Climbing", "Roller skating", "Running", "Sailing",
-                                 "Sightseeing", "Skateboarding", "Snowboarding", "Snowmobiling", "Snowshoeing",
-                                 "Trail running", "Train", "Trekking", "Walking"};
+const QStringList TRACK_NAMES = {
+    "Default",       "Skiing",         "Backpacking",    "Boating",     "Canyoning",     "Driving",
+    "Fishing",       "Geocaching",     "Paragliding",    "Hiking",      "Ice skating",   "Kayaking/Canoeing",
+    "Motorcycling",  "Mountainbiking", "Offroading",     "Other",       "Photography",   "Relaxation",
+    "Road biking",   "Climbing",       "Roller skating", "Running",     "Sailing",       "Sightseeing",
+    "Skateboarding", "Snowboarding",   "Snowmobiling",   "Snowshoeing", "Trail running", "Train",
+    "Trekking",      "Walking"};
 
 QStringList names(const CategoryManager &manager)
 {
@@ -126,11 +127,14 @@ private slots:
         qlonglong defaultId = -1;
         {
             std::unique_ptr<CategoryManager> manager = create(GenericCategory::CategoryType(type));
-            QAbstractItemModelTester tester(manager->categoryList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+            QAbstractItemModelTester tester(manager->categoryList(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
             QCOMPARE(names(*manager), expected);
-            QCOMPARE(storagetest::query(dbPath(), QStringLiteral("SELECT cat_name FROM GENERIC_CATEGORY WHERE cat_type = %1 "
-                                                                 "ORDER BY wp_cat_id").arg(type)),
-                     expected);
+            QCOMPARE(
+                storagetest::query(dbPath(), QStringLiteral("SELECT cat_name FROM GENERIC_CATEGORY WHERE cat_type = %1 "
+                                                            "ORDER BY wp_cat_id")
+                                                 .arg(type)),
+                expected);
             QCOMPARE(storagetest::count(dbPath(), "GENERIC_CATEGORY"), expected.size());
             QCOMPARE(manager->categoryList()->rowCount(), expected.size());
             QVERIFY(manager->defaultCategory());
@@ -145,7 +149,8 @@ private slots:
                 QCOMPARE(m_settings->defaultWaypointCategoryId(), defaultId);
                 GenericCategory *search = manager->sourceCategories()->at(expected.size() - 1);
                 QCOMPARE(m_settings->searchCategoryId(), search->dbRowId());
-                QCOMPARE(qobject_cast<WaypointCategory *>(search)->iconFile(), QStringLiteral("qrc:/images/marker_search.png"));
+                QCOMPARE(qobject_cast<WaypointCategory *>(search)->iconFile(),
+                         QStringLiteral("qrc:/images/marker_search.png"));
                 QCOMPARE(qobject_cast<WaypointCategory *>(manager->defaultCategory())->iconFile(),
                          QStringLiteral("qrc:/images/marker_red.png"));
                 QCOMPARE(qobject_cast<WaypointCategory *>(manager->sourceCategories()->at(9))->iconFile(),
@@ -245,7 +250,8 @@ private slots:
         manager->topMenus()->at(0)->trigger();
         QCOMPARE(toggled.count(), 1);
 
-        QAbstractItemModelTester tester(manager->categoryList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(manager->categoryList(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy ascendingChanged(manager->categoryList(), &SortedGenericCategoryList::sortAscendingChanged);
         sort->at(1)->trigger();
         QCOMPARE(viewNames(*manager).first(), QStringLiteral("Walking"));
@@ -300,7 +306,8 @@ private slots:
         QCOMPARE(storagetest::query(dbPath(), "SELECT count(*) FROM GENERIC_CATEGORY WHERE cat_name = 'Hotel (2)'"),
                  QStringList("2"));
         QVERIFY(first->dbRowId() > 0);
-        QCOMPARE(qobject_cast<WaypointCategory *>(first)->iconFile(), QStringLiteral("qrc:/images/marker_cat_hotel.png"));
+        QCOMPARE(qobject_cast<WaypointCategory *>(first)->iconFile(),
+                 QStringLiteral("qrc:/images/marker_cat_hotel.png"));
         QCOMPARE(first->parent(), manager->sourceCategories());
     }
 
@@ -367,13 +374,17 @@ private slots:
         emit qobject_cast<TextInputField *>(fields->at(0))->textChanged(QStringLiteral("Hill walking"));
         QCOMPARE(hiking->name(), QStringLiteral("Hill walking"));
         QVERIFY(viewNames(*manager).contains(QStringLiteral("Hill walking")));
-        QCOMPARE(storagetest::query(dbPath(), QStringLiteral("SELECT cat_name FROM GENERIC_CATEGORY WHERE wp_cat_id = %1")
-                                                  .arg(hiking->dbRowId())),
-                 QStringList("Hiking"));
+        QCOMPARE(
+            storagetest::query(
+                dbPath(),
+                QStringLiteral("SELECT cat_name FROM GENERIC_CATEGORY WHERE wp_cat_id = %1").arg(hiking->dbRowId())),
+            QStringList("Hiking"));
         bottom->at(0)->trigger();
-        QCOMPARE(storagetest::query(dbPath(), QStringLiteral("SELECT cat_name FROM GENERIC_CATEGORY WHERE wp_cat_id = %1")
-                                                  .arg(hiking->dbRowId())),
-                 QStringList("Hill walking"));
+        QCOMPARE(
+            storagetest::query(
+                dbPath(),
+                QStringLiteral("SELECT cat_name FROM GENERIC_CATEGORY WHERE wp_cat_id = %1").arg(hiking->dbRowId())),
+            QStringList("Hill walking"));
         QCOMPARE(manager->sourceCategories()->count(), TRACK_NAMES.size());
     }
 
@@ -512,8 +523,9 @@ private:
 
     qlonglong idOf(const char *name) const
     {
-        return storagetest::query(dbPath(), QStringLiteral("SELECT wp_cat_id FROM GENERIC_CATEGORY WHERE cat_name = '%1'")
-                                                .arg(QLatin1String(name)))
+        return storagetest::query(dbPath(),
+                                  QStringLiteral("SELECT wp_cat_id FROM GENERIC_CATEGORY WHERE cat_name = '%1'")
+                                      .arg(QLatin1String(name)))
             .value(0, QStringLiteral("-1"))
             .toLongLong();
     }

@@ -42,10 +42,7 @@ private slots:
         QCOMPARE(m_manager->waypointCategoryManager()->sourceCategories()->count(), 13);
     }
 
-    void cleanupTestCase()
-    {
-        m_session.stop();
-    }
+    void cleanupTestCase() { m_session.stop(); }
 
     void cleanup() { QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n'))); }
 

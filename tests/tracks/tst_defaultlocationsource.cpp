@@ -37,10 +37,7 @@ private slots:
                  "run through CTest: the test clears the settings store");
     }
 
-    void init()
-    {
-        m_settings = resetSettingsAndSources();
-    }
+    void init() { m_settings = resetSettingsAndSources(); }
 
     void cleanup() { DefaultLocationSource::setPlatformSourceFactory(nullptr); }
 
@@ -52,9 +49,12 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("expected");
         QTest::newRow("unset takes the default setting") << QVariant() << QString() << "COM10";
-        QTest::newRow("unset takes the setting") << QVariant() << "/dev/ttyUSB1" << "/dev/ttyUSB1";
-        QTest::newRow("empty takes the setting") << QVariant(QString()) << "/dev/ttyUSB1" << "/dev/ttyUSB1";
-        QTest::newRow("set stays") << QVariant("/dev/ttyACM0") << "/dev/ttyUSB1" << "/dev/ttyACM0";
+        QTest::newRow("unset takes the setting") << QVariant() << "/dev/ttyUSB1"
+                                                 << "/dev/ttyUSB1";
+        QTest::newRow("empty takes the setting") << QVariant(QString()) << "/dev/ttyUSB1"
+                                                 << "/dev/ttyUSB1";
+        QTest::newRow("set stays") << QVariant("/dev/ttyACM0") << "/dev/ttyUSB1"
+                                   << "/dev/ttyACM0";
     }
 
     void serialPortVariable()
@@ -168,9 +168,8 @@ private slots:
             QCOMPARE(message, Translator::instance()->strGPSError());
             events << QStringLiteral("message after %1 warning").arg(warnings.warnings().size());
         });
-        connect(&source, &AbstractSensorSource::isActiveChanged, this, [&](bool on) {
-            events << (on ? "active" : "inactive");
-        });
+        connect(&source, &AbstractSensorSource::isActiveChanged, this,
+                [&](bool on) { events << (on ? "active" : "inactive"); });
         if (timeOut)
             platform->timeOut();
         else

@@ -27,8 +27,8 @@ using TrackPtr = std::unique_ptr<Track>;
 
 using ReadResult = TrackReadResult;
 
-ReadResult readGpx(const QByteArray &document, const QString &baseName = QStringLiteral("walk"),
-                   int maxWaypoints = -1, const TrackFileLimits &limits = TrackFileLimits())
+ReadResult readGpx(const QByteArray &document, const QString &baseName = QStringLiteral("walk"), int maxWaypoints = -1,
+                   const TrackFileLimits &limits = TrackFileLimits())
 {
     GpxTrackReader reader;
     reader.setLimits(limits);
@@ -103,18 +103,28 @@ void TestGpxReading::readGolden_data()
     QTest::addColumn<int>("maxWaypoints");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("two trk of two trkseg and one rte") << "read_segments" << "read_segments" << -1 << "";
-    QTest::newRow("empty rte between two trk") << "read_emptyroute" << "read_emptyroute" << -1 << "";
-    QTest::newRow("author name before name") << "read_authorname" << "read_authorname" << -1 << "";
-    QTest::newRow("point times") << "read_times" << "read_times" << -1 << "";
-    QTest::newRow("waypoints") << "read_waypoints" << "read_waypoints" << 0 << "";
-    QTest::newRow("maxWaypoints 2 of 5") << "read_waypoints" << "read_waypoints_max2" << 2 << "";
-    QTest::newRow("Garmin with undeclared prefixes") << "read_garmin" << "read_garmin" << -1 << "";
-    QTest::newRow("unusable coordinates") << "read_coordinates" << "read_coordinates" << -1 << "";
-    QTest::newRow("truncated document") << "read_truncated" << "read_truncated" << -1
-                                        << "line 11, column 53: Premature end of document.";
-    QTest::newRow("GPX 1.0 by gpsbabel") << "gpsbabel_gpx10" << "gpsbabel_gpx10" << -1 << "";
-    QTest::newRow("GPX 1.1 source of gpsbabel") << "gpsbabel_source" << "gpsbabel_source" << -1 << "";
+    QTest::newRow("two trk of two trkseg and one rte") << "read_segments"
+                                                       << "read_segments" << -1 << "";
+    QTest::newRow("empty rte between two trk") << "read_emptyroute"
+                                               << "read_emptyroute" << -1 << "";
+    QTest::newRow("author name before name") << "read_authorname"
+                                             << "read_authorname" << -1 << "";
+    QTest::newRow("point times") << "read_times"
+                                 << "read_times" << -1 << "";
+    QTest::newRow("waypoints") << "read_waypoints"
+                               << "read_waypoints" << 0 << "";
+    QTest::newRow("maxWaypoints 2 of 5") << "read_waypoints"
+                                         << "read_waypoints_max2" << 2 << "";
+    QTest::newRow("Garmin with undeclared prefixes") << "read_garmin"
+                                                     << "read_garmin" << -1 << "";
+    QTest::newRow("unusable coordinates") << "read_coordinates"
+                                          << "read_coordinates" << -1 << "";
+    QTest::newRow("truncated document") << "read_truncated"
+                                        << "read_truncated" << -1 << "line 11, column 53: Premature end of document.";
+    QTest::newRow("GPX 1.0 by gpsbabel") << "gpsbabel_gpx10"
+                                         << "gpsbabel_gpx10" << -1 << "";
+    QTest::newRow("GPX 1.1 source of gpsbabel") << "gpsbabel_source"
+                                                << "gpsbabel_source" << -1 << "";
 }
 
 void TestGpxReading::readGolden()
@@ -124,8 +134,8 @@ void TestGpxReading::readGolden()
     QFETCH(int, maxWaypoints);
     QFETCH(QString, error);
 
-    const ReadResult result = readGpx(trackFixture(QStringLiteral("gpx/%1.gpx").arg(fixture)),
-                                      QStringLiteral("walk"), maxWaypoints);
+    const ReadResult result =
+        readGpx(trackFixture(QStringLiteral("gpx/%1.gpx").arg(fixture)), QStringLiteral("walk"), maxWaypoints);
     QVERIFY(result.track);
     QCOMPARE(result.error, error);
     QString report;
@@ -237,9 +247,10 @@ void TestGpxReading::isoInstants()
     }
     // A time with an offset in the metadata, a waypoint and a point is that same instant.
     const QByteArray time = text.toUtf8();
-    const ReadResult result = readGpx("<gpx><metadata><time>" + time + "</time></metadata><wpt lat=\"1\" lon=\"2\"><time>"
-                                      + time + "</time></wpt><trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>" + time
-                                      + "</time></trkpt></trkseg></trk></gpx>");
+    const ReadResult result =
+        readGpx("<gpx><metadata><time>" + time + "</time></metadata><wpt lat=\"1\" lon=\"2\"><time>" + time
+                + "</time></wpt><trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>" + time
+                + "</time></trkpt></trkseg></trk></gpx>");
     QVERIFY(result.track);
     QCOMPARE(result.track->waypointsSource()->at(0)->time(), read);
     QCOMPARE(result.track->trackSegments()->at(0)->points().at(0)->time, read);
@@ -429,12 +440,14 @@ void TestGpxReading::naming_data()
     QTest::addColumn<QString>("expected");
 
     const QByteArray timed = "<gpx><metadata><time>2018-05-01T12:00:00+02:00</time></metadata></gpx>";
-    const QString timeName =
-        QLocale::system().toString(utc(QDate(2018, 5, 1), QTime(10, 0)), QLocale::ShortFormat);
-    QTest::newRow("named in the file") << QByteArray("<gpx><trk><name>Tour</name></trk></gpx>") << "walk" << "Tour";
-    QTest::newRow("from baseName") << QByteArray("<gpx/>") << "walk" << "walk";
+    const QString timeName = QLocale::system().toString(utc(QDate(2018, 5, 1), QTime(10, 0)), QLocale::ShortFormat);
+    QTest::newRow("named in the file") << QByteArray("<gpx><trk><name>Tour</name></trk></gpx>") << "walk"
+                                       << "Tour";
+    QTest::newRow("from baseName") << QByteArray("<gpx/>") << "walk"
+                                   << "walk";
     QTest::newRow("from the metadata time") << timed << "" << timeName;
-    QTest::newRow("from the reading moment") << QByteArray("<gpx/>") << "" << "<reading>";
+    QTest::newRow("from the reading moment") << QByteArray("<gpx/>") << ""
+                                             << "<reading>";
 }
 
 void TestGpxReading::naming()

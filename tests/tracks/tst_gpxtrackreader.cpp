@@ -91,8 +91,7 @@ TrackPtr goldenTrack(const QString &kind)
     }
     if (kind == QLatin1String("negative")) {
         TrackPtr track = newTrack(QStringLiteral("South west"));
-        addWaypoint(track.get(), QGeoCoordinate(-33.856784, -70.123456789012, -12.5), QStringLiteral("Low"),
-                    QString());
+        addWaypoint(track.get(), QGeoCoordinate(-33.856784, -70.123456789012, -12.5), QStringLiteral("Low"), QString());
         TrackSegment *segment = addSegment(track.get());
         addPoint(segment, QGeoCoordinate(-47.12345678901, -122.12345678901, -0.0001), utc(8, 0, 0));
         addPoint(segment, QGeoCoordinate(-0.5, -0.25, 0.00001), utc(8, 0, 1));
@@ -202,7 +201,8 @@ void readCache(const QByteArray &document, TrackWaypoint *waypoint, QXmlStreamRe
 
 GroundSpeakCachePoint cacheOf(const TrackWaypoint &waypoint)
 {
-    return waypoint.specialFields().value(QLatin1String(GroundSpeakCachePoint::SPECIAL_FIELDS_KEY))
+    return waypoint.specialFields()
+        .value(QLatin1String(GroundSpeakCachePoint::SPECIAL_FIELDS_KEY))
         .value<GroundSpeakCachePoint>();
 }
 
@@ -319,7 +319,8 @@ void TestGpxTrackReader::writeGolden()
         QSKIP("gpsbabel is not installed");
     QVERIFY2(runExternalTool(QStringLiteral("gpsbabel"),
                              {QStringLiteral("-i"), QStringLiteral("gpx"), QStringLiteral("-f"), path,
-                              QStringLiteral("-x"), QStringLiteral("transform,wpt=trk"), QStringLiteral("-o"), QStringLiteral("unicsv"), QStringLiteral("-F"), QStringLiteral("-")},
+                              QStringLiteral("-x"), QStringLiteral("transform,wpt=trk"), QStringLiteral("-o"),
+                              QStringLiteral("unicsv"), QStringLiteral("-F"), QStringLiteral("-")},
                              &output, &errors),
              qPrintable(errors));
     const QList<QGeoCoordinate> expected = writtenCoordinates(track.get());
@@ -335,8 +336,10 @@ void TestGpxTrackReader::writeFailures_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("format");
-    QTest::newRow("GPX") << "track.gpx" << "GPX";
-    QTest::newRow("KML") << "track.kml" << "KML";
+    QTest::newRow("GPX") << "track.gpx"
+                         << "GPX";
+    QTest::newRow("KML") << "track.kml"
+                         << "KML";
 }
 
 void TestGpxTrackReader::writeFailures()
@@ -527,12 +530,13 @@ void TestGpxTrackReader::groundSpeakCacheEdges()
         // The document ends inside the second log: the first log and what came before stay.
         TrackWaypoint waypoint;
         QXmlStreamReader xml;
-        readCache(cacheDocument(" id=\"5\" archived=\"TRUE\"",
-                                "<groundspeak:owner>Jane</groundspeak:owner><groundspeak:logs>"
-                                "<groundspeak:log id=\"1\"><groundspeak:text>Complete</groundspeak:text></groundspeak:log>"
-                                "<groundspeak:log id=\"2\"><groundspeak:text>Cut off",
-                                false),
-                  &waypoint, &xml);
+        readCache(
+            cacheDocument(" id=\"5\" archived=\"TRUE\"",
+                          "<groundspeak:owner>Jane</groundspeak:owner><groundspeak:logs>"
+                          "<groundspeak:log id=\"1\"><groundspeak:text>Complete</groundspeak:text></groundspeak:log>"
+                          "<groundspeak:log id=\"2\"><groundspeak:text>Cut off",
+                          false),
+            &waypoint, &xml);
         QVERIFY(xml.atEnd());
         const GroundSpeakCachePoint cache = cacheOf(waypoint);
         QCOMPARE(cache.id, 5);
@@ -561,13 +565,14 @@ void TestGpxTrackReader::groundSpeakCacheRecordStreams()
 {
     TrackWaypoint waypoint;
     QXmlStreamReader xml;
-    readCache(cacheDocument(" id=\"77\" available=\"false\" archived=\"true\"",
-                            "<groundspeak:owner id=\"3\">Ann</groundspeak:owner>"
-                            "<groundspeak:terrain>2.5</groundspeak:terrain>"
-                            "<groundspeak:attributes><groundspeak:attribute id=\"1\" inc=\"1\">Dogs</groundspeak:attribute>"
-                            "</groundspeak:attributes><groundspeak:logs><groundspeak:log id=\"4\">"
-                            "<groundspeak:time>2020-02-29T23:59:59</groundspeak:time></groundspeak:log></groundspeak:logs>"),
-              &waypoint, &xml);
+    readCache(
+        cacheDocument(" id=\"77\" available=\"false\" archived=\"true\"",
+                      "<groundspeak:owner id=\"3\">Ann</groundspeak:owner>"
+                      "<groundspeak:terrain>2.5</groundspeak:terrain>"
+                      "<groundspeak:attributes><groundspeak:attribute id=\"1\" inc=\"1\">Dogs</groundspeak:attribute>"
+                      "</groundspeak:attributes><groundspeak:logs><groundspeak:log id=\"4\">"
+                      "<groundspeak:time>2020-02-29T23:59:59</groundspeak:time></groundspeak:log></groundspeak:logs>"),
+        &waypoint, &xml);
     const QVariantMap fields = waypoint.specialFields();
     QByteArray bytes;
     {

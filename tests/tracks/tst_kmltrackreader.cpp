@@ -69,7 +69,8 @@ TrackPtr goldenTrack(const QString &kind)
     if (kind == QLatin1String("escaped"))
         return track;
     if (kind == QLatin1String("waypoints")) {
-        addWaypoint(track.get(), QGeoCoordinate(50.5, -0.25, 12.5), QStringLiteral("Pier"), QStringLiteral("Fish & chips"));
+        addWaypoint(track.get(), QGeoCoordinate(50.5, -0.25, 12.5), QStringLiteral("Pier"),
+                    QStringLiteral("Fish & chips"));
         addWaypoint(track.get(), QGeoCoordinate(-33.123456789012, 151.2), QString(), QString());
         addWaypoint(track.get(), QGeoCoordinate(), QStringLiteral("invalid is left out"), QString());
         return track;
@@ -95,7 +96,8 @@ int lineTupleCount(const QByteArray &document)
                                   QRegularExpression::DotMatchesEverythingOption);
     auto matches = line.globalMatch(QString::fromUtf8(document));
     while (matches.hasNext())
-        count += matches.next().captured(1).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
+        count +=
+            matches.next().captured(1).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
     return count;
 }
 
@@ -131,10 +133,14 @@ void TestKmlTrackReader::readGolden_data()
     QTest::addColumn<QString>("golden");
     QTest::addColumn<int>("maxWaypoints");
 
-    QTest::newRow("tabs and line breaks") << "read_tabs" << "read_tabs" << -1;
-    QTest::newRow("made by gpsbabel") << "gpsbabel_track" << "gpsbabel_track" << -1;
-    QTest::newRow("geometries") << "read_geometries" << "read_geometries" << -1;
-    QTest::newRow("maxWaypoints 2 of 5") << "read_waypoints" << "read_waypoints_max2" << 2;
+    QTest::newRow("tabs and line breaks") << "read_tabs"
+                                          << "read_tabs" << -1;
+    QTest::newRow("made by gpsbabel") << "gpsbabel_track"
+                                      << "gpsbabel_track" << -1;
+    QTest::newRow("geometries") << "read_geometries"
+                                << "read_geometries" << -1;
+    QTest::newRow("maxWaypoints 2 of 5") << "read_waypoints"
+                                         << "read_waypoints_max2" << 2;
 }
 
 void TestKmlTrackReader::readGolden()
@@ -250,8 +256,10 @@ void TestKmlTrackReader::naming_data()
     QTest::newRow("placemark names do not count")
         << QByteArray("<kml><Placemark><name>A</name></Placemark><name>B</name></kml>") << "walk"
         << "B";
-    QTest::newRow("from baseName") << QByteArray("<kml/>") << "walk" << "walk";
-    QTest::newRow("from the reading moment") << QByteArray("<kml/>") << "" << "<reading>";
+    QTest::newRow("from baseName") << QByteArray("<kml/>") << "walk"
+                                   << "walk";
+    QTest::newRow("from the reading moment") << QByteArray("<kml/>") << ""
+                                             << "<reading>";
 }
 
 void TestKmlTrackReader::naming()
@@ -418,7 +426,8 @@ void TestKmlTrackReader::readBack()
              qPrintable(errors));
     // gpsbabel reads the empty coordinates of the second segment as a point at 0, 0; only the
     // first segment is compared.
-    const QByteArray firstSegment = output.mid(output.indexOf("<trkseg>"), output.indexOf("</trkseg>") - output.indexOf("<trkseg>"));
+    const QByteArray firstSegment =
+        output.mid(output.indexOf("<trkseg>"), output.indexOf("</trkseg>") - output.indexOf("<trkseg>"));
     QCOMPARE(firstSegment.count("<trkpt"), expected.size());
     QCOMPARE(output.count("<wpt"), 2);
 }

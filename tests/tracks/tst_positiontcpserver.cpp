@@ -43,7 +43,10 @@ public:
         socket.connectToHost(QHostAddress::LocalHost, port);
     }
 
-    bool waitConnected() { return QTest::qWaitFor([this]() { return socket.state() == QAbstractSocket::ConnectedState; }, 20000); }
+    bool waitConnected()
+    {
+        return QTest::qWaitFor([this]() { return socket.state() == QAbstractSocket::ConnectedState; }, 20000);
+    }
     /// Whether the server closed the connection within the time.
     bool waitClosed(int ms = 20000)
     {
@@ -122,8 +125,9 @@ private slots:
         QTest::addColumn<QGeoPositionInfo>("position");
 
         const QGeoPositionInfo none;
-        QTest::newRow("answered, with the time") << QString() << QByteArray("GET /?lat=47.5&lon=8.5&ts=1500000000 HTTP/1.1\r\n")
-                                                 << OK << position(QGeoCoordinate(47.5, 8.5), 1500000000000LL);
+        QTest::newRow("answered, with the time")
+            << QString() << QByteArray("GET /?lat=47.5&lon=8.5&ts=1500000000 HTTP/1.1\r\n") << OK
+            << position(QGeoCoordinate(47.5, 8.5), 1500000000000LL);
         QTest::newRow("every value") << QString()
                                      << QByteArray("GET /?lat=47.3769&lon=8.5417&ts=1500000000&alt=408&hacc=5&vacc=7"
                                                    "&speed=1.5&dir=90 HTTP/1.1\r\n")
@@ -133,30 +137,33 @@ private slots:
                                                   {QGeoPositionInfo::VerticalAccuracy, 7},
                                                   {QGeoPositionInfo::Direction, 90},
                                                   {QGeoPositionInfo::GroundSpeed, 1.5}});
-        QTest::newRow("path ignored, keys in any case") << QString() << QByteArray("GET /anything?LAT=47.5&Lon=8.5&TS=1500000000\n")
-                                                        << OK << position(QGeoCoordinate(47.5, 8.5), 1500000000000LL);
+        QTest::newRow("path ignored, keys in any case")
+            << QString() << QByteArray("GET /anything?LAT=47.5&Lon=8.5&TS=1500000000\n") << OK
+            << position(QGeoCoordinate(47.5, 8.5), 1500000000000LL);
         QTest::newRow("no query") << QString() << QByteArray("GET / HTTP/1.0\r\n") << MISSING << none;
         QTest::newRow("time missing") << QString() << QByteArray("GET /?lat=1&lon=2\r\n") << MISSING << none;
         QTest::newRow("a later key wins") << QString() << QByteArray("GET /?lat=47.5&lat=48&lon=8.5&ts=1\n") << OK
                                           << position(QGeoCoordinate(48, 8.5), 1000);
-        QTest::newRow("percent escape is not a number") << QString() << QByteArray("GET /?lat=47%2E5&lon=8.5&ts=1\n")
-                                                        << MISSING << none;
+        QTest::newRow("percent escape is not a number")
+            << QString() << QByteArray("GET /?lat=47%2E5&lon=8.5&ts=1\n") << MISSING << none;
         QTest::newRow("time not a number") << QString() << QByteArray("GET /?lat=1&lon=2&ts=soon\n") << MISSING << none;
-        QTest::newRow("time not whole seconds") << QString() << QByteArray("GET /?lat=1&lon=2&ts=1.5\n") << MISSING << none;
-        QTest::newRow("latitude not finite") << QString() << QByteArray("GET /?lat=nan&lon=2&ts=3\n") << MISSING << none;
+        QTest::newRow("time not whole seconds")
+            << QString() << QByteArray("GET /?lat=1&lon=2&ts=1.5\n") << MISSING << none;
+        QTest::newRow("latitude not finite")
+            << QString() << QByteArray("GET /?lat=nan&lon=2&ts=3\n") << MISSING << none;
         QTest::newRow("optional values that are not numbers left out")
             << QString() << QByteArray("GET /?lat=1&lon=2&ts=3&alt=high&speed=10&dir=x\n") << OK
             << position(QGeoCoordinate(1, 2), 3000, {{QGeoPositionInfo::GroundSpeed, 10}});
         QTest::newRow("pieces without one '=' ignored") << QString() << QByteArray("GET /?lat=1&lon=2&ts=3&a&b=c=d&&\n")
                                                         << OK << position(QGeoCoordinate(1, 2), 3000);
-        QTest::newRow("latitude out of range answered, not used") << QString() << QByteArray("GET /?lat=91&lon=2&ts=3\n")
-                                                                  << OK << none;
-        QTest::newRow("zero byte ends the line") << QString() << QByteArray("GET /?lat=1&lon=2\0&ts=3\n", 24) << MISSING
-                                                 << none;
-        QTest::newRow("POST gets no answer") << QString() << QByteArray("POST /?lat=1&lon=2&ts=3 HTTP/1.1\r\n")
-                                             << QByteArray() << none;
-        QTest::newRow("get in lower case gets no answer") << QString() << QByteArray("get /?lat=1&lon=2&ts=3\r\n")
-                                                          << QByteArray() << none;
+        QTest::newRow("latitude out of range answered, not used")
+            << QString() << QByteArray("GET /?lat=91&lon=2&ts=3\n") << OK << none;
+        QTest::newRow("zero byte ends the line")
+            << QString() << QByteArray("GET /?lat=1&lon=2\0&ts=3\n", 24) << MISSING << none;
+        QTest::newRow("POST gets no answer")
+            << QString() << QByteArray("POST /?lat=1&lon=2&ts=3 HTTP/1.1\r\n") << QByteArray() << none;
+        QTest::newRow("get in lower case gets no answer")
+            << QString() << QByteArray("get /?lat=1&lon=2&ts=3\r\n") << QByteArray() << none;
 
         QTest::newRow("token: missing") << TOKEN << QByteArray("GET /?lat=47.5&lon=8.5&ts=1500000000 HTTP/1.1\r\n")
                                         << FORBIDDEN << none;
@@ -168,12 +175,13 @@ private slots:
         QTest::newRow("token: no query") << TOKEN << QByteArray("GET / HTTP/1.0\r\n") << FORBIDDEN << none;
         QTest::newRow("token: right") << TOKEN << QByteArray("GET /?token=" + TOKEN.toLatin1() + "&lat=1&lon=2&ts=3\n")
                                       << OK << position(QGeoCoordinate(1, 2), 3000);
-        QTest::newRow("token: key in capitals") << TOKEN
-                                                << QByteArray("GET /?lat=1&lon=2&ts=3&Token=" + TOKEN.toLatin1() + "\n")
-                                                << OK << position(QGeoCoordinate(1, 2), 3000);
-        QTest::newRow("token: right, fields missing") << TOKEN << QByteArray("GET /?token=" + TOKEN.toLatin1() + "&lat=1\n")
-                                                      << MISSING << none;
-        QTest::newRow("token: POST gets no answer") << TOKEN << QByteArray("POST / HTTP/1.0\r\n") << QByteArray() << none;
+        QTest::newRow("token: key in capitals")
+            << TOKEN << QByteArray("GET /?lat=1&lon=2&ts=3&Token=" + TOKEN.toLatin1() + "\n") << OK
+            << position(QGeoCoordinate(1, 2), 3000);
+        QTest::newRow("token: right, fields missing")
+            << TOKEN << QByteArray("GET /?token=" + TOKEN.toLatin1() + "&lat=1\n") << MISSING << none;
+        QTest::newRow("token: POST gets no answer")
+            << TOKEN << QByteArray("POST / HTTP/1.0\r\n") << QByteArray() << none;
     }
 
     void requests()

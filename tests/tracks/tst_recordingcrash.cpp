@@ -55,8 +55,8 @@ private slots:
         QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
 
         QCOMPARE(storagetest::query(path, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
-        QCOMPARE(storagetest::query(path, QStringLiteral("SELECT count(*) FROM TRACK_POINT WHERE segment_id=%1")
-                                              .arg(segmentId)),
+        QCOMPARE(storagetest::query(
+                     path, QStringLiteral("SELECT count(*) FROM TRACK_POINT WHERE segment_id=%1").arg(segmentId)),
                  QStringList{QString::number(answered)});
     }
 };

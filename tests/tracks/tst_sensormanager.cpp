@@ -65,8 +65,8 @@ private:
         m_database->saveTrack(track);
         for (int i = 0; i < segments; ++i) {
             auto *segment = new TrackSegment();
-            segment->points().append(
-                new TrackPoint(START.atDistanceAndAzimuth(100.0 * i, 90), QDateTime::fromMSecsSinceEpoch(T0 + 10000 * i)));
+            segment->points().append(new TrackPoint(START.atDistanceAndAzimuth(100.0 * i, 90),
+                                                    QDateTime::fromMSecsSinceEpoch(T0 + 10000 * i)));
             track->trackSegments()->append(segment);
             m_database->saveTrackSegment(segment, track->dbRowId());
             m_database->insertTrackPoints(segment->points(), segment->dbRowId());
@@ -171,16 +171,21 @@ private slots:
         QTest::addColumn<double>("heading");
         QTest::addColumn<float>("horizontalAccuracy");
 
-        QTest::newRow("no attributes, no altitude") << absent() << absent() << absent() << absent() << 0.0f << 0.0f << 0.0 << 100.0f;
+        QTest::newRow("no attributes, no altitude")
+            << absent() << absent() << absent() << absent() << 0.0f << 0.0f << 0.0 << 100.0f;
         QTest::newRow("2.5 m/s is 9 km/h") << 2.5 << absent() << absent() << absent() << 9.0f << 0.0f << 0.0 << 100.0f;
-        QTest::newRow("3000 m/s is implausible") << 3000.0 << absent() << absent() << absent() << 0.0f << 0.0f << 0.0 << 100.0f;
+        QTest::newRow("3000 m/s is implausible")
+            << 3000.0 << absent() << absent() << absent() << 0.0f << 0.0f << 0.0 << 100.0f;
         QTest::newRow("negative speed") << -1.0 << absent() << absent() << absent() << 0.0f << 0.0f << 0.0 << 100.0f;
         QTest::newRow("altitude 408") << absent() << absent() << absent() << 408.0 << 0.0f << 408.0f << 0.0 << 100.0f;
-        QTest::newRow("altitude 120000") << absent() << absent() << absent() << 120000.0 << 0.0f << 0.0f << 0.0 << 100.0f;
-        QTest::newRow("altitude -10001") << absent() << absent() << absent() << -10001.0 << 0.0f << 0.0f << 0.0 << 100.0f;
+        QTest::newRow("altitude 120000") << absent() << absent() << absent() << 120000.0 << 0.0f << 0.0f << 0.0
+                                         << 100.0f;
+        QTest::newRow("altitude -10001") << absent() << absent() << absent() << -10001.0 << 0.0f << 0.0f << 0.0
+                                         << 100.0f;
         QTest::newRow("direction 90") << absent() << 90.0 << absent() << absent() << 0.0f << 0.0f << 90.0 << 100.0f;
         QTest::newRow("direction 400") << absent() << 400.0 << absent() << absent() << 0.0f << 0.0f << 0.0 << 100.0f;
-        QTest::newRow("accuracy as delivered") << absent() << absent() << 100.5 << absent() << 0.0f << 0.0f << 0.0 << 100.5f;
+        QTest::newRow("accuracy as delivered")
+            << absent() << absent() << 100.5 << absent() << 0.0f << 0.0f << 0.0 << 100.5f;
     }
 
     void positionValues()
@@ -224,11 +229,13 @@ private slots:
         record(&SensorManager::speedChanged, "speed");
         record(&SensorManager::headingChanged, "heading");
         record(&SensorManager::horizontalAccuracyChanged, "accuracy");
-        const QList<QPair<QGeoPositionInfo::Attribute, double>> attributes{
-            {QGeoPositionInfo::GroundSpeed, 2.5}, {QGeoPositionInfo::Direction, 10}, {QGeoPositionInfo::HorizontalAccuracy, 5}};
+        const QList<QPair<QGeoPositionInfo::Attribute, double>> attributes{{QGeoPositionInfo::GroundSpeed, 2.5},
+                                                                           {QGeoPositionInfo::Direction, 10},
+                                                                           {QGeoPositionInfo::HorizontalAccuracy, 5}};
 
         manager->updateGeoPosition(position(START, T0, attributes));
-        QCOMPARE(order, QStringList({"gpsState", "info", "position", "timestamp", "altitude", "speed", "heading", "accuracy"}));
+        QCOMPARE(order, QStringList(
+                            {"gpsState", "info", "position", "timestamp", "altitude", "speed", "heading", "accuracy"}));
         order.clear();
         manager->updateGeoPosition(position(START.atDistanceAndAzimuth(10, 0), T0 + 1000, attributes));
         QCOMPARE(order, QStringList({"info", "position", "timestamp"}));
@@ -355,9 +362,11 @@ private slots:
         const qlonglong first = segment->points().at(0)->dbRowId;
         const qlonglong next = segment->points().at(1)->dbRowId;
         QVERIFY(first > 0 && next > first);
-        QCOMPARE(m_log, QStringList({QStringLiteral("added:0:rows=1"), QStringLiteral("live:%1:asked:0").arg(first),
-                                     "distance", "duration", QStringLiteral("added:1:rows=2"),
-                                     QStringLiteral("live:%1:asked:%2").arg(next).arg(double(float(second.distanceTo(START))))}));
+        QCOMPARE(
+            m_log,
+            QStringList({QStringLiteral("added:0:rows=1"), QStringLiteral("live:%1:asked:0").arg(first), "distance",
+                         "duration", QStringLiteral("added:1:rows=2"),
+                         QStringLiteral("live:%1:asked:%2").arg(next).arg(double(float(second.distanceTo(START))))}));
 
         // The point keeps the coordinate as delivered and the values of the update.
         const TrackPoint *point = segment->points().at(0);

@@ -162,7 +162,8 @@ private slots:
     void emptyRestoreAndUnknownCategory()
     {
         const qlonglong id = storeTrack(QStringLiteral("Odd"), 2, 0);
-        storagetest::execute(dbPath(), QStringLiteral("UPDATE TRACKS SET track_cat_id = 9999 WHERE track_id = %1").arg(id));
+        storagetest::execute(dbPath(),
+                             QStringLiteral("UPDATE TRACKS SET track_cat_id = 9999 WHERE track_id = %1").arg(id));
         m_manager = std::make_unique<TrackManager>(m_database.get());
         bool stageRan = false;
         m_manager->setPointStageSeam([&stageRan](qlonglong) { stageRan = true; });
@@ -302,7 +303,8 @@ private slots:
         QCOMPARE(toasts.count(), 0);
         QVERIFY(messages.at(0).at(1).toString().contains(QStringLiteral("notes.txt")));
         QVERIFY(!messages.at(0).at(1).toString().contains(QStringLiteral("plain.gpx")));
-        QCOMPARE(namesOf(m_manager->trackListSource()), QStringList({QStringLiteral("Lakeside"), QStringLiteral("Meadow")}));
+        QCOMPARE(namesOf(m_manager->trackListSource()),
+                 QStringList({QStringLiteral("Lakeside"), QStringLiteral("Meadow")}));
         Track *colored = m_manager->trackListSource()->at(0);
         Track *plain = m_manager->trackListSource()->at(1);
         QCOMPARE(colored->color(), QColor(Qt::red));
@@ -486,7 +488,8 @@ private:
         if (points > 0) {
             auto *segment = new TrackSegment();
             for (int i = 0; i < points; ++i)
-                segment->points().append(new TrackPoint(QGeoCoordinate(47.0 + i * 0.01, 8.0, 500.0 + i), START.addSecs(i)));
+                segment->points().append(
+                    new TrackPoint(QGeoCoordinate(47.0 + i * 0.01, 8.0, 500.0 + i), START.addSecs(i)));
             track.trackSegments()->append(segment);
         }
         for (int i = 0; i < waypoints; ++i) {

@@ -114,11 +114,11 @@ private slots:
     void construction()
     {
         TrackManager *manager = m_manager.get();
-        const QList<QObject *> owned = {manager->trackList(), manager->trackListSource(), manager->loadedTracks(),
-                                        manager->trackCategoryManager(), manager->compassMenus(),
-                                        manager->sensorManager(), manager->routeSearchManager(),
-                                        manager->liveTrackingManager(), manager->mapPopupMenuEntries(),
-                                        manager->trackFolders()};
+        const QList<QObject *> owned = {manager->trackList(),           manager->trackListSource(),
+                                        manager->loadedTracks(),        manager->trackCategoryManager(),
+                                        manager->compassMenus(),        manager->sensorManager(),
+                                        manager->routeSearchManager(),  manager->liveTrackingManager(),
+                                        manager->mapPopupMenuEntries(), manager->trackFolders()};
         for (QObject *object : owned) {
             QVERIFY(object);
             QCOMPARE(object->parent(), manager);
@@ -275,10 +275,14 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("expectedFolder");
         QTest::addColumn<int>("rows");
-        QTest::newRow("folder") << "Alpine" << "Alpine" << 1;
-        QTest::newRow("root") << " - " << " - " << 3;
-        QTest::newRow("no row") << "-1" << "Coast" << 2;
-        QTest::newRow("past the end") << "99" << "Coast" << 2;
+        QTest::newRow("folder") << "Alpine"
+                                << "Alpine" << 1;
+        QTest::newRow("root") << " - "
+                              << " - " << 3;
+        QTest::newRow("no row") << "-1"
+                                << "Coast" << 2;
+        QTest::newRow("past the end") << "99"
+                                      << "Coast" << 2;
     }
     void folderSelection()
     {

@@ -66,10 +66,7 @@ private slots:
         seed(QStringLiteral("Coast ride"), QDateTime(QDate(2023, 9, 14), QTime(9, 0), Qt::UTC), 64020, 90000000, -1);
     }
 
-    void cleanupTestCase()
-    {
-        m_session.stop();
-    }
+    void cleanupTestCase() { m_session.stop(); }
 
     void cleanup()
     {
@@ -133,8 +130,8 @@ private slots:
         QCOMPARE(selector->property("count").toInt(), 2);
         QCOMPARE(selector->property("displayText").toString(), QStringLiteral(" - "));
 
-        const int alpineRow = m_tracks->trackFolders()->folders()->indexOf(
-            m_tracks->trackFolders()->getFolderForId(m_alpine, false));
+        const int alpineRow =
+            m_tracks->trackFolders()->folders()->indexOf(m_tracks->trackFolders()->getFolderForId(m_alpine, false));
         QVERIFY(alpineRow >= 0);
         choose(selector, alpineRow);
         QTRY_COMPARE(view->property("count").toInt(), 1);

@@ -182,12 +182,12 @@ private:
     static Form openOptions(TripComputer &computer)
     {
         Form form;
-        QMetaObject::Connection connection = QObject::connect(
-            &computer, &TripComputer::showFieldEdit,
-            [&form](const QString &title, GenericFieldList *fields, MenuInfoItemList *bottomMenus,
-                    MenuInfoItemList *topMenus, bool cancelable) {
-                form = {title, fields, bottomMenus, topMenus, cancelable};
-            });
+        QMetaObject::Connection connection =
+            QObject::connect(&computer, &TripComputer::showFieldEdit,
+                             [&form](const QString &title, GenericFieldList *fields, MenuInfoItemList *bottomMenus,
+                                     MenuInfoItemList *topMenus, bool cancelable) {
+                                 form = {title, fields, bottomMenus, topMenus, cancelable};
+                             });
         computer.showOptions();
         QObject::disconnect(connection);
         return form;
@@ -255,8 +255,8 @@ private slots:
     void freshStart()
     {
         auto computer = unwired();
-        QCOMPARE(labels(*computer), QStringList({"Duration (HH:MM:SS)", "Distance (km)", "Speed (km/h)",
-                                                 "Altitude (m)", "Course (°)"}));
+        QCOMPARE(labels(*computer),
+                 QStringList({"Duration (HH:MM:SS)", "Distance (km)", "Speed (km/h)", "Altitude (m)", "Course (°)"}));
         QCOMPARE(values(*computer), dashes(5));
         QCOMPARE(storedKinds(), defaultKinds());
         QCOMPARE(computer->align(), TripComputer::A_Top);
@@ -314,26 +314,44 @@ private slots:
         const int m = UnitHandler::Metric;
         const int i = UnitHandler::Imperial;
         const int c = UnitHandler::Celsius;
-        QTest::newRow("distance metric") << 1 << m << c << 12345.0 << "Distance (km)" << "12.3";
-        QTest::newRow("distance imperial") << 1 << i << c << 12345.0 << "Distance (mi)" << "7.7";
-        QTest::newRow("speed metric") << 12 << m << c << 12.34 << "Speed (km/h)" << "12.3";
-        QTest::newRow("speed imperial") << 12 << i << c << 100.0 << "Speed (mph)" << "62.1";
-        QTest::newRow("altitude metric") << 13 << m << c << 1234.56 << "Altitude (m)" << "1234.6";
-        QTest::newRow("altitude imperial") << 13 << i << c << 1000.0 << "Altitude (ft)" << "3280.8";
-        QTest::newRow("temperature celsius") << 5 << m << c << 20.0 << "Temperature (°C)" << "20.0";
-        QTest::newRow("temperature fahrenheit")
-            << 5 << m << int(UnitHandler::Fahrenheit) << 20.0 << "Temperature (°F)" << "68.0";
-        QTest::newRow("course") << 14 << m << c << 87.26 << "Course (°)" << "87.3°";
-        QTest::newRow("heart rate 0") << 6 << m << c << 0.0 << "Heart rate (BPM)" << "0";
-        QTest::newRow("heart rate") << 6 << m << c << 142.0 << "Heart rate (BPM)" << "142";
-        QTest::newRow("humidity") << 4 << m << c << 55.26 << "Humidity (%)" << "55.3";
-        QTest::newRow("heart beats") << 9 << m << c << 1234.0 << "Heart beats" << "1234";
-        QTest::newRow("steps") << 11 << m << c << 5000.0 << "Steps" << "5000";
-        QTest::newRow("air pressure") << 2 << m << c << 1013.27 << "Air pressure (mBar)" << "1013.3";
-        QTest::newRow("light intensity") << 3 << m << c << 300.0 << "Light intensity (Lux)" << "300.0";
-        QTest::newRow("cadence") << 7 << m << c << 90.0 << "Cadence (RPM)" << "90";
-        QTest::newRow("power") << 8 << m << c << 250.5 << "Power (Watt)" << "250.5";
-        QTest::newRow("calories negative") << 10 << m << c << -12.0 << "Calories (kCal)" << "-12";
+        QTest::newRow("distance metric") << 1 << m << c << 12345.0 << "Distance (km)"
+                                         << "12.3";
+        QTest::newRow("distance imperial") << 1 << i << c << 12345.0 << "Distance (mi)"
+                                           << "7.7";
+        QTest::newRow("speed metric") << 12 << m << c << 12.34 << "Speed (km/h)"
+                                      << "12.3";
+        QTest::newRow("speed imperial") << 12 << i << c << 100.0 << "Speed (mph)"
+                                        << "62.1";
+        QTest::newRow("altitude metric") << 13 << m << c << 1234.56 << "Altitude (m)"
+                                         << "1234.6";
+        QTest::newRow("altitude imperial") << 13 << i << c << 1000.0 << "Altitude (ft)"
+                                           << "3280.8";
+        QTest::newRow("temperature celsius") << 5 << m << c << 20.0 << "Temperature (°C)"
+                                             << "20.0";
+        QTest::newRow("temperature fahrenheit") << 5 << m << int(UnitHandler::Fahrenheit) << 20.0 << "Temperature (°F)"
+                                                << "68.0";
+        QTest::newRow("course") << 14 << m << c << 87.26 << "Course (°)"
+                                << "87.3°";
+        QTest::newRow("heart rate 0") << 6 << m << c << 0.0 << "Heart rate (BPM)"
+                                      << "0";
+        QTest::newRow("heart rate") << 6 << m << c << 142.0 << "Heart rate (BPM)"
+                                    << "142";
+        QTest::newRow("humidity") << 4 << m << c << 55.26 << "Humidity (%)"
+                                  << "55.3";
+        QTest::newRow("heart beats") << 9 << m << c << 1234.0 << "Heart beats"
+                                     << "1234";
+        QTest::newRow("steps") << 11 << m << c << 5000.0 << "Steps"
+                               << "5000";
+        QTest::newRow("air pressure") << 2 << m << c << 1013.27 << "Air pressure (mBar)"
+                                      << "1013.3";
+        QTest::newRow("light intensity") << 3 << m << c << 300.0 << "Light intensity (Lux)"
+                                         << "300.0";
+        QTest::newRow("cadence") << 7 << m << c << 90.0 << "Cadence (RPM)"
+                                 << "90";
+        QTest::newRow("power") << 8 << m << c << 250.5 << "Power (Watt)"
+                               << "250.5";
+        QTest::newRow("calories negative") << 10 << m << c << -12.0 << "Calories (kCal)"
+                                           << "-12";
     }
     void figures()
     {

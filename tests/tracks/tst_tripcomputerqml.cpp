@@ -34,9 +34,8 @@ QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
             found.append(item);
         pending.append(item->childItems());
     }
-    std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
-        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
-    });
+    std::sort(found.begin(), found.end(),
+              [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
     return found;
 }
 
@@ -66,10 +65,7 @@ private slots:
         QVERIFY(m_panel);
     }
 
-    void cleanupTestCase()
-    {
-        m_session.stop();
-    }
+    void cleanupTestCase() { m_session.stop(); }
 
     void cleanup() { QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n'))); }
 

@@ -120,9 +120,15 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<bool>("projected");
 
-        QTest::newRow("EPSG:4326") << "EPSG:4326" << "latitudeInput" << "longitudeInput" << false;
-        QTest::newRow("EPSG:2056") << "EPSG:2056" << "xInput" << "yInput" << true;
-        QTest::newRow("EPSG:3857") << "EPSG:3857" << "xInput" << "yInput" << true;
+        QTest::newRow("EPSG:4326") << "EPSG:4326"
+                                   << "latitudeInput"
+                                   << "longitudeInput" << false;
+        QTest::newRow("EPSG:2056") << "EPSG:2056"
+                                   << "xInput"
+                                   << "yInput" << true;
+        QTest::newRow("EPSG:3857") << "EPSG:3857"
+                                   << "xInput"
+                                   << "yInput" << true;
     }
 
     // Also switched while the editor is open.

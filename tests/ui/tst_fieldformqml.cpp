@@ -161,10 +161,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        registerQmlTypes();
-    }
+    void initTestCase() { registerQmlTypes(); }
 
     void init()
     {
@@ -246,9 +243,9 @@ private slots:
 
     void oneEditorPerVisibleField()
     {
-        const QStringList editors{"infoText", "checkBox", "textInput", "textArea", "latitudeInput", "longitudeInput",
-                                  "comboBoxButton", "button", "icon", "colorButton", "dateTimeInput", "header",
-                                  "footer", "linePreview"};
+        const QStringList editors{"infoText",       "checkBox",       "textInput", "textArea",   "latitudeInput",
+                                  "longitudeInput", "comboBoxButton", "button",    "icon",       "colorButton",
+                                  "dateTimeInput",  "header",         "footer",    "linePreview"};
         for (const QString &name : editors)
             QVERIFY2(item(name), qPrintable(name));
         QCOMPARE(countItems(m_window->contentItem(), QStringLiteral("checkBox")), 1);
@@ -362,7 +359,8 @@ private slots:
         auto *iconRequest = iconSpy.at(0).at(0).value<IconPickerObject *>();
         emit iconRequest->finished(QStringLiteral("qrc:/data/garmin/7.png"));
         QCOMPARE(m_icon->icon(), QStringLiteral("qrc:/data/garmin/7.png"));
-        QTRY_COMPARE(item(QStringLiteral("icon"))->property("source").toUrl(), QUrl(QStringLiteral("qrc:/data/garmin/7.png")));
+        QTRY_COMPARE(item(QStringLiteral("icon"))->property("source").toUrl(),
+                     QUrl(QStringLiteral("qrc:/data/garmin/7.png")));
 
         QSignalSpy colourSpy(m_colour, &ColorField::showColorPicker);
         click(item(QStringLiteral("colorButton")));

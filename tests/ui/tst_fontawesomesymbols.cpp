@@ -88,9 +88,8 @@ private slots:
         QCOMPARE(names.first(), QStringLiteral("fa_adjust"));
         QCOMPARE(names.last(), QStringLiteral("fa_youtube_square"));
         const int empty = names.indexOf(QStringLiteral("fa_battery_empty"));
-        QCOMPARE(names.mid(empty, 5),
-                 QStringList({"fa_battery_empty", "fa_battery_quarter", "fa_battery_half",
-                              "fa_battery_three_quarters", "fa_battery_full"}));
+        QCOMPARE(names.mid(empty, 5), QStringList({"fa_battery_empty", "fa_battery_quarter", "fa_battery_half",
+                                                   "fa_battery_three_quarters", "fa_battery_full"}));
     }
 
     void instanceIsSharedUntilDeleted()
@@ -126,7 +125,8 @@ private slots:
             QSKIP("The style sheet of fonts-font-awesome is not installed");
         const QString text = QString::fromUtf8(css.readAll());
         QHash<QString, uint> codes;
-        const QRegularExpression block(QStringLiteral("((?:\\.fa-[a-z0-9-]+:before,?\\s*)+)\\{\\s*content:\\s*\"\\\\([0-9a-f]+)\""));
+        const QRegularExpression block(
+            QStringLiteral("((?:\\.fa-[a-z0-9-]+:before,?\\s*)+)\\{\\s*content:\\s*\"\\\\([0-9a-f]+)\""));
         const QRegularExpression selector(QStringLiteral("\\.fa-([a-z0-9-]+):before"));
         for (auto blocks = block.globalMatch(text); blocks.hasNext();) {
             const QRegularExpressionMatch match = blocks.next();

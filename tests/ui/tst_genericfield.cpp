@@ -85,8 +85,8 @@ private slots:
         const QDateTime when(QDate(2021, 6, 1), QTime(12, 30), Qt::UTC);
         const QGeoCoordinate where(47.5, 11.25);
 
-        QTest::newRow("generic") << FieldFactory([] { return new GenericField(L, GenericField::FT_Generic); })
-                                 << 0 << QVariantMap();
+        QTest::newRow("generic") << FieldFactory([] { return new GenericField(L, GenericField::FT_Generic); }) << 0
+                                 << QVariantMap();
         QTest::newRow("info text") << FieldFactory([] { return new InfoTextField(L); }) << 1 << QVariantMap();
         QTest::newRow("checkbox") << FieldFactory([] { return new CheckboxField(L, true); }) << 2
                                   << QVariantMap{{"checked", true}};
@@ -100,34 +100,43 @@ private slots:
         QTest::newRow("coordinate") << FieldFactory([where] { return new CoordinateInputField(L, where); }) << 5
                                     << QVariantMap{{"coordinate", QVariant::fromValue(where)}};
         QTest::newRow("int") << FieldFactory([] { return new IntInputField(L, 7); }) << 6
-                             << QVariantMap{{"value", 7}, {"minimum", 0}, {"maximum", 100}, {"stepSize", 1},
-                                            {"appendix", ""}, {"editable", true}};
-        QTest::newRow("double") << FieldFactory([] { return new DoubleInputField(L, 2.5); }) << 7
-                                << QVariantMap{{"value", 2.5}, {"minimum", 0.0}, {"maximum", 100.0}, {"stepSize", 1.0},
-                                               {"appendix", ""}, {"decimals", 3}, {"devisor", 1000}, {"editable", true}};
+                             << QVariantMap{{"value", 7},    {"minimum", 0},   {"maximum", 100},
+                                            {"stepSize", 1}, {"appendix", ""}, {"editable", true}};
+        QTest::newRow("double") << FieldFactory([] {
+            return new DoubleInputField(L, 2.5);
+        }) << 7 << QVariantMap{{"value", 2.5},   {"minimum", 0.0}, {"maximum", 100.0}, {"stepSize", 1.0},
+                               {"appendix", ""}, {"decimals", 3},  {"devisor", 1000},  {"editable", true}};
         QTest::newRow("combo box") << FieldFactory([] { return new ComboBoxField(L); }) << 8
                                    << QVariantMap{{"currentIndex", -1}, {"textRole", "label"}};
-        QTest::newRow("combo box button") << FieldFactory([] { return new ComboboxButtonField(L, QStringLiteral("New")); })
-                                          << 9
-                                          << QVariantMap{{"currentIndex", -1}, {"textRole", "label"}, {"buttonText", "New"},
-                                                         {"ptrModel", QVariant::fromValue<QObject *>(nullptr)}};
-        QTest::newRow("button") << FieldFactory([] { return new ButtonField(L); }) << 10
-                                << QVariantMap{{"iconData", QVariantMap()}, {"buttonWidth", -1}, {"highlighted", false}};
-        QTest::newRow("icon") << FieldFactory([] { return new IconField(L, QStringLiteral("qrc:/images/marker_red.png")); })
-                              << 11
-                              << QVariantMap{{"icon", "qrc:/images/marker_red.png"}, {"width", 40}, {"height", 40},
+        QTest::newRow("combo box button")
+            << FieldFactory([] { return new ComboboxButtonField(L, QStringLiteral("New")); }) << 9
+            << QVariantMap{{"currentIndex", -1},
+                           {"textRole", "label"},
+                           {"buttonText", "New"},
+                           {"ptrModel", QVariant::fromValue<QObject *>(nullptr)}};
+        QTest::newRow("button") << FieldFactory([] {
+            return new ButtonField(L);
+        }) << 10 << QVariantMap{{"iconData", QVariantMap()}, {"buttonWidth", -1}, {"highlighted", false}};
+        QTest::newRow("icon") << FieldFactory([] {
+            return new IconField(L, QStringLiteral("qrc:/images/marker_red.png"));
+        }) << 11
+                              << QVariantMap{{"icon", "qrc:/images/marker_red.png"},
+                                             {"width", 40},
+                                             {"height", 40},
                                              {"changeable", false}};
         QTest::newRow("colour") << FieldFactory([] { return new ColorField(L, QColor(Qt::red)); }) << 12
                                 << QVariantMap{{"color", QColor(Qt::red)}};
         QTest::newRow("date time") << FieldFactory([when] { return new DateTimeField(L, when); }) << 13
                                    << QVariantMap{{"dateTime", when}};
-        QTest::newRow("header footer") << FieldFactory([] { return new HeaderFooterTextField(L, QStringLiteral("foot")); })
-                                       << 14 << QVariantMap{{"footer", "foot"}};
-        QTest::newRow("transparency") << FieldFactory([] { return new TransparencyField(L, 0.4); }) << 16
-                                      << QVariantMap{{"value", 0.4}, {"minimum", 0.0}, {"maximum", 1.0}, {"stepSize", 0.0}};
-        QTest::newRow("line width") << FieldFactory([] { return new LineWidthField(L, 3); }) << 17
-                                    << QVariantMap{{"value", 3}, {"minimum", 0}, {"maximum", 100}, {"stepSize", 1},
-                                                   {"color", QColor()}};
+        QTest::newRow("header footer") << FieldFactory([] {
+            return new HeaderFooterTextField(L, QStringLiteral("foot"));
+        }) << 14 << QVariantMap{{"footer", "foot"}};
+        QTest::newRow("transparency") << FieldFactory([] {
+            return new TransparencyField(L, 0.4);
+        }) << 16 << QVariantMap{{"value", 0.4}, {"minimum", 0.0}, {"maximum", 1.0}, {"stepSize", 0.0}};
+        QTest::newRow("line width") << FieldFactory([] {
+            return new LineWidthField(L, 3);
+        }) << 17 << QVariantMap{{"value", 3}, {"minimum", 0}, {"maximum", 100}, {"stepSize", 1}, {"color", QColor()}};
         QTest::newRow("slider") << FieldFactory([] { return new SliderField(L, 0.25); }) << 18
                                 << QVariantMap{{"value", 0.25}, {"minimum", 0.0}, {"maximum", 1.0}, {"stepSize", 0.0}};
     }
@@ -157,9 +166,9 @@ private slots:
     {
         // The list model's roles follow the property order: objectName, then the base's properties.
         const QMetaObject &meta = IntInputField::staticMetaObject;
-        const QStringList expected{"objectName", "fieldType", "label", "enabled", "visible", "insertionOrder",
-                                   "readonly", "section", "value", "minimum", "maximum", "stepSize", "appendix",
-                                   "editable"};
+        const QStringList expected{"objectName",     "fieldType", "label",    "enabled", "visible",
+                                   "insertionOrder", "readonly",  "section",  "value",   "minimum",
+                                   "maximum",        "stepSize",  "appendix", "editable"};
         QStringList names;
         for (int i = 0; i < meta.propertyCount(); ++i)
             names << QString::fromLatin1(meta.property(i).name());
@@ -193,39 +202,45 @@ private slots:
         QTest::newRow("readonly") << text << QByteArray("update_readonly") << QByteArray("readonly") << QVariant(true);
         QTest::newRow("section") << text << QByteArray("update_section") << QByteArray("section") << QVariant("S");
         QTest::newRow("text") << text << QByteArray("set_text") << QByteArray("text") << QVariant("b");
-        QTest::newRow("placeholder") << text << QByteArray("set_placeholder") << QByteArray("placeholder") << QVariant("p");
-        QTest::newRow("checked") << FieldFactory([] { return new CheckboxField(L, false); }) << QByteArray("set_checked")
-                                 << QByteArray("checked") << QVariant(true);
+        QTest::newRow("placeholder") << text << QByteArray("set_placeholder") << QByteArray("placeholder")
+                                     << QVariant("p");
+        QTest::newRow("checked") << FieldFactory([] { return new CheckboxField(L, false); })
+                                 << QByteArray("set_checked") << QByteArray("checked") << QVariant(true);
         QTest::newRow("int value") << number << QByteArray("set_value") << QByteArray("value") << QVariant(5);
         QTest::newRow("int maximum") << number << QByteArray("update_maximum") << QByteArray("maximum") << QVariant(9);
-        QTest::newRow("int editable") << number << QByteArray("update_editable") << QByteArray("editable") << QVariant(false);
+        QTest::newRow("int editable") << number << QByteArray("update_editable") << QByteArray("editable")
+                                      << QVariant(false);
         QTest::newRow("double value") << decimal << QByteArray("set_value") << QByteArray("value") << QVariant(1.5);
-        QTest::newRow("double devisor") << decimal << QByteArray("update_devisor") << QByteArray("devisor") << QVariant(10);
-        QTest::newRow("double decimals") << decimal << QByteArray("update_decimals") << QByteArray("decimals") << QVariant(1);
+        QTest::newRow("double devisor") << decimal << QByteArray("update_devisor") << QByteArray("devisor")
+                                        << QVariant(10);
+        QTest::newRow("double decimals") << decimal << QByteArray("update_decimals") << QByteArray("decimals")
+                                         << QVariant(1);
         QTest::newRow("coordinate") << FieldFactory([] { return new CoordinateInputField(L, QGeoCoordinate(1, 2)); })
                                     << QByteArray("set_coordinate") << QByteArray("coordinate")
                                     << QVariant::fromValue(QGeoCoordinate(3, 4));
-        QTest::newRow("combo index") << FieldFactory([] { return new ComboBoxField(L); }) << QByteArray("set_currentIndex")
-                                     << QByteArray("currentIndex") << QVariant(2);
+        QTest::newRow("combo index") << FieldFactory([] { return new ComboBoxField(L); })
+                                     << QByteArray("set_currentIndex") << QByteArray("currentIndex") << QVariant(2);
         QTest::newRow("combo text role") << FieldFactory([] { return new ComboBoxField(L); })
                                          << QByteArray("update_textRole") << QByteArray("textRole") << QVariant("name");
-        QTest::newRow("button width") << FieldFactory([] { return new ButtonField(L); }) << QByteArray("update_buttonWidth")
-                                      << QByteArray("buttonWidth") << QVariant(120);
+        QTest::newRow("button width") << FieldFactory([] { return new ButtonField(L); })
+                                      << QByteArray("update_buttonWidth") << QByteArray("buttonWidth") << QVariant(120);
         QTest::newRow("icon data") << FieldFactory([] { return new ButtonField(L); }) << QByteArray("update_iconData")
                                    << QByteArray("iconData") << QVariant(QVariantMap{{"a", 1}});
         QTest::newRow("icon") << FieldFactory([] { return new IconField(L, QStringLiteral("a.png")); })
                               << QByteArray("update_icon") << QByteArray("icon") << QVariant("b.png");
         QTest::newRow("icon changeable") << FieldFactory([] { return new IconField(L, QString()); })
-                                         << QByteArray("update_changeable") << QByteArray("changeable") << QVariant(true);
+                                         << QByteArray("update_changeable") << QByteArray("changeable")
+                                         << QVariant(true);
         QTest::newRow("colour") << FieldFactory([] { return new ColorField(L, QColor(Qt::red)); })
                                 << QByteArray("set_color") << QByteArray("color") << QVariant(QColor(Qt::blue));
-        QTest::newRow("date time") << FieldFactory([] { return new DateTimeField(L, QDateTime::fromSecsSinceEpoch(0, Qt::UTC)); })
-                                   << QByteArray("set_dateTime") << QByteArray("dateTime")
-                                   << QVariant(QDateTime::fromSecsSinceEpoch(60, Qt::UTC));
+        QTest::newRow("date time") << FieldFactory([] {
+            return new DateTimeField(L, QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
+        }) << QByteArray("set_dateTime")
+                                   << QByteArray("dateTime") << QVariant(QDateTime::fromSecsSinceEpoch(60, Qt::UTC));
         QTest::newRow("footer") << FieldFactory([] { return new HeaderFooterTextField(L, QString()); })
                                 << QByteArray("update_footer") << QByteArray("footer") << QVariant("f");
-        QTest::newRow("slider step") << FieldFactory([] { return new SliderField(L, 0.5); }) << QByteArray("update_stepSize")
-                                     << QByteArray("stepSize") << QVariant(0.1);
+        QTest::newRow("slider step") << FieldFactory([] { return new SliderField(L, 0.5); })
+                                     << QByteArray("update_stepSize") << QByteArray("stepSize") << QVariant(0.1);
         QTest::newRow("line colour") << FieldFactory([] { return new LineWidthField(L, 2); }) << QByteArray("set_color")
                                      << QByteArray("color") << QVariant(QColor(Qt::green));
     }
@@ -313,9 +328,12 @@ private slots:
         QTest::addColumn<QString>("icon");
         QTest::addColumn<int>("iconChanges");
 
-        QTest::newRow("new icon") << "qrc:/data/garmin/3.png" << "qrc:/data/garmin/3.png" << 1;
-        QTest::newRow("nothing chosen") << "" << "qrc:/images/marker_red.png" << 0;
-        QTest::newRow("same icon") << "qrc:/images/marker_red.png" << "qrc:/images/marker_red.png" << 0;
+        QTest::newRow("new icon") << "qrc:/data/garmin/3.png"
+                                  << "qrc:/data/garmin/3.png" << 1;
+        QTest::newRow("nothing chosen") << ""
+                                        << "qrc:/images/marker_red.png" << 0;
+        QTest::newRow("same icon") << "qrc:/images/marker_red.png"
+                                   << "qrc:/images/marker_red.png" << 0;
     }
 
     void iconPicker()

@@ -134,13 +134,20 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("labels");
 
-        QTest::newRow("creation order") << 0 << true << "" << "track colour,name,altitude,Speed";
-        QTest::newRow("reverse creation order") << 0 << false << "" << "Speed,altitude,name,track colour";
-        QTest::newRow("by label") << 1 << true << "" << "Speed,altitude,name,track colour";
-        QTest::newRow("label in capitals") << 0 << true << "COLOUR" << "track colour";
-        QTest::newRow("section in capitals") << 0 << true << "DISPLAY" << "track colour,Speed";
-        QTest::newRow("field's own search") << 0 << true << "summit" << "name";
-        QTest::newRow("nothing") << 0 << true << "zzz" << "";
+        QTest::newRow("creation order") << 0 << true << ""
+                                        << "track colour,name,altitude,Speed";
+        QTest::newRow("reverse creation order") << 0 << false << ""
+                                                << "Speed,altitude,name,track colour";
+        QTest::newRow("by label") << 1 << true << ""
+                                  << "Speed,altitude,name,track colour";
+        QTest::newRow("label in capitals") << 0 << true << "COLOUR"
+                                           << "track colour";
+        QTest::newRow("section in capitals") << 0 << true << "DISPLAY"
+                                             << "track colour,Speed";
+        QTest::newRow("field's own search") << 0 << true << "summit"
+                                            << "name";
+        QTest::newRow("nothing") << 0 << true << "zzz"
+                                 << "";
     }
 
     void sortAndFilter()

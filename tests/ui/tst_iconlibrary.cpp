@@ -205,7 +205,8 @@ private slots:
 
         // A folder of that name cannot be removed as a file.
         QVERIFY(QDir(icons.path()).mkdir(QStringLiteral("b.png")));
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error deleting icon ") + icons.filePath("b.png")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Error deleting icon ") + icons.filePath("b.png")));
         QVERIFY(!IconLibrary::removeIconFile(icons.filePath(QStringLiteral("b.png"))));
     }
 };

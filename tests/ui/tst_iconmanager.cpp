@@ -136,12 +136,14 @@ private slots:
     void freshLibraryHasTheBuiltInIconsOnly()
     {
         IconManager manager;
-        QAbstractItemModelTester libraryTester(manager.library(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester libraryTester(manager.library(),
+                                               QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester viewTester(manager.icons(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(manager.library()->count(), 552);
         QCOMPARE(manager.icons()->rowCount(), 552);
         QVERIFY(userIconFiles(manager).isEmpty());
-        QCOMPARE(manager.icons()->get(0)->file(), QStringLiteral("qrc:/images/") + QFileInfo(manager.icons()->get(0)->file()).fileName());
+        QCOMPARE(manager.icons()->get(0)->file(),
+                 QStringLiteral("qrc:/images/") + QFileInfo(manager.icons()->get(0)->file()).fileName());
 
         // A built-in icon can be chosen, never deleted.
         manager.createPopupMenuForListEntry(manager.icons()->get(551));
@@ -220,15 +222,13 @@ private slots:
         QTest::addColumn<QList<QSize>>("sizes");
         QTest::addColumn<QStringList>("failedNames");
 
-        QTest::newRow("good images") << QStringList{"wide.png", "square.jpg"}
-                                     << QStringList{"wide.png", "square.png"}
+        QTest::newRow("good images") << QStringList{"wide.png", "square.jpg"} << QStringList{"wide.png", "square.png"}
                                      << QList<QSize>{QSize(128, 64), QSize(128, 128)} << QStringList{};
-        QTest::newRow("one file is no image") << QStringList{"wide.png", "notes.png", "square.jpg"}
-                                              << QStringList{"wide.png", "square.png"}
-                                              << QList<QSize>{QSize(128, 64), QSize(128, 128)}
-                                              << QStringList{"notes.png"};
-        QTest::newRow("no file is an image") << QStringList{"notes.png"} << QStringList{} << QList<QSize>{}
-                                             << QStringList{"notes.png"};
+        QTest::newRow("one file is no image")
+            << QStringList{"wide.png", "notes.png", "square.jpg"} << QStringList{"wide.png", "square.png"}
+            << QList<QSize>{QSize(128, 64), QSize(128, 128)} << QStringList{"notes.png"};
+        QTest::newRow("no file is an image")
+            << QStringList{"notes.png"} << QStringList{} << QList<QSize>{} << QStringList{"notes.png"};
     }
 
     void import()

@@ -53,8 +53,8 @@ private slots:
 
         QTest::newRow("label") << QByteArray("update_label") << QByteArray("label") << QVariant("a") << QVariant("b");
         QTest::newRow("value") << QByteArray("update_value") << QByteArray("value") << QVariant(3) << QVariant(4);
-        QTest::newRow("value of another type equal") << QByteArray("update_value") << QByteArray("value")
-                                                     << QVariant(3.0) << QVariant(QStringLiteral("x"));
+        QTest::newRow("value of another type equal")
+            << QByteArray("update_value") << QByteArray("value") << QVariant(3.0) << QVariant(QStringLiteral("x"));
         QTest::newRow("checked") << QByteArray("set_checked") << QByteArray("checked") << QVariant(false)
                                  << QVariant(true);
     }
@@ -77,9 +77,11 @@ private slots:
                 invoked = QMetaObject::invokeMethod(&item, slot, Q_RETURN_ARG(bool, result),
                                                     Q_ARG(QString, converted.toString()));
             else if (property == "value")
-                invoked = QMetaObject::invokeMethod(&item, slot, Q_RETURN_ARG(bool, result), Q_ARG(QVariant, converted));
+                invoked =
+                    QMetaObject::invokeMethod(&item, slot, Q_RETURN_ARG(bool, result), Q_ARG(QVariant, converted));
             else
-                invoked = QMetaObject::invokeMethod(&item, slot, Q_RETURN_ARG(bool, result), Q_ARG(bool, converted.toBool()));
+                invoked =
+                    QMetaObject::invokeMethod(&item, slot, Q_RETURN_ARG(bool, result), Q_ARG(bool, converted.toBool()));
             return invoked && result;
         };
         QVERIFY(!call(same));
@@ -167,15 +169,14 @@ private slots:
         const QStringList ba{QStringLiteral("b"), QStringLiteral("a")};
         QTest::newRow("name") << ba << QVariantList{1, 2} << int(SortedKeyValueItemList::ST_Name) << true
                               << QStringLiteral("a b");
-        QTest::newRow("name descending") << ba << QVariantList{1, 2} << int(SortedKeyValueItemList::ST_Name)
-                                         << false << QStringLiteral("b a");
+        QTest::newRow("name descending") << ba << QVariantList{1, 2} << int(SortedKeyValueItemList::ST_Name) << false
+                                         << QStringLiteral("b a");
         QTest::newRow("order") << ba << QVariantList{1, 2} << int(SortedKeyValueItemList::ST_Order) << true
                                << QStringLiteral("b a");
-        QTest::newRow("order descending") << ba << QVariantList{1, 2} << int(SortedKeyValueItemList::ST_Order)
-                                          << false << QStringLiteral("a b");
-        QTest::newRow("value ints") << QStringList{QStringLiteral("a"), QStringLiteral("b")}
-                                    << QVariantList{10, 9} << int(SortedKeyValueItemList::ST_Value) << true
-                                    << QStringLiteral("b a");
+        QTest::newRow("order descending")
+            << ba << QVariantList{1, 2} << int(SortedKeyValueItemList::ST_Order) << false << QStringLiteral("a b");
+        QTest::newRow("value ints") << QStringList{QStringLiteral("a"), QStringLiteral("b")} << QVariantList{10, 9}
+                                    << int(SortedKeyValueItemList::ST_Value) << true << QStringLiteral("b a");
         QTest::newRow("value strings") << QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}
                                        << QVariantList{QStringLiteral("m"), QStringLiteral("c"), QStringLiteral("t")}
                                        << int(SortedKeyValueItemList::ST_Value) << true << QStringLiteral("y x z");

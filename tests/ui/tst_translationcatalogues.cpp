@@ -12,8 +12,7 @@
 // "{lat}") the program fills in.
 namespace {
 
-struct Entry
-{
+struct Entry {
     QString translation;
     QString type;
 };

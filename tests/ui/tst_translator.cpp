@@ -51,13 +51,20 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first") << "strError" << "Error";
-        QTest::newRow("dialog button") << "strCancel" << "Cancel";
-        QTest::newRow("with comment") << "strMore" << "More";
-        QTest::newRow("short form") << "strSecond" << "Sec.";
-        QTest::newRow("placeholder") << "strErrorDeletingFile" << "Error while deleting file '%1'.";
-        QTest::newRow("placeholder in parentheses") << "strUploadingData" << "Uploading data (%1)";
-        QTest::newRow("abbreviation") << "strAscending" << "asc.";
+        QTest::newRow("first") << "strError"
+                               << "Error";
+        QTest::newRow("dialog button") << "strCancel"
+                                       << "Cancel";
+        QTest::newRow("with comment") << "strMore"
+                                      << "More";
+        QTest::newRow("short form") << "strSecond"
+                                    << "Sec.";
+        QTest::newRow("placeholder") << "strErrorDeletingFile"
+                                     << "Error while deleting file '%1'.";
+        QTest::newRow("placeholder in parentheses") << "strUploadingData"
+                                                    << "Uploading data (%1)";
+        QTest::newRow("abbreviation") << "strAscending"
+                                      << "asc.";
         QTest::newRow("typo kept") << "strRouteSearchInfo"
                                    << "Select two or more points on the map (the markers are dragable) using the '+' "
                                       "button. Then press the search symbol to start route search.";
@@ -66,10 +73,14 @@ private slots:
             << "Depending on the online map type different placeholders are used.\nOnline maps:\n{x}/{y}/{z} "
                "represent the tile coordinates. \nWMS maps:\n{minlon}/{maxlat}/{maxlon}/{minlat} hold the top-left and "
                "bottom-right coordinates of the requested bounding box.\n{ts} holds the requested tile size.";
-        QTest::newRow("category") << "strMapsforgeShadingAlgorithm_Diffuse" << "Diffuse (slower)";
-        QTest::newRow("last of the first half") << "strAddAllAsBookmark" << "Add all to bookmarks";
-        QTest::newRow("first of the second half") << "strLimitToVisibleRegion" << "Limit to visible region";
-        QTest::newRow("last") << "strCoordinateProjectionNotFound" << "The given coordinate projection was not found.";
+        QTest::newRow("category") << "strMapsforgeShadingAlgorithm_Diffuse"
+                                  << "Diffuse (slower)";
+        QTest::newRow("last of the first half") << "strAddAllAsBookmark"
+                                                << "Add all to bookmarks";
+        QTest::newRow("first of the second half") << "strLimitToVisibleRegion"
+                                                  << "Limit to visible region";
+        QTest::newRow("last") << "strCoordinateProjectionNotFound"
+                              << "The given coordinate projection was not found.";
     }
     void englishTexts()
     {
@@ -109,9 +120,9 @@ private slots:
             if (!row.comment.isEmpty())
                 commented << row.name;
         }
-        QCOMPARE(commented, QStringList({"strMore", "strKiloCalories", "strMillibar", "strHour", "strMinute",
-                                          "strSecond", "strMillisecond", "strView", "strUp", "strDown",
-                                          "strElevationFilesNotInFolder"}));
+        QCOMPARE(commented,
+                 QStringList({"strMore", "strKiloCalories", "strMillibar", "strHour", "strMinute", "strSecond",
+                              "strMillisecond", "strView", "strUp", "strDown", "strElevationFilesNotInFolder"}));
     }
 
     void propertiesSignalsAndSlots()
@@ -149,14 +160,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("translated");
         QTest::addColumn<int>("emitted");
-        QTest::newRow("translated") << "strCancel" << "Abbrechen" << 1;
-        QTest::newRow("same wording") << "strOk" << "Ok" << 0;
-        QTest::newRow("looked up with its comment") << "strMore" << "Weitere" << 1;
-        QTest::newRow("placeholder kept") << "strUploadingData" << "Daten werden hochgeladen (%1)" << 1;
-        QTest::newRow("shared text, first") << "strCompass" << "Kompass" << 1;
-        QTest::newRow("shared text, second") << "strMapCompassVisible" << "Kompass" << 1;
-        QTest::newRow("other context ignored") << "strError" << "Error" << 0;
-        QTest::newRow("no translation") << "strClose" << "Close" << 0;
+        QTest::newRow("translated") << "strCancel"
+                                    << "Abbrechen" << 1;
+        QTest::newRow("same wording") << "strOk"
+                                      << "Ok" << 0;
+        QTest::newRow("looked up with its comment") << "strMore"
+                                                    << "Weitere" << 1;
+        QTest::newRow("placeholder kept") << "strUploadingData"
+                                          << "Daten werden hochgeladen (%1)" << 1;
+        QTest::newRow("shared text, first") << "strCompass"
+                                            << "Kompass" << 1;
+        QTest::newRow("shared text, second") << "strMapCompassVisible"
+                                             << "Kompass" << 1;
+        QTest::newRow("other context ignored") << "strError"
+                                               << "Error" << 0;
+        QTest::newRow("no translation") << "strClose"
+                                        << "Close" << 0;
     }
     void languageSwitch()
     {
@@ -259,12 +278,18 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("de") << "de" << "Abbrechen";
-        QTest::newRow("en") << "en" << "Cancel";
-        QTest::newRow("es") << "es" << "Cancelar";
-        QTest::newRow("fr") << "fr" << "Annuler";
-        QTest::newRow("it") << "it" << "Annulla";
-        QTest::newRow("nl") << "nl" << "Annuleren";
+        QTest::newRow("de") << "de"
+                            << "Abbrechen";
+        QTest::newRow("en") << "en"
+                            << "Cancel";
+        QTest::newRow("es") << "es"
+                            << "Cancelar";
+        QTest::newRow("fr") << "fr"
+                            << "Annuler";
+        QTest::newRow("it") << "it"
+                            << "Annulla";
+        QTest::newRow("nl") << "nl"
+                            << "Annuleren";
         QTest::newRow("zh") << "zh" << QString::fromUtf8("\xE5\x8F\x96\xE6\xB6\x88");
     }
     void languageCatalogues()

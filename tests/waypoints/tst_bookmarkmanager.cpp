@@ -39,7 +39,10 @@ class FakeAppManager : public AbstractManager
     Q_PROPERTY(OverlayManager *overlayManager READ overlayManager CONSTANT)
 
 public:
-    FakeAppManager() : m_overlayManager(new OverlayManager(this, nullptr, this)) {}
+    FakeAppManager()
+        : m_overlayManager(new OverlayManager(this, nullptr, this))
+    {
+    }
     OverlayManager *overlayManager() const { return m_overlayManager; }
 
 protected:
@@ -207,7 +210,8 @@ private slots:
         hut->update_name(QStringLiteral("Hut renamed"));
         manager.saveWaypoint(hut);
         QCOMPARE(manager.bookmarks()->count(), 5);
-        QList<TrackWaypoint *> stored = m_database->loadOverlayWaypoints(m_overlay->dbRowId(), 0, QGeoShape(), QString());
+        QList<TrackWaypoint *> stored =
+            m_database->loadOverlayWaypoints(m_overlay->dbRowId(), 0, QGeoShape(), QString());
         QCOMPARE(stored.size(), 5);
         qDeleteAll(stored);
 
@@ -230,7 +234,8 @@ private slots:
         manager.set_overlay(m_overlay);
         QList<std::shared_ptr<QSignalSpy>> spies;
         for (int i = 0; i < manager.bookmarks()->count(); ++i)
-            spies << std::make_shared<QSignalSpy>(manager.bookmarks()->at(i), &AbstractWaypoint::distanceToLocationChanged);
+            spies << std::make_shared<QSignalSpy>(manager.bookmarks()->at(i),
+                                                  &AbstractWaypoint::distanceToLocationChanged);
         const QGeoCoordinate reference(47.0, 11.0);
         manager.set_referencePosition(reference);
         for (int i = 0; i < manager.bookmarks()->count(); ++i) {

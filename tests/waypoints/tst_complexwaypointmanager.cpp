@@ -57,7 +57,10 @@ class FakeAppManager : public AbstractManager
     Q_PROPERTY(WaypointCategoryManager *waypointCategoryManager READ waypointCategoryManager CONSTANT)
 
 public:
-    explicit FakeAppManager(WaypointCategoryManager *categories) : m_categories(categories) {}
+    explicit FakeAppManager(WaypointCategoryManager *categories)
+        : m_categories(categories)
+    {
+    }
     WaypointCategoryManager *waypointCategoryManager() const { return m_categories; }
 
 protected:
@@ -83,7 +86,10 @@ public:
     static AbstractManager *defaultAppManager;
 
     void addNewWaypoint(const QGeoCoordinate &position) override { showWaypointEditor(new TrackWaypoint(position)); }
-    QString getWaypointEditorTitle(bool isNew) override { return isNew ? QStringLiteral("new") : QStringLiteral("old"); }
+    QString getWaypointEditorTitle(bool isNew) override
+    {
+        return isNew ? QStringLiteral("new") : QStringLiteral("old");
+    }
     void unloadWaypoints() override { ++unloads; }
     void deleteWaypoint(TrackWaypoint *wp) override { deleted << wp; }
     void cloneWaypoint(TrackWaypoint *wp) override { cloned << wp; }
@@ -443,8 +449,8 @@ private slots:
         emit pickers.first().first().value<IconPickerObject *>()->finished(ICON);
         QCOMPARE(manager.saved.count(), 1);
         QVERIFY(wp->dbRowId() > 0);
-        entryTitled(request.bottom, closeForm ? Translator::instance()->strClose()
-                                              : Translator::instance()->strCancel())
+        entryTitled(request.bottom,
+                    closeForm ? Translator::instance()->strClose() : Translator::instance()->strCancel())
             ->trigger();
         QCOMPARE(manager.saved.count(), closeForm ? 2 : 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -509,8 +515,8 @@ private slots:
         Translator *t = Translator::instance();
         const QString advanced = t->strAdvanced();
         const QList<QPair<GenericField::FieldType, QString>> expected = {
-            {GenericField::FT_Generic, t->strDistanceToMapCenter() + ": "
-                                           + UnitHandler::instance()->getStringForDistance(1500)},
+            {GenericField::FT_Generic,
+             t->strDistanceToMapCenter() + ": " + UnitHandler::instance()->getStringForDistance(1500)},
             {GenericField::FT_Checkbox, t->strVisible()},
             {GenericField::FT_Checkbox, t->strMoveable()},
             {GenericField::FT_TextInput, t->strName()},

@@ -90,7 +90,8 @@ private slots:
 
 private:
     QString path() const { return m_dir.filePath(QStringLiteral("maindb.sqlite")); }
-    std::unique_ptr<GenericFolderManager> makeManager(bool withRoot = true, AbstractDatabaseStorageItem::StorageType type = TRACKS)
+    std::unique_ptr<GenericFolderManager> makeManager(bool withRoot = true,
+                                                      AbstractDatabaseStorageItem::StorageType type = TRACKS)
     {
         return std::make_unique<GenericFolderManager>(type, withRoot, m_database.get());
     }
@@ -274,15 +275,18 @@ void TestGenericFolderManager::addFolder_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QStringList>("sorted");
     const QStringList unchanged{" - ", "Alps", "Bike"};
-    QTest::newRow("plain") << 0 << "Hut" << "Hut" << QStringList({" - ", "Alps", "Bike", "Hut"});
-    QTest::newRow("blanks trimmed") << 0 << "  Alm  " << "Alm" << QStringList({" - ", "Alm", "Alps", "Bike"});
-    QTest::newRow("tab and line feed trimmed") << 0 << "\tCamp\n" << "Camp"
-                                               << QStringList({" - ", "Alps", "Bike", "Camp"});
-    QTest::newRow("blank inside kept") << 0 << " Big Hut " << "Big Hut"
-                                       << QStringList({" - ", "Alps", "Big Hut", "Bike"});
-    QTest::newRow("same label again") << 0 << "Alps" << "Alps" << QStringList({" - ", "Alps", "Alps", "Bike"});
-    QTest::newRow("into the selected row") << 2 << "Bergsee" << "Bergsee"
-                                           << QStringList({" - ", "Alps", "Bergsee", "Bike"});
+    QTest::newRow("plain") << 0 << "Hut"
+                           << "Hut" << QStringList({" - ", "Alps", "Bike", "Hut"});
+    QTest::newRow("blanks trimmed") << 0 << "  Alm  "
+                                    << "Alm" << QStringList({" - ", "Alm", "Alps", "Bike"});
+    QTest::newRow("tab and line feed trimmed") << 0 << "\tCamp\n"
+                                               << "Camp" << QStringList({" - ", "Alps", "Bike", "Camp"});
+    QTest::newRow("blank inside kept") << 0 << " Big Hut "
+                                       << "Big Hut" << QStringList({" - ", "Alps", "Big Hut", "Bike"});
+    QTest::newRow("same label again") << 0 << "Alps"
+                                      << "Alps" << QStringList({" - ", "Alps", "Alps", "Bike"});
+    QTest::newRow("into the selected row") << 2 << "Bergsee"
+                                           << "Bergsee" << QStringList({" - ", "Alps", "Bergsee", "Bike"});
     QTest::newRow("empty refused") << 0 << "" << QString() << unchanged;
     QTest::newRow("null refused") << 0 << QString() << QString() << unchanged;
     QTest::newRow("blank refused") << 0 << " \t " << QString() << unchanged;
@@ -298,7 +302,8 @@ void TestGenericFolderManager::addFolder()
     manager->addFolder(QStringLiteral("Bike"));
     manager->addFolder(QStringLiteral("Alps"));
     manager->set_selectedIndex(selectBefore);
-    QAbstractItemModelTester listTester(manager->sourceFolders(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester listTester(manager->sourceFolders(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
     QAbstractItemModelTester viewTester(manager->folders(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy inserted(manager->folders(), &QAbstractItemModel::rowsInserted);
     QSignalSpy selection(manager.get(), &GenericFolderManager::selectedIndexChanged);

@@ -18,7 +18,11 @@ namespace {
 class NumberedItem : public GMAbstractPointQuadTreeItem
 {
 public:
-    NumberedItem(double x, double y, int number) : GMAbstractPointQuadTreeItem(GMPoint{x, y}), number(number) {}
+    NumberedItem(double x, double y, int number)
+        : GMAbstractPointQuadTreeItem(GMPoint{x, y})
+        , number(number)
+    {
+    }
     bool equals(const GMAbstractPointQuadTreeItem &other) const override
     {
         const auto *item = dynamic_cast<const NumberedItem *>(&other);

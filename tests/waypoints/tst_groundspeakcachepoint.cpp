@@ -62,8 +62,8 @@ GroundSpeakCachePoint makePoint()
     point.shortDescription = QStringLiteral("short");
     point.longDescription = QStringLiteral("long\nwith a line feed");
     point.encodedHints = QStringLiteral("Haqre n fgbar");
-    point.logs = {QVariant::fromValue(makeLog(1, 1262347200000, QStringLiteral("Found it"), 77, QStringLiteral("Finder"),
-                                              QStringLiteral("TFTC"))),
+    point.logs = {QVariant::fromValue(makeLog(1, 1262347200000, QStringLiteral("Found it"), 77,
+                                              QStringLiteral("Finder"), QStringLiteral("TFTC"))),
                   QVariant::fromValue(makeLog(2, -1000, QStringLiteral("Didn't find it"), 0, QString(), QString()))};
     return point;
 }
@@ -264,8 +264,8 @@ void TestGroundSpeakCachePoint::pointLayout()
     QCOMPARE(attributeText, QStringLiteral("a"));
     QVERIFY(attributeIn.atEnd());
 
-    QDataStream logIn(streamed(makeLog(9, 1262347200000, QStringLiteral("t"), 77, QStringLiteral("f"),
-                                       QStringLiteral("x"))));
+    QDataStream logIn(
+        streamed(makeLog(9, 1262347200000, QStringLiteral("t"), 77, QStringLiteral("f"), QStringLiteral("x"))));
     qint32 logVersion = 0, logId = 0, finderId = 0;
     qint64 time = 0;
     QString logType, finder, text;
@@ -286,15 +286,16 @@ void TestGroundSpeakCachePoint::roundTrip()
     QVERIFY(atEnd);
     QVERIFY(copy == point);
     QCOMPARE(copy.attributes.size(), 2);
-    QCOMPARE(copy.attributes.at(1).value<GroundSpeakCachePointAttribute>().text, QStringLiteral("Wheelchair accessible"));
+    QCOMPARE(copy.attributes.at(1).value<GroundSpeakCachePointAttribute>().text,
+             QStringLiteral("Wheelchair accessible"));
     QCOMPARE(copy.logs.at(1).value<GroundSpeakCachePointLog>().time, Q_INT64_C(-1000));
 
     const GroundSpeakCachePoint defaults = readBack<GroundSpeakCachePoint>(streamed(GroundSpeakCachePoint()));
     QVERIFY(defaults == GroundSpeakCachePoint());
 
     GroundSpeakCachePoint changed = point;
-    changed.logs[0] = QVariant::fromValue(makeLog(1, 1262347200001, QStringLiteral("Found it"), 77,
-                                                  QStringLiteral("Finder"), QStringLiteral("TFTC")));
+    changed.logs[0] = QVariant::fromValue(
+        makeLog(1, 1262347200001, QStringLiteral("Found it"), 77, QStringLiteral("Finder"), QStringLiteral("TFTC")));
     QVERIFY(changed != point);
 }
 
@@ -327,8 +328,9 @@ void TestGroundSpeakCachePoint::otherVersionIsReadWithoutCheck()
 
 void TestGroundSpeakCachePoint::variantsInStreamedMap()
 {
-    const QVariantMap fields{{QLatin1String(GroundSpeakCachePoint::SPECIAL_FIELDS_KEY), QVariant::fromValue(makePoint())},
-                             {QStringLiteral("other"), 5}};
+    const QVariantMap fields{
+        {QLatin1String(GroundSpeakCachePoint::SPECIAL_FIELDS_KEY), QVariant::fromValue(makePoint())},
+        {QStringLiteral("other"), 5}};
     QDataStream::Status status = QDataStream::ReadCorruptData;
     const QVariantMap copy = readBack<QVariantMap>(streamed(fields), &status);
     QCOMPARE(status, QDataStream::Ok);
@@ -361,7 +363,8 @@ void TestGroundSpeakCachePoint::travelsWithWaypointThroughStorage()
     const QList<TrackWaypoint *> loaded = database.loadOverlayWaypoints(overlayId, -1, QGeoShape(), QString(), &ok);
     QVERIFY(ok);
     QCOMPARE(loaded.size(), 1);
-    const QVariant value = loaded.first()->specialFields().value(QLatin1String(GroundSpeakCachePoint::SPECIAL_FIELDS_KEY));
+    const QVariant value =
+        loaded.first()->specialFields().value(QLatin1String(GroundSpeakCachePoint::SPECIAL_FIELDS_KEY));
     QCOMPARE(value.userType(), qMetaTypeId<GroundSpeakCachePoint>());
     const GroundSpeakCachePoint point = value.value<GroundSpeakCachePoint>();
     QVERIFY(point == makePoint());

@@ -144,8 +144,8 @@ void TestMapsforgePoiOverlay::loadRegion(MapsforgePoiOverlay *overlay, const QGe
     QVERIFY(!overlay->isLoading());
 }
 
-QList<AbstractWaypoint *> TestMapsforgePoiOverlay::search(MapsforgePoiOverlay *overlay, const QString &text,
-                                                          int limit, const QGeoShape &area)
+QList<AbstractWaypoint *> TestMapsforgePoiOverlay::search(MapsforgePoiOverlay *overlay, const QString &text, int limit,
+                                                          const QGeoShape &area)
 {
     QSignalSpy finished(overlay, &AbstractOverlay::searchFinished);
     overlay->searchAsync(text, limit, area);
@@ -317,11 +317,11 @@ void TestMapsforgePoiOverlay::namesAndTagText_data()
     QTest::addColumn<qint64>("id");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("tags");
-    QTest::newRow("name in the system language") << qint64(5) << "Alpenmuseum"
-                                                 << QStringList{"name=Alpine Museum", "int_name=Alpine Museum",
-                                                                "name:de=Alpenmuseum"};
-    QTest::newRow("only the language name") << qint64(6) << "Aussicht"
-                                            << QStringList{"name:de=Aussicht", "tourism=viewpoint"};
+    QTest::newRow("name in the system language")
+        << qint64(5) << "Alpenmuseum"
+        << QStringList{"name=Alpine Museum", "int_name=Alpine Museum", "name:de=Alpenmuseum"};
+    QTest::newRow("only the language name")
+        << qint64(6) << "Aussicht" << QStringList{"name:de=Aussicht", "tourism=viewpoint"};
     QTest::newRow("plain name") << qint64(3) << "Gasthof Post" << QStringList{"name=Gasthof Post", "cuisine=regional"};
     QTest::newRow("category title") << qint64(4) << "Viewpoint"
                                     << QStringList{"old_name=Bergblick", "tourism=viewpoint"};
@@ -371,8 +371,7 @@ void TestMapsforgePoiOverlay::searches_data()
     QTest::newRow("empty text, Tourism") << QVariantList{7} << "" << 100 << HAND_MADE << QSet<qint64>{4, 5, 6} << 3;
     QTest::newRow("text in any tag, any case")
         << QVariantList() << "BAKERY" << 100 << HAND_MADE << QSet<qint64>{2} << 1;
-    QTest::newRow("text with categories")
-        << QVariantList{1} << "regional" << 100 << HAND_MADE << QSet<qint64>{3} << 1;
+    QTest::newRow("text with categories") << QVariantList{1} << "regional" << 100 << HAND_MADE << QSet<qint64>{3} << 1;
     QTest::newRow("text outside the categories")
         << QVariantList{7} << "regional" << 100 << HAND_MADE << QSet<qint64>() << 0;
     QTest::newRow("grid name") << QVariantList() << "Place 1004" << 100 << GRID << QSet<qint64>{1004} << 1;
@@ -440,14 +439,14 @@ void TestMapsforgePoiOverlay::storedParameters_data()
                                << QSet<int>{1, 7} << QSet<int>{5} << IconMap{{2, 40}, {3, qint64(1) << 40}};
     QTest::newRow("absent keys") << QVariantMap() << QSet<int>() << QSet<int>() << IconMap();
     // An overlay stored before the categories had a meaning wrote empty values.
-    QTest::newRow("empty values") << QVariantMap{{"mf_ov_cat_ids", QVariant()}, {"mf_s_cat_ids", QVariant()},
+    QTest::newRow("empty values") << QVariantMap{{"mf_ov_cat_ids", QVariant()},
+                                                 {"mf_s_cat_ids", QVariant()},
                                                  {"mf_icon_ids", QVariant()}}
                                   << QSet<int>() << QSet<int>() << IconMap();
     QTest::newRow("one icon element") << QVariantMap{{"mf_icon_ids", QVariantList{2}}} << QSet<int>() << QSet<int>()
                                       << IconMap();
-    QTest::newRow("odd icon elements, later pair wins")
-        << QVariantMap{{"mf_icon_ids", QVariantList{2, 40, 2, 41, 9}}} << QSet<int>() << QSet<int>()
-        << IconMap{{2, 41}};
+    QTest::newRow("odd icon elements, later pair wins") << QVariantMap{{"mf_icon_ids", QVariantList{2, 40, 2, 41, 9}}}
+                                                        << QSet<int>() << QSet<int>() << IconMap{{2, 41}};
 }
 
 void TestMapsforgePoiOverlay::storedParameters()

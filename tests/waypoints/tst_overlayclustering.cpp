@@ -60,10 +60,7 @@ class TestOverlayClustering : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void projection_data()
     {
@@ -84,7 +81,7 @@ private slots:
         const GMPoint point = projection.toPoint(QGeoCoordinate(latitude, longitude));
         QVERIFY(point.x >= 0.0 && point.x <= 1.0);
         QVERIFY(point.y >= 0.0 && point.y <= 1.0);
-        QCOMPARE(point.y < 0.5, latitude > 0.0);
+        QCOMPARE(point.y<0.5, latitude> 0.0);
         const QGeoCoordinate back = projection.toLatLng(point);
         QVERIFY2(std::abs(back.latitude() - latitude) < 1e-9, qPrintable(QString::number(back.latitude(), 'g', 17)));
         QVERIFY(std::abs(back.longitude() - longitude) < 1e-9);

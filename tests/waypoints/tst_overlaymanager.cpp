@@ -42,7 +42,11 @@ class RecordingOverlay : public AbstractOverlay
     Q_OBJECT
 
 public:
-    explicit RecordingOverlay(qlonglong id) : AbstractOverlay(ET_Vordanthis) { update_dbRowId(id); }
+    explicit RecordingOverlay(qlonglong id)
+        : AbstractOverlay(ET_Vordanthis)
+    {
+        update_dbRowId(id);
+    }
 
     void loadItemsForRegion(const QGeoShape &region, int zoomLevel) override
     {
@@ -371,7 +375,8 @@ private slots:
             QCOMPARE(toast.count(), 0);
             QCOMPARE(message.count(), 1);
             QCOMPARE(message.first().at(0).toString(), Translator::instance()->strError());
-            QCOMPARE(message.first().at(1).toString(), Translator::instance()->strErrorLoadingOverlayFile().arg(failing));
+            QCOMPARE(message.first().at(1).toString(),
+                     Translator::instance()->strErrorLoadingOverlayFile().arg(failing));
         }
     }
 
@@ -433,12 +438,18 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("null item") << "null" << "";
-        QTest::newRow("own icon") << "own" << "qrc:/own.svg";
-        QTest::newRow("bookmark category") << "category" << "cat.svg";
-        QTest::newRow("deleted category: overlay's") << "deleted" << "overlay.svg";
-        QTest::newRow("no overlay category: default") << "default" << "default";
-        QTest::newRow("other kind: overlay's") << "other" << "overlay.svg";
+        QTest::newRow("null item") << "null"
+                                   << "";
+        QTest::newRow("own icon") << "own"
+                                  << "qrc:/own.svg";
+        QTest::newRow("bookmark category") << "category"
+                                           << "cat.svg";
+        QTest::newRow("deleted category: overlay's") << "deleted"
+                                                     << "overlay.svg";
+        QTest::newRow("no overlay category: default") << "default"
+                                                      << "default";
+        QTest::newRow("other kind: overlay's") << "other"
+                                               << "overlay.svg";
     }
 
     void iconResolution()

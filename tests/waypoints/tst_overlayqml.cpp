@@ -136,9 +136,9 @@ private slots:
     void notCreatableFromQml_data()
     {
         QTest::addColumn<QString>("type");
-        for (const char *type : {"AbstractOverlay", "AbstractOverlayList", "SortedAbstractOverlayList", "BookmarkOverlay",
-                                 "MapsforgePoiOverlay", "MapsforgePoiWaypoint", "OverlayCluster",
-                                 "OverlayClusterList"})
+        for (const char *type :
+             {"AbstractOverlay", "AbstractOverlayList", "SortedAbstractOverlayList", "BookmarkOverlay",
+              "MapsforgePoiOverlay", "MapsforgePoiWaypoint", "OverlayCluster", "OverlayClusterList"})
             QTest::newRow(type) << type;
     }
 

@@ -24,7 +24,10 @@ class TestOverlay : public AbstractOverlay
     Q_OBJECT
 
 public:
-    explicit TestOverlay(OverlayType type = ET_Vordanthis, QObject *parent = nullptr) : AbstractOverlay(type, parent) {}
+    explicit TestOverlay(OverlayType type = ET_Vordanthis, QObject *parent = nullptr)
+        : AbstractOverlay(type, parent)
+    {
+    }
 
     void loadItemsForRegion(const QGeoShape &, int) override { emit itemsLoaded(); }
     bool hasOptions() override { return false; }
@@ -39,7 +42,10 @@ class TestFileOverlay : public AbstractFileOverlay
     Q_OBJECT
 
 public:
-    TestFileOverlay() : AbstractFileOverlay(ET_Mapsforge) {}
+    TestFileOverlay()
+        : AbstractFileOverlay(ET_Mapsforge)
+    {
+    }
 
     void loadItemsForRegion(const QGeoShape &, int) override {}
     bool hasOptions() override { return false; }
@@ -50,8 +56,7 @@ public:
 };
 
 // Counts the change signals of the four stored parameters.
-struct ParameterSpies
-{
+struct ParameterSpies {
     explicit ParameterSpies(AbstractOverlay *overlay)
         : category(overlay, &AbstractOverlay::wp_cat_idChanged)
         , minZoom(overlay, &AbstractOverlay::minZoomLevelChanged)
@@ -234,13 +239,17 @@ void TestOverlays::loadFromMap_data()
     QTest::newRow("empty") << QVariantMap() << qlonglong(-1) << 10 << 22 << QString() << 0;
     QTest::newRow("zoom_min only") << QVariantMap{{"zoom_min", 5}} << qlonglong(-1) << 5 << 22 << QString() << 1;
     QTest::newRow("zoom_max as text") << QVariantMap{{"zoom_max", "15"}} << qlonglong(-1) << 10 << 15 << QString() << 1;
-    QTest::newRow("cat_id not a number") << QVariantMap{{"cat_id", "hut"}} << qlonglong(0) << 10 << 22 << QString() << 1;
+    QTest::newRow("cat_id not a number") << QVariantMap{{"cat_id", "hut"}} << qlonglong(0) << 10 << 22 << QString()
+                                         << 1;
     QTest::newRow("unchanged values") << QVariantMap{{"cat_id", -1}, {"zoom_min", 10}, {"zoom_max", 22}, {"uoid", ""}}
                                       << qlonglong(-1) << 10 << 22 << QString() << 0;
-    QTest::newRow("all four") << QVariantMap{{"cat_id", qlonglong(7)}, {"zoom_min", 3}, {"zoom_max", 18}, {"uoid", "pkg-1"}}
+    QTest::newRow("all four") << QVariantMap{{"cat_id", qlonglong(7)},
+                                             {"zoom_min", 3},
+                                             {"zoom_max", 18},
+                                             {"uoid", "pkg-1"}}
                               << qlonglong(7) << 3 << 18 << QString("pkg-1") << 4;
-    QTest::newRow("other keys are ignored") << QVariantMap{{"Zoom_min", 1}, {"filename", "/x"}} << qlonglong(-1) << 10
-                                            << 22 << QString() << 0;
+    QTest::newRow("other keys are ignored")
+        << QVariantMap{{"Zoom_min", 1}, {"filename", "/x"}} << qlonglong(-1) << 10 << 22 << QString() << 0;
 }
 
 void TestOverlays::loadFromMap()
@@ -295,10 +304,18 @@ void TestOverlays::storedPath_data()
     QTest::addColumn<QString>("filename"); // "<root>" stands for the data root
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("loaded");
-    QTest::newRow("inside, backslashes") << "<root>\\pois\\x.poi" << "/::REPLACE_ME::/pois/x.poi" << "<root>/pois/x.poi";
-    QTest::newRow("inside") << "<root>/x.poi" << "/::REPLACE_ME::/x.poi" << "<root>/x.poi";
-    QTest::newRow("outside") << "/srv/pois\\y.poi" << "/srv/pois/y.poi" << "/srv/pois/y.poi";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("inside, backslashes") << "<root>\\pois\\x.poi"
+                                         << "/::REPLACE_ME::/pois/x.poi"
+                                         << "<root>/pois/x.poi";
+    QTest::newRow("inside") << "<root>/x.poi"
+                            << "/::REPLACE_ME::/x.poi"
+                            << "<root>/x.poi";
+    QTest::newRow("outside") << "/srv/pois\\y.poi"
+                             << "/srv/pois/y.poi"
+                             << "/srv/pois/y.poi";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void TestOverlays::storedPath()

@@ -18,8 +18,7 @@
 
 namespace {
 
-struct PointSpec
-{
+struct PointSpec {
     const char *name;
     qint64 time;
     double distanceToLocation;
@@ -31,8 +30,7 @@ struct PointSpec
 const QHash<QString, QVector<PointSpec>> &itemSets()
 {
     static const QHash<QString, QVector<PointSpec>> sets{
-        {"basic",
-         {{"Lake", 2, 100, 20, 900}, {"Cabin", 3, 200, 10, 500}, {"ABBEY", 1, 300, 30, 100}}},
+        {"basic", {{"Lake", 2, 100, 20, 900}, {"Cabin", 3, 200, 10, 500}, {"ABBEY", 1, 300, 30, 100}}},
         // One time for all: the date sort falls through distance to location, distance
         // from start, altitude and name.
         {"tie",
@@ -67,8 +65,7 @@ void fill(AbstractWaypointList &list, const QString &set)
 }
 
 // A list filled with one item set and its view, checked by the model tester throughout.
-struct ViewOfSet
-{
+struct ViewOfSet {
     explicit ViewOfSet(const QString &set)
     {
         view.setSourceModel(&list);
@@ -143,11 +140,11 @@ void TestSortedAbstractWaypointList::sorting_data()
     QTest::newRow("date") << "basic" << int(S::ST_Date) << true << byDate;
     QTest::newRow("date, desc.") << "basic" << int(S::ST_Date) << false << reversed(byDate);
     QTest::newRow("distance from start") << "basic" << int(S::ST_DistanceFromStart) << true << byStart;
-    QTest::newRow("distance from start, desc.") << "basic" << int(S::ST_DistanceFromStart) << false
-                                                << reversed(byStart);
+    QTest::newRow("distance from start, desc.")
+        << "basic" << int(S::ST_DistanceFromStart) << false << reversed(byStart);
     QTest::newRow("distance from location") << "basic" << int(S::ST_DistanceFromLocation) << true << byLocation;
-    QTest::newRow("distance from location, desc.") << "basic" << int(S::ST_DistanceFromLocation) << false
-                                                   << reversed(byLocation);
+    QTest::newRow("distance from location, desc.")
+        << "basic" << int(S::ST_DistanceFromLocation) << false << reversed(byLocation);
     QTest::newRow("altitude") << "basic" << int(S::ST_Altitude) << true << byAltitude;
     QTest::newRow("altitude, desc.") << "basic" << int(S::ST_Altitude) << false << reversed(byAltitude);
     QTest::newRow("unsorted") << "basic" << int(S::ST_Unsorted) << true << listed;
@@ -158,15 +155,14 @@ void TestSortedAbstractWaypointList::sorting_data()
     QTest::newRow("ties: date") << "tie" << int(S::ST_Date) << true << tieByDate;
     QTest::newRow("ties: date, desc.") << "tie" << int(S::ST_Date) << false << reversed(tieByDate);
     QTest::newRow("ties: distance from location") << "tie" << int(S::ST_DistanceFromLocation) << true << tieByDate;
-    QTest::newRow("ties: distance from start") << "tie" << int(S::ST_DistanceFromStart) << true
-                                               << QStringList({"Delta", "Charlie", "Alpha", "Bravo", "Echo"});
+    QTest::newRow("ties: distance from start")
+        << "tie" << int(S::ST_DistanceFromStart) << true << QStringList({"Delta", "Charlie", "Alpha", "Bravo", "Echo"});
     QTest::newRow("ties: altitude") << "tie" << int(S::ST_Altitude) << true
                                     << QStringList({"Charlie", "Alpha", "Bravo", "Delta", "Echo"});
 
     const QStringList noAltitudeListed{"Cliff", "Bay", "Arch"};
     QTest::newRow("no altitude: altitude") << "no altitude" << int(S::ST_Altitude) << true << noAltitudeListed;
-    QTest::newRow("no altitude: altitude, desc.") << "no altitude" << int(S::ST_Altitude) << false
-                                                  << noAltitudeListed;
+    QTest::newRow("no altitude: altitude, desc.") << "no altitude" << int(S::ST_Altitude) << false << noAltitudeListed;
     QTest::newRow("no altitude: date") << "no altitude" << int(S::ST_Date) << true << noAltitudeListed;
     QTest::newRow("no altitude: name") << "no altitude" << int(S::ST_Name) << true << reversed(noAltitudeListed);
 

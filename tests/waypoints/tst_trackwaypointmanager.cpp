@@ -57,7 +57,8 @@ private slots:
 
     void init()
     {
-        m_track = std::make_unique<Track>(QDateTime::currentDateTimeUtc(), QStringLiteral("Tour"), QString(), 0, 0.0f, -1);
+        m_track =
+            std::make_unique<Track>(QDateTime::currentDateTimeUtc(), QStringLiteral("Tour"), QString(), 0, 0.0f, -1);
         QVERIFY(m_database->saveTrack(m_track.get()));
         QVERIFY(m_track->dbRowId() > 0);
         for (const auto &entry : {qMakePair(QStringLiteral("Lake"), QGeoCoordinate(47.0, 11.0, 900)),
@@ -77,7 +78,8 @@ private slots:
     void binding()
     {
         TrackWaypointManager manager;
-        QAbstractItemModelTester tester(manager.sortedWaypoints(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(manager.sortedWaypoints(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(manager.sortedWaypoints()->rowCount(), 0);
         QSignalSpy changed(&manager, &TrackWaypointManager::trackChanged);
         QVERIFY(manager.set_track(m_track.get()));

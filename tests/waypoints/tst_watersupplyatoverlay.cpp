@@ -107,7 +107,8 @@ void TestWaterSupplyAtOverlay::initTestCase()
     GlobalSettings::instance()->set_drinkingWaterApiKey(KEY);
     m_server = std::make_unique<FakeHttpServer>();
     QVERIFY(m_server->isListening());
-    m_server->setHandler(PATH, [this](const FakeHttpRequest &) { return FakeHttpResponse::ok(m_body, "application/json"); });
+    m_server->setHandler(PATH,
+                         [this](const FakeHttpRequest &) { return FakeHttpResponse::ok(m_body, "application/json"); });
     OnlineServiceTable::setTestServer(m_server->url("/"));
 }
 
@@ -317,7 +318,8 @@ void TestWaterSupplyAtOverlay::failuresKeepThePlaces()
     m_server->setResponse(PATH, response);
     WarningRecorder warnings;
     const bool ended = request(overlay, box(0, 0, 5, 5));
-    m_server->setHandler(PATH, [this](const FakeHttpRequest &) { return FakeHttpResponse::ok(m_body, "application/json"); });
+    m_server->setHandler(PATH,
+                         [this](const FakeHttpRequest &) { return FakeHttpResponse::ok(m_body, "application/json"); });
     QVERIFY(ended);
     QCOMPARE(heldIds(overlay), QStringList{"a"});
     QCOMPARE(loaded.count(), 0);
@@ -364,7 +366,8 @@ void TestWaterSupplyAtOverlay::clearItemsWhileTheServerStalls()
     m_server->closeOpenConnections();
     QTest::qWait(100);
     QCOMPARE(loaded.count(), 0);
-    m_server->setHandler(PATH, [this](const FakeHttpRequest &) { return FakeHttpResponse::ok(m_body, "application/json"); });
+    m_server->setHandler(PATH,
+                         [this](const FakeHttpRequest &) { return FakeHttpResponse::ok(m_body, "application/json"); });
 
     // The next request makes a downloader of its own and finds the place again.
     QVERIFY(request(overlay, box(0, 0, 5, 5)));

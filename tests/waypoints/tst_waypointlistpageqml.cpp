@@ -167,7 +167,8 @@ private:
         if (!copy || !copy->parentItem())
             return nullptr;
         for (QQuickItem *entry : copy->parentItem()->childItems()) {
-            if (entry->objectName() == QLatin1String("waypointPopupEntry") && entry->property("title").toString() == title)
+            if (entry->objectName() == QLatin1String("waypointPopupEntry")
+                && entry->property("title").toString() == title)
                 return entry;
         }
         return nullptr;

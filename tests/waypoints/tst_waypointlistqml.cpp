@@ -77,8 +77,7 @@ ApplicationWindow {
 }
 )";
 
-struct Spot
-{
+struct Spot {
     const char *name;
     qint64 time;
     float distance;

@@ -139,8 +139,8 @@ void TestWaypoints::defaults()
     QStringList names;
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
         names << meta->property(i).name();
-    QCOMPARE(names.mid(9), QStringList({"distanceToLocation", "iconWidth", "iconHeight", "iconAlign",
-                                        "childOfCluster", "preferredZIndex"}));
+    QCOMPARE(names.mid(9), QStringList({"distanceToLocation", "iconWidth", "iconHeight", "iconAlign", "childOfCluster",
+                                        "preferredZIndex"}));
 }
 
 void TestWaypoints::iconCheck_data()
@@ -150,7 +150,8 @@ void TestWaypoints::iconCheck_data()
     QTest::addColumn<int>("emitted");
 
     QTest::newRow("missing file") << QDir::tempPath() + "/no-such-folder/marker.png" << QString() << 2;
-    QTest::newRow("qrc address") << "qrc:/images/marker_red.png" << "qrc:/images/marker_red.png" << 1;
+    QTest::newRow("qrc address") << "qrc:/images/marker_red.png"
+                                 << "qrc:/images/marker_red.png" << 1;
     QTest::newRow("garmin resource") << GARMIN << GARMIN << 1;
     QTest::newRow("missing resource") << ":/data/garmin/9999.png" << QString() << 2;
     QTest::newRow("Qrc in other case") << "QRC:/images/marker_red.png" << QString() << 2;
@@ -189,19 +190,19 @@ void TestWaypoints::garminStyleOnIconChange_data()
     QTest::addColumn<bool>("resized");
     QTest::addColumn<int>("emitted");
 
-    QTest::newRow("plain on, normal symbol") << true << GARMIN << GARMIN_PLAIN << int(AbstractWaypoint::IA_Center)
-                                             << true << 2;
-    QTest::newRow("plain on, normal symbol address")
-        << true << QString("qrc") + GARMIN << QString("qrc") + GARMIN_PLAIN << int(AbstractWaypoint::IA_Center)
-        << true << 2;
-    QTest::newRow("plain on, plain symbol") << true << GARMIN_PLAIN << GARMIN_PLAIN
-                                            << int(AbstractWaypoint::IA_Center) << true << 1;
-    QTest::newRow("plain on, other icon") << true << "qrc:/images/marker_red.png" << "qrc:/images/marker_red.png"
-                                          << int(AbstractWaypoint::IA_Top) << false << 1;
-    QTest::newRow("plain off, plain symbol") << false << GARMIN_PLAIN << GARMIN << int(AbstractWaypoint::IA_Top)
-                                             << true << 2;
-    QTest::newRow("plain off, normal symbol") << false << GARMIN << GARMIN << int(AbstractWaypoint::IA_Top)
-                                              << false << 1;
+    QTest::newRow("plain on, normal symbol")
+        << true << GARMIN << GARMIN_PLAIN << int(AbstractWaypoint::IA_Center) << true << 2;
+    QTest::newRow("plain on, normal symbol address") << true << QString("qrc") + GARMIN << QString("qrc") + GARMIN_PLAIN
+                                                     << int(AbstractWaypoint::IA_Center) << true << 2;
+    QTest::newRow("plain on, plain symbol")
+        << true << GARMIN_PLAIN << GARMIN_PLAIN << int(AbstractWaypoint::IA_Center) << true << 1;
+    QTest::newRow("plain on, other icon")
+        << true << "qrc:/images/marker_red.png"
+        << "qrc:/images/marker_red.png" << int(AbstractWaypoint::IA_Top) << false << 1;
+    QTest::newRow("plain off, plain symbol")
+        << false << GARMIN_PLAIN << GARMIN << int(AbstractWaypoint::IA_Top) << true << 2;
+    QTest::newRow("plain off, normal symbol")
+        << false << GARMIN << GARMIN << int(AbstractWaypoint::IA_Top) << false << 1;
 }
 
 void TestWaypoints::garminStyleOnIconChange()
@@ -294,8 +295,7 @@ void TestWaypoints::goneSettingsAreIgnored()
     QCOMPARE(spy.count(), 1);
     // Without its settings object a point has no data root: paths stay as they are.
     waypoint.media()->append(new MediaEntry(MediaEntry::MT_Image, m_root + "/media/a.jpg", true));
-    QCOMPARE(waypoint.toMap().value("media").toList().value(0).toMap().value("mf").toString(),
-             m_root + "/media/a.jpg");
+    QCOMPARE(waypoint.toMap().value("media").toList().value(0).toMap().value("mf").toString(), m_root + "/media/a.jpg");
 }
 
 void TestWaypoints::distancesToLocation()
@@ -396,11 +396,16 @@ void TestWaypoints::mediaPaths_data()
     QTest::addColumn<QString>("loaded");
 
     const QString rootWithBackslashes = QString(m_root).replace('/', '\\');
-    QTest::newRow("inside") << m_root + "/media/a.jpg" << "/::REPLACE_ME::/media/a.jpg" << m_root + "/media/a.jpg";
-    QTest::newRow("inside, backslashes") << rootWithBackslashes + "\\media\\a.jpg" << "/::REPLACE_ME::/media/a.jpg"
-                                         << m_root + "/media/a.jpg";
-    QTest::newRow("outside") << "/elsewhere/b.jpg" << "/elsewhere/b.jpg" << "/elsewhere/b.jpg";
-    QTest::newRow("outside, backslashes") << "C:\\photos\\b.jpg" << "C:/photos/b.jpg" << "C:/photos/b.jpg";
+    QTest::newRow("inside") << m_root + "/media/a.jpg"
+                            << "/::REPLACE_ME::/media/a.jpg" << m_root + "/media/a.jpg";
+    QTest::newRow("inside, backslashes") << rootWithBackslashes + "\\media\\a.jpg"
+                                         << "/::REPLACE_ME::/media/a.jpg" << m_root + "/media/a.jpg";
+    QTest::newRow("outside") << "/elsewhere/b.jpg"
+                             << "/elsewhere/b.jpg"
+                             << "/elsewhere/b.jpg";
+    QTest::newRow("outside, backslashes") << "C:\\photos\\b.jpg"
+                                          << "C:/photos/b.jpg"
+                                          << "C:/photos/b.jpg";
 }
 
 void TestWaypoints::mediaPaths()

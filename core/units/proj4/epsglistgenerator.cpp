@@ -24,8 +24,7 @@
 
 namespace {
 
-struct Entry
-{
+struct Entry {
     long code;
     std::string name;
     std::string definition;
@@ -58,8 +57,7 @@ bool wantedType(PJ_TYPE type)
 constexpr double COVERING_SHARE = 0.9;
 
 // An area of use in degrees; west > east crosses the antimeridian.
-struct Area
-{
+struct Area {
     double west = -180;
     double south = -90;
     double east = 180;
@@ -119,8 +117,7 @@ PJ *bestHelmertTransformation(PJ_CONTEXT *ctx, const PJ *crs, const PJ *wgs84)
         operations = proj_create_operations(ctx, geodetic, wgs84, factory);
     }
 
-    struct Candidate
-    {
+    struct Candidate {
         int index;
         double share;
         double accuracy;
@@ -230,11 +227,10 @@ int main(int argc, char **argv)
     proj_crs_info_list_destroy(infos);
 
     // The database lists a CRS once per usage (area of use); keep one entry per code.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry &a, const Entry &b) { return a.code < b.code; });
-    entries.erase(std::unique(entries.begin(), entries.end(),
-                              [](const Entry &a, const Entry &b) { return a.code == b.code; }),
-                  entries.end());
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.code < b.code; });
+    entries.erase(
+        std::unique(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.code == b.code; }),
+        entries.end());
 
     const PJ_INFO projInfo = proj_info();
     const char *epsgVersion = proj_context_get_database_metadata(ctx, "EPSG.VERSION");

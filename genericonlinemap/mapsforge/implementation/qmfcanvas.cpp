@@ -277,8 +277,7 @@ void QMFCanvas::setBitmap(const QSharedPointer<MFBitmap> &bitmap)
         m_bitmap = bitmap;
     if (m_target && !m_target->getImage()->isNull()) {
         m_painter.begin(m_target->getImage());
-        m_painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                                 | QPainter::SmoothPixmapTransform);
+        m_painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     }
     isValid();
 }

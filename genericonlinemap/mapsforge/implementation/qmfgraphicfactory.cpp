@@ -19,16 +19,15 @@
 #include "genericonlinemap/mapsforge/mfgraphicutils.h"
 #include "genericonlinemap/utils.h"
 
-QSharedPointer<MFHillshadingBitmap> QMFGraphicFactory::createMonoBitmap(int width, int height,
-                                                                        const QByteArray &buffer, int padding,
-                                                                        const MFBoundingBox &area)
+QSharedPointer<MFHillshadingBitmap> QMFGraphicFactory::createMonoBitmap(int width, int height, const QByteArray &buffer,
+                                                                        int padding, const MFBoundingBox &area)
 {
     const qint64 imageWidth = qint64(width) + 2 * qint64(padding);
     const qint64 imageHeight = qint64(height) + 2 * qint64(padding);
     QImage image;
     if (imageWidth <= 0 || imageHeight <= 0 || imageWidth * imageHeight > buffer.size()) {
-        qCWarning(lcMapsforge).nospace() << "createMonoBitmap(): buffer of " << buffer.size()
-                                         << " bytes does not hold " << imageWidth << " x " << imageHeight << " pixels";
+        qCWarning(lcMapsforge).nospace() << "createMonoBitmap(): buffer of " << buffer.size() << " bytes does not hold "
+                                         << imageWidth << " x " << imageHeight << " pixels";
     } else {
         image = QImage(int(imageWidth), int(imageHeight), QImage::Format_Grayscale8);
         // Image rows are padded to 4 bytes; the buffer's rows are not.
@@ -159,7 +158,8 @@ QImage QMFGraphicFactory::renderSvgToImage(QIODevice *stream, float scaleFactor,
     }
     QSvgRenderer renderer(data);
     if (!renderer.isValid()) {
-        qCWarning(lcMapsforge).nospace().noquote() << "Svg is invalid: " << (stream ? stream->errorString() : QString());
+        qCWarning(lcMapsforge).nospace().noquote()
+            << "Svg is invalid: " << (stream ? stream->errorString() : QString());
         return QImage();
     }
     const QSize defaultSize = renderer.defaultSize();

@@ -17,8 +17,8 @@ public:
     static constexpr qint64 MAX_SVG_BYTES = 16 * 1024 * 1024;
 
     /// A null image, logged, when the buffer does not hold all rows.
-    QSharedPointer<MFHillshadingBitmap> createMonoBitmap(int width, int height, const QByteArray &buffer,
-                                                         int padding, const MFBoundingBox &area) override;
+    QSharedPointer<MFHillshadingBitmap> createMonoBitmap(int width, int height, const QByteArray &buffer, int padding,
+                                                         const MFBoundingBox &area) override;
     QSharedPointer<MFBitmap> createBitmap(int width, int height, bool isTransparent) override;
     QSharedPointer<MFCanvas> createCanvas() override;
     int createColor(MFColor color) override;

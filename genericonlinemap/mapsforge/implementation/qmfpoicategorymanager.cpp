@@ -58,8 +58,8 @@ void QMFPoiCategoryManager::loadCategories(vdsqlite::SQLiteStatement *statement)
         MFPoiCategory *category = getPoiCategoryById(it.key());
         MFPoiCategory *parent = getPoiCategoryById(it.value());
         if (!parent) {
-            qCWarning(lcMapsforge).nospace() << "POI category " << it.key() << ": parent " << it.value()
-                                             << " not found, placed below the root";
+            qCWarning(lcMapsforge).nospace()
+                << "POI category " << it.key() << ": parent " << it.value() << " not found, placed below the root";
             parent = m_root;
         } else if (isAncestorOrSelf(category, parent)) {
             qCWarning(lcMapsforge).nospace() << "POI category " << it.key() << ": parent " << it.value()

@@ -13,8 +13,7 @@ QMFPointTextContainer::QMFPointTextContainer(const MFPoint &xy, MFDisplay displa
                                              const QSharedPointer<MFPaint> &paintBack,
                                              const QSharedPointer<MFSymbolContainer> &symbolContainer,
                                              MFPosition position, int maxTextWidth)
-    : MFPointTextContainer(xy, display, priority, text, paintFront, paintBack, symbolContainer, position,
-                           maxTextWidth)
+    : MFPointTextContainer(xy, display, priority, text, paintFront, paintBack, symbolContainer, position, maxTextWidth)
 {
     double width = textWidth;
     double height = textHeight;

@@ -67,16 +67,11 @@ void QMFPoiPersistenceManager::openOrCreateDatabase(const QString &fileName, boo
 void QMFPoiPersistenceManager::createTables()
 {
     static const char *const statements[] = {
-        MFPoiDbConstants::DROP_METADATA_STATEMENT,
-        MFPoiDbConstants::DROP_INDEX_STATEMENT,
-        MFPoiDbConstants::DROP_CATEGORY_MAP_STATEMENT,
-        MFPoiDbConstants::DROP_DATA_STATEMENT,
-        MFPoiDbConstants::DROP_CATEGORIES_STATEMENT,
-        MFPoiDbConstants::CREATE_CATEGORIES_STATEMENT,
-        MFPoiDbConstants::CREATE_DATA_STATEMENT,
-        MFPoiDbConstants::CREATE_CATEGORY_MAP_STATEMENT,
-        MFPoiDbConstants::CREATE_INDEX_STATEMENT,
-        MFPoiDbConstants::CREATE_METADATA_STATEMENT,
+        MFPoiDbConstants::DROP_METADATA_STATEMENT,     MFPoiDbConstants::DROP_INDEX_STATEMENT,
+        MFPoiDbConstants::DROP_CATEGORY_MAP_STATEMENT, MFPoiDbConstants::DROP_DATA_STATEMENT,
+        MFPoiDbConstants::DROP_CATEGORIES_STATEMENT,   MFPoiDbConstants::CREATE_CATEGORIES_STATEMENT,
+        MFPoiDbConstants::CREATE_DATA_STATEMENT,       MFPoiDbConstants::CREATE_CATEGORY_MAP_STATEMENT,
+        MFPoiDbConstants::CREATE_INDEX_STATEMENT,      MFPoiDbConstants::CREATE_METADATA_STATEMENT,
     };
     for (const char *sql : statements)
         m_mainStatement->SqlStatement(sqlText(sql));
@@ -160,9 +155,9 @@ void QMFPoiPersistenceManager::readPoiFileInfo()
     m_poiFileInfo = QSharedPointer<MFPoiFileInfo>::create(builder.build());
 }
 
-QList<QSharedPointer<MFPoiPointOfInterest>> QMFPoiPersistenceManager::findInRect(
-    const MFBoundingBox &box, const QSharedPointer<MFPoiCategoryFilter> &filter, const QList<MFTag> &patterns,
-    int limit)
+QList<QSharedPointer<MFPoiPointOfInterest>>
+QMFPoiPersistenceManager::findInRect(const MFBoundingBox &box, const QSharedPointer<MFPoiCategoryFilter> &filter,
+                                     const QList<MFTag> &patterns, int limit)
 {
     QMutexLocker locker(&m_mutex);
     m_results.clear();

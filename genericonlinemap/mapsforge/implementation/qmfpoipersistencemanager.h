@@ -11,7 +11,7 @@ class MFPoiCategory;
 namespace vdsqlite {
 class SQLiteDatabase;
 class SQLiteStatement;
-}
+} // namespace vdsqlite
 
 /// A Mapsforge POI database in an SQLite file (version 2 and the older one-category layout).
 ///
@@ -39,8 +39,8 @@ public:
 
     void close() override;
     QList<QSharedPointer<MFPoiPointOfInterest>> findInRect(const MFBoundingBox &box,
-                                                          const QSharedPointer<MFPoiCategoryFilter> &filter,
-                                                          const QList<MFTag> &patterns, int limit) override;
+                                                           const QSharedPointer<MFPoiCategoryFilter> &filter,
+                                                           const QList<MFTag> &patterns, int limit) override;
     QSharedPointer<MFPoiPointOfInterest> findPointById(qint64 poiId) override;
     void insertPointOfInterest(const QSharedPointer<MFPoiPointOfInterest> &poi) override;
     void insertPointsOfInterest(const QList<QSharedPointer<MFPoiPointOfInterest>> &pois) override;
@@ -51,8 +51,7 @@ public:
 
 private:
     /// A by-id lookup statement: made on first use, prepared once and reset after each call.
-    struct Lookup
-    {
+    struct Lookup {
         std::unique_ptr<vdsqlite::SQLiteStatement> statement;
         const char *preparedSql = nullptr;
     };

@@ -60,9 +60,8 @@ void readCalibrationPoints(QXmlStreamReader &xml, QList<OruxmapsCalibrationPoint
         if (xml.isStartElement() && xml.name() == CALIBRATION_POINT) {
             if (points->size() >= OruxmapsCalibration::MAX_CALIBRATION_POINTS) {
                 if (!reported)
-                    qCDebug(lcRasterMaps).noquote()
-                        << QStringLiteral("Calibration points beyond %1 skipped")
-                               .arg(OruxmapsCalibration::MAX_CALIBRATION_POINTS);
+                    qCDebug(lcRasterMaps).noquote() << QStringLiteral("Calibration points beyond %1 skipped")
+                                                           .arg(OruxmapsCalibration::MAX_CALIBRATION_POINTS);
                 reported = true;
                 continue;
             }
@@ -90,8 +89,8 @@ std::unique_ptr<OruxmapsCalibration> OruxmapsCalibration::parseCalibrationFile(c
     // Read one byte beyond the limit, so that a file that grows while it is read is refused too.
     const QByteArray content = file.read(MAX_FILE_SIZE + 1);
     if (content.size() > MAX_FILE_SIZE) {
-        qCDebug(lcRasterMaps).noquote() << QStringLiteral("Calibration file larger than %1 bytes: %2")
-                                               .arg(MAX_FILE_SIZE).arg(path);
+        qCDebug(lcRasterMaps).noquote()
+            << QStringLiteral("Calibration file larger than %1 bytes: %2").arg(MAX_FILE_SIZE).arg(path);
         return nullptr;
     }
     file.close();
@@ -126,8 +125,9 @@ std::unique_ptr<OruxmapsCalibration> OruxmapsCalibration::parseCalibrationFile(c
                 const int layerLevel = intOf(attributes, ATTR_LAYER_LEVEL);
                 if (level == 1) {
                     qCDebug(lcRasterMaps).noquote()
-                        << QStringLiteral("Depth 1: %1 %2").arg(layers ? QStringLiteral("true") : QStringLiteral("false"))
-                                                          .arg(layerLevel);
+                        << QStringLiteral("Depth 1: %1 %2")
+                               .arg(layers ? QStringLiteral("true") : QStringLiteral("false"))
+                               .arg(layerLevel);
                 } else if (inLayer) {
                     layer.layers = layers;
                     layer.layerLevel = layerLevel;
@@ -173,8 +173,8 @@ std::unique_ptr<OruxmapsCalibration> OruxmapsCalibration::parseCalibrationFile(c
             --level;
             hasCurrentLayer = false;
             if (result && result->layers.size() >= MAX_LAYERS) {
-                qCDebug(lcRasterMaps).noquote() << QStringLiteral("Reading stops after %1 layers: %2")
-                                                       .arg(MAX_LAYERS).arg(path);
+                qCDebug(lcRasterMaps).noquote()
+                    << QStringLiteral("Reading stops after %1 layers: %2").arg(MAX_LAYERS).arg(path);
                 break;
             }
         }

@@ -7,11 +7,11 @@
 class OruxmapsMapChunks
 {
 public:
-    int xMax = 0;            ///< chunk columns ("xMax")
-    int yMax = 0;            ///< chunk rows ("yMax")
-    QString datum;           ///< "datum"; not used for the projection
-    QString projection;      ///< "projection": the text the layer's PROJ definition is made from
-    int imgHeight = 0;       ///< "img_height": height in pixels of one chunk image
-    int imgWidth = 0;        ///< "img_width": width in pixels of one chunk image
-    QString fileName;        ///< "file_name"
+    int xMax = 0;       ///< chunk columns ("xMax")
+    int yMax = 0;       ///< chunk rows ("yMax")
+    QString datum;      ///< "datum"; not used for the projection
+    QString projection; ///< "projection": the text the layer's PROJ definition is made from
+    int imgHeight = 0;  ///< "img_height": height in pixels of one chunk image
+    int imgWidth = 0;   ///< "img_width": width in pixels of one chunk image
+    QString fileName;   ///< "file_name"
 };

@@ -20,13 +20,13 @@ class ProjectionTransform;
 class OruxmapsMapLayer
 {
 public:
-    bool layers = false;        ///< attribute "layers": true only for the exact text "true"
-    int layerLevel = 0;         ///< attribute "layerLevel": the zoom level of the layer
+    bool layers = false; ///< attribute "layers": true only for the exact text "true"
+    int layerLevel = 0;  ///< attribute "layerLevel": the zoom level of the layer
     QString name;
     OruxmapsMapChunks chunks;
-    double width = -1.0;        ///< layer image width in pixels ("MapDimensions")
-    double height = -1.0;       ///< layer image height in pixels
-    double minLat = 0.0;        ///< "MapBounds", degrees
+    double width = -1.0;  ///< layer image width in pixels ("MapDimensions")
+    double height = -1.0; ///< layer image height in pixels
+    double minLat = 0.0;  ///< "MapBounds", degrees
     double maxLat = 0.0;
     double minLon = 0.0;
     double maxLon = 0.0;

@@ -192,8 +192,9 @@ bool OruxmapsSqliteFile::placeLayers(QString *errorMessage)
             if (!projection) {
                 qCDebug(lcRasterMaps).noquote() << "ERROR MAP PROJECTION";
                 if (errorMessage) {
-                    *errorMessage = QStringLiteral("The map projection '%1' could not be determined. Please contact us.")
-                                        .arg(layer.chunks.projection);
+                    *errorMessage =
+                        QStringLiteral("The map projection '%1' could not be determined. Please contact us.")
+                            .arg(layer.chunks.projection);
                 }
                 return false;
             }
@@ -206,8 +207,13 @@ bool OruxmapsSqliteFile::placeLayers(QString *errorMessage)
             qCDebug(lcRasterMaps).noquote()
                 << QStringLiteral("Layer %1 (level %2) cannot be placed: size %3 x %4, chunks %5 x %6, "
                                   "%7 calibration points")
-                       .arg(index).arg(layer.layerLevel).arg(layer.width).arg(layer.height)
-                       .arg(layer.chunks.imgWidth).arg(layer.chunks.imgHeight).arg(layer.calibrationPoints.size());
+                       .arg(index)
+                       .arg(layer.layerLevel)
+                       .arg(layer.width)
+                       .arg(layer.height)
+                       .arg(layer.chunks.imgWidth)
+                       .arg(layer.chunks.imgHeight)
+                       .arg(layer.calibrationPoints.size());
         }
     }
     return true;
@@ -242,8 +248,8 @@ void OruxmapsSqliteFile::placeLayer(OruxmapsMapLayer *layer)
     layer->projectedRight = right;
     layer->projectedBottom = bottom;
 
-    layer->drawable = layer->width > 0 && layer->height > 0 && layer->chunks.imgWidth > 0
-        && layer->chunks.imgHeight > 0 && left < right && std::min(top, bottom) < std::max(top, bottom);
+    layer->drawable = layer->width > 0 && layer->height > 0 && layer->chunks.imgWidth > 0 && layer->chunks.imgHeight > 0
+                      && left < right && std::min(top, bottom) < std::max(top, bottom);
 }
 
 QString OruxmapsSqliteFile::projectionDefinition(const QString &projection)
@@ -384,7 +390,8 @@ QImage OruxmapsSqliteFile::getTile(int x, int y, int zoom, int tileSize, bool sm
     }
 
     // Chunks are cut at the layer's geographic bounds.
-    const MFPoint clipTopLeft = MFMercatorProjection::getPixelRelativeToTile(MFLatLong(layer->maxLat, layer->minLon), tile);
+    const MFPoint clipTopLeft =
+        MFMercatorProjection::getPixelRelativeToTile(MFLatLong(layer->maxLat, layer->minLon), tile);
     const MFPoint clipBottomRight =
         MFMercatorProjection::getPixelRelativeToTile(MFLatLong(layer->minLat, layer->maxLon), tile);
     const QRectF clip =
@@ -408,8 +415,8 @@ QImage OruxmapsSqliteFile::getTile(int x, int y, int zoom, int tileSize, bool sm
     painter.setClipRect(clip);
     try {
         ++m_tileQueryCount;
-        m_statement->Prepare(QString::fromLatin1(SQL_CHUNKS)
-                                 .arg(yMin).arg(yMax).arg(xMin).arg(xMax).arg(level).arg(CHUNK_LIMIT));
+        m_statement->Prepare(
+            QString::fromLatin1(SQL_CHUNKS).arg(yMin).arg(yMax).arg(xMin).arg(xMax).arg(level).arg(CHUNK_LIMIT));
         while (m_statement->FetchRow()) {
             const int row = m_statement->GetColumnInt(1);
             const int column = m_statement->GetColumnInt(2);

@@ -47,8 +47,8 @@ inline QStringList columns(const QString &path, const QString &table)
 /// "name TYPE" of every column of a table, in table order.
 inline QStringList declarations(const QString &path, const QString &table)
 {
-    return query(path, QStringLiteral("SELECT name || ' ' || type FROM pragma_table_info('%1') ORDER BY cid")
-                           .arg(table));
+    return query(path,
+                 QStringLiteral("SELECT name || ' ' || type FROM pragma_table_info('%1') ORDER BY cid").arg(table));
 }
 
 /// Every row of a table over the given columns, each value in SQL literal form (so that
@@ -58,7 +58,8 @@ inline QStringList dump(const QString &path, const QString &table, const QString
     QStringList quoted;
     for (const QString &column : columnNames)
         quoted << QStringLiteral("quote(%1)").arg(column);
-    return query(path, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(quoted.join(QStringLiteral("||'|'||")), table));
+    return query(path,
+                 QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(quoted.join(QStringLiteral("||'|'||")), table));
 }
 
 inline int count(const QString &path, const QString &table)

@@ -99,16 +99,26 @@ void TestAbstractDatabaseManager::bindingByTypeCode_data()
     QTest::addColumn<QString>("expectedType");
     QTest::addColumn<QString>("expectedText");
 
-    QTest::newRow("text") << 0 << QVariant("abc") << "text" << "abc";
-    QTest::newRow("null text is empty text") << 0 << QVariant() << "text" << "";
-    QTest::newRow("int") << 1 << QVariant(12) << "integer" << "12";
-    QTest::newRow("null int is 0") << 1 << QVariant() << "integer" << "0";
-    QTest::newRow("int64") << 2 << QVariant(qint64(5000000000LL)) << "integer" << "5000000000";
-    QTest::newRow("blob") << 3 << QVariant(QByteArray("xy")) << "blob" << "xy";
-    QTest::newRow("null blob is empty blob") << 3 << QVariant() << "blob" << "";
-    QTest::newRow("numeric") << 4 << QVariant(1.25) << "real" << "1.25";
-    QTest::newRow("null numeric is 0.0") << 4 << QVariant() << "real" << "0.0";
-    QTest::newRow("unknown code binds nothing") << 9 << QVariant(1) << "null" << "";
+    QTest::newRow("text") << 0 << QVariant("abc") << "text"
+                          << "abc";
+    QTest::newRow("null text is empty text") << 0 << QVariant() << "text"
+                                             << "";
+    QTest::newRow("int") << 1 << QVariant(12) << "integer"
+                         << "12";
+    QTest::newRow("null int is 0") << 1 << QVariant() << "integer"
+                                   << "0";
+    QTest::newRow("int64") << 2 << QVariant(qint64(5000000000LL)) << "integer"
+                           << "5000000000";
+    QTest::newRow("blob") << 3 << QVariant(QByteArray("xy")) << "blob"
+                          << "xy";
+    QTest::newRow("null blob is empty blob") << 3 << QVariant() << "blob"
+                                             << "";
+    QTest::newRow("numeric") << 4 << QVariant(1.25) << "real"
+                             << "1.25";
+    QTest::newRow("null numeric is 0.0") << 4 << QVariant() << "real"
+                                         << "0.0";
+    QTest::newRow("unknown code binds nothing") << 9 << QVariant(1) << "null"
+                                                << "";
 }
 
 void TestAbstractDatabaseManager::bindingByTypeCode()

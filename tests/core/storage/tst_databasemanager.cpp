@@ -387,15 +387,14 @@ void TestDatabaseManager::initKeepsTheDatabaseWhenTheRestoreFileIsRefused()
 
 // The facade is the only way in: the unlocked SQL operations cannot be called on the manager.
 template<typename T, typename = void>
-struct HasPublicInsertRow : std::false_type
-{
+struct HasPublicInsertRow : std::false_type {
 };
 template<typename T>
 struct HasPublicInsertRow<T, std::void_t<decltype(std::declval<T &>().insertRow(QString(), QList<DatabaseColumn>()))>>
-    : std::true_type
-{
+    : std::true_type {
 };
-static_assert(!HasPublicInsertRow<DatabaseManager>::value, "DatabaseManager must not expose the unlocked SQL operations");
+static_assert(!HasPublicInsertRow<DatabaseManager>::value,
+              "DatabaseManager must not expose the unlocked SQL operations");
 
 QTEST_GUILESS_MAIN(TestDatabaseManager)
 #include "tst_databasemanager.moc"

@@ -196,14 +196,16 @@ void TestDatabaseRestore::refusedDatabase_data()
     const int foreign = DatabaseRestore::RR_ForeignDatabase;
     QTest::newRow("database of another program") << QStringList() << false << foreign;
     QTest::newRow("a table missing") << QStringList{"DROP TABLE TRACK_POINT"} << true << foreign;
-    QTest::newRow("no schema version")
-        << QStringList{"DELETE FROM APP_SETTINGS WHERE app_key = 'db_version'"} << true << foreign;
-    QTest::newRow("version 999") << QStringList{"UPDATE APP_SETTINGS SET app_value = '999' WHERE app_key = 'db_version'"}
-                                 << true << int(DatabaseRestore::RR_NewerVersion);
+    QTest::newRow("no schema version") << QStringList{"DELETE FROM APP_SETTINGS WHERE app_key = 'db_version'"} << true
+                                       << foreign;
+    QTest::newRow("version 999")
+        << QStringList{"UPDATE APP_SETTINGS SET app_value = '999' WHERE app_key = 'db_version'"} << true
+        << int(DatabaseRestore::RR_NewerVersion);
     QTest::newRow("version 9") << QStringList{"UPDATE APP_SETTINGS SET app_value = ' 9' WHERE app_key = 'db_version'"}
                                << true << int(DatabaseRestore::RR_NewerVersion);
     QTest::newRow("a trigger")
-        << QStringList{"CREATE TRIGGER wipe AFTER INSERT ON TRACKS BEGIN DELETE FROM TRACK_POINT; END"} << true << foreign;
+        << QStringList{"CREATE TRIGGER wipe AFTER INSERT ON TRACKS BEGIN DELETE FROM TRACK_POINT; END"} << true
+        << foreign;
     QTest::newRow("a view") << QStringList{"CREATE VIEW everything AS SELECT * FROM TRACKS"} << true << foreign;
 }
 

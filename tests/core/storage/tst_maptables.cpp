@@ -16,7 +16,6 @@
 
 using namespace storagetest;
 
-
 namespace {
 
 bool sameValue(const QVariant &a, const QVariant &b)
@@ -90,24 +89,47 @@ void TestMapTables::tablesCreatedWithDeclaredColumns()
         DatabaseManager manager(path());
         QVERIFY(manager.isOpen());
     }
-    const QStringList maps{
-        "map_id INTEGER", "map_type INTEGER", "map_identifier TEXT", "map_name TEXT", "map_comment TEXT",
-        "map_cachefile TEXT", "map_supportscaching INTEGER", "map_last_zoom NUMERIC", "map_last_latitude NUMERIC",
-        "map_last_longitude NUMERIC", "map_default_zoom INTEGER", "map_default_latitude NUMERIC",
-        "map_default_longitude NUMERIC", "map_minzoom INTEGER", "map_maxzoom INTEGER", "map_filename TEXT",
-        "map_useragent TEXT", "map_filesize INTEGER", "map_timeadded INTEGER", "map_attribution TEXT",
-        "map_cachesize INTEGER", "map_bb_tl_latitude NUMERIC", "map_bb_tl_longitude NUMERIC",
-        "map_bb_br_latitude NUMERIC", "map_bb_br_longitude NUMERIC", "map_flags TEXT", "map_languages TEXT",
-        "map_prefered_language TEXT", "map_sandboxing TEXT", "map_projection INTEGER", "map_mf_multi_policy INTEGER",
-        "map_headers BLOB", "map_flags2 BLOB"};
+    const QStringList maps{"map_id INTEGER",
+                           "map_type INTEGER",
+                           "map_identifier TEXT",
+                           "map_name TEXT",
+                           "map_comment TEXT",
+                           "map_cachefile TEXT",
+                           "map_supportscaching INTEGER",
+                           "map_last_zoom NUMERIC",
+                           "map_last_latitude NUMERIC",
+                           "map_last_longitude NUMERIC",
+                           "map_default_zoom INTEGER",
+                           "map_default_latitude NUMERIC",
+                           "map_default_longitude NUMERIC",
+                           "map_minzoom INTEGER",
+                           "map_maxzoom INTEGER",
+                           "map_filename TEXT",
+                           "map_useragent TEXT",
+                           "map_filesize INTEGER",
+                           "map_timeadded INTEGER",
+                           "map_attribution TEXT",
+                           "map_cachesize INTEGER",
+                           "map_bb_tl_latitude NUMERIC",
+                           "map_bb_tl_longitude NUMERIC",
+                           "map_bb_br_latitude NUMERIC",
+                           "map_bb_br_longitude NUMERIC",
+                           "map_flags TEXT",
+                           "map_languages TEXT",
+                           "map_prefered_language TEXT",
+                           "map_sandboxing TEXT",
+                           "map_projection INTEGER",
+                           "map_mf_multi_policy INTEGER",
+                           "map_headers BLOB",
+                           "map_flags2 BLOB"};
     QCOMPARE(declarations(path(), "MAPS"), maps);
-    QCOMPARE(declarations(path(), "MAPSTYLES"),
-             QStringList({"style_id INTEGER", "style_filename TEXT", "style_timemodified INTEGER",
-                          "style_maptype INTEGER", "style_name TEXT", "style_flags TEXT", "style_hillshading INTEGER",
-                          "style_flags2 BLOB"}));
-    QCOMPARE(declarations(path(), "GENERIC_CATEGORY"),
-             QStringList({"wp_cat_id INTEGER", "cat_name TEXT", "cat_icon TEXT", "cat_type INTEGER",
-                          "cat_fields BLOB"}));
+    QCOMPARE(
+        declarations(path(), "MAPSTYLES"),
+        QStringList({"style_id INTEGER", "style_filename TEXT", "style_timemodified INTEGER", "style_maptype INTEGER",
+                     "style_name TEXT", "style_flags TEXT", "style_hillshading INTEGER", "style_flags2 BLOB"}));
+    QCOMPARE(
+        declarations(path(), "GENERIC_CATEGORY"),
+        QStringList({"wp_cat_id INTEGER", "cat_name TEXT", "cat_icon TEXT", "cat_type INTEGER", "cat_fields BLOB"}));
     QCOMPARE(query(path(), "SELECT sql FROM sqlite_master WHERE name='MAPS'").value(0),
              QString("CREATE TABLE MAPS (map_id INTEGER PRIMARY KEY AUTOINCREMENT, map_type INTEGER, map_identifier "
                      "TEXT, map_name TEXT, map_comment TEXT, map_cachefile TEXT, map_supportscaching INTEGER, "
@@ -150,13 +172,15 @@ void TestMapTables::mapFieldRoundTrip_data()
     QTest::newRow("time") << QByteArray("timeModified") << QVariant(qlonglong(1700000000123LL));
     QTest::newRow("attribution") << QByteArray("attribution") << QVariant("© contributors");
     QTest::newRow("cache size") << QByteArray("cacheSize") << QVariant(2048);
-    QTest::newRow("bounding box") << QByteArray("boundingBox")
-                                  << QVariant::fromValue(QGeoRectangle(QGeoCoordinate(48.5, 9.25),
-                                                                       QGeoCoordinate(46.75, 13.5)));
+    QTest::newRow("bounding box") << QByteArray(
+        "boundingBox") << QVariant::fromValue(QGeoRectangle(QGeoCoordinate(48.5, 9.25), QGeoCoordinate(46.75, 13.5)));
     QTest::newRow("flags") << QByteArray("flags") << QVariant("a;b");
     QTest::newRow("languages") << QByteArray("languages") << QVariant("de,en,fr");
     QTest::newRow("prefered language") << QByteArray("preferedLanguage") << QVariant("fr");
-    QTest::newRow("sandboxing") << QByteArray("sandBoxingdata") << QVariant(QByteArray("\x00\x01\xff" "bin", 6));
+    QTest::newRow("sandboxing") << QByteArray("sandBoxingdata")
+                                << QVariant(QByteArray("\x00\x01\xff"
+                                                       "bin",
+                                                       6));
     QTest::newRow("empty sandboxing") << QByteArray("sandBoxingdata") << QVariant(QByteArray());
     QTest::newRow("projection") << QByteArray("mapProjection") << QVariant::fromValue(MapFileObject::EPSG_900913);
     QTest::newRow("multi map policy") << QByteArray("mapsforgeMultiMapDataPolicy")
@@ -306,7 +330,8 @@ void TestMapTables::updateOfDeletedRowStoresNothing()
 {
     DatabaseManager manager(path());
     QScopedPointer<MapFileObject> map(MapFileObject::create(MapFileObject::MapType_Online));
-    QScopedPointer<MapStyleObject> style(new MapStyleObject(-1, "/x.xml", 0, MapFileObject::MapType_Mapsforge, "s", ""));
+    QScopedPointer<MapStyleObject> style(
+        new MapStyleObject(-1, "/x.xml", 0, MapFileObject::MapType_Mapsforge, "s", ""));
     TrackCategory category("Hiking");
     QVERIFY(manager.saveMap(map.data()));
     QVERIFY(manager.saveStyle(style.data()));
@@ -319,8 +344,7 @@ void TestMapTables::updateOfDeletedRowStoresNothing()
     QVERIFY(!manager.saveMap(map.data()));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^MAPSTYLES: no row \\d+ to update; nothing saved$"));
     QVERIFY(!manager.saveStyle(style.data()));
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression("^GENERIC_CATEGORY: no row \\d+ to update; nothing saved$"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^GENERIC_CATEGORY: no row \\d+ to update; nothing saved$"));
     QVERIFY(!manager.saveCategory(&category));
     QCOMPARE(count(path(), "MAPS"), 0);
     QCOMPARE(count(path(), "MAPSTYLES"), 0);
@@ -374,8 +398,8 @@ void TestMapTables::styleFieldRoundTrip()
 {
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
-    QScopedPointer<MapStyleObject> style(new MapStyleObject(-1, "/opt/t.xml", 5, MapFileObject::MapType_Mapsforge,
-                                                            "Style", "layer"));
+    QScopedPointer<MapStyleObject> style(
+        new MapStyleObject(-1, "/opt/t.xml", 5, MapFileObject::MapType_Mapsforge, "Style", "layer"));
     QVERIFY(style->setProperty(property.constData(), value));
     {
         DatabaseManager manager(path());

@@ -369,8 +369,8 @@ void TestSchemaUpgrade::storedVersionNeverRewritesExistingColumns()
     QFETCH(QString, storedVersion);
     QVERIFY(runScript(path(), "schema_v8.sql"));
     execute(path(), QString("UPDATE APP_SETTINGS SET app_value='%1'").arg(storedVersion));
-    const QStringList tables{"TRACKS", "TRACK_SEGMENT", "TRACK_POINT", "TRACK_WAYPOINTS", "MAPS", "MAPSTYLES",
-                             "GENERIC_CATEGORY", "OVERLAYS_2", "OVERLAY_WAYPOINTS"};
+    const QStringList tables{"TRACKS",    "TRACK_SEGMENT",    "TRACK_POINT", "TRACK_WAYPOINTS",  "MAPS",
+                             "MAPSTYLES", "GENERIC_CATEGORY", "OVERLAYS_2",  "OVERLAY_WAYPOINTS"};
     QHash<QString, QStringList> before;
     for (const QString &table : tables)
         before[table] = dump(path(), table, columns(path(), table));

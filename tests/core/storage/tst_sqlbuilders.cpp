@@ -57,10 +57,11 @@ void TestSqlBuilders::builders_data()
         << "CREATE TABLE APP_SETTINGS (id INTEGER PRIMARY KEY AUTOINCREMENT, app_key TEXT, app_value TEXT)";
     QTest::newRow("create SANDBOXING") << ADM::buildCreateTable("SANDBOXING", sandbox.orderedColumns())
                                        << "CREATE TABLE SANDBOXING (sandbox_key TEXT PRIMARY KEY, sandbox_value BLOB)";
-    QTest::newRow("create all types")
-        << ADM::buildCreateTable("T", cols({{"a", 0}, {"b", 1}, {"c", 2}, {"d", 3}, {"e", 4}, {"f", 7}}))
-        << "CREATE TABLE T (a TEXT, b INTEGER, c INTEGER, d BLOB, e NUMERIC, f )";
-    QTest::newRow("unique index") << ADM::buildCreateIndex("SANDBOXING", cols({{"sandbox_key", 0}}), "index_sandbox", true)
+    QTest::newRow("create all types") << ADM::buildCreateTable(
+        "T", cols({{"a", 0}, {"b", 1}, {"c", 2}, {"d", 3}, {"e", 4}, {"f", 7}}))
+                                      << "CREATE TABLE T (a TEXT, b INTEGER, c INTEGER, d BLOB, e NUMERIC, f )";
+    QTest::newRow("unique index") << ADM::buildCreateIndex("SANDBOXING", cols({{"sandbox_key", 0}}), "index_sandbox",
+                                                           true)
                                   << "CREATE UNIQUE INDEX index_sandbox ON SANDBOXING(sandbox_key)";
     QTest::newRow("index, descending first of two")
         << ADM::buildCreateIndex("T", cols({desc("a"), {"b", 0}}), "i", false) << "CREATE INDEX i ON T(a DESC , b)";
@@ -78,14 +79,12 @@ void TestSqlBuilders::builders_data()
                                      << "UPDATE T SET a=?, b=? WHERE c=? AND d=?";
     QTest::newRow("update without keys") << ADM::buildUpdate("T", {"a"}, {}) << "UPDATE T SET a=?";
     QTest::newRow("delete") << ADM::buildDelete("T", {"a", "b"}) << "DELETE FROM T WHERE a=? AND b=?";
-    QTest::newRow("select by key")
-        << ADM::buildSelect("APP_SETTINGS", {"app_value"}, {"app_key"}, {}, -1)
-        << "SELECT app_value FROM APP_SETTINGS  WHERE app_key=?";
-    QTest::newRow("select all, trailing blank") << ADM::buildSelect("T", {"a", "b"}, {}, {}, 0)
-                                                << "SELECT a, b FROM T ";
-    QTest::newRow("select ordered, limited")
-        << ADM::buildSelect("T", {"a"}, {"k", "l"}, cols({desc("a"), {"b", 0}}), 5)
-        << "SELECT a FROM T  WHERE k=? AND l=? ORDER BY a DESC , b LIMIT 5";
+    QTest::newRow("select by key") << ADM::buildSelect("APP_SETTINGS", {"app_value"}, {"app_key"}, {}, -1)
+                                   << "SELECT app_value FROM APP_SETTINGS  WHERE app_key=?";
+    QTest::newRow("select all, trailing blank")
+        << ADM::buildSelect("T", {"a", "b"}, {}, {}, 0) << "SELECT a, b FROM T ";
+    QTest::newRow("select ordered, limited") << ADM::buildSelect("T", {"a"}, {"k", "l"}, cols({desc("a"), {"b", 0}}), 5)
+                                             << "SELECT a FROM T  WHERE k=? AND l=? ORDER BY a DESC , b LIMIT 5";
     QTest::newRow("sort order other than 1 is ascending")
         << ADM::buildSelect("T", {"a"}, {}, cols({DatabaseColumn("a", 0, false, QVariant(), 2)}), -3)
         << "SELECT a FROM T  ORDER BY a";

@@ -26,8 +26,7 @@ namespace {
 TrackPoint *makePoint(double lat, double lon, double alt, qint64 ms, short bpm = 0)
 {
     return new TrackPoint(QGeoCoordinate(lat, lon, alt), ms < 0 ? QDateTime() : QDateTime::fromMSecsSinceEpoch(ms),
-                          1.5f, 90.0f, 3.25f, 200.0f, bpm, short(-2), 21.5f, 300.0f, 40.0f, short(-7), 12, 1013,
-                          33);
+                          1.5f, 90.0f, 3.25f, 200.0f, bpm, short(-2), 21.5f, 300.0f, 40.0f, short(-7), 12, 1013, 33);
 }
 
 /// A track of two segments (three and two points) and two waypoints.
@@ -36,16 +35,15 @@ Track *makeTrack()
     auto *track = new Track(QDateTime::fromMSecsSinceEpoch(1700000000000LL), "Tour", "desc", 0, 0, 4);
     auto *first = new TrackSegment(0, QDateTime(), 0, "first", "one");
     first->points() << makePoint(47.0, 11.0, 600.0, 1700000000000LL, 100)
-                    << makePoint(47.001, 11.001, qQNaN(), 1700000010000LL, -1)
-                    << makePoint(47.002, 11.002, 610.0, -1);
+                    << makePoint(47.001, 11.001, qQNaN(), 1700000010000LL, -1) << makePoint(47.002, 11.002, 610.0, -1);
     auto *second = new TrackSegment(0, QDateTime(), 0, "second", QString());
     second->update_color(QColor(10, 20, 30, 40));
     second->points() << makePoint(47.1, 11.1, 700.0, 1700000100000LL) << makePoint(47.2, 11.2, 0.0, 1700000200000LL);
     track->trackSegments()->append(QList<TrackSegment *>{first, second});
     auto *hut = new TrackWaypoint(QGeoCoordinate(47.05, 11.05, 650));
     hut->update_name("Hut");
-    hut->media()->append(new MediaEntry(MediaEntry::MT_Audio,
-                                        GlobalSettings::instance()->appRootPath() + "/media/hut.wav", true));
+    hut->media()->append(
+        new MediaEntry(MediaEntry::MT_Audio, GlobalSettings::instance()->appRootPath() + "/media/hut.wav", true));
     auto *spring = new TrackWaypoint(QGeoCoordinate(47.15, 11.15));
     spring->update_name("Spring");
     spring->update_time(QDateTime());
@@ -119,11 +117,11 @@ void TestTrackTables::tablesCreated()
     {
         DatabaseManager manager(path());
     }
-    QCOMPARE(columns(path(), "TRACKS"),
-             QStringList({"track_id", "track_name", "track_description", "track_time", "track_duration",
-                          "track_distance", "track_cat_id", "track_color", "track_line_width", "track_opacity",
-                          "tack_texture", "track_customstyling", "track_folder", "track_routing_instructions",
-                          "track_flags"}));
+    QCOMPARE(
+        columns(path(), "TRACKS"),
+        QStringList({"track_id", "track_name", "track_description", "track_time", "track_duration", "track_distance",
+                     "track_cat_id", "track_color", "track_line_width", "track_opacity", "tack_texture",
+                     "track_customstyling", "track_folder", "track_routing_instructions", "track_flags"}));
     QCOMPARE(columns(path(), "TRACK_SEGMENT"),
              QStringList({"segment_id", "seg_distance", "seg_time", "track_id", "seg_duration", "seg_name",
                           "seg_description", "seg_avgspeed", "seg_ascent", "seg_descent", "seg_color"}));
@@ -367,8 +365,8 @@ void TestTrackTables::updateWithoutOwnerKeepsOwner()
     TrackWaypoint *waypoint = track->waypointsSource()->at(0);
     waypoint->update_name("moved");
     QVERIFY(manager.saveTrackWaypoint(waypoint, -1));
-    QCOMPARE(query(path(), QString("SELECT segment_id || ',' || tp_speed FROM TRACK_POINT WHERE tp_id=%1")
-                               .arg(point->dbRowId)),
+    QCOMPARE(query(path(),
+                   QString("SELECT segment_id || ',' || tp_speed FROM TRACK_POINT WHERE tp_id=%1").arg(point->dbRowId)),
              QStringList(QString("%1,99").arg(track->trackSegments()->at(1)->dbRowId())));
     QCOMPARE(query(path(), "SELECT track_id || ',' || poi_name FROM TRACK_WAYPOINTS ORDER BY poi_id").value(0),
              QString("%1,moved").arg(track->dbRowId()));
@@ -414,7 +412,8 @@ void TestTrackTables::deleteTrackRemovesEverythingAtOnce()
     QCOMPARE(count(path(), "TRACK_SEGMENT"), 2);
     QCOMPARE(count(path(), "TRACK_POINT"), 5);
     QCOMPARE(count(path(), "TRACK_WAYPOINTS"), 2);
-    QCOMPARE(query(path(), "SELECT DISTINCT track_id FROM TRACK_SEGMENT"), QStringList(QString::number(kept->dbRowId())));
+    QCOMPARE(query(path(), "SELECT DISTINCT track_id FROM TRACK_SEGMENT"),
+             QStringList(QString::number(kept->dbRowId())));
 }
 
 void TestTrackTables::failedDeleteKeepsEverything()
@@ -505,17 +504,17 @@ void TestTrackTables::waypointQueries_data()
     QTest::newRow("all") << 0 << none << QString() << QStringList({"Alps", "Fiji", "Hotel", "Hut", "Samoa"});
     QTest::newRow("limit") << 2 << none << QString() << QStringList({"", ""});
     QTest::newRow("area with exact bounds")
-        << 0 << QGeoShape(QGeoRectangle(QGeoCoordinate(47, 10), QGeoCoordinate(46, 11)))
-        << QString() << QStringList({"Alps", "Hut"});
+        << 0 << QGeoShape(QGeoRectangle(QGeoCoordinate(47, 10), QGeoCoordinate(46, 11))) << QString()
+        << QStringList({"Alps", "Hut"});
     QTest::newRow("area across the 180th meridian")
         << 0 << QGeoShape(QGeoRectangle(QGeoCoordinate(-10, 170), QGeoCoordinate(-20, -170))) << QString()
         << QStringList({"Fiji", "Samoa"});
     QTest::newRow("search") << 0 << none << QString("%ho%") << QStringList({"Hotel"});
     QTest::newRow("search in description") << 0 << none << QString("%island%") << QStringList({"Fiji", "Samoa"});
     QTest::newRow("empty search") << 0 << none << QString("") << QStringList({"Alps", "Hut"});
-    QTest::newRow("area and search")
-        << 0 << QGeoShape(QGeoRectangle(QGeoCoordinate(-10, 170), QGeoCoordinate(-20, -170))) << QString("S%")
-        << QStringList({"Samoa"});
+    QTest::newRow("area and search") << 0
+                                     << QGeoShape(QGeoRectangle(QGeoCoordinate(-10, 170), QGeoCoordinate(-20, -170)))
+                                     << QString("S%") << QStringList({"Samoa"});
 }
 
 void TestTrackTables::waypointQueries()
@@ -530,9 +529,11 @@ void TestTrackTables::waypointQueries()
     QVERIFY(manager.saveOverlay(&overlay));
     QVERIFY(manager.saveOverlay(&other));
     QList<TrackWaypoint *> waypoints;
-    const QList<std::tuple<const char *, const char *, double, double>> rows{
-        {"Fiji", "island", -17.7, 178.0}, {"Samoa", "island", -13.8, -172.0}, {"Alps", "", 46.5, 10.5},
-        {"Hut", "", 47.0, 11.0},          {"Hotel", "x", 30.0, 20.0}};
+    const QList<std::tuple<const char *, const char *, double, double>> rows{{"Fiji", "island", -17.7, 178.0},
+                                                                             {"Samoa", "island", -13.8, -172.0},
+                                                                             {"Alps", "", 46.5, 10.5},
+                                                                             {"Hut", "", 47.0, 11.0},
+                                                                             {"Hotel", "x", 30.0, 20.0}};
     for (const auto &row : rows) {
         auto *waypoint = new TrackWaypoint(QGeoCoordinate(std::get<2>(row), std::get<3>(row)));
         waypoint->update_name(std::get<0>(row));
@@ -572,7 +573,8 @@ void TestTrackTables::overlaysByKind()
         QVERIFY(manager.saveOverlay(&zero));
         QVERIFY(zero.dbRowId() > 0);
     }
-    execute(path(), "INSERT INTO OVERLAYS_2 (overlay_name, overlay_type, overlay_date) VALUES ('a', 2, 0), ('b', 7, 0)");
+    execute(path(),
+            "INSERT INTO OVERLAYS_2 (overlay_name, overlay_type, overlay_date) VALUES ('a', 2, 0), ('b', 7, 0)");
     DatabaseManager manager(path());
     QTest::ignoreMessage(QtWarningMsg, "DB: AbstractOverlay object is nullptr");
     QTest::ignoreMessage(QtWarningMsg, "DB: AbstractOverlay object is nullptr");

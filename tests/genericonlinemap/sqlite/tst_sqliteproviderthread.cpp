@@ -20,8 +20,7 @@ const int MBTILES = TileMapSnapshot::MT_Sqlite_MBTiles;
 const int LOCUS = TileMapSnapshot::MT_Sqlite_Locus;
 
 // One expected cell of a drawn tile: the pixel and the stored tile whose colour it shows.
-struct Cell
-{
+struct Cell {
     QPoint pixel;
     int zoom;
     int x;
@@ -78,10 +77,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        setUpSettings(false);
-    }
+    void initTestCase() { setUpSettings(false); }
 
     void init()
     {
@@ -186,8 +182,8 @@ private slots:
         QTest::newRow("zoom 0 from stored 2") << "tiles.mbtiles" << MBTILES << 0 << 0 << 0 << grid(2, 0, 0, 4, 64);
         QTest::newRow("zoom 1 from stored 2, map and images")
             << "normalised.mbtiles" << MBTILES << 1 << 1 << 0 << grid(2, 2, 0, 2, 128);
-        QTest::newRow("Locus zoom 10 from stored 11") << "locus.sqlitedb" << LOCUS << 10 << 500 << 350
-                                                      << grid(11, 1000, 700, 2, 128);
+        QTest::newRow("Locus zoom 10 from stored 11")
+            << "locus.sqlitedb" << LOCUS << 10 << 500 << 350 << grid(11, 1000, 700, 2, 128);
         // Above the range: the stored tile scaled to 512 px at offset 0 or -256, each quarter
         // of a quad tile in the colour of the tile it covers.
         QTest::newRow("zoom 4 from 3, offset 0, 0") << "tiles.mbtiles" << MBTILES << 4 << 6 << 10 << flat(4, 6, 10);
@@ -195,8 +191,8 @@ private slots:
         QTest::newRow("offset 0, -256") << "tiles.mbtiles" << MBTILES << 4 << 6 << 11 << flat(4, 6, 11);
         QTest::newRow("offset -256, -256, map and images")
             << "normalised.mbtiles" << MBTILES << 4 << 7 << 11 << flat(4, 7, 11);
-        QTest::newRow("Locus zoom 16 from 15") << "locus.sqlitedb" << LOCUS << 16 << 32001 << 22400
-                                               << flat(16, 32001, 22400);
+        QTest::newRow("Locus zoom 16 from 15")
+            << "locus.sqlitedb" << LOCUS << 16 << 32001 << 22400 << flat(16, 32001, 22400);
     }
     void manualTiles()
     {
@@ -359,8 +355,7 @@ private slots:
                 QFAIL("gdal.mbtiles is missing: gdal-bin must be installed in CI");
             QSKIP("gdal-bin is not installed (scripts/install-deps.sh installs it)");
         }
-        struct Stored
-        {
+        struct Stored {
             int zoom;
             int column;
             int row;
@@ -386,10 +381,8 @@ private slots:
             const int y = (1 << tile.zoom) - 1 - tile.row;
             const auto record = fetch(recorder, tile.zoom, tile.column, y);
             QCOMPARE(record->error, GeoTiledMapReply::RE_NoError);
-            QVERIFY2(record->data == tile.blob, qPrintable(QStringLiteral("tile %1/%2/%3 differs")
-                                                               .arg(tile.zoom)
-                                                               .arg(tile.column)
-                                                               .arg(y)));
+            QVERIFY2(record->data == tile.blob,
+                     qPrintable(QStringLiteral("tile %1/%2/%3 differs").arg(tile.zoom).arg(tile.column).arg(y)));
             zooms.insert(tile.zoom);
         }
         QVERIFY(zooms.size() >= 2);

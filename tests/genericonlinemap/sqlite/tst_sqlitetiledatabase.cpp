@@ -58,14 +58,14 @@ private slots:
         QTest::addColumn<int>("mapType");
         QTest::addColumn<QString>("error");
         QTest::newRow("missing file") << "nowhere.mbtiles" << int(TileMapSnapshot::MT_Sqlite_MBTiles) << "cannot open";
-        QTest::newRow("missing Locus file") << "nowhere.sqlitedb" << int(TileMapSnapshot::MT_Sqlite_Locus)
-                                            << "cannot open";
+        QTest::newRow("missing Locus file")
+            << "nowhere.sqlitedb" << int(TileMapSnapshot::MT_Sqlite_Locus) << "cannot open";
         QTest::newRow("no SQLite file") << "notsqlite.mbtiles" << int(TileMapSnapshot::MT_Sqlite_MBTiles)
                                         << "not a database";
-        QTest::newRow("neither tiles nor map") << "notiles.mbtiles" << int(TileMapSnapshot::MT_Sqlite_MBTiles)
-                                               << "no such table: map";
-        QTest::newRow("Locus without tiles") << "notiles.mbtiles" << int(TileMapSnapshot::MT_Sqlite_Locus)
-                                             << "no such table: tiles";
+        QTest::newRow("neither tiles nor map")
+            << "notiles.mbtiles" << int(TileMapSnapshot::MT_Sqlite_MBTiles) << "no such table: map";
+        QTest::newRow("Locus without tiles")
+            << "notiles.mbtiles" << int(TileMapSnapshot::MT_Sqlite_Locus) << "no such table: tiles";
     }
     void openFailures()
     {
@@ -196,10 +196,10 @@ private slots:
         const int mbtiles = TileMapSnapshot::MT_Sqlite_MBTiles;
         QTest::newRow("MBTiles, zoom 7 under zoom 5 tile 10/12")
             << "stitch.mbtiles" << mbtiles << 7 << QRect(QPoint(40, 48), QPoint(43, 51)) << 1000 << 16;
-        QTest::newRow("with the next row and column") << "stitch.mbtiles" << mbtiles << 7
-                                                      << QRect(QPoint(40, 48), QPoint(44, 52)) << 1000 << 25;
-        QTest::newRow("limit cuts") << "stitch.mbtiles" << mbtiles << 7 << QRect(QPoint(32, 32), QPoint(64, 64))
-                                    << 1000 << 1000;
+        QTest::newRow("with the next row and column")
+            << "stitch.mbtiles" << mbtiles << 7 << QRect(QPoint(40, 48), QPoint(44, 52)) << 1000 << 25;
+        QTest::newRow("limit cuts") << "stitch.mbtiles" << mbtiles << 7 << QRect(QPoint(32, 32), QPoint(64, 64)) << 1000
+                                    << 1000;
         QTest::newRow("map and images") << "normalised.mbtiles" << mbtiles << 2 << QRect(QPoint(1, 0), QPoint(2, 1))
                                         << 1000 << 4;
         QTest::newRow("Locus") << "locus.sqlitedb" << int(TileMapSnapshot::MT_Sqlite_Locus) << 11
@@ -235,9 +235,8 @@ private slots:
     {
         SQLiteTileDatabase database(tileDbPath(QStringLiteral("stitch.mbtiles")), TileMapSnapshot::MT_Sqlite_MBTiles);
         int visits = 0;
-        const int read = database.readRange(7, 32, 64, 32, 64, 1000, [&](int, int, const char *, int) {
-            return ++visits < 3;
-        });
+        const int read =
+            database.readRange(7, 32, 64, 32, 64, 1000, [&](int, int, const char *, int) { return ++visits < 3; });
         QCOMPARE(visits, 3);
         QCOMPARE(read, 3);
     }

@@ -14,8 +14,7 @@
 namespace {
 
 /// One response as a raw client reads it.
-struct Reply
-{
+struct Reply {
     int status = 0;
     QList<QPair<QByteArray, QByteArray>> headers; ///< names in lower case
     QByteArray body;
@@ -123,8 +122,8 @@ class TestHttpServer : public QObject
 
 private:
     HttpServer *m_server = nullptr;
-    QStringList m_events;          ///< what the handler saw, in order
-    QString m_filePath;            ///< the file "/file" sends
+    QStringList m_events; ///< what the handler saw, in order
+    QString m_filePath;   ///< the file "/file" sends
     QPointer<QIODevice> m_sentFile;
 
     /// The routes of the test server.
@@ -146,8 +145,8 @@ private:
             response->end("c");
         } else if (path.startsWith(QLatin1String("/decode/"))) {
             const QUrlQuery query(request->url());
-            response->end((path + QLatin1Char('|') + query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded))
-                              .toUtf8());
+            response->end(
+                (path + QLatin1Char('|') + query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded)).toUtf8());
         } else if (path == QLatin1String("/inject")) {
             response->setHeader("X-Safe", "yes");
             response->setHeader("X-Evil", "a\r\nSet-Cookie: stolen=1");
@@ -181,10 +180,9 @@ private:
         m_events.clear();
         m_server = new HttpServer(this);
         m_server->setLimits(limits);
-        QVERIFY(m_server->listen({QHostAddress::LocalHost}, 0,
-                                 [this](HttpServerRequest *request, HttpServerResponse *response) {
-                                     handle(request, response);
-                                 }));
+        QVERIFY(m_server->listen(
+            {QHostAddress::LocalHost}, 0,
+            [this](HttpServerRequest *request, HttpServerResponse *response) { handle(request, response); }));
     }
 
     static HttpServerLimits lowLimits()
@@ -255,10 +253,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale::c());
-    }
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void cleanup()
     {
@@ -278,8 +273,8 @@ private slots:
         const QStringList none;
         QTest::newRow("GET with keep-alive") << "get-keep-alive" << false << false << QStringList{"200 hello"}
                                              << QStringList{"content-length: 5"} << true;
-        QTest::newRow("GET with Connection: close") << "get-close" << false << false << QStringList{"200 hello"}
-                                                    << QStringList{"connection: close"} << false;
+        QTest::newRow("GET with Connection: close")
+            << "get-close" << false << false << QStringList{"200 hello"} << QStringList{"connection: close"} << false;
         QTest::newRow("two pipelined requests answered in order")
             << "pipelined" << false << false << QStringList{"200 /first", "200 /second"} << none << true;
         QTest::newRow("HTTP/1.0") << "http10" << false << false << QStringList{"200 hello"}
@@ -294,25 +289,24 @@ private slots:
             << "url-decoding" << false << false << QStringList{QString::fromUtf8("200 /decode/a%20b/\xc3\xa4|x y+z")}
             << none << true;
         QTest::newRow("header with a line break dropped")
-            << "header-injection" << false << false << QStringList{"200 checked"} << QStringList{"x-safe: yes"}
-            << true;
+            << "header-injection" << false << false << QStringList{"200 checked"} << QStringList{"x-safe: yes"} << true;
         QTest::newRow("Upgrade ignored, HTTP/1.1 goes on")
             << "upgrade-ignored" << false << false << QStringList{"200 hello", "200 /second"} << none << true;
-        QTest::newRow("CONNECT answered, then closed") << "connect" << false << false << QStringList{"404 not found"}
-                                                       << QStringList{"connection: close"} << false;
-        QTest::newRow("body with Content-Length") << "post-length" << false << false
-                                                  << QStringList{"200 POST /echo hello world"} << none << true;
-        QTest::newRow("chunked request body") << "post-chunked" << false << false
-                                              << QStringList{"200 POST /echo hello world"} << none << true;
-        QTest::newRow("chunked body, then a GET")
-            << "post-chunked-then-get" << false << false << QStringList{"200 POST /echo abc", "200 /second"} << none
-            << true;
+        QTest::newRow("CONNECT answered, then closed")
+            << "connect" << false << false << QStringList{"404 not found"} << QStringList{"connection: close"} << false;
+        QTest::newRow("body with Content-Length")
+            << "post-length" << false << false << QStringList{"200 POST /echo hello world"} << none << true;
+        QTest::newRow("chunked request body")
+            << "post-chunked" << false << false << QStringList{"200 POST /echo hello world"} << none << true;
+        QTest::newRow("chunked body, then a GET") << "post-chunked-then-get" << false << false
+                                                  << QStringList{"200 POST /echo abc", "200 /second"} << none << true;
         QTest::newRow("chunked body one byte at a time")
             << "post-chunked" << true << false << QStringList{"200 POST /echo hello world"} << none << true;
         QTest::newRow("pipelined requests one byte at a time")
             << "pipelined" << true << false << QStringList{"200 /first", "200 /second"} << none << true;
-        QTest::newRow("malformed request line") << "bad-request-line" << false << false << QStringList{"400 Bad Request"}
-                                                << QStringList{"connection: close"} << false;
+        QTest::newRow("malformed request line")
+            << "bad-request-line" << false << false << QStringList{"400 Bad Request"}
+            << QStringList{"connection: close"} << false;
         QTest::newRow("unknown method") << "bad-method" << false << false << QStringList{"400 Bad Request"} << none
                                         << false;
         QTest::newRow("bad chunk size") << "bad-chunk-size" << false << false << QStringList{"400 Bad Request"}
@@ -616,8 +610,10 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::newRow("plain") << QByteArray("/a/b") << "/a/b" << QString();
         QTest::newRow("decoded once") << QByteArray("/a%2520b%2Fc") << "/a%20b/c" << QString();
-        QTest::newRow("query kept apart") << QByteArray("/?state=x&code=4%2F0A+b&code=2") << "/" << "4/0A+b";
-        QTest::newRow("absolute form") << QByteArray("http://127.0.0.1:10000/cb?code=z") << "/cb" << "z";
+        QTest::newRow("query kept apart") << QByteArray("/?state=x&code=4%2F0A+b&code=2") << "/"
+                                          << "4/0A+b";
+        QTest::newRow("absolute form") << QByteArray("http://127.0.0.1:10000/cb?code=z") << "/cb"
+                                       << "z";
         QTest::newRow("asterisk") << QByteArray("*") << "*" << QString();
     }
 

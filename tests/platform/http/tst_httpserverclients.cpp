@@ -60,10 +60,9 @@ private:
     {
         delete m_server;
         m_server = new HttpServer(this);
-        QVERIFY(m_server->listen({QHostAddress::LocalHost}, 0,
-                                 [this](HttpServerRequest *request, HttpServerResponse *response) {
-                                     handle(request, response);
-                                 }));
+        QVERIFY(m_server->listen(
+            {QHostAddress::LocalHost}, 0,
+            [this](HttpServerRequest *request, HttpServerResponse *response) { handle(request, response); }));
     }
 
     QUrl url(const QString &path) const
@@ -107,16 +106,17 @@ private:
             delete field;
             delete fieldName;
         });
-        connect(reader, &MultipartFormReader::partStarted, [this, file, field, fieldName](const MultipartFormPart &part) {
-            *fieldName = part.name;
-            field->clear();
-            if (part.hasFileName) {
-                file->setFileName(m_dir.filePath(QStringLiteral("upload-%1").arg(m_uploadedFiles.size())));
-                QVERIFY(file->open(QIODevice::WriteOnly));
-                m_uploadedFiles << file->fileName();
-                m_uploadParts << part.name + QLatin1Char('|') + part.fileName;
-            }
-        });
+        connect(reader, &MultipartFormReader::partStarted,
+                [this, file, field, fieldName](const MultipartFormPart &part) {
+                    *fieldName = part.name;
+                    field->clear();
+                    if (part.hasFileName) {
+                        file->setFileName(m_dir.filePath(QStringLiteral("upload-%1").arg(m_uploadedFiles.size())));
+                        QVERIFY(file->open(QIODevice::WriteOnly));
+                        m_uploadedFiles << file->fileName();
+                        m_uploadParts << part.name + QLatin1Char('|') + part.fileName;
+                    }
+                });
         connect(reader, &MultipartFormReader::partData, [file, field](const QByteArray &data) {
             if (file->isOpen())
                 QCOMPARE(file->write(data), qint64(data.size()));
@@ -135,8 +135,7 @@ private:
         });
     }
 
-    struct Result
-    {
+    struct Result {
         int status = 0;
         QNetworkReply::NetworkError error = QNetworkReply::NoError;
         QByteArray body;
@@ -172,10 +171,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-    }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void cleanup()
     {
@@ -252,8 +248,9 @@ private slots:
         QCOMPARE(result.error, QNetworkReply::NoError);
         QCOMPARE(result.status, 200);
         QCOMPARE(result.body, QByteArray("stored"));
-        QCOMPARE(m_uploadParts, (QStringList{QString::fromUtf8("title|Dolomiten \xc3\xbc" "bersicht"),
-                                              "file|small.gpx", "file|large.map"}));
+        QCOMPARE(m_uploadParts, (QStringList{QString::fromUtf8("title|Dolomiten \xc3\xbc"
+                                                               "bersicht"),
+                                             "file|small.gpx", "file|large.map"}));
         QCOMPARE(m_uploadedFiles.size(), 2);
         QFile smallStored(m_uploadedFiles.at(0));
         QVERIFY(smallStored.open(QIODevice::ReadOnly));
@@ -295,7 +292,8 @@ private slots:
                               .arg(server->serverPort()));
         QNetworkReply *reply = m_manager.get(QNetworkRequest(target));
         connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
-            QCOMPARE(reply->rawHeaderList().count("content-length") + reply->rawHeaderList().count("Content-Length"), 1);
+            QCOMPARE(reply->rawHeaderList().count("content-length") + reply->rawHeaderList().count("Content-Length"),
+                     1);
         });
         const Result result = run(reply);
         QCOMPARE(result.status, 200);

@@ -11,8 +11,7 @@ class TestMultipartFormReader : public QObject
     Q_OBJECT
 
 private:
-    struct Outcome
-    {
+    struct Outcome {
         QStringList parts;   ///< "name|fileName|hasFileName|data" of every finished part
         QStringList started; ///< names of the parts that began
         bool startedOk = false;
@@ -111,10 +110,10 @@ private slots:
             << "unquoted-boundary-first" << QStringList{"file|u.txt|1|unquoted"} << noError;
         QTest::newRow("preamble and epilogue ignored")
             << "preamble-and-epilogue" << QStringList{"note||0|inside"} << noError;
-        QTest::newRow("padding after a boundary") << "padding-after-boundary" << QStringList{"padded||0|value"}
-                                                  << noError;
-        QTest::newRow("UTF-8 names") << "utf8-names" << QStringList{QString::fromUtf8("f\xc3\xa9ld|K\xc3\xa4rnten.map|1|x")}
-                                     << noError;
+        QTest::newRow("padding after a boundary")
+            << "padding-after-boundary" << QStringList{"padded||0|value"} << noError;
+        QTest::newRow("UTF-8 names") << "utf8-names"
+                                     << QStringList{QString::fromUtf8("f\xc3\xa9ld|K\xc3\xa4rnten.map|1|x")} << noError;
         QTest::newRow("missing closing boundary")
             << "missing-closing-boundary" << QStringList() << "body ended before the closing boundary";
         QTest::newRow("missing boundary parameter") << "missing-boundary" << QStringList() << "missing boundary";
@@ -166,7 +165,8 @@ private slots:
         QTest::newRow("unquoted") << QByteArray("multipart/form-data; boundary=abc123") << QByteArray("abc123");
         QTest::newRow("quoted with blanks and semicolon")
             << QByteArray("multipart/form-data; boundary=\"a b;c\"") << QByteArray("a b;c");
-        QTest::newRow("name in capitals, no blank") << QByteArray("multipart/form-data;BOUNDARY=xyz") << QByteArray("xyz");
+        QTest::newRow("name in capitals, no blank")
+            << QByteArray("multipart/form-data;BOUNDARY=xyz") << QByteArray("xyz");
         QTest::newRow("other parameters around")
             << QByteArray("multipart/form-data; charset=utf-8; boundary=----x; foo=bar") << QByteArray("----x");
         QTest::newRow("none") << QByteArray("multipart/form-data; charset=utf-8") << QByteArray();
@@ -204,7 +204,8 @@ private slots:
             received += piece.size();
             largestPiece = qMax(largestPiece, piece.size());
         });
-        QVERIFY(reader.write("--big\r\nContent-Disposition: form-data; name=\"file\"; filename=\"big.map\"\r\n\r\n") > 0);
+        QVERIFY(reader.write("--big\r\nContent-Disposition: form-data; name=\"file\"; filename=\"big.map\"\r\n\r\n")
+                > 0);
         const QByteArray piece(64 * 1024, 'm');
         const int pieces = 128;
         for (int i = 0; i < pieces; ++i) {

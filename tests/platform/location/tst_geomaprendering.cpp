@@ -47,10 +47,7 @@ private:
 
     QImage grab() { return m_view->grabWindow(); }
 
-    static QColor pixel(const QImage &image, const QPointF &point)
-    {
-        return image.pixelColor(point.toPoint());
-    }
+    static QColor pixel(const QImage &image, const QPointF &point) { return image.pixelColor(point.toPoint()); }
 
 private slots:
     void initTestCase()
@@ -183,7 +180,8 @@ private slots:
         for (const auto &expectation : expectations) {
             const QColor expected = NumberedTiles::colourOf(2, expectation.x, expectation.y);
             const QColor actual = pixel(frame, centre + expectation.offset);
-            QVERIFY2(NumberedTiles::near(actual, expected), qPrintable(actual.name() + " instead of " + expected.name()));
+            QVERIFY2(NumberedTiles::near(actual, expected),
+                     qPrintable(actual.name() + " instead of " + expected.name()));
         }
 
         // A tile that arrives replaces its stand-in in the next frame.
@@ -274,8 +272,9 @@ private slots:
         const QPointF centre(256, 256);
         auto rotated = [&](const QPointF &offset) {
             const double angle = qDegreesToRadians(-bearing);
-            return centre + QPointF(offset.x() * std::cos(angle) - offset.y() * std::sin(angle),
-                                    offset.x() * std::sin(angle) + offset.y() * std::cos(angle));
+            return centre
+                   + QPointF(offset.x() * std::cos(angle) - offset.y() * std::sin(angle),
+                             offset.x() * std::sin(angle) + offset.y() * std::cos(angle));
         };
         const QColor magenta("#ff00ff");
         for (double along : {-200.0, -100.0, 0.0, 150.0}) {
@@ -304,7 +303,8 @@ private slots:
              "  GeoMapPlugin { id: testPlugin; name: \"testtiles\" }\n"
              "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: testPlugin; zoomLevel: 2\n"
              "    GeoMapCircle { objectName: \"declared\"; center: QtPositioning.coordinate(0, 0); radius: 1000 }\n"
-             "    GeoMapItemView { model: 2; delegate: GeoMapCircle { center: QtPositioning.coordinate(index, 0); radius: 10 } }\n"
+             "    GeoMapItemView { model: 2; delegate: GeoMapCircle { center: QtPositioning.coordinate(index, 0); "
+             "radius: 10 } }\n"
              "  }\n"
              "}\n");
         GeoMap *geoMap = map();
@@ -394,8 +394,8 @@ private slots:
     {
         static QStringList warnings;
         warnings.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
                 if (type != QtDebugMsg && type != QtInfoMsg)
                     warnings << message;
             });

@@ -45,8 +45,9 @@ private slots:
             if (!coordinate.isValid())
                 continue;
             const QPointF back = view.fromCoordinate(coordinate);
-            QVERIFY2(std::hypot(back.x() - point.x(), back.y() - point.y()) < 1.0,
-                     qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(point.x()).arg(point.y()).arg(back.x()).arg(back.y())));
+            QVERIFY2(
+                std::hypot(back.x() - point.x(), back.y() - point.y()) < 1.0,
+                qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(point.x()).arg(point.y()).arg(back.x()).arg(back.y())));
         }
         const QGeoCoordinate nearby = centre.atDistanceAndAzimuth(20.0 * (1 << (20 - zoom)), 120.0);
         const QGeoCoordinate back = view.toCoordinate(view.fromCoordinate(nearby));

@@ -239,7 +239,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QVariantMap>("parameters");
         QTest::addColumn<int>("error");
-        QTest::newRow("registered") << "registrytest" << QVariantMap{{"mapId", "main"}} << int(GeoServiceFactory::SE_NoError);
+        QTest::newRow("registered") << "registrytest" << QVariantMap{{"mapId", "main"}}
+                                    << int(GeoServiceFactory::SE_NoError);
         QTest::newRow("unknown name") << "nothing" << QVariantMap() << int(GeoServiceFactory::SE_NotSupportedError);
         QTest::newRow("factory refuses") << "registrytest" << QVariantMap{{"fail", true}}
                                          << int(GeoServiceFactory::SE_MissingRequiredParameterError);
@@ -266,10 +267,13 @@ private slots:
 
     void registryKeepsTheHighestVersion()
     {
-        QVERIFY(GeoServiceRegistry::registerFactory(std::make_unique<TestTileFactory>(QStringLiteral("versioned"), 100)));
-        QVERIFY(!GeoServiceRegistry::registerFactory(std::make_unique<TestTileFactory>(QStringLiteral("versioned"), 99)));
+        QVERIFY(
+            GeoServiceRegistry::registerFactory(std::make_unique<TestTileFactory>(QStringLiteral("versioned"), 100)));
+        QVERIFY(
+            !GeoServiceRegistry::registerFactory(std::make_unique<TestTileFactory>(QStringLiteral("versioned"), 99)));
         QCOMPARE(GeoServiceRegistry::factoryVersion(QStringLiteral("versioned")), 100);
-        QVERIFY(GeoServiceRegistry::registerFactory(std::make_unique<TestTileFactory>(QStringLiteral("versioned"), 101)));
+        QVERIFY(
+            GeoServiceRegistry::registerFactory(std::make_unique<TestTileFactory>(QStringLiteral("versioned"), 101)));
         QCOMPARE(GeoServiceRegistry::factoryVersion(QStringLiteral("versioned")), 101);
         GeoServiceRegistry::unregisterFactory(QStringLiteral("versioned"));
         QVERIFY(!GeoServiceRegistry::hasFactory(QStringLiteral("versioned")));

@@ -9,7 +9,10 @@ class TestGeoTileFetcher : public QObject
 {
     Q_OBJECT
 
-    static GeoTileSpec spec(int zoom, int x, int y) { return GeoTileSpec(QStringLiteral("testtiles"), 1, zoom, x, y, 1); }
+    static GeoTileSpec spec(int zoom, int x, int y)
+    {
+        return GeoTileSpec(QStringLiteral("testtiles"), 1, zoom, x, y, 1);
+    }
 
     static void turnEventLoop()
     {
@@ -73,7 +76,8 @@ private slots:
         int previous = 0;
         int batches = 0;
         for (const int served : qAsConst(servedAtProbe)) {
-            QVERIFY2(served - previous <= mostPerTurn, qPrintable(QStringLiteral("%1 in one turn").arg(served - previous)));
+            QVERIFY2(served - previous <= mostPerTurn,
+                     qPrintable(QStringLiteral("%1 in one turn").arg(served - previous)));
             batches += served > previous ? 1 : 0;
             previous = served;
         }

@@ -91,15 +91,15 @@ private slots:
         const int degrees = CoordinateProjection::CT_Degrees;
         const int cartesian = CoordinateProjection::CT_Cartesian;
         QTest::newRow("WGS 84 passes through") << WGS84_KEY << 47.5 << 8.5 << degrees << "" << 8.5 << 47.5 << 0.0;
-        QTest::newRow("Swiss LV95") << "EPSG:2056" << 47.5 << 8.5 << cartesian << "m"
-                                    << 2679969.80 << 1261567.73 << 0.01;
+        QTest::newRow("Swiss LV95") << "EPSG:2056" << 47.5 << 8.5 << cartesian << "m" << 2679969.80 << 1261567.73
+                                    << 0.01;
         QTest::newRow("ETRS89 in degrees") << "EPSG:4258" << 47.5 << 8.5 << degrees << "" << 8.5 << 47.5 << 1e-9;
-        QTest::newRow("Florida East in US feet") << "EPSG:2236" << 27.0 << -80.5 << cartesian << "us-ft"
-                                                 << 818977.689 << 969493.979 << 0.01;
-        QTest::newRow("Tobago grid in links") << "EPSG:2066" << 11.25 << -60.7 << cartesian << ""
-                                              << 179905.327 << 178802.288 << 0.01;
-        QTest::newRow("unknown code falls back to degrees") << "EPSG:99999999" << 47.5 << 8.5 << degrees << ""
-                                                           << 8.5 << 47.5 << 0.0;
+        QTest::newRow("Florida East in US feet")
+            << "EPSG:2236" << 27.0 << -80.5 << cartesian << "us-ft" << 818977.689 << 969493.979 << 0.01;
+        QTest::newRow("Tobago grid in links")
+            << "EPSG:2066" << 11.25 << -60.7 << cartesian << "" << 179905.327 << 178802.288 << 0.01;
+        QTest::newRow("unknown code falls back to degrees")
+            << "EPSG:99999999" << 47.5 << 8.5 << degrees << "" << 8.5 << 47.5 << 0.0;
     }
 
     void projections()
@@ -152,7 +152,8 @@ private slots:
 
         choose(QStringLiteral("EPSG:2056"));
         QCOMPARE(typeSpy.count(), 1);
-        QCOMPARE(typeSpy.last().at(0).value<CoordinateProjection::CoordinateType>(), CoordinateProjection::CT_Cartesian);
+        QCOMPARE(typeSpy.last().at(0).value<CoordinateProjection::CoordinateType>(),
+                 CoordinateProjection::CT_Cartesian);
         QCOMPARE(unitSpy.count(), 1);
         QCOMPARE(unitSpy.last().at(0).toString(), QStringLiteral("m"));
 
@@ -265,25 +266,24 @@ private slots:
                                                 << QString::fromUtf8("47.50000°, 8.50000°, 400m");
         QTest::newRow("decimal, zoom") << wgs84 << int(AppConstants::CM_Decimal) << 0.0 << 15.0
                                        << QString::fromUtf8("47.50000°, 8.50000° (15.0)");
-        QTest::newRow("decimal, zoom -1 is no zoom") << wgs84 << int(AppConstants::CM_Decimal) << 0.0 << -1.0
-                                                     << QString::fromUtf8("47.50000°, 8.50000°");
+        QTest::newRow("decimal, zoom -1 is no zoom")
+            << wgs84 << int(AppConstants::CM_Decimal) << 0.0 << -1.0 << QString::fromUtf8("47.50000°, 8.50000°");
         QTest::newRow("decimal, zoom 0") << wgs84 << int(AppConstants::CM_Decimal) << 0.0 << 0.0
                                          << QString::fromUtf8("47.50000°, 8.50000° (0.0)");
-        QTest::newRow("decimal with direction") << wgs84 << int(AppConstants::CM_DecimalWithDirection) << 0.0
-                                                << -1.0 << QString::fromUtf8("47.50000° N, 8.50000° E");
+        QTest::newRow("decimal with direction") << wgs84 << int(AppConstants::CM_DecimalWithDirection) << 0.0 << -1.0
+                                                << QString::fromUtf8("47.50000° N, 8.50000° E");
         QTest::newRow("degrees") << wgs84 << int(AppConstants::CM_Degrees) << 0.0 << -1.0
                                  << QString::fromUtf8("47° 30' 0.0\", 8° 30' 0.0\"");
-        QTest::newRow("degrees with direction") << wgs84 << int(AppConstants::CM_DegreesWithDirection) << 0.0
-                                                << 12.25 << QString::fromUtf8("47° 30' 0.0\" N, 8° 30' 0.0\" E (12.3)");
+        QTest::newRow("degrees with direction") << wgs84 << int(AppConstants::CM_DegreesWithDirection) << 0.0 << 12.25
+                                                << QString::fromUtf8("47° 30' 0.0\" N, 8° 30' 0.0\" E (12.3)");
         QTest::newRow("unknown mode") << wgs84 << 7 << 0.0 << -1.0 << QString();
         QTest::newRow("mode 999") << wgs84 << 999 << 0.0 << -1.0 << QString();
-        QTest::newRow("geographic target drops the altitude")
-            << "EPSG:4258" << int(AppConstants::CM_Decimal) << 400.0 << -1.0
-            << QString::fromUtf8("47.50000°, 8.50000°");
+        QTest::newRow("geographic target drops the altitude") << "EPSG:4258" << int(AppConstants::CM_Decimal) << 400.0
+                                                              << -1.0 << QString::fromUtf8("47.50000°, 8.50000°");
         QTest::newRow("projected") << "EPSG:2056" << int(AppConstants::CM_Decimal) << 400.0 << -1.0
                                    << "2679969.81,1261567.74";
-        QTest::newRow("projected, zoom") << "EPSG:2056" << int(AppConstants::CM_DegreesWithDirection) << 0.0
-                                         << 15.0 << "2679969.81,1261567.74 (15.0)";
+        QTest::newRow("projected, zoom") << "EPSG:2056" << int(AppConstants::CM_DegreesWithDirection) << 0.0 << 15.0
+                                         << "2679969.81,1261567.74 (15.0)";
     }
 
     void coordinateText()
@@ -409,8 +409,10 @@ private slots:
         QVERIFY2(distance <= toleranceMetres,
                  qPrintable(QStringLiteral("%1 m apart (%2, %3 against %4, %5) with %6")
                                 .arg(distance, 0, 'f', 3)
-                                .arg(x, 0, 'f', 3).arg(y, 0, 'f', 3)
-                                .arg(expectedX, 0, 'f', 3).arg(expectedY, 0, 'f', 3)
+                                .arg(x, 0, 'f', 3)
+                                .arg(y, 0, 'f', 3)
+                                .arg(expectedX, 0, 'f', 3)
+                                .arg(expectedY, 0, 'f', 3)
                                 .arg(CoordinateProjection::getEpsgProjections().value("EPSG:" + code).definition)));
     }
 };

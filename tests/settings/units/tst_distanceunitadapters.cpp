@@ -8,7 +8,11 @@
 
 namespace {
 
-enum System { MetricSystem, ImperialSystem, NauticSystem };
+enum System {
+    MetricSystem,
+    ImperialSystem,
+    NauticSystem
+};
 
 std::unique_ptr<AbstractDistanceUnitAdapter> makeAdapter(int system)
 {
@@ -29,10 +33,7 @@ class TestDistanceUnitAdapters : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
     void distanceString_data()
     {
@@ -137,17 +138,17 @@ private slots:
         QTest::addColumn<QVector<int>>("expected");
 
         QTest::newRow("metric") << int(MetricSystem)
-                                << QVector<int>{1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000,
-                                                20000, 50000, 100000, 200000, 500000, 1000000, 2000000,
-                                                5000000, 10000000};
+                                << QVector<int>{1,      2,      5,       10,      20,      50,      100,   200,
+                                                500,    1000,   2000,    5000,    10000,   20000,   50000, 100000,
+                                                200000, 500000, 1000000, 2000000, 5000000, 10000000};
         QTest::newRow("imperial") << int(ImperialSystem)
-                                  << QVector<int>{1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5280, 10560,
-                                                  26400, 52800, 105600, 264000, 528000, 1056000, 2640000,
-                                                  5280000, 10560000, 26400000};
+                                  << QVector<int>{1,      2,      5,       10,      20,      50,       100,     200,
+                                                  500,    1000,   2000,    5280,    10560,   26400,    52800,   105600,
+                                                  264000, 528000, 1056000, 2640000, 5280000, 10560000, 26400000};
         QTest::newRow("nautic") << int(NauticSystem)
-                                << QVector<int>{1, 2, 5, 10, 20, 50, 100, 200, 500, 926, 1852, 3704, 9260,
-                                                18520, 37040, 92600, 185200, 370400, 926000, 1852000,
-                                                3704000, 9260000};
+                                << QVector<int>{1,      2,      5,      10,      20,      50,     100,   200,
+                                                500,    926,    1852,   3704,    9260,    18520,  37040, 92600,
+                                                185200, 370400, 926000, 1852000, 3704000, 9260000};
     }
 
     void scaleSteps()

@@ -70,10 +70,7 @@ private slots:
         QCOMPARE(empty->count(), 0);
     }
 
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-    }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void loadFile_data()
     {
@@ -89,11 +86,9 @@ private slots:
             << QByteArray("<metadata>\n#   CH1903+ / LV95  \n< 2056 >   +proj=somerc +units=m  <>  \n")
             << QStringList{"EPSG:2056|CH1903+ / LV95|+proj=somerc +units=m  <>"};
         QTest::newRow("no trailing newline")
-            << QByteArray("<metadata>\n# A\n<10> +proj=longlat <>")
-            << QStringList{"EPSG:10|A|+proj=longlat <>"};
-        QTest::newRow("CRLF line ends")
-            << QByteArray("<metadata>\r\n# A\r\n<10> +proj=longlat <>\r\n")
-            << QStringList{"EPSG:10|A|+proj=longlat <>"};
+            << QByteArray("<metadata>\n# A\n<10> +proj=longlat <>") << QStringList{"EPSG:10|A|+proj=longlat <>"};
+        QTest::newRow("CRLF line ends") << QByteArray("<metadata>\r\n# A\r\n<10> +proj=longlat <>\r\n")
+                                        << QStringList{"EPSG:10|A|+proj=longlat <>"};
         QTest::newRow("UTF-8 name")
             << QByteArray("<metadata>\n# R\xc3\xa9seau G\xc3\xa9od\xc3\xa9sique\n<4275> +proj=longlat <>\n")
             << QStringList{QString::fromUtf8("EPSG:4275|R\xc3\xa9seau G\xc3\xa9od\xc3\xa9sique|+proj=longlat <>")};
@@ -101,8 +96,7 @@ private slots:
             << QByteArray("<metadata>\nnoise\n\n# A\n<1> +proj=a <>\nmore noise\n# B\n<2> +proj=b <>\n")
             << QStringList{"EPSG:1|A|+proj=a <>", "EPSG:2|B|+proj=b <>"};
         QTest::newRow("name without definition drops both lines")
-            << QByteArray("<metadata>\n# A\n+proj=a <>\n# B\n<2> +proj=b <>\n")
-            << QStringList{"EPSG:2|B|+proj=b <>"};
+            << QByteArray("<metadata>\n# A\n+proj=a <>\n# B\n<2> +proj=b <>\n") << QStringList{"EPSG:2|B|+proj=b <>"};
         QTest::newRow("two name lines in a row lose the next entry")
             << QByteArray("<metadata>\n# comment\n# B\n<2> +proj=b <>\n# C\n<3> +proj=c <>\n")
             << QStringList{"EPSG:3|C|+proj=c <>"};
@@ -110,11 +104,9 @@ private slots:
             << QByteArray("<metadata>\n# A\n<1> +proj=a <>\n# A2\n<1> +proj=a2 <>\n")
             << QStringList{"EPSG:1|A2|+proj=a2 <>"};
         QTest::newRow("definition line without closing bracket is dropped")
-            << QByteArray("<metadata>\n# A\n<1 +proj=a\n# B\n<2> +proj=b <>\n")
-            << QStringList{"EPSG:2|B|+proj=b <>"};
+            << QByteArray("<metadata>\n# A\n<1 +proj=a\n# B\n<2> +proj=b <>\n") << QStringList{"EPSG:2|B|+proj=b <>"};
         QTest::newRow("name line at the end")
-            << QByteArray("<metadata>\n# A\n<1> +proj=a <>\n# B\n")
-            << QStringList{"EPSG:1|A|+proj=a <>"};
+            << QByteArray("<metadata>\n# A\n<1> +proj=a <>\n# B\n") << QStringList{"EPSG:1|A|+proj=a <>"};
     }
 
     void loadFile()
@@ -139,15 +131,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("definitionParts");
 
-        QTest::newRow("WGS 84") << "EPSG:4326" << "WGS 84" << QStringList{"+proj=longlat", "+datum=WGS84"};
-        QTest::newRow("Swiss LV95") << "EPSG:2056" << "CH1903+ / LV95"
-                                    << QStringList{"+proj=somerc", "+ellps=bessel",
-                                                   "+towgs84=674.374,15.056,405.346", "+units=m"};
-        QTest::newRow("ETRS89") << "EPSG:4258" << "ETRS89" << QStringList{"+proj=longlat", "+ellps=GRS80"};
-        QTest::newRow("US survey feet") << "EPSG:2236" << "NAD83 / Florida East (ftUS)"
-                                        << QStringList{"+proj=tmerc", "+units=us-ft"};
-        QTest::newRow("Web Mercator") << "EPSG:3857" << "WGS 84 / Pseudo-Mercator"
-                                      << QStringList{"+proj=merc", "+units=m"};
+        QTest::newRow("WGS 84") << "EPSG:4326"
+                                << "WGS 84" << QStringList{"+proj=longlat", "+datum=WGS84"};
+        QTest::newRow("Swiss LV95") << "EPSG:2056"
+                                    << "CH1903+ / LV95"
+                                    << QStringList{"+proj=somerc", "+ellps=bessel", "+towgs84=674.374,15.056,405.346",
+                                                   "+units=m"};
+        QTest::newRow("ETRS89") << "EPSG:4258"
+                                << "ETRS89" << QStringList{"+proj=longlat", "+ellps=GRS80"};
+        QTest::newRow("US survey feet") << "EPSG:2236"
+                                        << "NAD83 / Florida East (ftUS)" << QStringList{"+proj=tmerc", "+units=us-ft"};
+        QTest::newRow("Web Mercator") << "EPSG:3857"
+                                      << "WGS 84 / Pseudo-Mercator" << QStringList{"+proj=merc", "+units=m"};
     }
 
     void generatedList()

@@ -45,13 +45,13 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("textPart");
         QTest::newRow("UTM south") << "+proj=utm +zone=33 +south +datum=WGS84 +units=m +no_defs" << true << "+south";
-        QTest::newRow("two blanks before the datum") << "+proj=utm +zone=33  +datum=WGS84 +units=m +no_defs" << true
-                                                     << "+zone=33";
+        QTest::newRow("two blanks before the datum")
+            << "+proj=utm +zone=33  +datum=WGS84 +units=m +no_defs" << true << "+zone=33";
         QTest::newRow("two blanks before +k") << "+proj=tmerc +lat_0=0 +lon_0=9  +k=1 +x_0=3500000 +y_0=0"
                                                  " +ellps=bessel +towgs84=606,23,413,0,0,0,0 +units=m +no_defs"
                                               << true << "+towgs84=606,23,413";
-        QTest::newRow("longlat with metres") << " +proj=longlat +datum=WGS84 +units=m +no_defs" << true
-                                             << "+proj=longlat";
+        QTest::newRow("longlat with metres")
+            << " +proj=longlat +datum=WGS84 +units=m +no_defs" << true << "+proj=longlat";
         QTest::newRow("zone 0") << "+proj=utm +zone=0  +datum=WGS84 +units=m +no_defs" << false << QString();
         QTest::newRow("no projection") << " +datum=WGS84 +units=m +no_defs" << false << QString();
     }

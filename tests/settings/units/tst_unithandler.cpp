@@ -64,10 +64,22 @@ private slots:
         QTest::addColumn<QString>("speedUnit");
         QTest::addColumn<QString>("longName");
 
-        QTest::newRow("metric") << int(UnitHandler::Metric) << "m" << "km" << "km/h" << "kilometers";
-        QTest::newRow("imperial") << int(UnitHandler::Imperial) << "ft" << "mi" << "mph" << "miles";
-        QTest::newRow("nautic") << int(UnitHandler::Nautic) << "m" << "nmi" << "Knots" << "nautic miles";
-        QTest::newRow("unknown falls back to metric") << 9 << "m" << "km" << "km/h" << "kilometers";
+        QTest::newRow("metric") << int(UnitHandler::Metric) << "m"
+                                << "km"
+                                << "km/h"
+                                << "kilometers";
+        QTest::newRow("imperial") << int(UnitHandler::Imperial) << "ft"
+                                  << "mi"
+                                  << "mph"
+                                  << "miles";
+        QTest::newRow("nautic") << int(UnitHandler::Nautic) << "m"
+                                << "nmi"
+                                << "Knots"
+                                << "nautic miles";
+        QTest::newRow("unknown falls back to metric") << 9 << "m"
+                                                      << "km"
+                                                      << "km/h"
+                                                      << "kilometers";
     }
 
     void unitNames()
@@ -204,8 +216,7 @@ private slots:
         QTest::newRow("metric") << int(UnitHandler::Metric) << 1234.5 << -1000.0 << "1234.50m";
         QTest::newRow("nautic") << int(UnitHandler::Nautic) << 1234.5 << -1000.0 << "1234.50m";
         QTest::newRow("imperial") << int(UnitHandler::Imperial) << 1234.5 << -1000.0 << "4050.20ft";
-        QTest::newRow("just above the default level") << int(UnitHandler::Metric) << -999.5 << -1000.0
-                                                      << "-999.50m";
+        QTest::newRow("just above the default level") << int(UnitHandler::Metric) << -999.5 << -1000.0 << "-999.50m";
         QTest::newRow("at the default level") << int(UnitHandler::Metric) << -1000.0 << -1000.0 << "";
         QTest::newRow("below the default level") << int(UnitHandler::Metric) << -5000.0 << -1000.0 << "";
         QTest::newRow("own level") << int(UnitHandler::Metric) << 0.0 << 0.0 << "";

@@ -27,10 +27,18 @@ QString dump(const OruxmapsCalibration *calibration)
                          .arg(layer.layerLevel)
                          .arg(layer.layers ? QStringLiteral("true") : QStringLiteral("false"))
                          .arg(layer.name)
-                         .arg(c.xMax).arg(c.yMax).arg(c.datum, c.projection)
-                         .arg(c.imgWidth).arg(c.imgHeight).arg(c.fileName)
-                         .arg(layer.width).arg(layer.height)
-                         .arg(layer.minLat).arg(layer.maxLat).arg(layer.minLon).arg(layer.maxLon)
+                         .arg(c.xMax)
+                         .arg(c.yMax)
+                         .arg(c.datum, c.projection)
+                         .arg(c.imgWidth)
+                         .arg(c.imgHeight)
+                         .arg(c.fileName)
+                         .arg(layer.width)
+                         .arg(layer.height)
+                         .arg(layer.minLat)
+                         .arg(layer.maxLat)
+                         .arg(layer.minLon)
+                         .arg(layer.maxLon)
                          .arg(points.join(QLatin1Char(' '))));
     }
     return lines.join(QLatin1Char('\n'));
@@ -39,17 +47,17 @@ QString dump(const OruxmapsCalibration *calibration)
 // A layer-level OruxTracker with every element the parser reads.
 QString layerXml(int level, const QString &name, const QString &extra = QString())
 {
-    return QStringLiteral(
-               "<OruxTracker versionCode=\"2.1\"><MapCalibration layers=\"false\" layerLevel=\"%1\">"
-               "<MapName><![CDATA[%2]]></MapName>"
-               "<MapChunks xMax=\"4\" yMax=\"3\" datum=\"WGS 84\" projection=\"UTM,32\" img_height=\"128\" "
-               "img_width=\"256\" file_name=\"%2\"/>"
-               "<MapDimensions height=\"384\" width=\"1024\"/>"
-               "<MapBounds minLat=\"48.5\" maxLat=\"48.75\" minLon=\"9.25\" maxLon=\"9.5\"/>"
-               "<CalibrationPoints><CalibrationPoint corner=\"TL\" lon=\"9.25\" lat=\"48.75\"/>"
-               "<CalibrationPoint corner=\"BR\" lon=\"9.5\" lat=\"48.5\"/></CalibrationPoints>%3"
-               "</MapCalibration></OruxTracker>")
-        .arg(level).arg(name, extra);
+    return QStringLiteral("<OruxTracker versionCode=\"2.1\"><MapCalibration layers=\"false\" layerLevel=\"%1\">"
+                          "<MapName><![CDATA[%2]]></MapName>"
+                          "<MapChunks xMax=\"4\" yMax=\"3\" datum=\"WGS 84\" projection=\"UTM,32\" img_height=\"128\" "
+                          "img_width=\"256\" file_name=\"%2\"/>"
+                          "<MapDimensions height=\"384\" width=\"1024\"/>"
+                          "<MapBounds minLat=\"48.5\" maxLat=\"48.75\" minLon=\"9.25\" maxLon=\"9.5\"/>"
+                          "<CalibrationPoints><CalibrationPoint corner=\"TL\" lon=\"9.25\" lat=\"48.75\"/>"
+                          "<CalibrationPoint corner=\"BR\" lon=\"9.5\" lat=\"48.5\"/></CalibrationPoints>%3"
+                          "</MapCalibration></OruxTracker>")
+        .arg(level)
+        .arg(name, extra);
 }
 
 QString mapXml(const QString &inner, const QString &name = QStringLiteral("Alb"))
@@ -63,7 +71,8 @@ QString mapXml(const QString &inner, const QString &name = QStringLiteral("Alb")
 
 const QString FULL_12 = QStringLiteral("L12 false 'Alb 12' chunks 4x3 'WGS 84' 'UTM,32' 256x128 'Alb 12' size 1024x384 "
                                        "lat 48.5..48.75 lon 9.25..9.5 points TL(9.25,48.75) BR(9.5,48.5)");
-const QString FULL_14 = QString(FULL_12).replace(QStringLiteral("L12"), QStringLiteral("L14"))
+const QString FULL_14 = QString(FULL_12)
+                            .replace(QStringLiteral("L12"), QStringLiteral("L14"))
                             .replace(QStringLiteral("Alb 12"), QStringLiteral("Alb 14"));
 
 } // namespace
@@ -221,9 +230,10 @@ private slots:
         QString layers;
         for (int i = 0; i < OruxmapsCalibration::MAX_LAYERS + 3; ++i) {
             layers += QStringLiteral("<OruxTracker><MapCalibration layerLevel=\"%1\"/>%2</OruxTracker>")
-                          .arg(i).arg(i == 0 ? QStringLiteral("<CalibrationPoints>") + points
-                                                   + QStringLiteral("</CalibrationPoints>")
-                                             : QString());
+                          .arg(i)
+                          .arg(i == 0 ? QStringLiteral("<CalibrationPoints>") + points
+                                            + QStringLiteral("</CalibrationPoints>")
+                                      : QString());
         }
         const QString path = write(mapXml(layers).toUtf8());
         CategoryRecorder recorder(CATEGORY);
@@ -231,7 +241,8 @@ private slots:
         QVERIFY(calibration);
         QCOMPARE(calibration->layers.size(), OruxmapsCalibration::MAX_LAYERS);
         QCOMPARE(calibration->layers.constLast().layerLevel, OruxmapsCalibration::MAX_LAYERS - 1);
-        QCOMPARE(calibration->layers.constFirst().calibrationPoints.size(), OruxmapsCalibration::MAX_CALIBRATION_POINTS);
+        QCOMPARE(calibration->layers.constFirst().calibrationPoints.size(),
+                 OruxmapsCalibration::MAX_CALIBRATION_POINTS);
         QCOMPARE(calibration->layers.constFirst().calibrationPoints.constLast().corner,
                  QStringLiteral("P%1").arg(OruxmapsCalibration::MAX_CALIBRATION_POINTS - 1));
         QCOMPARE(calibration->mapName, QStringLiteral("Alb"));

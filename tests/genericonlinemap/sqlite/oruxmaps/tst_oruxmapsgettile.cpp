@@ -20,8 +20,7 @@ namespace {
 
 const QString ORUXMAPS = QStringLiteral(VORDANTHIS_TEST_ORUXMAPS);
 
-struct Case
-{
+struct Case {
     QString folder;
     QString calibration;
 };
@@ -51,7 +50,8 @@ QString copyMap(const QString &name, const QTemporaryDir &dir)
     const QString target = dir.path() + QLatin1Char('/') + c.calibration;
     for (const QString &suffix : {QStringLiteral(".xml"), QStringLiteral(".db")}) {
         QFile::remove(target + suffix);
-        QFile::copy(ORUXMAPS + QLatin1Char('/') + c.folder + QLatin1Char('/') + c.calibration + suffix, target + suffix);
+        QFile::copy(ORUXMAPS + QLatin1Char('/') + c.folder + QLatin1Char('/') + c.calibration + suffix,
+                    target + suffix);
         QFile(target + suffix).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     return target + QStringLiteral(".xml");
@@ -238,9 +238,8 @@ private slots:
         xml.close();
         const QRegularExpression bounds(QStringLiteral("maxLat=\"[^\"]*\" minLon=\"[^\"]*\""));
         QVERIFY(text.contains(bounds));
-        text.replace(bounds, QStringLiteral("maxLat=\"%1\" minLon=\"%2\"")
-                                 .arg(latitude, 0, 'f', 12)
-                                 .arg(longitude, 0, 'f', 12));
+        text.replace(
+            bounds, QStringLiteral("maxLat=\"%1\" minLon=\"%2\"").arg(latitude, 0, 'f', 12).arg(longitude, 0, 'f', 12));
         QVERIFY(xml.open(QIODevice::WriteOnly | QIODevice::Truncate));
         xml.write(text.toUtf8());
         xml.close();
@@ -256,9 +255,10 @@ private slots:
         QVERIFY(corner.x >= 0 && corner.x < 256 && corner.y >= 0 && corner.y < 256);
         const QRect drawn = opaqueBounds(image);
         QVERIFY(!drawn.isEmpty());
-        QVERIFY2(drawn.left() >= std::floor(corner.x) && drawn.top() >= std::floor(corner.y),
-                 qPrintable(QStringLiteral("%1,%2 from %3,%4")
-                                .arg(drawn.left()).arg(drawn.top()).arg(corner.x).arg(corner.y)));
+        QVERIFY2(
+            drawn.left() >= std::floor(corner.x) && drawn.top() >= std::floor(corner.y),
+            qPrintable(
+                QStringLiteral("%1,%2 from %3,%4").arg(drawn.left()).arg(drawn.top()).arg(corner.x).arg(corner.y)));
         QVERIFY(drawn.left() <= corner.x + 1 && drawn.top() <= corner.y + 1);
         // The map goes on past the tile's right and bottom edges: the chunks are cut there.
         QCOMPARE(drawn.right(), 255);

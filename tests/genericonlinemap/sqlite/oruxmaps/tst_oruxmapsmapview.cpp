@@ -94,12 +94,10 @@ private slots:
             [reader, zoom](int x, int y) { return reader->getTile(x, y, zoom, TILE_SIZE, true); }, corner, zoom);
         RasterOverlayCheck::Difference diff;
         // The frame after the last tile arrived may still be on its way.
-        QTRY_VERIFY2_WITH_TIMEOUT((diff = RasterOverlayCheck::difference(m_window.grab(), expected),
-                                   diff.mean < 1.5 && diff.farShare < 0.005),
-                                  qPrintable(QStringLiteral("mean difference %1, far pixels %2")
-                                                 .arg(diff.mean)
-                                                 .arg(diff.farShare)),
-                                  20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (diff = RasterOverlayCheck::difference(m_window.grab(), expected),
+             diff.mean < 1.5 && diff.farShare < 0.005),
+            qPrintable(QStringLiteral("mean difference %1, far pixels %2").arg(diff.mean).arg(diff.farShare)), 20000);
         // The map's corner sits in the middle: the window shows both maps, each in a visible share.
         const double baseShare = RasterOverlayCheck::shareOf(m_window.grab(), RasterOverlayCheck::baseColour());
         QVERIFY2(baseShare > 0.1 && baseShare < 0.98, qPrintable(QString::number(baseShare)));

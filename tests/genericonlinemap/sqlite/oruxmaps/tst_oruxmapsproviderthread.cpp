@@ -48,10 +48,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        setUpSettings();
-    }
+    void initTestCase() { setUpSettings(); }
 
     void init()
     {
@@ -102,9 +99,12 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing database") << "missing-db/roads.xml" << "The Oruxmap database file 'roads.db' is missing.";
-        QTest::newRow("no complete layer") << "flat-layer/flat.xml" << "";
-        QTest::newRow("missing calibration file") << "nowhere/none.xml" << "";
+        QTest::newRow("missing database") << "missing-db/roads.xml"
+                                          << "The Oruxmap database file 'roads.db' is missing.";
+        QTest::newRow("no complete layer") << "flat-layer/flat.xml"
+                                           << "";
+        QTest::newRow("missing calibration file") << "nowhere/none.xml"
+                                                  << "";
     }
     void openFailures()
     {

@@ -34,7 +34,7 @@ QJsonObject expected(const QString &name)
 QString calibrationPath(const QJsonObject &want)
 {
     return ORUXMAPS + QLatin1Char('/') + want.value(QStringLiteral("folder")).toString() + QLatin1Char('/')
-        + want.value(QStringLiteral("calibration")).toString();
+           + want.value(QStringLiteral("calibration")).toString();
 }
 
 // The recorded lines without the outer MapCalibration's "Depth 1" line, which every map made
@@ -57,9 +57,9 @@ bool near(double actual, double wanted, double tolerance)
 }
 
 const QString UTM_TERMS = QStringLiteral(" +datum=WGS84 +units=m +no_defs");
-const QString SWISS = QStringLiteral(
-    "+proj=somerc +lat_0=46.95240555555556 +lon_0=7.439583333333333 +k_0=1 +x_0=2600000 +y_0=1200000 "
-    "+ellps=bessel +towgs84=674.374,15.056,405.346,0,0,0,0 +units=m +no_defs");
+const QString SWISS =
+    QStringLiteral("+proj=somerc +lat_0=46.95240555555556 +lon_0=7.439583333333333 +k_0=1 +x_0=2600000 +y_0=1200000 "
+                   "+ellps=bessel +towgs84=674.374,15.056,405.346,0,0,0,0 +units=m +no_defs");
 const QString MERCATOR = QStringLiteral("+proj=merc +datum=WGS84 +units=m +no_defs");
 
 } // namespace
@@ -99,7 +99,11 @@ private:
                               "<MapDimensions width=\"%4\" height=\"%5\"/>"
                               "<MapBounds minLat=\"47.5\" maxLat=\"48\" minLon=\"7.5\" maxLon=\"8\"/>"
                               "<CalibrationPoints>%3</CalibrationPoints></MapCalibration></OruxTracker>")
-            .arg(level).arg(projection, points).arg(width).arg(height).arg(chunk);
+            .arg(level)
+            .arg(projection, points)
+            .arg(width)
+            .arg(height)
+            .arg(chunk);
     }
 
     static QString mapXml(const QString &layers)
@@ -112,7 +116,9 @@ private:
     static QString point(const char *corner, double lon, double lat)
     {
         return QStringLiteral("<CalibrationPoint corner=\"%1\" lon=\"%2\" lat=\"%3\"/>")
-            .arg(QLatin1String(corner)).arg(lon, 0, 'g', 17).arg(lat, 0, 'g', 17);
+            .arg(QLatin1String(corner))
+            .arg(lon, 0, 'g', 17)
+            .arg(lat, 0, 'g', 17);
     }
 
     static QString corners()
@@ -133,9 +139,9 @@ private slots:
     void fixtures_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"utm", "swiss", "mercator", "tmerc", "many-chunks", "old", "sui-lowercase",
-                                 "utm-alone", "one-point", "empty-tiles", "cut-off", "missing-db", "no-image-column",
-                                 "flat-layer", "tmerc-short", "nadgrids"}) {
+        for (const char *name :
+             {"utm", "swiss", "mercator", "tmerc", "many-chunks", "old", "sui-lowercase", "utm-alone", "one-point",
+              "empty-tiles", "cut-off", "missing-db", "no-image-column", "flat-layer", "tmerc-short", "nadgrids"}) {
             QTest::newRow(name) << QString::fromLatin1(name);
         }
     }
@@ -163,7 +169,7 @@ private slots:
 
         QCOMPARE(reader.getCalibration() != nullptr, want.value(QStringLiteral("parses")).toBool());
         const QString databasePath = QFileInfo(calibrationPath(want)).path() + QLatin1Char('/')
-            + want.value(QStringLiteral("database")).toString();
+                                     + want.value(QStringLiteral("database")).toString();
         QCOMPARE(reader.getDatabasePath(), databasePath);
         const bool hasDatabase = want.value(QStringLiteral("hasDatabase")).toBool();
         const bool parses = want.value(QStringLiteral("parses")).toBool();
@@ -228,10 +234,14 @@ private slots:
                 // Metres; the points went through 12 decimals of a degree and back, and the Swiss grid's
                 // datum shift is taken at height 0 here and in 2D by GDAL (a millimetre).
                 const QJsonObject wantBox = layer.value(QStringLiteral("box")).toObject();
-                QVERIFY2(near(l.projectedLeft, number(wantBox, "left"), 1e-2), qPrintable(QString::number(l.projectedLeft, 'f', 6)));
-                QVERIFY2(near(l.projectedTop, number(wantBox, "top"), 1e-2), qPrintable(QString::number(l.projectedTop, 'f', 6)));
-                QVERIFY2(near(l.projectedRight, number(wantBox, "right"), 1e-2), qPrintable(QString::number(l.projectedRight, 'f', 6)));
-                QVERIFY2(near(l.projectedBottom, number(wantBox, "bottom"), 1e-2), qPrintable(QString::number(l.projectedBottom, 'f', 6)));
+                QVERIFY2(near(l.projectedLeft, number(wantBox, "left"), 1e-2),
+                         qPrintable(QString::number(l.projectedLeft, 'f', 6)));
+                QVERIFY2(near(l.projectedTop, number(wantBox, "top"), 1e-2),
+                         qPrintable(QString::number(l.projectedTop, 'f', 6)));
+                QVERIFY2(near(l.projectedRight, number(wantBox, "right"), 1e-2),
+                         qPrintable(QString::number(l.projectedRight, 'f', 6)));
+                QVERIFY2(near(l.projectedBottom, number(wantBox, "bottom"), 1e-2),
+                         qPrintable(QString::number(l.projectedBottom, 'f', 6)));
             }
         }
     }
@@ -279,8 +289,7 @@ private slots:
             << "Transverse Mercator,9,0,0.9996,500000" << UTM_TERMS;
         QTest::newRow("Transverse Mercator with a PROJ flag in a field")
             << "Transverse Mercator,9 +over,0,0.9996,500000,0" << UTM_TERMS;
-        QTest::newRow("Transverse Mercator with an empty field")
-            << "Transverse Mercator,9,0,0.9996,,0" << UTM_TERMS;
+        QTest::newRow("Transverse Mercator with an empty field") << "Transverse Mercator,9,0,0.9996,,0" << UTM_TERMS;
         QTest::newRow("Transverse Mercator without a comma: Mercator") << "Transverse Mercator" << MERCATOR;
         QTest::newRow("geographic: Mercator") << "Latitude/Longitude" << MERCATOR;
         QTest::newRow("Mercator") << "Mercator" << MERCATOR;
@@ -346,12 +355,15 @@ private slots:
         QTest::newRow("only points outside the domain")
             << layerXml(12, QStringLiteral("Mercator"), point("TL", 7.5, 91) + point("BR", 8, -95))
             << "Layer 0 (level 12) cannot be placed: size 512 x 384, chunks 128 x 128, 2 calibration points";
-        QTest::newRow("width 0") << layerXml(12, QStringLiteral("UTM,32"), corners(), 0)
-                                 << "Layer 0 (level 12) cannot be placed: size 0 x 384, chunks 128 x 128, 4 calibration points";
-        QTest::newRow("negative height") << layerXml(12, QStringLiteral("UTM,32"), corners(), 512, -384)
-                                         << "Layer 0 (level 12) cannot be placed: size 512 x -384, chunks 128 x 128, 4 calibration points";
-        QTest::newRow("chunk size 0") << layerXml(12, QStringLiteral("UTM,32"), corners(), 512, 384, 0)
-                                      << "Layer 0 (level 12) cannot be placed: size 512 x 384, chunks 0 x 0, 4 calibration points";
+        QTest::newRow("width 0") << layerXml(
+            12, QStringLiteral("UTM,32"), corners(),
+            0) << "Layer 0 (level 12) cannot be placed: size 0 x 384, chunks 128 x 128, 4 calibration points";
+        QTest::newRow("negative height") << layerXml(
+            12, QStringLiteral("UTM,32"), corners(), 512,
+            -384) << "Layer 0 (level 12) cannot be placed: size 512 x -384, chunks 128 x 128, 4 calibration points";
+        QTest::newRow("chunk size 0") << layerXml(
+            12, QStringLiteral("UTM,32"), corners(), 512, 384,
+            0) << "Layer 0 (level 12) cannot be placed: size 512 x 384, chunks 0 x 0, 4 calibration points";
     }
 
     void layersThatCannotBePlaced()
@@ -388,12 +400,13 @@ private slots:
         const QStringList columns{QStringLiteral("debug: Table does not contain requirde columns")};
         QTest::newRow("no tiles table") << "CREATE TABLE other (x, y, z, image);" << QByteArray() << columns;
         QTest::newRow("column IMAGE in capitals") << "CREATE TABLE tiles (x, y, z, IMAGE);" << QByteArray() << columns;
-        QTest::newRow("tiles is a view")
-            << "CREATE TABLE t (x, y, z, image); CREATE VIEW tiles AS SELECT * FROM t;" << QByteArray() << columns;
+        QTest::newRow("tiles is a view") << "CREATE TABLE t (x, y, z, image); CREATE VIEW tiles AS SELECT * FROM t;"
+                                         << QByteArray() << columns;
         QTest::newRow("no database") << QString() << QByteArray(4096, 'x')
                                      << QStringList{QStringLiteral("warning: Exception Occured in OruxmapsSqlite: "),
                                                     QStringLiteral("warning: SQLite result code: 26"),
-                                                    QStringLiteral("warning: "), QStringLiteral("debug: Error opening file ")};
+                                                    QStringLiteral("warning: "),
+                                                    QStringLiteral("debug: Error opening file ")};
     }
 
     void databaseFailures()
@@ -443,7 +456,8 @@ private slots:
     void projectionRefusedMidway()
     {
         const QString layers = layerXml(12, QStringLiteral("UTM,32"), corners())
-            + layerXml(13, QStringLiteral("UTM,"), corners()) + layerXml(14, QStringLiteral("Mercator"), corners());
+                               + layerXml(13, QStringLiteral("UTM,"), corners())
+                               + layerXml(14, QStringLiteral("Mercator"), corners());
         OruxmapsSqliteFile reader(makeFolder(mapXml(layers), TILES_SQL));
         CategoryRecorder recorder(CATEGORY);
         QString message;
@@ -460,7 +474,8 @@ private slots:
 
     void tableExists()
     {
-        const QString path = makeFolder(QString(), QStringLiteral("CREATE TABLE tiles (x); CREATE VIEW v AS SELECT 1;"));
+        const QString path =
+            makeFolder(QString(), QStringLiteral("CREATE TABLE tiles (x); CREATE VIEW v AS SELECT 1;"));
         vdsqlite::SQLiteDatabase database(QFileInfo(path).path() + QStringLiteral("/map.db"), SQLITE_OPEN_READONLY);
         vdsqlite::SQLiteStatement statement(&database);
         QVERIFY(OruxmapsSqliteFile::tableExists(QStringLiteral("tiles"), &statement));
@@ -470,9 +485,9 @@ private slots:
     }
 };
 
-const QString TestOruxmapsSqliteFile::TILES_SQL = QStringLiteral(
-    "CREATE TABLE tiles (x int, y int, z int, image blob, PRIMARY KEY (x, y, z));"
-    "INSERT INTO tiles VALUES (0, 0, 12, x'00'), (1, 0, 14, x'00');");
+const QString TestOruxmapsSqliteFile::TILES_SQL =
+    QStringLiteral("CREATE TABLE tiles (x int, y int, z int, image blob, PRIMARY KEY (x, y, z));"
+                   "INSERT INTO tiles VALUES (0, 0, 12, x'00'), (1, 0, 14, x'00');");
 
 QTEST_GUILESS_MAIN(TestOruxmapsSqliteFile)
 #include "tst_oruxmapsqlitefile.moc"

@@ -11,7 +11,10 @@
 namespace NumberedTiles {
 
 QColor colourOf(int zoom, int x, int y);
-inline QColor colourOf(const GeoTileSpec &spec) { return colourOf(spec.zoom(), spec.x(), spec.y()); }
+inline QColor colourOf(const GeoTileSpec &spec)
+{
+    return colourOf(spec.zoom(), spec.x(), spec.y());
+}
 /// A size x size image of the tile's colour.
 QImage image(const GeoTileSpec &spec, int size = 256);
 /// The same image encoded as PNG.

@@ -1,7 +1,9 @@
 #include "testtilecache.h"
 
 TestTileCache::TestTileCache(QObject *parent)
-    : GeoTileCache(parent), m_memory(64 * 1024 * 1024), m_textures(64 * 1024 * 1024)
+    : GeoTileCache(parent)
+    , m_memory(64 * 1024 * 1024)
+    , m_textures(64 * 1024 * 1024)
 {
 }
 

@@ -39,8 +39,7 @@ public:
     /// Puts a decoded tile straight into the texture cache.
     void preload(const GeoTileSpec &spec, const QImage &image);
 
-    struct Insert
-    {
+    struct Insert {
         GeoTileSpec spec;
         QByteArray bytes;
         QString format;
@@ -51,8 +50,7 @@ public:
     int getCount = 0;
 
 private:
-    struct Record
-    {
+    struct Record {
         QByteArray bytes;
         QString format;
     };

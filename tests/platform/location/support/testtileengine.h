@@ -21,8 +21,8 @@ public:
     TestTileCache *cache() const;
 
     using GeoTiledMappingEngine::setCameraCapabilities;
-    using GeoTiledMappingEngine::setTileFetcher;
     using GeoTiledMappingEngine::setTileCache;
+    using GeoTiledMappingEngine::setTileFetcher;
     using GeoTiledMappingEngine::setTileVersion;
 };
 
@@ -31,7 +31,8 @@ class TestTileFactory : public GeoServiceFactory
 {
 public:
     explicit TestTileFactory(const QString &name = QStringLiteral("testtiles"), int version = 1)
-        : m_name(name), m_version(version)
+        : m_name(name)
+        , m_version(version)
     {
     }
     QString name() const override { return m_name; }

@@ -22,7 +22,10 @@ public:
         M_EmptyData
     };
 
-    explicit TestTileFetcher(GeoTiledMappingEngine *engine) : GeoTileFetcher(engine) {}
+    explicit TestTileFetcher(GeoTiledMappingEngine *engine)
+        : GeoTileFetcher(engine)
+    {
+    }
 
     Mode mode = M_ImmediateImage;
     /// With M_CommunicationError: only this many attempts fail, then images come (-1: all fail).

@@ -8,7 +8,11 @@ class TestTileReply : public GeoTiledMapReply
 {
     Q_OBJECT
 public:
-    explicit TestTileReply(const GeoTileSpec &spec) : GeoTiledMapReply(spec) { ++s_alive; }
+    explicit TestTileReply(const GeoTileSpec &spec)
+        : GeoTiledMapReply(spec)
+    {
+        ++s_alive;
+    }
     ~TestTileReply() override { --s_alive; }
 
     void finishWith(const QByteArray &bytes, const QString &format = QStringLiteral("png"))
