@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
+./scripts/check-format.sh
 ./scripts/build.sh
 # No cycle between the libraries, no link or include from a lower layer to a higher one.
 python3 ./scripts/check-library-graph.py build

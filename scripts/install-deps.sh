@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config python3
+  build-essential cmake ninja-build ccache pkg-config python3 clang-format
   qtbase5-dev qtbase5-private-dev qtdeclarative5-dev qtdeclarative5-private-dev
   qtquickcontrols2-5-dev qtpositioning5-dev qtmultimedia5-dev libqt5sensors5-dev
   libqt5svg5-dev libqt5texttospeech5-dev libqt5charts5-dev qttools5-dev qttools5-dev-tools
