@@ -406,14 +406,14 @@ Page {
         }
     }
 
-    header: GenericMenu {
-        objectName: "topMenu"
-        menuModel: mainPageRoot.routeSearchActive ? mainPageRoot.routeSearch.topMenus : appManager.topMenus
+    header: MainTopBar {
+        appManager: mainPageRoot.appManager
+        routeSearch: mainPageRoot.routeSearch
+        routeSearchActive: mainPageRoot.routeSearchActive
     }
 
-    footer: GenericMenu {
-        objectName: "bottomMenu"
-        menuModel: appManager.bottomMenus
+    footer: MainBottomBar {
+        appManager: mainPageRoot.appManager
     }
 
     Component.onCompleted: {
