@@ -25,6 +25,7 @@
 #include "tracks/sensormanager.h"
 #include "tracks/sortedtracklist.h"
 #include "tracks/trackcategorymanager.h"
+#include "tracks/trackmanagertestsupport.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
 #include "ui/listselectionobject.h"
@@ -38,15 +39,8 @@
 
 namespace {
 
-const QDateTime START = QDateTime(QDate(2024, 6, 1), QTime(8, 0), Qt::UTC);
-
-QList<QGeoCoordinate> line(int count)
-{
-    QList<QGeoCoordinate> points;
-    for (int i = 0; i < count; ++i)
-        points.append(QGeoCoordinate(47.0 + i * 0.001, 8.0 + i * 0.001, 100.0 * (i + 1)));
-    return points;
-}
+const QDateTime START = trackmanagertest::startTime();
+using trackmanagertest::line;
 
 // The altitudes of the stored points of a track, in point order.
 QVector<double> storedAltitudes(DatabaseManager *database, qlonglong trackId)
@@ -752,20 +746,7 @@ private:
     // A stored track with its points, in the source list, off the map.
     Track *addTrack(const QString &name, qlonglong folderId, int points = 0)
     {
-        auto *track = new Track(START, name, QString(), 0, 0, -1);
-        track->set_folderId(folderId);
-        if (points > 0) {
-            auto *segment = new TrackSegment();
-            for (const QGeoCoordinate &coordinate : line(points))
-                segment->points().append(new TrackPoint(coordinate, START));
-            track->trackSegments()->append(segment);
-            track->update_trackPointsLoaded(true);
-            track->update_waypointsLoaded(true);
-        }
-        if (!m_database->saveCompleteTrack(track))
-            qWarning("saveCompleteTrack failed");
-        m_manager->trackListSource()->append(track);
-        return track;
+        return trackmanagertest::storeTrack(m_database.get(), m_manager->trackListSource(), name, folderId, points);
     }
 
     // What loading a track does to the map lists and settings.
