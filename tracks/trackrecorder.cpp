@@ -2,6 +2,4 @@
 
 void TrackRecorder::toggleTracking() {}
 
-void TrackRecorder::showNewTrackDialog(const QGeoCoordinate &) {}
-
 void TrackRecorder::toggleRecording() {}
