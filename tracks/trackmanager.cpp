@@ -49,7 +49,7 @@ TrackManager::TrackManager(DatabaseManager *database, QObject *parent)
     , m_importer(std::make_unique<TrackImporter>(this, m_catalogue.get(), database, m_globalSettings.data()))
     , m_editor(std::make_unique<TrackEditor>(this, m_loader.get(), database, m_globalSettings.data()))
     , m_creator(std::make_unique<TrackCreator>(this, database, m_globalSettings.data()))
-    , m_recorder(std::make_unique<TrackRecorder>())
+    , m_recorder(std::make_unique<TrackRecorder>(this, m_globalSettings.data()))
     , m_routing(std::make_unique<TrackRouting>(this))
     , m_menus(std::make_unique<TrackMenus>(this, m_loader.get(), database, m_globalSettings.data()))
 {
@@ -69,6 +69,8 @@ TrackManager::TrackManager(DatabaseManager *database, QObject *parent)
 
     m_sensorManager = new SensorManager(m_liveTrackingManager, this);
 
+    connect(m_sensorManager, &SensorManager::isRecordingChanged, this,
+            [this](bool isRecording) { m_recorder->onRecordingChanged(isRecording); });
     connect(m_sensorManager, &SensorManager::headingChanged, this, &TrackManager::onHeadingChanged);
     connect(m_sensorManager, &SensorManager::compassReadingChanged, this, &TrackManager::onCompassReadingChanged);
     connect(this, &TrackManager::requestTrackLoadInternal, this, &TrackManager::loadTrackInternal);
@@ -217,6 +219,16 @@ void TrackManager::showNewTrackDialog(const QGeoCoordinate &position)
 void TrackManager::mergeSelectedTracks()
 {
     m_creator->mergeSelectedTracks();
+}
+
+void TrackManager::startTrackRecording(Track *track)
+{
+    m_recorder->startTrackRecording(track);
+}
+
+void TrackManager::stopTrackRecording()
+{
+    m_recorder->stopTrackRecording();
 }
 
 void TrackManager::toggleRecording()

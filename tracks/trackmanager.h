@@ -46,7 +46,7 @@ class TrackWaypoint;
 /// properties; the work lies in parts by concern, each of its own class: the track list and
 /// its folders (TrackCatalogue), loading and the tracks on the map (TrackLoader), file import
 /// (TrackImporter), point and waypoint edits (TrackEditor), new, route and merged tracks
-/// (TrackCreator), position tracking and recording (TrackRecorder, not built yet), route search and guidance
+/// (TrackCreator), position tracking and recording (TrackRecorder), route search and guidance
 /// (TrackRouting), the menus and pop-up actions (TrackMenus).
 ///
 /// Ownership: every object the constructor makes is a child of the manager, except its parts,
@@ -158,6 +158,11 @@ public:
     /// A new stored track named name, in the selected folder, with one segment that holds a
     /// point at firstPoint when it is valid; listed, not shown, its details loaded.
     Track *createTrack(const QString &name, const QGeoCoordinate &firstPoint);
+    /// Records into the track (into its last segment, or a new stored one when it has none);
+    /// editingMode becomes EM_Recording.
+    void startTrackRecording(Track *track);
+    /// Ends the recording; editingMode becomes EM_Idle.
+    void stopTrackRecording();
 
     Q_INVOKABLE void createPopupMenuForListEntry(Track *track) override;
 
@@ -196,7 +201,8 @@ public:
     /// Asks for the name of a new track (the current time preset); OK makes it with a point
     /// at position and starts editing it.
     void showNewTrackDialog(const QGeoCoordinate &position);
-    /// Starts a recording when none runs, otherwise stops it.
+    /// Stops the running recording; otherwise starts one, asking how when the last edited or
+    /// recorded track is listed.
     void toggleRecording();
 
     // Entries of the main window's menus whose working comes with the drawing and routing of
