@@ -188,47 +188,18 @@ Item {
                         objectName: "overlayItems"
                         model: overlay && overlay.loadedInMapType === AbstractOverlay.LT_Loaded
                                ? overlay.visibleItemsSource : null
-                        delegate: GeoMapQuickItem {
-                            id: overlayItem
+                        delegate: MapWaypointItem {
                             readonly property var item: qtObject
-                            readonly property string iconFile: mapArea.overlayManager
+                            objectName: "overlayItem"
+                            waypoint: item
+                            map: mainMap
+                            iconFile: mapArea.overlayManager
                                 ? mapArea.overlayManager.iconChangeNotifier
                                   + mapArea.overlayManager.getIconForOverlayItem(item, overlayItemView.overlay)
                                 : ""
-                            objectName: "overlayItem"
-                            coordinate: position
-                            z: preferredZIndex
-                            anchorPoint: Qt.point(iconWidth / 2, iconAlign === AbstractWaypoint.IA_Center
-                                                                 ? iconHeight / 2 : iconHeight)
-                            sourceItem: Image {
-                                width: overlayItem.item ? overlayItem.item.iconWidth : 0
-                                height: overlayItem.item ? overlayItem.item.iconHeight : 0
-                                sourceSize.width: width
-                                sourceSize.height: height
-                                fillMode: Image.PreserveAspectFit
-                                asynchronous: true
-                                source: overlayItem.iconFile !== "" ? GlobalQmlHandler.iconUrl(overlayItem.iconFile) : ""
-
-                                MouseArea {
-                                    anchors.fill: parent
-                                    enabled: overlayItem.item !== null && overlayItem.item.moveable
-                                    preventStealing: true
-                                    property bool dragged: false
-                                    onPressed: dragged = false
-                                    onPositionChanged: function(mouse) {
-                                        if (!pressed)
-                                            return
-                                        dragged = true
-                                        var point = mapToItem(mainMap, mouse.x, mouse.y)
-                                        overlayItem.coordinate = mainMap.toCoordinate(point)
-                                    }
-                                    onReleased: {
-                                        if (dragged)
-                                            mapArea.overlayManager.updateOverlayItemPosition(
-                                                overlayItem.item, overlayItemView.overlay, overlayItem.coordinate)
-                                        overlayItem.coordinate = Qt.binding(function() { return position })
-                                    }
-                                }
+                            onDropped: function(coordinate) {
+                                mapArea.overlayManager.updateOverlayItemPosition(item, overlayItemView.overlay,
+                                                                                 coordinate)
                             }
                         }
                     }
