@@ -1,7 +1,7 @@
 // What the track manager puts on the main map besides the track lines, on the virtual
 // display: the position marker over its accuracy circle while the position is followed, and
-// the waypoints of the tracks on the map (those of an imported GPX file among them), of which
-// a moveable one can be dragged and is stored where it is dropped.
+// the waypoints of the tracks on the map (those of an imported GPX file and of an accepted
+// route among them), of which a moveable one can be dragged and is stored where it is dropped.
 
 #include <QApplication>
 #include <QFile>
@@ -13,9 +13,15 @@
 #include <QtTest>
 
 #include "app/appmanager.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
+#include "app/textinputobject.h"
 #include "core/storage/databasemanager.h"
 #include "maps/builtinmaps.h"
 #include "platform/location/geomap.h"
+#include "search/abstractonlineroutesearchprovider.h"
+#include "search/abstractsearchproviderlist.h"
+#include "search/routesearchmanager.h"
 #include "support/mainpagesession.h"
 #include "tracks/defaultlocationsource.h"
 #include "tracks/sensormanager.h"
@@ -23,6 +29,8 @@
 #include "tracks/track.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
+#include "ui/translator.h"
+#include "waypoints/abstractwaypointlist.h"
 #include "waypoints/trackwaypoint.h"
 
 class TestTrackMapItemsQml : public QObject
@@ -139,6 +147,48 @@ private slots:
         QCOMPARE(storedPosition(track, QStringLiteral("Spring")), springBefore);
 
         m_tracks->unloadTrack(track, true);
+        QTRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 0);
+    }
+
+    // A route accepted in the route search is drawn as the route, its markers as waypoints.
+    void acceptedRoute()
+    {
+        const QGeoCoordinate start(46.60, 8.00);
+        const QGeoCoordinate end(46.62, 8.04);
+        m_map->setCenter(QGeoCoordinate(46.61, 8.02));
+        m_map->setZoomLevel(13);
+        RouteSearchManager *search = m_tracks->routeSearchManager();
+        search->startRouteSearch(start, end);
+        auto *provider = qobject_cast<AbstractOnlineRouteSearchProvider *>(search->providersSource()->at(0));
+        QVERIFY(provider);
+        emit provider->searchFinished(QGeoPath({start, QGeoCoordinate(46.615, 8.01), end}), {});
+        QTRY_VERIFY(search->routeAvailable());
+        QPointer<TextInputObject> input;
+        QMetaObject::Connection asked = connect(search, &AbstractManager::showTextInputDialog, this,
+                                                [&input](TextInputObject *request) { input = request; });
+        for (int i = 0; i < search->topMenus()->count(); ++i) {
+            if (search->topMenus()->at(i)->title() == Translator::instance()->strOk())
+                search->topMenus()->at(i)->trigger();
+        }
+        disconnect(asked);
+        QVERIFY(input);
+        // The name dialog takes Return as OK, with the preset name.
+        QTest::qWait(300);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY(input.isNull());
+
+        QTRY_COMPARE(m_tracks->loadedTracks()->count(), 1);
+        Track *route = m_tracks->loadedTracks()->at(0);
+        QCOMPARE(route->loadedInMapType(), Track::LT_Route);
+        QTRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 2);
+        for (QQuickItem *item : mapChildren(QStringLiteral("trackWaypoint"))) {
+            auto *waypoint = item->property("item").value<TrackWaypoint *>();
+            QVERIFY(waypoint->position() == start || waypoint->position() == end);
+            QTRY_VERIFY(near(anchorOnMap(item), m_map->fromCoordinate(waypoint->position())));
+        }
+        QTest::qWait(300);
+        m_session.saveScreenshot(QStringLiteral("accepted-route.png"));
+        m_tracks->unloadTrack(route, true);
         QTRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 0);
     }
 
