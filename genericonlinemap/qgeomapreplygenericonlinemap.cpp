@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 
 #include "genericonlinemap/maprequestqueue.h"
+#include "genericonlinemap/sharednetworkaccessmanager.h"
 #include "genericonlinemap/tilepluginlogging.h"
 
 namespace {
@@ -72,7 +73,7 @@ void QGeoMapReplyGenericOnlineMap::attach(QNetworkReply *reply)
     m_body.clear();
     connect(reply, &QNetworkReply::finished, this, &QGeoMapReplyGenericOnlineMap::networkReplyFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, &QGeoMapReplyGenericOnlineMap::networkReplyError);
-    connect(reply, &QNetworkReply::metaDataChanged, this, &QGeoMapReplyGenericOnlineMap::checkAnnouncedLength);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &QGeoMapReplyGenericOnlineMap::checkHead);
     connect(reply, &QIODevice::readyRead, this, &QGeoMapReplyGenericOnlineMap::readBody);
     // A transfer deleted by someone else before it finished would leave this reply
     // unanswered for ever: answer it as failed.
@@ -119,10 +120,17 @@ void QGeoMapReplyGenericOnlineMap::networkReplyError(QNetworkReply::NetworkError
     qCDebug(lcTilePlugin).noquote() << "tile" << tileSpec().toString() << ":" << m_reply->errorString();
 }
 
-void QGeoMapReplyGenericOnlineMap::checkAnnouncedLength()
+void QGeoMapReplyGenericOnlineMap::checkHead()
 {
     if (!m_reply || isFinished())
         return;
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 200 && status <= 299 && hasContentEncoding(m_reply)) {
+        fail(RE_UnknownError,
+             QStringLiteral("Tile sent with content encoding %1, which was not asked for: %2")
+                 .arg(QString::fromLatin1(m_reply->rawHeader("Content-Encoding")), m_reply->url().toString()));
+        return;
+    }
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > MAX_TILE_BYTES) {
         fail(RE_UnknownError, QStringLiteral("Tile of %1 bytes is larger than %2 bytes: %3")
@@ -172,7 +180,9 @@ void QGeoMapReplyGenericOnlineMap::networkReplyFinished()
         setError(RE_CommunicationError,
                  QStringLiteral("HTTP status %1 for %2").arg(status).arg(reply->url().toString()));
     } else {
-        readBody();
+        checkHead();
+        if (!isFinished())
+            readBody();
         if (isFinished())
             return;
         if (!m_body.isEmpty() && !isImage(m_body)) {

@@ -24,6 +24,8 @@ class QNetworkAccessManager;
 ///   RE_UnknownError with the status, which the fetcher base does not retry;
 /// - a body above MAX_TILE_BYTES, announced by Content-Length or counted while it
 ///   arrives: the transfer is aborted and the reply fails with RE_UnknownError;
+/// - a 2xx answer with a content encoding (which our managers never ask for, so
+///   that nothing inflates past the limit): aborted at its head, RE_UnknownError;
 /// - a network error, 408, 429, another non-2xx status, the inactivity time-out of the
 ///   request or the overall deadline: RE_CommunicationError with the error text (the
 ///   fetcher base retries these);
@@ -66,7 +68,8 @@ private slots:
 private:
     void attach(QNetworkReply *reply);
     void readBody();
-    void checkAnnouncedLength();
+    /// Refuses, as soon as the head is there, an encoded body and one announced too large.
+    void checkHead();
     bool followRedirect(QNetworkReply *reply, int status);
     /// Ends the transfer at once and finishes the reply with the error.
     void fail(Error error, const QString &errorString);

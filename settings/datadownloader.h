@@ -23,7 +23,8 @@ class ProgressObject;
 /// every upload progress, so a transfer that keeps moving never times out and one that stalls does.
 /// Start the next request only after the previous one ended; a request started earlier is
 /// dropped silently. An answer longer than `maxReplyBytes` (when above 0) is cut off: the request
-/// ends as after a time-out. Everything runs on the owner's thread.
+/// ends as after a time-out; so does a successful answer with a content encoding, which the
+/// shared manager never asks for. Everything runs on the owner's thread.
 class DataDownloader : public QObject
 {
     Q_OBJECT
@@ -93,8 +94,10 @@ private:
     void connectReply(QNetworkReply *reply);
     void restartTimer();
     /// Appends what the reply holds to the answer; false (and the request ended) when the
-    /// answer would grow past maxReplyBytes.
+    /// answer would grow past maxReplyBytes or is encoded.
     bool appendToBuffer(QNetworkReply *reply);
+    /// Ends the request as after a time-out, forgetting what was received.
+    void refuseReply();
     void onTimeout();
     void openProgressDialog();
     void closeProgressDialog();

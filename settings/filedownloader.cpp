@@ -350,7 +350,7 @@ void FileDownloader::restartFromZero()
 // Writes what the reply holds into the target file; an error page is read and dropped. The first
 // block of a ranged request that the server answered in full (200) restarts the file from zero;
 // a 206 answer that does not continue the file (another start, another or no version) restarts
-// the download instead.
+// the download instead. An encoded answer fails.
 FileDownloader::WriteResult FileDownloader::writeAvailable(QNetworkReply *reply)
 {
     const int status = httpStatus(reply);
@@ -360,6 +360,12 @@ FileDownloader::WriteResult FileDownloader::writeAvailable(QNetworkReply *reply)
     }
     if (!m_replyChecked) {
         m_replyChecked = true;
+        if (hasContentEncoding(reply)) {
+            qCWarning(lcSettings) << "Answer with content encoding" << reply->rawHeader("Content-Encoding")
+                                  << "refused:" << m_targetFile->fileName();
+            showErrorMessage(EK_Downloading, QFileInfo(*m_targetFile).fileName());
+            return WR_Failed;
+        }
         if (m_replyIsRanged && status == 206
             && (contentRangeStart(reply) != m_rangeStart || !carriesValidator(reply, m_validator))) {
             qCInfo(lcSettings) << "Range answer does not continue the file, restarting: " << m_targetFile->fileName();

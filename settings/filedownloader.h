@@ -34,9 +34,10 @@ class ProgressObject;
 /// server may ignore "If-Range"); any other 206 answer starts the download again from zero with
 /// a request for the whole resource. A 200 answer, a server without ranges, a partial file
 /// without a validator or longer than the resource restart it from zero (truncated); a 416 answer
-/// for a file that is already complete counts as done. The time-out counts inactivity and
-/// restarts with every received block. The destructor waits for running unpackings. Everything
-/// but the unpacking runs on the owner's thread.
+/// for a file that is already complete counts as done. An answer with a content encoding (never
+/// asked for) fails like an HTTP error. The time-out counts inactivity and restarts with every
+/// received block. The destructor waits for running unpackings. Everything but the unpacking
+/// runs on the owner's thread.
 class FileDownloader : public QObject
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 
 #include "app/progressobject.h"
 #include "settings/filedownloader.h"
+#include "support/compressionbomb.h"
 #include "support/fakehttpserver.h"
 
 namespace {
@@ -147,6 +148,10 @@ private slots:
             << "dialogcancel.bin" << false << false << QStringList{"progressDialog", "progressFinished", "canceled"}
             << QStringList();
         QTest::newRow("cancel while idle") << "" << false << false << QStringList{"canceled"} << QStringList();
+        QTest::newRow("compressed answer")
+            << "bomb.bin" << false << false
+            << QStringList{"progressDialog", downloadError("bomb.bin"), "progressFinished", "canceled"}
+            << QStringList();
         QTest::newRow("archive yields nothing")
             << "notzip.zip" << true << false
             << QStringList{"progressDialog",
@@ -187,6 +192,8 @@ private slots:
         FakeHttpResponse stall = FakeHttpResponse::ok(CONTENT);
         stall.stallAfterBytes = 5;
         server.setResponse("/stall.bin", stall);
+        server.setResponse("/bomb.bin", FakeHttpResponse::ok(compressionBomb(BombEncoding::Gzip, 64 * 1024 * 1024))
+                                            .withHeader("Content-Encoding", "gzip"));
 
         const QString folder = freshFolder();
         QString target = folder;
