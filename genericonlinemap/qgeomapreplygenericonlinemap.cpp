@@ -89,10 +89,9 @@ void QGeoMapReplyGenericOnlineMap::attach(QNetworkReply *reply)
         QMetaObject::invokeMethod(this, &QGeoMapReplyGenericOnlineMap::networkReplyFinished, Qt::QueuedConnection);
 }
 
-void QGeoMapReplyGenericOnlineMap::followRedirects(QNetworkAccessManager *manager,
-                                                   const QList<QByteArray> &customHeaders)
+void QGeoMapReplyGenericOnlineMap::followRedirects(const QList<QByteArray> &customHeaders)
 {
-    m_manager = manager;
+    m_followRedirects = true;
     m_customHeaders = customHeaders;
 }
 
@@ -167,7 +166,7 @@ void QGeoMapReplyGenericOnlineMap::networkReplyFinished()
         // Cancelled because the tile is no longer wanted: no data, no error.
     } else if (error == QNetworkReply::OperationCanceledError) {
         setError(RE_CommunicationError, QStringLiteral("Tile request timed out: %1").arg(reply->url().toString()));
-    } else if (isRedirect(status) && m_manager) {
+    } else if (isRedirect(status) && m_followRedirects) {
         if (followRedirect(reply, status))
             return;
     } else if (isMissingTile(status)) {
@@ -230,7 +229,7 @@ bool QGeoMapReplyGenericOnlineMap::followRedirect(QNetworkReply *reply, int stat
             request.setRawHeader(name, QByteArray());
     }
     releaseNetworkReply();
-    attach(m_manager->get(request));
+    attach(getOriginNetworkAccessManager(to)->get(request));
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "platform/location/geotiledmapreply.h"
 
 class MapRequestQueue;
-class QNetworkAccessManager;
 
 /// The reply to an online or WMS tile: wraps the network transfer and finishes when it
 /// does. Made without a transfer it is the empty finished reply (no data, no error), the
@@ -31,9 +30,10 @@ class QNetworkAccessManager;
 ///   fetcher base retries these);
 /// - abort(): finished without data and without error.
 /// Redirects: the request is sent without automatic redirects; with followRedirects()
-/// the reply follows up to MAX_REDIRECTS of them itself (never from https to http), and
-/// a hop to another origin (scheme, host or port) goes without the map's custom headers,
-/// for the rest of the chain. A redirect that ends in a 404 counts as that 404. Without
+/// the reply follows up to MAX_REDIRECTS of them itself (never from https to http), each
+/// hop through the network access manager of its origin (getOriginNetworkAccessManager()),
+/// and a hop to another origin (scheme, host or port) goes without the map's custom
+/// headers, for the rest of the chain. A redirect that ends in a 404 counts as that 404. Without
 /// followRedirects() a redirect status is a communication error.
 /// The network reply is deleted later once finished, or when this reply goes first.
 /// GUI thread only.
@@ -49,9 +49,8 @@ public:
                                  QObject *parent = nullptr);
     ~QGeoMapReplyGenericOnlineMap() override;
 
-    /// Redirects are sent through the manager; the named raw headers stay with the origin
-    /// of the first request.
-    void followRedirects(QNetworkAccessManager *manager, const QList<QByteArray> &customHeaders);
+    /// Follows redirects; the named raw headers stay with the origin of the first request.
+    void followRedirects(const QList<QByteArray> &customHeaders);
     /// The whole transfer, redirects included, fails as a communication error once this
     /// many ms have passed (0: no deadline). Counted from this call.
     void setDeadline(int milliseconds);
@@ -78,10 +77,10 @@ private:
 
     QPointer<MapRequestQueue> m_queue;
     QPointer<QNetworkReply> m_reply;
-    QPointer<QNetworkAccessManager> m_manager;
     QList<QByteArray> m_customHeaders;
     QByteArray m_body;
     QTimer m_deadline;
     int m_redirects = 0;
+    bool m_followRedirects = false;
     bool m_abortRequested = false;
 };

@@ -1,9 +1,11 @@
 #include "genericonlinemap/sharednetworkaccessmanager.h"
 
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QUrl>
 
 namespace {
 
@@ -20,6 +22,15 @@ protected:
 };
 
 QPointer<QNetworkAccessManager> s_sharedManager;
+QHash<QString, QNetworkAccessManager *> s_originManagers;
+QNetworkAccessManager *s_overflowManager = nullptr;
+
+QString originOf(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    const int port = url.port(scheme == QLatin1String("https") ? 443 : 80);
+    return QStringLiteral("%1://%2:%3").arg(scheme, url.host().toLower()).arg(port);
+}
 
 } // namespace
 
@@ -33,6 +44,21 @@ QNetworkAccessManager *getSharedNetworkAccessManager()
 bool hasSharedNetworkAccessManager()
 {
     return !s_sharedManager.isNull();
+}
+
+QNetworkAccessManager *getOriginNetworkAccessManager(const QUrl &url)
+{
+    const QString origin = originOf(url);
+    if (QNetworkAccessManager *manager = s_originManagers.value(origin))
+        return manager;
+    if (s_originManagers.size() >= MAX_ORIGIN_MANAGERS) {
+        if (!s_overflowManager)
+            s_overflowManager = new IdentityNetworkAccessManager();
+        return s_overflowManager;
+    }
+    auto *manager = new IdentityNetworkAccessManager();
+    s_originManagers.insert(origin, manager);
+    return manager;
 }
 
 bool hasContentEncoding(const QNetworkReply *reply)

@@ -80,6 +80,20 @@ private slots:
         QTest::newRow("deflate bomb") << FakeHttpResponse::ok(compressionBomb(BombEncoding::Deflate, BOMB_BYTES),
                                                               "image/png")
                                              .withHeader("Content-Encoding", "deflate");
+
+        // Heads that do not end in time.
+        FakeHttpResponse longLine = FakeHttpResponse::ok(solidPng(Qt::red, 16), "image/png");
+        longLine.paddingHeaderSize = 8 * 1024 * 1024;
+        QTest::newRow("8 MB header line") << longLine;
+        FakeHttpResponse trickledHead = FakeHttpResponse::ok(solidPng(Qt::red, 16), "image/png");
+        trickledHead.paddingHeaderSize = 1024 * 1024;
+        trickledHead.chunkedHead = true;
+        trickledHead.chunkSize = 16 * 1024;
+        trickledHead.chunkIntervalMs = 250;
+        QTest::newRow("1 MB header line, trickled") << trickledHead;
+        FakeHttpResponse endlessHead = FakeHttpResponse::ok(QByteArray(), "image/png");
+        endlessHead.endlessHead = true;
+        QTest::newRow("endless header lines") << endlessHead;
     }
 
     void hostileServerEndsAsFailedTile()
@@ -113,7 +127,8 @@ private slots:
         QCOMPARE(errors.size(), 1);
         QTRY_COMPARE(server.requestCount(QStringLiteral("/t/6/1/5.png")), 1);
 
-        // The next map, on another server, is served.
+        // The next map, on another server, is served, even while the hostile server goes on
+        // sending.
         QGeoTiledMappingManagerEngineGenericOnlineMap otherEngine(
             QVariantMap{{QStringLiteral("mapId"), QStringLiteral("other")}});
         otherEngine.setMap(onlineMap(other), TileStyleSnapshot(), {});
