@@ -1,22 +1,13 @@
 #include "genericonlinemap/qgeomapreplygenericonlinemap.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 
 #include "genericonlinemap/maprequestqueue.h"
 #include "genericonlinemap/sharednetworkaccessmanager.h"
 #include "genericonlinemap/tilepluginlogging.h"
+#include "platform/location/geotileimagedecoder.h"
 
 namespace {
-
-bool isImage(const QByteArray &body)
-{
-    QBuffer buffer;
-    buffer.setData(body);
-    buffer.open(QIODevice::ReadOnly);
-    return !QImageReader::imageFormat(&buffer).isEmpty();
-}
 
 // A status that asking again will not change: the tile is not there or not for us.
 bool isMissingTile(int status)
@@ -184,13 +175,15 @@ void QGeoMapReplyGenericOnlineMap::networkReplyFinished()
             readBody();
         if (isFinished())
             return;
-        if (!m_body.isEmpty() && !isImage(m_body)) {
+        const QByteArray format = GeoTileImageDecoder::formatOf(m_body);
+        if (!m_body.isEmpty() && format.isEmpty()) {
             const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
             setError(RE_ParseError,
                      QStringLiteral("Tile data is no image (%1) from %2")
                          .arg(type.isEmpty() ? QStringLiteral("unknown type") : type, reply->url().toString()));
         } else {
             setMapImageData(m_body);
+            setMapImageFormat(QString::fromLatin1(format));
         }
     }
     m_body.clear();

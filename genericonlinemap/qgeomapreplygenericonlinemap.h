@@ -16,9 +16,11 @@ class MapRequestQueue;
 ///
 /// Outcomes of a transfer, each finishing the reply exactly once and taking it out of the
 /// request queue:
-/// - a 2xx answer with an image body: the body is the tile data (format left to decoding);
+/// - a 2xx answer with an image body in a tile format (GeoTileImageDecoder::formatOf, told
+///   from the content): the body is the tile data, with that format;
 /// - a 2xx answer with an empty body: a tile without content;
-/// - a 2xx answer whose body is no image (an HTML page, say): RE_ParseError;
+/// - a 2xx answer whose body is no image in a tile format (an HTML page, an SVG or TIFF
+///   image, say): RE_ParseError;
 /// - a 4xx answer other than 408 and 429 (a tile the server does not have or refuses):
 ///   RE_UnknownError with the status, which the fetcher base does not retry;
 /// - a body above MAX_TILE_BYTES, announced by Content-Length or counted while it

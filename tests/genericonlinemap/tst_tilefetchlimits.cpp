@@ -1,4 +1,6 @@
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -48,6 +50,17 @@ class TestTileFetchLimits : public QObject
         return map;
     }
 
+    static QByteArray xpm(int side)
+    {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "XPM");
+        return bytes;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -94,6 +107,11 @@ private slots:
         FakeHttpResponse endlessHead = FakeHttpResponse::ok(QByteArray(), "image/png");
         endlessHead.endlessHead = true;
         QTest::newRow("endless header lines") << endlessHead;
+
+        // Images of other formats than the raster formats of tiles.
+        QTest::newRow("SVG tile") << FakeHttpResponse::ok(solidSvg(Qt::red, 256, 256), "image/svg+xml");
+        QTest::newRow("TIFF tile") << FakeHttpResponse::ok(greyTiff(256), "image/tiff");
+        QTest::newRow("XPM tile") << FakeHttpResponse::ok(xpm(16), "image/x-xpixmap");
     }
 
     void hostileServerEndsAsFailedTile()
