@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(FakeHttpResponse)
 
 // Hostile tile servers against the whole engine path: each answer ends as a failed tile
 // within the transfer deadline, a map on another server is served meanwhile and the next
-// tile of the map once the hostile answer has ended, and the process's peak memory stays
+// tile of the map once the server has stopped, and the process's peak memory stays
 // bounded (the bound allows for the sanitizers' allocator, which keeps freed memory for a
 // while).
 class TestTileFetchLimits : public QObject
@@ -161,7 +161,8 @@ private slots:
                      qPrintable(QStringLiteral("peak grew by %1 KB, bound %2 KB").arg(memory.growthKb()).arg(bound)));
         }
 
-        // Once the hostile answer has ended, the next tile of its map is served.
+        // Once the server has stopped its hostile answers, the next tile of its map is served.
+        server.setResponse(QStringLiteral("/t/6/1/5.png"), FakeHttpResponse::ok(solidPng(Qt::red), "image/png"));
         server.closeOpenConnections();
         const GeoTileSpec next = spec(engine.tileVersion(), 2);
         tiled->setVisibleTiles({hostile, next});
