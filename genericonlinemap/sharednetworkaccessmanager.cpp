@@ -22,7 +22,8 @@ protected:
 };
 
 QPointer<QNetworkAccessManager> s_sharedManager;
-QHash<QString, QNetworkAccessManager *> s_originManagers;
+// Allocated once and never freed, as the managers are: they stay reachable to the end.
+QHash<QString, QNetworkAccessManager *> *s_originManagers = nullptr;
 QNetworkAccessManager *s_overflowManager = nullptr;
 
 QString originOf(const QUrl &url)
@@ -48,16 +49,18 @@ bool hasSharedNetworkAccessManager()
 
 QNetworkAccessManager *getOriginNetworkAccessManager(const QUrl &url)
 {
+    if (!s_originManagers)
+        s_originManagers = new QHash<QString, QNetworkAccessManager *>();
     const QString origin = originOf(url);
-    if (QNetworkAccessManager *manager = s_originManagers.value(origin))
+    if (QNetworkAccessManager *manager = s_originManagers->value(origin))
         return manager;
-    if (s_originManagers.size() >= MAX_ORIGIN_MANAGERS) {
+    if (s_originManagers->size() >= MAX_ORIGIN_MANAGERS) {
         if (!s_overflowManager)
             s_overflowManager = new IdentityNetworkAccessManager();
         return s_overflowManager;
     }
     auto *manager = new IdentityNetworkAccessManager();
-    s_originManagers.insert(origin, manager);
+    s_originManagers->insert(origin, manager);
     return manager;
 }
 
