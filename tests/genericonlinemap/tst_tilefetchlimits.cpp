@@ -163,10 +163,13 @@ private slots:
 
         // Once the server has stopped its hostile answers, the next tile of its map is served.
         server.setResponse(QStringLiteral("/t/6/1/5.png"), FakeHttpResponse::ok(solidPng(Qt::red), "image/png"));
+        // Qt may still be reading the head it had (slowly, byte by byte, in the sanitizer
+        // build): the next tile gets time for that.
         server.closeOpenConnections();
+        engine.fetcher()->setTransferDeadline(20000);
         const GeoTileSpec next = spec(engine.tileVersion(), 2);
         tiled->setVisibleTiles({hostile, next});
-        QTRY_COMPARE(tiled->tileState(next), GeoTiledMap::TS_Ready);
+        QTRY_COMPARE_WITH_TIMEOUT(tiled->tileState(next), GeoTiledMap::TS_Ready, 20000);
     }
 };
 
