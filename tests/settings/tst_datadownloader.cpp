@@ -225,6 +225,55 @@ private slots:
         QTRY_VERIFY(guard.isNull());
     }
 
+    // Qt sends a redirected request's headers again, and for 307 its body as well: by default a
+    // redirect to another origin (here another port of this machine) takes them along; with
+    // sameOriginRedirectsOnly nothing reaches the other origin and the request ends as a network
+    // error, while a redirect within the origin is still followed.
+    void sameOriginRedirectsOnly_data()
+    {
+        QTest::addColumn<bool>("sameOriginOnly");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("elsewhere");
+        QTest::addColumn<QString>("arrived"); // what the target answers; empty: nothing arrives
+        QTest::newRow("302 elsewhere, by default") << false << 302 << true << "GET:";
+        QTest::newRow("307 elsewhere, by default") << false << 307 << true << "POST:secret body";
+        QTest::newRow("302 elsewhere, same origin only") << true << 302 << true << "";
+        QTest::newRow("307 elsewhere, same origin only") << true << 307 << true << "";
+        QTest::newRow("302 within the origin") << true << 302 << false << "GET:";
+        QTest::newRow("307 within the origin") << true << 307 << false << "POST:secret body";
+    }
+
+    void sameOriginRedirectsOnly()
+    {
+        QFETCH(bool, sameOriginOnly);
+        QFETCH(int, status);
+        QFETCH(bool, elsewhere);
+        QFETCH(QString, arrived);
+        FakeHttpServer origin;
+        FakeHttpServer other;
+        FakeHttpServer &target = elsewhere ? other : origin;
+        target.setHandler("/target",
+                          [](const FakeHttpRequest &r) { return FakeHttpResponse::ok(r.method + ":" + r.body); });
+        origin.setResponse("/start", FakeHttpResponse::redirect(target.url("/target").toEncoded(), status));
+        DataDownloader downloader;
+        QVERIFY(downloader.update_sameOriginRedirectsOnly(sameOriginOnly) == sameOriginOnly);
+        Recorder recorder(&downloader);
+        QNetworkRequest request(origin.url("/start"));
+        request.setRawHeader("Authorization", "Bearer secret");
+        downloader.sendPostRequest(request, "secret body");
+        QVERIFY(recorder.waitForEnd());
+        QCOMPARE(recorder.ends, 1);
+        if (arrived.isEmpty()) {
+            QCOMPARE(recorder.log, QStringList({"error:InsecureRedirectError", "canceled"}));
+            QVERIFY(other.requests().isEmpty());
+            QCOMPARE(origin.requestCount("/start"), 1);
+        } else {
+            QCOMPARE(recorder.log, QStringList{"finished:" + arrived});
+            QCOMPARE(target.requestCount("/target"), 1);
+            QCOMPARE(target.requests().last().header("authorization"), QByteArray("Bearer secret"));
+        }
+    }
+
     void downloadProgressIsForwarded()
     {
         FakeHttpServer server;
@@ -258,6 +307,11 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QVERIFY(downloader.update_errorMessage("x"));
         QVERIFY(!downloader.update_errorMessage("x"));
+        QVERIFY(!downloader.sameOriginRedirectsOnly());
+        QSignalSpy redirects(&downloader, &DataDownloader::sameOriginRedirectsOnlyChanged);
+        QVERIFY(downloader.update_sameOriginRedirectsOnly(true));
+        QVERIFY(!downloader.update_sameOriginRedirectsOnly(true));
+        QCOMPARE(redirects.count(), 1);
     }
 
     void replyLimit_data()
