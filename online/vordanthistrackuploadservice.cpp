@@ -1,7 +1,6 @@
 #include "online/vordanthistrackuploadservice.h"
 
 #include <QDesktopServices>
-#include <QHostAddress>
 #include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +18,7 @@
 #include "online/onlinelogging.h"
 #include "settings/datadownloader.h"
 #include "settings/networktransfer.h"
+#include "settings/onlineservicetable.h"
 #include "settings/units/unithandler.h"
 #include "tracks/track.h"
 #include "tracks/trackpoint.h"
@@ -32,9 +32,6 @@
 #include "ui/translator.h"
 
 const QString VordanthisTrackUploadService::SERVICE_ID = QStringLiteral("vordanthis_tu");
-// A placeholder under a reserved domain until the program has a track-sharing host to name.
-const QString VordanthisTrackUploadService::DEFAULT_HOST = QStringLiteral("https://vordanthis.example.org/");
-const QString VordanthisTrackUploadService::DEFAULT_ACCESS_TOKEN = QStringLiteral("Vordanthis");
 
 namespace {
 const QString SAMPLING_MODE_KEY = QStringLiteral("vd_sm");
@@ -56,30 +53,6 @@ constexpr int MAX_DISTANCE = 100000;
 QByteArray queryValue(const QString &text)
 {
     return QUrl::toPercentEncoding(text);
-}
-
-// Plain https, or http to this machine only (the tests' loopback server): the tokens never
-// travel in the clear.
-bool isUsableHost(const QUrl &url)
-{
-    if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    return url.host() == QLatin1String("localhost") || QHostAddress(url.host()).isLoopback();
-}
-
-// Header values come from the settings file; one with line breaks or other control
-// characters could add headers of its own.
-bool isUsableHeaderValue(const QString &value)
-{
-    for (const QChar c : value) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return false;
-    }
-    return !value.isEmpty();
 }
 
 // Six values with their commas as a point of a track usually has them.
@@ -235,6 +208,7 @@ void VordanthisTrackUploadService::addTrack()
 {
     auto *downloader = new DataDownloader(this);
     downloader->update_maxReplyBytes(MAX_REPLY_BYTES);
+    downloader->update_sameOriginRedirectsOnly(true);
     connect(downloader, &DataDownloader::canceled, this, [this, downloader]() {
         showDownloadError();
         downloader->deleteLater();
@@ -249,10 +223,10 @@ void VordanthisTrackUploadService::addTrack()
                                + "&trackname=" + queryValue(name);
     QNetworkRequest request(QUrl::fromEncoded(address, QUrl::StrictMode));
 
-    QString accessToken = getSettings().value(ACCESS_TOKEN_KEY, DEFAULT_ACCESS_TOKEN).toString();
-    if (!isUsableHeaderValue(accessToken)) {
+    QString accessToken = getSettings().value(ACCESS_TOKEN_KEY, OnlineServiceTable::vordanthisAccessToken()).toString();
+    if (!OnlineServiceTable::isUsableHeaderValue(accessToken)) {
         qCWarning(lcOnline) << "track sharing: the stored access token is unusable, using the built-in one";
-        accessToken = DEFAULT_ACCESS_TOKEN;
+        accessToken = OnlineServiceTable::vordanthisAccessToken();
     }
     request.setRawHeader("accesstoken", accessToken.toUtf8());
     request.setHeader(QNetworkRequest::UserAgentHeader, QSysInfo::prettyProductName());
@@ -361,6 +335,7 @@ void VordanthisTrackUploadService::logTrackPoints(Track *track)
     downloader->update_progressMessage(texts->strUploading() + QStringLiteral("..."));
     downloader->update_showUploadProgress(true);
     downloader->update_maxReplyBytes(MAX_REPLY_BYTES);
+    downloader->update_sameOriginRedirectsOnly(true);
     if (m_manager) {
         connect(downloader, &DataDownloader::showMessageDialog, m_manager, &AbstractManager::showMessageDialog);
         connect(downloader, &DataDownloader::showProgressDialog, m_manager, &AbstractManager::showProgressDialog);
@@ -403,17 +378,11 @@ void VordanthisTrackUploadService::storeOption(const QString &key, const QVarian
 
 QString VordanthisTrackUploadService::hostAddress() const
 {
-    const QString stored = getSettings().value(HOST_KEY).toString();
-    QString host = DEFAULT_HOST;
-    if (!stored.isEmpty()) {
-        if (isUsableHost(QUrl(stored, QUrl::StrictMode)))
-            host = stored;
-        else
-            qCWarning(lcOnline) << "track sharing: the stored host is not an https address, using the built-in one";
-    }
-    if (!host.endsWith(QLatin1Char('/')))
-        host += QLatin1Char('/');
-    return host;
+    // Plain http only to this machine (the tests' loopback server): the tokens never travel in
+    // the clear.
+    return OnlineServiceTable::storedAddress(getSettings().value(HOST_KEY).toString(),
+                                             OnlineServiceTable::address(OnlineServiceTable::OS_Vordanthis),
+                                             OnlineServiceTable::PH_LoopbackOnly);
 }
 
 // The update_ slots store a differing value and emit its change signal; they write no option.

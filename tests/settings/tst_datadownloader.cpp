@@ -365,8 +365,8 @@ private slots:
     {
         using T = OnlineServiceTable;
         const T::Service services[] = {
-            T::OS_DrinkingWater, T::OS_DrinkingWaterDetails, T::OS_Nominatim,        T::OS_Osrm,
-            T::OS_MapQuest,      T::OS_MapQuestKeysPage,     T::OS_MapQuestRoutePage};
+            T::OS_DrinkingWater, T::OS_DrinkingWaterDetails, T::OS_Nominatim,         T::OS_Osrm,
+            T::OS_MapQuest,      T::OS_MapQuestKeysPage,     T::OS_MapQuestRoutePage, T::OS_Vordanthis};
         for (T::Service service : services)
             QVERIFY2(T::address(service).startsWith("https://"), qPrintable(T::address(service)));
         QVERIFY(T::address(T::OS_DrinkingWater).endsWith('/'));
@@ -374,6 +374,7 @@ private slots:
         QVERIFY(T::address(T::OS_Nominatim).endsWith('/'));
         QVERIFY(!T::address(T::OS_Osrm).endsWith('/'));
         QVERIFY(T::address(T::OS_MapQuest).endsWith("/directions/v2/"));
+        QVERIFY(T::address(T::OS_Vordanthis).endsWith('/'));
 
         FakeHttpServer server;
         T::setTestServer(server.url("/"));
@@ -388,6 +389,71 @@ private slots:
         QCOMPARE(T::address(T::OS_Osrm) + "/route/v1/", server.url("/osrm/route/v1/").toString());
         T::setTestServer(QUrl());
         QVERIFY(T::address(T::OS_Nominatim).startsWith("https://"));
+    }
+
+    // The base addresses that a service's settings map may override (the tests' loopback
+    // server), and the fallback to the built-in one.
+    void storedAddress_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("plainHttp");
+        QTest::addColumn<QString>("expected"); // empty: the built-in address
+        const int loopbackOnly = OnlineServiceTable::PH_LoopbackOnly;
+        const int anywhere = OnlineServiceTable::PH_Anywhere;
+        QTest::newRow("none") << "" << loopbackOnly << "";
+        QTest::newRow("https") << "https://tracks.example.org" << loopbackOnly << "https://tracks.example.org/";
+        QTest::newRow("https with a path")
+            << "https://tracks.example.org/base" << loopbackOnly << "https://tracks.example.org/base/";
+        QTest::newRow("loopback http") << "http://127.0.0.1:9/" << loopbackOnly << "http://127.0.0.1:9/";
+        QTest::newRow("localhost http") << "http://localhost:9" << loopbackOnly << "http://localhost:9/";
+        QTest::newRow("http elsewhere, loopback only") << "http://tracks.example.org/" << loopbackOnly << "";
+        QTest::newRow("http elsewhere, anywhere")
+            << "http://tracks.example.org" << anywhere << "http://tracks.example.org/";
+        QTest::newRow("other scheme") << "ftp://tracks.example.org/" << anywhere << "";
+        QTest::newRow("no host") << "https:///x" << anywhere << "";
+        QTest::newRow("query") << "https://tracks.example.org/?a=1" << anywhere << "";
+        QTest::newRow("fragment") << "https://tracks.example.org/#a" << anywhere << "";
+        QTest::newRow("percent-encoded") << "https://tracks.example.org/%12/" << anywhere << "";
+        QTest::newRow("braces") << "https://tracks.example.org/{lat}/" << anywhere << "";
+        QTest::newRow("not a URL") << "https://tracks example" << anywhere << "";
+    }
+
+    void storedAddress()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, plainHttp);
+        QFETCH(QString, expected);
+        const QString builtIn = QStringLiteral("https://built.example.org");
+        WarningRecorder warnings;
+        QCOMPARE(OnlineServiceTable::storedAddress(stored, builtIn, OnlineServiceTable::PlainHttp(plainHttp)),
+                 expected.isEmpty() ? builtIn + '/' : expected);
+        // A refused address is named by the built-in one it gives way to, never by itself.
+        QCOMPARE(warnings.warnings().size(), expected.isEmpty() && !stored.isEmpty() ? 1 : 0);
+        for (const QString &warning : warnings.warnings()) {
+            QVERIFY(warning.contains(builtIn));
+            QVERIFY(!warning.contains(QStringLiteral("tracks")));
+        }
+    }
+
+    void headerValues_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("word") << "Vordanthis" << true;
+        QTest::newRow("blanks and letters") << QString::fromUtf8("a b ä") << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("line break") << "a\r\nX-Other: 1" << false;
+        QTest::newRow("tab") << "a\tb" << false;
+        QTest::newRow("delete") << QString("a") + QChar(0x7f) << false;
+    }
+
+    void headerValues()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, usable);
+        QCOMPARE(OnlineServiceTable::isUsableHeaderValue(value), usable);
+        QVERIFY(!OnlineServiceTable::vordanthisAccessToken().isEmpty());
+        QVERIFY(OnlineServiceTable::isUsableHeaderValue(OnlineServiceTable::vordanthisAccessToken()));
     }
 
     void sharedManagerIsOne()
