@@ -6,7 +6,6 @@
 #include "settings/onlineservicetable.h"
 #include "ui/buttonfield.h"
 #include "ui/genericfieldlist.h"
-#include "ui/textinputfield.h"
 #include "ui/translator.h"
 
 namespace {
@@ -50,20 +49,10 @@ void GPSiesLiveTrackingService::showSettingsDialog(GenericFieldList *fields)
     AbstractLiveTrackingService::showSettingsDialog(fields);
     Translator *texts = Translator::instance();
 
-    auto *username = new TextInputField(texts->strUsername(), m_username);
-    connect(username, &TextInputField::textChanged, this, [this](const QString &text) {
-        update_username(text);
-        storeSetting(USERNAME_KEY, m_username);
-    });
-    fields->append(username);
-
-    auto *pin = new TextInputField(texts->strPIN(), m_pin);
-    pin->update_passwordEcho(true);
-    connect(pin, &TextInputField::textChanged, this, [this](const QString &text) {
-        update_pin(text);
-        storeSetting(PIN_KEY, m_pin);
-    });
-    fields->append(pin);
+    appendStoredTextField(fields, texts->strUsername(), m_username, USERNAME_KEY,
+                          [this](const QString &text) { return update_username(text); });
+    appendStoredTextField(
+        fields, texts->strPIN(), m_pin, PIN_KEY, [this](const QString &text) { return update_pin(text); }, true);
 
     auto *website = new ButtonField(texts->strWebsite());
     connect(website, &ButtonField::clicked, this, &GPSiesLiveTrackingService::openWebsite);

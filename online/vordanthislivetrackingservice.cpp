@@ -1,16 +1,12 @@
 #include "online/vordanthislivetrackingservice.h"
 
 #include <QDesktopServices>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QNetworkRequest>
-#include <QSysInfo>
 #include <QUrl>
 
 #include "app/textinputobject.h"
 #include "online/onlinelogging.h"
+#include "online/ownserver.h"
 #include "settings/datadownloader.h"
-#include "settings/onlineservicetable.h"
 #include "ui/buttonfield.h"
 #include "ui/genericfieldlist.h"
 #include "ui/headerfootertextfield.h"
@@ -22,8 +18,6 @@ namespace {
 const QString USER_TOKEN_KEY = QStringLiteral("vd_usertoken");
 const QString TRACK_TOKEN_KEY = QStringLiteral("vd_tracktoken");
 const QString TRACK_NAME_KEY = QStringLiteral("vd_trackname");
-const QString HOST_KEY = QStringLiteral("vd_host");
-const QString ACCESS_TOKEN_KEY = QStringLiteral("vd_accesstoken");
 
 const QString DEFAULT_TRACK_NAME = QStringLiteral("Track");
 
@@ -47,11 +41,7 @@ VordanthisLiveTrackingService::~VordanthisLiveTrackingService() = default;
 
 QString VordanthisLiveTrackingService::hostAddress()
 {
-    // Plain http only to this machine (the tests' loopback server): the tokens never travel in
-    // the clear.
-    return OnlineServiceTable::storedAddress(getSettings().value(HOST_KEY).toString(),
-                                             OnlineServiceTable::address(OnlineServiceTable::OS_Vordanthis),
-                                             OnlineServiceTable::PH_LoopbackOnly);
+    return OwnServer::baseAddress(getSettings());
 }
 
 QString VordanthisLiveTrackingService::trackPageAddress()
@@ -86,23 +76,14 @@ void VordanthisLiveTrackingService::showSettingsDialog(GenericFieldList *fields)
     info->update_section(texts->strAdvanced());
     fields->append(info);
 
-    auto *userToken = new TextInputField(texts->strUserToken(), m_userToken);
+    TextInputField *userToken = appendStoredTextField(
+        fields, texts->strUserToken(), m_userToken, USER_TOKEN_KEY,
+        [this](const QString &text) { return update_userToken(text); }, true);
     userToken->update_section(texts->strAdvanced());
-    userToken->update_passwordEcho(true);
-    connect(userToken, &TextInputField::textChanged, this, [this](const QString &text) {
-        update_userToken(text);
-        storeSetting(USER_TOKEN_KEY, m_userToken);
-    });
-    fields->append(userToken);
-
-    auto *trackToken = new TextInputField(texts->strTrackToken(), m_trackToken);
+    TextInputField *trackToken = appendStoredTextField(
+        fields, texts->strTrackToken(), m_trackToken, TRACK_TOKEN_KEY,
+        [this](const QString &text) { return update_trackToken(text); }, true);
     trackToken->update_section(texts->strAdvanced());
-    trackToken->update_passwordEcho(true);
-    connect(trackToken, &TextInputField::textChanged, this, [this](const QString &text) {
-        update_trackToken(text);
-        storeSetting(TRACK_TOKEN_KEY, m_trackToken);
-    });
-    fields->append(trackToken);
 
     // Last, once both token fields exist: a reply reaches them while this form is open.
     m_userTokenField = userToken;
@@ -134,11 +115,9 @@ void VordanthisLiveTrackingService::showNewTrackDialog()
 
 void VordanthisLiveTrackingService::addTrack(const QString &name)
 {
-    auto *downloader = new DataDownloader(this);
+    // The access word must reach no other host: redirects stay within the server.
+    DataDownloader *downloader = OwnServer::createDownloader(this);
     downloader->update_timeoutMs(m_trackCreationTimeoutMs);
-    downloader->update_maxReplyBytes(MAX_REPLY_BYTES);
-    // The access word must reach no other host.
-    downloader->update_sameOriginRedirectsOnly(true);
     connect(downloader, &DataDownloader::canceled, this, [this, downloader]() {
         showDownloadError();
         downloader->deleteLater();
@@ -148,50 +127,35 @@ void VordanthisLiveTrackingService::addTrack(const QString &name)
         downloader->deleteLater();
     });
 
-    const QByteArray address = hostAddress().toUtf8() + ADD_TRACK_QUERY + QUrl::toPercentEncoding(m_userToken)
-                               + "&trackname=" + QUrl::toPercentEncoding(name);
-    QNetworkRequest request(QUrl::fromEncoded(address, QUrl::StrictMode));
-    QString accessToken = getSettings().value(ACCESS_TOKEN_KEY, OnlineServiceTable::vordanthisAccessToken()).toString();
-    if (!OnlineServiceTable::isUsableHeaderValue(accessToken)) {
-        qCWarning(lcOnline) << "live tracking: the stored access token is unusable, using the built-in one";
-        accessToken = OnlineServiceTable::vordanthisAccessToken();
-    }
-    request.setRawHeader("accesstoken", accessToken.toUtf8());
-    request.setHeader(QNetworkRequest::UserAgentHeader, QSysInfo::prettyProductName());
-    downloader->sendGetRequest(request);
+    const QVariantMap settings = getSettings();
+    const QByteArray address = OwnServer::baseAddress(settings).toUtf8() + ADD_TRACK_QUERY
+                               + QUrl::toPercentEncoding(m_userToken) + "&trackname=" + QUrl::toPercentEncoding(name);
+    downloader->sendGetRequest(OwnServer::accessRequest(address, settings, "live tracking"));
 }
 
 void VordanthisLiveTrackingService::handleTrackCreationReply(const QByteArray &data, const QString &name)
 {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
-    if (document.isNull()) {
-        // The reply itself stays out of the log: a cut-off answer may still carry the tokens.
-        qCWarning(lcOnline).nospace().noquote()
-            << "Error decoding data " << parseError.errorString() << " (" << data.size() << " bytes)";
+    const OwnServer::TrackCreationReply reply = OwnServer::readTrackCreationReply(data);
+    if (!reply.decoded) {
         showDownloadError();
         return;
     }
-    const QJsonObject reply = document.object();
-    if (reply.contains(QLatin1String("error"))) {
-        emit showMessageDialog(Translator::instance()->strError(),
-                               reply.value(QLatin1String("error")).toVariant().toString());
+    if (reply.refused) {
+        emit showMessageDialog(Translator::instance()->strError(), reply.error);
         return;
     }
-    if (!reply.contains(QLatin1String("user")) || !reply.contains(QLatin1String("track"))) {
+    // Both members must be there; one that is no text gives an empty token.
+    if (!reply.hasTokens) {
         showDownloadError();
         return;
     }
-    // A member that is no text gives an empty token.
-    const QString user = reply.value(QLatin1String("user")).toString();
-    const QString track = reply.value(QLatin1String("track")).toString();
-    if (user.size() > MAX_TOKEN_LENGTH || track.size() > MAX_TOKEN_LENGTH) {
+    if (reply.user.size() > MAX_TOKEN_LENGTH || reply.track.size() > MAX_TOKEN_LENGTH) {
         qCWarning(lcOnline) << "live tracking: a token of the new track is longer than" << MAX_TOKEN_LENGTH
                             << "characters";
         showDownloadError();
         return;
     }
-    applyTokens(user, track);
+    applyTokens(reply.user, reply.track);
     update_trackName(name);
     storeSetting(TRACK_NAME_KEY, m_trackName);
 }

@@ -39,8 +39,6 @@ class VordanthisLiveTrackingService : public AbstractLiveTrackingService
     Q_PROPERTY(QString trackName READ trackName NOTIFY trackNameChanged)
 
 public:
-    /// The longest track-creation reply taken, in bytes.
-    static constexpr qlonglong MAX_REPLY_BYTES = 64 * 1024;
     /// The longest token taken from a track-creation reply, in characters.
     static constexpr int MAX_TOKEN_LENGTH = 1000;
     /// The inactivity time-out of a track creation.

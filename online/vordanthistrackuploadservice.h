@@ -50,8 +50,6 @@ public:
     Q_ENUM(SamplingMode)
 
     static const QString SERVICE_ID;
-    /// The longest track-creation reply taken, in bytes.
-    static constexpr qlonglong MAX_REPLY_BYTES = 64 * 1024;
 
     /// Reads the options once; trackToken starts empty.
     explicit VordanthisTrackUploadService(AbstractManager *manager);
