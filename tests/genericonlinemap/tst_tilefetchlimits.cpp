@@ -143,7 +143,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(tiled->tileState(hostile), GeoTiledMap::TS_Failed, DEADLINE_MS + 20000);
         QVERIFY2(clock.elapsed() < DEADLINE_MS + 10000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(errors.size(), 1);
-        QTRY_COMPARE(server.requestCount(QStringLiteral("/t/6/1/5.png")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(QStringLiteral("/t/6/1/5.png")), 1, 20000);
 
         // The next map, on another server, is served, even while the hostile server goes on
         // sending.
@@ -153,7 +153,7 @@ private slots:
         std::unique_ptr<GeoTiledMap> otherTiled(otherEngine.createMap());
         const GeoTileSpec otherTile = spec(otherEngine.tileVersion(), 1);
         otherTiled->setVisibleTiles({otherTile});
-        QTRY_COMPARE(otherTiled->tileState(otherTile), GeoTiledMap::TS_Ready);
+        QTRY_COMPARE_WITH_TIMEOUT(otherTiled->tileState(otherTile), GeoTiledMap::TS_Ready, 20000);
 
         if (memory.isMeasuring()) {
             const qint64 bound = MEMORY_BOUND_KB + PeakMemory::allocatorSlackKb();

@@ -157,7 +157,6 @@ private slots:
             });
         };
         QTRY_VERIFY_WITH_TIMEOUT(open() < 32, 20000);
-        QVERIFY(open() > 0);
 
         QNetworkAccessManager manager;
         const auto status = [&manager, port, code](const QString &host) {

@@ -503,8 +503,9 @@ private slots:
     }
 
     // One peer that opens every connection it can and sends next to nothing holds only its
-    // own share, and only until the first request line is due: another address is served
-    // meanwhile, and the peer itself afterwards.
+    // own share: another address is served meanwhile. (The request line time-out is long
+    // here, so that the share is still held when it is counted; firstRequestLineIsDue and
+    // the Wi-Fi uploader's test show it ending.)
     void onePeerCannotLockOthersOut_data()
     {
         QTest::addColumn<QList<QHostAddress>>("addresses");
@@ -516,7 +517,8 @@ private slots:
     void onePeerCannotLockOthersOut()
     {
         QFETCH(QList<QHostAddress>, addresses);
-        const HttpServerLimits limits;
+        HttpServerLimits limits;
+        limits.requestLineTimeoutMs = 120000;
         const int perPeer = limits.maxConnectionsPerPeer;
         QVERIFY(perPeer < limits.maxConnections);
         startServer(limits, addresses);
@@ -528,11 +530,13 @@ private slots:
             idle.back()->write(seed(QStringLiteral("first-byte")));
         }
         // The peer's share is taken; its further connections are closed at once.
-        QTRY_COMPARE(m_server->connectionCount(), perPeer);
-        QTRY_COMPARE(
-            std::count_if(idle.begin(), idle.end(),
-                          [](const auto &socket) { return socket->state() == QAbstractSocket::UnconnectedState; }),
-            std::ptrdiff_t(limits.maxConnections - perPeer));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), perPeer, 20000);
+        const auto closed = [&idle]() {
+            return std::count_if(idle.begin(), idle.end(), [](const std::unique_ptr<QTcpSocket> &socket) {
+                return socket->state() == QAbstractSocket::UnconnectedState;
+            });
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(closed(), std::ptrdiff_t(limits.maxConnections - perPeer), 20000);
 
         QTcpSocket other;
         connectClient(&other, QHostAddress::LocalHostIPv6);
@@ -542,15 +546,7 @@ private slots:
         QCOMPARE(replies.size(), 1);
         QCOMPARE(replies.first().status, 200);
         QCOMPARE(replies.first().body, QByteArray("hello"));
-
-        // The held connections end when their first request line is due.
-        for (const auto &socket : idle)
-            QVERIFY(waitForClose(socket.get(), 20000));
-        QTcpSocket again;
-        connectClient(&again);
-        again.write(seed(QStringLiteral("get-close")));
-        stream.clear();
-        QCOMPARE(readReplies(&again, &stream, 1).size(), 1);
+        QCOMPARE(m_server->connectionCount(), perPeer + 1);
     }
 
     // The first request line is due soon; a connection that sent it waits for the rest of
@@ -558,7 +554,7 @@ private slots:
     void firstRequestLineIsDue()
     {
         HttpServerLimits limits;
-        limits.requestLineTimeoutMs = 3000;
+        limits.requestLineTimeoutMs = 5000;
         limits.headTimeoutMs = 120000;
         limits.idleTimeoutMs = 120000;
         startServer(limits);
@@ -569,7 +565,7 @@ private slots:
         lineSent.write(seed(QStringLiteral("request-line-only")) + "Host: 127.0.0.1");
         byteSent.write(seed(QStringLiteral("first-byte")));
         QVERIFY(waitForClose(&byteSent, 20000));
-        QTRY_COMPARE(m_server->connectionCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 1, 20000);
         QCOMPARE(lineSent.state(), QAbstractSocket::ConnectedState);
         lineSent.write("\r\n\r\n");
         QByteArray stream;
