@@ -4,13 +4,19 @@
 #include <QGeoCoordinate>
 #include <QList>
 #include <QString>
+#include <QVariantList>
+
+#include <memory>
 
 #include "core/storage/databasemanager.h"
+#include "settings/globalsettings.h"
 #include "tracks/track.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackpoint.h"
 #include "tracks/tracksegment.h"
 #include "tracks/tracksegmentlist.h"
+#include "waypoints/genericfolder.h"
+#include "waypoints/genericfoldermanager.h"
 
 // Helpers of the track manager tests: stored tracks listed in a manager's source list.
 namespace trackmanagertest {
@@ -48,6 +54,35 @@ inline Track *storeTrack(DatabaseManager *database, TrackList *source, const QSt
     if (!database->saveCompleteTrack(track))
         qWarning("saveCompleteTrack failed");
     source->append(track);
+    return track;
+}
+
+/// The settings a track manager reads when it starts, as after a first start: no tracks on
+/// the map, no route, no edited track, the root folder, desktop window mode.
+inline void resetTrackSettings(GlobalSettings *settings)
+{
+    settings->update_lastRouteId(-1);
+    settings->update_lastEditTrackId(-1);
+    settings->set_loadedTrackIds(QVariantList());
+    settings->set_lastSelectedTrackFolderId(-1);
+    settings->set_desktopWindowMode(true);
+}
+
+/// A stored track folder; a manager made afterwards lists it. -1 when it was not stored.
+inline qlonglong storeFolder(DatabaseManager *database, const QString &label)
+{
+    GenericFolderManager folders(AbstractDatabaseStorageItem::ST_TrackFolder, true, database);
+    GenericFolder *folder = folders.addFolder(label);
+    return folder ? folder->dbRowId() : -1;
+}
+
+/// What the database holds of a track: a new track of that row id with every stored segment,
+/// point and waypoint.
+inline std::unique_ptr<Track> storedTrack(DatabaseManager *database, qlonglong trackId)
+{
+    auto track =
+        std::make_unique<Track>(QDateTime(), QString(), QString(), 0, 0, -1, QColor(), 4, 1.0f, QString(), trackId);
+    database->loadTrackDetails(track.get(), -1, true);
     return track;
 }
 

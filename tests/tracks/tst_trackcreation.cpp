@@ -92,13 +92,9 @@ private slots:
         QVERIFY(m_dir->isValid());
         m_database = std::make_unique<DatabaseManager>(dbPath());
         QVERIFY(m_database->isOpen());
-        m_settings->update_lastRouteId(-1);
-        m_settings->update_lastEditTrackId(-1);
-        m_settings->set_loadedTrackIds(QVariantList());
-        m_settings->set_lastSelectedTrackFolderId(-1);
+        trackmanagertest::resetTrackSettings(m_settings);
         m_settings->set_trackWaypointLimit(1000);
-        m_settings->set_desktopWindowMode(true);
-        m_alpine = storeFolder(QStringLiteral("Alpine"));
+        m_alpine = trackmanagertest::storeFolder(m_database.get(), QStringLiteral("Alpine"));
         m_manager = std::make_unique<TrackManager>(m_database.get());
         QTRY_VERIFY(!m_manager->isLoadingTracks());
     }
@@ -446,13 +442,6 @@ private slots:
 private:
     QString dbPath() const { return m_dir->filePath(QStringLiteral("maindb.sqlite")); }
 
-    qlonglong storeFolder(const QString &label)
-    {
-        GenericFolderManager folders(AbstractDatabaseStorageItem::ST_TrackFolder, true, m_database.get());
-        GenericFolder *folder = folders.addFolder(label);
-        return folder ? folder->dbRowId() : -1;
-    }
-
     // A stored, listed track off the map, with its points and named waypoints, its details
     // dropped as after the start-up load.
     Track *mergeSource(const QString &name, qlonglong folderId, qlonglong category, const QDateTime &time, int points,
@@ -490,10 +479,7 @@ private:
 
     std::unique_ptr<Track> storedCopy(qlonglong trackId)
     {
-        auto copy =
-            std::make_unique<Track>(QDateTime(), QString(), QString(), 0, 0, -1, QColor(), 4, 1.0f, QString(), trackId);
-        m_database->loadTrackDetails(copy.get(), -1, true);
-        return copy;
+        return trackmanagertest::storedTrack(m_database.get(), trackId);
     }
 
     QStringList dumpTable(const QString &table) const

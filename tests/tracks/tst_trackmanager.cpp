@@ -45,10 +45,8 @@ using trackmanagertest::line;
 // The altitudes of the stored points of a track, in point order.
 QVector<double> storedAltitudes(DatabaseManager *database, qlonglong trackId)
 {
-    Track copy(START, QString(), QString(), 0, 0, -1, QColor(), 4, 1.0f, QString(), trackId);
-    database->loadTrackDetails(&copy, -1, true);
     QVector<double> altitudes;
-    for (const TrackPoint *point : copy.getAllPoints())
+    for (const TrackPoint *point : trackmanagertest::storedTrack(database, trackId)->getAllPoints())
         altitudes.append(point->altitude());
     return altitudes;
 }
@@ -88,11 +86,7 @@ private slots:
         QVERIFY(m_dir->isValid());
         m_database = std::make_unique<DatabaseManager>(dbPath());
         QVERIFY(m_database->isOpen());
-        m_settings->update_lastRouteId(-1);
-        m_settings->update_lastEditTrackId(-1);
-        m_settings->set_loadedTrackIds(QVariantList());
-        m_settings->set_lastSelectedTrackFolderId(-1);
-        m_settings->set_desktopWindowMode(true);
+        trackmanagertest::resetTrackSettings(m_settings);
         m_manager = std::make_unique<TrackManager>(m_database.get());
         QTRY_VERIFY(!m_manager->isLoadingTracks());
     }
@@ -718,12 +712,7 @@ private:
     QString dbPath() const { return m_dir->filePath(QStringLiteral("maindb.sqlite")); }
 
     // A stored track folder; the manager under test lists it after restart().
-    qlonglong storeFolder(const QString &label)
-    {
-        GenericFolderManager folders(AbstractDatabaseStorageItem::ST_TrackFolder, true, m_database.get());
-        GenericFolder *folder = folders.addFolder(label);
-        return folder ? folder->dbRowId() : -1;
-    }
+    qlonglong storeFolder(const QString &label) { return trackmanagertest::storeFolder(m_database.get(), label); }
 
     // A new manager over the same database, as at the next start.
     void restart()

@@ -199,15 +199,7 @@ private:
         return found.isEmpty() ? nullptr : found.first();
     }
 
-    QList<QQuickItem *> mapChildren(const QString &name) const
-    {
-        QList<QQuickItem *> found;
-        for (QQuickItem *item : m_map->childItems()) {
-            if (item->objectName() == name)
-                found << item;
-        }
-        return found;
-    }
+    QList<QQuickItem *> mapChildren(const QString &name) const { return mainpagetest::childItemsNamed(m_map, name); }
 
     // Where an item's anchor point lies on the map.
     QPointF anchorOnMap(QQuickItem *item) const

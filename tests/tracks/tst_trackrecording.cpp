@@ -317,14 +317,13 @@ private:
     // segment: every recorded point lies under the row of its segment.
     void verifyStoredAsInMemory(Track *track)
     {
-        Track copy(QDateTime(), QString(), QString(), 0, 0, -1, QColor(), 4, 1.0f, QString(), track->dbRowId());
-        QVERIFY(m_database->loadTrackDetails(&copy, -1, true));
-        QCOMPARE(segmentSizes(&copy), segmentSizes(track));
+        const std::unique_ptr<Track> copy = trackmanagertest::storedTrack(m_database.get(), track->dbRowId());
+        QCOMPARE(segmentSizes(copy.get()), segmentSizes(track));
         for (int i = 0; i < track->trackSegments()->count(); ++i) {
             TrackSegment *segment = track->trackSegments()->at(i);
-            QCOMPARE(copy.trackSegments()->at(i)->dbRowId(), segment->dbRowId());
+            QCOMPARE(copy->trackSegments()->at(i)->dbRowId(), segment->dbRowId());
             for (int j = 0; j < segment->points().size(); ++j)
-                QCOMPARE(copy.trackSegments()->at(i)->points().at(j)->dbRowId, segment->points().at(j)->dbRowId);
+                QCOMPARE(copy->trackSegments()->at(i)->points().at(j)->dbRowId, segment->points().at(j)->dbRowId);
         }
     }
 
