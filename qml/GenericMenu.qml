@@ -6,7 +6,8 @@ import "FontAwesome"
 
 // Draws any menu, a MenuInfoItemList: an icon entry as its glyph (its title as tool tip), a
 // button entry as a button with its title; hidden entries take no room. Activating an entry
-// triggers it; an entry with sub-entries opens them in a pop-up drawn by this component.
+// triggers it; an entry with sub-entries is triggered as it opens them in a pop-up drawn by this
+// component, so that its manager can ready them (show or hide entries) first.
 Item {
     id: genericMenu
 
@@ -55,6 +56,7 @@ Item {
 
                 onClicked: {
                     if (hasSubMenus) {
+                        entry.trigger()
                         subMenuPopup.open()
                     } else if (entry) {
                         entry.trigger()
@@ -70,9 +72,12 @@ Item {
                     text: entryButton.entry ? entryButton.entry.title : ""
                 }
 
+                // Kept inside the window (margins), so a menu at the right edge opens leftwards.
                 Popup {
                     id: subMenuPopup
+                    objectName: "subMenuPopup"
                     y: entryButton.height
+                    margins: 0
 
                     Loader {
                         id: subMenuLoader

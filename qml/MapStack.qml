@@ -9,7 +9,8 @@ import "globals"
 // down and makes again; this area, the page and its application manager stay. The main map
 // writes its view into the map manager and follows the manager's changes of centre and zoom,
 // except those made while the manager derives its real centre (ignoreMapCenterUpdate). Over
-// the maps: the trip computer and the altitude profile of the current route.
+// the maps: the trip computer, the altitude profile of the current route and the compass menu,
+// which chooses how the map turns.
 Item {
     id: mapArea
     objectName: "mapArea"
@@ -353,6 +354,28 @@ Item {
     TripComputerPanel {
         objectName: "tripComputerPanel"
         trackManager: mapArea.trackManager
+    }
+
+    // How the map turns (compass, direction of travel, by hand, north up): the track manager's
+    // compass menu at the map's right edge; the chosen mode is shown checked.
+    Rectangle {
+        objectName: "compassMenuPanel"
+        visible: mapArea.trackManager !== null
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.rightMargin: 10
+        width: compassMenu.implicitWidth + 8
+        height: compassMenu.implicitHeight + 8
+        radius: 4
+        color: Qt.rgba(GlobalQmlHandler.backgroundColor.r, GlobalQmlHandler.backgroundColor.g,
+                       GlobalQmlHandler.backgroundColor.b, 0.85)
+
+        GenericMenu {
+            id: compassMenu
+            objectName: "compassMenu"
+            anchors.centerIn: parent
+            menuModel: mapArea.trackManager ? mapArea.trackManager.compassMenus : null
+        }
     }
 
     // The altitude profile of the current route along the bottom of the map, while the
