@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QVariantHash>
 
-#include "genericonlinemap/mapsforge/mfmultimapdatastore.h"
+#include "mapsforge/reader/mfmultimapdatastore.h"
 
 /// One map source of the catalogue: its kind, where its data comes from, how it is shown,
 /// its disk tile cache and a few marks for the user interface. QML reads and writes the

@@ -3,8 +3,8 @@
 #include <QGeoRectangle>
 
 #include "core/storage/storagelogging.h"
-#include "genericonlinemap/mapsforge/mfmultimapdatastore.h"
 #include "maps/mapfileobject.h"
+#include "mapsforge/reader/mfmultimapdatastore.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
