@@ -4,17 +4,17 @@
 
 #include <cmath>
 
-#include "genericonlinemap/mapsforge/implementation/qmfgraphicfactory.h"
-#include "genericonlinemap/mapsforge/mfdiffuselightshadingalgorithm.h"
-#include "genericonlinemap/mapsforge/mfhillshading.h"
-#include "genericonlinemap/mapsforge/mfhillshadingconfig.h"
-#include "genericonlinemap/mapsforge/mfrendercontext.h"
-#include "genericonlinemap/mapsforge/mfrendererjob.h"
-#include "genericonlinemap/mapsforge/mfshaperasterizer.h"
-#include "genericonlinemap/mapsforge/mfsimpleshadingalgorithm.h"
-#include "genericonlinemap/mapsforge/mftile.h"
-#include "genericonlinemap/mapsforge/mftilebitmap.h"
 #include "genericonlinemap/tilepluginlogging.h"
+#include "mapsforge/core/mftile.h"
+#include "mapsforge/graphics/mftilebitmap.h"
+#include "mapsforge/graphics/qmfgraphicfactory.h"
+#include "mapsforge/hillshading/mfdiffuselightshadingalgorithm.h"
+#include "mapsforge/hillshading/mfhillshadingconfig.h"
+#include "mapsforge/hillshading/mfsimpleshadingalgorithm.h"
+#include "mapsforge/render/mfrendercontext.h"
+#include "mapsforge/render/mfrendererjob.h"
+#include "mapsforge/render/mfshaperasterizer.h"
+#include "mapsforge/theme/mfhillshading.h"
 
 const QString HillshaderProviderThread::magnitudeKey = QStringLiteral("magnitude");
 

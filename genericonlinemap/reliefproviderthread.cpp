@@ -7,9 +7,9 @@
 
 #include "elevation/hgtelevationdataprovider.h"
 #include "elevation/reliefobjectlist.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
-#include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/tilepluginlogging.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/core/mftile.h"
 
 const QString ReliefProviderThread::minHeightKey = QStringLiteral("minheight");
 const QString ReliefProviderThread::maxHeightKey = QStringLiteral("maxheight");

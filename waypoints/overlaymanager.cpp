@@ -15,9 +15,9 @@
 #include "app/progressobject.h"
 #include "app/questionobject.h"
 #include "core/storage/databasemanager.h"
-#include "genericonlinemap/mapsforge/implementation/qmfpoipersistencemanager.h"
-#include "genericonlinemap/mapsforge/mfpoicategory.h"
-#include "genericonlinemap/mapsforge/mfpoipointofinterest.h"
+#include "mapsforge/poi/mfpoicategory.h"
+#include "mapsforge/poi/mfpoipointofinterest.h"
+#include "mapsforge/poi/qmfpoipersistencemanager.h"
 #include "settings/globalsettings.h"
 #include "tracks/waypointcategory.h"
 #include "tracks/waypointcategorymanager.h"
@@ -36,6 +36,7 @@
 #include "waypoints/overlaycluster.h"
 #include "waypoints/overlayclusterlist.h"
 #include "waypoints/sortedabstractoverlaylist.h"
+#include "waypoints/storedoverlayfactory.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/watersupplyatoverlay.h"
 #include "waypoints/waypointslogging.h"
@@ -87,8 +88,12 @@ OverlayManager::OverlayManager(AbstractManager *appManager, WaypointCategoryMana
 {
     m_overlays->setSourceModel(m_overlaysSource);
 
-    if (m_database)
+    if (m_database) {
+        // The storage makes the bookmark overlays; the kinds that read POI files or ask online
+        // services lie above it, so their maker is handed down before the first load.
+        m_database->setOverlayFactory(&StoredOverlayFactory::create);
         m_overlaysSource->append(m_database->loadOverlays());
+    }
     bool hasWaterSupply = false;
     for (int i = 0; i < m_overlaysSource->count(); ++i)
         hasWaterSupply = hasWaterSupply || m_overlaysSource->at(i)->overlayType() == AbstractOverlay::ET_WaterSupply;

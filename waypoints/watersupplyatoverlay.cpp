@@ -13,7 +13,6 @@
 #include "waypoints/waypointslogging.h"
 
 namespace {
-const char *const SERVICE_NAME = "Aquaspot";
 const char *const NAME_SUFFIX = " water sources";
 const char *const REQUEST_PATH = "api/getpois.php?apikey=";
 const char *const LOCATION_KEY = "&loc=";
@@ -37,7 +36,7 @@ WaterSupplyAtOverlay::~WaterSupplyAtOverlay() = default;
 
 QString WaterSupplyAtOverlay::serviceName()
 {
-    return QString::fromLatin1(SERVICE_NAME);
+    return displayNameOfType(ET_WaterSupply);
 }
 
 QString WaterSupplyAtOverlay::locationText(const QGeoRectangle &box)

@@ -6,11 +6,11 @@
 #include "elevation/elevationtestfiles.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/hillshaderproviderthread.h"
-#include "genericonlinemap/mapsforge/implementation/qmfgraphicfactory.h"
-#include "genericonlinemap/mapsforge/mfhillshading.h"
-#include "genericonlinemap/mapsforge/mfhillshadingconfig.h"
-#include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/rasteroverlaycheck.h"
+#include "mapsforge/core/mftile.h"
+#include "mapsforge/graphics/qmfgraphicfactory.h"
+#include "mapsforge/hillshading/mfhillshadingconfig.h"
+#include "mapsforge/theme/mfhillshading.h"
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 

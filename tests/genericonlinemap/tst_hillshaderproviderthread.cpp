@@ -15,13 +15,13 @@
 #include "genericonlinemap/enginetilefixture.h"
 #include "genericonlinemap/gdaltestsupport.h"
 #include "genericonlinemap/hillshaderproviderthread.h"
-#include "genericonlinemap/mapsforge/mfdiffuselightshadingalgorithm.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
-#include "genericonlinemap/mapsforge/mfsimpleshadingalgorithm.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "genericonlinemap/replyrecorder.h"
 #include "maps/mapfileobject.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/hillshading/mfdiffuselightshadingalgorithm.h"
+#include "mapsforge/hillshading/mfsimpleshadingalgorithm.h"
 #include "platform/location/geotiledmapreply.h"
 
 namespace {

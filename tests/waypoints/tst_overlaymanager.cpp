@@ -15,9 +15,9 @@
 
 #include <memory>
 
-#include "../genericonlinemap/poitestfiles.h"
 #include "app/progressobject.h"
 #include "core/storage/databasemanager.h"
+#include "mapsforge/poi/poitestfiles.h"
 #include "settings/globalsettings.h"
 #include "testpoint.h"
 #include "tracks/genericcategorylist.h"
