@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtPositioning 5.15
 import vordanthis.ui 1.0
 import "globals"
 
@@ -61,6 +62,12 @@ Item {
                 plugin: mainMapPlugin
 
                 readonly property var mapManager: mapArea.appManager ? mapArea.appManager.mapManager : null
+                readonly property var sensors: mapArea.trackManager ? mapArea.trackManager.sensorManager : null
+                // The position the marker shows: invalid (nothing drawn) while nothing follows it.
+                readonly property var shownPosition: sensors && sensors.currentGeoPosition.isValid
+                                                     && (sensors.isTracking || sensors.isCourseTracking
+                                                         || sensors.isRecording)
+                                                     ? sensors.currentGeoPosition : QtPositioning.coordinate()
 
                 // The zoom first: the manager derives the real centre from the centre at the zoom
                 // it holds. Its answer comes back equal to the view, which changes nothing.
@@ -188,49 +195,73 @@ Item {
                         objectName: "overlayItems"
                         model: overlay && overlay.loadedInMapType === AbstractOverlay.LT_Loaded
                                ? overlay.visibleItemsSource : null
-                        delegate: GeoMapQuickItem {
-                            id: overlayItem
+                        delegate: MapWaypointItem {
                             readonly property var item: qtObject
-                            readonly property string iconFile: mapArea.overlayManager
+                            objectName: "overlayItem"
+                            waypoint: item
+                            map: mainMap
+                            iconFile: mapArea.overlayManager
                                 ? mapArea.overlayManager.iconChangeNotifier
                                   + mapArea.overlayManager.getIconForOverlayItem(item, overlayItemView.overlay)
                                 : ""
-                            objectName: "overlayItem"
-                            coordinate: position
-                            z: preferredZIndex
-                            anchorPoint: Qt.point(iconWidth / 2, iconAlign === AbstractWaypoint.IA_Center
-                                                                 ? iconHeight / 2 : iconHeight)
-                            sourceItem: Image {
-                                width: overlayItem.item ? overlayItem.item.iconWidth : 0
-                                height: overlayItem.item ? overlayItem.item.iconHeight : 0
-                                sourceSize.width: width
-                                sourceSize.height: height
-                                fillMode: Image.PreserveAspectFit
-                                asynchronous: true
-                                source: overlayItem.iconFile !== "" ? GlobalQmlHandler.iconUrl(overlayItem.iconFile) : ""
-
-                                MouseArea {
-                                    anchors.fill: parent
-                                    enabled: overlayItem.item !== null && overlayItem.item.moveable
-                                    preventStealing: true
-                                    property bool dragged: false
-                                    onPressed: dragged = false
-                                    onPositionChanged: function(mouse) {
-                                        if (!pressed)
-                                            return
-                                        dragged = true
-                                        var point = mapToItem(mainMap, mouse.x, mouse.y)
-                                        overlayItem.coordinate = mainMap.toCoordinate(point)
-                                    }
-                                    onReleased: {
-                                        if (dragged)
-                                            mapArea.overlayManager.updateOverlayItemPosition(
-                                                overlayItem.item, overlayItemView.overlay, overlayItem.coordinate)
-                                        overlayItem.coordinate = Qt.binding(function() { return position })
-                                    }
-                                }
+                            onDropped: function(coordinate) {
+                                mapArea.overlayManager.updateOverlayItemPosition(item, overlayItemView.overlay,
+                                                                                 coordinate)
                             }
                         }
+                    }
+                }
+
+                // The waypoints of every track on the map, drawn like the overlay items: the
+                // waypoint's own icon, else that of its category (the default category when it
+                // has none); a moveable one can be dragged and is stored where it is dropped.
+                GeoMapItemView {
+                    objectName: "trackWaypointViews"
+                    model: mapArea.trackManager ? mapArea.trackManager.loadedTracks : null
+                    delegate: GeoMapItemView {
+                        id: trackWaypointView
+                        readonly property var waypointTrack: qtObject
+                        objectName: "trackWaypoints"
+                        model: waypointTrack ? waypointTrack.waypointsSource : null
+                        delegate: MapWaypointItem {
+                            readonly property var item: qtObject
+                            readonly property var category: mapArea.appManager && item
+                                ? mapArea.appManager.waypointCategoryManager.getCategoryForId(item.wp_cat_id, true)
+                                : null
+                            objectName: "trackWaypoint"
+                            waypoint: item
+                            map: mainMap
+                            iconFile: item && item.icon !== "" ? item.icon : (category ? category.iconFile : "")
+                            onDropped: function(coordinate) {
+                                mapArea.trackManager.updateTrackWaypointPosition(item, trackWaypointView.waypointTrack,
+                                                                                 coordinate)
+                            }
+                        }
+                    }
+                }
+
+                // Where the user is, while the sensor manager follows the position (tracking, course
+                // tracking or recording): the direction marker turned by the heading against the
+                // map's bearing, over a circle of the horizontal accuracy. Both draw nothing without
+                // a valid position.
+                GeoMapCircle {
+                    objectName: "positionAccuracy"
+                    center: mainMap.shownPosition
+                    radius: mainMap.sensors ? mainMap.sensors.horizontalAccuracy : 0
+                    color: "#331e64c8"
+                    borderColor: "#991e64c8"
+                    borderWidth: 1
+                }
+
+                GeoMapQuickItem {
+                    objectName: "positionMarker"
+                    coordinate: mainMap.shownPosition
+                    z: 10
+                    anchorPoint: Qt.point(directionMarker.width / 2, directionMarker.height / 2)
+                    sourceItem: Image {
+                        id: directionMarker
+                        source: GlobalQmlHandler.iconUrl(GlobalSettings.mapDirectionMarkerIconPath)
+                        rotation: (mainMap.sensors ? mainMap.sensors.heading : 0) - mainMap.bearing
                     }
                 }
 

@@ -32,6 +32,9 @@
 #include "search/poisearchmanager.h"
 #include "search/routesearchmanager.h"
 #include "settings/globalsettings.h"
+#include "tracks/defaultlocationsource.h"
+#include "tracks/sensormanager.h"
+#include "tracks/sensortestsupport.h"
 #include "tracks/trackcategorymanager.h"
 #include "tracks/trackmanager.h"
 #include "tracks/waypointcategorymanager.h"
@@ -686,6 +689,24 @@ private slots:
         emit manager.overlayManager()->moveMapCenter(target);
         QCOMPARE(manager.mapManager()->mapCenter(), target);
         QCOMPARE(manager.trackManager()->mapCenter(), target);
+    }
+
+    // A map move asked for while the position is tracked ends the tracking first, so that the
+    // map stays where it was moved; without tracking the move starts none.
+    void moveMapCenterEndsTracking()
+    {
+        DefaultLocationSource::setPlatformSourceFactory(sensortest::makeFakeSource);
+        AppManager manager;
+        SensorManager *sensors = manager.trackManager()->sensorManager();
+        manager.trackManager()->toggleTracking();
+        QVERIFY(sensors->isTracking());
+        const QGeoCoordinate target(48.1, 11.6);
+        emit manager.overlayManager()->moveMapCenter(target);
+        QVERIFY(!sensors->isTracking());
+        QCOMPARE(manager.mapManager()->mapCenter(), target);
+        emit manager.overlayManager()->moveMapCenter(QGeoCoordinate(48.2, 11.7));
+        QVERIFY(!sensors->isTracking());
+        DefaultLocationSource::setPlatformSourceFactory(nullptr);
     }
 
     void ownsItsManagers()
