@@ -172,16 +172,18 @@ private slots:
     void brokenInput_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("missing archive") << "missing";
-        QTest::newRow("not a zip") << "notzip";
-        QTest::newRow("truncated archive") << "truncated";
-        QTest::newRow("empty file") << "empty";
-        QTest::newRow("target is a file") << "targetfile";
+        QTest::addColumn<int>("refusal");
+        QTest::newRow("missing archive") << "missing" << int(ZipExtractor::ZR_Unreadable);
+        QTest::newRow("not a zip") << "notzip" << int(ZipExtractor::ZR_Unreadable);
+        QTest::newRow("truncated archive") << "truncated" << int(ZipExtractor::ZR_Unreadable);
+        QTest::newRow("empty file") << "empty" << int(ZipExtractor::ZR_Unreadable);
+        QTest::newRow("target is a file") << "targetfile" << int(ZipExtractor::ZR_TargetUnavailable);
     }
 
     void brokenInput()
     {
         QFETCH(QString, kind);
+        QFETCH(int, refusal);
         const QString folder = freshFolder();
         const QString zipPath = folder + "/in.zip";
         QString target = folder + "/out";
@@ -201,7 +203,10 @@ private slots:
             target += "/below";
         }
         file.close();
-        QVERIFY(ZipExtractor::extractZip(zipPath, target, {}, true, true, 0, true).isEmpty());
+        ZipExtractor::Refusal refused = ZipExtractor::ZR_None;
+        QVERIFY(
+            ZipExtractor::extractZip(zipPath, target, {}, true, true, 0, true, nullptr, nullptr, &refused).isEmpty());
+        QCOMPARE(int(refused), refusal);
         QVERIFY(!QFileInfo(folder + "/out").isDir() || filesBelow(folder + "/out").isEmpty());
     }
 
@@ -349,14 +354,16 @@ private slots:
     void zipBombs_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("compression ratio") << "ratio";
-        QTest::newRow("more than the entry declares") << "declared";
-        QTest::newRow("more than the free space") << "space";
+        QTest::addColumn<int>("refusal");
+        QTest::newRow("compression ratio") << "ratio" << int(ZipExtractor::ZR_ZipBomb);
+        QTest::newRow("more than the entry declares") << "declared" << int(ZipExtractor::ZR_ZipBomb);
+        QTest::newRow("more than the free space") << "space" << int(ZipExtractor::ZR_NotEnoughSpace);
     }
 
     void zipBombs()
     {
         QFETCH(QString, kind);
+        QFETCH(int, refusal);
         const QString folder = freshFolder();
         const QString zipPath = folder + "/bomb.zip";
         Entries entries{{"a.txt", "A"}, {"sub/first.txt", "F"}};
@@ -379,9 +386,11 @@ private slots:
         for (const bool createDirs : {false, true}) {
             const QString target = folder + (createDirs ? "/folders" : "/flat");
             QString error = "stale";
+            ZipExtractor::Refusal refused = ZipExtractor::ZR_None;
             const QStringList written =
-                ZipExtractor::extractZip(zipPath, target, {}, createDirs, true, 0, true, nullptr, &error);
+                ZipExtractor::extractZip(zipPath, target, {}, createDirs, true, 0, true, nullptr, &error, &refused);
             QCOMPARE(written, QStringList());
+            QCOMPARE(int(refused), refusal);
             QCOMPARE(filesBelow(target), QStringList());
             QVERIFY2(error.contains("bomb.zip"), qPrintable(error));
         }
