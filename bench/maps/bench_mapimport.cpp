@@ -2,8 +2,10 @@
 // worker (unpack into the offline-maps folder, analyse the header, store the map) on a zip of
 // a 500 MB map file (a valid header and incompressible padding), one stored and one deflated
 // variant, against a bare loop over libzip that extracts the same entry to a file in the same
-// folder, in one run. Prints the mean time of each and the ratios (goal: the import within
-// 1.2 times the bare extraction).
+// folder, in one run. The bare loop runs twice: as it is, and flushing the file to the disk at
+// the end as the extractor does before it renames a finished file into place (the import then
+// removes the archive, so the map must be on the disk first). Prints the mean time of each and
+// the ratios (goal: the import within 1.2 times the bare extraction).
 // Usage: bench_mapimport [rounds] [megabytes]   (defaults 3 and 500)
 
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <unistd.h>
 #include <zip.h>
 
 #include <functional>
@@ -91,8 +94,9 @@ bool makeZip(const QString &zipPath, const QString &mapPath, bool deflate)
     return zip_close(archive) == 0;
 }
 
-// The bare extraction: the first entry of the archive copied to target in blocks.
-bool extractBare(const QString &zipPath, const QString &target)
+// The bare extraction: the first entry of the archive copied to target in blocks, flushed
+// to the disk at the end when sync is set.
+bool extractBare(const QString &zipPath, const QString &target, bool sync)
 {
     int error = 0;
     zip_t *archive = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &error);
@@ -113,6 +117,8 @@ bool extractBare(const QString &zipPath, const QString &target)
     if (entry)
         zip_fclose(entry);
     zip_discard(archive);
+    if (ok && sync)
+        ok = out.flush() && ::fsync(out.handle()) == 0;
     out.close();
     return ok && QFile::remove(target);
 }
@@ -166,11 +172,13 @@ int main(int argc, char *argv[])
 
     out << "map file of " << size << " bytes, " << rounds << " rounds each\n";
     for (const QString &zipPath : {storedZip, deflatedZip}) {
-        const double bare = meanMilliseconds(rounds, [&] { return extractBare(zipPath, bareTarget); });
+        const double bare = meanMilliseconds(rounds, [&] { return extractBare(zipPath, bareTarget, false); });
+        const double synced = meanMilliseconds(rounds, [&] { return extractBare(zipPath, bareTarget, true); });
         const double import = meanMilliseconds(rounds, [&] { return importOnce(zipPath, setup, &database); });
         out << QFileInfo(zipPath).fileName() << " (" << QFileInfo(zipPath).size() << " bytes): import "
-            << QString::number(import, 'f', 1) << " ms, bare extraction " << QString::number(bare, 'f', 1)
-            << " ms, ratio " << QString::number(import / bare, 'f', 3) << "\n";
+            << QString::number(import, 'f', 1) << " ms; bare extraction " << QString::number(bare, 'f', 1)
+            << " ms, ratio " << QString::number(import / bare, 'f', 3) << "; flushed to the disk "
+            << QString::number(synced, 'f', 1) << " ms, ratio " << QString::number(import / synced, 'f', 3) << "\n";
         out.flush();
     }
     return 0;
