@@ -5,7 +5,6 @@
 // map is shown in, several imports at once and a manager destroyed during an import.
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -42,27 +41,11 @@ constexpr qlonglong FOLDER = 5;
 // Free bytes the seam reports when an archive is to find room.
 constexpr qint64 PLENTY_OF_ROOM = qint64(1) << 50;
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList filesIn(const QString &folder)
 {
     QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     files.sort();
     return files;
-}
-
-QStringList filesBelow(const QString &root)
-{
-    QStringList result;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        result.append(QDir(root).relativeFilePath(it.next()));
-    result.sort();
-    return result;
 }
 
 bool copyFolder(const QString &from, const QString &to)
@@ -241,7 +224,7 @@ QByteArray TestMapImport::fixtureBytes(const QString &key) const
         return "plain text, no map";
     if (key == QLatin1String("zeros"))
         return QByteArray(16 * 1024 * 1024, '\0');
-    return readAll(fixturePath(key));
+    return readTestFile(fixturePath(key));
 }
 
 QString TestMapImport::makeImportFile(const QString &name, bool inside, const QString &fixture,
@@ -434,8 +417,8 @@ void TestMapImport::importFile()
     QCOMPARE(filesIn(offlineFolder), offline);
     QCOMPARE(filesBelow(offlineFolder), offline);
     if (trick == QLatin1String("clash"))
-        QCOMPARE(readAll(offlineFolder + QStringLiteral("/alps.map")), clashing);
-    QCOMPARE(readAll(m_sentinel), QByteArray("sentinel"));
+        QCOMPARE(readTestFile(offlineFolder + QStringLiteral("/alps.map")), clashing);
+    QCOMPARE(readTestFile(m_sentinel), QByteArray("sentinel"));
     QCOMPARE(filesIn(settings()->appRootPath()), rootFiles);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/abs/x.map")));
     if (trick == QLatin1String("no-room")) {

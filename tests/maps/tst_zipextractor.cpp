@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -7,6 +6,7 @@
 #include <QtTest>
 
 #include "maps/zipextractor.h"
+#include "support/testfiles.h"
 #include "support/testzip.h"
 
 namespace {
@@ -20,22 +20,6 @@ QStringList relativeTo(const QString &root, const QStringList &paths)
     for (const QString &path : paths)
         result.append(QDir(root).relativeFilePath(path));
     return result;
-}
-
-QStringList filesBelow(const QString &root)
-{
-    QStringList result;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        result.append(QDir(root).relativeFilePath(it.next()));
-    result.sort();
-    return result;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -154,7 +138,7 @@ private slots:
         if (createDirs) {
             for (const Entry &entry : entries) {
                 if (written.contains(target + "/" + entry.name))
-                    QCOMPARE(readAll(target + "/" + entry.name), entry.content);
+                    QCOMPARE(readTestFile(target + "/" + entry.name), entry.content);
             }
         }
     }
@@ -165,8 +149,8 @@ private slots:
         QVERIFY(makeZip(folder + "/t.zip", {{"x/a.txt", "first"}, {"y/a.txt", "second"}}));
         const QStringList written = ZipExtractor::extractZip(folder + "/t.zip", folder, {}, false, true, 0, false);
         QCOMPARE(written.size(), 2);
-        QCOMPARE(readAll(written.at(0)), QByteArray("first"));
-        QCOMPARE(readAll(written.at(1)), QByteArray("second"));
+        QCOMPARE(readTestFile(written.at(0)), QByteArray("first"));
+        QCOMPARE(readTestFile(written.at(1)), QByteArray("second"));
     }
 
     void brokenInput_data()
@@ -329,7 +313,7 @@ private slots:
         QCOMPARE(relativeTo(target, written), QStringList{"ok.txt"});
         QCOMPARE(filesBelow(outside), QStringList{"a.txt"});
         QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"a.txt"});
-        QCOMPARE(readAll(outside + "/a.txt"), QByteArray("precious"));
+        QCOMPARE(readTestFile(outside + "/a.txt"), QByteArray("precious"));
         QVERIFY(QFileInfo(link).isSymLink());
     }
 
