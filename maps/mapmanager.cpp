@@ -29,7 +29,7 @@ MapManager::MapManager(DatabaseManager *database, QObject *parent)
     , m_catalogue(std::make_unique<MapCatalogue>(this, database, m_globalSettings.data()))
     , m_layers(std::make_unique<MapLayers>(this, m_catalogue.get(), m_globalSettings.data()))
     , m_settingsForm(std::make_unique<MapSettingsForm>(this, m_catalogue.get(), m_layers.get()))
-    , m_importer(std::make_unique<MapImporter>())
+    , m_importer(std::make_unique<MapImporter>(this, database, m_globalSettings.data()))
     , m_menus(std::make_unique<MapMenus>())
 {
     m_styleManager = new StyleManager(this);
@@ -80,6 +80,8 @@ MapManager::MapManager(DatabaseManager *database, QObject *parent)
 
 MapManager::~MapManager()
 {
+    // The imports still running use the storage facade and move their maps to this thread.
+    m_importer->waitForImports();
     saveCurrentMapPositions();
     qCDebug(lcMaps) << "Destroy MapManager";
 }
@@ -213,9 +215,14 @@ GenericFieldList *MapManager::createMapSettingsFields(MapFileObject *map)
     return m_settingsForm->createMapSettingsFields(map);
 }
 
-void MapManager::importMapAsync(const QString &filePath, MapManager::Layer layer)
+void MapManager::importMapAsync(const QString &filePath, MapManager::Layer loadInLayer)
 {
-    m_importer->importMapAsync(filePath, layer);
+    importMapAsync(filePath, loadInLayer, m_mapFolders->getSelectedFolderId());
+}
+
+void MapManager::importMapAsync(const QString &filePath, MapManager::Layer loadInLayer, qlonglong folderId)
+{
+    m_importer->importMapAsync(filePath, loadInLayer, folderId);
 }
 
 void MapManager::createPopupMenuForListEntry(MapFileObject *map)
