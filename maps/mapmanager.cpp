@@ -30,6 +30,7 @@
 #include "online/backgroundfiledownloader.h"
 #include "settings/filedownloadinfo.h"
 #include "settings/globalsettings.h"
+#include "settings/networktransfer.h"
 #include "settings/units/unithandler.h"
 #include "ui/buttonfield.h"
 #include "ui/checkboxfield.h"
@@ -54,6 +55,8 @@ const char *const MAIN_MAP_ID = "main";
 const char *const OVERLAY_MAP_ID = "overlay";
 // What a background download is for (FileDownloadInfo::kind): a map file.
 constexpr int DOWNLOAD_KIND_MAP = 1;
+// How long the message about tiles that cannot be loaded stays.
+constexpr int TILE_FAILURE_TOAST_MS = 10000;
 
 bool isMapsforgeMap(const MapFileObject *map)
 {
@@ -187,6 +190,9 @@ void MapManager::addMapLayer(MapLayerEngine *engine)
 
     m_engines.insert(layer, engine);
     connect(engine, &MapLayerEngine::mapError, this, &MapManager::onEngineMapError, Qt::UniqueConnection);
+    connect(engine, &MapLayerEngine::tileTransferFailed, this, &MapManager::onTileTransferFailed, Qt::UniqueConnection);
+    connect(engine, &MapLayerEngine::tileTransferSucceeded, this, &MapManager::onTileTransferSucceeded,
+            Qt::UniqueConnection);
 
     if (rememberedId < 0)
         return;
@@ -821,6 +827,27 @@ void MapManager::reloadMapWhereShown(MapFileObject *map)
 void MapManager::onEngineMapError(const QString &message)
 {
     emit showMessageDialog(Translator::instance()->strError(), message);
+}
+
+QString MapManager::tileFailureSource() const
+{
+    const auto *engine = qobject_cast<const MapLayerEngine *>(sender());
+    const MapFileObject *map = engine ? engine->getCurrentMap() : nullptr;
+    return map ? QString::number(map->dbRowId()) : QString();
+}
+
+void MapManager::onTileTransferFailed(const QString &host, int networkError, int httpStatus)
+{
+    const QString reason = NetworkTransfer::failureReason(QNetworkReply::NetworkError(networkError), httpStatus);
+    if (!m_tileFailures.shouldTell(tileFailureSource(), host + QLatin1Char('\n') + reason))
+        return;
+    qCWarning(lcMaps).noquote() << "tiles cannot be loaded from" << host << ":" << reason;
+    emit showToast(Translator::instance()->strMapTilesNotLoaded().arg(host, reason), false, TILE_FAILURE_TOAST_MS);
+}
+
+void MapManager::onTileTransferSucceeded()
+{
+    m_tileFailures.succeeded(tileFailureSource());
 }
 
 MapLayerEngine *MapManager::engineForLayer(MapManager::Layer layer) const

@@ -9,6 +9,7 @@
 
 #include "app/abstractlistmanager.h"
 #include "app/listmanagerinterface.h"
+#include "settings/failurenotices.h"
 
 class AbstractActionParser;
 class AbstractElevationDataProvider;
@@ -206,6 +207,10 @@ private slots:
     /// The first value of an answer becomes mapAltitude; an empty answer changes nothing.
     void onAltitudeDataReady(const QVector<double> &altitudeData);
     void onEngineMapError(const QString &message);
+    /// A tile transfer of the sending engine failed: tells the user why, once per map and
+    /// cause until a tile of that map arrives again (onTileTransferSucceeded).
+    void onTileTransferFailed(const QString &host, int networkError, int httpStatus);
+    void onTileTransferSucceeded();
 
 private:
     /// Shown in no layer, holding the current zoom and covering coordinate: a map that could
@@ -231,6 +236,8 @@ private:
     bool isCacheFileShared(const MapFileObject *map) const;
     /// Whether path names a file that deletion may touch: absolute and inside the data root.
     bool isDeletableUserFile(const QString &path) const;
+    /// What the tile failures of the sending engine count under: its map's row id.
+    QString tileFailureSource() const;
 
     QPointer<DatabaseManager> m_database;
     SortedMapFileObjectList *m_mapFileList = nullptr;
@@ -249,6 +256,7 @@ private:
     /// One entry per layer that ever bound an engine, in layer order.
     QMap<MapManager::Layer, QPointer<MapLayerEngine>> m_engines;
     QPointer<AbstractElevationDataProvider> m_elevationDataProvider;
+    FailureNotices m_tileFailures;
 };
 
 Q_DECLARE_METATYPE(MapManager::Layer)
