@@ -286,6 +286,8 @@ private slots:
 
         manager.processImportUrls({QUrl::fromLocalFile(notes), QUrl::fromLocalFile(track), QUrl::fromLocalFile(tile),
                                    QUrl::fromLocalFile(sheet), QUrl(QStringLiteral("https://example.org/x.gpx"))});
+        // The track's request goes to this manager, which holds it until it would be initialised.
+        QCoreApplication::sendPostedEvents();
         takeQueuedRequests();
         QCOMPARE(messages.count(), 0);
         QCOMPARE(toasts.count(), 2);

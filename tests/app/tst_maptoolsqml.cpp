@@ -313,8 +313,9 @@ private slots:
         auto *content = popup->property("contentItem").value<QQuickItem *>();
         QTRY_VERIFY(content->width() > 100);
         const QRectF shown(content->parentItem()->mapToScene(QPointF()), content->parentItem()->size());
-        QVERIFY2(shown.left() >= 0 && shown.right() <= m_window->width(),
-                 qPrintable(QStringLiteral("%1 to %2 of %3").arg(shown.left()).arg(shown.right()).arg(m_window->width())));
+        QVERIFY2(
+            shown.left() >= 0 && shown.right() <= m_window->width(),
+            qPrintable(QStringLiteral("%1 to %2 of %3").arg(shown.left()).arg(shown.right()).arg(m_window->width())));
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         m_window->setWidth(width);
         QTRY_COMPARE(m_window->width(), width);

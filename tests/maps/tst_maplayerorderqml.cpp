@@ -94,6 +94,8 @@ private slots:
         MapFileObject *online = mapOfType(maps, MapFileObject::MapType_Online);
         MapFileObject *hillshader = mapOfType(maps, MapFileObject::MapType_Hillshader);
         QVERIFY(online && hillshader);
+        // The map of the last start has come back (at its own place) before the test moves.
+        QTRY_COMPARE(online->loadedAsLayer(), int(MapManager::L_Main));
         online->set_mapFilePath(m_server.url(QStringLiteral("/tile")).toString()
                                 + QStringLiteral("?z={z}&x={x}&y={y}"));
         maps->loadMap(online, MapManager::L_Main, CENTRE, ZOOM);
@@ -149,11 +151,22 @@ private slots:
         const QImage expected = QImage(iconPath(pinImage))
                                     .scaled(pinImage->size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                     .convertToFormat(QImage::Format_ARGB32);
+        // Pixels inside an area of one colour: edges depend on how each side scaled the icon.
+        const auto solid = [&expected](int x, int y) {
+            const QColor centre = expected.pixelColor(x, y);
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (!near(expected.pixelColor(x + dx, y + dy), centre, 6))
+                        return false;
+                }
+            }
+            return centre.alpha() == 255 && centre.saturation() >= 100;
+        };
         int compared = 0;
-        for (int y = 0; y < expected.height(); ++y) {
-            for (int x = 0; x < expected.width(); ++x) {
+        for (int y = 1; y + 1 < expected.height(); ++y) {
+            for (int x = 1; x + 1 < expected.width(); ++x) {
                 const QColor want = expected.pixelColor(x, y);
-                if (want.alpha() < 255 || want.saturation() < 100)
+                if (!solid(x, y))
                     continue;
                 const QColor seen = icon.pixelColor(x, y);
                 QVERIFY2(

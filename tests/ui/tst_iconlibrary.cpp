@@ -108,6 +108,11 @@ private slots:
             QCOMPARE(marker.pixelColor(0, 0).alpha(), 0);
             QCOMPARE(marker.pixelColor(32, 56).alpha(), 255);
             const QColor pin = marker.pixelColor(32, 52);
+            const auto nearPin = [&pin](const QColor &pixel) {
+                return qAbs(pixel.red() - pin.red()) + qAbs(pixel.green() - pin.green())
+                           + qAbs(pixel.blue() - pin.blue())
+                       < 30;
+            };
             int white = 0;
             int coloured = 0;
             for (int y = 14; y < 34; ++y) {
@@ -115,7 +120,7 @@ private slots:
                     const QColor pixel = marker.pixelColor(x, y);
                     if (pixel == QColor(Qt::white))
                         ++white;
-                    else if (qAbs(pixel.hue() - pin.hue()) <= 10 && pixel.saturation() > 100)
+                    else if (nearPin(pixel))
                         ++coloured;
                 }
             }
