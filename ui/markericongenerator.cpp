@@ -25,6 +25,8 @@
 
 #include <cstdio>
 
+#include "ui/generatortable.h"
+
 namespace {
 
 constexpr int PIN_SIZE = 64;
@@ -44,21 +46,9 @@ bool fail(const QString &message)
     return false;
 }
 
-/// The rows of a tab-separated table without comment and empty lines, split into columns.
 bool readRows(const QString &path, QList<QStringList> *rows)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return fail(QStringLiteral("cannot read %1").arg(path));
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        rows->append(line.split(QLatin1Char('\t')));
-    }
-    return true;
+    return generatortable::readRows(path, rows) || fail(QStringLiteral("cannot read %1").arg(path));
 }
 
 /// What a pin's head or a disc shows, drawn centred in box.
