@@ -194,7 +194,8 @@ bool ReliefProviderThread::produceTile(const TileProviderPass &pass, QByteArray 
         m_buffer = QImage(size, size, QImage::Format_RGBA8888);
     if (m_buffer.isNull())
         return false;
-    m_buffer.fill(QColor(0, 0, 0, 255));
+    // Pixels without elevation data stay see-through.
+    m_buffer.fill(QColor(0, 0, 0, 0));
 
     const qint64 mapSize = MFMercatorProjection::getMapSize(spec.zoom(), size);
     const qint64 originY = qint64(spec.y()) * size;

@@ -19,10 +19,18 @@
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/core/mfpoint.h"
 #include "settings/globalsettings.h"
+#include "settings/networktransfer.h"
 #include "settings/units/unithandler.h"
 #include "ui/listselectionobject.h"
 #include "ui/translator.h"
 #include "waypoints/genericfoldermanager.h"
+
+namespace {
+
+// How long the message about tiles that cannot be loaded stays.
+constexpr int TILE_FAILURE_TOAST_MS = 10000;
+
+} // namespace
 
 MapManager::MapManager(DatabaseManager *database, QObject *parent)
     : AbstractListManager(parent)
@@ -107,6 +115,9 @@ void MapManager::addMapLayer(MapLayerEngine *engine)
     if (layer == L_NoLayer)
         return;
     connect(engine, &MapLayerEngine::mapError, this, &MapManager::onEngineMapError, Qt::UniqueConnection);
+    connect(engine, &MapLayerEngine::tileTransferFailed, this, &MapManager::onTileTransferFailed, Qt::UniqueConnection);
+    connect(engine, &MapLayerEngine::tileTransferSucceeded, this, &MapManager::onTileTransferSucceeded,
+            Qt::UniqueConnection);
     m_layers->loadRememberedMap(layer);
 }
 
@@ -173,6 +184,27 @@ void MapManager::showSwitchMapDialog(const QGeoCoordinate &coordinate, bool incl
 void MapManager::onEngineMapError(const QString &message)
 {
     emit showMessageDialog(Translator::instance()->strError(), message);
+}
+
+QString MapManager::tileFailureSource() const
+{
+    const auto *engine = qobject_cast<const MapLayerEngine *>(sender());
+    const MapFileObject *map = engine ? engine->getCurrentMap() : nullptr;
+    return map ? QString::number(map->dbRowId()) : QString();
+}
+
+void MapManager::onTileTransferFailed(const QString &host, int networkError, int httpStatus)
+{
+    const QString reason = NetworkTransfer::failureReason(QNetworkReply::NetworkError(networkError), httpStatus);
+    if (!m_tileFailures.shouldTell(tileFailureSource(), host + QLatin1Char('\n') + reason))
+        return;
+    qCWarning(lcMaps).noquote() << "tiles cannot be loaded from" << host << ":" << reason;
+    emit showToast(Translator::instance()->strMapTilesNotLoaded().arg(host, reason), false, TILE_FAILURE_TOAST_MS);
+}
+
+void MapManager::onTileTransferSucceeded()
+{
+    m_tileFailures.succeeded(tileFailureSource());
 }
 
 void MapManager::addBuiltInMaps()

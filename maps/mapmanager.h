@@ -10,6 +10,7 @@
 
 #include "app/abstractlistmanager.h"
 #include "app/listmanagerinterface.h"
+#include "settings/failurenotices.h"
 
 class AbstractActionParser;
 class AbstractElevationDataProvider;
@@ -229,8 +230,15 @@ private slots:
     /// The first value of an answer becomes mapAltitude; an empty answer changes nothing.
     void onAltitudeDataReady(const QVector<double> &altitudeData);
     void onEngineMapError(const QString &message);
+    /// A tile transfer of the sending engine failed: tells the user why, once per map and
+    /// cause until a tile of that map arrives again (onTileTransferSucceeded).
+    void onTileTransferFailed(const QString &host, int networkError, int httpStatus);
+    void onTileTransferSucceeded();
 
 private:
+    /// What the tile failures of the sending engine count under: its map's row id.
+    QString tileFailureSource() const;
+
     SortedMapFileObjectList *m_mapFileList = nullptr;
     MapFileObjectList *m_mapFileListSource = nullptr;
     QGeoCoordinate m_mapCenter;
@@ -245,6 +253,7 @@ private:
     int m_scalebarWidth = 100;
     GenericFolderManager *m_mapFolders = nullptr;
     QPointer<AbstractElevationDataProvider> m_elevationDataProvider;
+    FailureNotices m_tileFailures;
 
     // The parts that hold the manager's work, by concern; made before the constructor's body,
     // in this order, and reaching the objects above only through the manager's members.

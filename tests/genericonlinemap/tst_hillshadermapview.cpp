@@ -97,7 +97,7 @@ private slots:
         auto factory = QSharedPointer<QMFGraphicFactory>::create();
         auto config = QSharedPointer<MFHillshadingConfig>::create(m_folder.path(), factory, nullptr,
                                                                   HillshaderProviderThread::algorithmFor(0));
-        auto instruction = QSharedPointer<MFHillshading>::create(5, 17, 200, 0, true, 0, factory);
+        auto instruction = HillshaderProviderThread::instructionFor(5, 17, 200, factory);
         const QImage expected = RasterOverlayCheck::expectedView(
             [&](int x, int y) {
                 QByteArray data;
