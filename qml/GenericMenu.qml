@@ -54,14 +54,19 @@ Item {
                 ToolTip.visible: iconEntry && hovered && entry.title.length > 0
                 ToolTip.text: entry ? entry.title : ""
 
+                // The pop-ups that hold this menu close first: the entry's action may replace or
+                // close the menu (and this button with it), so nothing of it is used afterwards.
                 onClicked: {
                     if (hasSubMenus) {
                         entry.trigger()
                         subMenuPopup.open()
-                    } else if (entry) {
-                        entry.trigger()
-                        genericMenu.entryTriggered()
+                        return
                     }
+                    const triggered = entry
+                    if (!triggered)
+                        return
+                    genericMenu.entryTriggered()
+                    triggered.trigger()
                 }
 
                 Label {

@@ -272,6 +272,48 @@ private slots:
         QVERIFY(!QFile::exists(demFolder + QStringLiteral("/N44E008.hgt")));
     }
 
+    // What a drop could not import, and where elevation tiles went, the user reads: one
+    // message naming every file of an unknown type, one naming the tiles copied and the folder.
+    void dropTellsTheUser()
+    {
+        const QString demFolder = m_dir.filePath(QStringLiteral("dem-told"));
+        GlobalSettings::instance()->set_elevationDataCachePath(demFolder);
+        QTemporaryDir source;
+        const QString notes = makeFile(source.filePath(QStringLiteral("notes.txt")), 4);
+        const QString sheet = makeFile(source.filePath(QStringLiteral("sheet.ods")), 4);
+        const QString tile = makeFile(source.filePath(QStringLiteral("N46E010.hgt")), 0, "tile");
+        const QString track = makeFile(source.filePath(QStringLiteral("tour.gpx")), 10);
+        AppManager manager;
+        QSignalSpy toasts(&manager, &AbstractManager::showToast);
+        QSignalSpy messages(&manager, &AbstractManager::showMessageDialog);
+
+        manager.processImportUrls({QUrl::fromLocalFile(notes), QUrl::fromLocalFile(track), QUrl::fromLocalFile(tile),
+                                   QUrl::fromLocalFile(sheet), QUrl(QStringLiteral("https://example.org/x.gpx"))});
+        // The track's request goes to this manager, which holds it until it would be initialised.
+        QCoreApplication::sendPostedEvents();
+        takeQueuedRequests();
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(toasts.count(), 2);
+        QCOMPARE(toasts.at(0).at(0).toString(),
+                 QStringLiteral("The elevation file N46E010.hgt was copied to the folder %1.")
+                     .arg(QDir::toNativeSeparators(demFolder)));
+        QCOMPARE(toasts.at(1).at(0).toString(), QStringLiteral("Unknown file type: notes.txt, sheet.ods."));
+        // The log keeps its own wording, one line per file.
+        QCOMPARE(m_lines.filter(QStringLiteral("Unkown file type: ")).size(), 3);
+
+        // A tile that cannot be copied is an error the user is told of.
+        toasts.clear();
+        QVERIFY(QFile::remove(demFolder + QStringLiteral("/N46E010.hgt")));
+        QVERIFY(QDir().rmdir(demFolder));
+        QVERIFY(QFile(demFolder).open(QIODevice::WriteOnly));
+        manager.importFiles({tile});
+        QCOMPARE(toasts.count(), 0);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.at(0).at(1).toString(),
+                 QStringLiteral("The elevation file N46E010.hgt could not be copied to the folder %1.")
+                     .arg(QDir::toNativeSeparators(demFolder)));
+    }
+
     // Engine, file and import events that arrive before QML initialises the manager are
     // held and handled afterwards, in the order they arrived; none reaches the application.
     void eventsBeforeInitialisationAreHandledAfterIt()

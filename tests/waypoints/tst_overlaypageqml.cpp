@@ -11,11 +11,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "../genericonlinemap/poitestfiles.h"
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "core/storage/databasemanager.h"
+#include "mapsforge/poi/poitestfiles.h"
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
 #include "ui/genericfieldlist.h"
