@@ -198,8 +198,12 @@ void TrackMenus::pickTracksToImport()
         translator->strImportTracks(), m_settings ? m_settings->lastTrackImportPath() : QString(),
         FilePickerObject::getTrackExtensions(true), FilePickerObject::FSM_Multi);
     picker->update_fileType(FilePickerObject::FT_Track);
-    QObject::connect(picker, &FilePickerObject::pickingFinished, m_manager,
-                     [this](const QStringList &files) { m_importer->importPickedTracks(files); });
+    // The manager holds the picker until its answer, which ends it.
+    picker->setParent(m_manager);
+    QObject::connect(picker, &FilePickerObject::pickingFinished, m_manager, [this, picker](const QStringList &files) {
+        picker->deleteLater();
+        m_importer->importPickedTracks(files);
+    });
     emit m_manager->requestFilePicker(picker);
 }
 

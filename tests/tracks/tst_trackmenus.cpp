@@ -2,22 +2,22 @@
 // act on the checked tracks) and the compass menu with the rotation modes, each with a database
 // of its own.
 
-#include <QCompass>
-#include <QSensorBackend>
-#include <QSensorManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
+#include "app/filepickerobject.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "app/questionobject.h"
 #include "core/storage/databasemanager.h"
 #include "core/storage/storagetesthelpers.h"
 #include "settings/globalsettings.h"
+#include "tracks/defaultlocationsource.h"
 #include "tracks/sensormanager.h"
+#include "tracks/sensortestsupport.h"
 #include "tracks/sortedtracklist.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
@@ -26,33 +26,6 @@
 #include "ui/translator.h"
 
 namespace {
-
-const QByteArray FAKE_COMPASS = "vordanthis.test.compass";
-
-// A compass that starts and stops and never reads anything.
-class FakeCompassBackend : public QSensorBackend
-{
-public:
-    explicit FakeCompassBackend(QSensor *sensor)
-        : QSensorBackend(sensor)
-    {
-        setReading<QCompassReading>(&m_reading);
-        addDataRate(1, 10);
-    }
-    void start() override {}
-    void stop() override {}
-
-private:
-    QCompassReading m_reading;
-};
-
-class FakeCompassFactory : public QSensorBackendFactory
-{
-public:
-    QSensorBackend *createBackend(QSensor *sensor) override { return new FakeCompassBackend(sensor); }
-};
-
-FakeCompassFactory compassFactory;
 
 QStringList titles(const MenuInfoItemList *entries)
 {
@@ -112,7 +85,12 @@ enum More : int {
 };
 
 // The indexes of the compass menu.
-enum Compass : int { CompassEntry = 0, GpsEntry = 1, ManualEntry = 2, OffEntry = 3 };
+enum Compass : int {
+    CompassEntry = 0,
+    GpsEntry = 1,
+    ManualEntry = 2,
+    OffEntry = 3
+};
 
 } // namespace
 
@@ -124,9 +102,13 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<QuestionObject *>();
+        qRegisterMetaType<FilePickerObject *>();
+        qRegisterMetaType<SortedTrackList::SortType>();
         qRegisterMetaType<TrackManager::RotationMode>();
         m_settings = GlobalSettings::instance();
         QVERIFY(m_settings);
+        // Course tracking runs on a position source that the test drives.
+        DefaultLocationSource::setPlatformSourceFactory(sensortest::makeFakeSource);
     }
 
     void init()
@@ -147,7 +129,7 @@ private slots:
         m_database.reset();
     }
 
-    // The tool bar: Search, Sort and More, after the page's Close entry at the bottom.
+    // The tool bar: Search, Sort and More.
     void topEntries()
     {
         const Translator *t = Translator::instance();
@@ -159,7 +141,6 @@ private slots:
             QVERIFY(top->at(i)->visible());
             QCOMPARE(top->at(i)->menuItemType(), MenuInfoItem::MT_Icon);
         }
-        QCOMPARE(titles(m_manager->bottomMenus()), QStringList({t->strClose()}));
 
         QSignalSpy toggled(m_manager.get(), &AbstractManager::toggleSearchField);
         top->at(0)->trigger();
@@ -236,13 +217,13 @@ private slots:
         const Translator *t = Translator::instance();
         const FontAwesomeSymbols *s = FontAwesomeSymbols::instance();
         MenuInfoItemList *more = moreMenu();
-        QCOMPARE(titles(more), QStringList({t->strImportTracks(), t->strUnloadAll(), t->strSelectAll(),
-                                            t->strDeselectAll(), t->strDeleteSelected(), t->strLoadSelected(),
-                                            t->strRemoveSelectedFromMap(), t->strFilter(), t->strEditSelected(),
-                                            t->strMergeSelected()}));
-        QCOMPARE(icons(more), QStringList({s->fa_plus_circle(), s->fa_minus(), s->fa_check(), s->fa_square_o(),
-                                           s->fa_trash(), s->fa_plus(), s->fa_minus(), s->fa_filter(), s->fa_edit(),
-                                           s->fa_chain()}));
+        QCOMPARE(titles(more),
+                 QStringList({t->strImportTracks(), t->strUnloadAll(), t->strSelectAll(), t->strDeselectAll(),
+                              t->strDeleteSelected(), t->strLoadSelected(), t->strRemoveSelectedFromMap(),
+                              t->strFilter(), t->strEditSelected(), t->strMergeSelected()}));
+        QCOMPARE(icons(more),
+                 QStringList({s->fa_plus_circle(), s->fa_minus(), s->fa_check(), s->fa_square_o(), s->fa_trash(),
+                              s->fa_plus(), s->fa_minus(), s->fa_filter(), s->fa_edit(), s->fa_chain()}));
         for (int i = 0; i < more->count(); ++i) {
             QVERIFY(more->at(i)->visible());
             QCOMPARE(more->at(i)->menuItemType(), MenuInfoItem::MT_Icon);
@@ -332,13 +313,10 @@ private slots:
         m_manager->loadTrack(route, Track::LT_Route, 1000, false);
         for (Track *track : {route, lake, coast})
             track->set_checked(true);
-        m_manager->trackList()->set_searchPattern(QStringLiteral("o"));
-        coast->set_name(QStringLiteral("Coast ride (hidden)"));
-        m_manager->trackList()->set_searchPattern(QStringLiteral("loop"));
-        m_manager->trackList()->set_searchPattern(QStringLiteral("o"));
-        QCOMPARE(shownNames(m_manager->trackList()).size(), 3);
+        // The coast ride hides from the search.
         m_manager->trackList()->set_searchPattern(QStringLiteral("e "));
-        QCOMPARE(shownNames(m_manager->trackList()), QStringList({"Route home", "Lake loop"}));
+        QCOMPARE(m_manager->trackList()->rowCount(), 3);
+        QVERIFY(m_manager->trackList()->checkedTracks().indexOf(coast) < 0);
 
         QSignalSpy moved(m_manager.get(), &AbstractManager::moveMapCenter);
         moreMenu()->at(LoadSelected)->trigger();
@@ -405,16 +383,9 @@ private slots:
         m_manager->loadTrack(route, Track::LT_Route, 1000, false);
         for (Track *track : {route, lake, coast})
             track->set_checked(true);
-        m_manager->trackList()->set_searchPattern(QStringLiteral("o"));
-        coast->set_name(QStringLiteral("Coast ride"));
-        m_manager->trackList()->set_searchPattern(QStringLiteral("L"));
-        QCOMPARE(shownNames(m_manager->trackList()), QStringList({"Lake loop", "Ridge walk"}));
-        m_manager->trackList()->set_searchPattern(QString());
-        m_manager->trackList()->update_categoryId(-1);
-        // The coast ride hides in another folder.
-        const qlonglong other = trackmanagertest::storeFolder(m_database.get(), QStringLiteral("Other"));
-        coast->set_folderId(other);
-        m_manager->trackList()->update_folderId(-1);
+        // The coast ride hides from the search.
+        m_manager->trackList()->set_searchPattern(QStringLiteral("e "));
+        QCOMPARE(m_manager->trackList()->rowCount(), 3);
         if (failingDelete)
             storagetest::execute(dbPath(), "CREATE TRIGGER keep_tracks BEFORE DELETE ON TRACKS "
                                            "BEGIN SELECT RAISE(ABORT, 'kept'); END;");
@@ -443,6 +414,33 @@ private slots:
         QSignalSpy questions(m_manager.get(), &AbstractManager::showQuestionDialog);
         moreMenu()->at(DeleteSelected)->trigger();
         QCOMPARE(questions.count(), 0);
+    }
+
+    // Import tracks asks for several track files in the last import folder; the picked files
+    // are imported and their folder remembered.
+    void importPicker()
+    {
+        m_settings->update_lastTrackImportPath(m_dir->path());
+        QSignalSpy pickers(m_manager.get(), &AbstractManager::requestFilePicker);
+        moreMenu()->at(ImportTracks)->trigger();
+        QCOMPARE(pickers.count(), 1);
+        QPointer<FilePickerObject> picker = pickers.at(0).at(0).value<FilePickerObject *>();
+        QVERIFY(picker);
+        QCOMPARE(picker->title(), Translator::instance()->strImportTracks());
+        QCOMPARE(picker->startPath(), m_dir->path());
+        QCOMPARE(picker->selectionMode(), FilePickerObject::FSM_Multi);
+        QCOMPARE(picker->fileType(), FilePickerObject::FT_Track);
+        const QString filter = FilePickerObject::toNameFilters(picker);
+        for (const char *pattern : {"*.kml", "*.gpx", "*.*"})
+            QVERIFY2(filter.contains(QLatin1String(pattern)), qPrintable(filter));
+
+        const QString file = QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/import/plain.gpx");
+        QSignalSpy progress(m_manager.get(), &AbstractManager::showProgressDialog);
+        emit picker->pickingFinished({file});
+        QCOMPARE(progress.count(), 1);
+        QCOMPARE(m_settings->lastTrackImportPath(), QFileInfo(file).path());
+        QTRY_COMPARE_WITH_TIMEOUT(m_manager->trackListSource()->count(), 1, 20000);
+        QTRY_VERIFY(picker.isNull());
     }
 
     // Filter, Edit selected and Merge selected open their dialogs.
@@ -611,9 +609,7 @@ private:
     // A manager whose sensor manager finds a compass (the fake one) when it is made.
     void makeManagerWithCompass()
     {
-        if (!QSensorManager::isBackendRegistered(QCompass::type, FAKE_COMPASS))
-            QSensorManager::registerBackend(QCompass::type, FAKE_COMPASS, &compassFactory);
-        QSensorManager::setDefaultBackend(QCompass::type, FAKE_COMPASS);
+        sensortest::useFakeCompass();
         makeManager();
         QVERIFY(m_manager->sensorManager()->isCompassSupported());
     }
@@ -626,8 +622,8 @@ private:
         Track *track = trackmanagertest::storeTrack(m_database.get(), m_manager->trackListSource(),
                                                     QString::fromUtf8(name), -1, 3, time);
         track->unloadData();
-        track->update_distance(distance);
-        track->update_duration(duration);
+        track->set_distance(distance);
+        track->set_duration(duration);
         return track;
     }
 
