@@ -185,6 +185,7 @@ private slots:
         // With checked tracks, the entries acting on them show as More opens.
         QVERIFY(openSubMenu(top->at(2)));
         QVERIFY(more->at(4)->visible());
+        m_session.saveScreenshot(QStringLiteral("trackpage-more.png"));
         QQuickItem *deselect = buttonOf(windowContent(), more->at(3));
         QVERIFY(deselect);
         click(deselect);
