@@ -49,11 +49,10 @@ enum TrackField : int {
     Color = 6
 };
 
-QStringList shownNames(const SortedTrackList *view)
+// The names the view shows, in alphabetical order.
+QStringList sortedShownNames(const SortedTrackList *view)
 {
-    QStringList names;
-    for (int row = 0; row < view->rowCount(); ++row)
-        names << view->get(row)->name();
+    QStringList names = trackmanagertest::shownNames(view);
     names.sort();
     return names;
 }
@@ -350,7 +349,7 @@ private slots:
         lake->set_description(QStringLiteral("written by the save"));
         // The coast ride hides from the search.
         m_manager->trackList()->set_searchPattern(QStringLiteral("L"));
-        QCOMPARE(shownNames(m_manager->trackList()), QStringList({"Lake loop", "Lake unchecked", "Ridge walk"}));
+        QCOMPARE(sortedShownNames(m_manager->trackList()), QStringList({"Lake loop", "Lake unchecked", "Ridge walk"}));
 
         QSignalSpy dialogs(m_manager.get(), &AbstractManager::showFieldEditDialog);
         m_manager->topMenus()->at(2)->subMenus()->at(8)->trigger();
@@ -429,7 +428,7 @@ private slots:
         QCOMPARE(categoryChanged.count(), 0);
         box->set_checked(true);
         QCOMPARE(view->categoryId(), m_hiking);
-        QCOMPARE(shownNames(view), QStringList({"Lake loop", "Ridge walk"}));
+        QCOMPARE(sortedShownNames(view), QStringList({"Lake loop", "Ridge walk"}));
 
         box->set_checked(false);
         QCOMPARE(view->categoryId(), qlonglong(-1));
@@ -467,7 +466,7 @@ private slots:
         box->set_checked(true);
         choice->set_currentIndex(cyclingRow);
         QCOMPARE(m_manager->trackList()->categoryId(), m_cycling);
-        QCOMPARE(shownNames(m_manager->trackList()), QStringList({"Coast ride"}));
+        QCOMPARE(sortedShownNames(m_manager->trackList()), QStringList({"Coast ride"}));
     }
 
 private:

@@ -15,6 +15,7 @@
 #include "core/storage/databasemanager.h"
 #include "core/storage/storagetesthelpers.h"
 #include "settings/globalsettings.h"
+#include "support/menutexts.h"
 #include "tracks/defaultlocationsource.h"
 #include "tracks/sensormanager.h"
 #include "tracks/sensortestsupport.h"
@@ -27,21 +28,9 @@
 
 namespace {
 
-QStringList titles(const MenuInfoItemList *entries)
-{
-    QStringList result;
-    for (int i = 0; i < entries->count(); ++i)
-        result << entries->at(i)->title();
-    return result;
-}
-
-QStringList icons(const MenuInfoItemList *entries)
-{
-    QStringList result;
-    for (int i = 0; i < entries->count(); ++i)
-        result << entries->at(i)->icon();
-    return result;
-}
+using menutest::icons;
+using menutest::titles;
+using trackmanagertest::shownNames;
 
 QList<bool> checkedStates(const MenuInfoItemList *entries)
 {
@@ -49,14 +38,6 @@ QList<bool> checkedStates(const MenuInfoItemList *entries)
     for (int i = 0; i < entries->count(); ++i)
         result << entries->at(i)->checked();
     return result;
-}
-
-QStringList shownNames(const SortedTrackList *view)
-{
-    QStringList names;
-    for (int row = 0; row < view->rowCount(); ++row)
-        names << view->get(row)->name();
-    return names;
 }
 
 QStringList checkedNames(const TrackList *tracks)
