@@ -223,15 +223,8 @@ void OAuth2Service::handleRedirect(HttpServerRequest *request, HttpServerRespons
 void OAuth2Service::requestAccessToken(const QString &code)
 {
     m_flow = F_ExchangingCode;
-    Translator *texts = Translator::instance();
-    auto *downloader = new DataDownloader(this);
-    downloader->update_errorMessage(texts->strErrorDownloadingData());
-    downloader->update_progressMessage(texts->strAuthenticating() + QStringLiteral("..."));
-    downloader->update_timeoutMs(m_requestTimeoutMs);
-    downloader->update_maxReplyBytes(MAX_REPLY_BYTES);
-    downloader->update_sameOriginRedirectsOnly(true);
+    DataDownloader *downloader = createDownloader(Translator::instance()->strAuthenticating(), false);
     connect(downloader, &DataDownloader::showMessageDialog, this, &OAuth2Service::showMessageDialog);
-    connect(downloader, &DataDownloader::showProgressDialog, this, &OAuth2Service::showProgressDialog);
 
     // A failure emits downloadError (HTTP and network errors) and then canceled, or canceled
     // alone (time-out, oversized reply, the user's cancel): the first of them answers.
@@ -337,15 +330,7 @@ void OAuth2Service::postMultipartAuthorized(const QString &url, const ReplyCallb
     // Replaces the caller's field of this name, whatever its letter case.
     request.setRawHeader(AUTHORIZATION_HEADER, "Bearer " + m_accessToken.toUtf8());
 
-    Translator *texts = Translator::instance();
-    auto *downloader = new DataDownloader(this);
-    downloader->update_errorMessage(texts->strErrorDownloadingData());
-    downloader->update_progressMessage(texts->strUploading() + QStringLiteral("..."));
-    downloader->update_showUploadProgress(true);
-    downloader->update_timeoutMs(m_requestTimeoutMs);
-    downloader->update_maxReplyBytes(MAX_REPLY_BYTES);
-    downloader->update_sameOriginRedirectsOnly(true);
-    connect(downloader, &DataDownloader::showProgressDialog, this, &OAuth2Service::showProgressDialog);
+    DataDownloader *downloader = createDownloader(Translator::instance()->strUploading(), true);
 
     // The downloader's error message comes just before its outcome; it is held until the
     // outcome tells whether it is shown (not for a 401, see the header).
@@ -380,6 +365,19 @@ void OAuth2Service::postMultipartAuthorized(const QString &url, const ReplyCallb
         answer(QByteArray(), QNetworkReply::OperationCanceledError);
     });
     downloader->sendMultiPartRequest(request, multiPart);
+}
+
+DataDownloader *OAuth2Service::createDownloader(const QString &progressText, bool upload)
+{
+    auto *downloader = new DataDownloader(this);
+    downloader->update_errorMessage(Translator::instance()->strErrorDownloadingData());
+    downloader->update_progressMessage(progressText + QStringLiteral("..."));
+    downloader->update_showUploadProgress(upload);
+    downloader->update_timeoutMs(m_requestTimeoutMs);
+    downloader->update_maxReplyBytes(MAX_REPLY_BYTES);
+    downloader->update_sameOriginRedirectsOnly(true);
+    connect(downloader, &DataDownloader::showProgressDialog, this, &OAuth2Service::showProgressDialog);
+    return downloader;
 }
 
 void OAuth2Service::closeListener()

@@ -15,6 +15,7 @@
 
 #include "online/multipartfileentry.h"
 
+class DataDownloader;
 class HttpServer;
 class HttpServerRequest;
 class HttpServerResponse;
@@ -121,6 +122,10 @@ private:
     QUrl authorizeAddress(const QString &authorizeUrl, const QVariantMap &params, quint16 port) const;
     void handleRedirect(HttpServerRequest *request, HttpServerResponse *response);
     void handleTokenReply(const QByteArray &data);
+    /// A downloader (child of the client) for one request that carries a credential: the
+    /// generic error message, a progress dialog with the text and "...", a bounded reply and
+    /// redirects within the origin only; its error message is not connected yet.
+    DataDownloader *createDownloader(const QString &progressText, bool upload);
     /// Closes the listener (deleted later) and stops waiting for it.
     void closeListener();
     void finishFlow(const QByteArray &data, const QString &token);
