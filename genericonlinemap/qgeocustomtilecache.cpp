@@ -164,8 +164,7 @@ GeoTileTexturePtr QGeoCustomTileCache::get(const GeoTileSpec &spec)
         QImage image;
         const int maxSide =
             GeoTileImageDecoder::maxSideFor(qMax(settings()->mapsforgeTileSize(), settings()->tileSize()));
-        const GeoTileImageDecoder::Result result =
-            GeoTileImageDecoder::decode(record->bytes, record->format.toLatin1(), maxSide, &image);
+        const GeoTileImageDecoder::Result result = GeoTileImageDecoder::decode(record->bytes, maxSide, &image);
         if (result != GeoTileImageDecoder::R_Ok) {
             // A record that does not decode now never will: drop it, so the tile is
             // fetched again instead of failing on every later look-up.

@@ -12,7 +12,6 @@
 #include "genericonlinemap/tilestylesnapshot.h"
 #include "platform/location/geotilefetcher.h"
 
-class QNetworkAccessManager;
 class AbstractTileProviderThread;
 class GeoTiledMapReply;
 class MapRequestQueue;
@@ -24,9 +23,10 @@ class MapRequestQueue;
 /// - limitMapsToZoomLevels on and the zoom outside the map's range: a transparent PNG of
 ///   mapsforgeTileSize pixels, finished at once;
 /// - online and online-overlay maps: a GET of the filled URL template; WMS maps: the same
-///   with the tile's bounding box; both through the shared network access manager with the
-///   map's User-Agent and headers, following redirects (the map's headers only within the
-///   first origin), with an inactivity time-out, an overall deadline and a byte limit;
+///   with the tile's bounding box; both through the network access manager of the server's
+///   origin (getOriginNetworkAccessManager()) with the map's User-Agent and headers,
+///   following redirects (the map's headers only within the first origin), with an
+///   inactivity time-out, an overall deadline and a byte limit;
 /// - offline kinds: a provider reply filled by the engine's provider thread, while the
 ///   thread has the fetcher's tile version; a kind without a row in the provider table,
 ///   or a thread of another version, gets the empty finished reply.
@@ -106,7 +106,6 @@ private:
     /// Stops and deletes the provider thread; it finishes the requests it still holds.
     void deleteProviderThread();
 
-    QNetworkAccessManager *m_networkAccessManager;
     mutable QMutex m_mutex;
     QByteArray m_transparentTile;
     int m_transparentTileSide = 0;
