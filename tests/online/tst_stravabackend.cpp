@@ -3,7 +3,6 @@
 // registration, the shared object is counted, and the secrets stay out of the log and the export.
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -19,10 +18,10 @@
 #include "online/oauth2service.h"
 #include "online/stravabackend.h"
 #include "settings/globalsettings.h"
-#include "settings/settingsexportfile.h"
 #include "support/fakehttpserver.h"
 #include "support/formparts.h"
 #include "support/messagerecorder.h"
+#include "support/settingsexport.h"
 #include "support/urlcatcher.h"
 #include "tracks/track.h"
 #include "tracks/trackpoint.h"
@@ -559,10 +558,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("settings.vds"));
         QString error;
-        QVERIFY2(SettingsExportFile::write(m_settings, path, &error), qPrintable(error));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray exported = file.readAll();
+        const QByteArray exported = writtenSettingsExport(m_settings, path, &error);
+        QVERIFY2(!exported.isEmpty(), qPrintable(error));
         QVERIFY(exported.contains(CLIENT_ID.toUtf8()));
         QVERIFY(!exported.contains("access_token"));
         QVERIFY(!exported.contains("client_secret"));

@@ -25,6 +25,7 @@
 #include "support/fakehttpserver.h"
 #include "support/formparts.h"
 #include "support/messagerecorder.h"
+#include "support/settingsexport.h"
 #include "support/urlcatcher.h"
 #include "tracks/track.h"
 #include "tracks/trackpoint.h"
@@ -694,11 +695,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("settings.vds"));
         QString error;
-        QVERIFY2(SettingsExportFile::write(m_settings, path, &error), qPrintable(error));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray exported = file.readAll();
-        file.close();
+        const QByteArray exported = writtenSettingsExport(m_settings, path, &error);
+        QVERIFY2(!exported.isEmpty(), qPrintable(error));
         QVERIFY(exported.contains("vd_sm"));
         QVERIFY(!exported.contains("secret-user-7"));
         QVERIFY(!exported.contains("secret-access-7"));
