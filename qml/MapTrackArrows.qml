@@ -3,7 +3,7 @@ import QtPositioning 5.15
 import vordanthis.ui 1.0
 
 // The direction arrows along every track on the map. Each track's delegate asks the track
-// manager for the track's arrow model when it is made and deletes the model when it goes, so
+// manager for the track's arrow model when it is made and destroys the model when it goes, so
 // tracks that leave the map leave no model behind; the manager keeps the model current with
 // the track's direction and the setting "Show route direction markers". An arrow stands on
 // its track point, turned along the track against the map's bearing (the image points east).
@@ -27,7 +27,7 @@ GeoMapItemView {
         }
         Component.onDestruction: {
             if (indicatorModel)
-                indicatorModel.deleteLater()
+                indicatorModel.destroy()
         }
 
         delegate: GeoMapQuickItem {
@@ -35,11 +35,22 @@ GeoMapItemView {
             objectName: "trackDirectionArrow"
             coordinate: arrow ? arrow.position : QtPositioning.coordinate()
             z: 2
-            anchorPoint: Qt.point(arrowImage.width / 2, arrowImage.height / 2)
-            sourceItem: Image {
-                id: arrowImage
-                source: "qrc:/images/route_direction_pattern.png"
+            anchorPoint: Qt.point(arrowDisc.width / 2, arrowDisc.height / 2)
+            // The white chevron on a small dark disc, so that it shows on any line colour; the
+            // disc turns with it.
+            sourceItem: Rectangle {
+                id: arrowDisc
+                width: 18
+                height: 18
+                radius: 9
+                color: "#cc263238"
                 rotation: (arrow ? arrow.rotation : 0) - (arrowViews.map ? arrowViews.map.bearing : 0) - 90
+
+                Image {
+                    objectName: "trackDirectionArrowImage"
+                    anchors.centerIn: parent
+                    source: "qrc:/images/route_direction_pattern.png"
+                }
             }
         }
     }

@@ -5,7 +5,7 @@ import vordanthis.ui 1.0
 
 // The distance labels along every track on the map: small red discs with the distance in
 // bold. Each track's delegate asks the track manager for the track's label model when it is
-// made and deletes the model when it goes; the manager keeps the model current with the
+// made and destroys the model when it goes; the manager keeps the model current with the
 // track's direction and start position and the settings "Show route distance markers" and
 // the interval between them.
 GeoMapItemView {
@@ -27,7 +27,7 @@ GeoMapItemView {
         }
         Component.onDestruction: {
             if (indicatorModel)
-                indicatorModel.deleteLater()
+                indicatorModel.destroy()
         }
 
         delegate: GeoMapQuickItem {

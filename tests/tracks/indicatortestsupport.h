@@ -42,6 +42,7 @@ inline Track *makeTrack(const QVector<double> &steps, double length = qQNaN(), b
         segment->points().append(point);
     }
     track->update_trackPointsLoaded(true);
+    track->update_waypointsLoaded(true);
     return track;
 }
 
