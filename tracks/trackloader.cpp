@@ -29,6 +29,19 @@ void deleteDetails(const QList<TrackSegment *> &segments, const QList<TrackWaypo
     qDeleteAll(waypoints);
 }
 
+// Wires what every indicator model follows and fills it once: the model goes when its track
+// goes, and the track's reverse and each of the settings' change signals run refresh.
+template<typename Model, typename Refresh, typename... Changed>
+Model *followTrack(Model *model, Track *track, GlobalSettings *settings, Refresh refresh, Changed... changed)
+{
+    QObject::connect(track, &QObject::destroyed, model, &QObject::deleteLater);
+    QObject::connect(track, &Track::reverseChanged, model, refresh);
+    if (settings)
+        (QObject::connect(settings, changed, model, refresh), ...);
+    refresh();
+    return model;
+}
+
 } // namespace
 
 TrackLoader::TrackLoader(TrackManager *manager, TrackCatalogue *catalogue, DatabaseManager *database,
@@ -172,12 +185,7 @@ TrackDirectionIndicatorModel *TrackLoader::createDirectionIndicatorModel(Track *
         else
             model->updateIndicators(shown->reverse());
     };
-    QObject::connect(track, &QObject::destroyed, model, &QObject::deleteLater);
-    QObject::connect(track, &Track::reverseChanged, model, refresh);
-    if (settings)
-        QObject::connect(settings, &GlobalSettings::showRouteDirectionMarkersChanged, model, refresh);
-    refresh();
-    return model;
+    return followTrack(model, track, settings, refresh, &GlobalSettings::showRouteDirectionMarkersChanged);
 }
 
 TrackDistanceIndicatorModel *TrackLoader::createDistanceIndicatorModel(Track *track)
@@ -195,12 +203,6 @@ TrackDistanceIndicatorModel *TrackLoader::createDistanceIndicatorModel(Track *tr
         else
             model->updateIndicators(shown->reverse(), settings->routeDistanceMarkersInterval());
     };
-    QObject::connect(track, &QObject::destroyed, model, &QObject::deleteLater);
-    QObject::connect(track, &Track::reverseChanged, model, refresh);
-    if (settings) {
-        QObject::connect(settings, &GlobalSettings::showRouteDistanceMarkersChanged, model, refresh);
-        QObject::connect(settings, &GlobalSettings::routeDistanceMarkersIntervalChanged, model, refresh);
-    }
     QObject::connect(m_manager, &TrackManager::setDistanceMarkerStartPosition, model,
                      [model, refresh](Track *target, const QGeoCoordinate &position) {
                          if (!target || target != model->track())
@@ -208,8 +210,8 @@ TrackDistanceIndicatorModel *TrackLoader::createDistanceIndicatorModel(Track *tr
                          target->set_routeStartPosition(position);
                          refresh();
                      });
-    refresh();
-    return model;
+    return followTrack(model, track, settings, refresh, &GlobalSettings::showRouteDistanceMarkersChanged,
+                       &GlobalSettings::routeDistanceMarkersIntervalChanged);
 }
 
 // Start-up, first stage (worker): the tracks are new and private to the stage until they
