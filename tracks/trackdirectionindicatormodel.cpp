@@ -13,8 +13,10 @@ TrackDirectionIndicatorModel::TrackDirectionIndicatorModel(Track *track, QObject
 
 // The arrows are spaced by the stored length split into whole METERS_PER_ARROW pieces; an
 // arrow goes on the first point whose walked distance (whole metres) reaches the next
-// multiple of the spacing, at most one per point. All in doubles: a stored length or point
-// distance that is not finite places nothing instead of overflowing an integer.
+// multiple of the spacing, at most one per point, and never more arrows than the length
+// earns (point distances that add up to more than the stored length place no extra ones).
+// All in doubles: a stored length or point distance that is not finite places nothing
+// instead of overflowing an integer.
 void TrackDirectionIndicatorModel::updateIndicators(bool reverseDirection)
 {
     clear();
@@ -30,12 +32,16 @@ void TrackDirectionIndicatorModel::updateIndicators(bool reverseDirection)
         return;
     const double spacing = std::trunc(double(m_track->distance()) / arrowCount);
 
+    // The next multiple of the spacing is a whole number of metres, so the walked distance
+    // reaches it exactly when its whole metres do.
     QList<TrackDirectionIndicator *> arrows;
     double walked = 0;
-    for (int i = 1; i < points.size(); ++i) {
+    double nextArrowAt = spacing;
+    for (int i = 1; i < points.size() && arrows.size() < arrowCount; ++i) {
         walked += points.at(i)->distance;
-        if (std::trunc(walked) < double(arrows.size() + 1) * spacing)
+        if (!(walked >= nextArrowAt))
             continue;
+        nextArrowAt += spacing;
         const TrackPoint *before = points.at(i - 1);
         const TrackPoint *here = points.at(i);
         const double rotation = reverseDirection ? here->azimuthTo(*before) : before->azimuthTo(*here);

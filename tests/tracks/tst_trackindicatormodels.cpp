@@ -68,6 +68,8 @@ private slots:
         QTest::newRow("3600 m reversed keeps the points")
             << steps(36, 100) << 3600.0 << true << false << QList<int>{12, 24, 36};
         QTest::newRow("across two segments") << steps(36, 100) << 3600.0 << false << true << QList<int>{12, 24, 36};
+        QTest::newRow("points longer than the stored length: no more arrows than it earns")
+            << steps(30, 100) << 1200.0 << false << false << QList<int>{12};
         QTest::newRow("stored length not finite") << steps(36, 100) << double(qInf()) << false << false << QList<int>();
         QTest::newRow("stored length negative") << steps(36, 100) << -3600.0 << false << false << QList<int>();
     }
