@@ -29,6 +29,13 @@ Page {
             routeMarkerMenu.y = point.y
             routeMarkerMenu.open()
         }
+
+        onOverlayItemMenuRequested: function(position) {
+            var point = mapArea.mapToItem(mainPageRoot, position.x, position.y)
+            overlayItemMenu.x = Math.max(0, Math.min(point.x, mainPageRoot.width - overlayItemMenu.width))
+            overlayItemMenu.y = Math.max(0, Math.min(point.y, mainPageRoot.height - overlayItemMenu.height))
+            overlayItemMenu.open()
+        }
     }
 
     // The one application manager of the process: every manager's dialog requests arrive
@@ -141,6 +148,23 @@ Page {
         onClosed: {
             if (mainPageRoot.routeSearch)
                 mainPageRoot.routeSearch.mapPopupMenuClosed()
+        }
+    }
+
+    // The menu of an overlay item, opened by a long press or a right click on the item.
+    Popup {
+        id: overlayItemMenu
+        objectName: "overlayItemMenu"
+        padding: 4
+        GenericMenu {
+            objectName: "overlayItemMenuEntries"
+            vertical: true
+            menuModel: mainPageRoot.overlayManager ? mainPageRoot.overlayManager.mapPopupMenuEntries : null
+            onEntryTriggered: overlayItemMenu.close()
+        }
+        onClosed: {
+            if (mainPageRoot.overlayManager)
+                mainPageRoot.overlayManager.mapPopupMenuClosed()
         }
     }
 

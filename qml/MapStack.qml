@@ -27,6 +27,10 @@ Item {
     // A long press on a route-search marker made the marker's menu entries; the page shows
     // them at position, in this area's coordinates.
     signal routeMarkerMenuRequested(point position)
+    // A long press or a right click on an overlay item made its menu entries (the overlay
+    // manager's mapPopupMenuEntries); the page shows them at position, in this area's
+    // coordinates.
+    signal overlayItemMenuRequested(point position)
 
     // The two map layers' tile plugins; each map item creates its own engine from one.
     GeoMapPlugin {
@@ -177,8 +181,9 @@ Item {
                 }
 
                 // The items of every overlay on the map, each placed by its icon alignment and
-                // ordered by its preferred z; moveable ones can be dragged. The icon is asked
-                // again whenever the manager's notifier signals.
+                // ordered by its preferred z; moveable ones can be dragged, and a long press or a
+                // right click on any opens its menu. The icon is asked again whenever the
+                // manager's notifier signals.
                 GeoMapItemView {
                     objectName: "overlayItemViews"
                     model: mapArea.overlayManager ? mapArea.overlayManager.overlaysSource : null
@@ -209,14 +214,33 @@ Item {
                                 asynchronous: true
                                 source: overlayItem.iconFile !== "" ? GlobalQmlHandler.iconUrl(overlayItem.iconFile) : ""
 
+                                // A press on an item that cannot move leaves dragging to the
+                                // map; a press that opened the menu drags nothing.
                                 MouseArea {
+                                    objectName: "overlayItemMouseArea"
                                     anchors.fill: parent
-                                    enabled: overlayItem.item !== null && overlayItem.item.moveable
-                                    preventStealing: true
+                                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                    readonly property bool moveable: overlayItem.item !== null
+                                                                     && overlayItem.item.moveable
+                                    preventStealing: moveable
                                     property bool dragged: false
-                                    onPressed: dragged = false
+                                    property bool menuOpened: false
+
+                                    function openMenu(mouse) {
+                                        menuOpened = true
+                                        dragged = false
+                                        overlayItem.coordinate = Qt.binding(function() { return position })
+                                        mapArea.overlayManager.createMapPopupMenuForListEntry(overlayItem.item,
+                                                                                              overlayItemView.overlay)
+                                        mapArea.overlayItemMenuRequested(mapToItem(mapArea, mouse.x, mouse.y))
+                                    }
+
+                                    onPressed: function(mouse) {
+                                        dragged = false
+                                        menuOpened = false
+                                    }
                                     onPositionChanged: function(mouse) {
-                                        if (!pressed)
+                                        if (!pressed || !moveable || menuOpened || !(mouse.buttons & Qt.LeftButton))
                                             return
                                         dragged = true
                                         var point = mapToItem(mainMap, mouse.x, mouse.y)
@@ -227,6 +251,14 @@ Item {
                                             mapArea.overlayManager.updateOverlayItemPosition(
                                                 overlayItem.item, overlayItemView.overlay, overlayItem.coordinate)
                                         overlayItem.coordinate = Qt.binding(function() { return position })
+                                    }
+                                    onPressAndHold: function(mouse) {
+                                        if (!dragged && overlayItem.item)
+                                            openMenu(mouse)
+                                    }
+                                    onClicked: function(mouse) {
+                                        if (mouse.button === Qt.RightButton && overlayItem.item)
+                                            openMenu(mouse)
                                     }
                                 }
                             }
