@@ -95,13 +95,7 @@ void OverlayManager::showOverlayItemDetails(AbstractWaypoint *item, AbstractOver
 
 void OverlayManager::showBookmarkDetails(TrackWaypoint *bookmark, BookmarkOverlay *overlay)
 {
-    const QGeoCoordinate center = visibleCenter();
-    bookmark->updateDistanceToLocation(center);
-    auto *manager = new BookmarkManager(this);
-    manager->set_showVisibleOnly(true);
-    manager->set_appManager(m_appManager);
-    manager->set_overlay(overlay);
-    manager->set_referencePosition(center);
+    BookmarkManager *manager = createBookmarkEditor(bookmark, overlay);
 
     // The editor works on the overlay's own item, which a region reload (the item left the
     // area) or a clear takes off the list and deletes. The form then ends at once through its

@@ -482,13 +482,8 @@ QGeoCoordinate OverlayManager::visibleCenter() const
     return m_mapCenter.isValid() ? m_mapCenter : m_visibleRegion.center();
 }
 
-void OverlayManager::showBookmarkEditor(TrackWaypoint *waypoint, BookmarkOverlay *overlay,
-                                        const QGeoCoordinate &position)
+BookmarkManager *OverlayManager::createBookmarkEditor(TrackWaypoint *waypoint, BookmarkOverlay *overlay)
 {
-    if (!overlay)
-        return;
-    if (!waypoint)
-        waypoint = new TrackWaypoint(position);
     const QGeoCoordinate center = visibleCenter();
     waypoint->updateDistanceToLocation(center);
     auto *manager = new BookmarkManager(this);
@@ -496,6 +491,17 @@ void OverlayManager::showBookmarkEditor(TrackWaypoint *waypoint, BookmarkOverlay
     manager->set_appManager(m_appManager);
     manager->set_overlay(overlay);
     manager->set_referencePosition(center);
+    return manager;
+}
+
+void OverlayManager::showBookmarkEditor(TrackWaypoint *waypoint, BookmarkOverlay *overlay,
+                                        const QGeoCoordinate &position)
+{
+    if (!overlay)
+        return;
+    if (!waypoint)
+        waypoint = new TrackWaypoint(position);
+    BookmarkManager *manager = createBookmarkEditor(waypoint, overlay);
     const QPointer<BookmarkOverlay> guard(overlay);
     connect(manager, &AbstractComplexWaypointManager::editingFinished, this, [this, guard, manager]() {
         if (guard) {

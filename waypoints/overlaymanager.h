@@ -21,6 +21,7 @@ class QFutureWatcher;
 class AbstractOverlay;
 class AbstractOverlayList;
 class AbstractWaypoint;
+class BookmarkManager;
 class BookmarkOverlay;
 class DatabaseManager;
 class GenericFieldList;
@@ -220,6 +221,10 @@ private:
                               QObject *progress);
     void handleReloadTimeout();
     void restartReload();
+    /// A bookmark manager, the overlay manager's child, to edit waypoint in the overlay: the
+    /// overlay's items listed, the distances (the waypoint's too) from visibleCenter. The
+    /// caller deletes it once its editor ends.
+    BookmarkManager *createBookmarkEditor(TrackWaypoint *waypoint, BookmarkOverlay *overlay);
     /// The bookmark editor for an item of the bookmark overlay (see the class comment).
     void showBookmarkDetails(TrackWaypoint *bookmark, BookmarkOverlay *overlay);
     /// The rows of a POI's details page: the distance, then its tags with their buttons.
