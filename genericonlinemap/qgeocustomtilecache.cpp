@@ -4,8 +4,8 @@
 
 #include "genericonlinemap/databasecache.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
-#include "genericonlinemap/mapsforge/implementation/qmfcanvas.h"
 #include "genericonlinemap/tilepluginlogging.h"
+#include "mapsforge/graphics/qmfcanvas.h"
 #include "platform/location/geotileimagedecoder.h"
 
 namespace {

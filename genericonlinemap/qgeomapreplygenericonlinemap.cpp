@@ -47,6 +47,7 @@ QGeoMapReplyGenericOnlineMap::QGeoMapReplyGenericOnlineMap(MapRequestQueue *queu
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this]() {
         const QString url = m_reply ? m_reply->url().toString() : QString();
+        m_networkError = QNetworkReply::TimeoutError;
         fail(RE_CommunicationError, QStringLiteral("Tile request exceeded its deadline: %1").arg(url));
     });
     attach(reply);
@@ -153,9 +154,12 @@ void QGeoMapReplyGenericOnlineMap::networkReplyFinished()
 
     const QNetworkReply::NetworkError error = reply->error();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_networkError = error;
+    m_httpStatus = status;
     if (error == QNetworkReply::OperationCanceledError && m_abortRequested) {
         // Cancelled because the tile is no longer wanted: no data, no error.
     } else if (error == QNetworkReply::OperationCanceledError) {
+        m_networkError = QNetworkReply::TimeoutError;
         setError(RE_CommunicationError, QStringLiteral("Tile request timed out: %1").arg(reply->url().toString()));
     } else if (isRedirect(status) && m_followRedirects) {
         if (followRedirect(reply, status))
@@ -178,6 +182,7 @@ void QGeoMapReplyGenericOnlineMap::networkReplyFinished()
         const QByteArray format = GeoTileImageDecoder::formatOf(m_body);
         if (!m_body.isEmpty() && format.isEmpty()) {
             const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+            m_networkError = QNetworkReply::UnknownContentError;
             setError(RE_ParseError,
                      QStringLiteral("Tile data is no image (%1) from %2")
                          .arg(type.isEmpty() ? QStringLiteral("unknown type") : type, reply->url().toString()));

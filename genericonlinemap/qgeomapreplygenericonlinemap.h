@@ -61,6 +61,12 @@ public:
     void abort() override;
     /// The transfer, null once it was handed back.
     QNetworkReply *networkReply() const { return m_reply; }
+    /// Why a finished transfer failed, for telling the user: the network error of the last
+    /// answer (TimeoutError for the time-out and the deadline, UnknownContentError for a 2xx
+    /// body that is no image; NoError for a failure of the reply's own, such as a refused
+    /// redirect or an oversized body) and its HTTP status (0 without one).
+    QNetworkReply::NetworkError networkError() const { return m_networkError; }
+    int httpStatus() const { return m_httpStatus; }
 
 private slots:
     void networkReplyFinished();
@@ -85,4 +91,6 @@ private:
     int m_redirects = 0;
     bool m_followRedirects = false;
     bool m_abortRequested = false;
+    QNetworkReply::NetworkError m_networkError = QNetworkReply::NoError;
+    int m_httpStatus = 0;
 };

@@ -154,7 +154,23 @@ GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::sendRequest(const GeoTileSpec
     auto *reply = new QGeoMapReplyGenericOnlineMap(m_requestQueue, networkReply, spec);
     reply->followRedirects(customHeaders);
     reply->setDeadline(m_transferDeadline);
+    const QString host = request.url().host();
+    connect(reply, &GeoTiledMapReply::finished, this, [this, reply, host]() { reportTransfer(reply, host); });
     return reply;
+}
+
+void QGeoTileFetcherGenericOnlineMap::reportTransfer(const QGeoMapReplyGenericOnlineMap *reply, const QString &host)
+{
+    if (reply->error() == GeoTiledMapReply::RE_NoError) {
+        if (!reply->mapImageData().isEmpty())
+            emit tileTransferSucceeded();
+        return;
+    }
+    // Tiles outside the server's coverage are no failure of the map.
+    const int status = reply->httpStatus();
+    if (status == 404 || status == 410)
+        return;
+    emit tileTransferFailed(host, int(reply->networkError()), status);
 }
 
 GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::getProviderTile(const GeoTileSpec &spec)

@@ -15,6 +15,7 @@
 class AbstractTileProviderThread;
 class GeoTiledMapReply;
 class MapRequestQueue;
+class QGeoMapReplyGenericOnlineMap;
 
 /// The tile fetcher of one mapping engine: answers each tile spec with a reply.
 ///
@@ -93,6 +94,13 @@ public:
 signals:
     /// An open error of the provider thread's map or style file.
     void mapError(const QString &message);
+    /// A tile transfer from host failed: the network error (a QNetworkReply::NetworkError)
+    /// and the HTTP status (0 without one), as QGeoMapReplyGenericOnlineMap reports them. Each
+    /// failed attempt counts, a retry too; a tile the server does not have (404, 410) and an
+    /// aborted transfer do not.
+    void tileTransferFailed(const QString &host, int networkError, int httpStatus);
+    /// A tile transfer brought a tile.
+    void tileTransferSucceeded();
 
 private:
     GeoTiledMapReply *getOnlineTile(const GeoTileSpec &spec);
@@ -102,6 +110,8 @@ private:
     /// An empty (fully transparent) tile; the encoded image is kept under m_mutex.
     GeoTiledMapReply *transparentTile(const GeoTileSpec &spec);
     GeoTiledMapReply *sendRequest(const GeoTileSpec &spec, const QString &url);
+    /// Reports how a finished transfer from host ended (tileTransferFailed or -Succeeded).
+    void reportTransfer(const QGeoMapReplyGenericOnlineMap *reply, const QString &host);
     MapPluginGlobalSettings *settings() const;
     /// Stops and deletes the provider thread; it finishes the requests it still holds.
     void deleteProviderThread();

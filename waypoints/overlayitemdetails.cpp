@@ -11,7 +11,7 @@
 #include "app/abstractmanager.h"
 #include "app/menuinfoitemlist.h"
 #include "app/webaddress.h"
-#include "genericonlinemap/mapsforge/mfpoipointofinterest.h"
+#include "mapsforge/poi/mfpoipointofinterest.h"
 #include "settings/units/unithandler.h"
 #include "ui/buttonfield.h"
 #include "ui/genericfieldlist.h"
@@ -22,6 +22,7 @@
 #include "waypoints/bookmarkoverlay.h"
 #include "waypoints/mapsforgepoiwaypoint.h"
 #include "waypoints/trackwaypoint.h"
+#include "waypoints/watersupplyatoverlay.h"
 #include "waypoints/watersupplyatwaypoint.h"
 
 namespace {
@@ -194,7 +195,7 @@ void OverlayManager::addWaterSupplyDetails(GenericFieldList *page, WaterSupplyAt
     addDistanceRow(page, place);
     page->append(new HeaderFooterTextField(texts->strType(), place->getWaterSourceTypeString()));
     auto *website = new ButtonField(texts->strOpenWebsite());
-    const QString address = place->detailsUrl().toString(QUrl::FullyEncoded);
+    const QString address = WaterSupplyAtOverlay::detailsUrl(place->waterSourceId()).toString(QUrl::FullyEncoded);
     connect(website, &ButtonField::clicked, this, [address]() { WebAddress::openWebAddress(address); });
     page->append(website);
     if (!place->name().isEmpty())

@@ -14,6 +14,7 @@
 
 #include "app/abstractlistmanager.h"
 #include "app/listmanagerinterface.h"
+#include "settings/failurenotices.h"
 
 template<typename T>
 class QFutureWatcher;
@@ -238,6 +239,9 @@ private:
     /// when the user picks none.
     void chooseBookmarkOverlay(const std::function<void(BookmarkOverlay *)> &action,
                                const std::function<void()> &cancelled = {});
+    /// Follows an overlay of the list: its loaded items re-cluster the map, and a server it
+    /// cannot reach is told to the user once per cause until it loads items again.
+    void watchOverlay(AbstractOverlay *overlay);
 
     SortedAbstractOverlayList *m_overlays;
     AbstractOverlayList *m_overlaysSource;
@@ -252,4 +256,5 @@ private:
     QPointer<AbstractManager> m_appManager;
     QPointer<WaypointCategoryManager> m_waypointCategoryManager;
     QPointer<DatabaseManager> m_database;
+    FailureNotices m_loadingFailures;
 };

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QVector>
 
 #include "settings/datadownloader.h"
@@ -13,11 +14,12 @@
 #include "waypoints/waypointslogging.h"
 
 namespace {
-const char *const SERVICE_NAME = "Aquaspot";
 const char *const NAME_SUFFIX = " water sources";
 const char *const REQUEST_PATH = "api/getpois.php?apikey=";
 const char *const LOCATION_KEY = "&loc=";
 const char *const KEY_PLACES = "pois";
+const char *const DETAILS_PATH = "/details.php";
+const char *const DETAILS_KEY_ID = "id";
 
 QString coordinateText(double value)
 {
@@ -35,9 +37,19 @@ WaterSupplyAtOverlay::WaterSupplyAtOverlay(QObject *parent)
 
 WaterSupplyAtOverlay::~WaterSupplyAtOverlay() = default;
 
+QUrl WaterSupplyAtOverlay::detailsUrl(const QString &placeId)
+{
+    QUrl url(OnlineServiceTable::address(OnlineServiceTable::OS_DrinkingWaterDetails) + QLatin1String(DETAILS_PATH));
+    QUrlQuery query;
+    // As a query value: "&", "#" and "+" of an id do not end it or change its meaning.
+    query.addQueryItem(QLatin1String(DETAILS_KEY_ID), QString::fromLatin1(QUrl::toPercentEncoding(placeId)));
+    url.setQuery(query);
+    return url;
+}
+
 QString WaterSupplyAtOverlay::serviceName()
 {
-    return QString::fromLatin1(SERVICE_NAME);
+    return displayNameOfType(ET_WaterSupply);
 }
 
 QString WaterSupplyAtOverlay::locationText(const QGeoRectangle &box)
@@ -71,6 +83,15 @@ void WaterSupplyAtOverlay::loadItemsForRegion(const QGeoShape &region, int zoomL
         m_downloader = new DataDownloader(this);
         m_downloader->update_maxReplyBytes(MAX_REPLY_BYTES);
         connect(m_downloader, &DataDownloader::downloadFinished, this, &WaterSupplyAtOverlay::handleReply);
+        connect(m_downloader, &DataDownloader::downloadError, this,
+                [this](QNetworkReply::NetworkError error) { m_requestError = error; });
+        // Every end but success; a request ended without an error ran into the time-out.
+        connect(m_downloader, &DataDownloader::canceled, this, [this]() {
+            const QUrl service(OnlineServiceTable::address(OnlineServiceTable::OS_DrinkingWater));
+            const QNetworkReply::NetworkError error =
+                m_requestError == QNetworkReply::NoError ? QNetworkReply::TimeoutError : m_requestError;
+            emit loadingFailed(service.host(), int(error), 0);
+        });
     }
     if (zoomLevel < minZoomLevel() || zoomLevel > maxZoomLevel()) {
         clearItems();
@@ -91,6 +112,7 @@ void WaterSupplyAtOverlay::loadItemsForRegion(const QGeoShape &region, int zoomL
     const QString url = OnlineServiceTable::address(OnlineServiceTable::OS_DrinkingWater) + QLatin1String(REQUEST_PATH)
                         + QString::fromLatin1(QUrl::toPercentEncoding(key)) + QLatin1String(LOCATION_KEY)
                         + locationText(region.boundingGeoRectangle());
+    m_requestError = QNetworkReply::NoError;
     m_downloader->downloadUrl(url);
 }
 

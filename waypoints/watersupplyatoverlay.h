@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QUrl>
 
 #include "settings/datadownloader.h"
 #include "waypoints/abstractoverlay.h"
@@ -18,8 +19,10 @@
 /// Life of a request: loadItemsForRegion() drops the places outside the region and sends one
 /// GET through the overlay's downloader (made on the first request, reused after); isLoading()
 /// is true exactly while it runs. A reply with "pois" lists the new places in one insertion
-/// and emits itemsLoaded; a reply without "pois", one that is not JSON, a failure or a
-/// time-out changes nothing more and emits nothing. clearItems() abandons a running request
+/// and emits itemsLoaded; a reply without "pois" or one that is not JSON changes nothing more
+/// and emits nothing; a failure or a time-out changes nothing more and emits loadingFailed
+/// with the service's host and the network error (TimeoutError for the time-out).
+/// clearItems() abandons a running request
 /// with its downloader (deleted later), whose reply then never reaches the overlay. Answers
 /// are bounded (MAX_REPLY_BYTES). The request address carries the key (the setting
 /// drinkingWaterApiKey): it is never logged. GUI thread only.
@@ -39,6 +42,9 @@ public:
     /// The value of "loc" for a rectangle: centre, bottom-left and top-right corners,
     /// latitude first, six decimals with "." whatever the locale.
     static QString locationText(const QGeoRectangle &box);
+    /// The service's page about a place: "details.php" on the details host, with the place id
+    /// as the value of the query key "id" (percent-encoded, so it adds no other part).
+    static QUrl detailsUrl(const QString &placeId);
 
     /// The overlay's request object: null before the first request and after clearItems().
     DataDownloader *downloader() const { return m_downloader; }
@@ -63,4 +69,6 @@ private slots:
 private:
     QPointer<DataDownloader> m_downloader;
     QSet<QString> m_loadedIds;
+    /// The error of the running request, NoError until one comes.
+    QNetworkReply::NetworkError m_requestError = QNetworkReply::NoError;
 };

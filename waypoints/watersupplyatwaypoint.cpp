@@ -1,8 +1,5 @@
 #include "waypoints/watersupplyatwaypoint.h"
 
-#include <QUrlQuery>
-
-#include "settings/onlineservicetable.h"
 #include "ui/translator.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/waypointslogging.h"
@@ -20,8 +17,6 @@ const char *const KEY_MODIFIED = "modified_date";
 const char *const KEY_DEACTIVATED = "deactivated";
 const char *const KEY_RATING = "rating";
 const char *const KEY_TYPE = "type";
-const char *const DETAILS_PATH = "/details.php";
-const char *const DETAILS_KEY_ID = "id";
 } // namespace
 
 WaterSupplyAtWaypoint::WaterSupplyAtWaypoint(QObject *parent)
@@ -65,17 +60,6 @@ TrackWaypoint *WaterSupplyAtWaypoint::toTrackWaypoint()
     waypoint->update_name(name());
     waypoint->update_description(m_description);
     return waypoint;
-}
-
-QUrl WaterSupplyAtWaypoint::detailsUrl() const
-{
-    QUrl url(OnlineServiceTable::address(OnlineServiceTable::OS_DrinkingWaterDetails) + QLatin1String(DETAILS_PATH));
-    QUrlQuery query;
-    // As a query value: "&", "#" and "+" of an id do not end it or change its meaning.
-    QString id = QString::fromLatin1(QUrl::toPercentEncoding(m_waterSourceId));
-    query.addQueryItem(QLatin1String(DETAILS_KEY_ID), id);
-    url.setQuery(query);
-    return url;
 }
 
 QString WaterSupplyAtWaypoint::getWaterSourceTypeString() const

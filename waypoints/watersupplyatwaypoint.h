@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QUrl>
 #include <QVariantMap>
 
 #include "waypoints/abstractwaypoint.h"
@@ -59,10 +58,6 @@ public:
     AbstractWaypoint *clone(AbstractWaypoint *target) override;
     /// A new parentless track waypoint at this place with its name and description.
     TrackWaypoint *toTrackWaypoint() override;
-
-    /// The service's page about this place: "details.php" on the details host, with the place
-    /// id as the value of the query key "id" (percent-encoded).
-    QUrl detailsUrl() const;
 
     /// The text of the own type in the current language.
     QString getWaterSourceTypeString() const;

@@ -2,12 +2,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <zip.h>
-
 #include "app/progressobject.h"
 #include "settings/filedownloader.h"
 #include "support/compressionbomb.h"
 #include "support/fakehttpserver.h"
+#include "support/testzip.h"
 
 namespace {
 
@@ -53,15 +52,10 @@ QByteArray zipBytes(const QList<QPair<QString, QByteArray>> &entries)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.zip");
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    for (const auto &entry : entries) {
-        void *data = malloc(size_t(qMax(1, entry.second.size())));
-        memcpy(data, entry.second.constData(), size_t(entry.second.size()));
-        zip_file_add(archive, entry.first.toUtf8().constData(),
-                     zip_source_buffer(archive, data, zip_uint64_t(entry.second.size()), 1), ZIP_FL_ENC_UTF_8);
-    }
-    zip_close(archive);
+    TestZipEntries zipEntries;
+    for (const auto &entry : entries)
+        zipEntries.append({entry.first, entry.second});
+    makeZip(path, zipEntries);
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();

@@ -17,7 +17,7 @@
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "core/storage/databasemanager.h"
-#include "genericonlinemap/mapsforge/mfpoipointofinterest.h"
+#include "mapsforge/poi/mfpoipointofinterest.h"
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
 #include "support/urlcatcher.h"

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-#include "../genericonlinemap/poitestfiles.h"
+#include "../mapsforge/poi/poitestfiles.h"
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
