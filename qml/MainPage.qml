@@ -31,10 +31,12 @@ Page {
             routeMarkerMenu.open()
         }
 
+        // Kept inside the page's content, so the whole menu can be seen.
         onOverlayItemMenuRequested: function(position) {
-            var point = mapArea.mapToItem(mainPageRoot, position.x, position.y)
-            overlayItemMenu.x = Math.max(0, Math.min(point.x, mainPageRoot.width - overlayItemMenu.width))
-            overlayItemMenu.y = Math.max(0, Math.min(point.y, mainPageRoot.height - overlayItemMenu.height))
+            var area = overlayItemMenu.parent
+            var point = mapArea.mapToItem(area, position.x, position.y)
+            overlayItemMenu.x = Math.max(0, Math.min(point.x, area.width - overlayItemMenu.width))
+            overlayItemMenu.y = Math.max(0, Math.min(point.y, area.height - overlayItemMenu.height))
             overlayItemMenu.open()
         }
     }

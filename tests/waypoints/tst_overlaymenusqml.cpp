@@ -82,6 +82,16 @@ private slots:
         QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point);
         QTRY_VERIFY_WITH_TIMEOUT(itemMenu()->property("visible").toBool(), 15000);
         QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point);
+        // The menu opens where the item was pressed.
+        auto *frame = itemMenu()->property("background").value<QQuickItem *>();
+        QVERIFY(frame);
+        const QPointF corner = frame->mapToScene(QPointF(0, 0));
+        QVERIFY2(qAbs(corner.x() - point.x()) <= 2 && qAbs(corner.y() - point.y()) <= 2,
+                 qPrintable(QStringLiteral("menu at %1,%2, press at %3,%4")
+                                .arg(corner.x())
+                                .arg(corner.y())
+                                .arg(point.x())
+                                .arg(point.y())));
         Translator *t = Translator::instance();
         QCOMPARE(menuTitles(), (QStringList{t->strDetails(), t->strMoveMapHere(), t->strNavigateHere()}));
         m_session.saveScreenshot(QStringLiteral("bookmark-menu.png"));
@@ -186,9 +196,7 @@ private:
     // The map marker of the overlay item with that name; null while there is none.
     QQuickItem *marker(const QString &name) const
     {
-        for (QQuickItem *item : m_map->childItems()) {
-            if (item->objectName() != QLatin1String("overlayItem"))
-                continue;
+        for (QQuickItem *item : mainpagetest::childItemsNamed(m_map, QStringLiteral("overlayItem"))) {
             auto *waypoint = item->property("item").value<AbstractWaypoint *>();
             if (waypoint && waypoint->name() == name && item->isVisible())
                 return item;
