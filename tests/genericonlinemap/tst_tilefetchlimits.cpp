@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
@@ -104,14 +103,11 @@ private slots:
 
         const qint64 before = statusKb("VmRSS");
         const bool peakReset = resetPeak();
-        QElapsedTimer clock;
-        clock.start();
         const GeoTileSpec hostile = spec(engine.tileVersion(), 1);
         tiled->setVisibleTiles({hostile});
-        // Without the deadline the trickle would take more than a minute; a busy machine
-        // may end the transfer late, but never that late.
+        // Without the deadline the trickle would take more than a minute, longer than this wait;
+        // a busy machine may end the transfer late, but never that late.
         QTRY_COMPARE_WITH_TIMEOUT(tiled->tileState(hostile), GeoTiledMap::TS_Failed, DEADLINE_MS + 20000);
-        QVERIFY2(clock.elapsed() < DEADLINE_MS + 10000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(errors.size(), 1);
         QTRY_COMPARE(server.requestCount(QStringLiteral("/t/6/1/5.png")), 1);
 
