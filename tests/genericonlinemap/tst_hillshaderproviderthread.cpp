@@ -23,6 +23,7 @@
 #include "genericonlinemap/replyrecorder.h"
 #include "maps/mapfileobject.h"
 #include "platform/location/geotiledmapreply.h"
+#include "support/requiredtool.h"
 
 namespace {
 
@@ -280,7 +281,8 @@ private slots:
     {
         QFETCH(int, algorithm);
         QFETCH(int, zoom);
-        GDALTEST_REQUIRE_TOOLS(gdal);
+        REQUIRE_TOOLS(QStringLiteral("gdaldem"), QStringLiteral("gdalwarp"), QStringLiteral("gdal_translate"));
+        const gdaltest::Tools gdal;
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString hgtPath = folder.filePath(QStringLiteral("N46E011.hgt"));
