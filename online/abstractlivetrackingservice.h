@@ -13,6 +13,7 @@
 class BackgroundNetworkProcessor;
 class GenericFieldList;
 class GlobalSettings;
+class TextInputField;
 class TextInputObject;
 class TrackPoint;
 
@@ -150,6 +151,11 @@ protected:
                              const QString &secondCredential, const TrackPoint *point);
     /// Stores one key in the service's map.
     void storeSetting(const QString &key, const QVariant &value);
+    /// Appends a one-line text field that shows value, masked with passwordEcho; each edit goes
+    /// to update and is stored under key at once. The list owns the field.
+    TextInputField *appendStoredTextField(GenericFieldList *fields, const QString &label, const QString &value,
+                                          const QString &key, const std::function<bool(const QString &)> &update,
+                                          bool passwordEcho = false);
     qint64 now() const;
 
     QPointer<BackgroundNetworkProcessor> m_processor;

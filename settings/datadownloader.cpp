@@ -71,6 +71,15 @@ bool DataDownloader::update_maxReplyBytes(qlonglong maxReplyBytes)
     return true;
 }
 
+bool DataDownloader::update_sameOriginRedirectsOnly(bool sameOriginRedirectsOnly)
+{
+    if (m_sameOriginRedirectsOnly == sameOriginRedirectsOnly)
+        return false;
+    m_sameOriginRedirectsOnly = sameOriginRedirectsOnly;
+    emit sameOriginRedirectsOnlyChanged(m_sameOriginRedirectsOnly);
+    return true;
+}
+
 void DataDownloader::downloadUrl(const QString &url)
 {
     sendGetRequest(QNetworkRequest(QUrl(url, QUrl::TolerantMode)));
@@ -107,6 +116,8 @@ void DataDownloader::prepareRequest(QNetworkRequest *request)
     m_buffer.clear();
     openProgressDialog();
     NetworkTransfer::prepareRequest(request);
+    if (m_sameOriginRedirectsOnly)
+        request->setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     restartTimer();
 }
 

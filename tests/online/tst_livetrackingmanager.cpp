@@ -5,6 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -178,6 +179,46 @@ private slots:
         }
         manager->handleNewTrackPoint(nullptr, force);
         QCOMPARE(services.at(0)->sends, expected.at(0));
+    }
+
+    // Recorded points reach the GPSies and the own server at the sending interval (here a
+    // minute of the services' clock, points every 30 s).
+    void recordedPointsReachTheServersAtTheSendingInterval()
+    {
+        FakeHttpServer server;
+        server.setResponse(QStringLiteral("/liveTracking.do"), FakeHttpResponse::ok("OK"));
+        server.setResponse(QStringLiteral("/livetracking"), FakeHttpResponse::ok("OK"));
+        const QString host = server.url("/").toString();
+        auto manager = makeManager(QVariantMap{
+            {"101", QVariantMap{{"se", true}, {"si", 60000}, {"gpsies_host", host}, {"gpsies_pin", "1"}}},
+            {"102", QVariantMap{{"se", true}, {"si", 60000}, {"vd_host", host}, {"vd_tracktoken", "t"}}},
+        });
+        QCOMPARE(manager->activeSendingServicesCount(), 2);
+        qint64 now = 1700000000000;
+        for (int i = 1; i < 3; ++i)
+            manager->services()->at(i)->setClock([&now] { return now; });
+        for (int i = 0; i < 5; ++i) {
+            TrackPoint point = pointAt(10 + i, 0);
+            manager->handleNewTrackPoint(&point, false);
+            now += 30000;
+        }
+        QCOMPARE(BackgroundNetworkProcessor::instance()->pendingRequestCount(), 6);
+        BackgroundNetworkProcessor::instance()->processNow();
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 6, 15000);
+        QStringList gpsies;
+        QStringList own;
+        for (const FakeHttpRequest &request : server.requests()) {
+            const QString latitude =
+                QUrlQuery(request.query)
+                    .queryItemValue(request.path == QLatin1String("/livetracking") ? QStringLiteral("lat")
+                                                                                   : QStringLiteral("latitude"));
+            (request.path == QLatin1String("/livetracking") ? own : gpsies) << latitude;
+        }
+        gpsies.sort();
+        own.sort();
+        const QStringList expected{"10.000000", "12.000000", "14.000000"};
+        QCOMPARE(gpsies, expected);
+        QCOMPARE(own, expected);
     }
 
     // The message and text-input requests of a service become the manager's.

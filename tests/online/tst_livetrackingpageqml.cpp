@@ -9,12 +9,16 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "online/abstractlivetrackingservice.h"
 #include "online/abstractlivetrackingservicelist.h"
+#include "online/gpsieslivetrackingservice.h"
 #include "online/livetrackingmanager.h"
+#include "online/vordanthislivetrackingservice.h"
 #include "settings/backgroundnetworkprocessor.h"
 #include "support/mainpagesession.h"
 #include "tracks/trackmanager.h"
@@ -90,7 +94,72 @@ private slots:
         closePage(page);
     }
 
+    // The settings form of a service, opened from its pop-up: the PIN and the tokens are
+    // masked (what they hold stays out of the shown text), the user name is not.
+    void settingsFormMasksTheLogins_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<bool>>("masked"); // of the text inputs, in form order
+        QTest::newRow("gpsies.com") << 1 << QList<bool>{false, true};
+        QTest::newRow("own service") << 2 << QList<bool>{true, true};
+    }
+
+    void settingsFormMasksTheLogins()
+    {
+        QFETCH(int, row);
+        QFETCH(QList<bool>, masked);
+        auto *gpsies = qobject_cast<GPSiesLiveTrackingService *>(m_liveTracking->services()->at(1));
+        auto *own = qobject_cast<VordanthisLiveTrackingService *>(m_liveTracking->services()->at(2));
+        QVERIFY(gpsies && own);
+        gpsies->update_username(QStringLiteral("walker-name"));
+        gpsies->update_pin(QStringLiteral("pin-secret"));
+        own->update_userToken(QStringLiteral("user-secret"));
+        own->update_trackToken(QStringLiteral("track-secret"));
+
+        QPointer<QQuickItem> page = openPage();
+        QVERIFY(page);
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("liveTrackingView"));
+        QTRY_COMPARE(view->property("count").toInt(), 3);
+        chooseInPopup(page, rows(view).at(row), Translator::instance()->strSettings());
+        QPointer<QObject> dialog;
+        QTRY_VERIFY((dialog = m_page->findChild<QObject *>(QStringLiteral("fieldEditDialog"))));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        auto *form = dialog->findChild<QQuickItem *>(QStringLiteral("fieldForm"));
+        QVERIFY(form);
+        QVERIFY(QMetaObject::invokeMethod(form, "positionViewAtEnd"));
+        QList<QQuickItem *> inputs;
+        QTRY_VERIFY((inputs = namedItems(form, QStringLiteral("textInput"))).size() == masked.size());
+        std::sort(inputs.begin(), inputs.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        for (int i = 0; i < inputs.size(); ++i) {
+            const QString text = inputs.at(i)->property("text").toString();
+            const QString shown = inputs.at(i)->property("displayText").toString();
+            QVERIFY(!text.isEmpty());
+            QCOMPARE(inputs.at(i)->property("echoMode").toInt() == 2, masked.at(i)); // TextInput.Password
+            QCOMPARE(shown == text, !masked.at(i));
+        }
+
+        auto *ok = dialog->findChild<QQuickItem *>(QStringLiteral("okButton"));
+        QVERIFY(ok);
+        QVERIFY(QMetaObject::invokeMethod(ok, "clicked"));
+        QTRY_VERIFY(dialog.isNull() || !dialog->property("visible").toBool());
+        closePage(page);
+    }
+
 private:
+    // The visible items called name below root, in the order of the item tree.
+    static QList<QQuickItem *> namedItems(QQuickItem *root, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        for (QQuickItem *child : root->childItems()) {
+            if (child->objectName() == name && child->isVisible())
+                found << child;
+            found << namedItems(child, name);
+        }
+        return found;
+    }
+
     QPointer<QQuickItem> openPage()
     {
         MenuInfoItem *entry = findEntry(m_session.manager()->topMenus(), Translator::instance()->strLiveTracking());

@@ -1,0 +1,3 @@
+#include "maps/mapimporter.h"
+
+void MapImporter::importMapAsync(const QString &, MapManager::Layer) {}

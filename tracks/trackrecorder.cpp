@@ -1,0 +1,7 @@
+#include "tracks/trackrecorder.h"
+
+void TrackRecorder::toggleTracking() {}
+
+void TrackRecorder::showNewTrackDialog(const QGeoCoordinate &) {}
+
+void TrackRecorder::toggleRecording() {}
