@@ -4,9 +4,6 @@
 #include "app/textinputobject.h"
 #include "core/storage/databasemanager.h"
 #include "elevation/abstractelevationdataprovider.h"
-#include "genericonlinemap/mapsforge/mflatlong.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
-#include "genericonlinemap/mapsforge/mfpoint.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "maps/genericonlinemaplayerengine.h"
 #include "maps/mapcatalogue.h"
@@ -18,18 +15,29 @@
 #include "maps/mapslogging.h"
 #include "maps/sortedmapfileobjectlist.h"
 #include "maps/stylemanager.h"
+#include "mapsforge/core/mflatlong.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/core/mfpoint.h"
 #include "settings/globalsettings.h"
+#include "settings/networktransfer.h"
 #include "settings/units/unithandler.h"
 #include "ui/listselectionobject.h"
 #include "ui/translator.h"
 #include "waypoints/genericfoldermanager.h"
+
+namespace {
+
+// How long the message about tiles that cannot be loaded stays.
+constexpr int TILE_FAILURE_TOAST_MS = 10000;
+
+} // namespace
 
 MapManager::MapManager(DatabaseManager *database, QObject *parent)
     : AbstractListManager(parent)
     , m_catalogue(std::make_unique<MapCatalogue>(this, database, m_globalSettings.data()))
     , m_layers(std::make_unique<MapLayers>(this, m_catalogue.get(), m_globalSettings.data()))
     , m_settingsForm(std::make_unique<MapSettingsForm>(this, m_catalogue.get(), m_layers.get()))
-    , m_importer(std::make_unique<MapImporter>())
+    , m_importer(std::make_unique<MapImporter>(this, database, m_globalSettings.data()))
     , m_menus(std::make_unique<MapMenus>())
 {
     m_styleManager = new StyleManager(this);
@@ -80,6 +88,8 @@ MapManager::MapManager(DatabaseManager *database, QObject *parent)
 
 MapManager::~MapManager()
 {
+    // The imports still running use the storage facade and move their maps to this thread.
+    m_importer->waitForImports();
     saveCurrentMapPositions();
     qCDebug(lcMaps) << "Destroy MapManager";
 }
@@ -105,6 +115,9 @@ void MapManager::addMapLayer(MapLayerEngine *engine)
     if (layer == L_NoLayer)
         return;
     connect(engine, &MapLayerEngine::mapError, this, &MapManager::onEngineMapError, Qt::UniqueConnection);
+    connect(engine, &MapLayerEngine::tileTransferFailed, this, &MapManager::onTileTransferFailed, Qt::UniqueConnection);
+    connect(engine, &MapLayerEngine::tileTransferSucceeded, this, &MapManager::onTileTransferSucceeded,
+            Qt::UniqueConnection);
     m_layers->loadRememberedMap(layer);
 }
 
@@ -173,6 +186,27 @@ void MapManager::onEngineMapError(const QString &message)
     emit showMessageDialog(Translator::instance()->strError(), message);
 }
 
+QString MapManager::tileFailureSource() const
+{
+    const auto *engine = qobject_cast<const MapLayerEngine *>(sender());
+    const MapFileObject *map = engine ? engine->getCurrentMap() : nullptr;
+    return map ? QString::number(map->dbRowId()) : QString();
+}
+
+void MapManager::onTileTransferFailed(const QString &host, int networkError, int httpStatus)
+{
+    const QString reason = NetworkTransfer::failureReason(QNetworkReply::NetworkError(networkError), httpStatus);
+    if (!m_tileFailures.shouldTell(tileFailureSource(), host + QLatin1Char('\n') + reason))
+        return;
+    qCWarning(lcMaps).noquote() << "tiles cannot be loaded from" << host << ":" << reason;
+    emit showToast(Translator::instance()->strMapTilesNotLoaded().arg(host, reason), false, TILE_FAILURE_TOAST_MS);
+}
+
+void MapManager::onTileTransferSucceeded()
+{
+    m_tileFailures.succeeded(tileFailureSource());
+}
+
 void MapManager::addBuiltInMaps()
 {
     m_catalogue->addBuiltInMaps();
@@ -213,9 +247,14 @@ GenericFieldList *MapManager::createMapSettingsFields(MapFileObject *map)
     return m_settingsForm->createMapSettingsFields(map);
 }
 
-void MapManager::importMapAsync(const QString &filePath, MapManager::Layer layer)
+void MapManager::importMapAsync(const QString &filePath, MapManager::Layer loadInLayer)
 {
-    m_importer->importMapAsync(filePath, layer);
+    importMapAsync(filePath, loadInLayer, m_mapFolders->getSelectedFolderId());
+}
+
+void MapManager::importMapAsync(const QString &filePath, MapManager::Layer loadInLayer, qlonglong folderId)
+{
+    m_importer->importMapAsync(filePath, loadInLayer, folderId);
 }
 
 void MapManager::createPopupMenuForListEntry(MapFileObject *map)

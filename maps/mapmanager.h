@@ -10,6 +10,7 @@
 
 #include "app/abstractlistmanager.h"
 #include "app/listmanagerinterface.h"
+#include "settings/failurenotices.h"
 
 class AbstractActionParser;
 class AbstractElevationDataProvider;
@@ -124,9 +125,6 @@ public:
     /// Appends map to the list (which becomes its parent when it has none); stores nothing.
     void addMapToList(MapFileObject *map);
 
-    /// Imports a map file on a worker thread and shows it in the layer.
-    void importMapAsync(const QString &filePath, MapManager::Layer layer);
-
     Q_INVOKABLE void createPopupMenuForListEntry(MapFileObject *map) override;
 
     /// The settings form of map (stored or new): common fields, the fields of its kind and the
@@ -177,6 +175,18 @@ public slots:
     bool update_scalebarWidth(int scalebarWidth);
     bool update_mapFolders(GenericFolderManager *mapFolders);
 
+    /// Imports a map file into the map folder selected at the time (-1 when none is).
+    void importMapAsync(const QString &filePath, MapManager::Layer loadInLayer);
+    /// Imports a map file on a worker thread into folderId (-1 for none) while a progress
+    /// dialog shows: a map file is analysed where it lies, an online map file read into its
+    /// maps, a zip archive unpacked into the offline-maps folder first (its POI files go to
+    /// requestOverlayImport). The new maps are stored, listed and announced (mapImported),
+    /// the last one is loaded into loadInLayer (unless L_NoLayer) at its default position, and
+    /// "Importing finished" is shown; a file that gives no map is named in a message, and
+    /// removed when it lies in the data root (not a zip that found no room, nor a map package,
+    /// which is refused). Every call ends with one mapImportFinished.
+    void importMapAsync(const QString &filePath, MapManager::Layer loadInLayer, qlonglong folderId);
+
     /// Stores the position of the map shown in the main layer.
     void saveCurrentMapPositions();
     /// Downloads a map file into the offline-maps folder in the background.
@@ -204,7 +214,11 @@ signals:
     void requestOverlayImport(QString filename, bool loadInMap);
     /// A parser for an action file or a map package was made; the receiver runs it.
     void actionParserCreated(AbstractActionParser *parser);
+    /// A map of an import, listed; lastMapInList for the last one of that import.
     void mapImported(MapFileObject *map, bool lastMapInList);
+    /// The end of one importMapAsync call, after its mapImported signals: the new maps,
+    /// none when the import failed or the file was handed to an action parser.
+    void mapImportFinished(QString filepath, QList<MapFileObject *> maps);
 
 protected:
     void createMenus(FontAwesomeSymbols *symbols, Translator *translator) override;
@@ -216,8 +230,15 @@ private slots:
     /// The first value of an answer becomes mapAltitude; an empty answer changes nothing.
     void onAltitudeDataReady(const QVector<double> &altitudeData);
     void onEngineMapError(const QString &message);
+    /// A tile transfer of the sending engine failed: tells the user why, once per map and
+    /// cause until a tile of that map arrives again (onTileTransferSucceeded).
+    void onTileTransferFailed(const QString &host, int networkError, int httpStatus);
+    void onTileTransferSucceeded();
 
 private:
+    /// What the tile failures of the sending engine count under: its map's row id.
+    QString tileFailureSource() const;
+
     SortedMapFileObjectList *m_mapFileList = nullptr;
     MapFileObjectList *m_mapFileListSource = nullptr;
     QGeoCoordinate m_mapCenter;
@@ -232,6 +253,7 @@ private:
     int m_scalebarWidth = 100;
     GenericFolderManager *m_mapFolders = nullptr;
     QPointer<AbstractElevationDataProvider> m_elevationDataProvider;
+    FailureNotices m_tileFailures;
 
     // The parts that hold the manager's work, by concern; made before the constructor's body,
     // in this order, and reaching the objects above only through the manager's members.

@@ -94,6 +94,9 @@ public:
 
     /// Stamps the send time, clears the accumulated distance and calls sendPositionAsync.
     void sendPosition(TrackPoint *point);
+    /// The address the service sends positions to; empty while it has none, and then it
+    /// cannot send. The base has none.
+    virtual QString sendingAddress() { return QString(); }
 
     /// Test seam: the clock of the send times and of "{st}" (the system clock by default).
     void setClock(const Clock &clock);

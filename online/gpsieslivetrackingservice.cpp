@@ -35,6 +35,11 @@ QString GPSiesLiveTrackingService::hostAddress()
                                              QStringLiteral("http://") + name(), OnlineServiceTable::PH_Anywhere);
 }
 
+QString GPSiesLiveTrackingService::sendingAddress()
+{
+    return hostAddress();
+}
+
 QString GPSiesLiveTrackingService::websiteAddress()
 {
     QUrl url(hostAddress() + SENDING_PATH);

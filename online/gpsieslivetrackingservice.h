@@ -30,6 +30,8 @@ public:
 
     /// The base address of the sends, ending in "/".
     QString hostAddress();
+    /// The base address: positions go there while it is set (it has a default).
+    QString sendingAddress() override;
     /// The service's live-tracking page: the path of the sends on the same host, over https.
     QString websiteAddress();
 

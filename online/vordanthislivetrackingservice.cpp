@@ -44,6 +44,11 @@ QString VordanthisLiveTrackingService::hostAddress()
     return OwnServer::baseAddress(getSettings());
 }
 
+QString VordanthisLiveTrackingService::sendingAddress()
+{
+    return hostAddress();
+}
+
 QString VordanthisLiveTrackingService::trackPageAddress()
 {
     return QString::fromLatin1(hostAddress().toUtf8() + TRACK_PAGE_QUERY + QUrl::toPercentEncoding(m_trackToken));

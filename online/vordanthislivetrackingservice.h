@@ -54,6 +54,8 @@ public:
 
     /// The server's base address, ending in "/".
     QString hostAddress();
+    /// The base address: positions go there while it is set (it has a default).
+    QString sendingAddress() override;
     /// The page of the current track token.
     QString trackPageAddress();
 

@@ -23,13 +23,18 @@ Page {
         routeSearch: mainPageRoot.routeSearch
         routeSearchActive: mainPageRoot.routeSearchActive
 
+        // The menu's position is one in the item it is a child of (the page's content).
         onRouteMarkerMenuRequested: function(position) {
-            var point = mapArea.mapToItem(mainPageRoot, position.x, position.y)
+            var point = mapArea.mapToItem(routeMarkerMenu.parent, position.x, position.y)
             routeMarkerMenu.x = point.x
             routeMarkerMenu.y = point.y
             routeMarkerMenu.open()
         }
     }
+
+    // Escape ends the tools of the map (measuring, hidden controls, magnifier, screen lock)
+    // when one is on; the tools give the map area the focus when they start.
+    Keys.onEscapePressed: function(event) { event.accepted = mapArea.endTools() }
 
     // The one application manager of the process: every manager's dialog requests arrive
     // here as its signals. Initialised once the page and its dialog handlers exist.
@@ -54,8 +59,24 @@ Page {
         overlayManager: mainPageRoot.overlayManager
     }
 
+    // The page windows of the multi-window mode that are open, oldest first.
+    property var pageWindows: []
+
+    // Where a dialog or message opens: in front of the page window that has the keyboard
+    // focus (the user works in it, so the request came from its page), else on this page.
+    // Only the focus window has an item with the active focus; "active" would not tell, as it
+    // holds for a window and its transient children alike.
+    function dialogHost() {
+        for (var i = pageWindows.length - 1; i >= 0; --i) {
+            var window = pageWindows[i]
+            if (window && window.activeFocusItem)
+                return window.contentItem
+        }
+        return mainPageRoot
+    }
+
     function openDialog(component, properties) {
-        var dialog = component.createObject(mainPageRoot, properties)
+        var dialog = component.createObject(dialogHost(), properties)
         if (dialog)
             dialog.open()
         return dialog
@@ -100,15 +121,23 @@ Page {
         return page
     }
 
+    // The page window stays in front of the main window (its transient parent).
     function openPageInWindow(component, properties, windowMode) {
         var opener = mainPageRoot.Window.window
-        var window = desktopWindowComponent.createObject(mainPageRoot, {"windowMode": windowMode})
+        var window = desktopWindowComponent.createObject(mainPageRoot, {"windowMode": windowMode,
+                                                                       "transientParent": opener})
         if (!window)
             return null
         var page = window.showPage(component, properties,
                                    opener ? Qt.rect(opener.x, opener.y, opener.width, opener.height) : null)
-        if (!page)
+        if (!page) {
             window.destroy()
+            return null
+        }
+        pageWindows = pageWindows.concat([window])
+        window.closing.connect(function() {
+            pageWindows = pageWindows.filter(function(open) { return open !== window })
+        })
         return page
     }
 
@@ -133,6 +162,7 @@ Page {
         id: routeMarkerMenu
         objectName: "routeMarkerMenu"
         padding: 4
+        margins: 0
         GenericMenu {
             vertical: true
             menuModel: mainPageRoot.routeSearch ? mainPageRoot.routeSearch.mapPopupMenuEntries : null
@@ -145,12 +175,14 @@ Page {
     }
 
     header: MainTopBar {
+        visible: !mapArea.controlsHidden
         appManager: mainPageRoot.appManager
         routeSearch: mainPageRoot.routeSearch
         routeSearchActive: mainPageRoot.routeSearchActive
     }
 
     footer: MainBottomBar {
+        visible: !mapArea.controlsHidden
         appManager: mainPageRoot.appManager
     }
 

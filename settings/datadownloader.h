@@ -23,11 +23,12 @@ class ProgressObject;
 /// every upload progress, so a transfer that keeps moving never times out and one that stalls does.
 /// Start the next request only after the previous one ended; a request started earlier is
 /// dropped silently. An answer longer than `maxReplyBytes` (when above 0) is cut off: the request
-/// ends as after a time-out. Redirects are followed when they are no less safe (never from https
-/// to http); with `sameOriginRedirectsOnly` only those to the same scheme, host and port, and a
-/// redirect elsewhere ends the request as a network error: Qt sends the request's headers (and,
-/// for 307 and 308, its body) again to the new address, so a request that carries a credential
-/// there sets it. Everything runs on the owner's thread.
+/// ends as after a time-out; so does a successful answer with a content encoding, which the
+/// shared manager never asks for. Redirects are followed when they are no less safe (never from
+/// https to http); with `sameOriginRedirectsOnly` only those to the same scheme, host and port,
+/// and a redirect elsewhere ends the request as a network error: Qt sends the request's headers
+/// (and, for 307 and 308, its body) again to the new address, so a request that carries a
+/// credential there sets it. Everything runs on the owner's thread.
 class DataDownloader : public QObject
 {
     Q_OBJECT
@@ -104,8 +105,10 @@ private:
     void connectReply(QNetworkReply *reply);
     void restartTimer();
     /// Appends what the reply holds to the answer; false (and the request ended) when the
-    /// answer would grow past maxReplyBytes.
+    /// answer would grow past maxReplyBytes or is encoded.
     bool appendToBuffer(QNetworkReply *reply);
+    /// Ends the request as after a time-out, forgetting what was received.
+    void refuseReply();
     void onTimeout();
     void openProgressDialog();
     void closeProgressDialog();

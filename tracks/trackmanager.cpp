@@ -13,6 +13,7 @@
 #include "tracks/sortedtracklist.h"
 #include "tracks/trackcatalogue.h"
 #include "tracks/trackcategorymanager.h"
+#include "tracks/trackcreator.h"
 #include "tracks/trackeditor.h"
 #include "tracks/trackimporter.h"
 #include "tracks/tracklist.h"
@@ -47,7 +48,8 @@ TrackManager::TrackManager(DatabaseManager *database, QObject *parent)
     , m_loader(std::make_unique<TrackLoader>(this, m_catalogue.get(), database, m_globalSettings.data()))
     , m_importer(std::make_unique<TrackImporter>(this, m_catalogue.get(), database, m_globalSettings.data()))
     , m_editor(std::make_unique<TrackEditor>(this, m_loader.get(), database, m_globalSettings.data()))
-    , m_recorder(std::make_unique<TrackRecorder>())
+    , m_creator(std::make_unique<TrackCreator>(this, database, m_globalSettings.data()))
+    , m_recorder(std::make_unique<TrackRecorder>(this, m_globalSettings.data()))
     , m_routing(std::make_unique<TrackRouting>(this))
     , m_menus(std::make_unique<TrackMenus>(this, m_loader.get(), database, m_globalSettings.data()))
 {
@@ -67,6 +69,8 @@ TrackManager::TrackManager(DatabaseManager *database, QObject *parent)
 
     m_sensorManager = new SensorManager(m_liveTrackingManager, this);
 
+    connect(m_sensorManager, &SensorManager::isRecordingChanged, this,
+            [this](bool isRecording) { m_recorder->onRecordingChanged(isRecording); });
     connect(m_sensorManager, &SensorManager::headingChanged, this, &TrackManager::onHeadingChanged);
     connect(m_sensorManager, &SensorManager::compassReadingChanged, this, &TrackManager::onCompassReadingChanged);
     connect(this, &TrackManager::requestTrackLoadInternal, this, &TrackManager::loadTrackInternal);
@@ -77,6 +81,12 @@ TrackManager::TrackManager(DatabaseManager *database, QObject *parent)
             [this](Track *track, StatsHelperObject *) { emit showStatisticsForTrack(track); });
     connect(this, qOverload<Track *>(&TrackManager::showChartForTrack), this,
             [this](Track *track) { emit showChartForTrack(track, nullptr); });
+
+    connect(m_routeSearchManager, &RouteSearchManager::addAndLoadRoute, this,
+            [this](const QGeoPath &path, const QList<AbstractWaypoint *> &waypoints, const QString &name,
+                   const QList<RoutingInstruction> &instructions) {
+                m_creator->addAndLoadRoute(path, waypoints, name, instructions);
+            });
 
     connect(m_trackFolders, &GenericFolderManager::folderDeleted, this,
             [this](qlonglong folderId, bool deleteContent) { m_catalogue->onFolderDeleted(folderId, deleteContent); });
@@ -196,9 +206,29 @@ void TrackManager::toggleTracking()
     m_recorder->toggleTracking();
 }
 
+Track *TrackManager::createTrack(const QString &name, const QGeoCoordinate &firstPoint)
+{
+    return m_creator->createTrack(name, firstPoint);
+}
+
 void TrackManager::showNewTrackDialog(const QGeoCoordinate &position)
 {
-    m_recorder->showNewTrackDialog(position);
+    m_creator->showNewTrackDialog(position);
+}
+
+void TrackManager::mergeSelectedTracks()
+{
+    m_creator->mergeSelectedTracks();
+}
+
+void TrackManager::startTrackRecording(Track *track)
+{
+    m_recorder->startTrackRecording(track);
+}
+
+void TrackManager::stopTrackRecording()
+{
+    m_recorder->stopTrackRecording();
 }
 
 void TrackManager::toggleRecording()

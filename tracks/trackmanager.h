@@ -24,6 +24,7 @@ class SortedTrackList;
 class StatsHelperObject;
 class TrackCatalogue;
 class TrackCategoryManager;
+class TrackCreator;
 class TrackEditor;
 class TrackImporter;
 class TrackList;
@@ -44,9 +45,9 @@ class TrackWaypoint;
 /// Parts: the manager keeps the members that QML and the other managers call and its
 /// properties; the work lies in parts by concern, each of its own class: the track list and
 /// its folders (TrackCatalogue), loading and the tracks on the map (TrackLoader), file import
-/// (TrackImporter), point and waypoint edits (TrackEditor), new and recorded tracks
-/// (TrackRecorder), route search and guidance (TrackRouting), the menus and pop-up actions
-/// (TrackMenus).
+/// (TrackImporter), point and waypoint edits (TrackEditor), new, route and merged tracks
+/// (TrackCreator), position tracking and recording (TrackRecorder), route search and guidance
+/// (TrackRouting), the menus and pop-up actions (TrackMenus).
 ///
 /// Ownership: every object the constructor makes is a child of the manager, except its parts,
 /// which it owns as members. Every Track belongs to trackListSource; loadedTracks refers to
@@ -154,6 +155,14 @@ public:
     void setPointStageSeam(std::function<void(qlonglong trackId)> seam);
     /// Stops position tracking when it runs, otherwise starts it.
     void toggleTracking();
+    /// A new stored track named name, in the selected folder, with one segment that holds a
+    /// point at firstPoint when it is valid; listed, not shown, its details loaded.
+    Track *createTrack(const QString &name, const QGeoCoordinate &firstPoint);
+    /// Records into the track (into its last segment, or a new stored one when it has none);
+    /// editingMode becomes EM_Recording.
+    void startTrackRecording(Track *track);
+    /// Ends the recording; editingMode becomes EM_Idle.
+    void stopTrackRecording();
 
     Q_INVOKABLE void createPopupMenuForListEntry(Track *track) override;
 
@@ -189,16 +198,19 @@ public:
     /// and storing a segment when the track has none. Signals and recomputes nothing.
     void appendTrackPoint(Track *track, TrackPoint *point);
 
-    // Entries of the main window's menus whose working comes with the drawing, recording and
-    // routing of tracks; until then each does nothing.
+    /// Asks for the name of a new track (the current time preset); OK makes it with a point
+    /// at position and starts editing it.
+    void showNewTrackDialog(const QGeoCoordinate &position);
+    /// Stops the running recording; otherwise starts one, asking how when the last edited or
+    /// recorded track is listed.
+    void toggleRecording();
+
+    // Entries of the main window's menus whose working comes with the drawing and routing of
+    // tracks; until then each does nothing.
     /// Removes the selected point of the track being drawn.
     void removeCurrentEditingPoint();
     /// Appends a point at position to the track being drawn.
     void addPointToCurrentEditedTrack(const QGeoCoordinate &position);
-    /// Asks for the name of a new track to draw, starting at position.
-    void showNewTrackDialog(const QGeoCoordinate &position);
-    /// Starts a recording when none runs, otherwise stops it.
-    void toggleRecording();
     /// Starts turn-by-turn guidance along the route.
     void startRouting(Track *route);
 
@@ -264,6 +276,9 @@ protected:
 private slots:
     /// Shows a track whose points a background job has loaded.
     void loadTrackInternal(Track *track);
+    /// Asks for a name ("New track" preset); OK stores and lists one track made of the tracks
+    /// ticked in trackList, in the order shown, without showing it.
+    void mergeSelectedTracks();
 
 private:
     void onHeadingChanged(double heading);
@@ -291,6 +306,7 @@ private:
     std::unique_ptr<TrackLoader> m_loader;
     std::unique_ptr<TrackImporter> m_importer;
     std::unique_ptr<TrackEditor> m_editor;
+    std::unique_ptr<TrackCreator> m_creator;
     std::unique_ptr<TrackRecorder> m_recorder;
     std::unique_ptr<TrackRouting> m_routing;
     std::unique_ptr<TrackMenus> m_menus;

@@ -250,20 +250,39 @@ private slots:
         manager->createPopupMenuForListEntry(custom);
         QCOMPARE(titles(manager->popupMenuEntries()),
                  (QStringList{t->strSettings(), t->strStartTracking(), t->strStartPolling()}));
+        // The custom service has no address to send to: Start tracking says so instead.
         QSignalSpy count(manager.get(), &LiveTrackingManager::activeSendingServicesCountChanged);
+        QSignalSpy messages(manager.get(), &AbstractManager::showMessageDialog);
         manager->popupMenuEntries()->at(1)->trigger();
         manager->popupMenuEntries()->at(2)->trigger();
-        QVERIFY(custom->sendingEnabled());
+        QVERIFY(!custom->sendingEnabled());
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first().at(0).toString(), custom->name());
+        QCOMPARE(messages.first().at(1).toString(), t->strLiveTrackingNoAddress().arg(custom->name()));
         QVERIFY(custom->pollingEnabled());
         QVERIFY(custom->isPollingTimerActive());
+        QCOMPARE(count.count(), 0);
+
+        // The GPSies and the own service have addresses (their defaults): nothing keeps them.
+        QVERIFY(!gpsies->sendingAddress().isEmpty());
+        QCOMPARE(manager->sendingProblem(gpsies), QString());
+        QVERIFY(!manager->services()->at(2)->sendingAddress().isEmpty());
+
+        // A service with an address starts and stops.
+        auto *sender = new LiveTrackingTestService(900);
+        manager->addService(sender);
+        manager->createPopupMenuForListEntry(sender);
+        manager->popupMenuEntries()->at(1)->trigger();
+        QVERIFY(sender->sendingEnabled());
         QCOMPARE(count.count(), 1);
         manager->popupMenuClosed();
-        manager->createPopupMenuForListEntry(custom);
+        manager->createPopupMenuForListEntry(sender);
         QCOMPARE(titles(manager->popupMenuEntries()),
-                 (QStringList{t->strSettings(), t->strStopTracking(), t->strStopPolling()}));
+                 (QStringList{t->strSettings(), t->strStopTracking(), t->strStartPolling()}));
         manager->popupMenuEntries()->at(1)->trigger();
-        QVERIFY(!custom->sendingEnabled());
+        QVERIFY(!sender->sendingEnabled());
         QCOMPARE(manager->activeSendingServicesCount(), 0);
+        manager->createPopupMenuForListEntry(custom);
 
         // Settings: the service's form as a form dialog, deleted once the dialog is left.
         QSignalSpy dialogs(manager.get(), &AbstractManager::showFieldEditDialog);
@@ -282,6 +301,39 @@ private slots:
         LiveTrackingTestService stranger(800);
         manager->createPopupMenuForListEntry(&stranger);
         QCOMPARE(manager->popupMenuEntries()->count(), 0);
+    }
+
+    // Without a position source a service cannot send either: Start tracking says so, and
+    // the service stays off until there is one.
+    void startTrackingNeedsAPositionSource()
+    {
+        auto manager = makeManager();
+        auto *sender = new LiveTrackingTestService(900);
+        manager->addService(sender);
+        bool hasSource = false;
+        manager->setPositionSourceCheck([&hasSource]() { return hasSource; });
+        QSignalSpy messages(manager.get(), &AbstractManager::showMessageDialog);
+        manager->createPopupMenuForListEntry(sender);
+        manager->popupMenuEntries()->at(1)->trigger();
+        QVERIFY(!sender->sendingEnabled());
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first().at(1).toString(),
+                 QStringLiteral("Test service 900 cannot send positions: there is no position source. Choose one "
+                                "in the sensor settings."));
+        QCOMPARE(manager->sendingProblem(sender), messages.first().at(1).toString());
+
+        hasSource = true;
+        QCOMPARE(manager->sendingProblem(sender), QString());
+        manager->createPopupMenuForListEntry(sender);
+        manager->popupMenuEntries()->at(1)->trigger();
+        QVERIFY(sender->sendingEnabled());
+        QCOMPARE(messages.count(), 1);
+        // Stopping never asks.
+        hasSource = false;
+        manager->createPopupMenuForListEntry(sender);
+        manager->popupMenuEntries()->at(1)->trigger();
+        QVERIFY(!sender->sendingEnabled());
+        QCOMPARE(messages.count(), 1);
     }
 
     // "Submit pending now" sends the queued positions at once and says so.

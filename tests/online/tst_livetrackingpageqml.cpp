@@ -1,6 +1,7 @@
 // The live-tracking page on the virtual display, opened by the Live tracking entry of the main
 // window's Tracks menu: the three services with their sending state, the pop-up menu of a
-// service switching sending on and off, and leaving the page.
+// service switching sending on and off (or saying what keeps a service from sending), and
+// leaving the page.
 
 #include <QApplication>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include "online/abstractlivetrackingservicelist.h"
 #include "online/gpsieslivetrackingservice.h"
 #include "online/livetrackingmanager.h"
+#include "online/livetrackingtestservice.h"
 #include "online/vordanthislivetrackingservice.h"
 #include "settings/backgroundnetworkprocessor.h"
 #include "support/mainpagesession.h"
@@ -73,24 +75,53 @@ private slots:
     // shows; Stop tracking switches it off again.
     void popupSwitchesSending()
     {
+        // A service that can send: it has an address, and there is a position source.
+        auto *service = new LiveTrackingTestService(900);
+        m_liveTracking->addService(service);
+        m_liveTracking->setPositionSourceCheck([]() { return true; });
+        QPointer<QQuickItem> page = openPage();
+        QVERIFY(page);
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("liveTrackingView"));
+        QTRY_COMPARE(view->property("count").toInt(), 4);
+        QVERIFY(!service->sendingEnabled());
+        Translator *t = Translator::instance();
+
+        chooseInPopup(page, rows(view).at(3), t->strStartTracking());
+        QTRY_VERIFY(service->sendingEnabled());
+        QCOMPARE(m_liveTracking->activeSendingServicesCount(), 1);
+        QTRY_VERIFY(item(rows(view).at(3), "liveTrackingSendingState")->property("active").toBool());
+        QTRY_COMPARE(m_liveTracking->popupMenuEntries()->count(), 0);
+
+        chooseInPopup(page, rows(view).at(3), t->strStopTracking());
+        QTRY_VERIFY(!service->sendingEnabled());
+        QCOMPARE(m_liveTracking->activeSendingServicesCount(), 0);
+        QTRY_VERIFY(!item(rows(view).at(3), "liveTrackingSendingState")->property("active").toBool());
+        closePage(page);
+        m_liveTracking->services()->remove(service);
+        delete service;
+    }
+
+    // A service without an address says so when the user starts it, and does not turn green.
+    void startWithoutAddressSaysWhatIsMissing()
+    {
         QPointer<QQuickItem> page = openPage();
         QVERIFY(page);
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("liveTrackingView"));
         QTRY_COMPARE(view->property("count").toInt(), 3);
-        AbstractLiveTrackingService *gpsies = m_liveTracking->services()->at(1);
-        QVERIFY(!gpsies->sendingEnabled());
-        Translator *t = Translator::instance();
+        AbstractLiveTrackingService *custom = m_liveTracking->services()->at(0);
+        QVERIFY(custom->sendingAddress().isEmpty());
 
-        chooseInPopup(page, rows(view).at(1), t->strStartTracking());
-        QTRY_VERIFY(gpsies->sendingEnabled());
-        QCOMPARE(m_liveTracking->activeSendingServicesCount(), 1);
-        QTRY_VERIFY(item(rows(view).at(1), "liveTrackingSendingState")->property("active").toBool());
-        QTRY_COMPARE(m_liveTracking->popupMenuEntries()->count(), 0);
-
-        chooseInPopup(page, rows(view).at(1), t->strStopTracking());
-        QTRY_VERIFY(!gpsies->sendingEnabled());
+        chooseInPopup(page, rows(view).at(0), Translator::instance()->strStartTracking());
+        QPointer<QObject> message;
+        QTRY_VERIFY((message = m_page->findChild<QObject *>(QStringLiteral("messageDialog"))) != nullptr);
+        QCOMPARE(message->property("title").toString(), custom->name());
+        QCOMPARE(message->property("messageText").toString(),
+                 custom->name() + QStringLiteral(" cannot send positions: it has no address to send them to."));
+        QVERIFY(!custom->sendingEnabled());
         QCOMPARE(m_liveTracking->activeSendingServicesCount(), 0);
-        QTRY_VERIFY(!item(rows(view).at(1), "liveTrackingSendingState")->property("active").toBool());
+        QVERIFY(!item(rows(view).at(0), "liveTrackingSendingState")->property("active").toBool());
+        QVERIFY(QMetaObject::invokeMethod(message, "accept"));
+        QTRY_VERIFY(message.isNull());
         closePage(page);
     }
 

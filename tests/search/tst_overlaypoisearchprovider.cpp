@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "genericonlinemap/poitestfiles.h"
+#include "mapsforge/poi/poitestfiles.h"
 #include "poisearchrecorder.h"
 #include "search/overlaypoisearchprovider.h"
 #include "settings/globalsettings.h"

@@ -6,7 +6,9 @@
 #include "settings/datadownloader.h"
 #include "settings/onlineservicetable.h"
 #include "genericonlinemap/sharednetworkaccessmanager.h"
+#include "support/compressionbomb.h"
 #include "support/fakehttpserver.h"
+#include "support/peakmemory.h"
 #include "support/warningrecorder.h"
 
 namespace {
@@ -359,6 +361,72 @@ private slots:
             QVERIFY(warnings.warnings().first().contains("/big"));
             QVERIFY(!warnings.warnings().first().contains("secretkey"));
         }
+    }
+
+    // Every request asks for the body as it is; one that comes compressed all the same is
+    // refused before it is inflated, with or without a limit, and the next request is served.
+    void encodedAnswerIsRefused_data()
+    {
+        QTest::addColumn<int>("encoding"); // a BombEncoding
+        QTest::addColumn<QByteArray>("encodingName");
+        QTest::addColumn<qlonglong>("limit");
+        QTest::newRow("gzip bomb, 4 MiB limit") << int(BombEncoding::Gzip) << QByteArray("gzip") << 4LL * 1024 * 1024;
+        QTest::newRow("deflate bomb, 4 MiB limit")
+            << int(BombEncoding::Deflate) << QByteArray("deflate") << 4LL * 1024 * 1024;
+        QTest::newRow("gzip bomb, no limit") << int(BombEncoding::Gzip) << QByteArray("GZIP") << 0LL;
+    }
+
+    void encodedAnswerIsRefused()
+    {
+        QFETCH(int, encoding);
+        QFETCH(QByteArray, encodingName);
+        QFETCH(qlonglong, limit);
+        FakeHttpServer server;
+        server.setResponse("/bomb.json",
+                           FakeHttpResponse::ok(compressionBomb(BombEncoding(encoding), 1LL << 30), "application/json")
+                               .withHeader("Content-Encoding", encodingName));
+        FakeHttpServer other;
+        other.setResponse("/next.json", FakeHttpResponse::ok("next"));
+        DataDownloader downloader;
+        downloader.update_errorMessage(ERROR_TEXT);
+        downloader.update_maxReplyBytes(limit);
+        Recorder recorder(&downloader);
+        WarningRecorder warnings;
+
+        const PeakMemory memory;
+        downloader.downloadUrl(server.url("/bomb.json").toString());
+        QVERIFY(recorder.waitForEnd());
+        QCOMPARE(recorder.log, QStringList({"message:Error|" + ERROR_TEXT, "canceled"}));
+        QCOMPARE(warnings.warnings().size(), 1);
+        QVERIFY2(warnings.warnings().first().startsWith("reply with content encoding"),
+                 qPrintable(warnings.warnings().first()));
+        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(server.requests().first().header("accept-encoding"), QByteArray("identity"));
+        if (memory.isMeasuring()) {
+            const qint64 bound = 64 * 1024 + PeakMemory::allocatorSlackKb();
+            QVERIFY2(memory.growthKb() < bound,
+                     qPrintable(QStringLiteral("peak grew by %1 KB, bound %2 KB").arg(memory.growthKb()).arg(bound)));
+        }
+
+        recorder.log.clear();
+        downloader.downloadUrl(other.url("/next.json").toString());
+        QVERIFY(recorder.waitForEnd(2));
+        QCOMPARE(recorder.log, QStringList{"finished:next"});
+    }
+
+    // Whatever a caller sets, the shared manager asks for the body as it is.
+    void everyRequestAsksForIdentity()
+    {
+        FakeHttpServer server;
+        server.setResponse("/plain", FakeHttpResponse::ok("plain"));
+        DataDownloader downloader;
+        Recorder recorder(&downloader);
+        QNetworkRequest request(server.url("/plain"));
+        request.setRawHeader("Accept-Encoding", "gzip, deflate");
+        downloader.sendGetRequest(request);
+        QVERIFY(recorder.waitForEnd());
+        QCOMPARE(recorder.log, QStringList{"finished:plain"});
+        QCOMPARE(server.requests().first().header("accept-encoding"), QByteArray("identity"));
     }
 
     void serviceTable()
