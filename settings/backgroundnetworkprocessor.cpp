@@ -64,6 +64,13 @@ int BackgroundNetworkProcessor::queueCap() const
     return m_settings ? m_settings->liveTrackingSendingQueueSize() : 100;
 }
 
+void BackgroundNetworkProcessor::setClock(Clock clock)
+{
+    QMutexLocker locker(&m_mutex);
+    m_clock = std::move(clock);
+}
+
+// Mutex held by the caller.
 QDateTime BackgroundNetworkProcessor::now() const
 {
     return m_clock ? m_clock() : QDateTime::currentDateTime();

@@ -45,8 +45,8 @@ public:
     ~BackgroundNetworkProcessor() override;
 
     /// Test seam: the clock of the due times; an empty one restores the system clock (the
-    /// default).
-    void setClock(Clock clock) { m_clock = std::move(clock); }
+    /// default). Read under the queue's lock, from any thread that adds or takes requests.
+    void setClock(Clock clock);
 
     void addRequest(BackgroundNetworkRequest *request);
     /// Clears the failure pause and sends the next due request.
