@@ -11,6 +11,7 @@
 
 #include "support/externaltool.h"
 #include "support/goldenfile.h"
+#include "support/requiredtool.h"
 #include "support/testfiles.h"
 #include "trackfiletestsupport.h"
 #include "tracks/kmltrackreader.h"
@@ -357,8 +358,7 @@ void TestKmlTrackReader::writeGolden()
     QVERIFY2(matchesGoldenFile(trackFixturePath(QStringLiteral("kml/write_%1.kml").arg(kind)), kml, false, &report),
              qPrintable(report));
 
-    if (!externalToolAvailable(QStringLiteral("xmllint")))
-        QSKIP("xmllint is not installed");
+    REQUIRE_TOOLS(QStringLiteral("xmllint"));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("track.kml"));
     QVERIFY(writeTestFile(path, kml));
@@ -411,8 +411,7 @@ void TestKmlTrackReader::readBack()
     QCOMPARE(result.track->waypointsSource()->at(0)->position(), QGeoCoordinate(50.5, -0.25, 12.5));
     QVERIFY(qIsNaN(result.track->waypointsSource()->at(1)->position().altitude()));
 
-    if (!externalToolAvailable(QStringLiteral("gpsbabel")))
-        QSKIP("gpsbabel is not installed");
+    REQUIRE_TOOLS(QStringLiteral("gpsbabel"));
     // Another program reads our file with the same points.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("track.kml"));

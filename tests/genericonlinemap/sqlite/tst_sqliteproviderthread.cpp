@@ -12,6 +12,7 @@
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqlitestatement.h"
 #include "genericonlinemap/sqlite/tiledbfixtures.h"
+#include "support/requiredtool.h"
 #include "support/warningrecorder.h"
 
 namespace {
@@ -350,11 +351,7 @@ private slots:
     void gdalCrossCheck()
     {
         const QString file = tileDbPath(QStringLiteral("gdal.mbtiles"));
-        if (!QFileInfo::exists(file)) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("gdal.mbtiles is missing: gdal-bin must be installed in CI");
-            QSKIP("gdal-bin is not installed (scripts/install-deps.sh installs it)");
-        }
+        REQUIRE_INSTALLED(QFileInfo::exists(file), QStringLiteral("%1 of gdal_translate (gdal-bin)").arg(file));
         struct Stored {
             int zoom;
             int column;
