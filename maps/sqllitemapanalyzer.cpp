@@ -166,6 +166,16 @@ bool firstTileIsCompressed(const QString &sql, vdsqlite::SQLiteStatement *statem
     return compressed;
 }
 
+// Whether the schema query (the name bound as ?1) finds a row.
+bool schemaHolds(const QString &sql, const QString &name, vdsqlite::SQLiteStatement *statement)
+{
+    statement->Prepare(sql);
+    statement->BindString(1, name);
+    const bool exists = statement->FetchRow();
+    statement->FreeQuery();
+    return exists;
+}
+
 bool isPlainIdentifier(const QString &name)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -329,20 +339,12 @@ MapFileObject *SqlLiteMapAnalyzer::analyzeSqliteDb(vdsqlite::SQLiteStatement *st
 
 bool SqlLiteMapAnalyzer::tableExists(const QString &table, vdsqlite::SQLiteStatement *statement)
 {
-    statement->Prepare(SQL_TABLE_EXISTS);
-    statement->BindString(1, table);
-    const bool exists = statement->FetchRow();
-    statement->FreeQuery();
-    return exists;
+    return schemaHolds(SQL_TABLE_EXISTS, table, statement);
 }
 
 bool SqlLiteMapAnalyzer::tableOrViewExists(const QString &name, vdsqlite::SQLiteStatement *statement)
 {
-    statement->Prepare(SQL_TABLE_OR_VIEW_EXISTS);
-    statement->BindString(1, name);
-    const bool exists = statement->FetchRow();
-    statement->FreeQuery();
-    return exists;
+    return schemaHolds(SQL_TABLE_OR_VIEW_EXISTS, name, statement);
 }
 
 bool SqlLiteMapAnalyzer::columnsExist(const QString &table, const QSet<QString> &requiredColumns,
