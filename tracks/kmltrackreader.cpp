@@ -301,7 +301,7 @@ private:
         OrderedPointTimes orderedTimes;
         const int depth = m_stream.depth();
         while (m_stream.nextStartWithin(depth)) {
-            if (m_xml.qualifiedName() == QLatin1String("when")) {
+            if (isLocalName(m_xml, QLatin1String("when"))) {
                 times.append(orderedTimes.next(QStringRef(&m_stream.readTextBuffer())));
             } else if (isLocalName(m_xml, QLatin1String("coord"))) {
                 double longitude = 0, latitude = 0, altitude = 0;
