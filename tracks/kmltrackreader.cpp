@@ -349,12 +349,13 @@ Track *KMLTrackReader::read(QIODevice *device, const QString &baseName, int maxW
     TrackXmlStream stream(device, m_limits);
     KmlDocumentReader document(stream, maxWaypoints, &AbstractTrackReader::newReadTrack);
     std::unique_ptr<Track> track = document.read();
-    // A document of which nothing was read is no track: importing it would store an empty one.
-    const bool nothingRead = track && !holdsAnything(*track);
+    // A whole document of which nothing was read is no track: importing it would store an empty
+    // one. A document cut short keeps its (empty) track with the error, as every partial read.
+    const bool nothingRead = track && stream.errorString().isEmpty() && !holdsAnything(*track);
     if (nothingRead)
         track.reset();
     Track *read = finishRead(std::move(track), stream, "KML", baseName, &m_errorString);
-    if (nothingRead && m_errorString.isEmpty())
+    if (nothingRead)
         m_errorString = QStringLiteral("no track, route or point in the file");
     return read;
 }

@@ -25,8 +25,8 @@ public:
     /// the n-th when element is the time of the n-th gx:coord ("lon lat alt" separated by
     /// blanks), times kept in order within the track. An XML error or a passed limit ends the
     /// reading and keeps what was read (see errorString()). Null when the document has no kml
-    /// element, and when nothing at all was read (no point of a segment and no waypoint; then
-    /// errorString() is "no track, route or point in the file" unless an error ended it).
+    /// element, and when a complete document gave nothing at all (no point of a segment and no
+    /// waypoint; then errorString() is "no track, route or point in the file").
     Track *read(QIODevice *device, const QString &baseName, int maxWaypoints) override;
     /// Writes the track as an indented KML 2.2 document: the track's name and description,
     /// one placemark per waypoint (a Point) and one per segment (a LineString), each with its

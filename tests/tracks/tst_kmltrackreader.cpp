@@ -218,16 +218,19 @@ void TestKmlTrackReader::geometries()
     const ReadResult result = readKml(trackFixture(QStringLiteral("kml/read_geometries.kml")));
     const Track *track = result.track.get();
     QVERIFY(track);
-    // Two LineStrings of one MultiGeometry and an empty LineString; the polygon and the
-    // coord track add nothing.
-    QCOMPARE(track->trackSegments()->count(), 3);
+    // Two LineStrings of one MultiGeometry, the recorded track and an empty LineString; the
+    // polygon adds nothing.
+    QCOMPARE(track->trackSegments()->count(), 4);
     QCOMPARE(track->trackSegments()->at(0)->name(), QStringLiteral("Two parts"));
     QCOMPARE(track->trackSegments()->at(1)->name(), QStringLiteral("Two parts"));
     QCOMPARE(track->trackSegments()->at(1)->description(), QStringLiteral("Ferry between"));
     QCOMPARE(track->trackSegments()->at(0)->points().size(), 2);
     QCOMPARE(track->trackSegments()->at(1)->points().size(), 3);
-    QCOMPARE(track->trackSegments()->at(2)->points().size(), 0);
-    QCOMPARE(track->trackSegments()->at(2)->name(), QString());
+    QCOMPARE(track->trackSegments()->at(2)->name(), QStringLiteral("Recorded"));
+    QCOMPARE(track->trackSegments()->at(2)->points().size(), 1);
+    QCOMPARE(track->trackSegments()->at(2)->points().at(0)->time, QDateTime(QDate(2020, 1, 1), QTime(10, 0), Qt::UTC));
+    QCOMPARE(track->trackSegments()->at(3)->points().size(), 0);
+    QCOMPARE(track->trackSegments()->at(3)->name(), QString());
     QCOMPARE(track->waypointsSource()->count(), 0);
     QCOMPARE(track->name(), QStringLiteral("walk"));
 }
@@ -300,10 +303,14 @@ void TestKmlTrackReader::naming_data()
     QTest::addColumn<QString>("baseName");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("document name") << QByteArray("<kml><Document><name>Tour</name></Document></kml>") << "walk"
+    QTest::newRow("document name") << QByteArray("<kml><Document><name>Tour</name><Placemark><Point><coordinates>8,"
+                                                 "47</coordinates></Point></Placemark></Document></kml>")
+                                   << "walk"
                                    << "Tour";
     QTest::newRow("placemark names do not count")
-        << QByteArray("<kml><Placemark><name>A</name></Placemark><name>B</name></kml>") << "walk"
+        << QByteArray("<kml><Placemark><name>A</name><Point><coordinates>8,47</coordinates></Point></Placemark>"
+                      "<name>B</name></kml>")
+        << "walk"
         << "B";
     const QByteArray point("<kml><Placemark><Point><coordinates>8,47</coordinates></Point></Placemark></kml>");
     QTest::newRow("from baseName") << point << "walk"
@@ -343,8 +350,6 @@ void TestKmlTrackReader::noTrack_data()
     QTest::newRow("recorded track without coord")
         << QByteArray("<kml><Placemark><gx:Track><when>2010-05-28T02:02:09Z</when></gx:Track></Placemark></kml>")
         << nothing;
-    QTest::newRow("cut before anything") << QByteArray("<kml><Document><name>A</name>")
-                                         << "line 1, column 29: Premature end of document.";
 }
 
 void TestKmlTrackReader::noTrack()
