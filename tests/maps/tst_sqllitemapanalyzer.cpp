@@ -48,14 +48,22 @@ const QString VECTOR_TILES =
                    "cannot be shown: only MBTiles files of images can be imported\\.$");
 const QStringList LOCUS_SCHEMA{"CREATE TABLE tiles (x int, y int, z int, s int, image blob, PRIMARY KEY (x,y,z,s));"};
 
-// Tiles of one zoom level over a range of columns and rows, in the flat MBTiles table.
-QStringList flatTiles(int zoom, int firstColumn, int lastColumn, int firstRow, int lastRow)
+// One insert per tile of one zoom level over a range of columns and rows; the statement takes
+// the zoom level, column and row as %1, %2 and %3.
+QStringList tileInserts(const QString &insert, int zoom, int firstColumn, int lastColumn, int firstRow, int lastRow)
 {
     QStringList sql;
     for (int column = firstColumn; column <= lastColumn; ++column)
         for (int row = firstRow; row <= lastRow; ++row)
-            sql << QStringLiteral("INSERT INTO tiles VALUES (%1, %2, %3, x'89');").arg(zoom).arg(column).arg(row);
+            sql << insert.arg(zoom).arg(column).arg(row);
     return sql;
+}
+
+// Tiles in the flat MBTiles table.
+QStringList flatTiles(int zoom, int firstColumn, int lastColumn, int firstRow, int lastRow)
+{
+    return tileInserts(QStringLiteral("INSERT INTO tiles VALUES (%1, %2, %3, x'89');"), zoom, firstColumn, lastColumn,
+                       firstRow, lastRow);
 }
 
 QStringList normalisedTiles(int zoom, int firstColumn, int lastColumn, int firstRow, int lastRow)
@@ -79,13 +87,11 @@ QStringList locusTiles(int storedZ, int firstX, int lastX, int firstY, int lastY
     return sql;
 }
 
+// Tiles of the de-duplicated layout, all sharing its one stored image.
 QStringList deduplicatedTiles(int zoom, int firstColumn, int lastColumn, int firstRow, int lastRow)
 {
-    QStringList sql;
-    for (int column = firstColumn; column <= lastColumn; ++column)
-        for (int row = firstRow; row <= lastRow; ++row)
-            sql << QStringLiteral("INSERT INTO tiles_shallow VALUES (%1, %2, %3, 1);").arg(zoom).arg(column).arg(row);
-    return sql;
+    return tileInserts(QStringLiteral("INSERT INTO tiles_shallow VALUES (%1, %2, %3, 1);"), zoom, firstColumn,
+                       lastColumn, firstRow, lastRow);
 }
 
 QStringList metadata(const QList<QPair<QString, QString>> &rows)
