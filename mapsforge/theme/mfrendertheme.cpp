@@ -13,6 +13,24 @@ namespace {
 // Opaque white, as the graphic factory makes it.
 const int WHITE = int(0xFFFFFFFFu);
 
+// The common match of points of interest and ways: on a hit every cached instruction renders
+// the element (renderCached), in list order; on a miss every top-level rule matches it into
+// a new list (matchRule), which the cache then keeps under the key.
+template<typename RenderCached, typename MatchRule>
+void matchThroughCache(QCache<MFMatchingCacheKey, MFRenderInstructionList> &cache, const MFMatchingCacheKey &key,
+                       const QList<QSharedPointer<MFRule>> &rules, RenderCached renderCached, MatchRule matchRule)
+{
+    if (const MFRenderInstructionList *cached = cache.object(key)) {
+        for (const auto &instruction : *cached)
+            renderCached(*instruction);
+        return;
+    }
+    auto matching = new MFRenderInstructionList;
+    for (const auto &rule : rules)
+        matchRule(*rule, *matching);
+    cache.insert(key, matching, 1);
+}
+
 } // namespace
 
 MFRenderTheme::MFRenderTheme()
@@ -53,15 +71,12 @@ void MFRenderTheme::matchNode(MFRenderCallback &renderCallback, const QSharedPoi
                               const QSharedPointer<MFPointOfInterest> &poi)
 {
     const MFMatchingCacheKey key(poi->tags, renderContext->rendererJob->tile.zoomLevel, MFClosedType::NO);
-    if (const MFRenderInstructionList *cached = poiMatchingCache.object(key)) {
-        for (const auto &instruction : *cached)
-            instruction->renderNode(renderCallback, renderContext, poi);
-        return;
-    }
-    auto matching = new MFRenderInstructionList;
-    for (const auto &rule : qAsConst(rules))
-        rule->matchNode(renderCallback, renderContext, *matching, poi);
-    poiMatchingCache.insert(key, matching, 1);
+    matchThroughCache(
+        poiMatchingCache, key, rules,
+        [&](MFRenderInstruction &instruction) { instruction.renderNode(renderCallback, renderContext, poi); },
+        [&](MFRule &rule, MFRenderInstructionList &matching) {
+            rule.matchNode(renderCallback, renderContext, matching, poi);
+        });
 }
 
 void MFRenderTheme::matchClosedWay(MFRenderCallback &renderCallback,
@@ -83,15 +98,12 @@ void MFRenderTheme::matchWay(MFRenderCallback &renderCallback, const QSharedPoin
 {
     const MFTile &upperLeft = way->getUpperLeft();
     const MFMatchingCacheKey key(way->getTags(), upperLeft.zoomLevel, closed);
-    if (const MFRenderInstructionList *cached = wayMatchingCache.object(key)) {
-        for (const auto &instruction : *cached)
-            instruction->renderWay(renderCallback, renderContext, way);
-        return;
-    }
-    auto matching = new MFRenderInstructionList;
-    for (const auto &rule : qAsConst(rules))
-        rule->matchWay(renderCallback, way, upperLeft, closed, *matching, renderContext);
-    wayMatchingCache.insert(key, matching, 1);
+    matchThroughCache(
+        wayMatchingCache, key, rules,
+        [&](MFRenderInstruction &instruction) { instruction.renderWay(renderCallback, renderContext, way); },
+        [&](MFRule &rule, MFRenderInstructionList &matching) {
+            rule.matchWay(renderCallback, way, upperLeft, closed, matching, renderContext);
+        });
 }
 
 void MFRenderTheme::matchHillShadings(const QSharedPointer<MFHillshadingConfig> &config,
