@@ -321,6 +321,16 @@ Item {
                     }
                 }
 
+                // The direction arrows and distance labels along every track on the map.
+                MapTrackArrows {
+                    trackManager: mapArea.trackManager
+                    map: mainMap
+                }
+
+                MapTrackDistanceLabels {
+                    trackManager: mapArea.trackManager
+                }
+
                 // Where the user is, while the sensor manager follows the position (tracking, course
                 // tracking or recording): the direction marker turned by the heading against the
                 // map's bearing, over a circle of the horizontal accuracy. Both draw nothing without
