@@ -181,7 +181,8 @@ private slots:
 
         MenuInfoItemList *more = top->at(2)->subMenus();
         chooseSubEntry(top->at(2), more->at(2));
-        QTRY_VERIFY(shownRows(view).size() == 3 && shownRows(view).at(0).checked && shownRows(view).at(2).checked);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shownRows(view).size() == 3 && shownRows(view).at(0).checked && shownRows(view).at(2).checked, 15000);
         // With checked tracks, the entries acting on them show as More opens.
         QVERIFY(openSubMenu(top->at(2)));
         QVERIFY(more->at(4)->visible());
@@ -279,24 +280,33 @@ private slots:
 private:
     QQuickItem *windowContent() const { return m_page->window()->contentItem(); }
 
-    // Opens the sub-menu of entry by its button; false when it did not open.
+    // Opens the sub-menu of entry by its button and waits until its pop-up stands still;
+    // false when it did not open.
     bool openSubMenu(MenuInfoItem *entry)
     {
         QQuickItem *button = buttonOf(windowContent(), entry);
         if (!button)
             return false;
+        QObject *popup = button->findChild<QObject *>(QStringLiteral("subMenuPopup"));
+        if (!popup)
+            return false;
         click(button);
-        return QTest::qWaitFor([&]() { return buttonOf(windowContent(), entry->subMenus()->at(0)) != nullptr; });
+        return QTest::qWaitFor(
+            [&]() {
+                return popup->property("opened").toBool()
+                       && buttonOf(windowContent(), entry->subMenus()->at(0)) != nullptr;
+            },
+            15000);
     }
 
     // What the user does: opens the sub-menu of parent and clicks its entry.
     void chooseSubEntry(MenuInfoItem *parent, MenuInfoItem *entry)
     {
         QVERIFY(openSubMenu(parent));
-        QQuickItem *button = nullptr;
-        QTRY_VERIFY((button = buttonOf(windowContent(), entry)) != nullptr);
+        QQuickItem *button = buttonOf(windowContent(), entry);
+        QVERIFY(button);
         click(button);
-        QTRY_VERIFY(buttonOf(windowContent(), entry) == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(buttonOf(windowContent(), entry) == nullptr, 15000);
     }
 
     static QQuickItem *buttonOf(QQuickItem *root, MenuInfoItem *entry)
