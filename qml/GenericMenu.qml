@@ -6,7 +6,8 @@ import "FontAwesome"
 
 // Draws any menu, a MenuInfoItemList: an icon entry as its glyph (its title as tool tip), a
 // button entry as a button with its title; hidden entries take no room. Activating an entry
-// triggers it; an entry with sub-entries opens them in a pop-up drawn by this component.
+// triggers it; an entry with sub-entries is triggered as it opens them in a pop-up drawn by this
+// component, so that its manager can ready them (show or hide entries) first.
 Item {
     id: genericMenu
 
@@ -57,6 +58,7 @@ Item {
                 // close the menu (and this button with it), so nothing of it is used afterwards.
                 onClicked: {
                     if (hasSubMenus) {
+                        entry.trigger()
                         subMenuPopup.open()
                         return
                     }

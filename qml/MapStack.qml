@@ -12,7 +12,7 @@ import "globals"
 // writes its view into the map manager and follows the manager's changes of centre and zoom,
 // except those made while the manager derives its real centre (ignoreMapCenterUpdate). Over
 // the maps: the trip computer, the altitude profile of the current route, the compass, the
-// coordinate of the centre, and the tools of the top menu (measuring a distance, hidden
+// compass menu (how the map turns), the coordinate of the centre, and the tools of the top menu (measuring a distance, hidden
 // controls, the magnifier and the screen lock), which endTools() ends all at once.
 Item {
     id: mapArea
@@ -525,6 +525,28 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: 10
             mapManager: mapArea.appManager ? mapArea.appManager.mapManager : null
+        }
+
+        // How the map turns (compass, direction of travel, by hand, north up): the track
+        // manager's compass menu at the map's right edge; the chosen mode is shown checked.
+        Rectangle {
+            objectName: "compassMenuPanel"
+            visible: mapArea.trackManager !== null
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.rightMargin: 10
+            width: compassMenu.implicitWidth + 8
+            height: compassMenu.implicitHeight + 8
+            radius: 4
+            color: Qt.rgba(GlobalQmlHandler.backgroundColor.r, GlobalQmlHandler.backgroundColor.g,
+                           GlobalQmlHandler.backgroundColor.b, 0.85)
+
+            GenericMenu {
+                id: compassMenu
+                objectName: "compassMenu"
+                anchors.centerIn: parent
+                menuModel: mapArea.trackManager ? mapArea.trackManager.compassMenus : null
+            }
         }
     }
 

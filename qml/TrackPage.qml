@@ -6,9 +6,11 @@ import "globals"
 
 // The track page (showManageTracks): the stored tracks of the track manager's sorted and
 // filtered view, each with its name, date, distance in the chosen units, duration and check
-// mark, and the folder selector that narrows the view to one folder. The list may be empty
-// and fill later: the stored tracks arrive once the manager has loaded them. The manager
-// outlives the page, which asks its host to close it with closeRequested().
+// mark, the manager's tool bar (search, sort, more), the search field that narrows the view to
+// the names holding its text, and the folder selector that narrows it to one folder. The list
+// may be empty and fill later: the stored tracks arrive once the manager has loaded them. The
+// manager outlives the page: the page clears the search pattern it set when it goes, and asks
+// its host to close it with closeRequested().
 Page {
     id: page
 
@@ -17,6 +19,14 @@ Page {
     signal closeRequested()
 
     readonly property GenericFolderManager folders: manager ? manager.trackFolders : null
+    readonly property bool searchVisible: manager !== null && manager.managerSearchFieldVisible
+
+    function applySearch() {
+        if (manager && manager.trackList)
+            manager.trackList.searchPattern = searchVisible ? searchField.text : ""
+    }
+
+    onSearchVisibleChanged: applySearch()
 
     title: Translator.strManageTracks
 
@@ -50,6 +60,19 @@ Page {
                 GenericMenu {
                     objectName: "trackTopMenu"
                     menuModel: page.manager ? page.manager.topMenus : null
+                }
+            }
+            TextField {
+                id: searchField
+                objectName: "trackSearch"
+                visible: page.searchVisible
+                Layout.fillWidth: true
+                Layout.margins: 4
+                placeholderText: Translator.strSearch
+                onTextChanged: {
+                    if (page.manager)
+                        page.manager.managerLastSearchTerm = text
+                    page.applySearch()
                 }
             }
             RowLayout {
@@ -151,11 +174,27 @@ Page {
 
     Connections {
         target: page.manager
+        function onToggleSearchField() {
+            page.manager.managerSearchFieldVisible = !page.manager.managerSearchFieldVisible
+            if (page.manager.managerSearchFieldVisible)
+                searchField.forceActiveFocus()
+        }
         function onRequestCurrentSubViewClose(windowId) { page.closeRequested() }
     }
 
     Connections {
         target: page.folders
         function onSelectedIndexChanged(selectedIndex) { folderSelector.currentIndex = selectedIndex }
+    }
+
+    Component.onCompleted: {
+        if (manager)
+            searchField.text = manager.managerLastSearchTerm
+        applySearch()
+    }
+
+    Component.onDestruction: {
+        if (manager && manager.trackList)
+            manager.trackList.searchPattern = ""
     }
 }

@@ -19,6 +19,17 @@ Track *SortedTrackList::get(int idx) const
     return QQmlSortFilterProxyModel::get(idx);
 }
 
+QList<Track *> SortedTrackList::checkedTracks() const
+{
+    QList<Track *> checked;
+    for (int row = 0; row < rowCount(); ++row) {
+        Track *track = get(row);
+        if (track && track->checked())
+            checked.append(track);
+    }
+    return checked;
+}
+
 void SortedTrackList::setSorting(SortType sortType, bool sortAscending)
 {
     storeSorting(sortType, sortAscending);

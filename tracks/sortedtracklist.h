@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include "models/qqmlsearchsortfilterproxymodel.h"
 #include "tracks/tracklist.h"
 
@@ -30,6 +32,9 @@ public:
     qlonglong categoryId() const { return m_categoryId; }
 
     Q_INVOKABLE Track *get(int idx) const;
+    /// The checked tracks among the rows shown, in the order shown; checked tracks that the
+    /// filters hide are not among them.
+    QList<Track *> checkedTracks() const;
     /// Stores both values without their change signals and sorts again.
     void setSorting(SortType sortType, bool sortAscending);
     void resort();

@@ -43,18 +43,23 @@ void TrackCatalogue::onFolderDeleted(qlonglong folderId, bool deleteContent)
                 if (m_database)
                     m_database->saveTrack(track);
             }
-        } else if (track->loadedInMapType() == Track::LT_Unloaded) {
-            if (m_database && m_database->deleteTrack(track)) {
-                m_manager->loadedTracks()->remove(track);
-                const bool ownedByList = track->parent() == source;
-                source->remove(track);
-                if (!ownedByList)
-                    track->deleteLater();
-            } else {
-                qCWarning(lcTracks) << "Track not deleted with its folder, kept:" << track->dbRowId() << track->name();
-            }
+        } else if (track->loadedInMapType() == Track::LT_Unloaded && !deleteTrack(track)) {
+            qCWarning(lcTracks) << "Track not deleted with its folder, kept:" << track->dbRowId() << track->name();
         }
     }
+}
+
+bool TrackCatalogue::deleteTrack(Track *track)
+{
+    if (!track || !m_database || !m_database->deleteTrack(track))
+        return false;
+    TrackList *source = m_manager->trackListSource();
+    m_manager->loadedTracks()->remove(track);
+    const bool ownedByList = track->parent() == source;
+    source->remove(track);
+    if (!ownedByList)
+        track->deleteLater();
+    return true;
 }
 
 void TrackCatalogue::onFolderSelected(int selectedIndex)

@@ -23,6 +23,9 @@ public:
     /// Content kept: the folder's tracks move to the root. Content deleted: its tracks that
     /// are not on the map are deleted once their rows are gone.
     void onFolderDeleted(qlonglong folderId, bool deleteContent);
+    /// Deletes the track's rows, then takes it out of the lists and deletes it later; false
+    /// (the track stays listed) when there is no storage or the rows could not be deleted.
+    bool deleteTrack(Track *track);
 
 private:
     TrackManager *m_manager;

@@ -130,11 +130,9 @@ Track *TrackCreator::mergeCheckedTracks(const QString &name)
     merged->update_waypointsLoaded(true);
     merged->update_trackPointsLoaded(true);
 
-    SortedTrackList *shown = m_manager->trackList();
-    for (int row = 0; row < shown->rowCount(); ++row) {
-        Track *track = shown->get(row);
-        if (!track || !track->checked())
-            continue;
+    // Taken before the first load: loading details may move rows of the view.
+    const QList<Track *> checked = m_manager->trackList()->checkedTracks();
+    for (Track *track : checked) {
         const bool loadedForMerge = !track->trackPointsLoaded();
         if (loadedForMerge) {
             // Waypoints listed without their track (the waypoint manager) are read again with

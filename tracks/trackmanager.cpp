@@ -17,6 +17,7 @@
 #include "tracks/trackdirectionindicatormodel.h"
 #include "tracks/trackdistanceindicatormodel.h"
 #include "tracks/trackeditor.h"
+#include "tracks/trackforms.h"
 #include "tracks/trackimporter.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackloader.h"
@@ -53,7 +54,9 @@ TrackManager::TrackManager(DatabaseManager *database, QObject *parent)
     , m_creator(std::make_unique<TrackCreator>(this, database, m_globalSettings.data()))
     , m_recorder(std::make_unique<TrackRecorder>(this, m_globalSettings.data()))
     , m_routing(std::make_unique<TrackRouting>(this))
-    , m_menus(std::make_unique<TrackMenus>(this, m_loader.get(), database, m_globalSettings.data()))
+    , m_forms(std::make_unique<TrackForms>(this, database, m_globalSettings.data()))
+    , m_menus(std::make_unique<TrackMenus>(this, m_catalogue.get(), m_loader.get(), m_importer.get(), m_creator.get(),
+                                           m_forms.get(), database, m_globalSettings.data()))
 {
     m_trackList = new SortedTrackList(this);
     m_trackListSource = new TrackList(this);
@@ -260,8 +263,28 @@ void TrackManager::startRouting(Track *route)
 
 void TrackManager::createMenus(FontAwesomeSymbols *symbols, Translator *translator)
 {
-    m_menus->createMenus(symbols, translator);
     addCloseMenuEntry();
+    m_menus->createMenus(symbols, translator);
+}
+
+GenericFieldList *TrackManager::createTrackEditFields(Track *track)
+{
+    return m_forms->createTrackEditFields(track);
+}
+
+void TrackManager::showTrackEditForm(Track *track)
+{
+    m_forms->showTrackEditForm(track);
+}
+
+void TrackManager::showMultiMetadataEditDialog()
+{
+    m_forms->showMultiMetadataEditDialog();
+}
+
+void TrackManager::showFilterDialog()
+{
+    m_forms->showFilterDialog();
 }
 
 void TrackManager::createPopupMenuForListEntry(Track *track)

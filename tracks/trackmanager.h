@@ -15,6 +15,7 @@
 class AbstractRoutingProvider;
 class ChartHelperObject;
 class DatabaseManager;
+class GenericFieldList;
 class GenericFolderManager;
 class LiveTrackingManager;
 class MenuInfoItemList;
@@ -28,6 +29,7 @@ class TrackCreator;
 class TrackDirectionIndicatorModel;
 class TrackDistanceIndicatorModel;
 class TrackEditor;
+class TrackForms;
 class TrackImporter;
 class TrackList;
 class TrackLoader;
@@ -49,7 +51,8 @@ class TrackWaypoint;
 /// its folders (TrackCatalogue), loading and the tracks on the map (TrackLoader), file import
 /// (TrackImporter), point and waypoint edits (TrackEditor), new, route and merged tracks
 /// (TrackCreator), position tracking and recording (TrackRecorder), route search and guidance
-/// (TrackRouting), the menus and pop-up actions (TrackMenus).
+/// (TrackRouting), the forms of track properties and the list filter (TrackForms), the menus and
+/// pop-up actions (TrackMenus).
 ///
 /// Ownership: every object the constructor makes is a child of the manager, except its parts,
 /// which it owns as members. Every Track belongs to trackListSource; loadedTracks refers to
@@ -166,6 +169,15 @@ public:
     /// Ends the recording; editingMode becomes EM_Idle.
     void stopTrackRecording();
 
+    /// The form of one track's properties (name, category, comment, folder, custom styling,
+    /// line width and colour), a child of the manager; not shown. Each field writes into the
+    /// track at once; a track without colour or width gets the default ones now. Save lists a
+    /// track that was never stored and stores the track; Cancel deletes a track that was never
+    /// stored, else gives the track back the values it had when the form was made.
+    GenericFieldList *createTrackEditFields(Track *track);
+    /// Shows that form as a page with Close (save) and Cancel.
+    void showTrackEditForm(Track *track);
+
     Q_INVOKABLE void createPopupMenuForListEntry(Track *track) override;
 
     /// The text of a duration in milliseconds: "HH:mm", "HH:mm:ss" or "HH:mm:ss.zzz"
@@ -249,6 +261,10 @@ public slots:
     /// the current position (the map centre while there is none) to coord; the user then asks
     /// for the route.
     void navigateToPosition(const QGeoCoordinate &coord);
+    /// The category filter of trackList as a form dialog: a check box switches the filter on
+    /// and off, a combo box chooses the category; each change applies at once and the filter
+    /// stays when the dialog closes.
+    void showFilterDialog();
 
 signals:
     void trackListChanged(SortedTrackList *trackList);
@@ -292,6 +308,9 @@ private slots:
     /// Asks for a name ("New track" preset); OK stores and lists one track made of the tracks
     /// ticked in trackList, in the order shown, without showing it.
     void mergeSelectedTracks();
+    /// A form dialog that gives a category, a folder or both to the tracks ticked in trackList
+    /// when saved; each only when its check box is on.
+    void showMultiMetadataEditDialog();
 
 private:
     void onHeadingChanged(double heading);
@@ -322,5 +341,6 @@ private:
     std::unique_ptr<TrackCreator> m_creator;
     std::unique_ptr<TrackRecorder> m_recorder;
     std::unique_ptr<TrackRouting> m_routing;
+    std::unique_ptr<TrackForms> m_forms;
     std::unique_ptr<TrackMenus> m_menus;
 };

@@ -1,28 +1,47 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 
 class DatabaseManager;
 class FontAwesomeSymbols;
 class GlobalSettings;
+class MenuInfoItem;
+class MenuInfoItemList;
 class Track;
+class TrackCatalogue;
+class TrackCreator;
+class TrackForms;
+class TrackImporter;
 class TrackLoader;
 class TrackManager;
 class Translator;
 
-/// The menus of the track page for the track manager and the actions of a track's pop-up
-/// menu: showing the track on the map, opening the manager of its waypoints. The page's own
-/// menu entries and the pop-up menu itself have no entries yet; the manager adds the Close
-/// entry.
+/// The menus of the track manager and what their entries do: the track page's tool bar
+/// (Search; Sort with its eight orders; More with import, select, filter and the entries that
+/// act on the checked tracks), the compass menu of the map, which chooses how the map turns,
+/// and the actions of a track's pop-up menu (showing the track on the map, opening the
+/// manager of its waypoints).
 ///
-/// Life: made and owned by the track manager; its requests are the manager's signals. GUI
-/// thread only.
+/// Checked tracks: the tracks ticked among the rows that trackList shows at that moment, in
+/// the order shown; a ticked track that the view hides is left alone.
+///
+/// Rotation: the compass menu's entries set the manager's rotationMode; every change of it
+/// checks the entry of the new mode, starts or stops the compass and course tracking, and
+/// turns the map back to north for Off. The mode falls back to Off when the compass stops
+/// (mode Compass) or course tracking stops (mode GPS).
+///
+/// Life: made and owned by the track manager after the other parts; the menus are built once
+/// by createMenus and live as the manager's children; its requests are the manager's signals.
+/// GUI thread only.
 class TrackMenus
 {
 public:
-    TrackMenus(TrackManager *manager, TrackLoader *loader, DatabaseManager *database, GlobalSettings *settings);
+    TrackMenus(TrackManager *manager, TrackCatalogue *catalogue, TrackLoader *loader, TrackImporter *importer,
+               TrackCreator *creator, TrackForms *forms, DatabaseManager *database, GlobalSettings *settings);
 
-    /// See AbstractManager::createMenus.
+    /// Appends the entries of the tool bar to topMenus and those of the compass menu to
+    /// compassMenus, and connects the rotation handling. Runs once.
     void createMenus(FontAwesomeSymbols *symbols, Translator *translator);
     /// See the members of the same names of TrackManager.
     void createPopupMenuForListEntry(Track *track);
@@ -30,8 +49,41 @@ public:
     void manageTrackWaypoints(Track *track);
 
 private:
+    void createSortMenu(MenuInfoItem *sort, FontAwesomeSymbols *symbols, Translator *translator);
+    void createMoreMenu(MenuInfoItem *more, FontAwesomeSymbols *symbols, Translator *translator);
+    void createCompassMenu(FontAwesomeSymbols *symbols, Translator *translator);
+
+    /// The entries acting on checked tracks are shown exactly when a row of the view is
+    /// checked.
+    void updateCheckedTrackEntries();
+    /// Only the tracks the view shows end up checked.
+    void selectAllShown();
+    /// The picker of track files; its answer is imported.
+    void pickTracksToImport();
+    /// Asks once, then deletes every checked track that is not on the map.
+    void askDeleteCheckedTracks();
+    /// Shows every checked track that is not on the map as a track; a track on the map keeps
+    /// its role.
+    void loadCheckedTracks();
+    /// Takes every checked track off the map, except the one being recorded.
+    void unloadCheckedTracks();
+    /// The checked state of the compass entries, the sensors and the bearing for a new mode.
+    void onRotationModeChanged(int mode);
+
     TrackManager *m_manager;
+    TrackCatalogue *m_catalogue;
     TrackLoader *m_loader;
+    TrackImporter *m_importer;
+    TrackCreator *m_creator;
+    TrackForms *m_forms;
     QPointer<DatabaseManager> m_database;
     QPointer<GlobalSettings> m_settings;
+
+    /// The entries of "More" that act on checked tracks; children of topMenus.
+    QList<QPointer<MenuInfoItem>> m_checkedTrackEntries;
+    /// The compass menu's entries; children of compassMenus.
+    QPointer<MenuInfoItem> m_compassEntry;
+    QPointer<MenuInfoItem> m_gpsEntry;
+    QPointer<MenuInfoItem> m_manualEntry;
+    QPointer<MenuInfoItem> m_offEntry;
 };

@@ -85,10 +85,16 @@ private slots:
         QCOMPARE(titles, QStringList({"Maps", "Styles", "Tracks", "Measure distance", "Overlays", "Hide controls",
                                       "Tools", "More"}));
 
+        // The compass menu at the map's edge has its own buttons.
+        auto *compass = m_page->findChild<QQuickItem *>(QStringLiteral("compassMenu"));
+        QVERIFY(compass);
+        const int compassButtons = menuButtons(compass).size();
+        QVERIFY(compassButtons >= 3);
+
         // The More pop-up lists its six entries with their titles.
         click(buttons.at(7));
         QList<QQuickItem *> all;
-        QTRY_COMPARE((all = menuButtons(m_page->window()->contentItem())).size(), 8 + 6 + 4);
+        QTRY_COMPARE((all = menuButtons(m_page->window()->contentItem())).size(), 8 + 6 + 4 + compassButtons);
         QStringList popup;
         for (QQuickItem *button : all) {
             if (button->mapToScene(QPointF()).y() > buttons.at(7)->mapToScene(QPointF()).y() + 1
@@ -100,7 +106,7 @@ private slots:
         // A press outside closes the pop-up.
         QTest::mouseClick(m_page->window(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(m_page->window()->width() / 2, m_page->window()->height() / 2));
-        QTRY_COMPARE(menuButtons(m_page->window()->contentItem()).size(), 8 + 4);
+        QTRY_COMPARE(menuButtons(m_page->window()->contentItem()).size(), 8 + 4 + compassButtons);
     }
 
     void zoomInFromTheToolbar()

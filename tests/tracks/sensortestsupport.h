@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QCompass>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QGeoPositionInfo>
 #include <QGeoPositionInfoSource>
+#include <QSensorBackend>
+#include <QSensorManager>
 #include <QSettings>
 #include <QStringList>
 #include <QTcpServer>
@@ -80,6 +83,39 @@ inline QGeoPositionInfoSource *makeFakeSource(QObject *parent)
 {
     FakePositionSource::s_last = new FakePositionSource(parent);
     return FakePositionSource::s_last;
+}
+
+/// A compass that starts and stops and never reads anything.
+class FakeCompassBackend : public QSensorBackend
+{
+public:
+    explicit FakeCompassBackend(QSensor *sensor)
+        : QSensorBackend(sensor)
+    {
+        setReading<QCompassReading>(&m_reading);
+        addDataRate(1, 10);
+    }
+    void start() override {}
+    void stop() override {}
+
+private:
+    QCompassReading m_reading;
+};
+
+class FakeCompassFactory : public QSensorBackendFactory
+{
+public:
+    QSensorBackend *createBackend(QSensor *sensor) override { return new FakeCompassBackend(sensor); }
+};
+
+/// Makes the fake compass the default one: sensor managers made afterwards find a compass.
+inline void useFakeCompass()
+{
+    static FakeCompassFactory factory;
+    static const QByteArray name = "vordanthis.test.compass";
+    if (!QSensorManager::isBackendRegistered(QCompass::type, name))
+        QSensorManager::registerBackend(QCompass::type, name, &factory);
+    QSensorManager::setDefaultBackend(QCompass::type, name);
 }
 
 /// A position at a coordinate and time (milliseconds since 1970) with optional attributes.

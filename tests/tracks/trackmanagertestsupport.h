@@ -10,6 +10,7 @@
 
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
+#include "tracks/sortedtracklist.h"
 #include "tracks/track.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackpoint.h"
@@ -74,6 +75,15 @@ inline qlonglong storeFolder(DatabaseManager *database, const QString &label)
     GenericFolderManager folders(AbstractDatabaseStorageItem::ST_TrackFolder, true, database);
     GenericFolder *folder = folders.addFolder(label);
     return folder ? folder->dbRowId() : -1;
+}
+
+/// The names of the tracks the view shows, in its order.
+inline QStringList shownNames(const SortedTrackList *view)
+{
+    QStringList names;
+    for (int row = 0; row < view->rowCount(); ++row)
+        names << view->get(row)->name();
+    return names;
 }
 
 /// What the database holds of a track: a new track of that row id with every stored segment,

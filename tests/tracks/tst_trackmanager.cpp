@@ -22,7 +22,9 @@
 #include "settings/globalsettings.h"
 #include "support/fakeelevationdataprovider.h"
 #include "tracks/genericcategorylist.h"
+#include "tracks/defaultlocationsource.h"
 #include "tracks/sensormanager.h"
+#include "tracks/sensortestsupport.h"
 #include "tracks/sortedtracklist.h"
 #include "tracks/trackcategorymanager.h"
 #include "tracks/trackmanagertestsupport.h"
@@ -78,6 +80,9 @@ private slots:
         qRegisterMetaType<TrackManager::EditingMode>();
         m_settings = GlobalSettings::instance();
         QVERIFY(m_settings);
+        // The rotation modes start the compass or course tracking: both run on fakes.
+        DefaultLocationSource::setPlatformSourceFactory(sensortest::makeFakeSource);
+        sensortest::useFakeCompass();
     }
 
     void init()
@@ -117,7 +122,7 @@ private slots:
         QCOMPARE(manager->loadedTracks()->count(), 0);
         QCOMPARE(manager->editingMode(), TrackManager::EM_Idle);
         QVERIFY(!manager->mapCenter().isValid());
-        QCOMPARE(manager->compassMenus()->count(), 0);
+        QCOMPARE(manager->compassMenus()->count(), 4);
         QCOMPARE(manager->rotationMode(), TrackManager::RM_Off);
         QVERIFY(!manager->isAltitudeProfileVisible());
         QCOMPARE(manager->mapPopupMenuEntries()->count(), 0);

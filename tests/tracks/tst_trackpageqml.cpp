@@ -1,7 +1,7 @@
 // The track page on the virtual display, opened through the application manager's
 // showManageTracks: the rows of the track list with their dates, distances in the chosen
-// units and durations, the check mark, the folder selector narrowing the rows, and leaving
-// the page.
+// units and durations, the check mark, the folder selector narrowing the rows, the tool bar
+// (search field, Sort and More sub-menus), leaving the page, and the compass menu of the map.
 
 #include <QApplication>
 #include <QPointer>
@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/appmanager.h"
+#include "app/desktopfiledialogs.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "app/qmlregistration.h"
@@ -21,6 +22,9 @@
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
 #include "support/mainpagesession.h"
+#include "tracks/defaultlocationsource.h"
+#include "tracks/sensormanager.h"
+#include "tracks/sensortestsupport.h"
 #include "tracks/sortedtracklist.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
@@ -50,6 +54,8 @@ private slots:
     {
         Q_INIT_RESOURCE(qml);
         GlobalSettings::instance()->set_distanceMetric(UnitHandler::Metric);
+        // The compass menu's GPS mode runs on a position source that the test drives.
+        DefaultLocationSource::setPlatformSourceFactory(sensortest::makeFakeSource);
         QVERIFY(m_session.start());
         m_page = m_session.page();
         m_manager = m_session.manager();
@@ -154,7 +160,180 @@ private slots:
         closePage(page);
     }
 
+    // The tool bar's Sort sub-menu orders the rows; More selects and deselects every shown
+    // track.
+    void sortAndMoreSubMenus()
+    {
+        QPointer<QQuickItem> page = openPage();
+        QVERIFY(page);
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("trackView"));
+        QVERIFY(view);
+        QTRY_COMPARE(view->property("count").toInt(), 3);
+        const Translator *t = Translator::instance();
+        MenuInfoItemList *top = m_tracks->topMenus();
+
+        chooseSubEntry(top->at(1), top->at(1)->subMenus()->at(0));
+        QTRY_COMPARE(shownNames(view), QStringList({"Coast ride", "Lake loop", "Ridge walk"}));
+        chooseSubEntry(top->at(1), top->at(1)->subMenus()->at(5));
+        QTRY_COMPARE(shownNames(view), QStringList({"Coast ride", "Ridge walk", "Lake loop"}));
+        QCOMPARE(top->at(1)->subMenus()->at(5)->title(),
+                 t->strSortByDistance() + QLatin1Char(' ') + t->strDescending());
+
+        MenuInfoItemList *more = top->at(2)->subMenus();
+        chooseSubEntry(top->at(2), more->at(2));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shownRows(view).size() == 3 && shownRows(view).at(0).checked && shownRows(view).at(2).checked, 15000);
+        // With checked tracks, the entries acting on them show as More opens.
+        QVERIFY(openSubMenu(top->at(2)));
+        QVERIFY(more->at(4)->visible());
+        m_session.saveScreenshot(QStringLiteral("trackpage-more.png"));
+        QQuickItem *deselect = buttonOf(windowContent(), more->at(3));
+        QVERIFY(deselect);
+        click(deselect);
+        QTRY_VERIFY(!shownRows(view).at(0).checked && !shownRows(view).at(1).checked && !shownRows(view).at(2).checked);
+        m_tracks->trackList()->setSorting(SortedTrackList::ST_Date, false);
+        closePage(page);
+    }
+
+    // The Search entry shows the search field, whose text narrows the rows; hidden again, the
+    // field no longer narrows them.
+    void searchFieldNarrowsTheRows()
+    {
+        QPointer<QQuickItem> page = openPage();
+        QVERIFY(page);
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("trackView"));
+        auto *field = page->findChild<QQuickItem *>(QStringLiteral("trackSearch"));
+        QVERIFY(view && field);
+        QTRY_COMPARE(view->property("count").toInt(), 3);
+        QVERIFY(!field->isVisible());
+        QQuickItem *search = buttonOf(page, m_tracks->topMenus()->at(0));
+        QVERIFY(search);
+        click(search);
+        QTRY_VERIFY(field->isVisible());
+        field->setProperty("text", QStringLiteral("lake"));
+        QTRY_COMPARE(shownNames(view), QStringList({"Lake loop"}));
+        click(search);
+        QTRY_VERIFY(!field->isVisible());
+        QTRY_COMPARE(view->property("count").toInt(), 3);
+        field->setProperty("text", QString());
+        closePage(page);
+        QCOMPARE(m_tracks->trackList()->searchPattern(), QString());
+    }
+
+    // The compass menu on the map page: GPS turns the map by the direction of travel, Off
+    // back to north.
+    void compassMenuOnTheMap()
+    {
+        QCOMPARE(currentPage(), m_page);
+        auto *menu = m_page->findChild<QQuickItem *>(QStringLiteral("compassMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        MenuInfoItemList *entries = m_tracks->compassMenus();
+        QQuickItem *gps = buttonOf(menu, entries->at(1));
+        QQuickItem *off = buttonOf(menu, entries->at(3));
+        QVERIFY(gps && off);
+        QVERIFY(off->property("checked").toBool());
+        click(gps);
+        QTRY_COMPARE(m_tracks->rotationMode(), TrackManager::RM_GPS);
+        QVERIFY(m_tracks->sensorManager()->isCourseTracking());
+        QTRY_VERIFY(gps->property("checked").toBool());
+        QVERIFY(!off->property("checked").toBool());
+        QSignalSpy bearings(m_tracks, &TrackManager::changeMapBearing);
+        click(off);
+        QTRY_COMPARE(m_tracks->rotationMode(), TrackManager::RM_Off);
+        QCOMPARE(bearings.count(), 1);
+        QVERIFY(!m_tracks->sensorManager()->isCourseTracking());
+        QTRY_VERIFY(off->property("checked").toBool());
+        m_session.saveScreenshot(QStringLiteral("compassmenu.png"));
+    }
+
+    // More's Import tracks asks for track files in the last import folder, several at once,
+    // and imports those picked.
+    void importPickedFiles()
+    {
+        const QString file = QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/import/plain.gpx");
+        GlobalSettings::instance()->update_lastTrackImportPath(QStringLiteral("/imports"));
+        QString caption;
+        QString folder;
+        QString filter;
+        AppManager::desktopFileDialogs().openFiles = [&](const QString &c, const QString &f, const QString &n) {
+            caption = c;
+            folder = f;
+            filter = n;
+            return QStringList({file});
+        };
+        const int before = m_tracks->trackListSource()->count();
+        QPointer<QQuickItem> page = openPage();
+        QVERIFY(page);
+        chooseSubEntry(m_tracks->topMenus()->at(2), m_tracks->topMenus()->at(2)->subMenus()->at(0));
+        AppManager::desktopFileDialogs() = DesktopFileDialogs();
+        QCOMPARE(caption, Translator::instance()->strImportTracks());
+        QCOMPARE(folder, QStringLiteral("/imports"));
+        QVERIFY2(filter.contains(QStringLiteral("*.kml")) && filter.contains(QStringLiteral("*.gpx"))
+                     && filter.contains(QStringLiteral("*.*")),
+                 qPrintable(filter));
+        QTRY_COMPARE_WITH_TIMEOUT(m_tracks->trackListSource()->count(), before + 1, 20000);
+        QCOMPARE(GlobalSettings::instance()->lastTrackImportPath(), QFileInfo(file).path());
+        closePage(page);
+    }
+
 private:
+    QQuickItem *windowContent() const { return m_page->window()->contentItem(); }
+
+    // Opens the sub-menu of entry by its button and waits until its pop-up stands still;
+    // false when it did not open.
+    bool openSubMenu(MenuInfoItem *entry)
+    {
+        QQuickItem *button = buttonOf(windowContent(), entry);
+        if (!button)
+            return false;
+        QObject *popup = button->findChild<QObject *>(QStringLiteral("subMenuPopup"));
+        if (!popup)
+            return false;
+        click(button);
+        return QTest::qWaitFor(
+            [&]() {
+                return popup->property("opened").toBool()
+                       && buttonOf(windowContent(), entry->subMenus()->at(0)) != nullptr;
+            },
+            15000);
+    }
+
+    // What the user does: opens the sub-menu of parent and clicks its entry.
+    void chooseSubEntry(MenuInfoItem *parent, MenuInfoItem *entry)
+    {
+        QVERIFY(openSubMenu(parent));
+        QQuickItem *button = buttonOf(windowContent(), entry);
+        QVERIFY(button);
+        click(button);
+        QTRY_VERIFY_WITH_TIMEOUT(buttonOf(windowContent(), entry) == nullptr, 15000);
+    }
+
+    static QQuickItem *buttonOf(QQuickItem *root, MenuInfoItem *entry)
+    {
+        for (QQuickItem *child : root->childItems()) {
+            if (child->isVisible() && child->property("entry").value<MenuInfoItem *>() == entry)
+                return child;
+            if (QQuickItem *found = child->isVisible() ? buttonOf(child, entry) : nullptr)
+                return found;
+        }
+        return nullptr;
+    }
+
+    static void click(QQuickItem *item)
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    static QStringList shownNames(QQuickItem *view)
+    {
+        QStringList names;
+        for (const Row &row : shownRows(view))
+            names << row.name;
+        return names;
+    }
+
     void seed(const QString &name, const QDateTime &time, float distance, qlonglong duration, qlonglong folderId)
     {
         auto *track = new Track(time, name, QString(), duration, distance, -1);
