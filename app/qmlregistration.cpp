@@ -116,6 +116,9 @@
 #include "waypoints/genericfolder.h"
 #include "waypoints/genericfoldermanager.h"
 #include "waypoints/groundspeakcachepoint.h"
+#include "waypoints/mapsforgepoicategory.h"
+#include "waypoints/mapsforgepoicategorylist.h"
+#include "waypoints/mapsforgepoimanager.h"
 #include "waypoints/mapsforgepoioverlay.h"
 #include "waypoints/mapsforgepoiwaypoint.h"
 #include "waypoints/overlaycluster.h"
@@ -123,6 +126,7 @@
 #include "waypoints/overlaymanager.h"
 #include "waypoints/sortedabstractwaypointlist.h"
 #include "waypoints/sortedgenericfolderlist.h"
+#include "waypoints/sortedmapsforgepoicategorylist.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/trackwaypointlist.h"
 #include "waypoints/trackwaypointmanager.h"
@@ -181,6 +185,7 @@ void registerQmlTypes()
     creatable<AltitudeProfileManager>("AltitudeProfileManager");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
     creatable<BookmarkManager>("BookmarkManager");
+    creatable<MapsforgePoiManager>("MapsforgePoiManager");
     creatable<TripComputer>("TripComputer");
     creatable<CustomMapPolyline>("CustomMapPolyline");
     creatable<CustomMapItemView>("CustomMapItemView");
@@ -251,6 +256,9 @@ void registerQmlTypes()
     uncreatable<AbstractComplexWaypointManager>("AbstractComplexWaypointManager");
     uncreatable<BookmarkOverlay>("BookmarkOverlay");
     uncreatable<MapsforgePoiOverlay>("MapsforgePoiOverlay");
+    uncreatable<MapsforgePoiCategory>("MapsforgePoiCategory");
+    uncreatable<MapsforgePoiCategoryList>("MapsforgePoiCategoryList");
+    uncreatable<SortedMapsforgePoiCategoryList>("SortedMapsforgePoiCategoryList");
     uncreatable<MapsforgePoiWaypoint>("MapsforgePoiWaypoint");
     uncreatable<AbstractPoiSearchProvider>("AbstractPoiSearchProvider");
     uncreatable<PoiSearchManager>("PoiSearchManager");
