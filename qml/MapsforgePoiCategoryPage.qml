@@ -30,7 +30,7 @@ Page {
 
     readonly property bool searchVisible: poiManager.managerSearchFieldVisible
 
-    title: overlay ? overlay.name : Translator.strCategory
+    title: overlay && overlay.name !== "" ? overlay.name : Translator.strCategory
 
     function closeByKeyboard() {
         poiManager.handleClose(poiManager.windowId)
@@ -61,8 +61,10 @@ Page {
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
+                // Where the manager offers no Close entry, the page's own way out.
                 ToolButton {
                     objectName: "poiCategoryBackButton"
+                    visible: poiManager.bottomMenus.count === 0
                     text: "\u2039"
                     font.pixelSize: 22
                     onClicked: page.closeByKeyboard()

@@ -6,6 +6,7 @@
 #include "app/menuinfoitemlist.h"
 #include "core/storage/databasemanager.h"
 #include "tracks/categorymanager.h"
+#include "ui/comboboxbuttonfield.h"
 #include "ui/fontawesomesymbols.h"
 #include "ui/genericfieldlist.h"
 #include "ui/translator.h"

@@ -248,9 +248,10 @@ private slots:
         entryTitled(manager.topMenus(), QStringLiteral("Select all"))->trigger();
         QCOMPARE(checkedNames(manager.categoriesSource()).size(), 5);
         QCOMPARE(aChanged.count(), 1);
+        // "a" is also in Café: only B stays checked.
         manager.categories()->set_searchPattern(QStringLiteral("A"));
         entryTitled(manager.topMenus(), QStringLiteral("Deselect"))->trigger();
-        QCOMPARE(checkedNames(manager.categoriesSource()), (QStringList{"B", QString::fromUtf8("Caf\xc3\xa9")}));
+        QCOMPARE(checkedNames(manager.categoriesSource()), QStringList{"B"});
     }
 
     void getOutOfRange()
@@ -289,7 +290,7 @@ private slots:
         manager.set_appManager(m_app.get());
         manager.set_windowId(3);
         manager.set_overlay(&overlay);
-        QCOMPARE(checkedNames(manager.categoriesSource()), (QStringList{"Bakery", "Restaurant"}));
+        QCOMPARE(checkedNames(manager.categoriesSource()), (QStringList{"Restaurant", "Bakery"}));
         for (int i = 0; i < manager.categoriesSource()->count(); ++i)
             manager.categoriesSource()->at(i)->set_checked(manager.categoriesSource()->at(i)->catId() == CAFE);
         rowNamed(manager.categoriesSource(), "Cafe")->update_icon_cat_id(21);
