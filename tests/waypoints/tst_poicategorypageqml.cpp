@@ -1,6 +1,7 @@
 // The category page of a POI overlay on the map page on the virtual display: opened from the
 // overlay page's categories button with the file's category tree; unchecking a category (and
-// its parent, which covers it) and closing hides its points on the map after the reload.
+// its parent, which covers it) and closing hides its points on the map after the reload; an
+// icon chosen for a category draws its points with that icon.
 
 #include <QApplication>
 #include <QPointer>
@@ -14,6 +15,12 @@
 #include "app/menuinfoitemlist.h"
 #include "mapsforge/poi/poitestfiles.h"
 #include "settings/globalsettings.h"
+#include "tracks/genericcategorylist.h"
+#include "tracks/sortedgenericcategorylist.h"
+#include "tracks/waypointcategory.h"
+#include "tracks/waypointcategorymanager.h"
+#include "ui/comboboxbuttonfield.h"
+#include "ui/genericfieldlist.h"
 #include "support/mainpagesession.h"
 #include "ui/translator.h"
 #include "waypoints/abstractoverlaylist.h"
@@ -100,6 +107,34 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(check, "toggled"));
             QVERIFY(!category->checked());
         }
+
+        // Bakery's points get the icon of the Supermarket waypoint category.
+        WaypointCategoryManager *waypointCategories = m_manager->waypointCategoryManager();
+        WaypointCategory *supermarket = nullptr;
+        for (int i = 0; i < waypointCategories->sourceCategories()->count(); ++i) {
+            auto *candidate = qobject_cast<WaypointCategory *>(waypointCategories->sourceCategories()->at(i));
+            if (candidate && candidate->iconFile().contains(QLatin1String("supermarket")))
+                supermarket = candidate;
+        }
+        QVERIFY(supermarket);
+        QQuickItem *bakeryRow = rowNamed(view, QStringLiteral("Bakery"));
+        QVERIFY(bakeryRow);
+        auto *bakery = bakeryRow->property("category").value<MapsforgePoiCategory *>();
+        QVERIFY(QMetaObject::invokeMethod(bakeryRow->findChild<QQuickItem *>(QStringLiteral("poiCategoryIconButton")),
+                                          "clicked"));
+        QPointer<QQuickItem> form = currentPage();
+        QVERIFY(form);
+        QCOMPARE(form->objectName(), QStringLiteral("fieldEditPage"));
+        auto *fields = form->property("fields").value<GenericFieldList *>();
+        QVERIFY(fields && fields->count() == 1);
+        auto *field = qobject_cast<ComboboxButtonField *>(fields->at(0));
+        QVERIFY(field);
+        field->set_currentIndex(waypointCategories->categoryList()->indexOf(supermarket));
+        QCOMPARE(bakery->icon_cat_id(), supermarket->dbRowId());
+        form->property("bottomMenus").value<MenuInfoItemList *>()->at(0)->trigger();
+        QTRY_VERIFY(form.isNull());
+        QTRY_COMPARE(currentPage(), page.data());
+        QTRY_VERIFY(bakeryRow->property("iconFile").toString().contains(QLatin1String("supermarket")));
         saveScreenshot(page, QStringLiteral("poi-categories.png"));
 
         manager->bottomMenus()->at(0)->trigger();
@@ -110,6 +145,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!shownNames().isEmpty(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(shownNames().size(), before - 1, 20000);
         QVERIFY(!shownNames().contains(QStringLiteral("Cafe Central")));
+        QTRY_VERIFY_WITH_TIMEOUT(iconOf(QStringLiteral("Old Bakery")).contains(QLatin1String("supermarket")), 20000);
+        saveScreenshot(m_map, QStringLiteral("poi-categories-map.png"));
         QVERIFY(QMetaObject::invokeMethod(overlayPage, "closeRequested"));
         QTRY_VERIFY(overlayPage.isNull());
     }
@@ -159,6 +196,18 @@ private:
                 names << item->name();
         }
         return names;
+    }
+
+    // The icon source of the marker of the overlay item of that name, "" when none is shown.
+    QString iconOf(const QString &name) const
+    {
+        for (QQuickItem *marker : mainpagetest::childItemsNamed(m_map, QStringLiteral("overlayItem"))) {
+            auto *item = marker->property("item").value<AbstractWaypoint *>();
+            auto *icon = marker->property("sourceItem").value<QQuickItem *>();
+            if (item && icon && item->name() == name)
+                return icon->property("source").toUrl().toString();
+        }
+        return QString();
     }
 
     void saveScreenshot(QQuickItem *page, const QString &name)
