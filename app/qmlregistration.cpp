@@ -81,6 +81,10 @@
 #include "tracks/sortedtracklist.h"
 #include "tracks/track.h"
 #include "tracks/trackcategorymanager.h"
+#include "tracks/trackdirectionindicator.h"
+#include "tracks/trackdirectionindicatormodel.h"
+#include "tracks/trackdistanceindicator.h"
+#include "tracks/trackdistanceindicatormodel.h"
 #include "tracks/trackdrawingindicatorinfo.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
@@ -274,6 +278,8 @@ void registerQmlTypes()
     uncreatable<LiveTrackingUser>("LiveTrackingUser");
     uncreatable<LiveTrackingUserList>("LiveTrackingUserList");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
+    uncreatable<TrackDirectionIndicator>("TrackDirectionIndicator");
+    uncreatable<TrackDirectionIndicatorModel>("TrackDirectionIndicatorModel");
     qmlRegisterUncreatableMetaObject(ReliefColorEntry::staticMetaObject, URI, MAJOR, MINOR, "ReliefColorEntry",
                                      QString());
     uncreatable<ReliefObject>("ReliefObject");
@@ -281,6 +287,8 @@ void registerQmlTypes()
     uncreatable<GenericFolder>("GenericFolder");
     uncreatable<SortedGenericFolderList>("SortedGenericFolderList");
     uncreatable<GenericFolderManager>("GenericFolderManager");
+    uncreatable<TrackDistanceIndicator>("TrackDistanceIndicator");
+    uncreatable<TrackDistanceIndicatorModel>("TrackDistanceIndicatorModel");
     uncreatable<AbstractRoutingProvider>("AbstractRoutingProvider");
     uncreatable<OverlayCluster>("OverlayCluster");
     uncreatable<OverlayClusterList>("OverlayClusterList");

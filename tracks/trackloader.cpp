@@ -12,6 +12,8 @@
 #include "tracks/genericcategorylist.h"
 #include "tracks/trackcatalogue.h"
 #include "tracks/trackcategorymanager.h"
+#include "tracks/trackdirectionindicatormodel.h"
+#include "tracks/trackdistanceindicatormodel.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackpoint.h"
 #include "tracks/tracksegment.h"
@@ -25,6 +27,19 @@ void deleteDetails(const QList<TrackSegment *> &segments, const QList<TrackWaypo
 {
     qDeleteAll(segments);
     qDeleteAll(waypoints);
+}
+
+// Wires what every indicator model follows and fills it once: the model goes when its track
+// goes, and the track's reverse and each of the settings' change signals run refresh.
+template<typename Model, typename Refresh, typename... Changed>
+Model *followTrack(Model *model, Track *track, GlobalSettings *settings, Refresh refresh, Changed... changed)
+{
+    QObject::connect(track, &QObject::destroyed, model, &QObject::deleteLater);
+    QObject::connect(track, &Track::reverseChanged, model, refresh);
+    if (settings)
+        (QObject::connect(settings, changed, model, refresh), ...);
+    refresh();
+    return model;
 }
 
 } // namespace
@@ -147,6 +162,56 @@ void TrackLoader::moveTrackToTop(Track *track)
         if (shown)
             shown->set_preferredZIndex(shown == track ? 1 : 0);
     }
+}
+
+// The indicator models: children of the manager, deleted with their track (or earlier by
+// whoever shows them). Every handler is connected with the model as context and reads the
+// track through the model's guarded pointer, so a signal after the track went rebuilds an
+// empty model and touches nothing.
+TrackDirectionIndicatorModel *TrackLoader::createDirectionIndicatorModel(Track *track)
+{
+    if (!track) {
+        qCWarning(lcTracks) << "createDirectionIndicatorModel: track is nullptr";
+        return nullptr;
+    }
+    auto *model = new TrackDirectionIndicatorModel(track, m_manager);
+    QPointer<GlobalSettings> settings = m_settings;
+    // Reversing the track rebuilds the arrows only while they are shown: the setting off
+    // keeps the model empty.
+    auto refresh = [model, settings] {
+        Track *shown = model->track();
+        if (!settings || !settings->showRouteDirectionMarkers() || !shown)
+            model->clear();
+        else
+            model->updateIndicators(shown->reverse());
+    };
+    return followTrack(model, track, settings, refresh, &GlobalSettings::showRouteDirectionMarkersChanged);
+}
+
+TrackDistanceIndicatorModel *TrackLoader::createDistanceIndicatorModel(Track *track)
+{
+    if (!track) {
+        qCWarning(lcTracks) << "createDistanceIndicatorModel: track is nullptr";
+        return nullptr;
+    }
+    auto *model = new TrackDistanceIndicatorModel(track, m_manager);
+    QPointer<GlobalSettings> settings = m_settings;
+    auto refresh = [model, settings] {
+        Track *shown = model->track();
+        if (!settings || !settings->showRouteDistanceMarkers() || !shown)
+            model->clear();
+        else
+            model->updateIndicators(shown->reverse(), settings->routeDistanceMarkersInterval());
+    };
+    QObject::connect(m_manager, &TrackManager::setDistanceMarkerStartPosition, model,
+                     [model, refresh](Track *target, const QGeoCoordinate &position) {
+                         if (!target || target != model->track())
+                             return;
+                         target->set_routeStartPosition(position);
+                         refresh();
+                     });
+    return followTrack(model, track, settings, refresh, &GlobalSettings::showRouteDistanceMarkersChanged,
+                       &GlobalSettings::routeDistanceMarkersIntervalChanged);
 }
 
 // Start-up, first stage (worker): the tracks are new and private to the stage until they

@@ -15,12 +15,14 @@
 class DatabaseManager;
 class GlobalSettings;
 class TrackCatalogue;
+class TrackDirectionIndicatorModel;
+class TrackDistanceIndicatorModel;
 class TrackSegment;
 class TrackWaypoint;
 
 /// The tracks on the map for the track manager: loading a track's details and showing it in
 /// a role (loadedTracks, the setting loadedTrackIds, lastRouteId, lastEditTrackId), taking
-/// it off again, and the start-up load that lists every stored track and brings back the
+/// it off again, the direction arrows and distance labels drawn along it, and the start-up load that lists every stored track and brings back the
 /// tracks shown last.
 ///
 /// Start-up: the first stage lists every stored track without details; its completion shows
@@ -51,6 +53,8 @@ public:
     void unloadAllTracks();
     void gotoTrackStart(Track *track);
     void moveTrackToTop(Track *track);
+    TrackDirectionIndicatorModel *createDirectionIndicatorModel(Track *track);
+    TrackDistanceIndicatorModel *createDistanceIndicatorModel(Track *track);
     /// Shows a track whose details the second stage has read.
     void loadTrackInternal(Track *track);
     /// Loads the track's segments, points and waypoints when its points are not loaded.

@@ -14,6 +14,8 @@
 #include "tracks/trackcatalogue.h"
 #include "tracks/trackcategorymanager.h"
 #include "tracks/trackcreator.h"
+#include "tracks/trackdirectionindicatormodel.h"
+#include "tracks/trackdistanceindicatormodel.h"
 #include "tracks/trackeditor.h"
 #include "tracks/trackimporter.h"
 #include "tracks/tracklist.h"
@@ -154,6 +156,16 @@ void TrackManager::gotoTrackStart(Track *track)
 void TrackManager::moveTrackToTop(Track *track)
 {
     m_loader->moveTrackToTop(track);
+}
+
+TrackDirectionIndicatorModel *TrackManager::createDirectionIndicatorModel(Track *track)
+{
+    return m_loader->createDirectionIndicatorModel(track);
+}
+
+TrackDistanceIndicatorModel *TrackManager::createDistanceIndicatorModel(Track *track)
+{
+    return m_loader->createDistanceIndicatorModel(track);
 }
 
 bool TrackManager::isLoadingTracks() const

@@ -25,6 +25,8 @@ class StatsHelperObject;
 class TrackCatalogue;
 class TrackCategoryManager;
 class TrackCreator;
+class TrackDirectionIndicatorModel;
+class TrackDistanceIndicatorModel;
 class TrackEditor;
 class TrackImporter;
 class TrackList;
@@ -172,6 +174,15 @@ public:
     /// Moves a waypoint of the track to the latitude and longitude of position (its altitude
     /// stays) and stores it, also when it did not move.
     Q_INVOKABLE void updateTrackWaypointPosition(TrackWaypoint *wp, Track *track, const QGeoCoordinate &position);
+    /// A new model of the direction arrows along the track, a child of the manager, kept
+    /// current with the track's reverse and the setting showRouteDirectionMarkers (empty
+    /// while it is off). Deleted with the track; whoever shows it may delete it earlier.
+    /// Null for a null track.
+    Q_INVOKABLE TrackDirectionIndicatorModel *createDirectionIndicatorModel(Track *track);
+    /// A new model of the distance labels along the track, like the direction model; it
+    /// follows the track's reverse, the settings showRouteDistanceMarkers and
+    /// routeDistanceMarkersInterval, and setDistanceMarkerStartPosition for its track.
+    Q_INVOKABLE TrackDistanceIndicatorModel *createDistanceIndicatorModel(Track *track);
 
     /// Takes the track off the map: role LT_Unloaded, out of loadedTracks and loadedTrackIds;
     /// when it was the route, lastRouteId becomes -1 and the altitude profile is hidden; when
@@ -265,6 +276,8 @@ signals:
     void showChartForTrack(Track *track, ChartHelperObject *info);
     void showStatisticsForTrack(Track *track, StatsHelperObject *info);
     void showStatisticsForTrack(Track *track);
+    /// Makes position the start of the distance labels of the track (its routeStartPosition)
+    /// and rebuilds them.
     void setDistanceMarkerStartPosition(Track *track, QGeoCoordinate position);
     /// Emitted on a worker thread once a track's points are loaded; reaches
     /// loadTrackInternal queued on the manager's thread.

@@ -9,9 +9,6 @@
 #include "elevation/abstractelevationdataprovider.h"
 #include "settings/units/unithandler.h"
 #include "tracks/categorymanager.h"
-#include "tracks/genericcategory.h"
-#include "tracks/genericcategorylist.h"
-#include "tracks/sortedgenericcategorylist.h"
 #include "ui/buttonfield.h"
 #include "ui/checkboxfield.h"
 #include "ui/comboboxbuttonfield.h"
@@ -23,7 +20,6 @@
 #include "ui/textinputfield.h"
 #include "ui/translator.h"
 #include "waypoints/trackwaypoint.h"
-#include "waypoints/waypointcategoryfield.h"
 #include "waypoints/waypointslogging.h"
 
 GenericFieldList *AbstractComplexWaypointManager::fillWaypointEditFields(TrackWaypoint *wp)
@@ -157,12 +153,19 @@ CategoryManager *AbstractComplexWaypointManager::waypointCategoryManager() const
 
 void AbstractComplexWaypointManager::addCategoryField(GenericFieldList *fields, TrackWaypoint *wp)
 {
+    const QString label = Translator::instance()->strCategory();
+    CategoryManager *categories = waypointCategoryManager();
+    if (!categories) {
+        auto *field = new ComboboxButtonField(label, QStringLiteral("+"));
+        field->update_textRole(QStringLiteral("name"));
+        fields->append(field);
+        return;
+    }
     const QPointer<TrackWaypoint> waypoint(wp);
-    fields->append(
-        waypointcategoryfield::create(waypointCategoryManager(), wp->wp_cat_id(), this, [waypoint](qint64 categoryId) {
-            if (waypoint)
-                waypoint->update_wp_cat_id(categoryId);
-        }));
+    fields->append(categories->createCategoryField(label, wp->wp_cat_id(), this, [waypoint](qlonglong categoryId) {
+        if (waypoint)
+            waypoint->update_wp_cat_id(categoryId);
+    }));
 }
 
 void AbstractComplexWaypointManager::fixHeight(TrackWaypoint *wp, DoubleInputField *altitudeField)

@@ -14,7 +14,6 @@
 #include "waypoints/mapsforgepoioverlay.h"
 #include "waypoints/overlaymanager.h"
 #include "waypoints/sortedmapsforgepoicategorylist.h"
-#include "waypoints/waypointcategoryfield.h"
 #include "waypoints/waypointslogging.h"
 
 MapsforgePoiManager::MapsforgePoiManager(QObject *parent)
@@ -58,12 +57,20 @@ void MapsforgePoiManager::showCategoryEditFields(MapsforgePoiCategory *category)
     connect(fields, &GenericFieldList::save, this, finish);
     connect(fields, &GenericFieldList::cancel, this, finish);
 
+    const QString label = Translator::instance()->strCategory();
     const QPointer<MapsforgePoiCategory> row(category);
-    fields->append(waypointcategoryfield::create(waypointCategoryManager(), category->icon_cat_id(), this,
-                                                 [row](qint64 categoryId) {
-                                                     if (row)
-                                                         row->update_icon_cat_id(categoryId);
-                                                 }));
+    CategoryManager *categories = waypointCategoryManager();
+    if (categories) {
+        fields->append(
+            categories->createCategoryField(label, category->icon_cat_id(), this, [row](qlonglong categoryId) {
+                if (row)
+                    row->update_icon_cat_id(categoryId);
+            }));
+    } else {
+        auto *field = new ComboboxButtonField(label, QStringLiteral("+"));
+        field->update_textRole(QStringLiteral("name"));
+        fields->append(field);
+    }
     emit showFieldEdit(Translator::instance()->strEditMetadata(), fields, createFieldEditBottomMenus(fields, false),
                        nullptr, false);
 }
