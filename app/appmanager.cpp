@@ -267,7 +267,9 @@ bool AppManager::processExternalRequest(ExternalRequestEvent *event)
 
 void AppManager::zoomDelayed(double amount, int delay)
 {
+    ++m_pendingZooms;
     QTimer::singleShot(delay, this, [this, amount]() {
+        --m_pendingZooms;
         m_mapManager->set_mapZoom(qBound(MIN_ZOOM, m_mapManager->mapZoom() + amount, MAX_ZOOM));
     });
 }

@@ -113,6 +113,8 @@ public:
 
     /// After delay milliseconds, moves the map zoom by amount, kept within 0 to 22.
     Q_INVOKABLE void zoomDelayed(double amount, int delay);
+    /// Whether a zoom of zoomDelayed still waits for its delay to run out.
+    bool isZoomPending() const { return m_pendingZooms > 0; }
     /// Nothing on the desktop: pickers are served by the desktop dialogs.
     Q_INVOKABLE void showMobileSystemFilePicker(FilePickerObject *info);
     Q_INVOKABLE void test();
@@ -306,4 +308,5 @@ private:
 
     std::vector<std::unique_ptr<QEvent>> m_heldEvents;
     bool m_storageNoticeTaken = false;
+    int m_pendingZooms = 0;
 };

@@ -117,7 +117,7 @@ bool HillshaderProviderThread::drawTile(const QSharedPointer<MFGraphicFactory> &
     // A job without data store, theme or display model: it only carries the tile.
     auto rasterizer = QSharedPointer<MFShapeRasterizer>::create(graphicFactory);
     auto job = QSharedPointer<MFRendererJob>::create(tile, QSharedPointer<MFMapDataStore>(),
-                                                     QSharedPointer<MFRenderThemeHolder>(),
+                                                     QSharedPointer<MFRenderContextThemeHolder>(),
                                                      QSharedPointer<MFDisplayModel>(), 1.0f, true, false);
     auto context = QSharedPointer<MFRenderContext>::create(job, rasterizer);
     if (instruction)

@@ -139,7 +139,7 @@ QList<MapFileObject *> analyseFile(const QString &path, const MapImporter::Setup
     if (suffix == SUFFIX_MAPSFORGE)
         map = MapsforgeMapAnalyzer::createMapFileObject(path, cacheFile);
     else if (SUFFIXES_SQLITE.contains(suffix))
-        map = SqlLiteMapAnalyzer::createMapFileObject(path);
+        map = SqlLiteMapAnalyzer::createMapFileObject(path, analysisError);
     else if (suffix == SUFFIX_RMAP)
         map = RMapMapAnalyzer::createMapFileObject(path, cacheFile, analysisError);
     else if (suffix == SUFFIX_ORUXMAPS)

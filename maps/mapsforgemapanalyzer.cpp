@@ -43,7 +43,8 @@ void applyHeader(MapFileObject *map, const MFMapFileInfo &info, bool keepComment
                                       QGeoCoordinate(box.minLatitude, box.maxLongitude));
     if (info.startPosition.isValid())
         facts.defaultPosition = info.startPosition.toGeoCoordinate();
-    facts.defaultZoom = info.startZoomLevel;
+    // A map without a start zoom opens at the format's default, not with the whole world.
+    facts.defaultZoom = info.hasStartZoomLevel ? info.startZoomLevel : MFMapFile::DEFAULT_START_ZOOM_LEVEL;
     facts.minZoom = info.zoomLevelMin;
     facts.maxZoom = info.zoomLevelMax;
     facts.comments = info.comment;

@@ -30,6 +30,11 @@ const QString TABLE_IMAGES = QStringLiteral("images");
 const QString TABLE_METADATA = QStringLiteral("metadata");
 
 const QString SQL_TABLE_EXISTS = QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?1;");
+const QString SQL_TABLE_OR_VIEW_EXISTS =
+    QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name=?1;");
+// The first stored tile of each schema, to tell vector tiles from images.
+const QString SQL_FIRST_TILE = QStringLiteral("SELECT tile_data FROM tiles LIMIT 1;");
+const QString SQL_FIRST_IMAGE = QStringLiteral("SELECT tile_data FROM images LIMIT 1;");
 // Quoted, so that a table named like a keyword is looked up too.
 const QString SQL_TABLE_INFO = QStringLiteral("PRAGMA table_info(\"%1\");");
 const QString SQL_METADATA = QStringLiteral("SELECT name, value FROM metadata;");
@@ -51,6 +56,11 @@ const QString META_MIN_ZOOM = QStringLiteral("minzoom");
 const QString META_MAX_ZOOM = QStringLiteral("maxzoom");
 const QString META_NAME = QStringLiteral("name");
 const QString META_DESCRIPTION = QStringLiteral("description");
+const QString META_FORMAT = QStringLiteral("format");
+const QString FORMAT_VECTOR = QStringLiteral("pbf");
+const QString VECTOR_TILES_TEXT =
+    QStringLiteral("The map file '%1' holds vector tiles (%2), which cannot be shown: only MBTiles files of "
+                   "images can be imported.");
 
 const QString EXCEPTION_LABEL = QStringLiteral("Exception Occured: ");
 const char *const INVALID_BOX_WARNING = "Locus SQLite: map's bounding box is invalid.";
@@ -92,8 +102,8 @@ const QSet<QString> &locusColumns()
 
 const QSet<QString> &metadataNames()
 {
-    static const QSet<QString> names{META_BOUNDS,   META_CENTER, META_MIN_ZOOM,
-                                     META_MAX_ZOOM, META_NAME,   META_DESCRIPTION};
+    static const QSet<QString> names{META_BOUNDS, META_CENTER,      META_MIN_ZOOM, META_MAX_ZOOM,
+                                     META_NAME,   META_DESCRIPTION, META_FORMAT};
     return names;
 }
 
@@ -132,6 +142,40 @@ QGeoRectangle validOrFallbackBox(const QGeoRectangle &box)
     return QGeoRectangle(QGeoCoordinate(80, -180), QGeoCoordinate(-80, 180));
 }
 
+// Vector tiles are stored compressed: gzip, or zlib (0x78 and a valid check of the first two
+// bytes). No image format begins like that.
+bool isCompressedTile(const char *data, int bytes)
+{
+    if (bytes < 2 || !data)
+        return false;
+    const auto first = uchar(data[0]);
+    const auto second = uchar(data[1]);
+    if (first == 0x1f && second == 0x8b)
+        return true;
+    return (first & 0x0f) == 8 && (first >> 4) <= 7 && ((first << 8) | second) % 31 == 0;
+}
+
+bool firstTileIsCompressed(const QString &sql, vdsqlite::SQLiteStatement *statement)
+{
+    statement->Prepare(sql);
+    bool compressed = false;
+    if (statement->FetchRow())
+        compressed =
+            isCompressedTile(static_cast<const char *>(statement->GetColumnBlob(0)), statement->GetColumnBytes(0));
+    statement->FreeQuery();
+    return compressed;
+}
+
+// Whether the schema query (the name bound as ?1) finds a row.
+bool schemaHolds(const QString &sql, const QString &name, vdsqlite::SQLiteStatement *statement)
+{
+    statement->Prepare(sql);
+    statement->BindString(1, name);
+    const bool exists = statement->FetchRow();
+    statement->FreeQuery();
+    return exists;
+}
+
 bool isPlainIdentifier(const QString &name)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -140,14 +184,14 @@ bool isPlainIdentifier(const QString &name)
 
 } // namespace
 
-MapFileObject *SqlLiteMapAnalyzer::createMapFileObject(const QString &path)
+MapFileObject *SqlLiteMapAnalyzer::createMapFileObject(const QString &path, QString *errorText)
 {
     std::unique_ptr<MapFileObject> map;
     try {
         vdsqlite::SQLiteDatabase database(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_PRIVATECACHE);
         vdsqlite::SQLiteStatement statement(&database);
         if (path.endsWith(SUFFIX_MBTILES, Qt::CaseInsensitive))
-            map.reset(analyzeMBTiles(&statement));
+            map.reset(analyzeMBTiles(&statement, QFileInfo(path).fileName(), errorText));
         else if (path.endsWith(SUFFIX_LOCUS, Qt::CaseInsensitive))
             map.reset(analyzeSqliteDb(&statement));
     } catch (const vdsqlite::SQLiteException &exception) {
@@ -166,9 +210,12 @@ MapFileObject *SqlLiteMapAnalyzer::createMapFileObject(const QString &path)
     return map.release();
 }
 
-MapFileObject *SqlLiteMapAnalyzer::analyzeMBTiles(vdsqlite::SQLiteStatement *statement)
+MapFileObject *SqlLiteMapAnalyzer::analyzeMBTiles(vdsqlite::SQLiteStatement *statement, const QString &fileName,
+                                                  QString *errorText)
 {
-    // Schema: the flat table wins; the normalised one counts only when there is no table "tiles".
+    // Schema: the flat table wins; the normalised one counts only when there is no table "tiles";
+    // without either, a view "tiles" with the flat table's columns (as de-duplicating writers
+    // make it over tables of their own) is read like the table.
     QString tileTable;
     if (tableExists(TABLE_TILES, statement)) {
         if (!columnsExist(TABLE_TILES, flatTileColumns(), statement))
@@ -178,13 +225,16 @@ MapFileObject *SqlLiteMapAnalyzer::analyzeMBTiles(vdsqlite::SQLiteStatement *sta
                && columnsExist(TABLE_MAP, mapColumns(), statement)
                && columnsExist(TABLE_IMAGES, imageColumns(), statement)) {
         tileTable = TABLE_MAP;
+    } else if (tableOrViewExists(TABLE_TILES, statement) && columnsExist(TABLE_TILES, flatTileColumns(), statement)) {
+        tileTable = TABLE_TILES;
     } else {
         return nullptr;
     }
 
     // Only the names read below are kept; a later row replaces an earlier one of the same name.
+    // The format allows the metadata as a view.
     QHash<QString, QString> metadata;
-    if (tableExists(TABLE_METADATA, statement) && columnsExist(TABLE_METADATA, metadataColumns(), statement)) {
+    if (tableOrViewExists(TABLE_METADATA, statement) && columnsExist(TABLE_METADATA, metadataColumns(), statement)) {
         statement->Prepare(SQL_METADATA);
         while (statement->FetchRow()) {
             const QString name = statement->GetColumnString(COLUMN_NAME);
@@ -192,6 +242,19 @@ MapFileObject *SqlLiteMapAnalyzer::analyzeMBTiles(vdsqlite::SQLiteStatement *sta
                 metadata.insert(name, statement->GetColumnString(COLUMN_VALUE));
         }
         statement->FreeQuery();
+    }
+
+    // Vector tiles are not drawn here: such a file is refused rather than shown as an empty map.
+    // Without a "format" row, the first tile tells (vector tiles are stored compressed).
+    const QString format = metadata.value(META_FORMAT).trimmed().toLower();
+    if (format == FORMAT_VECTOR
+        || (!metadata.contains(META_FORMAT)
+            && firstTileIsCompressed(tileTable == TABLE_MAP ? SQL_FIRST_IMAGE : SQL_FIRST_TILE, statement))) {
+        const QString text = VECTOR_TILES_TEXT.arg(fileName, format.isEmpty() ? QStringLiteral("compressed") : format);
+        qCWarning(lcMaps).noquote() << text;
+        if (errorText)
+            *errorText = text;
+        return nullptr;
     }
 
     // "bounds" is west,south,east,north.
@@ -276,11 +339,12 @@ MapFileObject *SqlLiteMapAnalyzer::analyzeSqliteDb(vdsqlite::SQLiteStatement *st
 
 bool SqlLiteMapAnalyzer::tableExists(const QString &table, vdsqlite::SQLiteStatement *statement)
 {
-    statement->Prepare(SQL_TABLE_EXISTS);
-    statement->BindString(1, table);
-    const bool exists = statement->FetchRow();
-    statement->FreeQuery();
-    return exists;
+    return schemaHolds(SQL_TABLE_EXISTS, table, statement);
+}
+
+bool SqlLiteMapAnalyzer::tableOrViewExists(const QString &name, vdsqlite::SQLiteStatement *statement)
+{
+    return schemaHolds(SQL_TABLE_OR_VIEW_EXISTS, name, statement);
 }
 
 bool SqlLiteMapAnalyzer::columnsExist(const QString &table, const QSet<QString> &requiredColumns,

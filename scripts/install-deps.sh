@@ -20,8 +20,9 @@ PACKAGES=(
   libqt5multimedia5-plugins gstreamer1.0-plugins-good gstreamer1.0-pulseaudio pulseaudio pulseaudio-utils
   # Qt's own texts (standard buttons) in the user's language.
   qttranslations5-l10n
-  # The map writer that makes test maps from our own .osm files (scripts/make-map.sh).
-  osmosis libmapsforge-java default-jre-headless
+  # The map writer that makes test maps from our own .osm files (scripts/make-map.sh), with
+  # the libraries its launcher loads.
+  osmosis libmapsforge-java default-jre-headless libguava-java libtrove3-java libjts-java
   # The Wi-Fi uploader's style sheet, and the headless browser that tests its pages.
   libjs-bootstrap chromium chromium-driver python3-selenium
   # Independent readers of the GPX files we write, used by the track file tests.

@@ -64,6 +64,18 @@ int BackgroundNetworkProcessor::queueCap() const
     return m_settings ? m_settings->liveTrackingSendingQueueSize() : 100;
 }
 
+void BackgroundNetworkProcessor::setClock(Clock clock)
+{
+    QMutexLocker locker(&m_mutex);
+    m_clock = std::move(clock);
+}
+
+// Mutex held by the caller.
+QDateTime BackgroundNetworkProcessor::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentDateTime();
+}
+
 void BackgroundNetworkProcessor::applyTimerInterval()
 {
     m_timer.setInterval(int(qBound<qint64>(1, sendingIntervalMs(), std::numeric_limits<int>::max())));
@@ -145,9 +157,9 @@ BackgroundNetworkProcessor::RequestPointer BackgroundNetworkProcessor::takeNextD
 {
     if (m_consecutiveFailures >= FAILURES_BEFORE_PAUSE)
         return RequestPointer();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime current = now();
     for (auto it = m_queue.begin(); it != m_queue.end(); ++it) {
-        if (it.value()->dueTime <= now) {
+        if (it.value()->dueTime <= current) {
             RequestPointer request = it.value();
             m_queue.erase(it);
             return request;
@@ -179,7 +191,7 @@ void BackgroundNetworkProcessor::onRequestFailed()
         ++request->failedAttempts;
         if (request->failedAttempts < request->retryCount) {
             QMutexLocker locker(&m_mutex);
-            request->dueTime = QDateTime::currentDateTime().addMSecs(sendingIntervalMs());
+            request->dueTime = now().addMSecs(sendingIntervalMs());
             m_queue.insert(request->dueTime.toMSecsSinceEpoch(), request);
         } else if (request->signalResult) {
             emit request->requestFinished(true, QByteArray());

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QDateTime>
 #include <QMultiMap>
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
+
+#include <functional>
 
 #include "settings/backgroundnetworkrequest.h"
 
@@ -34,9 +37,16 @@ class BackgroundNetworkProcessor : public QObject
     Q_OBJECT
 
 public:
+    /// Where "now" comes from: a request is sent once it is due by this clock.
+    using Clock = std::function<QDateTime()>;
+
     /// Created without parent on first use; lives until the end of the process.
     static BackgroundNetworkProcessor *instance();
     ~BackgroundNetworkProcessor() override;
+
+    /// Test seam: the clock of the due times; an empty one restores the system clock (the
+    /// default). Read under the queue's lock, from any thread that adds or takes requests.
+    void setClock(Clock clock);
 
     void addRequest(BackgroundNetworkRequest *request);
     /// Clears the failure pause and sends the next due request.
@@ -62,6 +72,7 @@ private:
     int queueCap() const;
     void applyTimerInterval();
     RequestPointer takeNextDueRequest();
+    QDateTime now() const;
 
     mutable QMutex m_mutex;
     QPointer<GlobalSettings> m_settings;
@@ -70,6 +81,7 @@ private:
     QTimer m_timer;
     RequestPointer m_current;
     qint64 m_consecutiveFailures = 0;
+    Clock m_clock;
 
     static QPointer<BackgroundNetworkProcessor> s_instance;
 };

@@ -11,6 +11,7 @@
 #include "tracks/decimaltext.h"
 #include "tracks/garminsymbols.h"
 #include "tracks/isoinstant.h"
+#include "tracks/orderedpointtimes.h"
 #include "tracks/track.h"
 #include "tracks/tracktextformatter.h"
 #include "tracks/trackslogging.h"
@@ -333,6 +334,9 @@ private:
     /// with currentFirst the stream stands on a point's start tag, which is read first.
     void readPoints(TrackSegment *segment, int depth, bool currentFirst)
     {
+        // Times are kept in order within one trkseg or rte only: a route stamped when the
+        // file was written must not move the times of a track recorded before it.
+        m_times.restart();
         if (currentFirst)
             readPoint(segment);
         while (m_stream.nextStartWithin(depth)) {
@@ -358,7 +362,7 @@ private:
             if (name == QLatin1String("ele")) {
                 altitude = elevationText(m_stream.readTextBuffer());
             } else if (name == QLatin1String("time")) {
-                time = orderedTime(QStringRef(&m_stream.readTextBuffer()));
+                time = m_times.next(QStringRef(&m_stream.readTextBuffer()));
                 timed = true;
             }
         }
@@ -372,25 +376,6 @@ private:
             segment->update_time(time);
     }
 
-    /// The time of a point's time element, kept from going backwards: an earlier (or
-    /// unreadable) time takes the last accepted one, an equal one moves it on by 1 ms.
-    QDateTime orderedTime(const QStringRef &text)
-    {
-        qint64 msecs = 0;
-        const bool parsed = parseIsoInstant(text, &msecs);
-        if (!m_hasLastPointTime) {
-            if (!parsed)
-                return QDateTime();
-            m_hasLastPointTime = true;
-            m_lastPointTime = msecs;
-        } else if (parsed && msecs > m_lastPointTime) {
-            m_lastPointTime = msecs;
-        } else if (parsed && msecs == m_lastPointTime) {
-            ++m_lastPointTime;
-        }
-        return QDateTime::fromMSecsSinceEpoch(m_lastPointTime, Qt::UTC);
-    }
-
     GpxTrackReader &m_owner;
     TrackXmlStream &m_stream;
     QXmlStreamReader &m_xml;
@@ -400,8 +385,7 @@ private:
     int m_waypointCount = 0;
     /// The time of points without a time element.
     const QDateTime m_readingTime = QDateTime::currentDateTime();
-    bool m_hasLastPointTime = false;
-    qint64 m_lastPointTime = 0;
+    OrderedPointTimes m_times;
     /// Reused for every point, so that making a point copies its values only.
     QGeoCoordinate m_coordinate{0.0, 0.0};
 };

@@ -22,7 +22,8 @@ public:
     /// Reads a GPX 1.1 (or 1.0) document in one forward pass: every track segment and route
     /// becomes a segment, every waypoint a waypoint; Garmin display colours and symbols and
     /// geocaches are taken. Prefixes need no declaration. Times with an offset are converted
-    /// to UTC, times without zone are UTC, and point times are kept from going backwards. A
+    /// to UTC, times without zone are UTC, and point times are kept from going backwards
+    /// within each trkseg and rte (never across them, see OrderedPointTimes). A
     /// point or waypoint without a usable lat or lon is left out. An XML error or a passed
     /// limit ends the reading and keeps what was read (see errorString()). Null when the
     /// document has no gpx element.

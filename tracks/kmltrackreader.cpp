@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "tracks/decimaltext.h"
+#include "tracks/orderedpointtimes.h"
 #include "tracks/track.h"
 #include "tracks/tracktextformatter.h"
 #include "tracks/trackxmlstream.h"
@@ -35,6 +36,42 @@ bool parseTuple(const QStringRef &tuple, double *longitude, double *latitude, do
             *altitude = 0.0;
     }
     return true;
+}
+
+/// Longitude, latitude and altitude of a recorded track's coordinate, given as "lon lat alt"
+/// separated by white space. False when the longitude or latitude is missing or not a finite
+/// number; a missing or unreadable altitude gives an unknown altitude.
+bool parseBlankSeparatedTuple(const QStringRef &text, double *longitude, double *latitude, double *altitude)
+{
+    QStringRef parts[3];
+    int count = 0;
+    int at = 0;
+    while (at < text.size() && count < 3) {
+        if (text.at(at).isSpace()) {
+            ++at;
+            continue;
+        }
+        int end = at;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        parts[count++] = text.mid(at, end - at);
+        at = end;
+    }
+    if (count < 2 || !parseDecimal(parts[0], longitude) || !std::isfinite(*longitude)
+        || !parseDecimal(parts[1], latitude) || !std::isfinite(*latitude))
+        return false;
+    if (count < 3 || !parseDecimal(parts[2], altitude))
+        *altitude = qQNaN();
+    return true;
+}
+
+/// True for an element of the given local name, with or without a prefix (a recorded track is
+/// "gx:Track" in KML 2.2 files and "Track" in later ones).
+bool isLocalName(const QXmlStreamReader &xml, QLatin1String localName)
+{
+    const QStringRef name = xml.qualifiedName();
+    const int colon = name.lastIndexOf(QLatin1Char(':'));
+    return (colon < 0 ? name : name.mid(colon + 1)) == localName;
 }
 
 /// Splits the text of a coordinates element, given in pieces, into its tuples at every run of
@@ -90,6 +127,18 @@ public:
 private:
     QString m_carry;
 };
+
+bool holdsAnything(const Track &track)
+{
+    if (track.waypointsSource()->count() > 0)
+        return true;
+    const TrackSegmentList *segments = track.trackSegments();
+    for (int i = 0; i < segments->count(); ++i) {
+        if (!segments->at(i)->points().isEmpty())
+            return true;
+    }
+    return false;
+}
 
 /// One read of one KML document. Objects are owned by unique pointers until they are handed
 /// to the track, so whatever is discarded is deleted at once.
@@ -154,6 +203,8 @@ private:
                 placemark.geometry = Geometry::Point;
             } else if (name == QLatin1String("LineString")) {
                 placemark.geometry = Geometry::Line;
+            } else if (isLocalName(m_xml, QLatin1String("Track"))) {
+                readRecordedTrack(placemark);
             } else if (name == QLatin1String("coordinates")) {
                 if (!m_track || placemark.geometry == Geometry::None)
                     skipText();
@@ -233,6 +284,52 @@ private:
         m_track->trackSegments()->append(segment.release());
     }
 
+    /// A recorded track (also one of a MultiTrack) as one segment: its when elements give the
+    /// times and its coord elements the positions, both in document order, the n-th time
+    /// belonging to the n-th position. A position without a time has none.
+    void readRecordedTrack(const Placemark &placemark)
+    {
+        if (!m_track || !m_stream.countSegment()) {
+            m_stream.skipElement();
+            return;
+        }
+        auto segment = std::make_unique<TrackSegment>(0.0f, QDateTime(), 0, placemark.name, placemark.description);
+        QList<TrackPoint *> &points = segment->points();
+        QVector<QDateTime> times;
+        QVector<int> coordIndexes;
+        int coordCount = 0;
+        OrderedPointTimes orderedTimes;
+        const int depth = m_stream.depth();
+        while (m_stream.nextStartWithin(depth)) {
+            if (isLocalName(m_xml, QLatin1String("when"))) {
+                times.append(orderedTimes.next(QStringRef(&m_stream.readTextBuffer())));
+            } else if (isLocalName(m_xml, QLatin1String("coord"))) {
+                double longitude = 0, latitude = 0, altitude = 0;
+                const int coordIndex = coordCount++;
+                if (!parseBlankSeparatedTuple(QStringRef(&m_stream.readTextBuffer()), &longitude, &latitude, &altitude))
+                    continue;
+                if (!m_stream.countPoint())
+                    break;
+                m_coordinate.setLatitude(latitude);
+                m_coordinate.setLongitude(longitude);
+                m_coordinate.setAltitude(altitude);
+                points.append(new TrackPoint(m_coordinate));
+                coordIndexes.append(coordIndex);
+            }
+        }
+        for (int i = 0; i < points.size(); ++i) {
+            if (coordIndexes.at(i) < times.size())
+                points.at(i)->time = times.at(coordIndexes.at(i));
+        }
+        for (const TrackPoint *point : qAsConst(points)) {
+            if (point->time.isValid()) {
+                segment->update_time(point->time);
+                break;
+            }
+        }
+        m_track->trackSegments()->append(segment.release());
+    }
+
     TrackXmlStream &m_stream;
     QXmlStreamReader &m_xml;
     const int m_maxWaypoints;
@@ -251,7 +348,16 @@ Track *KMLTrackReader::read(QIODevice *device, const QString &baseName, int maxW
 {
     TrackXmlStream stream(device, m_limits);
     KmlDocumentReader document(stream, maxWaypoints, &AbstractTrackReader::newReadTrack);
-    return finishRead(document.read(), stream, "KML", baseName, &m_errorString);
+    std::unique_ptr<Track> track = document.read();
+    // A whole document of which nothing was read is no track: importing it would store an empty
+    // one. A document cut short keeps its (empty) track with the error, as every partial read.
+    const bool nothingRead = track && stream.errorString().isEmpty() && !holdsAnything(*track);
+    if (nothingRead)
+        track.reset();
+    Track *read = finishRead(std::move(track), stream, "KML", baseName, &m_errorString);
+    if (nothingRead)
+        m_errorString = QStringLiteral("no track, route or point in the file");
+    return read;
 }
 
 bool KMLTrackReader::write(QIODevice *device, Track *track)

@@ -6,8 +6,9 @@
 #include "tracks/trackfilelimits.h"
 
 /// The reader and writer of KML 2.2 track files: placemarks with a Point become waypoints,
-/// placemarks with a LineString become segments. Only geometry, names and descriptions are
-/// read and written (no styles, times or extended data). One reader per file (see
+/// placemarks with a LineString or a recorded track (gx:Track) become segments. Only geometry,
+/// names, descriptions and the times of recorded tracks are read; geometry, names and
+/// descriptions are written (no styles, times or extended data). One reader per file (see
 /// AbstractTrackReader).
 class KMLTrackReader : public AbstractTrackReader
 {
@@ -20,8 +21,12 @@ public:
     /// placemark (also inside a MultiGeometry) gives a waypoint or a segment with the
     /// placemark's name and description. Coordinate tuples are separated by any white
     /// space; a tuple whose longitude or latitude is not a finite number is left out. Points
-    /// of a line have no time. An XML error or a passed limit ends the reading and keeps
-    /// what was read (see errorString()). Null when the document has no kml element.
+    /// of a line have no time. A gx:Track (also each one of a gx:MultiTrack) gives one segment:
+    /// the n-th when element is the time of the n-th gx:coord ("lon lat alt" separated by
+    /// blanks), times kept in order within the track. An XML error or a passed limit ends the
+    /// reading and keeps what was read (see errorString()). Null when the document has no kml
+    /// element, and when a complete document gave nothing at all (no point of a segment and no
+    /// waypoint; then errorString() is "no track, route or point in the file").
     Track *read(QIODevice *device, const QString &baseName, int maxWaypoints) override;
     /// Writes the track as an indented KML 2.2 document: the track's name and description,
     /// one placemark per waypoint (a Point) and one per segment (a LineString), each with its

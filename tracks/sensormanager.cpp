@@ -19,8 +19,6 @@
 
 namespace {
 
-// Recording starts tracking this long after it starts, unless tracking is on already.
-const int TRACKING_START_DELAY_MS = 500;
 // Held-back points beyond this many are not announced one by one: the path is rebuilt.
 const int MAX_HELD_BACK_ANNOUNCEMENTS = 19;
 const int TOKEN_WORDS = 4;
@@ -311,7 +309,9 @@ void SensorManager::startTrackRecording(Track *track)
     startLocationSource();
 
     if (!m_isTracking) {
-        QTimer::singleShot(TRACKING_START_DELAY_MS, this, [this]() {
+        ++m_pendingTrackingStarts;
+        QTimer::singleShot(m_trackingStartDelayMs, this, [this]() {
+            --m_pendingTrackingStarts;
             if (m_isRecording)
                 startTracking();
         });

@@ -113,6 +113,14 @@ public:
     /// The source in use; null when the chosen kind has none.
     AbstractSensorSource *currentSource() const { return m_currentSource; }
 
+    /// Recording starts tracking this long after it starts, unless tracking is on already.
+    static constexpr int DefaultTrackingStartDelayMs = 500;
+    /// Test seam: the delay of recordings started from now on.
+    void setTrackingStartDelay(int milliseconds) { m_trackingStartDelayMs = milliseconds; }
+    int trackingStartDelay() const { return m_trackingStartDelayMs; }
+    /// Whether a recording's start of tracking still waits for its delay to run out.
+    bool isTrackingStartPending() const { return m_pendingTrackingStarts > 0; }
+
     /// The storage facade into which recorded points go; set by the owner.
     void setDatabaseManager(DatabaseManager *database);
     DatabaseManager *databaseManager() const;
@@ -249,6 +257,8 @@ private:
     double m_heading = 0;
     float m_horizontalAccuracy = 1000;
     QDateTime m_timestamp;
+    int m_trackingStartDelayMs = DefaultTrackingStartDelayMs;
+    int m_pendingTrackingStarts = 0;
     bool m_isTracking = false;
     bool m_isCourseTracking = false;
     bool m_isRecording = false;

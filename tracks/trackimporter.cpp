@@ -114,6 +114,7 @@ QList<Track *> TrackImporter::importTracks(const QStringList &filePaths, Progres
         const std::unique_ptr<AbstractTrackReader> reader(AbstractTrackReader::create(path, true));
         QFile file(path);
         bool imported = false;
+        QString failure = QFileInfo(path).fileName();
         if (!file.open(QIODevice::ReadOnly)) {
             qCWarning(lcTracks).noquote() << "Track file not opened:" << path << file.errorString();
         } else {
@@ -121,15 +122,19 @@ QList<Track *> TrackImporter::importTracks(const QStringList &filePaths, Progres
             const QString readError = reader->errorString();
             if (!readError.isEmpty())
                 qCWarning(lcTracks).noquote() << "Track file read in part:" << path << readError;
-            if (!track)
+            if (!track) {
                 qCWarning(lcTracks).noquote() << "No track in file:" << path;
-            else
+                // The reader's reason (a file of which nothing could be read) goes with the name.
+                if (!readError.isEmpty())
+                    failure += QStringLiteral(": ") + readError;
+            } else {
                 imported = storeImportedTrack(track, context, result) && readError.isEmpty();
+            }
             file.close();
         }
 
         if (!imported) {
-            outcome->failedFiles.append(QFileInfo(path).fileName());
+            outcome->failedFiles.append(failure);
         } else if (isRemovableDataFile(path) && !QFile::remove(path)) {
             qCWarning(lcTracks).noquote() << "Error deleting map file: " + path;
         }

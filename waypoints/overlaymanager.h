@@ -164,6 +164,12 @@ public:
     void addWaypointsToBookmarkOverlay(const QList<AbstractWaypoint *> &waypoints, BookmarkOverlay *overlay);
     /// Restarts the region reload (the bookmark page and the POI categories after changes).
     void triggerOverlayReload();
+    /// Test seam: how long the map must rest before the region reload (500 ms by default); a
+    /// waiting reload starts its wait again with the new time.
+    void setReloadDelay(int milliseconds) { m_reloadTimer.setInterval(milliseconds); }
+    int reloadDelay() const { return m_reloadTimer.interval(); }
+    /// Whether a region reload waits for the map to rest.
+    bool isReloadPending() const { return m_reloadTimer.isActive(); }
 
     // The bookmark entries of the main window's menus.
     /// Adds a bookmark: for waypoint when given (else a new one), at position when valid,

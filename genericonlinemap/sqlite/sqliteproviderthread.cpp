@@ -126,6 +126,8 @@ bool SQLiteProviderThread::produceManualTile(const TileProviderPass &pass, int s
     const double edge = levels >= 0 ? double(tileSize >> levels) : std::ldexp(double(tileSize), -levels);
 
     int found = 0;
+    int decodeTried = 0;
+    int decoded = 0;
     {
         QPainter painter(&m_canvas);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -142,10 +144,12 @@ bool SQLiteProviderThread::produceManualTile(const TileProviderPass &pass, int s
                 || rectangle.right < 0 || rectangle.bottom < 0 || rectangle.left >= tileSize
                 || rectangle.top >= tileSize)
                 return true;
+            ++decodeTried;
             const QImage image = SQLiteTileDatabase::decodeTile(blob, bytes);
-            if (!image.isNull())
-                drawSubTile(painter, image, QPointF(std::round(rectangle.left), std::round(rectangle.top)), edge,
-                            tileSize);
+            if (image.isNull())
+                return true;
+            ++decoded;
+            drawSubTile(painter, image, QPointF(std::round(rectangle.left), std::round(rectangle.top)), edge, tileSize);
             return true;
         };
         try {
@@ -157,7 +161,9 @@ bool SQLiteProviderThread::produceManualTile(const TileProviderPass &pass, int s
             return false;
         }
     }
-    if (found == 0)
+    // Source tiles that were all empty or undecodable draw nothing: that is a failure, not a
+    // transparent tile.
+    if (found == 0 || (decodeTried > 0 && decoded == 0))
         return false;
 
     if (!encodePng(m_canvas, data))

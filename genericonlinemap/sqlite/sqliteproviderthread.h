@@ -17,9 +17,10 @@ class SQLiteTileDatabase;
 /// outside the stored range, is drawn (a manual tile, PNG of mapsforgeTileSize pixels) from
 /// the nearest stored zoom: below the range from up to sqliteHighZoomStitchingSubTiles
 /// smaller tiles stitched together (those under 2 pixels are skipped), above it from the
-/// one tile magnified. A tile missing inside the range, or a manual tile without any stored
-/// tile under it, is answered with failureText(); so is every request while no file is
-/// open (an open failure is reported once, through mapfileOpenError()).
+/// one tile magnified. A tile missing inside the range (a NULL or empty blob is missing), or
+/// a manual tile without any stored tile under it or whose tiles under it (those drawn) all
+/// fail to decode, is answered with failureText(); so is every request while no file is open
+/// (an open failure is reported once, through mapfileOpenError()).
 ///
 /// The file, its statement and the canvas of the manual tiles belong to the provider
 /// thread alone; the settings come from the snapshot of the pass.

@@ -92,9 +92,13 @@ SQLiteTileDatabase::SQLiteTileDatabase(const QString &fileName, int mapType)
         m_layout = L_Locus;
         readZoomRange(SQL_RANGE_LOCUS, true);
     } else if (mapType == TileMapSnapshot::MT_Sqlite_MBTiles) {
-        // A view named "tiles" over map and images does not count: those are read directly.
+        // A view named "tiles" over map and images does not count: those are read directly. A
+        // view "tiles" over other tables (a de-duplicated file) is read like the table.
         FreeQueryOnExit freeQuery(*m_statement);
-        const bool table = SqlLiteMapAnalyzer::tableExists(QStringLiteral("tiles"), m_statement.get());
+        const QString tiles = QStringLiteral("tiles");
+        const bool table = SqlLiteMapAnalyzer::tableExists(tiles, m_statement.get())
+                           || (!SqlLiteMapAnalyzer::tableExists(QStringLiteral("map"), m_statement.get())
+                               && SqlLiteMapAnalyzer::tableOrViewExists(tiles, m_statement.get()));
         m_layout = table ? L_MBTilesTable : L_MBTilesMapImages;
         readZoomRange(table ? SQL_RANGE_MBTILES_TABLE : SQL_RANGE_MBTILES_MAP, false);
     }
@@ -198,6 +202,9 @@ bool SQLiteTileDatabase::fetchTile(QByteArray &data)
         return false;
     const char *blob = static_cast<const char *>(m_statement->GetColumnBlob(0));
     const int bytes = m_statement->GetColumnBytes(0);
+    // A NULL or empty blob holds no tile: it is missing, not an empty success.
+    if (!blob || bytes <= 0)
+        return false;
     if (!isAcceptableTile(blob, bytes)) {
         qCWarning(lcTilePlugin).noquote() << "SQLiteProvider: tile refused, too large:" << bytes << "bytes";
         return false;

@@ -14,7 +14,8 @@ class SQLiteStatement;
 } // namespace vdsqlite
 
 /// One SQLite tile database opened read-only: an MBTiles file (map type 2) with a table
-/// "tiles" or with the tables "map" and "images", or a Locus map (".sqlitedb", map type 6).
+/// "tiles", with the tables "map" and "images", or (without either) with a view "tiles" over
+/// tables of its own, or a Locus map (".sqlitedb", map type 6).
 ///
 /// Tiles are named as the map view names them: column x and row y counted from the
 /// north-west, zoom as in the web-Mercator pyramid. MBTiles numbers its rows from the
@@ -65,8 +66,8 @@ public:
     int minZoom() const { return m_minZoom; }
     int maxZoom() const { return m_maxZoom; }
 
-    /// The stored tile into data; false when there is none, when it is refused (see the class
-    /// comment) or when the read fails (the error is logged).
+    /// The stored tile into data; false when there is none (a NULL or empty blob is none),
+    /// when it is refused (see the class comment) or when the read fails (the error is logged).
     bool getTile(int x, int y, int zoom, QByteArray &data);
 
     /// Visits the stored tiles of the zoom within the rows and columns (rows from the north,

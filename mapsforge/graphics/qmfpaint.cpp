@@ -4,6 +4,7 @@
 
 #include "mapsforge/core/mapsforgelogging.h"
 #include "mapsforge/graphics/mfbitmap.h"
+#include "mapsforge/graphics/mfpixelutils.h"
 #include "mapsforge/graphics/qmfbitmapinterface.h"
 #include "mapsforge/graphics/qmfgraphicfactory.h"
 
@@ -175,7 +176,7 @@ void QMFPaint::setTextAlign(MFAlign align)
 
 void QMFPaint::setTextSize(float size)
 {
-    m_font.setPixelSize(int(size));
+    m_font.setPixelSize(MFPixelUtils::truncatedPixel(double(size)));
 }
 
 void QMFPaint::setTypeface(MFFontFamily family, MFFontStyle style)

@@ -36,7 +36,8 @@ public:
     /// FILL: no pen, solid brush; STROKE: solid pen, no brush (either drops a dash pattern).
     void setStyle(MFStyle style) override;
     void setTextAlign(MFAlign align) override;
-    /// The pixel size of the font, truncated.
+    /// The pixel size of the font, truncated and clamped to the int range; a size that is not
+    /// above 0 (NaN too) leaves the font as it is, with Qt's warning.
     void setTextSize(float size) override;
     /// Bold and italic from the style, the style hint from the family; the family name
     /// stays the application's default.

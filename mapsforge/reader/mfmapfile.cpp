@@ -178,7 +178,7 @@ MFLatLong MFMapFile::startPosition() const
 int MFMapFile::startZoomLevel() const
 {
     const QSharedPointer<MFMapFileInfo> info = getMapFileInfo();
-    if (!info || info->startZoomLevel < 0)
+    if (!info || !info->hasStartZoomLevel || info->startZoomLevel < 0)
         return DEFAULT_START_ZOOM_LEVEL;
     return info->startZoomLevel;
 }

@@ -35,8 +35,10 @@ public:
     const QString projectionName;
     /// Unset when the header has none.
     const MFLatLong startPosition;
-    /// 0 when the header has none.
+    /// 0 when the header has none (see hasStartZoomLevel).
     const int startZoomLevel;
+    /// Whether the header carries a start zoom level; most maps carry none.
+    const bool hasStartZoomLevel;
     const int tilePixelSize;
     const QVector<MFTag> wayTags;
     const int zoomLevelMin;

@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 
+#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -11,6 +12,14 @@
 namespace {
 
 const QLatin1String COLOUR_KEY_PART(":colour");
+
+/// The shortest text that reads back as the same float (123456.7f gives "123456.7").
+QString shortestFloatText(float number)
+{
+    char text[32];
+    const std::to_chars_result result = std::to_chars(text, text + sizeof(text), number);
+    return QString::fromLatin1(text, int(result.ptr - text));
+}
 
 } // namespace
 
@@ -184,7 +193,8 @@ bool MFReadBuffer::readTags(const QVector<MFTag> &tagTable, int numberOfTags, QV
         QString value = tag.value;
         switch (tag.value.at(1).unicode()) {
         case 'b':
-            value = QString::number(readByte());
+            // The map format stores a signed byte (an indoor "level=-1" is 0xFF).
+            value = QString::number(qint8(readByte()));
             break;
         case 'h':
             value = QString::number(readShort());
@@ -192,13 +202,13 @@ bool MFReadBuffer::readTags(const QVector<MFTag> &tagTable, int numberOfTags, QV
         case 'i': {
             const qint32 number = readInt();
             if (tag.key.contains(COLOUR_KEY_PART))
-                value = QLatin1Char('#') + QStringLiteral("%1").arg(quint32(number), 8, 16, QLatin1Char(' '));
+                value = QLatin1Char('#') + QString::number(quint32(number), 16);
             else
                 value = QString::number(number);
             break;
         }
         case 'f':
-            value = QString::number(double(readFloat()), 'g', 6);
+            value = shortestFloatText(readFloat());
             break;
         case 's':
             value = readUTF8EncodedString();

@@ -6,8 +6,8 @@
 
 #include "mapsforge/core/mapsforgelogging.h"
 #include "mapsforge/render/mfrendererjob.h"
-#include "mapsforge/render/mfrendertheme.h"
-#include "mapsforge/render/mfrenderthemeholder.h"
+#include "mapsforge/render/mfrendercontexttheme.h"
+#include "mapsforge/render/mfrendercontextthemeholder.h"
 #include "mapsforge/render/mfshaperasterizer.h"
 
 MFRenderContext::MFRenderContext(const QSharedPointer<MFRendererJob> &rendererJob,
@@ -17,7 +17,7 @@ MFRenderContext::MFRenderContext(const QSharedPointer<MFRendererJob> &rendererJo
 {
     const int zoomLevel = rendererJob->tile.zoomLevel;
     if (rendererJob->renderThemeHolder) {
-        renderTheme = rendererJob->renderThemeHolder->get();
+        renderTheme = rendererJob->renderThemeHolder->getContextTheme();
         if (renderTheme)
             renderTheme->scaleTextSize(rendererJob->textScale, zoomLevel);
     }

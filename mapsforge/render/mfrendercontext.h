@@ -7,7 +7,7 @@
 #include "mapsforge/render/mfshapepaintcontainer.h"
 
 class MFMapElementContainer;
-class MFRenderTheme;
+class MFRenderContextTheme;
 class MFRendererJob;
 class MFShapeRasterizer;
 
@@ -45,7 +45,7 @@ public:
     void destroy();
 
     /// Null when the job has no holder or the holder has no theme.
-    QSharedPointer<MFRenderTheme> renderTheme;
+    QSharedPointer<MFRenderContextTheme> renderTheme;
     QSharedPointer<MFRendererJob> rendererJob;
     QSharedPointer<MFShapeRasterizer> canvasRasterer;
     /// Appended to by the render callbacks; read by the label pass.

@@ -30,7 +30,7 @@ uint identity(const void *object)
 } // namespace
 
 MFRendererJob::MFRendererJob(const MFTile &tile, const QSharedPointer<MFMapDataStore> &mapDataStore,
-                             const QSharedPointer<MFRenderThemeHolder> &renderThemeHolder,
+                             const QSharedPointer<MFRenderContextThemeHolder> &renderThemeHolder,
                              const QSharedPointer<MFDisplayModel> &displayModel, float textScale, bool isTransparent,
                              bool labelsOnly)
     : MFJob(tile, isTransparent)

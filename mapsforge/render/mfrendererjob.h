@@ -6,7 +6,7 @@
 
 class MFDisplayModel;
 class MFMapDataStore;
-class MFRenderThemeHolder;
+class MFRenderContextThemeHolder;
 
 /// A job of the vector renderer: the tile with the map data store to read it from, the
 /// theme holder, the display model, the text scale and whether only labels are wanted.
@@ -19,7 +19,7 @@ public:
     /// With a data store, a text scale that is not above 0 (or NaN) is logged ("invalid
     /// textScale: ") and replaced by 1.0; without one it is kept.
     MFRendererJob(const MFTile &tile, const QSharedPointer<MFMapDataStore> &mapDataStore,
-                  const QSharedPointer<MFRenderThemeHolder> &renderThemeHolder,
+                  const QSharedPointer<MFRenderContextThemeHolder> &renderThemeHolder,
                   const QSharedPointer<MFDisplayModel> &displayModel, float textScale, bool isTransparent,
                   bool labelsOnly);
 
@@ -35,7 +35,7 @@ public:
     const QSharedPointer<MFDisplayModel> displayModel;
     const bool labelsOnly;
     const QSharedPointer<MFMapDataStore> mapDataStore;
-    const QSharedPointer<MFRenderThemeHolder> renderThemeHolder;
+    const QSharedPointer<MFRenderContextThemeHolder> renderThemeHolder;
     const float textScale;
 
 private:

@@ -96,7 +96,7 @@ void GeoTileFetcher::serveNext()
     const QPointer<GeoTileFetcher> alive(this);
     while (alive && !m_queue.isEmpty()) {
         serveOne(m_queue.takeFirst());
-        if (clock.nsecsElapsed() >= SERVE_BUDGET_NS)
+        if (clock.nsecsElapsed() >= m_serveBudgetNs)
             break;
     }
     if (alive && m_queue.isEmpty())

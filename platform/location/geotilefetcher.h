@@ -20,7 +20,7 @@ class GeoTiledMapReply;
 /// 1. The engine hands new specs to updateTileRequests(); they join a FIFO queue. Specs
 ///    already queued, in flight or waiting for a retry are not queued again.
 /// 2. The queue is served in batches: each event-loop turn takes specs in FIFO order until
-///    the queue is empty or SERVE_BUDGET_NS is spent (the spec that overruns it finishes),
+///    the queue is empty or the budget (SERVE_BUDGET_NS) is spent (the spec that overruns it finishes),
 ///    then yields to the event loop and goes on in the next turn. A spec whose zoom lies outside
 ///    the engine's camera capabilities is dropped; otherwise getTileImage(spec) is called.
 ///    A null reply drops the spec; a reply that is already finished is handled at once;
@@ -59,6 +59,11 @@ public:
     /// The wait before retry number `attempt` (0 for the first): first delay * 2^attempt.
     int retryDelay(int attempt) const;
 
+    /// Test seam: the time one turn may spend serving the queue, in nanoseconds
+    /// (SERVE_BUDGET_NS by default).
+    void setServeBudget(qint64 nanoseconds) { m_serveBudgetNs = nanoseconds; }
+    qint64 serveBudget() const { return m_serveBudgetNs; }
+
     int queuedCount() const { return m_queue.size(); }
     int activeCount() const { return m_active.size(); }
     int waitingRetryCount() const { return m_retryTimers.size(); }
@@ -96,6 +101,7 @@ private:
     QHash<GeoTileSpec, GeoTiledMapReply *> m_active;
     QHash<GeoTileSpec, int> m_attempts;
     QHash<GeoTileSpec, QTimer *> m_retryTimers;
+    qint64 m_serveBudgetNs = SERVE_BUDGET_NS;
     int m_firstRetryDelay = 500;
     int m_maxRetries = 5;
 };

@@ -20,6 +20,7 @@
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqlitestatement.h"
 #include "settings/globalsettings.h"
+#include "support/unprivilegedfileaccess.h"
 #include "ui/buttonfield.h"
 #include "ui/genericfieldlist.h"
 
@@ -237,13 +238,6 @@ private slots:
         QDir(m_dir.path()).mkpath(QStringLiteral("export"));
         QDir(m_dir.path()).mkpath(QStringLiteral("readonly"));
         QFile::setPermissions(path(QStringLiteral("readonly")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (target.startsWith(QLatin1String("readonly"))) {
-            QFile probe(path(QStringLiteral("readonly/probe")));
-            if (probe.open(QIODevice::WriteOnly)) {
-                probe.remove();
-                QSKIP("this user writes into read-only folders");
-            }
-        }
         makeMainDatabase(path(QStringLiteral("waiting.sqlite")), QStringLiteral("waiting"), 1);
         QVERIFY(QFile::copy(path(QStringLiteral("waiting.sqlite")), restorePath()));
         const QString file = target == QLatin1String("<main>")      ? mainPath()
@@ -275,7 +269,12 @@ private slots:
         QSignalSpy toasts(m_manager.get(), &AbstractManager::showToast);
         QSignalSpy messages(m_manager.get(), &AbstractManager::showMessageDialog);
         const int committedBefore = committed.load();
-        click(QStringLiteral("Export app database"), file);
+        {
+            // As any user: root, too, is refused the read-only folder.
+            const UnprivilegedFileAccess unprivileged;
+            QVERIFY(unprivileged.isActive());
+            click(QStringLiteral("Export app database"), file);
+        }
         stop.store(true);
         QVERIFY(writer->wait(60000));
 

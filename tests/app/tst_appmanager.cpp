@@ -714,12 +714,10 @@ private slots:
         manager.mapManager()->set_mapZoom(start);
         QSignalSpy zoom(manager.mapManager(), &MapManager::mapZoomChanged);
         manager.zoomDelayed(amount, delay);
+        QVERIFY(manager.isZoomPending());
         QCOMPARE(zoom.count(), 0);
-        // The zoom changes once the delay has run out, however late the timer fires; a zoom
-        // that stays must not change after the delay either.
-        if (changes > 0)
-            QTRY_COMPARE_WITH_TIMEOUT(zoom.count(), changes, 15000);
-        QTest::qWait(delay + 50);
+        // However late the timer fires: once the zoom has had its turn, it changed or it stays.
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.isZoomPending(), 20000);
         QCOMPARE(manager.mapManager()->mapZoom(), end);
         QCOMPARE(zoom.count(), changes);
     }

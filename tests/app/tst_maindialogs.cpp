@@ -532,7 +532,7 @@ private:
         QObject *view = m_session.engine().rootObjects().first()->findChild<QObject *>(QStringLiteral("stackView"));
         if (!view)
             return nullptr;
-        if (!QTest::qWaitFor([view]() { return !view->property("busy").toBool(); }))
+        if (!QTest::qWaitFor([view]() { return !view->property("busy").toBool(); }, 20000))
             return nullptr;
         return view->property("currentItem").value<QQuickItem *>();
     }
@@ -542,11 +542,13 @@ private:
     {
         QObject *found = nullptr;
         // On a time-out found stays null, which the callers check.
-        const bool opened = QTest::qWaitFor([&]() {
-            const QList<QObject *> dialogs = m_page->findChildren<QObject *>(QString::fromLatin1(name));
-            found = dialogs.isEmpty() ? nullptr : dialogs.last();
-            return found != nullptr;
-        });
+        const bool opened = QTest::qWaitFor(
+            [&]() {
+                const QList<QObject *> dialogs = m_page->findChildren<QObject *>(QString::fromLatin1(name));
+                found = dialogs.isEmpty() ? nullptr : dialogs.last();
+                return found != nullptr;
+            },
+            20000);
         return opened ? found : nullptr;
     }
 

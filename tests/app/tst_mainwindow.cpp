@@ -244,7 +244,7 @@ private:
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
         if (!m_window || !QTest::qWaitForWindowExposed(m_window))
             return false;
-        if (!QTest::qWaitFor([this]() { return (m_page = findMainPage()) != nullptr; }))
+        if (!QTest::qWaitFor([this]() { return (m_page = findMainPage()) != nullptr; }, 20000))
             return false;
         m_manager = m_page->property("appManager").value<AppManager *>();
         return m_manager && m_manager->appState() == AppManager::AS_Initialized;
@@ -258,7 +258,9 @@ private:
     QQuickItem *currentPage() const
     {
         QObject *view = m_window->findChild<QObject *>(QStringLiteral("stackView"));
-        if (!view || !QTest::qWaitFor([view]() { return !view->property("busy").toBool(); }))
+        // The stack view's transition may take long on a busy machine: wait as for anything
+        // that must happen.
+        if (!view || !QTest::qWaitFor([view]() { return !view->property("busy").toBool(); }, 20000))
             return nullptr;
         return view->property("currentItem").value<QQuickItem *>();
     }

@@ -18,6 +18,7 @@
 #include "elevationtestfiles.h"
 #include "settings/globalsettings.h"
 #include "support/fakeelevationdataprovider.h"
+#include "support/requiredtool.h"
 
 using elevationtest::makeHgt;
 using elevationtest::makeHgtFiles;
@@ -242,12 +243,8 @@ private slots:
     // bilinear value is that sample.
     void agreesWithGdal()
     {
+        REQUIRE_TOOLS(QStringLiteral("gdallocationinfo"));
         const QString gdal = QStandardPaths::findExecutable(QStringLiteral("gdallocationinfo"));
-        if (gdal.isEmpty()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("gdallocationinfo (gdal-bin) is missing");
-            QSKIP("gdallocationinfo (gdal-bin) is not installed");
-        }
         const QString path = m_dir.filePath(QStringLiteral("N45E009.hgt"));
         QVERIFY(makeHgt(path, {"--side", "1201", "--pattern", "hills", "--base", "250"}));
         int samples = 0;

@@ -3,18 +3,16 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
-#include <QtTest>
 
 // The GDAL tools (gdal-bin) by which provider tests check whole tiles, and the arguments that
-// warp a raster onto one web-Mercator tile of 256 pixels.
+// warp a raster onto one web-Mercator tile of 256 pixels. Tests ask for the tools with
+// REQUIRE_TOOLS (support/requiredtool.h) first.
 namespace gdaltest {
 
 struct Tools {
     QString dem = QStandardPaths::findExecutable(QStringLiteral("gdaldem"));
     QString warp = QStandardPaths::findExecutable(QStringLiteral("gdalwarp"));
     QString translate = QStandardPaths::findExecutable(QStringLiteral("gdal_translate"));
-
-    bool complete() const { return !dem.isEmpty() && !warp.isEmpty() && !translate.isEmpty(); }
 };
 
 /// gdalwarp arguments that resample source (bilinear) onto tile x, y of the zoom in
@@ -43,15 +41,3 @@ inline QStringList warpToTile(int x, int y, int zoom, double shiftPixels, const 
 }
 
 } // namespace gdaltest
-
-// Declares `tools` (gdaltest::Tools) in the calling test function; without all three tools the
-// test is skipped, and fails in CI, where gdal-bin is always installed.
-#define GDALTEST_REQUIRE_TOOLS(tools) \
-    const gdaltest::Tools tools; \
-    do { \
-        if (!(tools).complete()) { \
-            if (!qEnvironmentVariableIsEmpty("CI")) \
-                QFAIL("gdal-bin is needed in CI"); \
-            QSKIP("gdal-bin is not installed"); \
-        } \
-    } while (false)

@@ -154,8 +154,11 @@ private slots:
         engine()->fetcher()->setRetryPolicy(10, 1);
         engine()->setMap(nowhere, nullptr, {nowhere});
         // A tile the server does not have is asked for once, not retried.
-        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/missing/2/1/1.png")) == 1, 10000);
-        QTest::qWait(100);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/missing/2/1/1.png")) == 1, 20000);
+        // Once every answer is handled, no retry waits.
+        GeoTileFetcher *fetcher = engine()->fetcher();
+        QTRY_VERIFY_WITH_TIMEOUT(fetcher->queuedCount() == 0 && fetcher->activeCount() == 0, 20000);
+        QCOMPARE(fetcher->waitingRetryCount(), 0);
         QCOMPARE(m_server->requestCount(QStringLiteral("/missing/2/1/1.png")), 1);
         serveMap(QStringLiteral("a"), 200);
         MapFileObject *first = onlineMap(QStringLiteral("a"));

@@ -23,6 +23,7 @@
 #include "mapsforge/hillshading/mfdiffuselightshadingalgorithm.h"
 #include "mapsforge/hillshading/mfsimpleshadingalgorithm.h"
 #include "platform/location/geotiledmapreply.h"
+#include "support/requiredtool.h"
 
 namespace {
 
@@ -282,7 +283,8 @@ private slots:
     {
         QFETCH(int, algorithm);
         QFETCH(int, zoom);
-        GDALTEST_REQUIRE_TOOLS(gdal);
+        REQUIRE_TOOLS(QStringLiteral("gdaldem"), QStringLiteral("gdalwarp"), QStringLiteral("gdal_translate"));
+        const gdaltest::Tools gdal;
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString hgtPath = folder.filePath(QStringLiteral("N46E011.hgt"));

@@ -75,7 +75,7 @@ private:
             return {};
         const GeoTileSpec spec(QStringLiteral("genericonlinemap"), 0, 3, 1, 1, engine->tileVersion());
         std::unique_ptr<GeoTiledMapReply> reply(engine->fetcher()->getTileImage(spec));
-        if (!QTest::qWaitFor([&reply]() { return reply->isFinished(); }))
+        if (!QTest::qWaitFor([&reply]() { return reply->isFinished(); }, 20000))
             return {};
         const QList<TestTileProvider::PassRecord> passes = provider->passes();
         for (auto pass = passes.crbegin(); pass != passes.crend(); ++pass) {

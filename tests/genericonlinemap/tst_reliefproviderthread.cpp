@@ -19,6 +19,7 @@
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "platform/location/geotiledmapreply.h"
 #include "support/externaltool.h"
+#include "support/requiredtool.h"
 #include "support/warningrecorder.h"
 
 using Options = ReliefProviderThread::Options;
@@ -353,7 +354,8 @@ private slots:
     {
         QFETCH(int, zoom);
         QFETCH(int, mode);
-        GDALTEST_REQUIRE_TOOLS(gdal);
+        REQUIRE_TOOLS(QStringLiteral("gdaldem"), QStringLiteral("gdalwarp"), QStringLiteral("gdal_translate"));
+        const gdaltest::Tools gdal;
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString hgtPath = folder.filePath(QStringLiteral("N46E011.hgt"));

@@ -14,6 +14,7 @@
 #include "mapsforge/core/mfpoint.h"
 #include "mapsforge/core/mftile.h"
 #include "settings/units/projectiontransform.h"
+#include "support/requiredtool.h"
 
 namespace {
 
@@ -293,11 +294,7 @@ private slots:
     {
         QFETCH(int, zoom);
         QFETCH(bool, corner);
-        if (QStandardPaths::findExecutable(QStringLiteral("gdalwarp")).isEmpty()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("gdalwarp is missing: gdal-bin must be installed in CI");
-            QSKIP("gdalwarp (gdal-bin) is not installed");
-        }
+        REQUIRE_TOOLS(QStringLiteral("gdalwarp"));
         RMapFile file;
         QVERIFY(file.open(rmap(QStringLiteral("utm-north"))));
         const QGeoCoordinate at = corner ? file.getBoundingBox().topLeft() : file.getBoundingBox().center();

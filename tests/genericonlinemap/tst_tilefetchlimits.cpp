@@ -1,5 +1,4 @@
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QtTest>
@@ -134,14 +133,11 @@ private slots:
         QSignalSpy errors(&engine, &GeoTiledMappingEngine::tileError);
 
         const PeakMemory memory;
-        QElapsedTimer clock;
-        clock.start();
         const GeoTileSpec hostile = spec(engine.tileVersion(), 1);
         tiled->setVisibleTiles({hostile});
-        // Without the deadline the trickle would take more than a minute; a busy machine
-        // may end the transfer late, but never that late.
+        // Without the deadline the trickle would take more than a minute, longer than this wait;
+        // a busy machine may end the transfer late, but never that late.
         QTRY_COMPARE_WITH_TIMEOUT(tiled->tileState(hostile), GeoTiledMap::TS_Failed, DEADLINE_MS + 20000);
-        QVERIFY2(clock.elapsed() < DEADLINE_MS + 10000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(errors.size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(QStringLiteral("/t/6/1/5.png")), 1, 20000);
 

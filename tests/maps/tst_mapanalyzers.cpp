@@ -184,7 +184,8 @@ void TestMapAnalyzers::mapsforgeCreate()
     const QGeoCoordinate start = optionalFields ? QGeoCoordinate(47.0, 11.0) : MAPSFORGE_BOX.center();
     QCOMPARE(map->defaultLatitude(), start.latitude());
     QCOMPARE(map->defaultLongitude(), start.longitude());
-    QCOMPARE(map->defaultZoom(), optionalFields ? 14 : 0);
+    // Without a start zoom, the format's default rather than the whole world.
+    QCOMPARE(map->defaultZoom(), optionalFields ? 14 : 12);
     QCOMPARE(map->languages(), optionalFields ? QStringLiteral("de,en") : QString());
     QCOMPARE(map->comments(), optionalFields ? QStringLiteral("Alps in summer") : QString());
 }

@@ -207,6 +207,8 @@ QString TestMapImport::fixturePath(const QString &key) const
 {
     if (key == QLatin1String("mbtiles"))
         return QStringLiteral(VORDANTHIS_TEST_TILEDB "/tiles.mbtiles");
+    if (key == QLatin1String("vector"))
+        return QStringLiteral(VORDANTHIS_TEST_TILEDB "/vector.mbtiles");
     if (key == QLatin1String("locus"))
         return QStringLiteral(VORDANTHIS_TEST_TILEDB "/locus.sqlitedb");
     if (key == QLatin1String("mapsforge"))
@@ -298,6 +300,8 @@ void TestMapImport::importFile_data()
         << "tiles.db" << false << "mbtiles" << none << "" << none << none << true << true << none;
     QTest::newRow("database named .db inside the data root: no map, removed")
         << "tiles.db" << true << "mbtiles" << none << "" << none << none << true << false << none;
+    QTest::newRow("vector MBTiles: refused with the reason, kept")
+        << "roads.mbtiles" << false << "vector" << none << "" << none << none << true << true << none;
     QTest::newRow("damaged map outside the data root: kept")
         << "broken.map" << false << "broken" << none << "" << none << none << true << true << none;
     QTest::newRow("damaged map inside the data root: removed")
@@ -376,6 +380,10 @@ void TestMapImport::importFile()
         expected << QStringLiteral("progress");
     for (const QString &overlay : overlays)
         expected << QStringLiteral("overlay:") + overlay;
+    if (fixture == QLatin1String("vector"))
+        expected << QStringLiteral("message:The map file '%1' holds vector tiles (pbf), which cannot be shown: only "
+                                   "MBTiles files of images can be imported.")
+                        .arg(file);
     if (message)
         expected << QStringLiteral("message:") + Translator::instance()->strErrorLoadingMapFile().arg(file);
     if (!maps.isEmpty())

@@ -35,16 +35,35 @@ const QStringList NORMALISED_SCHEMA{
     "CREATE VIEW tiles AS SELECT map.zoom_level AS zoom_level, map.tile_column AS tile_column, map.tile_row AS "
     "tile_row, images.tile_data AS tile_data FROM map JOIN images ON images.tile_id = map.tile_id;"};
 const QStringList METADATA_SCHEMA{"CREATE TABLE metadata (name text, value text);"};
+// A de-duplicating writer's layout: each image once, the tiles a view over both tables.
+const QStringList DEDUPLICATED_SCHEMA{
+    "CREATE TABLE tiles_shallow (zoom_level integer, tile_column integer, tile_row integer, tile_data_id integer);",
+    "CREATE TABLE tiles_data (tile_data_id integer primary key, tile_data blob);",
+    "INSERT INTO tiles_data VALUES (1, x'89');",
+    "CREATE VIEW tiles AS SELECT tiles_shallow.zoom_level AS zoom_level, tiles_shallow.tile_column AS tile_column, "
+    "tiles_shallow.tile_row AS tile_row, tiles_data.tile_data AS tile_data FROM tiles_shallow JOIN tiles_data ON "
+    "tiles_shallow.tile_data_id = tiles_data.tile_data_id;"};
+const QString VECTOR_TILES =
+    QStringLiteral("^The map file 'alps.mbtiles' holds vector tiles \\((pbf|compressed)\\), which "
+                   "cannot be shown: only MBTiles files of images can be imported\\.$");
 const QStringList LOCUS_SCHEMA{"CREATE TABLE tiles (x int, y int, z int, s int, image blob, PRIMARY KEY (x,y,z,s));"};
 
-// Tiles of one zoom level over a range of columns and rows, in the flat MBTiles table.
-QStringList flatTiles(int zoom, int firstColumn, int lastColumn, int firstRow, int lastRow)
+// One insert per tile of one zoom level over a range of columns and rows; the statement takes
+// the zoom level, column and row as %1, %2 and %3.
+QStringList tileInserts(const QString &insert, int zoom, int firstColumn, int lastColumn, int firstRow, int lastRow)
 {
     QStringList sql;
     for (int column = firstColumn; column <= lastColumn; ++column)
         for (int row = firstRow; row <= lastRow; ++row)
-            sql << QStringLiteral("INSERT INTO tiles VALUES (%1, %2, %3, x'89');").arg(zoom).arg(column).arg(row);
+            sql << insert.arg(zoom).arg(column).arg(row);
     return sql;
+}
+
+// Tiles in the flat MBTiles table.
+QStringList flatTiles(int zoom, int firstColumn, int lastColumn, int firstRow, int lastRow)
+{
+    return tileInserts(QStringLiteral("INSERT INTO tiles VALUES (%1, %2, %3, x'89');"), zoom, firstColumn, lastColumn,
+                       firstRow, lastRow);
 }
 
 QStringList normalisedTiles(int zoom, int firstColumn, int lastColumn, int firstRow, int lastRow)
@@ -66,6 +85,13 @@ QStringList locusTiles(int storedZ, int firstX, int lastX, int firstY, int lastY
         for (int y = firstY; y <= lastY; ++y)
             sql << QStringLiteral("INSERT INTO tiles VALUES (%1, %2, %3, 0, x'89');").arg(x).arg(y).arg(storedZ);
     return sql;
+}
+
+// Tiles of the de-duplicated layout, all sharing its one stored image.
+QStringList deduplicatedTiles(int zoom, int firstColumn, int lastColumn, int firstRow, int lastRow)
+{
+    return tileInserts(QStringLiteral("INSERT INTO tiles_shallow VALUES (%1, %2, %3, 1);"), zoom, firstColumn,
+                       lastColumn, firstRow, lastRow);
 }
 
 QStringList metadata(const QList<QPair<QString, QString>> &rows)
@@ -149,6 +175,7 @@ private slots:
     void analysis_data();
     void analysis();
     void tableAndColumnChecks();
+    void vectorTiles();
 
 private:
     QString makeFile(const QString &fileName, const QStringList &sql);
@@ -238,6 +265,44 @@ void TestSqlLiteMapAnalyzer::analysis_data()
                + QStringList{"CREATE TABLE tiles (zoom_level integer, tile_column integer, tile_row integer);"}
         << none << noWarnings;
     QTest::newRow("no tile table") << "alps.mbtiles" << METADATA_SCHEMA << none << noWarnings;
+    QTest::newRow("tiles as a view over de-duplicated tables")
+        << "alps.mbtiles" << DEDUPLICATED_SCHEMA + deduplicatedTiles(5, 16, 17, 18, 20) << corner << noWarnings;
+    QTest::newRow("a view tiles without tile_data")
+        << "alps.mbtiles"
+        << QStringList{"CREATE TABLE t (zoom_level integer, tile_column integer, tile_row integer);",
+                       "CREATE VIEW tiles AS SELECT * FROM t;"}
+        << none << noWarnings;
+
+    QTest::newRow("metadata as a view")
+        << "alps.mbtiles"
+        << FLAT_SCHEMA + flatTiles(5, 16, 17, 18, 20)
+               + QStringList{"CREATE TABLE settings (key text, text text);",
+                             "INSERT INTO settings VALUES ('name', 'Alps'), ('description', 'Summer edition'), "
+                             "('bounds', '5.9,45.8,10.5,47.8'), ('center', '11.4,47.2,9'), ('minzoom', '5'), "
+                             "('maxzoom', '14');",
+                             "CREATE VIEW metadata AS SELECT key AS name, text AS value FROM settings;"}
+        << flat << noWarnings;
+
+    // Vector tiles are refused with a text (see vectorTiles); rows that only look alike are not.
+    QTest::newRow("format pbf") << "alps.mbtiles"
+                                << FLAT_SCHEMA + flatTiles(5, 16, 17, 18, 20) + metadata({{"format", "pbf"}}) << none
+                                << QStringList{VECTOR_TILES};
+    QTest::newRow("gzip tile without a format row")
+        << "alps.mbtiles" << FLAT_SCHEMA + QStringList{"INSERT INTO tiles VALUES (5, 16, 18, x'1f8b0800000000000003');"}
+        << none << QStringList{VECTOR_TILES};
+    QTest::newRow("zlib tile of the normalised schema")
+        << "alps.mbtiles"
+        << NORMALISED_SCHEMA
+               + QStringList{"INSERT INTO map VALUES (5, 16, 18, 'a');",
+                             "INSERT INTO images VALUES (x'789c0300', 'a');"}
+        << none << QStringList{VECTOR_TILES};
+    Expected gzipPng = corner;
+    gzipPng.box = tileBox(16, 13, 16, 13, 5);
+    QTest::newRow("gzip bytes under format png")
+        << "alps.mbtiles"
+        << FLAT_SCHEMA + QStringList{"INSERT INTO tiles VALUES (5, 16, 18, x'1f8b0800000000000003');"}
+               + metadata({{"format", "png"}})
+        << gzipPng << noWarnings;
 
     Expected threePartBounds = corner;
     QTest::newRow("bounds of three parts")
@@ -403,6 +468,9 @@ void TestSqlLiteMapAnalyzer::tableAndColumnChecks()
     vdsqlite::SQLiteStatement statement(&database);
     QVERIFY(SqlLiteMapAnalyzer::tableExists(QStringLiteral("map"), &statement));
     QVERIFY(!SqlLiteMapAnalyzer::tableExists(QStringLiteral("tiles"), &statement));
+    QVERIFY(SqlLiteMapAnalyzer::tableOrViewExists(QStringLiteral("tiles"), &statement));
+    QVERIFY(SqlLiteMapAnalyzer::tableOrViewExists(QStringLiteral("map"), &statement));
+    QVERIFY(!SqlLiteMapAnalyzer::tableOrViewExists(QStringLiteral("metadata"), &statement));
     QVERIFY(!SqlLiteMapAnalyzer::tableExists(QStringLiteral("map' OR '1'='1"), &statement));
     QVERIFY(SqlLiteMapAnalyzer::tableExists(QStringLiteral("odd name"), &statement));
     QVERIFY(SqlLiteMapAnalyzer::columnsExist(QStringLiteral("images"), {"tile_id", "tile_data"}, &statement));
@@ -414,6 +482,25 @@ void TestSqlLiteMapAnalyzer::tableAndColumnChecks()
     QTest::ignoreMessage(QtWarningMsg, "SqlLiteMapAnalyzer: not a table name: odd name");
     QVERIFY(!SqlLiteMapAnalyzer::columnsExist(QStringLiteral("odd name"), {"a"}, &statement));
     QVERIFY(!statement.IsPrepared());
+}
+
+// The text of a refused vector file names the file and why, for the user; a raster file
+// leaves the text alone.
+void TestSqlLiteMapAnalyzer::vectorTiles()
+{
+    const QString vector = makeFile(QStringLiteral("alps.mbtiles"),
+                                    FLAT_SCHEMA + flatTiles(5, 16, 17, 18, 20) + metadata({{"format", "pbf"}}));
+    QString error;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(VECTOR_TILES));
+    QVERIFY(!SqlLiteMapAnalyzer::createMapFileObject(vector, &error));
+    QCOMPARE(error, QStringLiteral("The map file 'alps.mbtiles' holds vector tiles (pbf), which cannot be shown: only "
+                                   "MBTiles files of images can be imported."));
+
+    const QString raster = makeFile(QStringLiteral("alps.mbtiles"), FLAT_SCHEMA + flatTiles(5, 16, 17, 18, 20));
+    error.clear();
+    std::unique_ptr<MapFileObject> map(SqlLiteMapAnalyzer::createMapFileObject(raster, &error));
+    QVERIFY(map);
+    QVERIFY(error.isEmpty());
 }
 
 QTEST_MAIN(TestSqlLiteMapAnalyzer)

@@ -2,7 +2,8 @@
 # Starts or stops a private PulseAudio daemon for the recording tests: its own runtime folder,
 # no idle exit, the native protocol on a socket in that folder, and a null sink whose monitor
 # is the default source. Tests reach it with PULSE_SERVER=unix:<folder>/native and play into
-# the sink with paplay. Without pulseaudio installed, "start" does nothing and the tests skip.
+# the sink with paplay. Without pulseaudio installed, "start" does nothing and the tests skip
+# (and fail in CI).
 #   pulseaudio-fixture.sh start|stop <folder>
 set -u
 action=$1

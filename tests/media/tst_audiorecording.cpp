@@ -17,6 +17,7 @@
 
 #include "media/audiorecorder.h"
 #include "settings/globalsettings.h"
+#include "support/requiredtool.h"
 
 namespace {
 
@@ -120,10 +121,9 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         const QString server = qEnvironmentVariable("PULSE_SERVER");
-        if (!server.startsWith(QLatin1String("unix:")) || !QFileInfo::exists(server.mid(5)))
-            QSKIP("no private PulseAudio daemon (pulseaudio is not installed)");
-        if (QStandardPaths::findExecutable(QStringLiteral("paplay")).isEmpty())
-            QSKIP("paplay is not installed");
+        REQUIRE_INSTALLED(server.startsWith(QLatin1String("unix:")) && QFileInfo::exists(server.mid(5)),
+                          QStringLiteral("The private PulseAudio daemon (pulseaudio)"));
+        REQUIRE_TOOLS(QStringLiteral("paplay"));
         QVERIFY(m_dir.isValid());
         QVERIFY(writeTone(m_dir.filePath("tone.wav")));
         QVERIFY(QDir().mkpath(GlobalSettings::instance()->mediaPath()));

@@ -16,8 +16,6 @@
 #include <memory>
 #include <tuple>
 
-#include <unistd.h>
-
 #include "app/applicationevents.h"
 #include "app/filepickerobject.h"
 #include "app/menuinfoitem.h"
@@ -27,6 +25,7 @@
 #include "media/filemanager.h"
 #include "support/menutexts.h"
 #include "support/testfiles.h"
+#include "support/unprivilegedfileaccess.h"
 #include "ui/fontawesomesymbols.h"
 #include "ui/translator.h"
 
@@ -203,20 +202,19 @@ private slots:
     void listingNothing_data()
     {
         QTest::addColumn<QString>("relative");
-        QTest::addColumn<bool>("needsNonRoot");
 
-        QTest::newRow("empty path") << "" << false;
-        QTest::newRow("missing folder") << "/missing" << false;
-        QTest::newRow("a file") << "/a.txt" << false;
-        QTest::newRow("unreadable folder") << "/locked" << true;
+        QTest::newRow("empty path") << "";
+        QTest::newRow("missing folder") << "/missing";
+        QTest::newRow("a file") << "/a.txt";
+        QTest::newRow("unreadable folder") << "/locked";
     }
 
     void listingNothing()
     {
         QFETCH(QString, relative);
-        QFETCH(bool, needsNonRoot);
-        if (needsNonRoot && ::geteuid() == 0)
-            QSKIP("the super-user reads every folder");
+        // As any user: root, too, is refused the unreadable folder.
+        const UnprivilegedFileAccess unprivileged;
+        QVERIFY(unprivileged.isActive());
 
         FileManager manager;
         QVERIFY(manager.set_path(m_root + QStringLiteral("/sub")));
@@ -545,9 +543,10 @@ private slots:
 
         QString folder = m_root;
         QString file = name;
+        // As any user: root, too, is refused the read-only folder.
+        const UnprivilegedFileAccess unprivileged;
+        QVERIFY(unprivileged.isActive());
         if (name == QLatin1String("readonly")) {
-            if (::geteuid() == 0)
-                QSKIP("the super-user deletes in a read-only folder");
             folder = m_root + QStringLiteral("/sub");
             file = QStringLiteral("inner.txt");
         }

@@ -257,7 +257,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(service.polls >= 1, 15000);
         service.update_pollingEnabled(false);
         const int polls = service.polls;
-        QTest::qWait(1200);
+        // The timer stands: no tick comes any more, however late.
+        QVERIFY(!service.isPollingTimerActive());
+        QCoreApplication::processEvents();
         QCOMPARE(service.polls, polls);
     }
 

@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -15,6 +14,7 @@ private:
     FakeHttpServer *m_server = nullptr;
     QSet<QString> m_failing; // queries the server answers with 503
     GlobalSettings *m_settings = nullptr;
+    QDateTime m_now; // the processor's clock in the tests that set it
 
     BackgroundNetworkRequest *request(const QString &name, int retryCount = 1, qint64 dueInMs = -1000,
                                       bool signalResult = false)
@@ -64,7 +64,11 @@ private slots:
         m_server->clearRequests();
     }
 
-    void cleanup() { BackgroundNetworkProcessor::instance()->clearQueue(); }
+    void cleanup()
+    {
+        BackgroundNetworkProcessor::instance()->setClock({});
+        BackgroundNetworkProcessor::instance()->clearQueue();
+    }
 
     void dueOrderAndLastAddedFirst()
     {
@@ -193,32 +197,31 @@ private slots:
         QCOMPARE(processor->pendingRequestCount(), 0);
     }
 
+    // A request due later is sent neither by the timer's ticks nor by processNow before the
+    // processor's clock reaches its due time, and by the next tick once it has.
     void futureRequestWaitsForItsTime()
     {
         m_settings->set_liveTrackingSendingIntervalMs(100);
         BackgroundNetworkProcessor *processor = BackgroundNetworkProcessor::instance();
-        QElapsedTimer sinceAdded;
-        sinceAdded.start();
-        qint64 arrivedAfter = -1;
-        QMetaObject::Connection arrival = connect(m_server, &FakeHttpServer::requestReceived, this, [&] {
-            if (arrivedAfter < 0)
-                arrivedAfter = sinceAdded.elapsed();
-        });
-        processor->addRequest(request("later", 1, 400));
+        m_now = QDateTime::currentDateTime();
+        processor->setClock([this] { return m_now; });
+        const QDateTime due = m_now.addMSecs(400);
+        processor->addRequest(
+            new BackgroundNetworkRequest(m_server->url("/bg?later").toString(), 1, false, due, 0, QByteArray(), {}));
         processor->processNow();
-        QTest::qWait(50);
-        // Still waiting, unless the machine stalled until its time.
-        const int early = m_server->requests().size();
-        const int pending = processor->pendingRequestCount();
-        if (sinceAdded.elapsed() < 400) {
-            QCOMPARE(early, 0);
-            QCOMPARE(pending, 1);
-        }
+        QCOMPARE(processor->pendingRequestCount(), 1);
+        // A few ticks go by; then the clock stands a millisecond before the due time.
+        QTest::qWait(300);
+        QCOMPARE(processor->pendingRequestCount(), 1);
+        m_now = due.addMSecs(-1);
+        processor->processNow();
+        QTest::qWait(200);
+        QCOMPARE(processor->pendingRequestCount(), 1);
+        QCOMPARE(m_server->requests().size(), 0);
+        m_now = due;
         QVERIFY(waitForSent(1));
-        disconnect(arrival);
         QCOMPARE(sent(), QStringList{"later"});
-        // Not before its time (the due time is read from the wall clock: allow its rounding).
-        QVERIFY2(arrivedAfter >= 395, qPrintable(QStringLiteral("sent after %1 ms").arg(arrivedAfter)));
+        QCOMPARE(processor->pendingRequestCount(), 0);
     }
 
     void intervalChangeRestartsTheTimer()

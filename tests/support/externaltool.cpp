@@ -1,12 +1,6 @@
 #include "support/externaltool.h"
 
 #include <QProcess>
-#include <QStandardPaths>
-
-bool externalToolAvailable(const QString &program)
-{
-    return !QStandardPaths::findExecutable(program).isEmpty();
-}
 
 bool runExternalTool(const QString &program, const QStringList &arguments, QByteArray *output, QString *errors)
 {

@@ -4,9 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-/// Whether a program of that name is on the PATH (tests skip a check with an absent tool).
-bool externalToolAvailable(const QString &program);
-
 /// Runs the program with the arguments and waits for it (at most 60 s). True when it ran and
 /// exited with 0; output receives its standard output, errors its standard error or the
 /// reason it did not run.

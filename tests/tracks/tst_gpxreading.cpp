@@ -73,6 +73,8 @@ private slots:
     void readGolden();
     void segmentsRoutesAndColours();
     void pointTimes();
+    void segmentTimes_data();
+    void segmentTimes();
     void isoInstants_data();
     void isoInstants();
     void decimals_data();
@@ -202,6 +204,45 @@ void TestGpxReading::pointTimes()
     // An unreadable time counts as earlier.
     QCOMPARE(points.at(7)->time, utc(day, QTime(10, 32, 0, 250)));
     QCOMPARE(result.track->trackSegments()->at(0)->time(), utc(day, QTime(10, 0)));
+}
+
+void TestGpxReading::segmentTimes_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QList<QDateTime>>("times");
+
+    const QDate may(2005, 5, 1);
+    QTest::newRow("route before an earlier track")
+        << trackFixture(QStringLiteral("gpx/read_routebeforetrack.gpx"))
+        << QList<QDateTime>{utc(QDate(2005, 11, 8), QTime(23, 3, 32)), utc(may, QTime(10, 0)), utc(may, QTime(10, 5))};
+    QTest::newRow("later trkseg before an earlier one")
+        << QByteArray("<gpx><trk><trkseg>"
+                      "<trkpt lat=\"50.0\" lon=\"10.0\"><time>2005-05-02T08:00:00Z</time></trkpt>"
+                      "</trkseg><trkseg>"
+                      "<trkpt lat=\"50.1\" lon=\"10.0\"><time>2005-05-01T08:00:00Z</time></trkpt>"
+                      "<trkpt lat=\"50.2\" lon=\"10.0\"><time>2005-05-01T07:00:00Z</time></trkpt>"
+                      "</trkseg></trk></gpx>")
+        << QList<QDateTime>{utc(QDate(2005, 5, 2), QTime(8, 0)), utc(may, QTime(8, 0)), utc(may, QTime(8, 0))};
+    QTest::newRow("track before an earlier route")
+        << QByteArray("<gpx><trk><trkseg>"
+                      "<trkpt lat=\"50.0\" lon=\"10.0\"><time>2005-05-02T08:00:00Z</time></trkpt>"
+                      "</trkseg></trk><rte>"
+                      "<rtept lat=\"50.1\" lon=\"10.0\"><time>2005-05-01T08:00:00Z</time></rtept>"
+                      "<rtept lat=\"50.2\" lon=\"10.0\"><time>2005-05-01T08:00:00Z</time></rtept>"
+                      "</rte></gpx>")
+        << QList<QDateTime>{utc(QDate(2005, 5, 2), QTime(8, 0)), utc(may, QTime(8, 0)), utc(may, QTime(8, 0, 0, 1))};
+}
+
+void TestGpxReading::segmentTimes()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QList<QDateTime>, times);
+    const ReadResult result = readGpx(document);
+    QVERIFY(result.track);
+    QList<QDateTime> read;
+    for (const TrackPoint *point : allPoints(result.track.get()))
+        read.append(point->time);
+    QCOMPARE(read, times);
 }
 
 void TestGpxReading::isoInstants_data()

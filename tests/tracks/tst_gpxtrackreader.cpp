@@ -8,6 +8,7 @@
 
 #include "support/externaltool.h"
 #include "support/goldenfile.h"
+#include "support/requiredtool.h"
 #include "tracks/abstracttrackreader.h"
 #include "tracks/gpxtrackreader.h"
 #include "tracks/kmltrackreader.h"
@@ -310,13 +311,10 @@ void TestGpxTrackReader::writeGolden()
 
     QByteArray output;
     QString errors;
-    if (externalToolAvailable(QStringLiteral("xmllint"))) {
-        QVERIFY2(runExternalTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path}, &output, &errors),
-                 qPrintable(errors));
-        QVERIFY2(errors.isEmpty(), qPrintable(errors));
-    }
-    if (!externalToolAvailable(QStringLiteral("gpsbabel")))
-        QSKIP("gpsbabel is not installed");
+    REQUIRE_TOOLS(QStringLiteral("xmllint"), QStringLiteral("gpsbabel"));
+    QVERIFY2(runExternalTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path}, &output, &errors),
+             qPrintable(errors));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
     QVERIFY2(runExternalTool(QStringLiteral("gpsbabel"),
                              {QStringLiteral("-i"), QStringLiteral("gpx"), QStringLiteral("-f"), path,
                               QStringLiteral("-x"), QStringLiteral("transform,wpt=trk"), QStringLiteral("-o"),

@@ -11,6 +11,7 @@
 
 #include "support/externaltool.h"
 #include "support/goldenfile.h"
+#include "support/requiredtool.h"
 #include "support/testfiles.h"
 #include "trackfiletestsupport.h"
 #include "tracks/kmltrackreader.h"
@@ -116,6 +117,8 @@ private slots:
     void gpsbabelFile();
     void geometries();
     void maxWaypoints();
+    void recordedTracks_data();
+    void recordedTracks();
     void naming_data();
     void naming();
     void noTrack_data();
@@ -216,16 +219,19 @@ void TestKmlTrackReader::geometries()
     const ReadResult result = readKml(trackFixture(QStringLiteral("kml/read_geometries.kml")));
     const Track *track = result.track.get();
     QVERIFY(track);
-    // Two LineStrings of one MultiGeometry and an empty LineString; the polygon and the
-    // coord track add nothing.
-    QCOMPARE(track->trackSegments()->count(), 3);
+    // Two LineStrings of one MultiGeometry, the recorded track and an empty LineString; the
+    // polygon adds nothing.
+    QCOMPARE(track->trackSegments()->count(), 4);
     QCOMPARE(track->trackSegments()->at(0)->name(), QStringLiteral("Two parts"));
     QCOMPARE(track->trackSegments()->at(1)->name(), QStringLiteral("Two parts"));
     QCOMPARE(track->trackSegments()->at(1)->description(), QStringLiteral("Ferry between"));
     QCOMPARE(track->trackSegments()->at(0)->points().size(), 2);
     QCOMPARE(track->trackSegments()->at(1)->points().size(), 3);
-    QCOMPARE(track->trackSegments()->at(2)->points().size(), 0);
-    QCOMPARE(track->trackSegments()->at(2)->name(), QString());
+    QCOMPARE(track->trackSegments()->at(2)->name(), QStringLiteral("Recorded"));
+    QCOMPARE(track->trackSegments()->at(2)->points().size(), 1);
+    QCOMPARE(track->trackSegments()->at(2)->points().at(0)->time, QDateTime(QDate(2020, 1, 1), QTime(10, 0), Qt::UTC));
+    QCOMPARE(track->trackSegments()->at(3)->points().size(), 0);
+    QCOMPARE(track->trackSegments()->at(3)->name(), QString());
     QCOMPARE(track->waypointsSource()->count(), 0);
     QCOMPARE(track->name(), QStringLiteral("walk"));
 }
@@ -245,20 +251,72 @@ void TestKmlTrackReader::maxWaypoints()
     QCOMPARE(two.track->waypointsSource()->at(1)->name(), QString());
 }
 
+void TestKmlTrackReader::recordedTracks_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QStringList>("points");
+
+    // One line per point: segment, latitude, longitude, altitude, time.
+    QTest::newRow("gx:Track") << trackFixture(QStringLiteral("kml/read_gxtrack.kml"))
+                              << QStringList{"0 37.371915 -122.207881 156 2010-05-28T02:02:09.000Z",
+                                             "0 37.373288 -122.205712 152 2010-05-28T02:02:35.000Z",
+                                             "0 37.373939 -122.204678 nan 2010-05-28T02:02:44.000Z",
+                                             "0 37.37463 -122.203572 142.199997 2010-05-28T02:02:54.000Z"};
+    QTest::newRow("gx:MultiTrack") << trackFixture(QStringLiteral("kml/read_gxmultitrack.kml"))
+                                   << QStringList{"0 47 8 400 2021-07-02T08:00:00.000Z",
+                                                  "0 47.001 8.001 410 2021-07-02T08:01:00.000Z",
+                                                  "1 47.1 8.1 500 2021-07-01T08:00:00.000Z",
+                                                  "1 47.101 8.101 510 2021-07-01T08:00:00.000Z"};
+    QTest::newRow("Track of KML 2.3, fewer times than positions")
+        << QByteArray("<kml><Placemark><Track><when>2022-03-01T10:00:00+01:00</when>"
+                      "<coord>1 2 3</coord><coord>\t4\n5 </coord></Track></Placemark></kml>")
+        << QStringList{"0 2 1 3 2022-03-01T09:00:00.000Z", "0 5 4 nan "};
+}
+
+void TestKmlTrackReader::recordedTracks()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QStringList, points);
+
+    const ReadResult result = readKml(document);
+    QVERIFY(result.track);
+    QCOMPARE(result.error, QString());
+    QStringList read;
+    const TrackSegmentList *segments = result.track->trackSegments();
+    for (int s = 0; s < segments->count(); ++s) {
+        for (const TrackPoint *point : segments->at(s)->points()) {
+            read.append(QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(s)
+                            .arg(point->latitude(), 0, 'g', 12)
+                            .arg(point->longitude(), 0, 'g', 12)
+                            .arg(point->altitude(), 0, 'g', 12)
+                            .arg(point->time.toString(Qt::ISODateWithMs)));
+        }
+        if (!segments->at(s)->points().isEmpty())
+            QCOMPARE(segments->at(s)->time(), segments->at(s)->points().first()->time);
+    }
+    QCOMPARE(read, points);
+}
+
 void TestKmlTrackReader::naming_data()
 {
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QString>("baseName");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("document name") << QByteArray("<kml><Document><name>Tour</name></Document></kml>") << "walk"
+    QTest::newRow("document name") << QByteArray("<kml><Document><name>Tour</name><Placemark><Point><coordinates>8,"
+                                                 "47</coordinates></Point></Placemark></Document></kml>")
+                                   << "walk"
                                    << "Tour";
     QTest::newRow("placemark names do not count")
-        << QByteArray("<kml><Placemark><name>A</name></Placemark><name>B</name></kml>") << "walk"
+        << QByteArray("<kml><Placemark><name>A</name><Point><coordinates>8,47</coordinates></Point></Placemark>"
+                      "<name>B</name></kml>")
+        << "walk"
         << "B";
-    QTest::newRow("from baseName") << QByteArray("<kml/>") << "walk"
+    const QByteArray point("<kml><Placemark><Point><coordinates>8,47</coordinates></Point></Placemark></kml>");
+    QTest::newRow("from baseName") << point << "walk"
                                    << "walk";
-    QTest::newRow("from the reading moment") << QByteArray("<kml/>") << ""
+    QTest::newRow("from the reading moment") << point << ""
                                              << "<reading>";
 }
 
@@ -287,6 +345,12 @@ void TestKmlTrackReader::noTrack_data()
     QTest::newRow("empty device") << QByteArray() << "line 1, column 0: Premature end of document.";
     QTest::newRow("not XML") << QByteArray("{\"kml\": 1}") << "line 1, column 1: Start tag expected.";
     QTest::newRow("GPX") << QByteArray("<gpx><wpt lat=\"1\" lon=\"2\"/></gpx>") << "";
+    const QString nothing = QStringLiteral("no track, route or point in the file");
+    QTest::newRow("nothing readable") << trackFixture(QStringLiteral("kml/read_nothing.kml")) << nothing;
+    QTest::newRow("empty kml") << QByteArray("<kml/>") << nothing;
+    QTest::newRow("recorded track without coord")
+        << QByteArray("<kml><Placemark><gx:Track><when>2010-05-28T02:02:09Z</when></gx:Track></Placemark></kml>")
+        << nothing;
 }
 
 void TestKmlTrackReader::noTrack()
@@ -357,8 +421,7 @@ void TestKmlTrackReader::writeGolden()
     QVERIFY2(matchesGoldenFile(trackFixturePath(QStringLiteral("kml/write_%1.kml").arg(kind)), kml, false, &report),
              qPrintable(report));
 
-    if (!externalToolAvailable(QStringLiteral("xmllint")))
-        QSKIP("xmllint is not installed");
+    REQUIRE_TOOLS(QStringLiteral("xmllint"));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("track.kml"));
     QVERIFY(writeTestFile(path, kml));
@@ -411,8 +474,7 @@ void TestKmlTrackReader::readBack()
     QCOMPARE(result.track->waypointsSource()->at(0)->position(), QGeoCoordinate(50.5, -0.25, 12.5));
     QVERIFY(qIsNaN(result.track->waypointsSource()->at(1)->position().altitude()));
 
-    if (!externalToolAvailable(QStringLiteral("gpsbabel")))
-        QSKIP("gpsbabel is not installed");
+    REQUIRE_TOOLS(QStringLiteral("gpsbabel"));
     // Another program reads our file with the same points.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("track.kml"));

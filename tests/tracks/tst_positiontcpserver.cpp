@@ -3,7 +3,6 @@
 // two packets, the bounds on line length, idle time and connections, a client that resets
 // the connection, a port already in use, and stopping while a connection is open.
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -307,24 +306,34 @@ private slots:
         QTest::newRow("a line that is not a GET") << QByteArray("HEAD / HTTP/1.0\r\n");
     }
 
+    // Whatever came on it, a connection without an answer stays open until its idle time has
+    // run out, and is then closed without an answer.
     void idleConnectionsAreClosed()
     {
         QFETCH(QByteArray, sent);
-        source()->server()->setIdleTimeout(300);
-        QElapsedTimer sinceConnecting;
-        sinceConnecting.start();
-        Client client(m_port);
-        QVERIFY(client.waitConnected());
+        PositionTcpServer *server = source()->server();
+        QCOMPARE(server->idleTimeout(), PositionTcpServer::DefaultIdleTimeoutMs);
+        // An hour for the first connection: its idle time cannot run out while the test looks.
+        server->setIdleTimeout(3600000);
+        Client waiting(m_port);
+        QVERIFY(waiting.waitConnected());
         if (!sent.isEmpty())
-            client.send(sent);
-        QTest::qWait(100);
-        // Still open before the idle time is up (a machine that stalled that long cannot tell).
-        const QAbstractSocket::SocketState state = client.socket.state();
-        if (sinceConnecting.elapsed() < 250)
-            QCOMPARE(state, QAbstractSocket::ConnectedState);
-        QVERIFY(client.waitClosed());
-        QVERIFY(client.received.isEmpty());
-        QTRY_COMPARE(source()->server()->connectionCount(), 0);
+            waiting.send(sent);
+        QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), 1, 20000);
+        // 300 ms for the second one, which gets the same.
+        server->setIdleTimeout(300);
+        Client idle(m_port);
+        QVERIFY(idle.waitConnected());
+        if (!sent.isEmpty())
+            idle.send(sent);
+        QVERIFY(idle.waitClosed());
+        QVERIFY(idle.received.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), 1, 20000);
+        // The first one's bytes came before the second connection: read long ago, and still open.
+        QCOMPARE(waiting.socket.state(), QAbstractSocket::ConnectedState);
+        QVERIFY(waiting.received.isEmpty());
+        waiting.socket.disconnectFromHost();
+        QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), 0, 20000);
     }
 
     void seventeenthConnectionIsClosed()

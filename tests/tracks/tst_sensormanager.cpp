@@ -3,7 +3,6 @@
 // announced, handed on), the error and inactivity cascades, switching sources, a chosen
 // kind without a source, live tracking on request, the compass and the endpoint token.
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -434,33 +433,40 @@ private slots:
 
     void trackingFollowsRecording_data()
     {
-        QTest::addColumn<bool>("stopWithinTheDelay");
-        QTest::newRow("recording goes on") << false;
-        QTest::newRow("recording stopped within 500 ms") << true;
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<QString>("then");
+        QTest::newRow("recording goes on") << 0 << "wait";
+        QTest::newRow("recording stopped within the delay") << 0 << "stop";
+        // An hour: tracking cannot start while the test looks, however slow the machine.
+        QTest::newRow("tracking waits for the delay") << 3600000 << "look";
     }
 
     void trackingFollowsRecording()
     {
-        QFETCH(bool, stopWithinTheDelay);
+        QFETCH(int, delay);
+        QFETCH(QString, then);
         SensorManager *manager = createManager();
-        QElapsedTimer sinceStart;
-        sinceStart.start();
+        QCOMPARE(manager->trackingStartDelay(), 500);
+        manager->setTrackingStartDelay(delay);
         manager->startTrackRecording(storedTrack(0));
         QVERIFY(!manager->isTracking());
+        QVERIFY(manager->isTrackingStartPending());
         QCOMPARE(manager->gpsState(), SensorManager::GS_Waiting);
         QCOMPARE(platformSource()->startCount, 1);
-        if (stopWithinTheDelay) {
-            QTest::qWait(100);
-            // A machine that stalled past the delay let tracking start before the stop.
-            const qint64 stoppedAfter = sinceStart.elapsed();
-            if (stoppedAfter >= 450)
-                QSKIP(qPrintable(QStringLiteral("stopped only after %1 ms").arg(stoppedAfter)));
+        if (then == "stop") {
             manager->stopTrackRecording();
             QCOMPARE(manager->gpsState(), SensorManager::GS_Idle);
-            QTest::qWait(700);
+            QTRY_VERIFY_WITH_TIMEOUT(!manager->isTrackingStartPending(), 20000);
             QVERIFY(!manager->isTracking());
+            QCOMPARE(manager->activeLocationListenersCount(), 0);
+        } else if (then == "look") {
+            QTest::qWait(100);
+            QVERIFY(manager->isTrackingStartPending());
+            QVERIFY(!manager->isTracking());
+            QCOMPARE(manager->activeLocationListenersCount(), 1);
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(manager->isTracking(), 20000);
+            QVERIFY(!manager->isTrackingStartPending());
             QCOMPARE(manager->activeLocationListenersCount(), 2);
             QCOMPARE(FakePositionSource::s_created, 1);
         }
@@ -591,7 +597,8 @@ private slots:
                                      QStringLiteral("message:") + Translator::instance()->strGPSError()}));
         QCOMPARE(manager->gpsState(), SensorManager::GS_Idle);
         QCOMPARE(FakePositionSource::s_created, 0);
-        QTest::qWait(600);
+        // A recording's delayed start of tracking finds the recording ended.
+        QTRY_VERIFY_WITH_TIMEOUT(!manager->isTrackingStartPending(), 20000);
         QCOMPARE(manager->activeLocationListenersCount(), 0);
     }
 

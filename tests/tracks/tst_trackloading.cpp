@@ -285,6 +285,33 @@ private slots:
         QCOMPARE(m_settings->lastRouteId(), id);
     }
 
+    // A recorder's KML imports with its points and times; a KML of which nothing can be read adds
+    // no track, and the message names the file and why.
+    void importKmlFiles()
+    {
+        start();
+        const QString folder = QDir(m_dir->path()).filePath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(folder));
+        const QStringList paths = {copy(QStringLiteral("kml/read_gxtrack.kml"), folder),
+                                   copy(QStringLiteral("kml/read_nothing.kml"), folder)};
+        QSignalSpy messages(m_manager.get(), &AbstractManager::showMessageDialog);
+        m_manager->importTracksAsync(paths);
+        QTRY_COMPARE(messages.count(), 1);
+        QVERIFY2(messages.at(0).at(1).toString().contains(
+                     QStringLiteral("read_nothing.kml: no track, route or point in the file")),
+                 qPrintable(messages.at(0).at(1).toString()));
+        QVERIFY(!messages.at(0).at(1).toString().contains(QStringLiteral("read_gxtrack.kml")));
+        QCOMPARE(namesOf(m_manager->trackListSource()), QStringList{QStringLiteral("Morning ride")});
+        Track *track = m_manager->trackListSource()->at(0);
+        // 02:02:09 to 02:02:54.
+        QCOMPARE(track->duration(), qlonglong(45000));
+        m_manager->loadTrack(track, Track::LT_Track, -1, false);
+        const QList<TrackPoint *> points = track->getAllPoints();
+        QCOMPARE(points.size(), 4);
+        QCOMPARE(points.first()->time, QDateTime(QDate(2010, 5, 28), QTime(2, 2, 9), Qt::UTC));
+        QCOMPARE(points.last()->time, QDateTime(QDate(2010, 5, 28), QTime(2, 2, 54), Qt::UTC));
+    }
+
     // Three files, one of them no track file: two tracks are added, the error names the bad
     // file. A file with a display colour gets the default width and custom styling.
     void importThreeFiles()

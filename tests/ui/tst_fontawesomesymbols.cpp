@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "support/requiredtool.h"
 #include "ui/fontawesomesymbols.h"
 
 namespace {
@@ -121,8 +122,9 @@ private slots:
     void matchesTheFontStyleSheet()
     {
         QFile css(QString::fromLatin1(FONT_CSS));
-        if (!css.open(QIODevice::ReadOnly | QIODevice::Text))
-            QSKIP("The style sheet of fonts-font-awesome is not installed");
+        REQUIRE_INSTALLED(css.exists(),
+                          QStringLiteral("The style sheet of fonts-font-awesome (%1)").arg(css.fileName()));
+        QVERIFY(css.open(QIODevice::ReadOnly | QIODevice::Text));
         const QString text = QString::fromUtf8(css.readAll());
         QHash<QString, uint> codes;
         const QRegularExpression block(

@@ -5,7 +5,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGeoRectangle>
 #include <QPointer>
@@ -181,11 +180,15 @@ private slots:
         QCOMPARE(ids.count(QVariant::fromValue<qlonglong>(9001)), 1);
     }
 
-    // Three region changes 100 ms apart: one request per shown, idle overlay, with the zoom
-    // level of the moment the reload runs; loading and hidden overlays are not asked.
+    // Three region changes with the event loop running between them: one request per shown,
+    // idle overlay once the map rests, with the zoom level of the moment the reload runs;
+    // loading and hidden overlays are not asked.
     void regionReloadAfterTheMapRests()
     {
         OverlayManager manager(nullptr, m_categories.get());
+        QCOMPARE(manager.reloadDelay(), 500);
+        // An hour: the map cannot rest while the test moves it, however slow the machine.
+        manager.setReloadDelay(3600000);
         auto *idle = new RecordingOverlay(9101);
         auto *busy = new RecordingOverlay(9102);
         auto *hidden = new RecordingOverlay(9103);
@@ -193,25 +196,18 @@ private slots:
         manager.overlaysSource()->append(QList<AbstractOverlay *>{idle, busy, hidden});
         manager.loadOverlay(idle);
         manager.loadOverlay(busy);
-        // The reload waits 500 ms after the last change. A machine that stalls for that long
-        // between two changes lets it run in between, and then there is nothing to check.
-        QElapsedTimer sinceChange;
-        qint64 longestGap = 0;
         for (int step = 0; step < 3; ++step) {
-            if (step > 0)
-                longestGap = qMax(longestGap, sinceChange.elapsed());
             manager.set_visibleRegion(area(step * 0.01));
-            sinceChange.start();
             QTest::qWait(100);
+            QVERIFY(manager.isReloadPending());
+            QCOMPARE(idle->requests.size(), 0);
         }
-        longestGap = qMax(longestGap, sinceChange.elapsed());
         manager.set_currentZoomLevel(14);
-        if (longestGap >= 450)
-            QSKIP(qPrintable(QStringLiteral("the changes came %1 ms apart").arg(longestGap)));
+        // The map rests: the waiting reload runs at once.
+        manager.setReloadDelay(0);
         QTRY_COMPARE_WITH_TIMEOUT(idle->requests.size(), 1, 20000);
-        // Longer than the reload delay: a second reload would show.
-        QTest::qWait(700);
-        QCOMPARE(idle->requests.size(), 1);
+        // Nothing waits any more: no second reload follows.
+        QVERIFY(!manager.isReloadPending());
         QCOMPARE(idle->requests.first().first, QGeoShape(area(0.02)));
         QCOMPARE(idle->requests.first().second, 14);
         QCOMPARE(busy->requests.size(), 0);

@@ -476,7 +476,7 @@ def basic_pois() -> List[Poi]:
             name=multilingual("Café Central", en="Central Coffee House", fr="Café Central")),
         Poi(48.2110, 16.3660, ["natural=peak"], elevation=484, name="Kahlenberg", zoom=14),
         Poi(48.2103, 16.3652, ["shop=bakery"], house_number="12a", name="Bäckerei", layer=6, zoom=17),
-        Poi(48.2107, 16.3658, ["amenity=bench", ("capacity=%b", 200), ("level=%h", -2),
+        Poi(48.2107, 16.3658, ["amenity=bench", ("capacity=%b", 120), ("level=%h", -2),
                                ("roof:colour=%i", 0xFF102030), ("population=%i", -5),
                                ("width=%f", 2.5), ("description=%s", "Holzbank")], zoom=18),
     ]
@@ -528,6 +528,17 @@ def minimal(**changes) -> MapFile:
     for name, value in changes.items():
         setattr(map_file, name, value)
     return map_file
+
+
+def placeholder_texts() -> MapFile:
+    """Placeholder values as indoor maps and colour tags store them: signed bytes (level -1, -2,
+    127), a colour whose top byte is 0 and a float that 6 significant digits would round."""
+    tags = ["amenity=cafe", "level=%b", "roof:colour=%i", "width=%f"]
+    pois = [Poi(48.2021, 16.3621, [("level=%b", -1), ("roof:colour=%i", 0x00123456), ("width=%f", 123456.7)],
+                name="Basement"),
+            Poi(48.2022, 16.3622, [("level=%b", -2)], name="Garage"),
+            Poi(48.2023, 16.3623, [("level=%b", 127)], name="Top")]
+    return minimal(poi_tags=tags, sub_files=[SubFile(14, 0, 21, pois=pois)])
 
 
 def zoom_sub_files(*zooms) -> List[SubFile]:
@@ -649,6 +660,7 @@ VARIANTS = {
     # Valid maps.
     "basic": (basic, "every feature of the format, version 4"),
     "minimal": (minimal, "no optional fields, one sub-file, one POI"),
+    "placeholder-texts": (placeholder_texts, "signed level bytes, a colour below 0x10000000, a 7-digit float"),
     "debug": (lambda: basic(debug=True), "the basic map as a debug file with signatures"),
     # Header edge cases.
     "version-1": (lambda: minimal(version=1), "file version 1, which no reader accepts"),

@@ -14,6 +14,7 @@ Usage:
 The files:
 """
 
+import gzip
 import os
 import shutil
 import sqlite3
@@ -119,6 +120,39 @@ def write_normalised_mbtiles(path, tiles, name):
     db.close()
 
 
+def write_deduplicated_mbtiles(path, tiles, name):
+    """MBTiles as de-duplicating writers make it: tiles_shallow and tiles_data tables, no map and
+    images, and a tiles view joining them."""
+    db = new_database(path)
+    db.execute("CREATE TABLE metadata (name TEXT, value TEXT)")
+    db.execute("INSERT INTO metadata VALUES ('name', ?), ('format', 'png')", (name,))
+    db.execute("CREATE TABLE tiles_shallow (zoom_level INTEGER, tile_column INTEGER, tile_row INTEGER, "
+               "tile_data_id INTEGER, PRIMARY KEY (zoom_level, tile_column, tile_row))")
+    db.execute("CREATE TABLE tiles_data (tile_data_id INTEGER PRIMARY KEY, tile_data BLOB)")
+    db.execute("CREATE VIEW tiles AS SELECT tiles_shallow.zoom_level AS zoom_level, "
+               "tiles_shallow.tile_column AS tile_column, tiles_shallow.tile_row AS tile_row, "
+               "tiles_data.tile_data AS tile_data FROM tiles_shallow "
+               "JOIN tiles_data ON tiles_shallow.tile_data_id = tiles_data.tile_data_id")
+    ids = {}
+    for (z, x, y), blob in sorted(tiles.items()):
+        tile_id = ids.setdefault(blob, len(ids) + 1)
+        db.execute("INSERT INTO tiles_shallow VALUES (?, ?, ?, ?)", (z, x, mbtiles_row(z, y), tile_id))
+    db.executemany("INSERT INTO tiles_data VALUES (?, ?)", [(tile_id, blob) for blob, tile_id in ids.items()])
+    db.commit()
+    db.close()
+
+
+def write_empty_tiles(path):
+    """A tiles table whose rows hold no image: zoom 1 tile (0, 0) NULL, zoom 1 tile (1, 0) of zero
+    bytes, zoom 0 tile (0, 0) ten bytes of gzip."""
+    db = new_database(path)
+    db.execute("CREATE TABLE tiles (zoom_level INTEGER, tile_column INTEGER, tile_row INTEGER, tile_data BLOB)")
+    db.execute("INSERT INTO tiles VALUES (1, 0, 0, NULL), (1, 1, 0, x''), "
+               "(0, 0, 0, x'1f8b0800000000000003')")
+    db.commit()
+    db.close()
+
+
 def write_locus(path, tiles):
     """A Locus map: z = 17 - zoom, rows from the north."""
     db = new_database(path)
@@ -202,6 +236,9 @@ FILES = {
     "stitch.mbtiles": "MBTiles, zoom 7 only: columns and rows 32 to 64 in 8-pixel tiles",
     "huge.mbtiles": "MBTiles, zoom 2: a tile too large to decode, one too large to read, two good",
     "empty.mbtiles": "MBTiles, empty tiles table",
+    "deduplicated.mbtiles": "MBTiles, tiles_shallow and tiles_data with a tiles view: as tiles.mbtiles",
+    "vector.mbtiles": "MBTiles of vector tiles: format pbf, one gzip-compressed tile",
+    "emptytiles.mbtiles": "MBTiles, zoom 1 rows of a NULL and an empty blob, zoom 0 ten bytes of gzip",
     "badcolumns.mbtiles": "MBTiles whose tiles table names its blob column data",
     "notiles.mbtiles": "SQLite file with a metadata table only",
     "notsqlite.mbtiles": "a text file",
@@ -221,6 +258,15 @@ def write_all(outdir):
     write_mbtiles(path("stitch.mbtiles"), stitch_tiles(), "stitch")
     write_mbtiles(path("huge.mbtiles"), huge_tiles(), "huge")
     write_mbtiles(path("empty.mbtiles"), {}, "empty")
+    write_deduplicated_mbtiles(path("deduplicated.mbtiles"), full_pyramid(missing=[(3, 0, 0)]), "deduplicated")
+    write_empty_tiles(path("emptytiles.mbtiles"))
+    db = new_database(path("vector.mbtiles"))
+    db.execute("CREATE TABLE metadata (name TEXT, value TEXT)")
+    db.execute("INSERT INTO metadata VALUES ('name', 'roads'), ('format', 'pbf')")
+    db.execute("CREATE TABLE tiles (zoom_level INTEGER, tile_column INTEGER, tile_row INTEGER, tile_data BLOB)")
+    db.execute("INSERT INTO tiles VALUES (0, 0, 0, ?)", (gzip.compress(b"\x1a\x00", mtime=0),))
+    db.commit()
+    db.close()
     db = new_database(path("badcolumns.mbtiles"))
     db.execute("CREATE TABLE tiles (zoom_level INTEGER, tile_column INTEGER, tile_row INTEGER, data BLOB)")
     db.execute("INSERT INTO tiles VALUES (2, 0, 3, x'00')")

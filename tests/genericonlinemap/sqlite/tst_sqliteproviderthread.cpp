@@ -12,6 +12,7 @@
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqlitestatement.h"
 #include "genericonlinemap/sqlite/tiledbfixtures.h"
+#include "support/requiredtool.h"
 #include "support/warningrecorder.h"
 
 namespace {
@@ -110,6 +111,7 @@ private slots:
         QTest::addColumn<int>("y");
         QTest::newRow("MBTiles x 3, y 1, zoom 2 (tile_row 2)") << "tiles.mbtiles" << MBTILES << 2 << 3 << 1;
         QTest::newRow("map and images") << "normalised.mbtiles" << MBTILES << 2 << 3 << 1;
+        QTest::newRow("tiles view over tables of its own") << "deduplicated.mbtiles" << MBTILES << 2 << 3 << 1;
         QTest::newRow("Locus zoom 17 (z 0)") << "ends.sqlitedb" << LOCUS << 17 << 5 << 7;
         QTest::newRow("Locus zoom 0 (z 17)") << "ends.sqlitedb" << LOCUS << 0 << 0 << 0;
     }
@@ -151,6 +153,10 @@ private slots:
         QTest::newRow("empty MBTiles (zoom 0 to 0), inside") << "empty.mbtiles" << MBTILES << 0 << 0 << 0;
         QTest::newRow("empty MBTiles, above") << "empty.mbtiles" << MBTILES << 5 << 3 << 3;
         QTest::newRow("empty Locus (zoom 17 to 17), below") << "empty.sqlitedb" << LOCUS << 5 << 3 << 3;
+        QTest::newRow("NULL blob inside the range") << "emptytiles.mbtiles" << MBTILES << 1 << 0 << 1;
+        QTest::newRow("empty blob inside the range") << "emptytiles.mbtiles" << MBTILES << 1 << 1 << 1;
+        QTest::newRow("manual tile over a NULL blob") << "emptytiles.mbtiles" << MBTILES << 2 << 0 << 2;
+        QTest::newRow("manual tile over an empty blob") << "emptytiles.mbtiles" << MBTILES << 2 << 2 << 3;
     }
     void notServed()
     {
@@ -350,11 +356,7 @@ private slots:
     void gdalCrossCheck()
     {
         const QString file = tileDbPath(QStringLiteral("gdal.mbtiles"));
-        if (!QFileInfo::exists(file)) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("gdal.mbtiles is missing: gdal-bin must be installed in CI");
-            QSKIP("gdal-bin is not installed (scripts/install-deps.sh installs it)");
-        }
+        REQUIRE_INSTALLED(QFileInfo::exists(file), QStringLiteral("%1 of gdal_translate (gdal-bin)").arg(file));
         struct Stored {
             int zoom;
             int column;

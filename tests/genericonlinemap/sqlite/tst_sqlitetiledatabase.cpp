@@ -35,6 +35,8 @@ private slots:
         QTest::newRow("Locus, z 2 to 6") << "locus.sqlitedb" << locus << SQLiteTileDatabase::L_Locus << 11 << 15;
         QTest::newRow("Locus, z 0 and 17") << "ends.sqlitedb" << locus << SQLiteTileDatabase::L_Locus << 0 << 17;
         QTest::newRow("MBTiles, empty") << "empty.mbtiles" << mbtiles << SQLiteTileDatabase::L_MBTilesTable << 0 << 0;
+        QTest::newRow("MBTiles, tiles view over tables of its own")
+            << "deduplicated.mbtiles" << mbtiles << SQLiteTileDatabase::L_MBTilesTable << 2 << 3;
         QTest::newRow("Locus, empty") << "empty.sqlitedb" << locus << SQLiteTileDatabase::L_Locus << 17 << 17;
         QTest::newRow("another map type reads nothing")
             << "tiles.mbtiles" << int(TileMapSnapshot::MT_RMap) << SQLiteTileDatabase::L_None << -1 << -1;
@@ -96,6 +98,10 @@ private slots:
         QTest::newRow("MBTiles north-west corner") << "tiles.mbtiles" << mbtiles << 2 << 0 << 0 << true;
         QTest::newRow("map and images x 3, y 1, zoom 2") << "normalised.mbtiles" << mbtiles << 2 << 3 << 1 << true;
         QTest::newRow("map and images south-west corner") << "normalised.mbtiles" << mbtiles << 2 << 0 << 3 << true;
+        QTest::newRow("tiles view x 3, y 1, zoom 2") << "deduplicated.mbtiles" << mbtiles << 2 << 3 << 1 << true;
+        QTest::newRow("missing, tiles view") << "deduplicated.mbtiles" << mbtiles << 3 << 0 << 0 << false;
+        QTest::newRow("NULL blob is missing") << "emptytiles.mbtiles" << mbtiles << 1 << 0 << 1 << false;
+        QTest::newRow("empty blob is missing") << "emptytiles.mbtiles" << mbtiles << 1 << 1 << 1 << false;
         QTest::newRow("Locus zoom 17 reads z 0") << "ends.sqlitedb" << locus << 17 << 5 << 7 << true;
         QTest::newRow("Locus zoom 0 reads z 17") << "ends.sqlitedb" << locus << 0 << 0 << 0 << true;
         QTest::newRow("Locus zoom 11") << "locus.sqlitedb" << locus << 11 << 1001 << 700 << true;

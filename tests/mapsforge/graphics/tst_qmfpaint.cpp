@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 #include "mapsforge/graphics/mfbitmap.h"
 #include "mapsforge/graphics/qmfgraphicfactory.h"
@@ -213,6 +214,30 @@ private slots:
         paint->setTypeface(MFFontFamily(9), MFFontStyle(4));
         QCOMPARE(qt(paint).getFont().weight(), 75);
         QCOMPARE(qt(paint).getFont().styleHint(), QFont::AnyStyle);
+    }
+
+    // Sizes scaled by factors a theme gives: beyond int they are clamped, and a size that is not
+    // above 0 is refused by Qt, the font keeping its size.
+    void textSizesOutOfRange_data()
+    {
+        QTest::addColumn<float>("size");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << 12;
+        QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << std::numeric_limits<int>::max();
+        QTest::newRow("-infinite") << -std::numeric_limits<float>::infinity() << 12;
+        QTest::newRow("1e38") << 1e38f << std::numeric_limits<int>::max();
+        QTest::newRow("-1") << -1.0f << 12;
+    }
+    void textSizesOutOfRange()
+    {
+        QFETCH(float, size);
+        QFETCH(int, pixelSize);
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setTextSize(12);
+        if (pixelSize == 12)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QFont::setPixelSize: Pixel size <= 0"));
+        paint->setTextSize(size);
+        QCOMPARE(qt(paint).getFont().pixelSize(), pixelSize);
     }
 
     void textMetrics()

@@ -13,6 +13,7 @@
 #include "mapsforge/graphics/qmfgraphicfactory.h"
 #include "mapsforge/hillshading/mfdiffuselightshadingalgorithm.h"
 #include "mapsforge/hillshading/mfsimpleshadingalgorithm.h"
+#include "support/requiredtool.h"
 
 using namespace hillshadingtest;
 
@@ -379,12 +380,8 @@ private slots:
     // flipped sign would correlate negatively.
     void agreesWithGdal()
     {
+        REQUIRE_TOOLS(QStringLiteral("gdaldem"));
         const QString gdaldem = QStandardPaths::findExecutable(QStringLiteral("gdaldem"));
-        if (gdaldem.isEmpty()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("gdaldem (gdal-bin) is missing");
-            QSKIP("gdaldem (gdal-bin) is not installed");
-        }
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString hgt = dir.filePath(QStringLiteral("N47E011.hgt"));

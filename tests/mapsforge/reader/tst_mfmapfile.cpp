@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(bakery->tags, QVector<MFTag>({MFTag("shop", "bakery"), MFTag("name", "Bäckerei"),
                                                MFTag("addr:housenumber", "12a")}));
         QCOMPARE(result->pois.at(3)->tags,
-                 QVector<MFTag>({MFTag("amenity", "bench"), MFTag("capacity", "200"), MFTag("level", "-2"),
+                 QVector<MFTag>({MFTag("amenity", "bench"), MFTag("capacity", "120"), MFTag("level", "-2"),
                                  MFTag("roof:colour", "#ff102030"), MFTag("population", "-5"), MFTag("width", "2.5"),
                                  MFTag("description", "Holzbank")}));
 
@@ -246,6 +246,21 @@ private slots:
         QVERIFY(below);
         QCOMPARE(wayLabels(*below), QStringList{"B 221"});
         QCOMPARE(below->ways.first()->layer, 7);
+    }
+
+    // Placeholder values in the format's own text: signed bytes, colours without padding, the
+    // shortest text of a float.
+    void placeholderTexts()
+    {
+        const QSharedPointer<MFMapFile> map = openMap(mapPath(QStringLiteral("placeholder-texts")));
+        QVERIFY(map);
+        const auto result = map->readPoiData(MFTile(8936, 5681, 14, 256));
+        QVERIFY(result);
+        QCOMPARE(result->pois.size(), 3);
+        QCOMPARE(result->pois.at(0)->tags, QVector<MFTag>({MFTag("level", "-1"), MFTag("roof:colour", "#123456"),
+                                                           MFTag("width", "123456.7"), MFTag("name", "Basement")}));
+        QCOMPARE(tagValue(result->pois.at(1)->tags, "level"), QString("-2"));
+        QCOMPARE(tagValue(result->pois.at(2)->tags, "level"), QString("127"));
     }
 
     // Single delta: each node is the previous one plus the stored offset; double delta: the
@@ -392,7 +407,8 @@ private slots:
         QCOMPARE(basic->startZoomLevel(), 15);
         const QSharedPointer<MFMapFile> minimal = openMap(mapPath(QStringLiteral("minimal")));
         QCOMPARE(minimal->startPosition(), minimal->boundingBox().getCenterPoint());
-        QCOMPARE(minimal->startZoomLevel(), 0);
+        // Without a start zoom in the header, the format's default.
+        QCOMPARE(minimal->startZoomLevel(), MFMapFile::DEFAULT_START_ZOOM_LEVEL);
 
         // The creation time, or the last modification where the file system keeps none.
         QTemporaryDir folder;

@@ -121,6 +121,7 @@ private slots:
         QCOMPARE(info->projectionName, QStringLiteral("Mercator"));
         QCOMPARE(info->startPosition, MFLatLong(48.21, 16.37));
         QCOMPARE(info->startZoomLevel, 15);
+        QVERIFY(info->hasStartZoomLevel);
         QCOMPARE(info->tilePixelSize, 256);
         QCOMPARE(info->zoomLevelMin, 0);
         QCOMPARE(info->zoomLevelMax, 21);
@@ -162,6 +163,7 @@ private slots:
         QCOMPARE(info->startPosition, MFLatLong());
         QVERIFY(!info->startPosition.isValid());
         QCOMPARE(info->startZoomLevel, 0);
+        QVERIFY(!info->hasStartZoomLevel);
         QCOMPARE(info->debugFile, false);
         QCOMPARE(info->numberOfSubFiles, 1);
         QCOMPARE(info->poiTags, tags({"amenity=cafe"}));

@@ -9,6 +9,7 @@
 #include "mapsforge/reader/mapfiletestsupport.h"
 #include "mapsforge/reader/mfmapfileheader.h"
 #include "mapsforge/reader/mfreadbuffer.h"
+#include "support/requiredtool.h"
 
 using namespace MapFileTest;
 
@@ -171,11 +172,8 @@ private slots:
     void againstSource()
     {
         QFETCH(Fixture, fixture);
-        if (!QFile::exists(fixture.map)) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL(qPrintable(fixture.map + QStringLiteral(" is missing: the map writer must run in CI")));
-            QSKIP("the map writer is not installed (scripts/install-deps.sh installs it)");
-        }
+        REQUIRE_INSTALLED(QFile::exists(fixture.map),
+                          QStringLiteral("%1 of the map writer (osmosis)").arg(fixture.map));
         const OsmData osm = readOsm(fixture.osm);
         QVERIFY(!osm.nodes.isEmpty());
         const QSet<QString> poiTags = mappedTags(fixture.mapping, QStringLiteral("pois"));
@@ -268,11 +266,7 @@ private slots:
     void denseTownReadsCleanly()
     {
         const QString path = MAPS + QStringLiteral("/dense-town.map");
-        if (!QFile::exists(path)) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("dense-town.map is missing: the map writer must run in CI");
-            QSKIP("the map writer is not installed (scripts/install-deps.sh installs it)");
-        }
+        REQUIRE_INSTALLED(QFile::exists(path), QStringLiteral("%1 of the map writer (osmosis)").arg(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         MFReadBuffer buffer(&file);

@@ -8,6 +8,7 @@
 #include "mapsforge/mapsforgetestsupport.h"
 #include "mapsforge/reader/mfmapfileheader.h"
 #include "mapsforge/reader/mfreadbuffer.h"
+#include "support/requiredtool.h"
 
 namespace {
 
@@ -116,11 +117,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFile file(MAPS + QStringLiteral("/writer-") + name + QStringLiteral(".map"));
-        if (!file.exists()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL(qPrintable(file.fileName() + QStringLiteral(" is missing: the map writer must run in CI")));
-            QSKIP("the map writer is not installed (scripts/install-deps.sh installs it)");
-        }
+        REQUIRE_INSTALLED(file.exists(), QStringLiteral("%1 of the map writer (osmosis)").arg(file.fileName()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QHash<QString, QString> options = writerOptions(name);
 

@@ -10,6 +10,7 @@
 #include "mapsforge/graphics/qmfgraphicfactory.h"
 #include "mapsforge/mapsforgetestsupport.h"
 #include "mapsforge/reader/mfway.h"
+#include "mapsforge/render/fixedthemeholder.h"
 #include "mapsforge/render/mfcirclecontainer.h"
 #include "mapsforge/render/mfgeometryutils.h"
 #include "mapsforge/render/mfhillshadingcontainer.h"
@@ -17,8 +18,6 @@
 #include "mapsforge/render/mfrendercontext.h"
 #include "mapsforge/render/mfrendererjob.h"
 #include "mapsforge/render/mfrendererutils.h"
-#include "mapsforge/render/mfrendertheme.h"
-#include "mapsforge/render/mfrenderthemeholder.h"
 #include "mapsforge/render/mfshaperasterizer.h"
 
 using Points = QVector<MFPoint>;
@@ -120,17 +119,6 @@ public:
     CallLog log = CallLog::create();
 };
 
-// A holder whose theme is already there, as after a successful parse.
-class ParsedThemeHolder : public MFRenderThemeHolder
-{
-public:
-    explicit ParsedThemeHolder(const QSharedPointer<MFRenderTheme> &theme)
-        : MFRenderThemeHolder(nullptr, nullptr, nullptr)
-    {
-        renderTheme = theme;
-    }
-};
-
 // A label that writes its priority and the origin it is drawn at into the log.
 class RecordingLabel : public MFMapElementContainer
 {
@@ -170,12 +158,9 @@ private:
 
     QSharedPointer<MFRenderContext> context(const MFTile &tile, int themeLevels = 0)
     {
-        QSharedPointer<MFRenderThemeHolder> holder;
-        if (themeLevels > 0) {
-            const auto theme = QSharedPointer<MFRenderTheme>::create();
-            theme->setLevels(themeLevels);
-            holder = QSharedPointer<ParsedThemeHolder>::create(theme);
-        }
+        QSharedPointer<MFRenderContextThemeHolder> holder;
+        if (themeLevels > 0)
+            holder = QSharedPointer<FixedThemeHolder>::create(QSharedPointer<FixedTheme>::create(themeLevels));
         const auto job = QSharedPointer<MFRendererJob>::create(tile, nullptr, holder, nullptr, 1.0f, true, false);
         return QSharedPointer<MFRenderContext>::create(job, QSharedPointer<MFShapeRasterizer>::create(m_factory));
     }
@@ -241,13 +226,34 @@ private slots:
 
     void holderWithoutThemeActsAsNoTheme()
     {
-        const auto holder = QSharedPointer<MFRenderThemeHolder>::create(nullptr, nullptr, nullptr);
-        QVERIFY(holder->get().isNull());
+        const auto holder = QSharedPointer<FixedThemeHolder>::create();
         const auto job = QSharedPointer<MFRendererJob>::create(TILE, nullptr, holder, nullptr, 1.0f, true, false);
         const MFRenderContext renderContext(job, QSharedPointer<MFShapeRasterizer>::create(m_factory));
         QVERIFY(renderContext.renderTheme.isNull());
         QCOMPARE(renderContext.ways.size(), 11);
         QCOMPARE(renderContext.ways[10].size(), 1);
+    }
+
+    void themeIsScaledForTheJob_data()
+    {
+        QTest::addColumn<int>("zoomLevel");
+        QTest::addColumn<float>("textScale");
+        QTest::addColumn<QStringList>("scaled");
+        QTest::newRow("zoom 12") << 12 << 1.0f << QStringList{"text 1 12", "stroke 1 12"};
+        QTest::newRow("zoom 13, larger text") << 13 << 1.25f << QStringList{"text 1.25 13", "stroke 1.5 13"};
+        QTest::newRow("zoom 20") << 20 << 1.0f << QStringList{"text 1 20", "stroke 25.62890625 20"};
+    }
+    void themeIsScaledForTheJob()
+    {
+        QFETCH(int, zoomLevel);
+        QFETCH(float, textScale);
+        QFETCH(QStringList, scaled);
+        const auto theme = QSharedPointer<FixedTheme>::create(1);
+        const auto holder = QSharedPointer<FixedThemeHolder>::create(theme);
+        const MFTile tile(0, 0, zoomLevel, 256);
+        const auto job = QSharedPointer<MFRendererJob>::create(tile, nullptr, holder, nullptr, textScale, true, false);
+        const MFRenderContext renderContext(job, QSharedPointer<MFShapeRasterizer>::create(m_factory));
+        QCOMPARE(theme->log, scaled);
     }
 
     void layersAreClamped_data()

@@ -9,7 +9,7 @@
 #include "mapsforge/reader/mfmapdatastore.h"
 #include "mapsforge/render/mfcustominmemorytilecache.h"
 #include "mapsforge/render/mfrendererjob.h"
-#include "mapsforge/render/mfrenderthemeholder.h"
+#include "mapsforge/render/fixedthemeholder.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ class TestMFRendererJob : public QObject
 
 private:
     QSharedPointer<MFMapDataStore> m_store = QSharedPointer<EmptyMapDataStore>::create();
-    QSharedPointer<MFRenderThemeHolder> m_holder =
-        QSharedPointer<MFRenderThemeHolder>::create(nullptr, nullptr, nullptr);
+    QSharedPointer<MFRenderContextThemeHolder> m_holder = QSharedPointer<FixedThemeHolder>::create();
     QSharedPointer<MFDisplayModel> m_model = QSharedPointer<MFDisplayModel>::create();
 
     QSharedPointer<MFRendererJob> job(const MFTile &tile, float textScale = 1.0f, bool labelsOnly = false)

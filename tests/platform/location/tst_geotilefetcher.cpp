@@ -24,10 +24,25 @@ private slots:
     void init() { QCOMPARE(TestTileReply::s_alive, 0); }
     void cleanup() { QTRY_COMPARE(TestTileReply::s_alive, 0); }
 
+    // Each event-loop turn serves the queue until its budget is spent: with a budget that
+    // never runs out the whole queue goes in one turn, with none left after the first tile
+    // one tile a turn.
+    void servesTheQueueInBatches_data()
+    {
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<int>("perTurn");
+        QTest::newRow("an hour") << qint64(3600) * 1000000000 << 200;
+        QTest::newRow("nothing") << qint64(0) << 1;
+    }
+
     void servesTheQueueInBatches()
     {
+        QFETCH(qint64, budget);
+        QFETCH(int, perTurn);
         TestTileEngine engine;
         TestTileFetcher *fetcher = engine.fetcher();
+        QCOMPARE(fetcher->serveBudget(), GeoTileFetcher::SERVE_BUDGET_NS);
+        fetcher->setServeBudget(budget);
         fetcher->mode = TestTileFetcher::M_EmptyData;
         QSignalSpy finished(fetcher, &GeoTileFetcher::tileFinished);
         QSet<GeoTileSpec> specs;
@@ -37,16 +52,22 @@ private slots:
         QCOMPARE(fetcher->asked.size(), 0);
         QCOMPARE(fetcher->queuedCount(), 200);
 
-        // A zero-timer probe counts the event-loop turns the fetcher needs.
-        int turns = 0;
+        // A zero-timer probe notes how many tiles were served by each turn of the event loop.
+        QList<int> servedAtProbe;
         QTimer probe;
         probe.setInterval(0);
-        connect(&probe, &QTimer::timeout, [&turns, &finished]() { turns += finished.size() < 200 ? 1 : 0; });
+        connect(&probe, &QTimer::timeout, [&]() { servedAtProbe.append(fetcher->asked.size()); });
         probe.start();
         QTRY_COMPARE(finished.size(), 200);
-        // Batches, not a turn per tile: the serving budget gives a handful of turns, and a
-        // slow or paused machine a few more, never anywhere near one per tile.
-        QVERIFY2(turns <= 40, qPrintable(QString::number(turns)));
+        probe.stop();
+        servedAtProbe.append(fetcher->asked.size());
+        int previous = 0;
+        int mostInOneTurn = 0;
+        for (const int served : qAsConst(servedAtProbe)) {
+            mostInOneTurn = qMax(mostInOneTurn, served - previous);
+            previous = served;
+        }
+        QCOMPARE(mostInOneTurn, perTurn);
         QCOMPARE(fetcher->queuedCount(), 0);
         QCOMPARE(fetcher->asked.size(), 200);
         QCOMPARE(QSet<GeoTileSpec>(fetcher->asked.cbegin(), fetcher->asked.cend()), specs);

@@ -10,6 +10,7 @@
 #include "settings/globalsettings.h"
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/projectiontransform.h"
+#include "support/requiredtool.h"
 
 namespace {
 
@@ -321,8 +322,7 @@ private slots:
         QFETCH(double, lat);
         QFETCH(double, lon);
 
-        if (QStandardPaths::findExecutable(QStringLiteral("cs2cs")).isEmpty())
-            QSKIP("cs2cs is not installed");
+        REQUIRE_TOOLS(QStringLiteral("cs2cs"));
 
         const QHash<QString, EpsgProjection> projections = CoordinateProjection::getEpsgProjections();
         QVERIFY(projections.contains(key));

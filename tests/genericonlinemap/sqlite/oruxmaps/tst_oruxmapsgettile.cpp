@@ -15,6 +15,7 @@
 #include "mapsforge/core/mftile.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "settings/units/projectiontransform.h"
+#include "support/requiredtool.h"
 
 namespace {
 
@@ -310,11 +311,7 @@ private slots:
         QFETCH(QString, map);
         QFETCH(int, zoom);
         QFETCH(bool, corner);
-        if (QStandardPaths::findExecutable(QStringLiteral("gdalwarp")).isEmpty()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("gdalwarp is missing: gdal-bin must be installed in CI");
-            QSKIP("gdalwarp (gdal-bin) is not installed");
-        }
+        REQUIRE_TOOLS(QStringLiteral("gdalwarp"));
         OruxmapsSqliteFile file(calibrationPath(map));
         QVERIFY(file.open());
         const QGeoRectangle box = file.getBoundingBox();

@@ -1,6 +1,6 @@
-#include "mapsforge/render/mfrenderthemeholder.h"
+#include "mapsforge/theme/mfrenderthemeholder.h"
 
-#include "mapsforge/render/mfrendertheme.h"
+#include "mapsforge/theme/mfrendertheme.h"
 
 MFRenderThemeHolder::MFRenderThemeHolder(const QSharedPointer<MFGraphicFactory> &graphicFactory,
                                          const QSharedPointer<MFXmlRenderTheme> &xmlRenderTheme,
@@ -15,4 +15,9 @@ QSharedPointer<MFRenderTheme> MFRenderThemeHolder::get()
 {
     // Until the theme parser exists there is nothing to parse the source with: no theme.
     return renderTheme;
+}
+
+QSharedPointer<MFRenderContextTheme> MFRenderThemeHolder::getContextTheme()
+{
+    return get();
 }
