@@ -120,6 +120,9 @@
 #include "waypoints/genericfolder.h"
 #include "waypoints/genericfoldermanager.h"
 #include "waypoints/groundspeakcachepoint.h"
+#include "waypoints/mapsforgepoicategory.h"
+#include "waypoints/mapsforgepoicategorylist.h"
+#include "waypoints/mapsforgepoimanager.h"
 #include "waypoints/mapsforgepoioverlay.h"
 #include "waypoints/mapsforgepoiwaypoint.h"
 #include "waypoints/overlaycluster.h"
@@ -127,6 +130,7 @@
 #include "waypoints/overlaymanager.h"
 #include "waypoints/sortedabstractwaypointlist.h"
 #include "waypoints/sortedgenericfolderlist.h"
+#include "waypoints/sortedmapsforgepoicategorylist.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/trackwaypointlist.h"
 #include "waypoints/trackwaypointmanager.h"
@@ -185,6 +189,7 @@ void registerQmlTypes()
     creatable<AltitudeProfileManager>("AltitudeProfileManager");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
     creatable<BookmarkManager>("BookmarkManager");
+    creatable<MapsforgePoiManager>("MapsforgePoiManager");
     creatable<TripComputer>("TripComputer");
     creatable<CustomMapPolyline>("CustomMapPolyline");
     creatable<CustomMapItemView>("CustomMapItemView");
@@ -255,6 +260,9 @@ void registerQmlTypes()
     uncreatable<AbstractComplexWaypointManager>("AbstractComplexWaypointManager");
     uncreatable<BookmarkOverlay>("BookmarkOverlay");
     uncreatable<MapsforgePoiOverlay>("MapsforgePoiOverlay");
+    uncreatable<MapsforgePoiCategory>("MapsforgePoiCategory");
+    uncreatable<MapsforgePoiCategoryList>("MapsforgePoiCategoryList");
+    uncreatable<SortedMapsforgePoiCategoryList>("SortedMapsforgePoiCategoryList");
     uncreatable<MapsforgePoiWaypoint>("MapsforgePoiWaypoint");
     uncreatable<AbstractPoiSearchProvider>("AbstractPoiSearchProvider");
     uncreatable<PoiSearchManager>("PoiSearchManager");

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtPositioning 5.15
 import vordanthis.ui 1.0
 import "globals"
 import "FontAwesome"
@@ -9,7 +10,8 @@ import "FontAwesome"
 // sorted and searchable overlays with their kind and whether they are on the map, its top
 // menu (search, remove all from map) and, on a click, the pop-up menu of an overlay (load or
 // remove from map, delete); each row's pencil asks for the overlay's properties form (name,
-// default category, zoom range) as a page. The manager outlives the page: the page clears the
+// default category, zoom range) as a page, and an overlay with options (a POI file) has a
+// button that opens its category page. The manager outlives the page: the page clears the
 // search pattern it set when it goes, and asks its host to close it with closeRequested().
 Page {
     id: page
@@ -134,6 +136,16 @@ Page {
                     ToolTip.visible: hovered
                     ToolTip.text: Translator.strEditMetadata
                     onClicked: page.manager.editOverlayProperties(row.overlay)
+                }
+                // The category page of an overlay with options (a POI file), in display mode.
+                ToolButton {
+                    objectName: "overlayCategoriesButton"
+                    visible: row.overlay !== null && row.overlay.hasOptions()
+                    text: FontAwesome.symbols.fa_tags
+                    font.family: FontAwesome.fontFamily
+                    ToolTip.visible: hovered
+                    ToolTip.text: Translator.strCategory
+                    onClicked: page.manager.showMapsforgeCategoryEditor(row.overlay, false, QtPositioning.coordinate())
                 }
             }
 

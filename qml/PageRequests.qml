@@ -94,6 +94,11 @@ QtObject {
                              {"pageEntries": false, "heading": Translator.strBookmarks,
                               "subtitle": overlay ? overlay.name : ""})
         }
+        function onShowMapsforgeCategoryEditor(overlay, forSearching, referencePosition) {
+            page.openPage(mapsforgePoiCategoryPage, {"appManager": appManager, "overlay": overlay,
+                                                     "forSearching": forSearching,
+                                                     "referencePosition": referencePosition})
+        }
     }
 
     // Pages.
@@ -104,6 +109,9 @@ QtObject {
     readonly property Component liveTrackingPage: LiveTrackingPage { objectName: "liveTrackingPage" }
     readonly property Component waypointListPage: WaypointListPage { objectName: "waypointListPage" }
     readonly property Component overlayPage: OverlayPage { objectName: "overlayPage" }
+    readonly property Component mapsforgePoiCategoryPage: MapsforgePoiCategoryPage {
+        objectName: "mapsforgePoiCategoryPage"
+    }
     readonly property Component statsPage: StatsPage { objectName: "statsPage" }
     readonly property Component chartManagePage: ChartManagePage { objectName: "chartManagePage" }
     readonly property Component mediaManagerPage: MediaManagerPage { objectName: "mediaManagerPage" }

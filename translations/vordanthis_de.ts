@@ -1349,6 +1349,11 @@ Referer: www.example.org</translation>
         <translation>Lesezeichen</translation>
     </message>
     <message>
+        <source>The POI file '%1' cannot be read, so its categories cannot be shown. Your choice of categories is kept.</source>
+        <comment>%1 is the path of the POI file.</comment>
+        <translation>Die POI-Datei „%1“ kann nicht gelesen werden, daher können ihre Kategorien nicht angezeigt werden. Deine Auswahl der Kategorien bleibt erhalten.</translation>
+    </message>
+    <message>
         <source>Vordanthis</source>
         <translation>Vordanthis</translation>
     </message>

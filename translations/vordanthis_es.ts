@@ -1349,6 +1349,11 @@ Referer: www.example.org</translation>
         <translation>Favoritos</translation>
     </message>
     <message>
+        <source>The POI file '%1' cannot be read, so its categories cannot be shown. Your choice of categories is kept.</source>
+        <comment>%1 is the path of the POI file.</comment>
+        <translation>El archivo POI '%1' no se puede leer, por lo que no se pueden mostrar sus categorías. Tu selección de categorías se conserva.</translation>
+    </message>
+    <message>
         <source>Vordanthis</source>
         <translation>Vordanthis</translation>
     </message>

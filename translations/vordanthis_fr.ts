@@ -1349,6 +1349,11 @@ Referer: www.example.org</translation>
         <translation>Favoris</translation>
     </message>
     <message>
+        <source>The POI file '%1' cannot be read, so its categories cannot be shown. Your choice of categories is kept.</source>
+        <comment>%1 is the path of the POI file.</comment>
+        <translation>Le fichier POI « %1 » ne peut pas être lu, ses catégories ne peuvent donc pas être affichées. Votre choix de catégories est conservé.</translation>
+    </message>
+    <message>
         <source>Vordanthis</source>
         <translation>Vordanthis</translation>
     </message>

@@ -1349,6 +1349,11 @@ Referer: www.example.org</translation>
         <translation>Preferiti</translation>
     </message>
     <message>
+        <source>The POI file '%1' cannot be read, so its categories cannot be shown. Your choice of categories is kept.</source>
+        <comment>%1 is the path of the POI file.</comment>
+        <translation>Il file POI '%1' non può essere letto, quindi le sue categorie non possono essere mostrate. La tua scelta delle categorie viene mantenuta.</translation>
+    </message>
+    <message>
         <source>Vordanthis</source>
         <translation>Vordanthis</translation>
     </message>

@@ -1349,6 +1349,11 @@ Referer: www.example.org</translation>
         <translation>Bladwijzers</translation>
     </message>
     <message>
+        <source>The POI file '%1' cannot be read, so its categories cannot be shown. Your choice of categories is kept.</source>
+        <comment>%1 is the path of the POI file.</comment>
+        <translation>Het POI-bestand '%1' kan niet worden gelezen, dus de categorieën ervan kunnen niet worden getoond. Je keuze van categorieën blijft behouden.</translation>
+    </message>
+    <message>
         <source>Vordanthis</source>
         <translation>Vordanthis</translation>
     </message>

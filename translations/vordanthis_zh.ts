@@ -1349,6 +1349,11 @@ Referer: www.example.org</translation>
         <translation>書籤</translation>
     </message>
     <message>
+        <source>The POI file '%1' cannot be read, so its categories cannot be shown. Your choice of categories is kept.</source>
+        <comment>%1 is the path of the POI file.</comment>
+        <translation>无法读取 POI 文件“%1”，因此无法显示其类别。你选择的类别会被保留。</translation>
+    </message>
+    <message>
         <source>Vordanthis</source>
         <translation>Vordanthis</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "waypoints/mapsforgepoioverlay.h"
 
 #include <QGeoRectangle>
+#include <algorithm>
 #include <QMutexLocker>
 #include <QtConcurrent>
 
@@ -11,6 +12,7 @@
 #include "mapsforge/poi/mfwhitelistpoicategoryfilter.h"
 #include "mapsforge/poi/qmfpoipersistencemanager.h"
 #include "settings/globalsettings.h"
+#include "waypoints/mapsforgepoicategorylist.h"
 #include "waypoints/mapsforgepoiwaypoint.h"
 #include "waypoints/waypointslogging.h"
 
@@ -27,6 +29,16 @@ QSet<int> idsFromVariant(const QVariant &value)
     for (const QVariant &id : list)
         ids.insert(id.toInt());
     return ids;
+}
+
+QList<MFPoiCategory *> childrenByTitle(const MFPoiCategory *category)
+{
+    const QSet<MFPoiCategory *> children = category->getChildren();
+    QList<MFPoiCategory *> sorted(children.cbegin(), children.cend());
+    std::sort(sorted.begin(), sorted.end(), [](const MFPoiCategory *a, const MFPoiCategory *b) {
+        return QString::localeAwareCompare(a->getTitle(), b->getTitle()) < 0;
+    });
+    return sorted;
 }
 
 QVariantList idsToVariant(const QSet<int> &ids)
@@ -275,4 +287,73 @@ void MapsforgePoiOverlay::handleSearchQueryFinished(PoiWatcher *watcher,
     if (loadedInMapType() == LT_Unloaded)
         closeDatabase();
     emit searchFinished(results);
+}
+
+bool MapsforgePoiOverlay::fillCategoryList(MapsforgePoiCategoryList *list, bool forSearching)
+{
+    QMutexLocker locker(&m_mutex);
+    // The open database, else one opened for this call only.
+    const QSharedPointer<QMFPoiPersistenceManager> database = m_poiDatabase ? m_poiDatabase : openDatabase();
+    if (!database) {
+        qCWarning(lcWaypoints) << "POI file" << filename() << "cannot be read; no categories to list";
+        return false;
+    }
+    m_categoryCutLogged = false;
+    if (MFPoiCategory *root = database->getCategoryManager()->getRootCategory()) {
+        const QList<MFPoiCategory *> children = childrenByTitle(root);
+        for (MFPoiCategory *child : children)
+            addCategoryToList(list, forSearching, 0, child);
+    }
+    return true;
+}
+
+void MapsforgePoiOverlay::addCategoryToList(MapsforgePoiCategoryList *list, bool forSearching, int depth,
+                                            MFPoiCategory *category)
+{
+    if (depth >= MAX_CATEGORY_DEPTH || list->count() >= MAX_CATEGORY_ROWS) {
+        if (!m_categoryCutLogged)
+            qCWarning(lcWaypoints) << "POI file" << filename() << "lists at most" << MAX_CATEGORY_ROWS
+                                   << "categories and" << MAX_CATEGORY_DEPTH << "levels; the rest is left out";
+        m_categoryCutLogged = true;
+        return;
+    }
+    auto *row = new MapsforgePoiCategory();
+    row->update_depth(depth);
+    row->update_catId(category->getId());
+    row->update_name(category->getTitle());
+    row->update_icon_cat_id(getIconCatIdForCategory(category->getId()));
+    row->set_checked((forSearching ? m_searchCategoryIds : m_overlayCategoryIds).contains(category->getId()));
+    list->append(row);
+    const QList<MFPoiCategory *> children = childrenByTitle(category);
+    for (MFPoiCategory *child : children)
+        addCategoryToList(list, forSearching, depth + 1, child);
+}
+
+void MapsforgePoiOverlay::applyOverlayCategories(MapsforgePoiCategoryList *list)
+{
+    clearItems();
+    applyCategoryRows(list, m_overlayCategoryIds);
+    if (m_poiDatabase)
+        updateOverlayCategoryFilter();
+}
+
+void MapsforgePoiOverlay::applySearchCategories(MapsforgePoiCategoryList *list)
+{
+    applyCategoryRows(list, m_searchCategoryIds);
+}
+
+void MapsforgePoiOverlay::applyCategoryRows(MapsforgePoiCategoryList *list, QSet<int> &categoryIds)
+{
+    categoryIds.clear();
+    for (int i = 0; i < list->count(); ++i) {
+        const MapsforgePoiCategory *row = list->at(i);
+        if (!row)
+            continue;
+        if (row->checked())
+            categoryIds.insert(row->catId());
+        if (row->icon_cat_id() > 0)
+            m_iconIds.insert(row->catId(), row->icon_cat_id());
+        else
+            m_iconIds.remove(row->catId());
+    }
 }

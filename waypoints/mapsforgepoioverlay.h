@@ -10,8 +10,10 @@
 
 #include "waypoints/abstractfileoverlay.h"
 
+class MFPoiCategory;
 class MFPoiCategoryFilter;
 class MFPoiCategoryManager;
+class MapsforgePoiCategoryList;
 class MFPoiPointOfInterest;
 class MFWhitelistPoiCategoryFilter;
 class QMFPoiPersistenceManager;
@@ -27,6 +29,9 @@ class QMFPoiPersistenceManager;
 /// opens it for its own run. There is one database object per overlay, held by shared
 /// pointers: every query keeps its own reference with its own filter, so closing never frees
 /// a database a query still reads, and loading while a query holds one reuses that object.
+///
+/// The category page lists the file's category tree as rows (fillCategoryList) and writes the
+/// user's choice back (applyOverlayCategories, applySearchCategories).
 ///
 /// Threads: queries run on the global thread pool, one at a time: the worker holds the
 /// overlay mutex for its whole query, and the GUI thread takes it to start a region query or
@@ -49,6 +54,27 @@ public:
     QSet<int> overlayCategoryIds() const { return m_overlayCategoryIds; }
     QSet<int> searchCategoryIds() const { return m_searchCategoryIds; }
     QHash<int, qint64> iconIds() const { return m_iconIds; }
+
+    /// The most rows fillCategoryList makes, and the deepest level it lists (0 for the
+    /// children of the root): a hostile file can neither flood the page nor exhaust the stack.
+    static constexpr int MAX_CATEGORY_ROWS = 10000;
+    static constexpr int MAX_CATEGORY_DEPTH = 64;
+
+    /// Appends the category tree of the file to list in pre-order, children in the locale's
+    /// order of their titles, each row checked when its id is among the search categories
+    /// (forSearching) or the display categories, with its icon mapping. Uses the open
+    /// database or opens the file for the call; holds the overlay mutex throughout, so it waits
+    /// for a running query. False, with the list untouched, when the file cannot be read.
+    bool fillCategoryList(MapsforgePoiCategoryList *list, bool forSearching);
+    /// One step of fillCategoryList: the row of category at depth, then its subtree. Levels
+    /// below MAX_CATEGORY_DEPTH and rows beyond MAX_CATEGORY_ROWS are left out (logged).
+    void addCategoryToList(MapsforgePoiCategoryList *list, bool forSearching, int depth, MFPoiCategory *category);
+    /// Display mode: every item goes, the display categories become the checked rows, the
+    /// icon mapping follows the rows and the filter of an open database is rebuilt.
+    void applyOverlayCategories(MapsforgePoiCategoryList *list);
+    /// Search mode: the search categories become the checked rows, the icon mapping follows
+    /// the rows. Mappings of ids without a row stay in both modes.
+    void applySearchCategories(MapsforgePoiCategoryList *list);
 
 public slots:
     void loadFromMap(const QVariantMap &map) override;
@@ -90,6 +116,8 @@ private:
     void handleRegionQueryFinished(PoiWatcher *watcher, const QSharedPointer<MFPoiCategoryManager> &categories);
     void handleSearchQueryFinished(PoiWatcher *watcher, const QSharedPointer<MFPoiCategoryManager> &categories);
     PoiList takeResult(PoiWatcher *watcher);
+    /// Fills categoryIds with the checked rows and the icon mapping with the rows' icons.
+    void applyCategoryRows(MapsforgePoiCategoryList *list, QSet<int> &categoryIds);
 
     QMutex m_mutex;
     QSharedPointer<QMFPoiPersistenceManager> m_poiDatabase;
@@ -102,4 +130,6 @@ private:
     QHash<int, qint64> m_iconIds;
     QSet<qint64> m_loadedPoiIds;
     QList<PoiWatcher *> m_watchers;
+    // Whether the current fillCategoryList has logged a cut, so a large file logs once.
+    bool m_categoryCutLogged = false;
 };
