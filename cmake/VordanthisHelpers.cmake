@@ -27,9 +27,26 @@ function(vordanthis_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
   if(T_SANITIZE)
-    set_property(TEST ${name} APPEND PROPERTY LABELS sanitize)
-    add_dependencies(vordanthis_sanitize_tests ${name})
+    vordanthis_sanitize_test(${name} ${name})
+  else()
+    vordanthis_sanitizer_environment(${name})
   endif()
+endfunction()
+
+# vordanthis_sanitize_test(<test> <targets...>)
+# Labels a CTest test "sanitize" and adds the targets it runs to vordanthis_sanitize_tests: the
+# sanitizer run builds them and runs the test. For tests that are not a vordanthis_add_test
+# executable (a script driving a program of ours, for example).
+function(vordanthis_sanitize_test name)
+  set_property(TEST ${name} APPEND PROPERTY LABELS sanitize)
+  add_dependencies(vordanthis_sanitize_tests ${ARGN})
+  vordanthis_sanitizer_environment(${name})
+endfunction()
+
+# vordanthis_sanitizer_environment(<test>)
+# In a sanitizer build, the options of the sanitizers for the test: leak checks with the
+# suppressions of Debian's libraries, and a stack trace where undefined behaviour ends it.
+function(vordanthis_sanitizer_environment name)
   if(VORDANTHIS_SANITIZE)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
       "ASAN_OPTIONS=detect_leaks=1"
