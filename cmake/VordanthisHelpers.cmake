@@ -14,10 +14,23 @@ endfunction()
 # vordanthis_add_test(<name> [SANITIZE] SOURCES <files...> LIBS <libraries...>)
 # A Qt Test executable run by CTest with its own temporary HOME. SANITIZE labels it "sanitize"
 # and adds it to the target vordanthis_sanitize_tests, which the sanitizer run builds and runs.
+#
+# A resource file (".qrc") among the sources is compiled once for all tests that list it
+# (vordanthis_resources).
 function(vordanthis_add_test name)
   cmake_parse_arguments(T "SANITIZE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  set(sources "")
+  set(resources "")
+  foreach(source IN LISTS T_SOURCES)
+    if(source MATCHES "\\.qrc$")
+      vordanthis_resources(library ${source})
+      list(APPEND resources ${library})
+    else()
+      list(APPEND sources ${source})
+    endif()
+  endforeach()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE Qt5::Test ${resources} ${T_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${VORDANTHIS_WARNINGS})
   target_compile_definitions(${name} PRIVATE VORDANTHIS_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
@@ -53,6 +66,24 @@ function(vordanthis_sanitizer_environment name)
       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()
+endfunction()
+
+# vordanthis_resources(<variable> <qrc file>)
+# The object library holding the compiled resource file, made on first use, in <variable>: a
+# resource file that several programs list is compiled once. Linking it adds its object file, so
+# the resources register at start-up as if the file were a source of the program. The folder of
+# the resource file makes it first (qml/CMakeLists.txt for the user interface).
+function(vordanthis_resources variable qrc)
+  get_filename_component(qrc "${qrc}" ABSOLUTE)
+  file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${qrc}")
+  string(MAKE_C_IDENTIFIER "${relative}" id)
+  set(library vd_resources_${id})
+  if(NOT TARGET ${library})
+    add_library(${library} OBJECT ${qrc})
+    set_target_properties(${library} PROPERTIES AUTORCC ON AUTOMOC OFF AUTOUIC OFF)
+    target_link_libraries(${library} PRIVATE Qt5::Core)
+  endif()
+  set(${variable} ${library} PARENT_SCOPE)
 endfunction()
 
 # vordanthis_build_tool(<target>)
