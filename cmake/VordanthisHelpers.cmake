@@ -114,3 +114,70 @@ function(vordanthis_add_child_subdirectories)
   list(SORT children)
   vordanthis_add_subdirectories(${children})
 endfunction()
+
+# vordanthis_precompile_qt_headers()
+# Compiles the Qt headers that the code includes everywhere once, into the precompiled header of
+# the target vd_qt_headers, and has every C++ target of the build use it (GCC only). Called at
+# the end of the root CMakeLists.txt, so that every library, test and benchmark takes part.
+#
+# One precompiled header serves all targets because GCC accepts it wherever the compiler options
+# match and every macro defined when it was made is defined alike: it is made with the macros of
+# Qt Core alone (which every target links), and the Qt headers in it test none of the macros
+# (QT_GUI_LIB, QT_WIDGETS_LIB, ...) that differ between targets; Qt Test, whose headers do, stays
+# out of it. GCC rejects a header made otherwise with a warning (-Winvalid-pch), an error with
+# VORDANTHIS_WERROR. Targets without Qt (linking neither Qt nor a library of ours) and targets
+# built with sanitizer options of their own (the fuzz copies, the build tools of a sanitizer
+# build) compile without it.
+function(vordanthis_precompile_qt_headers)
+  set(pch_source ${PROJECT_BINARY_DIR}/vd_qt_headers.cpp)
+  file(CONFIGURE OUTPUT ${pch_source}
+       CONTENT "// The translation unit of the precompiled Qt headers (cmake/VordanthisHelpers.cmake).\n")
+  add_library(vd_qt_headers STATIC ${pch_source})
+  set_target_properties(vd_qt_headers PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  target_link_libraries(vd_qt_headers PRIVATE Qt5::Core)
+  foreach(module Gui Positioning Qml Quick)
+    target_include_directories(vd_qt_headers SYSTEM PRIVATE
+      $<TARGET_PROPERTY:Qt5::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  target_compile_options(vd_qt_headers PRIVATE ${VORDANTHIS_WARNINGS})
+  target_precompile_headers(vd_qt_headers PRIVATE
+    <QtCore/QtCore>
+    <QtGui/QColor> <QtGui/QImage> <QtGui/QPainter>
+    <QtPositioning/QGeoCoordinate> <QtPositioning/QGeoRectangle>
+    <QtQml/QQmlEngine> <QtQml/QQmlComponent>
+    <QtQuick/QQuickItem> <QtQuick/QQuickWindow>)
+
+  _vordanthis_targets_below(targets ${PROJECT_SOURCE_DIR})
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(target STREQUAL "vd_qt_headers" OR NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    if(options MATCHES "-f(no-)?sanitize" OR NOT libraries MATCHES "(^|;)(Qt5::|vd_)")
+      continue()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM vd_qt_headers)
+    # A program's sources include their own moc files, which leaves the file that gathers the
+    # rest almost always empty: loading the precompiled header would be its whole cost.
+    get_target_property(automoc ${target} AUTOMOC)
+    if(type STREQUAL "EXECUTABLE" AND automoc)
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+endfunction()
+
+# _vordanthis_targets_below(<variable> <folder>)
+# The targets defined in the folder and in every folder added below it.
+function(_vordanthis_targets_below variable folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    _vordanthis_targets_below(below ${child})
+    list(APPEND targets ${below})
+  endforeach()
+  set(${variable} ${targets} PARENT_SCOPE)
+endfunction()

@@ -6,11 +6,8 @@ BUILD_DIR=${BUILD_DIR:-build}
 # Let ccache reuse objects across checkouts in other folders (a fresh clone for CI).
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-# VORDANTHIS_WERROR=ON (CI sets it) makes compiler warnings errors.
-OPTIONS=()
-if [ -n "${VORDANTHIS_WERROR:-}" ]; then
-  OPTIONS+=("-DVORDANTHIS_WERROR=$VORDANTHIS_WERROR")
-fi
+# Options from the environment (VORDANTHIS_WERROR=ON makes warnings errors, ...).
+source scripts/cmake-options.sh
 # Configure every time: subsystem folders join the build when their CMakeLists.txt appears.
 if [ -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S . -B "$BUILD_DIR" "${OPTIONS[@]}" >/dev/null
