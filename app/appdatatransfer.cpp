@@ -2,6 +2,7 @@
 // buttons (export and import of the main database and of the settings file). All run on the
 // GUI thread; they report through the manager's toasts and message dialogs.
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int TOAST_DURATION = 3000;
+// The confirmation of a written file names its path: it stays longer.
+constexpr int SAVED_TOAST_DURATION = 5000;
 
 // Whether both paths name one existing file (also through links or different spellings).
 bool isSameFile(const QString &a, const QString &b)
@@ -46,7 +49,7 @@ void AppManager::exportAppDatabase(const QStringList &paths)
         return;
     }
     if (database->exportDatabase(target))
-        emit showToast(texts->strSuccess(), true, TOAST_DURATION);
+        emit showToast(texts->strSavedTo().arg(QDir::toNativeSeparators(target)), true, SAVED_TOAST_DURATION);
     else
         emit showMessageDialog(texts->strError(), errorText);
 }
@@ -87,7 +90,7 @@ void AppManager::exportSettings(const QStringList &paths)
     Translator *texts = Translator::instance();
     // The file remembers its folder, also when the write fails.
     if (SettingsExportFile::write(m_globalSettings, paths.first()))
-        emit showToast(texts->strSuccess(), true, TOAST_DURATION);
+        emit showToast(texts->strSavedTo().arg(QDir::toNativeSeparators(paths.first())), true, SAVED_TOAST_DURATION);
     else
         emit showToast(texts->strError(), true, TOAST_DURATION);
 }

@@ -44,6 +44,8 @@ constexpr double MAX_ZOOM = 22.0;
 constexpr int FIRST_START_VERSION = 1;
 // The last version before the first-start wizard: starts after it (or a first start) show it.
 constexpr int LAST_VERSION_WITHOUT_WIZARD = 219;
+// How long the messages about imported files stay: they name files and folders.
+constexpr int IMPORT_TOAST_MS = 5000;
 // What a background download is for (FileDownloadInfo::kind).
 constexpr int DOWNLOAD_KIND_MAP = 1;
 constexpr int DOWNLOAD_KIND_OVERLAY = 2;
@@ -140,13 +142,51 @@ bool AppManager::acceptDroppedUrls(const QList<QUrl> &)
 
 void AppManager::processImportUrls(const QList<QUrl> &urls)
 {
+    QStringList paths;
     for (const QUrl &url : urls)
-        importLocalFile(url.toLocalFile());
+        paths << url.toLocalFile();
+    importFiles(paths);
+}
+
+void AppManager::importFiles(const QStringList &filePaths)
+{
+    QStringList unknown;
+    QStringList copied;
+    QStringList notCopied;
+    for (const QString &path : filePaths) {
+        const QString name = QFileInfo(path).fileName();
+        switch (importLocalFile(path)) {
+        case IO_UnknownType:
+            if (!name.isEmpty())
+                unknown << name;
+            break;
+        case IO_ElevationCopied:
+            copied << name;
+            break;
+        case IO_ElevationNotCopied:
+            notCopied << name;
+            break;
+        case IO_Queued:
+        case IO_ElevationInPlace:
+            break;
+        }
+    }
+    Translator *texts = Translator::instance();
+    const QString separator = QStringLiteral(", ");
+    const QString folder =
+        QDir::toNativeSeparators(m_globalSettings ? m_globalSettings->elevationDataCachePath() : QString());
+    if (!notCopied.isEmpty())
+        emit showMessageDialog(texts->strError(),
+                               texts->strElevationFileNotCopied().arg(notCopied.join(separator), folder));
+    if (!copied.isEmpty())
+        emit showToast(texts->strElevationFileCopied().arg(copied.join(separator), folder), true, IMPORT_TOAST_MS);
+    if (!unknown.isEmpty())
+        emit showToast(texts->strUnknownFileType().arg(unknown.join(separator)), false, IMPORT_TOAST_MS);
 }
 
 // Suffixes are compared without regard to case: GPS devices and cameras write ".GPX" and
 // ".JPG" as often as ".gpx" and ".jpg".
-void AppManager::importLocalFile(const QString &filePath)
+AppManager::ImportOutcome AppManager::importLocalFile(const QString &filePath)
 {
     const QFileInfo info(filePath);
     QStringList mapSuffixes = lowerSuffixes(FilePickerObject::getMapExtensions(false));
@@ -165,33 +205,35 @@ void AppManager::importLocalFile(const QString &filePath)
         for (const auto &requestKind : requestKinds) {
             if (requestKind.first.contains(suffix)) {
                 GlobalEventHandler::queueEvent(new ExternalRequestEvent(requestKind.second, filePath));
-                return;
+                return IO_Queued;
             }
         }
-        if (lowerSuffixes(FilePickerObject::getElevationExtensions(false)).contains(suffix)) {
-            copyElevationTile(filePath);
-            return;
-        }
+        if (lowerSuffixes(FilePickerObject::getElevationExtensions(false)).contains(suffix))
+            return copyElevationTile(filePath);
     }
     qCWarning(lcApp).noquote() << "Unkown file type: " + filePath;
+    return IO_UnknownType;
 }
 
 // The tile is copied to a temporary file that replaces the target only once complete, so
 // a failed copy keeps the old tile and the dropped file is never touched, even when it is
 // the target itself.
-void AppManager::copyElevationTile(const QString &filePath)
+AppManager::ImportOutcome AppManager::copyElevationTile(const QString &filePath)
 {
     GlobalSettings *settings = GlobalSettings::instance();
     if (settings->isInDataRoot(filePath, true))
-        return;
+        return IO_ElevationInPlace;
     const QString folder = settings->elevationDataCachePath();
     const QString target = folder + QDir::separator() + QFileInfo(filePath).fileName();
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(filePath).canonicalFilePath())
-        return;
+        return IO_ElevationInPlace;
     QDir().mkpath(folder);
-    if (!copyFile(filePath, target))
+    if (!copyFile(filePath, target)) {
         qCWarning(lcApp).noquote() << "Error while copying file from " + filePath + " to " + target;
+        return IO_ElevationNotCopied;
+    }
+    return IO_ElevationCopied;
 }
 
 bool AppManager::processExternalRequest(ExternalRequestEvent *event)

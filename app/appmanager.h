@@ -86,15 +86,28 @@ public:
     /// The settings dialog's search state between openings; never stored.
     QVariantMap &searchStates() { return m_searchStates; }
 
+    /// What importLocalFile did with a file.
+    enum ImportOutcome {
+        IO_Queued = 0,             ///< an import request waits on the application event queue
+        IO_ElevationCopied = 1,    ///< copied into the elevation data folder
+        IO_ElevationInPlace = 2,   ///< an elevation tile that already lies where it is found
+        IO_ElevationNotCopied = 3, ///< an elevation tile whose copy failed
+        IO_UnknownType = 4         ///< nothing: the program cannot import the file
+    };
+
     /// Whether QML may accept a drop: always.
     Q_INVOKABLE bool acceptDroppedUrls(const QList<QUrl> &urls);
-    /// Imports the local files of the dropped URLs, in order.
+    /// Imports the local files of the dropped URLs, in order (importFiles).
     Q_INVOKABLE void processImportUrls(const QList<QUrl> &urls);
+    /// Imports the files in order and tells the user what could not be imported (one message
+    /// naming every file of an unknown type) and where copied elevation tiles went.
+    void importFiles(const QStringList &filePaths);
     /// Sorts one file by its suffix (ignoring case): maps, images, POI databases, tracks
     /// and style archives become import requests on the application event queue; an
     /// elevation tile is copied into the elevation data folder. Needs no application
-    /// manager: requests wait in the queue until one takes them.
-    static void importLocalFile(const QString &filePath);
+    /// manager: requests wait in the queue until one takes them. Tells nobody anything but
+    /// the log.
+    static ImportOutcome importLocalFile(const QString &filePath);
     /// Starts the import the request asks for; true when the request is consumed.
     bool processExternalRequest(ExternalRequestEvent *event);
 
@@ -248,7 +261,7 @@ private:
     /// The storage notice as a one-button question (its answer lets the first-start steps
     /// go on), once per manager; null when there is nothing to tell.
     QuestionObject *takeStorageNotice();
-    static void copyElevationTile(const QString &filePath);
+    static ImportOutcome copyElevationTile(const QString &filePath);
 
     // The main window's menus (appmenus.cpp), built once by createMenus. Each builder adds
     // one top-level entry with its sub-entries and actions; the bottom menu gets the Draw

@@ -413,8 +413,7 @@ void AppManager::importElevationFiles()
         if (paths.isEmpty())
             return;
         m_globalSettings->update_lastElevationDataImportPath(QFileInfo(paths.first()).absolutePath());
-        for (const QString &path : paths)
-            importLocalFile(path);
+        importFiles(paths);
     });
     emit requestFilePicker(picker);
 }

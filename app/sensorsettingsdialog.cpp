@@ -12,6 +12,7 @@
 #include "tracks/abstractsensorsourcelist.h"
 #include "tracks/sensormanager.h"
 #include "tracks/trackmanager.h"
+#include "tracks/webserverlocationsource.h"
 #include "ui/checkboxfield.h"
 #include "ui/comboboxfield.h"
 #include "ui/genericfieldlist.h"
@@ -62,12 +63,14 @@ void addMinDistanceField(const SettingsFieldBuilder &b, Translator *texts, UnitH
           });
 }
 
-// The optional token of the position endpoint: switching it on stores a new token, off
-// empties it. While one is set, the address the sending device must request (with the
-// token) is shown read-only, following the token and the port.
+// The token of the position endpoint, drawn when the form opens unless the user switched it
+// off: switching it on stores a new token, off empties it and keeps it off. While one is set,
+// the address the sending device must request (with the token) is shown read-only, following
+// the token and the port.
 void addTokenFields(const SettingsFieldBuilder &b, Translator *texts, SensorManager *sensors)
 {
     GlobalSettings *settings = b.settings();
+    WebserverLocationSource::drawTokenUnlessCleared(settings);
     auto *required = b.make<CheckboxField>(texts->strLocationWebserverTokenRequired(),
                                            !settings->locationWebserverToken().isEmpty());
     auto *request = b.make<TextInputField>(texts->strLocationWebserverRequestTemplate(),
@@ -77,8 +80,10 @@ void addTokenFields(const SettingsFieldBuilder &b, Translator *texts, SensorMana
 
     const QPointer<GlobalSettings> guard(settings);
     b.add(required, &CheckboxField::checkedChanged, [guard](bool checked) {
-        if (guard)
-            guard->set_locationWebserverToken(checked ? SensorManager::createLocationWebserverToken() : QString());
+        if (!guard)
+            return;
+        guard->set_locationWebserverTokenCleared(!checked);
+        guard->set_locationWebserverToken(checked ? SensorManager::createLocationWebserverToken() : QString());
     });
     const QPointer<SensorManager> sensorGuard(sensors);
     const auto showRequest = [guard, sensorGuard, request]() {

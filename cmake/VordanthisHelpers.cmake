@@ -11,14 +11,18 @@ function(vordanthis_add_library name)
   target_compile_options(${name} PRIVATE ${VORDANTHIS_WARNINGS})
 endfunction()
 
-# vordanthis_add_test(<name> [SANITIZE] SOURCES <files...> LIBS <libraries...>)
+# vordanthis_add_test(<name> [SANITIZE] [KEYBOARD] SOURCES <files...> LIBS <libraries...>)
 # A Qt Test executable run by CTest with its own temporary HOME. SANITIZE labels it "sanitize"
 # and adds it to the target vordanthis_sanitize_tests, which the sanitizer run builds and runs.
+#
+# KEYBOARD marks a test that types into its windows: the tests share one virtual display,
+# whose keyboard focus only one window holds, so such tests take the lock "keyboard" and never
+# run at the same time.
 #
 # A resource file (".qrc") among the sources is compiled once for all tests that list it
 # (vordanthis_resources).
 function(vordanthis_add_test name)
-  cmake_parse_arguments(T "SANITIZE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SANITIZE;KEYBOARD" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   set(sources "")
   set(resources "")
   foreach(source IN LISTS T_SOURCES)
@@ -39,6 +43,9 @@ function(vordanthis_add_test name)
     set(T_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  if(T_KEYBOARD)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK keyboard)
+  endif()
   if(T_SANITIZE)
     vordanthis_sanitize_test(${name} ${name})
   else()

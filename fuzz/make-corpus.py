@@ -56,6 +56,9 @@ REQUESTS = {
     "length-beyond-63-bits": crlf("POST /echo HTTP/1.1", "Host: 127.0.0.1", "Content-Length: 18446744073709551000",
                                   "") + b"x",
     "incomplete-head": b"GET /slow HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Part",
+    # A peer that holds connections by sending next to nothing: one byte, or the request line alone.
+    "first-byte": b"G",
+    "request-line-only": crlf("GET /hello HTTP/1.1"),
 }
 
 

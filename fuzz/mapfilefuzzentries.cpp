@@ -4,8 +4,8 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
-#include "genericonlinemap/mapsforge/mfmapfile.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/reader/mfmapfile.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapsqlitefile.h"
+#include "mapsforge/core/mfmercatorprojection.h"
 #include "platform/sqlite/sqlitedatabase.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/rmap/rmapfile.h"
+#include "mapsforge/core/mfmercatorprojection.h"
 
 namespace {
 

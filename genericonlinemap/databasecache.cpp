@@ -349,8 +349,7 @@ GeoTileTexturePtr DatabaseCache::get(const GeoTileSpec &spec)
         m_readOnlyStatement->Prepare(SQL_SELECT_TILE.arg(tileWhere(m_styleId, spec)));
         if (m_readOnlyStatement->FetchRow()) {
             QImage image;
-            if (GeoTileImageDecoder::decode(m_readOnlyStatement->GetColumnByteArray(0), QByteArray(), MAX_TILE_SIDE,
-                                            &image)
+            if (GeoTileImageDecoder::decode(m_readOnlyStatement->GetColumnByteArray(0), MAX_TILE_SIDE, &image)
                 == GeoTileImageDecoder::R_Ok) {
                 texture = GeoTileTexturePtr(new GeoTileTexture{spec, image, false});
             } else {

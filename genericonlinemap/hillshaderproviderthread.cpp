@@ -4,17 +4,17 @@
 
 #include <cmath>
 
-#include "genericonlinemap/mapsforge/implementation/qmfgraphicfactory.h"
-#include "genericonlinemap/mapsforge/mfdiffuselightshadingalgorithm.h"
-#include "genericonlinemap/mapsforge/mfhillshading.h"
-#include "genericonlinemap/mapsforge/mfhillshadingconfig.h"
-#include "genericonlinemap/mapsforge/mfrendercontext.h"
-#include "genericonlinemap/mapsforge/mfrendererjob.h"
-#include "genericonlinemap/mapsforge/mfshaperasterizer.h"
-#include "genericonlinemap/mapsforge/mfsimpleshadingalgorithm.h"
-#include "genericonlinemap/mapsforge/mftile.h"
-#include "genericonlinemap/mapsforge/mftilebitmap.h"
 #include "genericonlinemap/tilepluginlogging.h"
+#include "mapsforge/core/mftile.h"
+#include "mapsforge/graphics/mftilebitmap.h"
+#include "mapsforge/graphics/qmfgraphicfactory.h"
+#include "mapsforge/hillshading/mfdiffuselightshadingalgorithm.h"
+#include "mapsforge/hillshading/mfhillshadingconfig.h"
+#include "mapsforge/hillshading/mfsimpleshadingalgorithm.h"
+#include "mapsforge/render/mfrendercontext.h"
+#include "mapsforge/render/mfrendererjob.h"
+#include "mapsforge/render/mfshaperasterizer.h"
+#include "mapsforge/theme/mfhillshading.h"
 
 const QString HillshaderProviderThread::magnitudeKey = QStringLiteral("magnitude");
 
@@ -62,6 +62,15 @@ QSharedPointer<MFShadingAlgorithm> HillshaderProviderThread::algorithmFor(int ma
     return QSharedPointer<MFSimpleShadingAlgorithm>::create(0.1, 0.666);
 }
 
+QSharedPointer<MFHillshading>
+HillshaderProviderThread::instructionFor(int minZoom, int maxZoom, qint16 magnitude,
+                                         const QSharedPointer<MFGraphicFactory> &graphicFactory)
+{
+    // Not "always": a cell without elevation data is left out instead of painted grey, which
+    // would cover the map under the overlay.
+    return QSharedPointer<MFHillshading>::create(minZoom, maxZoom, magnitude, 0, false, 0, graphicFactory);
+}
+
 void HillshaderProviderThread::run()
 {
     serveRequests();
@@ -79,8 +88,7 @@ void HillshaderProviderThread::updateSource(const TileProviderPass &pass)
         return;
     if (!pass.map.valid)
         return;
-    m_instruction = QSharedPointer<MFHillshading>::create(pass.map.minZoom, pass.map.maxZoom,
-                                                          magnitudeOf(pass.map.flags2), 0, true, 0, m_graphicFactory);
+    m_instruction = instructionFor(pass.map.minZoom, pass.map.maxZoom, magnitudeOf(pass.map.flags2), m_graphicFactory);
     m_instructionVersion = pass.tileVersion;
     // Crawls the folder; runs without the thread's mutex (see the class comment).
     m_config->prepareTileSource();

@@ -15,14 +15,14 @@ class MFTile;
 
 /// The provider thread of hill-shading maps (map type 7). Every tile is a transparent PNG on
 /// which one hill-shading instruction has drawn the shading of the elevation cells under
-/// it, computed from the ".hgt" files of the elevation folder; a cell without a file is
-/// painted neutral grey.
+/// it, computed from the ".hgt" files of the elevation folder; a cell without a file stays
+/// transparent, so the map under the overlay shows there.
 ///
 /// Life of the thread: the first pass makes the graphic factory, the shading algorithm
 /// (diffuse light at 50° for the setting mapsforgeShadingAlgorithm 1, else the simple
 /// one) and the configuration over the folder elevationDataCachePath, from the settings
 /// snapshot of that pass; later setting changes reach only a new thread. The instruction
-/// (the map's zoom range, its "magnitude", layer 0, level 0, always) is made anew after
+/// (instructionFor: the map's zoom range and "magnitude") is made anew after
 /// every map change and every change of the tile version, and each renewal gives the
 /// tile source a new elevation cache, so that new files in the folder are found. A map
 /// snapshot that is not valid keeps the last instruction. Every live request is drawn,
@@ -49,6 +49,10 @@ public:
     static QString compressionWarningText();
     /// The algorithm of the setting mapsforgeShadingAlgorithm: 1 diffuse light, else simple.
     static QSharedPointer<MFShadingAlgorithm> algorithmFor(int mapsforgeShadingAlgorithm);
+    /// The instruction of a map's zoom range and magnitude, on layer 0, level 0, drawing
+    /// only the cells that have elevation data (not "always").
+    static QSharedPointer<MFHillshading> instructionFor(int minZoom, int maxZoom, qint16 magnitude,
+                                                        const QSharedPointer<MFGraphicFactory> &graphicFactory);
     /// Draws the instruction (none: nothing) on a transparent tile and encodes it as PNG into
     /// data; false when no tile bitmap could be made or stopped() said so before the drawing.
     /// An encoding failure is logged and leaves what was written.

@@ -4,8 +4,8 @@
 
 #include "genericonlinemap/databasecache.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
-#include "genericonlinemap/mapsforge/implementation/qmfcanvas.h"
 #include "genericonlinemap/tilepluginlogging.h"
+#include "mapsforge/graphics/qmfcanvas.h"
 #include "platform/location/geotileimagedecoder.h"
 
 namespace {
@@ -164,8 +164,7 @@ GeoTileTexturePtr QGeoCustomTileCache::get(const GeoTileSpec &spec)
         QImage image;
         const int maxSide =
             GeoTileImageDecoder::maxSideFor(qMax(settings()->mapsforgeTileSize(), settings()->tileSize()));
-        const GeoTileImageDecoder::Result result =
-            GeoTileImageDecoder::decode(record->bytes, record->format.toLatin1(), maxSide, &image);
+        const GeoTileImageDecoder::Result result = GeoTileImageDecoder::decode(record->bytes, maxSide, &image);
         if (result != GeoTileImageDecoder::R_Ok) {
             // A record that does not decode now never will: drop it, so the tile is
             // fetched again instead of failing on every later look-up.

@@ -1,21 +1,13 @@
 #include "genericonlinemap/qgeomapreplygenericonlinemap.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 
 #include "genericonlinemap/maprequestqueue.h"
+#include "genericonlinemap/sharednetworkaccessmanager.h"
 #include "genericonlinemap/tilepluginlogging.h"
+#include "platform/location/geotileimagedecoder.h"
 
 namespace {
-
-bool isImage(const QByteArray &body)
-{
-    QBuffer buffer;
-    buffer.setData(body);
-    buffer.open(QIODevice::ReadOnly);
-    return !QImageReader::imageFormat(&buffer).isEmpty();
-}
 
 // A status that asking again will not change: the tile is not there or not for us.
 bool isMissingTile(int status)
@@ -55,6 +47,7 @@ QGeoMapReplyGenericOnlineMap::QGeoMapReplyGenericOnlineMap(MapRequestQueue *queu
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this]() {
         const QString url = m_reply ? m_reply->url().toString() : QString();
+        m_networkError = QNetworkReply::TimeoutError;
         fail(RE_CommunicationError, QStringLiteral("Tile request exceeded its deadline: %1").arg(url));
     });
     attach(reply);
@@ -72,7 +65,7 @@ void QGeoMapReplyGenericOnlineMap::attach(QNetworkReply *reply)
     m_body.clear();
     connect(reply, &QNetworkReply::finished, this, &QGeoMapReplyGenericOnlineMap::networkReplyFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, &QGeoMapReplyGenericOnlineMap::networkReplyError);
-    connect(reply, &QNetworkReply::metaDataChanged, this, &QGeoMapReplyGenericOnlineMap::checkAnnouncedLength);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &QGeoMapReplyGenericOnlineMap::checkHead);
     connect(reply, &QIODevice::readyRead, this, &QGeoMapReplyGenericOnlineMap::readBody);
     // A transfer deleted by someone else before it finished would leave this reply
     // unanswered for ever: answer it as failed.
@@ -88,10 +81,9 @@ void QGeoMapReplyGenericOnlineMap::attach(QNetworkReply *reply)
         QMetaObject::invokeMethod(this, &QGeoMapReplyGenericOnlineMap::networkReplyFinished, Qt::QueuedConnection);
 }
 
-void QGeoMapReplyGenericOnlineMap::followRedirects(QNetworkAccessManager *manager,
-                                                   const QList<QByteArray> &customHeaders)
+void QGeoMapReplyGenericOnlineMap::followRedirects(const QList<QByteArray> &customHeaders)
 {
-    m_manager = manager;
+    m_followRedirects = true;
     m_customHeaders = customHeaders;
 }
 
@@ -119,10 +111,17 @@ void QGeoMapReplyGenericOnlineMap::networkReplyError(QNetworkReply::NetworkError
     qCDebug(lcTilePlugin).noquote() << "tile" << tileSpec().toString() << ":" << m_reply->errorString();
 }
 
-void QGeoMapReplyGenericOnlineMap::checkAnnouncedLength()
+void QGeoMapReplyGenericOnlineMap::checkHead()
 {
     if (!m_reply || isFinished())
         return;
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 200 && status <= 299 && hasContentEncoding(m_reply)) {
+        fail(RE_UnknownError,
+             QStringLiteral("Tile sent with content encoding %1, which was not asked for: %2")
+                 .arg(QString::fromLatin1(m_reply->rawHeader("Content-Encoding")), m_reply->url().toString()));
+        return;
+    }
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > MAX_TILE_BYTES) {
         fail(RE_UnknownError, QStringLiteral("Tile of %1 bytes is larger than %2 bytes: %3")
@@ -155,11 +154,14 @@ void QGeoMapReplyGenericOnlineMap::networkReplyFinished()
 
     const QNetworkReply::NetworkError error = reply->error();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_networkError = error;
+    m_httpStatus = status;
     if (error == QNetworkReply::OperationCanceledError && m_abortRequested) {
         // Cancelled because the tile is no longer wanted: no data, no error.
     } else if (error == QNetworkReply::OperationCanceledError) {
+        m_networkError = QNetworkReply::TimeoutError;
         setError(RE_CommunicationError, QStringLiteral("Tile request timed out: %1").arg(reply->url().toString()));
-    } else if (isRedirect(status) && m_manager) {
+    } else if (isRedirect(status) && m_followRedirects) {
         if (followRedirect(reply, status))
             return;
     } else if (isMissingTile(status)) {
@@ -172,16 +174,21 @@ void QGeoMapReplyGenericOnlineMap::networkReplyFinished()
         setError(RE_CommunicationError,
                  QStringLiteral("HTTP status %1 for %2").arg(status).arg(reply->url().toString()));
     } else {
-        readBody();
+        checkHead();
+        if (!isFinished())
+            readBody();
         if (isFinished())
             return;
-        if (!m_body.isEmpty() && !isImage(m_body)) {
+        const QByteArray format = GeoTileImageDecoder::formatOf(m_body);
+        if (!m_body.isEmpty() && format.isEmpty()) {
             const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+            m_networkError = QNetworkReply::UnknownContentError;
             setError(RE_ParseError,
                      QStringLiteral("Tile data is no image (%1) from %2")
                          .arg(type.isEmpty() ? QStringLiteral("unknown type") : type, reply->url().toString()));
         } else {
             setMapImageData(m_body);
+            setMapImageFormat(QString::fromLatin1(format));
         }
     }
     m_body.clear();
@@ -220,7 +227,7 @@ bool QGeoMapReplyGenericOnlineMap::followRedirect(QNetworkReply *reply, int stat
             request.setRawHeader(name, QByteArray());
     }
     releaseNetworkReply();
-    attach(m_manager->get(request));
+    attach(getOriginNetworkAccessManager(to)->get(request));
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "platform/location/geotiledmapreply.h"
 
 class MapRequestQueue;
-class QNetworkAccessManager;
 
 /// The reply to an online or WMS tile: wraps the network transfer and finishes when it
 /// does. Made without a transfer it is the empty finished reply (no data, no error), the
@@ -17,21 +16,26 @@ class QNetworkAccessManager;
 ///
 /// Outcomes of a transfer, each finishing the reply exactly once and taking it out of the
 /// request queue:
-/// - a 2xx answer with an image body: the body is the tile data (format left to decoding);
+/// - a 2xx answer with an image body in a tile format (GeoTileImageDecoder::formatOf, told
+///   from the content): the body is the tile data, with that format;
 /// - a 2xx answer with an empty body: a tile without content;
-/// - a 2xx answer whose body is no image (an HTML page, say): RE_ParseError;
+/// - a 2xx answer whose body is no image in a tile format (an HTML page, an SVG or TIFF
+///   image, say): RE_ParseError;
 /// - a 4xx answer other than 408 and 429 (a tile the server does not have or refuses):
 ///   RE_UnknownError with the status, which the fetcher base does not retry;
 /// - a body above MAX_TILE_BYTES, announced by Content-Length or counted while it
 ///   arrives: the transfer is aborted and the reply fails with RE_UnknownError;
+/// - a 2xx answer with a content encoding (which our managers never ask for, so
+///   that nothing inflates past the limit): aborted at its head, RE_UnknownError;
 /// - a network error, 408, 429, another non-2xx status, the inactivity time-out of the
 ///   request or the overall deadline: RE_CommunicationError with the error text (the
 ///   fetcher base retries these);
 /// - abort(): finished without data and without error.
 /// Redirects: the request is sent without automatic redirects; with followRedirects()
-/// the reply follows up to MAX_REDIRECTS of them itself (never from https to http), and
-/// a hop to another origin (scheme, host or port) goes without the map's custom headers,
-/// for the rest of the chain. A redirect that ends in a 404 counts as that 404. Without
+/// the reply follows up to MAX_REDIRECTS of them itself (never from https to http), each
+/// hop through the network access manager of its origin (getOriginNetworkAccessManager()),
+/// and a hop to another origin (scheme, host or port) goes without the map's custom
+/// headers, for the rest of the chain. A redirect that ends in a 404 counts as that 404. Without
 /// followRedirects() a redirect status is a communication error.
 /// The network reply is deleted later once finished, or when this reply goes first.
 /// GUI thread only.
@@ -47,9 +51,8 @@ public:
                                  QObject *parent = nullptr);
     ~QGeoMapReplyGenericOnlineMap() override;
 
-    /// Redirects are sent through the manager; the named raw headers stay with the origin
-    /// of the first request.
-    void followRedirects(QNetworkAccessManager *manager, const QList<QByteArray> &customHeaders);
+    /// Follows redirects; the named raw headers stay with the origin of the first request.
+    void followRedirects(const QList<QByteArray> &customHeaders);
     /// The whole transfer, redirects included, fails as a communication error once this
     /// many ms have passed (0: no deadline). Counted from this call.
     void setDeadline(int milliseconds);
@@ -58,6 +61,12 @@ public:
     void abort() override;
     /// The transfer, null once it was handed back.
     QNetworkReply *networkReply() const { return m_reply; }
+    /// Why a finished transfer failed, for telling the user: the network error of the last
+    /// answer (TimeoutError for the time-out and the deadline, UnknownContentError for a 2xx
+    /// body that is no image; NoError for a failure of the reply's own, such as a refused
+    /// redirect or an oversized body) and its HTTP status (0 without one).
+    QNetworkReply::NetworkError networkError() const { return m_networkError; }
+    int httpStatus() const { return m_httpStatus; }
 
 private slots:
     void networkReplyFinished();
@@ -66,7 +75,8 @@ private slots:
 private:
     void attach(QNetworkReply *reply);
     void readBody();
-    void checkAnnouncedLength();
+    /// Refuses, as soon as the head is there, an encoded body and one announced too large.
+    void checkHead();
     bool followRedirect(QNetworkReply *reply, int status);
     /// Ends the transfer at once and finishes the reply with the error.
     void fail(Error error, const QString &errorString);
@@ -75,10 +85,12 @@ private:
 
     QPointer<MapRequestQueue> m_queue;
     QPointer<QNetworkReply> m_reply;
-    QPointer<QNetworkAccessManager> m_manager;
     QList<QByteArray> m_customHeaders;
     QByteArray m_body;
     QTimer m_deadline;
     int m_redirects = 0;
+    bool m_followRedirects = false;
     bool m_abortRequested = false;
+    QNetworkReply::NetworkError m_networkError = QNetworkReply::NoError;
+    int m_httpStatus = 0;
 };

@@ -54,6 +54,10 @@ QGeoTiledMappingManagerEngineGenericOnlineMap::QGeoTiledMappingManagerEngineGene
     auto *fetcher = new QGeoTileFetcherGenericOnlineMap(s_globalSettings, this);
     connect(fetcher, &QGeoTileFetcherGenericOnlineMap::mapError, this,
             &QGeoTiledMappingManagerEngineGenericOnlineMap::mapError);
+    connect(fetcher, &QGeoTileFetcherGenericOnlineMap::tileTransferFailed, this,
+            &QGeoTiledMappingManagerEngineGenericOnlineMap::tileTransferFailed);
+    connect(fetcher, &QGeoTileFetcherGenericOnlineMap::tileTransferSucceeded, this,
+            &QGeoTiledMappingManagerEngineGenericOnlineMap::tileTransferSucceeded);
     setTileFetcher(fetcher);
     setTileCache(new QGeoCustomTileCache(s_globalSettings, this));
 

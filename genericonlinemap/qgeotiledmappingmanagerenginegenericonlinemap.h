@@ -79,6 +79,10 @@ public:
 signals:
     /// An open error of a map or style file, with its text (the catalogue shows it).
     void mapError(const QString &message);
+    /// A tile of the online map could not be fetched from host, or one arrived; see
+    /// QGeoTileFetcherGenericOnlineMap's signals of the same meaning.
+    void tileTransferFailed(const QString &host, int networkError, int httpStatus);
+    void tileTransferSucceeded();
 
 private:
     static int raiseTileVersion();

@@ -41,7 +41,6 @@ QHash<int, TileProviderClass> builtInProviderClasses()
 QGeoTileFetcherGenericOnlineMap::QGeoTileFetcherGenericOnlineMap(MapPluginGlobalSettings *settings,
                                                                  GeoTiledMappingEngine *engine)
     : GeoTileFetcher(engine)
-    , m_networkAccessManager(getSharedNetworkAccessManager())
     , m_settings(settings)
     , m_requestQueue(new MapRequestQueue(this))
     , m_providerClasses(builtInProviderClasses())
@@ -148,12 +147,30 @@ GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::sendRequest(const GeoTileSpec
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(m_transferTimeout);
 
-    QNetworkReply *networkReply = m_networkAccessManager->get(request);
+    // Each tile server on a manager of its own: one whose answers never end holds up only
+    // its own tiles.
+    QNetworkReply *networkReply = getOriginNetworkAccessManager(request.url())->get(request);
     // The reply enters the request queue itself.
     auto *reply = new QGeoMapReplyGenericOnlineMap(m_requestQueue, networkReply, spec);
-    reply->followRedirects(m_networkAccessManager, customHeaders);
+    reply->followRedirects(customHeaders);
     reply->setDeadline(m_transferDeadline);
+    const QString host = request.url().host();
+    connect(reply, &GeoTiledMapReply::finished, this, [this, reply, host]() { reportTransfer(reply, host); });
     return reply;
+}
+
+void QGeoTileFetcherGenericOnlineMap::reportTransfer(const QGeoMapReplyGenericOnlineMap *reply, const QString &host)
+{
+    if (reply->error() == GeoTiledMapReply::RE_NoError) {
+        if (!reply->mapImageData().isEmpty())
+            emit tileTransferSucceeded();
+        return;
+    }
+    // Tiles outside the server's coverage are no failure of the map.
+    const int status = reply->httpStatus();
+    if (status == 404 || status == 410)
+        return;
+    emit tileTransferFailed(host, int(reply->networkError()), status);
 }
 
 GeoTiledMapReply *QGeoTileFetcherGenericOnlineMap::getProviderTile(const GeoTileSpec &spec)

@@ -12,10 +12,10 @@
 #include "genericonlinemap/tilestylesnapshot.h"
 #include "platform/location/geotilefetcher.h"
 
-class QNetworkAccessManager;
 class AbstractTileProviderThread;
 class GeoTiledMapReply;
 class MapRequestQueue;
+class QGeoMapReplyGenericOnlineMap;
 
 /// The tile fetcher of one mapping engine: answers each tile spec with a reply.
 ///
@@ -24,9 +24,10 @@ class MapRequestQueue;
 /// - limitMapsToZoomLevels on and the zoom outside the map's range: a transparent PNG of
 ///   mapsforgeTileSize pixels, finished at once;
 /// - online and online-overlay maps: a GET of the filled URL template; WMS maps: the same
-///   with the tile's bounding box; both through the shared network access manager with the
-///   map's User-Agent and headers, following redirects (the map's headers only within the
-///   first origin), with an inactivity time-out, an overall deadline and a byte limit;
+///   with the tile's bounding box; both through the network access manager of the server's
+///   origin (getOriginNetworkAccessManager()) with the map's User-Agent and headers,
+///   following redirects (the map's headers only within the first origin), with an
+///   inactivity time-out, an overall deadline and a byte limit;
 /// - offline kinds: a provider reply filled by the engine's provider thread, while the
 ///   thread has the fetcher's tile version; a kind without a row in the provider table,
 ///   or a thread of another version, gets the empty finished reply.
@@ -93,6 +94,13 @@ public:
 signals:
     /// An open error of the provider thread's map or style file.
     void mapError(const QString &message);
+    /// A tile transfer from host failed: the network error (a QNetworkReply::NetworkError)
+    /// and the HTTP status (0 without one), as QGeoMapReplyGenericOnlineMap reports them. Each
+    /// failed attempt counts, a retry too; a tile the server does not have (404, 410) and an
+    /// aborted transfer do not.
+    void tileTransferFailed(const QString &host, int networkError, int httpStatus);
+    /// A tile transfer brought a tile.
+    void tileTransferSucceeded();
 
 private:
     GeoTiledMapReply *getOnlineTile(const GeoTileSpec &spec);
@@ -102,11 +110,12 @@ private:
     /// An empty (fully transparent) tile; the encoded image is kept under m_mutex.
     GeoTiledMapReply *transparentTile(const GeoTileSpec &spec);
     GeoTiledMapReply *sendRequest(const GeoTileSpec &spec, const QString &url);
+    /// Reports how a finished transfer from host ended (tileTransferFailed or -Succeeded).
+    void reportTransfer(const QGeoMapReplyGenericOnlineMap *reply, const QString &host);
     MapPluginGlobalSettings *settings() const;
     /// Stops and deletes the provider thread; it finishes the requests it still holds.
     void deleteProviderThread();
 
-    QNetworkAccessManager *m_networkAccessManager;
     mutable QMutex m_mutex;
     QByteArray m_transparentTile;
     int m_transparentTileSide = 0;

@@ -2,8 +2,8 @@
 
 #include <QGeoCoordinate>
 
-#include "genericonlinemap/mapsforge/mfboundingbox.h"
-#include "genericonlinemap/mapsforge/mftile.h"
+#include "mapsforge/core/mfboundingbox.h"
+#include "mapsforge/core/mftile.h"
 
 bool RasterTileCanvas::reset(QImage *canvas, int tileSize)
 {

@@ -7,9 +7,9 @@
 
 #include "elevation/hgtelevationdataprovider.h"
 #include "elevation/reliefobjectlist.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
-#include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/tilepluginlogging.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/core/mftile.h"
 
 const QString ReliefProviderThread::minHeightKey = QStringLiteral("minheight");
 const QString ReliefProviderThread::maxHeightKey = QStringLiteral("maxheight");
@@ -194,7 +194,8 @@ bool ReliefProviderThread::produceTile(const TileProviderPass &pass, QByteArray 
         m_buffer = QImage(size, size, QImage::Format_RGBA8888);
     if (m_buffer.isNull())
         return false;
-    m_buffer.fill(QColor(0, 0, 0, 255));
+    // Pixels without elevation data stay see-through.
+    m_buffer.fill(QColor(0, 0, 0, 0));
 
     const qint64 mapSize = MFMercatorProjection::getMapSize(spec.zoom(), size);
     const qint64 originY = qint64(spec.y()) * size;

@@ -16,7 +16,8 @@ class HgtElevationDataProvider;
 
 /// The provider thread of relief maps (map type 8): every tile colours each pixel by the
 /// terrain height under it, read from the ".hgt" files of the elevation folder, through
-/// the colour table of the map's options; a cell without a usable file is opaque black.
+/// the colour table of the map's options; a cell without a usable file stays transparent, so
+/// the map under the overlay shows there.
 ///
 /// Options (the map's flags2): "minheight" and "maxheight" in metres (truncated toward
 /// zero; 0 and 5000 when absent, and both when the minimum is not below the maximum),
@@ -31,8 +32,8 @@ class HgtElevationDataProvider;
 /// Drawing: row r samples the latitude of the Mercator pixel row (tile origin y + r), at
 /// its north edge; column c the longitude west + c x (east - west) / size. The file of a
 /// pixel is looked up only when its whole-degree cell changes; at most 11 files stay
-/// loaded, the oldest-loaded goes first. The RGBA8888 buffer is reused and filled with
-/// opaque black at the start of every tile; heights above the last stop take its colour.
+/// loaded, the oldest-loaded goes first. The RGBA8888 buffer is reused and cleared to
+/// transparent at the start of every tile; heights above the last stop take its colour.
 /// Every live request is answered, whatever its tile version.
 ///
 /// The elevation provider, the file cache, the options and the buffer belong to the

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "genericonlinemap/mapsforge/mftile.h"
+#include "mapsforge/core/mftile.h"
 
 namespace {
 

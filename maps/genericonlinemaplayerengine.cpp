@@ -7,6 +7,10 @@ GenericOnlineMapLayerEngine::GenericOnlineMapLayerEngine(QGeoTiledMappingManager
     , m_engine(engine)
 {
     connect(engine, &QGeoTiledMappingManagerEngineGenericOnlineMap::mapError, this, &MapLayerEngine::mapError);
+    connect(engine, &QGeoTiledMappingManagerEngineGenericOnlineMap::tileTransferFailed, this,
+            &MapLayerEngine::tileTransferFailed);
+    connect(engine, &QGeoTiledMappingManagerEngineGenericOnlineMap::tileTransferSucceeded, this,
+            &MapLayerEngine::tileTransferSucceeded);
 }
 
 GenericOnlineMapLayerEngine::~GenericOnlineMapLayerEngine() = default;

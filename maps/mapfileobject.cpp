@@ -65,7 +65,7 @@ MapFileObject::MapFileObject(qlonglong dbRowId, MapType mapType, const QString &
     m_preferedLanguage = preferedLanguage;
     m_sandBoxingdata = sandBoxingdata;
 
-    MFMultiMapDataStore::registerMetaType();
+    MultiMapDataPolicy::registerMetaType();
     m_mapsforgeMultiMapDataPolicy = DEFAULT_MULTI_MAP_DATA_POLICY;
     m_supportsStyling = false;
     m_checked = false;
@@ -573,7 +573,7 @@ bool MapFileObject::set_mapProjection(MapProjection mapProjection)
     return true;
 }
 
-bool MapFileObject::set_mapsforgeMultiMapDataPolicy(MFMultiMapDataStore::DataPolicy mapsforgeMultiMapDataPolicy)
+bool MapFileObject::set_mapsforgeMultiMapDataPolicy(MultiMapDataPolicy::DataPolicy mapsforgeMultiMapDataPolicy)
 {
     if (m_mapsforgeMultiMapDataPolicy == mapsforgeMultiMapDataPolicy)
         return false;

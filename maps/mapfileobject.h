@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QVariantHash>
 
-#include "genericonlinemap/mapsforge/mfmultimapdatastore.h"
+#include "maps/multimapdatapolicy.h"
 
 /// One map source of the catalogue: its kind, where its data comes from, how it is shown,
 /// its disk tile cache and a few marks for the user interface. QML reads and writes the
@@ -56,7 +56,7 @@ class MapFileObject : public QObject
     Q_PROPERTY(QString preferedLanguage READ preferedLanguage WRITE set_preferedLanguage NOTIFY preferedLanguageChanged)
     Q_PROPERTY(QByteArray sandBoxingdata READ sandBoxingdata WRITE set_sandBoxingdata NOTIFY sandBoxingdataChanged)
     Q_PROPERTY(MapProjection mapProjection READ mapProjection WRITE set_mapProjection NOTIFY mapProjectionChanged)
-    Q_PROPERTY(MFMultiMapDataStore::DataPolicy mapsforgeMultiMapDataPolicy READ mapsforgeMultiMapDataPolicy WRITE
+    Q_PROPERTY(MultiMapDataPolicy::DataPolicy mapsforgeMultiMapDataPolicy READ mapsforgeMultiMapDataPolicy WRITE
                    set_mapsforgeMultiMapDataPolicy NOTIFY mapsforgeMultiMapDataPolicyChanged)
     Q_PROPERTY(QVariantHash headers READ headers WRITE set_headers NOTIFY headersChanged)
     Q_PROPERTY(QVariantHash flags2 READ flags2 WRITE set_flags2 NOTIFY flags2Changed)
@@ -92,8 +92,8 @@ public:
     Q_ENUM(MapProjection)
 
     /// The data policy of a multi map that a new record starts with.
-    static constexpr MFMultiMapDataStore::DataPolicy DEFAULT_MULTI_MAP_DATA_POLICY =
-        MFMultiMapDataStore::MERGE_DEDUPLICATED;
+    static constexpr MultiMapDataPolicy::DataPolicy DEFAULT_MULTI_MAP_DATA_POLICY =
+        MultiMapDataPolicy::MERGE_DEDUPLICATED;
 
     MapFileObject(qlonglong dbRowId, MapType mapType, const QString &mapIdentifier, const QString &name,
                   const QString &comments, const QString &cacheDatabaseFile, bool supportsCaching, float lastZoom,
@@ -140,7 +140,7 @@ public:
     QString preferedLanguage() const { return m_preferedLanguage; }
     QByteArray sandBoxingdata() const { return m_sandBoxingdata; }
     MapProjection mapProjection() const { return m_mapProjection; }
-    MFMultiMapDataStore::DataPolicy mapsforgeMultiMapDataPolicy() const { return m_mapsforgeMultiMapDataPolicy; }
+    MultiMapDataPolicy::DataPolicy mapsforgeMultiMapDataPolicy() const { return m_mapsforgeMultiMapDataPolicy; }
     QVariantHash headers() const { return m_headers; }
     QVariantHash flags2() const { return m_flags2; }
     qlonglong folderId() const { return m_folderId; }
@@ -214,7 +214,7 @@ public slots:
     bool set_preferedLanguage(const QString &preferedLanguage);
     bool set_sandBoxingdata(const QByteArray &sandBoxingdata);
     bool set_mapProjection(MapFileObject::MapProjection mapProjection);
-    bool set_mapsforgeMultiMapDataPolicy(MFMultiMapDataStore::DataPolicy mapsforgeMultiMapDataPolicy);
+    bool set_mapsforgeMultiMapDataPolicy(MultiMapDataPolicy::DataPolicy mapsforgeMultiMapDataPolicy);
     bool set_headers(const QVariantHash &headers);
     bool set_flags2(const QVariantHash &flags2);
     bool update_folderId(qlonglong folderId);
@@ -253,7 +253,7 @@ signals:
     void preferedLanguageChanged(const QString &preferedLanguage);
     void sandBoxingdataChanged(const QByteArray &sandBoxingdata);
     void mapProjectionChanged(MapFileObject::MapProjection mapProjection);
-    void mapsforgeMultiMapDataPolicyChanged(MFMultiMapDataStore::DataPolicy mapsforgeMultiMapDataPolicy);
+    void mapsforgeMultiMapDataPolicyChanged(MultiMapDataPolicy::DataPolicy mapsforgeMultiMapDataPolicy);
     void headersChanged(const QVariantHash &headers);
     void flags2Changed(const QVariantHash &flags2);
     void folderIdChanged(qlonglong folderId);
@@ -298,7 +298,7 @@ private:
     QString m_preferedLanguage;
     QByteArray m_sandBoxingdata;
     MapProjection m_mapProjection = EPSG_4326;
-    MFMultiMapDataStore::DataPolicy m_mapsforgeMultiMapDataPolicy = DEFAULT_MULTI_MAP_DATA_POLICY;
+    MultiMapDataPolicy::DataPolicy m_mapsforgeMultiMapDataPolicy = DEFAULT_MULTI_MAP_DATA_POLICY;
     QVariantHash m_headers;
     QVariantHash m_flags2;
     qlonglong m_folderId = -1;

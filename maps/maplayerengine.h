@@ -34,4 +34,9 @@ public:
 signals:
     /// A map or style file could not be opened; message is the text for the user.
     void mapError(const QString &message);
+    /// A tile of an online map could not be fetched from host: the network error (a
+    /// QNetworkReply::NetworkError) and the HTTP status (0 without one).
+    void tileTransferFailed(const QString &host, int networkError, int httpStatus);
+    /// A tile of an online map arrived.
+    void tileTransferSucceeded();
 };

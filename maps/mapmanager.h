@@ -2,22 +2,29 @@
 
 #include <QGeoCoordinate>
 #include <QGeoShape>
-#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 #include "app/abstractlistmanager.h"
 #include "app/listmanagerinterface.h"
+#include "settings/failurenotices.h"
 
 class AbstractActionParser;
 class AbstractElevationDataProvider;
 class DatabaseManager;
 class GenericFieldList;
 class GenericFolderManager;
+class MapCatalogue;
 class MapFileObject;
 class MapFileObjectList;
+class MapImporter;
 class MapLayerEngine;
+class MapLayers;
+class MapMenus;
+class MapSettingsForm;
 class SortedMapFileObjectList;
 class StyleManager;
 
@@ -28,11 +35,16 @@ class StyleManager;
 /// holds the state of the main map view (centre, zoom, bearing, visible region) that QML
 /// writes.
 ///
+/// The manager keeps the members that QML and the other managers call, its properties and
+/// the view state; the work lies in parts by concern, each of its own class: the catalogue of
+/// map records (MapCatalogue), the layers and their engines (MapLayers), the map settings
+/// form (MapSettingsForm), the import (MapImporter) and the menus (MapMenus).
+///
 /// Life: created and owned by the application manager, which hands it every engine that
 /// announces itself (addMapLayer). The manager owns the list, the view, the folder manager,
-/// the style manager and the elevation provider as children; an engine is only watched:
-/// when it is destroyed its entry in the layer table becomes null and the layer is skipped
-/// until another engine of the same id binds. GUI thread only.
+/// the style manager and the elevation provider as children, and its parts; an engine is only
+/// watched: when it is destroyed its entry in the layer table becomes null and the layer is
+/// skipped until another engine of the same id binds. GUI thread only.
 class MapManager : public AbstractListManager, public ListManagerInterface<MapFileObject>
 {
     Q_OBJECT
@@ -113,9 +125,6 @@ public:
     /// Appends map to the list (which becomes its parent when it has none); stores nothing.
     void addMapToList(MapFileObject *map);
 
-    /// Imports a map file on a worker thread and shows it in the layer.
-    void importMapAsync(const QString &filePath, MapManager::Layer layer);
-
     Q_INVOKABLE void createPopupMenuForListEntry(MapFileObject *map) override;
 
     /// The settings form of map (stored or new): common fields, the fields of its kind and the
@@ -166,6 +175,18 @@ public slots:
     bool update_scalebarWidth(int scalebarWidth);
     bool update_mapFolders(GenericFolderManager *mapFolders);
 
+    /// Imports a map file into the map folder selected at the time (-1 when none is).
+    void importMapAsync(const QString &filePath, MapManager::Layer loadInLayer);
+    /// Imports a map file on a worker thread into folderId (-1 for none) while a progress
+    /// dialog shows: a map file is analysed where it lies, an online map file read into its
+    /// maps, a zip archive unpacked into the offline-maps folder first (its POI files go to
+    /// requestOverlayImport). The new maps are stored, listed and announced (mapImported),
+    /// the last one is loaded into loadInLayer (unless L_NoLayer) at its default position, and
+    /// "Importing finished" is shown; a file that gives no map is named in a message, and
+    /// removed when it lies in the data root (not a zip that found no room, nor a map package,
+    /// which is refused). Every call ends with one mapImportFinished.
+    void importMapAsync(const QString &filePath, MapManager::Layer loadInLayer, qlonglong folderId);
+
     /// Stores the position of the map shown in the main layer.
     void saveCurrentMapPositions();
     /// Downloads a map file into the offline-maps folder in the background.
@@ -193,46 +214,31 @@ signals:
     void requestOverlayImport(QString filename, bool loadInMap);
     /// A parser for an action file or a map package was made; the receiver runs it.
     void actionParserCreated(AbstractActionParser *parser);
+    /// A map of an import, listed; lastMapInList for the last one of that import.
     void mapImported(MapFileObject *map, bool lastMapInList);
+    /// The end of one importMapAsync call, after its mapImported signals: the new maps,
+    /// none when the import failed or the file was handed to an action parser.
+    void mapImportFinished(QString filepath, QList<MapFileObject *> maps);
 
 protected:
     void createMenus(FontAwesomeSymbols *symbols, Translator *translator) override;
 
 private slots:
-    void autoSwitchMap();
     /// Asks for the altitude at the centre (when the setting wants it) and recomputes the
     /// real centre, unless a recomputation is already running.
     void onMapCenterChanged(const QGeoCoordinate &center);
     /// The first value of an answer becomes mapAltitude; an empty answer changes nothing.
     void onAltitudeDataReady(const QVector<double> &altitudeData);
     void onEngineMapError(const QString &message);
+    /// A tile transfer of the sending engine failed: tells the user why, once per map and
+    /// cause until a tile of that map arrives again (onTileTransferSucceeded).
+    void onTileTransferFailed(const QString &host, int networkError, int httpStatus);
+    void onTileTransferSucceeded();
 
 private:
-    /// Shown in no layer, holding the current zoom and covering coordinate: a map that could
-    /// take a layer's place there.
-    bool canReplaceAt(const MapFileObject *map, const QGeoCoordinate &coordinate) const;
-    /// The live engine of the layer, null when none is bound or it was destroyed.
-    MapLayerEngine *engineForLayer(MapManager::Layer layer) const;
-    MapFileObject *findMap(qlonglong dbRowId) const;
-    void ensureCacheFileInCacheFolder(MapFileObject *map);
-    void rememberLayerMap(MapManager::Layer layer, qlonglong mapId);
-    void saveMapRecord(MapFileObject *map);
-    void onFolderSelected(int index);
-    void onFolderDeleted(qlonglong folderId, bool deleteContent);
-    /// The fields of the form that depend on the map's kind.
-    void appendMapTypeFields(GenericFieldList *fields, MapFileObject *map);
-    void appendReliefFields(GenericFieldList *fields, MapFileObject *map);
-    void appendAdvancedFields(GenericFieldList *fields, MapFileObject *map);
-    /// Offers the single Mapsforge maps as members of multiMap, its members checked.
-    void showMultiMapSelection(MapFileObject *multiMap);
-    /// The engine of the layer that shows map drops its tiles and takes the map anew.
-    void reloadMapWhereShown(MapFileObject *map);
-    /// Whether a map of the list other than map names the same disk cache file.
-    bool isCacheFileShared(const MapFileObject *map) const;
-    /// Whether path names a file that deletion may touch: absolute and inside the data root.
-    bool isDeletableUserFile(const QString &path) const;
+    /// What the tile failures of the sending engine count under: its map's row id.
+    QString tileFailureSource() const;
 
-    QPointer<DatabaseManager> m_database;
     SortedMapFileObjectList *m_mapFileList = nullptr;
     MapFileObjectList *m_mapFileListSource = nullptr;
     QGeoCoordinate m_mapCenter;
@@ -246,9 +252,16 @@ private:
     QString m_scalebarText;
     int m_scalebarWidth = 100;
     GenericFolderManager *m_mapFolders = nullptr;
-    /// One entry per layer that ever bound an engine, in layer order.
-    QMap<MapManager::Layer, QPointer<MapLayerEngine>> m_engines;
     QPointer<AbstractElevationDataProvider> m_elevationDataProvider;
+    FailureNotices m_tileFailures;
+
+    // The parts that hold the manager's work, by concern; made before the constructor's body,
+    // in this order, and reaching the objects above only through the manager's members.
+    std::unique_ptr<MapCatalogue> m_catalogue;
+    std::unique_ptr<MapLayers> m_layers;
+    std::unique_ptr<MapSettingsForm> m_settingsForm;
+    std::unique_ptr<MapImporter> m_importer;
+    std::unique_ptr<MapMenus> m_menus;
 };
 
 Q_DECLARE_METATYPE(MapManager::Layer)

@@ -5,11 +5,11 @@
 #include <QGeoRectangle>
 #include <QSharedPointer>
 
-#include "genericonlinemap/mapsforge/mfmapfile.h"
-#include "genericonlinemap/mapsforge/mfmapfileinfo.h"
 #include "maps/mapfilefacts.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapslogging.h"
+#include "mapsforge/reader/mfmapfile.h"
+#include "mapsforge/reader/mfmapfileinfo.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <limits>
 #include <memory>
 
-#include "genericonlinemap/mapsforge/mfboundingbox.h"
-#include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/utils.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapslogging.h"
+#include "mapsforge/core/mfboundingbox.h"
+#include "mapsforge/core/mftile.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"

@@ -249,22 +249,26 @@ void ZipExtractor::onExtractWatcherFinished()
 QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targetDir,
                                      const QSet<QString> &supportedExtensions, bool createDirs, bool ignoreSpecialFiles,
                                      int maxFiles, bool overwriteExisting, const std::atomic<bool> *canceled,
-                                     QString *errorText)
+                                     QString *errorText, Refusal *refusal)
 {
     QStringList result;
-    auto fail = [errorText](const QString &text) {
+    auto fail = [errorText, refusal](Refusal kind, const QString &text) {
         qCWarning(lcZip).noquote() << "ZipExtractor:" << text;
         if (errorText)
             *errorText = text;
+        if (refusal)
+            *refusal = kind;
     };
     if (errorText)
         errorText->clear();
+    if (refusal)
+        *refusal = ZR_None;
     if (!QFileInfo(zipFile).isFile()) {
-        fail(QStringLiteral("file does not exist: ") + zipFile);
+        fail(ZR_Unreadable, QStringLiteral("file does not exist: ") + zipFile);
         return result;
     }
     if (targetDir.isEmpty() || !QDir().mkpath(targetDir)) {
-        fail(QStringLiteral("error creating directory: ") + targetDir);
+        fail(ZR_TargetUnavailable, QStringLiteral("error creating directory: ") + targetDir);
         return result;
     }
     const QString targetRoot = QDir::cleanPath(targetDir);
@@ -273,7 +277,8 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
     std::unique_ptr<zip_t, ZipDiscard> archive(
         zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &errorCode));
     if (!archive) {
-        fail(QStringLiteral("error reading ZIP file: %1 (%2 bytes)").arg(zipFile).arg(QFileInfo(zipFile).size()));
+        fail(ZR_Unreadable,
+             QStringLiteral("error reading ZIP file: %1 (%2 bytes)").arg(zipFile).arg(QFileInfo(zipFile).size()));
         return result;
     }
 
@@ -281,11 +286,11 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
     const QStorageInfo storage(targetRoot);
     const qint64 declaredTotal = declaredTotalSize(archive.get(), entryCount);
     if (storage.isValid() && storage.bytesAvailable() >= 0 && declaredTotal > storage.bytesAvailable()) {
-        fail(QStringLiteral("%1 unpacks to %2 bytes, more than the %3 bytes free in %4")
-                 .arg(zipFile)
-                 .arg(declaredTotal)
-                 .arg(storage.bytesAvailable())
-                 .arg(targetRoot));
+        fail(ZR_NotEnoughSpace, QStringLiteral("%1 unpacks to %2 bytes, more than the %3 bytes free in %4")
+                                    .arg(zipFile)
+                                    .arg(declaredTotal)
+                                    .arg(storage.bytesAvailable())
+                                    .arg(targetRoot));
         return result;
     }
 
@@ -352,7 +357,7 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
             // The archive is a bomb: nothing of it stays.
             for (const QString &written : qAsConst(result))
                 QFile::remove(written);
-            fail(QStringLiteral("%1: entry %2 unpacks to %3; nothing was kept").arg(zipFile, name, error));
+            fail(ZR_ZipBomb, QStringLiteral("%1: entry %2 unpacks to %3; nothing was kept").arg(zipFile, name, error));
             return QStringList();
         }
         if (failure != EntryFailure::None) {

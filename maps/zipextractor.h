@@ -32,6 +32,15 @@ class ZipExtractor : public QObject
     Q_OBJECT
 
 public:
+    /// Why the static extractZip wrote nothing from an archive.
+    enum Refusal : int {
+        ZR_None = 0,          ///< not refused (entries may still have been skipped)
+        ZR_NotEnoughSpace,    ///< its files declare more bytes than the target's file system has free
+        ZR_ZipBomb,           ///< an entry yielded more than it declares or its compressed size allows
+        ZR_Unreadable,        ///< the archive is missing or cannot be read as a zip archive
+        ZR_TargetUnavailable, ///< the target folder cannot be created
+    };
+
     explicit ZipExtractor(QObject *parent = nullptr);
     ~ZipExtractor() override;
 
@@ -58,12 +67,13 @@ public:
     /// ignoreSpecialFiles skips "__MACOSX" folders, ".DS_Store" and top-level dot files.
     /// maxFiles <= 0 sets no limit. overwriteExisting replaces files of the same name (flat mode;
     /// otherwise a free name is chosen). canceled, when given, is read before each entry.
-    /// A missing archive, an uncreatable target folder, an unreadable archive or a zip bomb give
-    /// an empty list and, when errorText is given, the reason in it (otherwise it is cleared).
+    /// A missing archive, an uncreatable target folder, an unreadable archive, too little free
+    /// space or a zip bomb give an empty list and, when errorText is given, the reason in it
+    /// (otherwise it is cleared); refusal, when given, names the kind (ZR_None otherwise).
     static QStringList extractZip(const QString &zipFile, const QString &targetDir,
                                   const QSet<QString> &supportedExtensions, bool createDirs, bool ignoreSpecialFiles,
                                   int maxFiles, bool overwriteExisting, const std::atomic<bool> *canceled = nullptr,
-                                  QString *errorText = nullptr);
+                                  QString *errorText = nullptr, Refusal *refusal = nullptr);
 
 signals:
     void extractFinished(QStringList files, bool canceled);

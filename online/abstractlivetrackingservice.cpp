@@ -17,6 +17,7 @@
 #include "ui/intinputfield.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
+#include "ui/textinputfield.h"
 #include "ui/translator.h"
 
 namespace {
@@ -123,6 +124,21 @@ void AbstractLiveTrackingService::storeSetting(const QString &key, const QVarian
     QVariantMap settings = getSettings();
     settings.insert(key, value);
     setSettings(settings);
+}
+
+TextInputField *AbstractLiveTrackingService::appendStoredTextField(GenericFieldList *fields, const QString &label,
+                                                                   const QString &value, const QString &key,
+                                                                   const std::function<bool(const QString &)> &update,
+                                                                   bool passwordEcho)
+{
+    auto *field = new TextInputField(label, value);
+    field->update_passwordEcho(passwordEcho);
+    connect(field, &TextInputField::textChanged, this, [this, key, update](const QString &text) {
+        update(text);
+        storeSetting(key, text);
+    });
+    fields->append(field);
+    return field;
 }
 
 void AbstractLiveTrackingService::setClock(const Clock &clock)

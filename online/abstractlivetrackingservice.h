@@ -13,6 +13,7 @@
 class BackgroundNetworkProcessor;
 class GenericFieldList;
 class GlobalSettings;
+class TextInputField;
 class TextInputObject;
 class TrackPoint;
 
@@ -93,6 +94,9 @@ public:
 
     /// Stamps the send time, clears the accumulated distance and calls sendPositionAsync.
     void sendPosition(TrackPoint *point);
+    /// The address the service sends positions to; empty while it has none, and then it
+    /// cannot send. The base has none.
+    virtual QString sendingAddress() { return QString(); }
 
     /// Test seam: the clock of the send times and of "{st}" (the system clock by default).
     void setClock(const Clock &clock);
@@ -150,6 +154,11 @@ protected:
                              const QString &secondCredential, const TrackPoint *point);
     /// Stores one key in the service's map.
     void storeSetting(const QString &key, const QVariant &value);
+    /// Appends a one-line text field that shows value, masked with passwordEcho; each edit goes
+    /// to update and is stored under key at once. The list owns the field.
+    TextInputField *appendStoredTextField(GenericFieldList *fields, const QString &label, const QString &value,
+                                          const QString &key, const std::function<bool(const QString &)> &update,
+                                          bool passwordEcho = false);
     qint64 now() const;
 
     QPointer<BackgroundNetworkProcessor> m_processor;

@@ -89,8 +89,14 @@ void LiveTrackingManager::createPopupMenuForListEntry(AbstractLiveTrackingServic
     if (service->supportsSending()) {
         const bool sending = service->sendingEnabled();
         addEntry(sending ? translator->strStopTracking() : translator->strStartTracking(),
-                 sending ? symbols->fa_stop() : symbols->fa_play(),
-                 [sending](AbstractLiveTrackingService *s) { s->update_sendingEnabled(!sending); });
+                 sending ? symbols->fa_stop() : symbols->fa_play(), [this, sending](AbstractLiveTrackingService *s) {
+                     const QString problem = sending ? QString() : sendingProblem(s);
+                     if (!problem.isEmpty()) {
+                         emit showMessageDialog(s->name(), problem);
+                         return;
+                     }
+                     s->update_sendingEnabled(!sending);
+                 });
     }
     if (service->supportsPolling()) {
         const bool polling = service->pollingEnabled();
@@ -116,6 +122,23 @@ void LiveTrackingManager::showServiceSettings(AbstractLiveTrackingService *servi
     connect(fields, &GenericFieldList::save, this, finish);
     connect(fields, &GenericFieldList::cancel, this, finish);
     emit showFieldEditDialog(service->name(), fields, false);
+}
+
+void LiveTrackingManager::setPositionSourceCheck(const std::function<bool()> &hasPositionSource)
+{
+    m_hasPositionSource = hasPositionSource;
+}
+
+QString LiveTrackingManager::sendingProblem(AbstractLiveTrackingService *service) const
+{
+    if (!service)
+        return QString();
+    Translator *texts = Translator::instance();
+    if (service->sendingAddress().isEmpty())
+        return texts->strLiveTrackingNoAddress().arg(service->name());
+    if (m_hasPositionSource && !m_hasPositionSource())
+        return texts->strLiveTrackingNoPositionSource().arg(service->name());
+    return QString();
 }
 
 void LiveTrackingManager::submitPendingNow()

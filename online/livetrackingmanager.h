@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 #include "app/abstractlistmanager.h"
 #include "app/listmanagerinterface.h"
 
@@ -19,7 +21,8 @@ class TrackPoint;
 /// their provider ids follow one another), all on the process-wide background processor; the
 /// service list owns them, and sortedServices is its view by name. A service's pop-up offers
 /// its settings form (a form dialog whose fields belong to the dialog), Start/Stop
-/// tracking and, for a service that polls, Start/Stop polling. The top menu's "Submit pending
+/// tracking (Start says what is missing instead when the service cannot send) and, for a
+/// service that polls, Start/Stop polling. The top menu's "Submit pending
 /// now" sends the queued positions at once. GUI thread only.
 class LiveTrackingManager : public AbstractListManager, public ListManagerInterface<AbstractLiveTrackingService>
 {
@@ -55,6 +58,13 @@ public:
     /// Sends the queued positions now and says so in a toast.
     void submitPendingNow();
 
+    /// Answers whether a position source exists that recorded positions can come from; the
+    /// sensor manager hands it down. Without one every service counts as having a source.
+    void setPositionSourceCheck(const std::function<bool()> &hasPositionSource);
+    /// What keeps the service from sending, for the user (it has no address, there is no
+    /// position source); empty when nothing does. Start tracking says it instead of starting.
+    QString sendingProblem(AbstractLiveTrackingService *service) const;
+
 public slots:
     bool update_activeSendingServicesCount(int activeSendingServicesCount);
 
@@ -71,4 +81,5 @@ private:
     AbstractLiveTrackingServiceList *m_services;
     SortedAbstractLiveTrackingServiceList *m_sortedServices;
     int m_activeSendingServicesCount = 0;
+    std::function<bool()> m_hasPositionSource;
 };

@@ -1,12 +1,8 @@
 #include "online/vordanthistrackuploadservice.h"
 
 #include <QDesktopServices>
-#include <QHostAddress>
 #include <QHttpMultiPart>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkRequest>
-#include <QSysInfo>
 #include <QUrl>
 
 #include <charconv>
@@ -17,6 +13,7 @@
 #include "app/menuinfoitemlist.h"
 #include "app/progressobject.h"
 #include "online/onlinelogging.h"
+#include "online/ownserver.h"
 #include "settings/datadownloader.h"
 #include "settings/networktransfer.h"
 #include "settings/units/unithandler.h"
@@ -32,17 +29,12 @@
 #include "ui/translator.h"
 
 const QString VordanthisTrackUploadService::SERVICE_ID = QStringLiteral("vordanthis_tu");
-// A placeholder under a reserved domain until the program has a track-sharing host to name.
-const QString VordanthisTrackUploadService::DEFAULT_HOST = QStringLiteral("https://vordanthis.example.org/");
-const QString VordanthisTrackUploadService::DEFAULT_ACCESS_TOKEN = QStringLiteral("Vordanthis");
 
 namespace {
 const QString SAMPLING_MODE_KEY = QStringLiteral("vd_sm");
 const QString SAMPLING_DISTANCE_KEY = QStringLiteral("vd_sd");
 const QString SAMPLING_TIME_KEY = QStringLiteral("vd_st");
 const QString USER_TOKEN_KEY = QStringLiteral("vd_usertoken");
-const QString ACCESS_TOKEN_KEY = QStringLiteral("vd_accesstoken");
-const QString HOST_KEY = QStringLiteral("vd_host");
 
 constexpr double DEFAULT_SAMPLING_DISTANCE = 200.0;
 constexpr qlonglong DEFAULT_SAMPLING_TIME = 30000;
@@ -56,30 +48,6 @@ constexpr int MAX_DISTANCE = 100000;
 QByteArray queryValue(const QString &text)
 {
     return QUrl::toPercentEncoding(text);
-}
-
-// Plain https, or http to this machine only (the tests' loopback server): the tokens never
-// travel in the clear.
-bool isUsableHost(const QUrl &url)
-{
-    if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    return url.host() == QLatin1String("localhost") || QHostAddress(url.host()).isLoopback();
-}
-
-// Header values come from the settings file; one with line breaks or other control
-// characters could add headers of its own.
-bool isUsableHeaderValue(const QString &value)
-{
-    for (const QChar c : value) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return false;
-    }
-    return !value.isEmpty();
 }
 
 // Six values with their commas as a point of a track usually has them.
@@ -233,8 +201,7 @@ void VordanthisTrackUploadService::uploadTrackAsync(Track *track)
 
 void VordanthisTrackUploadService::addTrack()
 {
-    auto *downloader = new DataDownloader(this);
-    downloader->update_maxReplyBytes(MAX_REPLY_BYTES);
+    DataDownloader *downloader = OwnServer::createDownloader(this);
     connect(downloader, &DataDownloader::canceled, this, [this, downloader]() {
         showDownloadError();
         downloader->deleteLater();
@@ -245,40 +212,26 @@ void VordanthisTrackUploadService::addTrack()
     });
 
     const QString name = m_nameField ? m_nameField->text() : (m_track ? m_track->name() : QString());
-    const QByteArray address = hostAddress().toUtf8() + "tracksharing?cmd=addTrack&usertoken=" + queryValue(m_userToken)
-                               + "&trackname=" + queryValue(name);
-    QNetworkRequest request(QUrl::fromEncoded(address, QUrl::StrictMode));
-
-    QString accessToken = getSettings().value(ACCESS_TOKEN_KEY, DEFAULT_ACCESS_TOKEN).toString();
-    if (!isUsableHeaderValue(accessToken)) {
-        qCWarning(lcOnline) << "track sharing: the stored access token is unusable, using the built-in one";
-        accessToken = DEFAULT_ACCESS_TOKEN;
-    }
-    request.setRawHeader("accesstoken", accessToken.toUtf8());
-    request.setHeader(QNetworkRequest::UserAgentHeader, QSysInfo::prettyProductName());
-    downloader->sendGetRequest(request);
+    const QVariantMap options = getSettings();
+    const QByteArray address = OwnServer::baseAddress(options).toUtf8() + "tracksharing?cmd=addTrack&usertoken="
+                               + queryValue(m_userToken) + "&trackname=" + queryValue(name);
+    downloader->sendGetRequest(OwnServer::accessRequest(address, options, "track sharing"));
 }
 
 void VordanthisTrackUploadService::handleAddTrackReply(const QByteArray &data)
 {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
-    if (document.isNull()) {
-        // The reply itself stays out of the log: a cut-off answer may still carry the tokens.
-        qCWarning(lcOnline).nospace().noquote()
-            << "Error decoding data " << parseError.errorString() << " (" << data.size() << " bytes)";
+    const OwnServer::TrackCreationReply reply = OwnServer::readTrackCreationReply(data);
+    if (!reply.decoded) {
         showDownloadError();
         return;
     }
-    const QJsonObject reply = document.object();
-    if (reply.contains(QLatin1String("error"))) {
+    if (reply.refused) {
         if (m_manager)
-            emit m_manager->showMessageDialog(Translator::instance()->strError(),
-                                              reply.value(QLatin1String("error")).toVariant().toString());
+            emit m_manager->showMessageDialog(Translator::instance()->strError(), reply.error);
         return;
     }
-    const QString user = reply.value(QLatin1String("user")).toString();
-    const QString track = reply.value(QLatin1String("track")).toString();
+    const QString user = reply.user;
+    const QString track = reply.track;
     if (user.isEmpty() || track.isEmpty()) {
         showDownloadError();
         return;
@@ -356,11 +309,10 @@ void VordanthisTrackUploadService::logTrackPoints(Track *track)
     multiPart->append(part);
 
     Translator *texts = Translator::instance();
-    auto *downloader = new DataDownloader(this);
+    DataDownloader *downloader = OwnServer::createDownloader(this);
     downloader->update_errorMessage(texts->strErrorDownloadingData());
     downloader->update_progressMessage(texts->strUploading() + QStringLiteral("..."));
     downloader->update_showUploadProgress(true);
-    downloader->update_maxReplyBytes(MAX_REPLY_BYTES);
     if (m_manager) {
         connect(downloader, &DataDownloader::showMessageDialog, m_manager, &AbstractManager::showMessageDialog);
         connect(downloader, &DataDownloader::showProgressDialog, m_manager, &AbstractManager::showProgressDialog);
@@ -403,17 +355,7 @@ void VordanthisTrackUploadService::storeOption(const QString &key, const QVarian
 
 QString VordanthisTrackUploadService::hostAddress() const
 {
-    const QString stored = getSettings().value(HOST_KEY).toString();
-    QString host = DEFAULT_HOST;
-    if (!stored.isEmpty()) {
-        if (isUsableHost(QUrl(stored, QUrl::StrictMode)))
-            host = stored;
-        else
-            qCWarning(lcOnline) << "track sharing: the stored host is not an https address, using the built-in one";
-    }
-    if (!host.endsWith(QLatin1Char('/')))
-        host += QLatin1Char('/');
-    return host;
+    return OwnServer::baseAddress(getSettings());
 }
 
 // The update_ slots store a differing value and emit its change signal; they write no option.

@@ -27,8 +27,10 @@ class TrackPoint;
 /// soon as a form field changes: "vd_sm" sampling mode, "vd_sd" sampling distance in metres,
 /// "vd_st" sampling interval in milliseconds, "vd_usertoken" the user's token. Two more keys
 /// are read only: "vd_host", the service's base address, and "vd_accesstoken", the word by which
-/// the service recognises the program. Both tokens are credentials: they stay out of the
-/// settings export and out of the log, and go into addresses percent-encoded.
+/// the service recognises the program; their defaults are the own server's entries of
+/// OnlineServiceTable. Both tokens are credentials: they stay out of the settings export and
+/// out of the log, and go into addresses percent-encoded. Both requests follow redirects only
+/// within the server's origin, so the access word and the points reach no other host.
 class VordanthisTrackUploadService : public AbstractOnlineService
 {
     Q_OBJECT
@@ -48,12 +50,6 @@ public:
     Q_ENUM(SamplingMode)
 
     static const QString SERVICE_ID;
-    /// The base address used when "vd_host" is missing or unusable.
-    static const QString DEFAULT_HOST;
-    /// The "accesstoken" header's value when "vd_accesstoken" is missing.
-    static const QString DEFAULT_ACCESS_TOKEN;
-    /// The longest track-creation reply taken, in bytes.
-    static constexpr qlonglong MAX_REPLY_BYTES = 64 * 1024;
 
     /// Reads the options once; trackToken starts empty.
     explicit VordanthisTrackUploadService(AbstractManager *manager);

@@ -59,9 +59,12 @@ ApplicationWindow {
 
     onClosing: desktopWindow.destroy()
 
+    // Escape closes the window as the page's close button does.
     StackView {
         id: windowStackView
         objectName: "desktopWindowStackView"
         anchors.fill: parent
+        focus: true
+        Keys.onEscapePressed: function(event) { event.accepted = GlobalQmlHandler.closePageByKeyboard(currentItem) }
     }
 }

@@ -23,6 +23,15 @@ Page {
 
     readonly property bool searchVisible: fields !== null && fields.managerSearchFieldVisible
 
+    // Escape does what the Close button does: the first entry of the bottom menu.
+    function closeByKeyboard() {
+        const close = bottomMenus && bottomMenus.count > 0 ? bottomMenus.getFirst() : null
+        if (close)
+            close.trigger()
+        else
+            closeRequested()
+    }
+
     function finish() {
         if (finished)
             return

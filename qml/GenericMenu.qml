@@ -53,13 +53,18 @@ Item {
                 ToolTip.visible: iconEntry && hovered && entry.title.length > 0
                 ToolTip.text: entry ? entry.title : ""
 
+                // The pop-ups that hold this menu close first: the entry's action may replace or
+                // close the menu (and this button with it), so nothing of it is used afterwards.
                 onClicked: {
                     if (hasSubMenus) {
                         subMenuPopup.open()
-                    } else if (entry) {
-                        entry.trigger()
-                        genericMenu.entryTriggered()
+                        return
                     }
+                    const triggered = entry
+                    if (!triggered)
+                        return
+                    genericMenu.entryTriggered()
+                    triggered.trigger()
                 }
 
                 Label {
@@ -70,9 +75,12 @@ Item {
                     text: entryButton.entry ? entryButton.entry.title : ""
                 }
 
+                // Kept inside the window (margins), so a menu at the right edge opens leftwards.
                 Popup {
                     id: subMenuPopup
+                    objectName: "subMenuPopup"
                     y: entryButton.height
+                    margins: 0
 
                     Loader {
                         id: subMenuLoader

@@ -67,10 +67,15 @@ ApplicationWindow {
         }
     }
 
+    // Escape closes a page shown over the map page as the page's close button does.
     StackView {
         id: stackView
         objectName: "stackView"
         anchors.fill: parent
+        focus: true
+        Keys.onEscapePressed: function(event) {
+            event.accepted = depth > 1 && GlobalQmlHandler.closePageByKeyboard(currentItem)
+        }
         initialItem: Page {
             objectName: "initialPage"
         }

@@ -19,6 +19,8 @@ AbstractOnlinePoiSearchProvider::AbstractOnlinePoiSearchProvider(QObject *parent
     m_userAgent = options.contains(USER_AGENT_KEY) ? options.value(USER_AGENT_KEY).toString() : defaultUserAgent();
 
     m_downloader = createDownloader();
+    m_downloader->update_timeoutMs(TIMEOUT_MS);
+    m_downloader->update_maxReplyBytes(MAX_REPLY_BYTES);
     connect(m_downloader, &DataDownloader::downloadFinished, this,
             &AbstractOnlinePoiSearchProvider::processDownloadedData);
 }

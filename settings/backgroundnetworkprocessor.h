@@ -21,6 +21,7 @@ class GlobalSettings;
 /// `processNow` send the next due request; each success or failure sends the next one 10 ms later.
 /// A failed request goes back into the queue one interval later until its failed attempts reach
 /// its retryCount; then it is dropped, with `requestFinished(true, ...)` when it asked for a result.
+/// An answer longer than 64 KiB counts as a failed attempt.
 /// When the queue holds more than `liveTrackingSendingQueueSize` requests, the earliest due are
 /// dropped without notice (a negative size sets no cap). After three consecutive failures nothing
 /// is taken until the next tick, `processNow` or a success.

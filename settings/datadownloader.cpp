@@ -71,6 +71,15 @@ bool DataDownloader::update_maxReplyBytes(qlonglong maxReplyBytes)
     return true;
 }
 
+bool DataDownloader::update_sameOriginRedirectsOnly(bool sameOriginRedirectsOnly)
+{
+    if (m_sameOriginRedirectsOnly == sameOriginRedirectsOnly)
+        return false;
+    m_sameOriginRedirectsOnly = sameOriginRedirectsOnly;
+    emit sameOriginRedirectsOnlyChanged(m_sameOriginRedirectsOnly);
+    return true;
+}
+
 void DataDownloader::downloadUrl(const QString &url)
 {
     sendGetRequest(QNetworkRequest(QUrl(url, QUrl::TolerantMode)));
@@ -107,6 +116,8 @@ void DataDownloader::prepareRequest(QNetworkRequest *request)
     m_buffer.clear();
     openProgressDialog();
     NetworkTransfer::prepareRequest(request);
+    if (m_sameOriginRedirectsOnly)
+        request->setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     restartTimer();
 }
 
@@ -139,16 +150,28 @@ void DataDownloader::readyRead()
 
 bool DataDownloader::appendToBuffer(QNetworkReply *reply)
 {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 200 && status <= 299 && hasContentEncoding(reply)) {
+        qCWarning(lcSettings) << "reply with content encoding" << reply->rawHeader("Content-Encoding")
+                              << "refused:" << reply->url().toDisplayString(QUrl::RemoveQuery);
+        refuseReply();
+        return false;
+    }
     const QByteArray data = reply->readAll();
     if (m_maxReplyBytes > 0 && m_buffer.size() + qlonglong(data.size()) > m_maxReplyBytes) {
         qCWarning(lcSettings) << "reply too large: " << reply->url().toDisplayString(QUrl::RemoveQuery);
-        m_buffer.clear();
-        showErrorMessage();
-        cancelDownload();
+        refuseReply();
         return false;
     }
     m_buffer += data;
     return true;
+}
+
+void DataDownloader::refuseReply()
+{
+    m_buffer.clear();
+    showErrorMessage();
+    cancelDownload();
 }
 
 void DataDownloader::downloadProgressHandler(qlonglong bytesReceived, qlonglong bytesTotal)

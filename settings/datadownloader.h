@@ -23,7 +23,12 @@ class ProgressObject;
 /// every upload progress, so a transfer that keeps moving never times out and one that stalls does.
 /// Start the next request only after the previous one ended; a request started earlier is
 /// dropped silently. An answer longer than `maxReplyBytes` (when above 0) is cut off: the request
-/// ends as after a time-out. Everything runs on the owner's thread.
+/// ends as after a time-out; so does a successful answer with a content encoding, which the
+/// shared manager never asks for. Redirects are followed when they are no less safe (never from
+/// https to http); with `sameOriginRedirectsOnly` only those to the same scheme, host and port,
+/// and a redirect elsewhere ends the request as a network error: Qt sends the request's headers
+/// (and, for 307 and 308, its body) again to the new address, so a request that carries a
+/// credential there sets it. Everything runs on the owner's thread.
 class DataDownloader : public QObject
 {
     Q_OBJECT
@@ -33,6 +38,8 @@ class DataDownloader : public QObject
     Q_PROPERTY(bool showUploadProgress READ showUploadProgress WRITE update_showUploadProgress NOTIFY
                    showUploadProgressChanged)
     Q_PROPERTY(qlonglong maxReplyBytes READ maxReplyBytes WRITE update_maxReplyBytes NOTIFY maxReplyBytesChanged)
+    Q_PROPERTY(bool sameOriginRedirectsOnly READ sameOriginRedirectsOnly WRITE update_sameOriginRedirectsOnly NOTIFY
+                   sameOriginRedirectsOnlyChanged)
 
 public:
     explicit DataDownloader(QObject *parent = nullptr);
@@ -45,6 +52,9 @@ public:
     bool showUploadProgress() const { return m_showUploadProgress; }
     /// The longest answer taken, in bytes; 0 or less: no limit.
     qlonglong maxReplyBytes() const { return m_maxReplyBytes; }
+    /// Whether redirects are followed only within the request's origin; read when a request
+    /// starts. Off by default.
+    bool sameOriginRedirectsOnly() const { return m_sameOriginRedirectsOnly; }
 
     /// Parses the text as a URL in tolerant mode and sends a GET.
     void downloadUrl(const QString &url);
@@ -63,6 +73,7 @@ public slots:
     bool update_timeoutMs(int timeoutMs);
     bool update_showUploadProgress(bool showUploadProgress);
     bool update_maxReplyBytes(qlonglong maxReplyBytes);
+    bool update_sameOriginRedirectsOnly(bool sameOriginRedirectsOnly);
 
     /// Ends the running request (or, when idle, only reports the end): closes the progress dialog
     /// and emits `canceled` once.
@@ -74,6 +85,7 @@ signals:
     void timeoutMsChanged(int timeoutMs);
     void showUploadProgressChanged(bool showUploadProgress);
     void maxReplyBytesChanged(qlonglong maxReplyBytes);
+    void sameOriginRedirectsOnlyChanged(bool sameOriginRedirectsOnly);
     void canceled();
     void downloadFinished(QByteArray data);
     void downloadProgress(qlonglong bytesRead, qlonglong totalBytes);
@@ -93,8 +105,10 @@ private:
     void connectReply(QNetworkReply *reply);
     void restartTimer();
     /// Appends what the reply holds to the answer; false (and the request ended) when the
-    /// answer would grow past maxReplyBytes.
+    /// answer would grow past maxReplyBytes or is encoded.
     bool appendToBuffer(QNetworkReply *reply);
+    /// Ends the request as after a time-out, forgetting what was received.
+    void refuseReply();
     void onTimeout();
     void openProgressDialog();
     void closeProgressDialog();
@@ -104,6 +118,7 @@ private:
     int m_timeoutMs = 5000;
     bool m_showUploadProgress = false;
     qlonglong m_maxReplyBytes = 0;
+    bool m_sameOriginRedirectsOnly = false;
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     QPointer<ProgressObject> m_progressObject;

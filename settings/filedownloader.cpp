@@ -39,14 +39,39 @@ qint64 contentRangeTotal(const QNetworkReply *reply)
     return ok ? total : -1;
 }
 
+// The first byte position from "Content-Range: bytes A-B/N"; -1 when there is none.
+qint64 contentRangeStart(const QNetworkReply *reply)
+{
+    const QByteArray value = reply->rawHeader("Content-Range").trimmed();
+    if (!value.toLower().startsWith("bytes "))
+        return -1;
+    const int dash = value.indexOf('-');
+    bool ok = false;
+    const qint64 start = dash < 0 ? -1 : value.mid(6, dash - 6).trimmed().toLongLong(&ok);
+    return ok && start >= 0 ? start : -1;
+}
+
+QByteArray strongETagOf(const QNetworkReply *reply)
+{
+    const QByteArray etag = reply->rawHeader("ETag").trimmed();
+    return etag.startsWith("W/") ? QByteArray() : etag;
+}
+
 // What identifies the version of a resource an answer carries: its ETag, unless that is weak
 // (a byte range cannot be asked of a weak one), else its Last-Modified; empty without either.
 QByteArray validatorOf(const QNetworkReply *reply)
 {
-    const QByteArray etag = reply->rawHeader("ETag").trimmed();
-    if (!etag.isEmpty() && !etag.startsWith("W/"))
+    const QByteArray etag = strongETagOf(reply);
+    if (!etag.isEmpty())
         return etag;
     return reply->rawHeader("Last-Modified").trimmed();
+}
+
+// Whether the answer names the version validator stands for, by its ETag or its Last-Modified.
+bool carriesValidator(const QNetworkReply *reply, const QByteArray &validator)
+{
+    return !validator.isEmpty()
+           && (strongETagOf(reply) == validator || reply->rawHeader("Last-Modified").trimmed() == validator);
 }
 
 QString validatorPath(const QString &filePath)
@@ -299,21 +324,53 @@ void FileDownloader::readyRead()
         return;
     }
     restartTimer();
-    if (!writeAvailable(m_reply))
+    handleWriteResult(writeAvailable(m_reply));
+}
+
+void FileDownloader::handleWriteResult(WriteResult result)
+{
+    if (result == WR_Failed)
         cancelDownloads();
+    else if (result == WR_Foreign)
+        restartFromZero();
+}
+
+// Starts the current file again from its first byte, with a request for the whole resource.
+void FileDownloader::restartFromZero()
+{
+    if (m_reply)
+        NetworkTransfer::dropReply(m_reply, this);
+    m_validator.clear();
+    m_targetFile->resize(0);
+    m_targetFile->seek(0);
+    m_contentLength = 0;
+    sendGet(-1);
 }
 
 // Writes what the reply holds into the target file; an error page is read and dropped. The first
-// block of a ranged request that the server answered in full (200) restarts the file from zero.
-bool FileDownloader::writeAvailable(QNetworkReply *reply)
+// block of a ranged request that the server answered in full (200) restarts the file from zero;
+// a 206 answer that does not continue the file (another start, another or no version) restarts
+// the download instead. An encoded answer fails.
+FileDownloader::WriteResult FileDownloader::writeAvailable(QNetworkReply *reply)
 {
     const int status = httpStatus(reply);
     if (status < 200 || status >= 300) {
         reply->readAll();
-        return true;
+        return WR_Written;
     }
     if (!m_replyChecked) {
         m_replyChecked = true;
+        if (hasContentEncoding(reply)) {
+            qCWarning(lcSettings) << "Answer with content encoding" << reply->rawHeader("Content-Encoding")
+                                  << "refused:" << m_targetFile->fileName();
+            showErrorMessage(EK_Downloading, QFileInfo(*m_targetFile).fileName());
+            return WR_Failed;
+        }
+        if (m_replyIsRanged && status == 206
+            && (contentRangeStart(reply) != m_rangeStart || !carriesValidator(reply, m_validator))) {
+            qCInfo(lcSettings) << "Range answer does not continue the file, restarting: " << m_targetFile->fileName();
+            return WR_Foreign;
+        }
         if (m_replyIsRanged && status != 206) {
             qCInfo(lcSettings) << "Range not honoured, restarting: " << m_targetFile->fileName();
             m_targetFile->resize(0);
@@ -328,10 +385,10 @@ bool FileDownloader::writeAvailable(QNetworkReply *reply)
     }
     const QByteArray data = reply->readAll();
     if (m_targetFile->write(data) == data.size())
-        return true;
+        return WR_Written;
     qCWarning(lcSettings) << "Error writing file: " << m_targetFile->fileName() << m_targetFile->errorString();
     showErrorMessage(EK_Creating, QFileInfo(*m_targetFile).fileName());
-    return false;
+    return WR_Failed;
 }
 
 void FileDownloader::downloadProgressHandler(qlonglong bytesReceived, qlonglong bytesTotal)
@@ -370,11 +427,7 @@ void FileDownloader::networkReplyFinished()
         if (total == size || (total < 0 && m_contentLength > 0 && m_contentLength == size)) {
             qCInfo(lcSettings) << "File already complete: " << m_targetFile->fileName();
         } else if (total >= 0 && total < size) {
-            m_validator.clear();
-            m_targetFile->resize(0);
-            m_targetFile->seek(0);
-            m_contentLength = 0;
-            sendGet(-1);
+            restartFromZero();
             return;
         } else {
             qCWarning(lcSettings) << "error: range not satisfiable " << total << size;
@@ -388,8 +441,9 @@ void FileDownloader::networkReplyFinished()
         cancelDownloads();
         return;
     } else {
-        if (!writeAvailable(reply)) {
-            cancelDownloads();
+        const WriteResult result = writeAvailable(reply);
+        if (result != WR_Written) {
+            handleWriteResult(result);
             return;
         }
     }

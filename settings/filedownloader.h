@@ -29,11 +29,15 @@ class ProgressObject;
 /// else its Last-Modified) beside the partial file, in "<file>.resume", until the file is complete.
 /// A byte range is asked for only when the server offers "Accept-Ranges: bytes" and a validator was
 /// kept that the HEAD answer does not contradict, and only with "If-Range" naming it, so that a
-/// changed resource comes back whole; the file continues only on a 206 answer. A 200 answer, a
-/// server without ranges, a partial file without a validator or longer than the resource restart
-/// it from zero (truncated); a 416 answer for a file that is already complete counts as done.
-/// The time-out counts inactivity and restarts with every received block. The destructor waits
-/// for running unpackings. Everything but the unpacking runs on the owner's thread.
+/// changed resource comes back whole; the file continues only on a 206 answer whose Content-Range
+/// starts where the file ends and which names the kept version by its ETag or Last-Modified (a
+/// server may ignore "If-Range"); any other 206 answer starts the download again from zero with
+/// a request for the whole resource. A 200 answer, a server without ranges, a partial file
+/// without a validator or longer than the resource restart it from zero (truncated); a 416 answer
+/// for a file that is already complete counts as done. An answer with a content encoding (never
+/// asked for) fails like an HTTP error. The time-out counts inactivity and restarts with every
+/// received block. The destructor waits for running unpackings. Everything but the unpacking
+/// runs on the owner's thread.
 class FileDownloader : public QObject
 {
     Q_OBJECT
@@ -86,10 +90,17 @@ private:
         EK_Extracting,
         EK_Creating
     };
+    enum WriteResult {
+        WR_Written, ///< what arrived is in the file (or an error page was dropped)
+        WR_Failed,  ///< the error message is shown; the queue must end
+        WR_Foreign  ///< the answer does not continue the file; the download must start again
+    };
 
     void sendGet(qint64 rangeStart);
     void connectReply(QNetworkReply *reply);
-    bool writeAvailable(QNetworkReply *reply);
+    WriteResult writeAvailable(QNetworkReply *reply);
+    void handleWriteResult(WriteResult result);
+    void restartFromZero();
     void restartTimer();
     void onTimeout();
     void finishCurrentFile(const QString &path);

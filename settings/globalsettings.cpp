@@ -282,6 +282,7 @@ void GlobalSettings::loadSettings()
     m_locationWebserverPort = store.value(KEY(locationWebserverPort), 5000).toInt();
     m_gpsMinimumAccuracy = store.value(KEY(gpsMinimumAccuracy), 100).toInt();
     m_locationWebserverToken = store.value(KEY(locationWebserverToken)).toString();
+    m_locationWebserverTokenCleared = store.value(KEY(locationWebserverTokenCleared), false).toBool();
     m_wifiServerPort = store.value(KEY(wifiServerPort), 2000).toInt();
     m_mapDirectionMarkerIconPath =
         store.value(KEY(mapDirectionMarkerIconPath), QStringLiteral("qrc:/images/location_dir_marker.png")).toString();
@@ -440,6 +441,7 @@ void GlobalSettings::saveSettings()
     store.setValue(KEY(locationWebserverPort), m_locationWebserverPort);
     store.setValue(KEY(gpsMinimumAccuracy), m_gpsMinimumAccuracy);
     store.setValue(KEY(locationWebserverToken), m_locationWebserverToken);
+    store.setValue(KEY(locationWebserverTokenCleared), m_locationWebserverTokenCleared);
     store.setValue(KEY(wifiServerPort), m_wifiServerPort);
     store.setValue(KEY(mapDirectionMarkerIconPath), m_mapDirectionMarkerIconPath);
     store.setValue(KEY(overlayMapOpacity), m_overlayMapOpacity);

@@ -99,6 +99,9 @@ class GlobalSettings : public MapPluginGlobalSettings
     // The shared secret that the position endpoint asks of every request; empty: none asked.
     // A credential: stored, never exported or logged.
     VD_WRITABLE_PROPERTY(QString, locationWebserverToken)
+    // The user switched the position endpoint's token off: none is drawn at its next use.
+    // False (the default) while a token is set or none was ever drawn.
+    VD_WRITABLE_PROPERTY(bool, locationWebserverTokenCleared)
     VD_WRITABLE_PROPERTY(int, wifiServerPort)
     VD_WRITABLE_PROPERTY(QString, mapDirectionMarkerIconPath)
     VD_WRITABLE_PROPERTY(double, overlayMapOpacity)

@@ -8,12 +8,39 @@
 #include "app/progressobject.h"
 #include "genericonlinemap/settingslogging.h"
 #include "genericonlinemap/utils.h"
+#include "ui/translator.h"
 
 namespace NetworkTransfer {
 
 QString errorName(QNetworkReply::NetworkError error)
 {
     return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
+}
+
+QString failureReason(QNetworkReply::NetworkError error, int httpStatus)
+{
+    Translator *texts = Translator::instance();
+    if (httpStatus >= 400)
+        return texts->strFailureHttpError().arg(httpStatus);
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+        return texts->strFailureHostNotFound();
+    case QNetworkReply::ConnectionRefusedError:
+        return texts->strFailureConnectionRefused();
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return texts->strFailureTimeout();
+    default:
+        break;
+    }
+    // A successful answer whose content is unusable.
+    if (error == QNetworkReply::UnknownContentError && httpStatus >= 200 && httpStatus <= 299)
+        return texts->strFailureNoImage();
+    // The codes of HTTP error answers whose status is not known here.
+    if ((error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError))
+        return texts->strFailureServerError();
+    return texts->strFailureNetwork();
 }
 
 void prepareRequest(QNetworkRequest *request)

@@ -15,6 +15,13 @@ namespace NetworkTransfer {
 /// The enumerator name of error, for log lines.
 QString errorName(QNetworkReply::NetworkError error);
 
+/// Why a transfer failed, in words for the user (translated, lower case, no full stop): the
+/// HTTP status when the server answered with one (httpStatus 400 or more), else what the
+/// network error says: host not found, connection refused, time-out, an error answer of the
+/// server, or any other network error. UnknownContentError with a successful status (2xx)
+/// stands for an answer that is no image.
+QString failureReason(QNetworkReply::NetworkError error, int httpStatus);
+
 /// Allows pipelining and follows only redirects that are no less safe.
 void prepareRequest(QNetworkRequest *request);
 

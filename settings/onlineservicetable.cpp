@@ -1,5 +1,9 @@
 #include "settings/onlineservicetable.h"
 
+#include <QHostAddress>
+
+#include "genericonlinemap/settingslogging.h"
+
 namespace {
 
 struct Entry {
@@ -8,8 +12,9 @@ struct Entry {
     const char *testPath; // the address below the test server
 };
 
-// The drinking-water service's address is a placeholder under a reserved domain until the
-// program has a service to name; its key is the setting drinkingWaterApiKey.
+// The drinking-water service's and the own server's addresses are placeholders under a
+// reserved domain until the program has servers to name; the drinking-water key is the setting
+// drinkingWaterApiKey.
 const Entry ENTRIES[] = {
     {OnlineServiceTable::OS_DrinkingWater, "https://drinkingwater.example.org/", "/drinkingwater/"},
     {OnlineServiceTable::OS_DrinkingWaterDetails, "https://drinkingwater.example.org", "/drinkingwater"},
@@ -19,7 +24,15 @@ const Entry ENTRIES[] = {
     {OnlineServiceTable::OS_MapQuestKeysPage, "https://developer.mapquest.com/plans", "/mapquest/plans"},
     {OnlineServiceTable::OS_MapQuestRoutePage,
      "https://developer.mapquest.com/documentation/directions-api/route/post/", "/mapquest/documentation/route"},
+    {OnlineServiceTable::OS_Vordanthis, "https://vordanthis.example.org/", "/vordanthis/"},
 };
+
+const char VORDANTHIS_ACCESS_TOKEN[] = "Vordanthis";
+
+bool isLoopback(const QString &host)
+{
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
 
 QString &testServer()
 {
@@ -46,4 +59,38 @@ void OnlineServiceTable::setTestServer(const QUrl &server)
     while (root.endsWith(QLatin1Char('/')))
         root.chop(1);
     testServer() = root;
+}
+
+QString OnlineServiceTable::vordanthisAccessToken()
+{
+    return QString::fromLatin1(VORDANTHIS_ACCESS_TOKEN);
+}
+
+QString OnlineServiceTable::storedAddress(const QString &stored, const QString &builtIn, PlainHttp plainHttp)
+{
+    QString address = builtIn;
+    if (!stored.isEmpty()) {
+        const QUrl url(stored, QUrl::StrictMode);
+        const bool https = url.scheme() == QLatin1String("https");
+        const bool http = url.scheme() == QLatin1String("http") && (plainHttp == PH_Anywhere || isLoopback(url.host()));
+        if (url.isValid() && (https || http) && !url.host().isEmpty() && !url.hasQuery() && !url.hasFragment()
+            && !url.toString(QUrl::FullyEncoded).contains(QLatin1Char('%'))) {
+            address = url.toString(QUrl::FullyEncoded);
+        } else {
+            qCWarning(lcSettings).nospace().noquote()
+                << "Unusable service address in the settings, using " << builtIn << " instead";
+        }
+    }
+    if (!address.endsWith(QLatin1Char('/')))
+        address += QLatin1Char('/');
+    return address;
+}
+
+bool OnlineServiceTable::isUsableHeaderValue(const QString &value)
+{
+    for (const QChar c : value) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    return !value.isEmpty();
 }

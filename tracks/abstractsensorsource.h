@@ -33,6 +33,8 @@ public:
     QString name() const { return m_name; }
     SensorConstants::SensorPluginType pluginType() const { return m_pluginType; }
     bool isActive() const { return m_isActive; }
+    /// Whether the source can deliver positions on this machine at all; the base can.
+    virtual bool isAvailable() { return true; }
 
 public slots:
     /// The application became active or inactive.

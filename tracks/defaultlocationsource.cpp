@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <memory>
+
 #include "settings/globalsettings.h"
 #include "tracks/trackslogging.h"
 #include "ui/translator.h"
@@ -42,6 +44,14 @@ DefaultLocationSource::PlatformSourceFactory &DefaultLocationSource::platformSou
 {
     static PlatformSourceFactory factory(createPlatformDefaultSource);
     return factory;
+}
+
+bool DefaultLocationSource::isAvailable()
+{
+    if (m_platformSource)
+        return true;
+    std::unique_ptr<QGeoPositionInfoSource> probe(platformSourceFactory()(nullptr));
+    return probe != nullptr;
 }
 
 void DefaultLocationSource::setApplicationActive(bool) {}

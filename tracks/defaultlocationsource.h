@@ -32,6 +32,9 @@ public:
 
     /// The running platform source; null while stopped.
     QGeoPositionInfoSource *platformSource() const { return m_platformSource; }
+    /// Whether the platform offers a position source: a running one, or one made and
+    /// dropped again to find out.
+    bool isAvailable() override;
 
 public slots:
     void setApplicationActive(bool active) override;

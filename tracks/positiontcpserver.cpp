@@ -123,8 +123,10 @@ Request parseRequestLine(const QByteArray &line, const QString &token)
     double latitude = 0;
     double longitude = 0;
     qint64 milliseconds = 0;
+    // A position off the globe counts as missing, as a value that is not a number does.
     if (queryStart < 0 || !numberValue(values, QStringLiteral("lat"), &latitude)
-        || !numberValue(values, QStringLiteral("lon"), &longitude) || !timeValue(values, &milliseconds)) {
+        || !numberValue(values, QStringLiteral("lon"), &longitude) || !timeValue(values, &milliseconds)
+        || std::abs(latitude) > 90 || std::abs(longitude) > 180) {
         request.outcome = Request::MissingFields;
         return request;
     }

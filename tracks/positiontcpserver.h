@@ -12,8 +12,9 @@ class WebserverLocationSource;
 ///
 /// A request line is "GET <target>?<query> [version]" ended by a line feed; the query keys
 /// "lat", "lon" and "ts" (seconds since 1970 UTC) are required, "alt", "hacc", "vacc", "dir"
-/// and "speed" optional, matched case-insensitively. A required value that is not a number
-/// counts as missing; an optional one is left out. While the source asks for a token, the
+/// and "speed" optional, matched case-insensitively. A required value that is not a number,
+/// a latitude outside ±90 or a longitude outside ±180 counts as missing; an optional value
+/// that is not a number is left out. While the source asks for a token, the
 /// query must carry it as "token", or the request is refused with 403 and nothing is passed
 /// on. A line that is not a GET gets no answer.
 ///

@@ -44,6 +44,12 @@ SensorManager::SensorManager(LiveTrackingManager *liveTrackingManager, QObject *
 
     addSource(new DefaultLocationSource(this, this));
     addSource(new WebserverLocationSource(this, this));
+    // Live tracking sends recorded positions: it asks whether the current source has any.
+    if (m_liveTrackingManager) {
+        const QPointer<SensorManager> guard(this);
+        m_liveTrackingManager->setPositionSourceCheck(
+            [guard]() { return guard && guard->m_currentSource && guard->m_currentSource->isAvailable(); });
+    }
 
     if (m_settings) {
         connect(m_settings, &GlobalSettings::locationPluginTypeChanged, this, &SensorManager::switchLocationPlugin);

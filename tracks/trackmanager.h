@@ -1,18 +1,10 @@
 #pragma once
 
-#include <QFutureWatcher>
 #include <QGeoCoordinate>
-#include <QHash>
-#include <QList>
-#include <QMutex>
 #include <QObject>
-#include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QWaitCondition>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -30,10 +22,17 @@ class RouteSearchManager;
 class SensorManager;
 class SortedTrackList;
 class StatsHelperObject;
+class TrackCatalogue;
 class TrackCategoryManager;
+class TrackCreator;
+class TrackEditor;
+class TrackImporter;
 class TrackList;
+class TrackLoader;
+class TrackMenus;
 class TrackPoint;
-class TrackSegment;
+class TrackRecorder;
+class TrackRouting;
 class TrackWaypoint;
 
 /// The tracks: the list of every stored track (trackListSource) with its sorted and filtered
@@ -43,8 +42,16 @@ class TrackWaypoint;
 /// dialog requests and those of the category, route-search and live-tracking managers; the
 /// requests of the folders come through this manager.
 ///
-/// Ownership: every object the constructor makes is a child of the manager. Every Track
-/// belongs to trackListSource; loadedTracks refers to some of them without owning them.
+/// Parts: the manager keeps the members that QML and the other managers call and its
+/// properties; the work lies in parts by concern, each of its own class: the track list and
+/// its folders (TrackCatalogue), loading and the tracks on the map (TrackLoader), file import
+/// (TrackImporter), point and waypoint edits (TrackEditor), new, route and merged tracks
+/// (TrackCreator), position tracking and recording (TrackRecorder), route search and guidance
+/// (TrackRouting), the menus and pop-up actions (TrackMenus).
+///
+/// Ownership: every object the constructor makes is a child of the manager, except its parts,
+/// which it owns as members. Every Track belongs to trackListSource; loadedTracks refers to
+/// some of them without owning them.
 /// Invariant kept by every operation: a track whose loadedInMapType is not LT_Unloaded is in
 /// loadedTracks and its row id is in the setting loadedTrackIds.
 ///
@@ -52,15 +59,11 @@ class TrackWaypoint;
 /// (loading, imports) take the values they need from the GUI thread when they start, change
 /// no object that QML can see and hand their results back through the watchers;
 /// requestTrackLoadInternal is the one signal emitted from a worker and reaches
-/// loadTrackInternal queued. The destructor waits for every job, so no worker outlives the
-/// manager.
+/// loadTrackInternal queued. The destructor waits for every job (the loading stages, then the
+/// imports), so no worker outlives the manager.
 ///
-/// Start-up: the first stage lists every stored track without details; its completion shows
-/// the list and hands the row ids of loadedTrackIds to the second stage, which reads each
-/// track's segments, points and waypoints into new objects and holds them until
-/// loadTrackInternal attaches them on the GUI thread. A track the stage still holds is
-/// claimed by whatever loads its details first (loadTrack, a height fix): the stage then
-/// drops what it read, so the details are loaded once.
+/// Start-up: the first stage lists every stored track, the second brings back the details of
+/// the tracks shown last (TrackLoader tells how).
 class TrackManager : public AbstractListManager, public ListManagerInterface<Track>
 {
     Q_OBJECT
@@ -152,6 +155,14 @@ public:
     void setPointStageSeam(std::function<void(qlonglong trackId)> seam);
     /// Stops position tracking when it runs, otherwise starts it.
     void toggleTracking();
+    /// A new stored track named name, in the selected folder, with one segment that holds a
+    /// point at firstPoint when it is valid; listed, not shown, its details loaded.
+    Track *createTrack(const QString &name, const QGeoCoordinate &firstPoint);
+    /// Records into the track (into its last segment, or a new stored one when it has none);
+    /// editingMode becomes EM_Recording.
+    void startTrackRecording(Track *track);
+    /// Ends the recording; editingMode becomes EM_Idle.
+    void stopTrackRecording();
 
     Q_INVOKABLE void createPopupMenuForListEntry(Track *track) override;
 
@@ -187,16 +198,19 @@ public:
     /// and storing a segment when the track has none. Signals and recomputes nothing.
     void appendTrackPoint(Track *track, TrackPoint *point);
 
-    // Entries of the main window's menus whose working comes with the drawing, recording and
-    // routing of tracks; until then each does nothing.
+    /// Asks for the name of a new track (the current time preset); OK makes it with a point
+    /// at position and starts editing it.
+    void showNewTrackDialog(const QGeoCoordinate &position);
+    /// Stops the running recording; otherwise starts one, asking how when the last edited or
+    /// recorded track is listed.
+    void toggleRecording();
+
+    // Entries of the main window's menus whose working comes with the drawing and routing of
+    // tracks; until then each does nothing.
     /// Removes the selected point of the track being drawn.
     void removeCurrentEditingPoint();
     /// Appends a point at position to the track being drawn.
     void addPointToCurrentEditedTrack(const QGeoCoordinate &position);
-    /// Asks for the name of a new track to draw, starting at position.
-    void showNewTrackDialog(const QGeoCoordinate &position);
-    /// Starts a recording when none runs, otherwise stops it.
-    void toggleRecording();
     /// Starts turn-by-turn guidance along the route.
     void startRouting(Track *route);
 
@@ -262,68 +276,13 @@ protected:
 private slots:
     /// Shows a track whose points a background job has loaded.
     void loadTrackInternal(Track *track);
+    /// Asks for a name ("New track" preset); OK stores and lists one track made of the tracks
+    /// ticked in trackList, in the order shown, without showing it.
+    void mergeSelectedTracks();
 
 private:
-    /// What an import takes from the GUI thread when it starts.
-    struct ImportContext {
-        qlonglong folderId = -1;
-        qlonglong categoryId = -1;
-        bool splitSegments = false;
-        bool newFolderForSegments = false;
-        int defaultTrackWidth = 4;
-        QString dataRoot;
-    };
-    /// What the import found wrong: the names of the files that failed. Written by the job,
-    /// read by its completion once the job has ended.
-    struct ImportOutcome {
-        QStringList failedFiles;
-    };
-    /// The details of one restored track that the second start-up stage read.
-    struct HeldDetails {
-        bool ready = false;
-        QPointer<Track> track;
-        QList<TrackSegment *> segments;
-        QList<TrackWaypoint *> waypoints;
-    };
-    /// A folder a worker asks the GUI thread to create.
-    struct FolderRequest {
-        QString label;
-        qlonglong folderId = -1;
-        bool done = false;
-    };
-
-    QList<Track *> loadAllTracks(const QSet<qlonglong> &categoryIds, qlonglong defaultCategoryId);
-    void onTracksLoaded();
-    void loadPointsOfTracks(const QList<QPair<qlonglong, Track *>> &tracks, int waypointLimit);
-    /// Takes the track from the second stage when the stage still holds it; true when it did.
-    bool claimHeldTrack(qlonglong trackId);
-    /// Loads the track's segments, points and waypoints when its points are not loaded.
-    void ensureTrackDetails(Track *track, int waypointLimit);
-    void selectFolderOfTrack(Track *track);
-
-    QList<Track *> importTracks(const QStringList &filePaths, ProgressObject *progress, const ImportContext &context,
-                                ImportOutcome *outcome);
-    /// Stores a read track (split into pieces when asked) and appends what was stored to
-    /// result; false when a track could not be stored.
-    bool storeImportedTrack(Track *track, const ImportContext &context, QList<Track *> &result);
-    bool storeImportedPiece(Track *track, QList<Track *> &result);
-    bool isRemovableDataFile(const QString &path) const;
-    void onImportFinished(QFutureWatcher<QList<Track *>> *watcher, int fileCount, ProgressObject *progress,
-                          const std::shared_ptr<ImportOutcome> &outcome);
-    /// Asks the GUI thread for a new track folder and waits for its id (-1 for none).
-    qlonglong requestFolder(const QString &label);
-    /// Creates the folders workers asked for; GUI thread.
-    void serveFolderRequests();
-
     void onHeadingChanged(double heading);
     void onCompassReadingChanged(double compassReading);
-    void onFolderDeleted(qlonglong folderId, bool deleteContent);
-    void onFolderSelected(int selectedIndex);
-    /// Ends a height fix: closes its progress, releases its provider and drops the data of a
-    /// track that is not on the map again.
-    void finishHeightFix(Track *track, ProgressObject *progress, AbstractElevationDataProvider *provider);
-
-    QPointer<DatabaseManager> m_database;
 
     SortedTrackList *m_trackList;
     TrackList *m_trackListSource;
@@ -340,21 +299,15 @@ private:
     MenuInfoItemList *m_mapPopupMenuEntries;
     GenericFolderManager *m_trackFolders;
     AbstractRoutingProvider *m_routingProvider = nullptr;
-    QSet<QFutureWatcher<QList<Track *>> *> m_trackImportWatchers;
-    QFutureWatcher<QList<Track *>> m_trackLoadWatcher;
-    QFutureWatcher<void> m_pointLoadWatcher;
 
-    // Guards m_heldDetails: the second stage fills it, the GUI thread claims and empties it.
-    mutable QMutex m_heldMutex;
-    QHash<qlonglong, HeldDetails> m_heldDetails;
-    std::function<void(qlonglong)> m_pointStageSeam;
-    // From construction until the second stage (or the first, when there is no second) ends.
-    bool m_startupLoadRunning = false;
-    // Whether the first stage's tracks reached trackListSource.
-    bool m_tracksListed = false;
-
-    // Guards m_folderRequests; m_folderServed wakes the workers that wait for their folder.
-    QMutex m_folderMutex;
-    QWaitCondition m_folderServed;
-    QList<FolderRequest *> m_folderRequests;
+    // The parts that hold the manager's work, by concern; made before the constructor's body,
+    // in this order, and reaching the objects above only through the manager's members.
+    std::unique_ptr<TrackCatalogue> m_catalogue;
+    std::unique_ptr<TrackLoader> m_loader;
+    std::unique_ptr<TrackImporter> m_importer;
+    std::unique_ptr<TrackEditor> m_editor;
+    std::unique_ptr<TrackCreator> m_creator;
+    std::unique_ptr<TrackRecorder> m_recorder;
+    std::unique_ptr<TrackRouting> m_routing;
+    std::unique_ptr<TrackMenus> m_menus;
 };

@@ -224,7 +224,7 @@ void TripComputer::updateValues()
 {
     Track *track = m_track;
     if (!track) {
-        qCWarning(lcTracks) << "Trip computer: track is nullptr";
+        qCDebug(lcTracks) << "Trip computer: track is nullptr";
         return;
     }
 

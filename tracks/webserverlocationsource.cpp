@@ -6,6 +6,7 @@
 
 #include "settings/globalsettings.h"
 #include "tracks/positiontcpserver.h"
+#include "tracks/sensormanager.h"
 #include "tracks/trackslogging.h"
 #include "ui/translator.h"
 
@@ -49,6 +50,15 @@ QString WebserverLocationSource::requiredToken() const
     return m_settings ? m_settings->locationWebserverToken() : QString();
 }
 
+void WebserverLocationSource::drawTokenUnlessCleared(GlobalSettings *settings)
+{
+    if (!settings || !settings->locationWebserverToken().isEmpty() || settings->locationWebserverTokenCleared())
+        return;
+    settings->set_locationWebserverToken(SensorManager::createLocationWebserverToken());
+    settings->saveSettings();
+    qCInfo(lcTracks) << "Location webserver: a token was drawn; requests must carry it";
+}
+
 QString WebserverLocationSource::requestTemplate() const
 {
     const int port = m_settings ? m_settings->locationWebserverPort() : 0;
@@ -66,6 +76,7 @@ void WebserverLocationSource::start()
     update_isActive(true);
     if (m_server->isListening())
         return;
+    drawTokenUnlessCleared(m_settings);
     const int port = m_settings ? m_settings->locationWebserverPort() : -1;
     if (port >= 0 && port <= 0xFFFF && m_server->listenOnPort(quint16(port))) {
         qCDebug(lcTracks).nospace() << "Location webserver listening on port " << m_server->serverPort();

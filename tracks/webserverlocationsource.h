@@ -2,6 +2,7 @@
 
 #include "tracks/abstractsensorsource.h"
 
+class GlobalSettings;
 class PositionTcpServer;
 
 /// Positions that another device on the network reports, one HTTP GET request each, through
@@ -9,7 +10,10 @@ class PositionTcpServer;
 /// locationWebserverPort while this source runs.
 ///
 /// With the setting locationWebserverToken set, the endpoint answers only requests that
-/// carry that token; empty, it asks none. The token is never logged.
+/// carry that token; empty, it asks none. A token is drawn (and the settings saved) at the
+/// first use of the endpoint, a start or the request template shown, unless the user switched
+/// it off (locationWebserverTokenCleared), so that by default no host on the network can send
+/// positions. The token is never logged.
 ///
 /// Lifecycle: nothing listens after construction; start() listens (the port is read at
 /// every start that finds the server closed), stop() closes the server and leaves open
@@ -26,6 +30,9 @@ public:
 
     /// The token every request must carry; empty when none is asked.
     QString requiredToken() const;
+    /// Draws a token into the setting locationWebserverToken and saves the settings when none
+    /// is set and the user has not switched it off; nothing otherwise (or without settings).
+    static void drawTokenUnlessCleared(GlobalSettings *settings);
     /// What the sending device must request, for the user to type there:
     /// "http://<address>:<port>/?token=<token>&lat={lat}&lon={lon}&ts={ts}", the token part
     /// only while a token is set; the address is this machine's first network address.

@@ -2848,5 +2848,82 @@ Variablen zum Senden:
         <source>The given coordinate projection was not found.</source>
         <translation>Die angegebene Koordinatenprojektion wurde nicht gefunden.</translation>
     </message>
+    <message>
+        <source>Map tiles could not be loaded from %1: %2.</source>
+        <comment>%1 is a host name, %2 the reason (one of the failure texts below).</comment>
+        <translation>Kartenkacheln konnten nicht von %1 geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded from %2: %3.</source>
+        <comment>%1 is the overlay's name, %2 a host name, %3 the reason (one of the failure texts below).</comment>
+        <translation>%1 konnte nicht von %2 geladen werden: %3.</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>Server nicht gefunden</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <comment>Reason of a failed download, ends a sentence; %1 is the HTTP status code.</comment>
+        <translation>HTTP-Fehler %1</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>der Server hat mit einem Fehler geantwortet</translation>
+    </message>
+    <message>
+        <source>the answer is no image</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>die Antwort ist kein Bild</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>Unknown file type: %1.</source>
+        <comment>%1 is a file name, or several separated by commas.</comment>
+        <translation>Unbekannter Dateityp: %1.</translation>
+    </message>
+    <message>
+        <source>The elevation file %1 was copied to the folder %2.</source>
+        <translation>Die Höhendatei %1 wurde in den Ordner %2 kopiert.</translation>
+    </message>
+    <message>
+        <source>The elevation file %1 could not be copied to the folder %2.</source>
+        <translation>Die Höhendatei %1 konnte nicht in den Ordner %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <comment>%1 is the path of the written file.</comment>
+        <translation>Gespeichert unter %1.</translation>
+    </message>
+    <message>
+        <source>This version has no 3D map view.</source>
+        <translation>Diese Version hat keine 3D-Kartenansicht.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send positions: it has no address to send them to.</source>
+        <comment>%1 is the name of a live-tracking service.</comment>
+        <translation>%1 kann keine Positionen senden: es gibt keine Adresse, an die sie gehen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send positions: there is no position source. Choose one in the sensor settings.</source>
+        <comment>%1 is the name of a live-tracking service.</comment>
+        <translation>%1 kann keine Positionen senden: Es gibt keine Positionsquelle. Wählen Sie eine in den Sensoreinstellungen.</translation>
+    </message>
 </context>
 </TS>

@@ -2848,5 +2848,82 @@ Variables de envío:
         <source>The given coordinate projection was not found.</source>
         <translation>No se ha encontrado la proyección de coordenadas indicada.</translation>
     </message>
+    <message>
+        <source>Map tiles could not be loaded from %1: %2.</source>
+        <comment>%1 is a host name, %2 the reason (one of the failure texts below).</comment>
+        <translation>No se pudieron cargar los mosaicos del mapa desde %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded from %2: %3.</source>
+        <comment>%1 is the overlay's name, %2 a host name, %3 the reason (one of the failure texts below).</comment>
+        <translation>No se pudo cargar %1 desde %2: %3.</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>servidor no encontrado</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>conexión rechazada</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>tiempo de espera agotado</translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <comment>Reason of a failed download, ends a sentence; %1 is the HTTP status code.</comment>
+        <translation>error HTTP %1</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>el servidor respondió con un error</translation>
+    </message>
+    <message>
+        <source>the answer is no image</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>la respuesta no es una imagen</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>error de red</translation>
+    </message>
+    <message>
+        <source>Unknown file type: %1.</source>
+        <comment>%1 is a file name, or several separated by commas.</comment>
+        <translation>Tipo de archivo desconocido: %1.</translation>
+    </message>
+    <message>
+        <source>The elevation file %1 was copied to the folder %2.</source>
+        <translation>El archivo de elevación %1 se copió en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>The elevation file %1 could not be copied to the folder %2.</source>
+        <translation>El archivo de elevación %1 no se pudo copiar en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <comment>%1 is the path of the written file.</comment>
+        <translation>Guardado en %1.</translation>
+    </message>
+    <message>
+        <source>This version has no 3D map view.</source>
+        <translation>Esta versión no tiene vista de mapa 3D.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send positions: it has no address to send them to.</source>
+        <comment>%1 is the name of a live-tracking service.</comment>
+        <translation>%1 no puede enviar posiciones: no tiene ninguna dirección a la que enviarlas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send positions: there is no position source. Choose one in the sensor settings.</source>
+        <comment>%1 is the name of a live-tracking service.</comment>
+        <translation>%1 no puede enviar posiciones: no hay ninguna fuente de posición. Elija una en los ajustes de sensores.</translation>
+    </message>
 </context>
 </TS>

@@ -2848,5 +2848,82 @@ Variables d'envoi :
         <source>The given coordinate projection was not found.</source>
         <translation>La projection des coordonnées indiquée est introuvable.</translation>
     </message>
+    <message>
+        <source>Map tiles could not be loaded from %1: %2.</source>
+        <comment>%1 is a host name, %2 the reason (one of the failure texts below).</comment>
+        <translation>Les tuiles de la carte n'ont pas pu être chargées depuis %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded from %2: %3.</source>
+        <comment>%1 is the overlay's name, %2 a host name, %3 the reason (one of the failure texts below).</comment>
+        <translation>%1 n'a pas pu être chargé depuis %2 : %3.</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>serveur introuvable</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>connexion refusée</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>délai dépassé</translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <comment>Reason of a failed download, ends a sentence; %1 is the HTTP status code.</comment>
+        <translation>erreur HTTP %1</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>le serveur a répondu par une erreur</translation>
+    </message>
+    <message>
+        <source>the answer is no image</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>la réponse n'est pas une image</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>erreur réseau</translation>
+    </message>
+    <message>
+        <source>Unknown file type: %1.</source>
+        <comment>%1 is a file name, or several separated by commas.</comment>
+        <translation>Type de fichier inconnu : %1.</translation>
+    </message>
+    <message>
+        <source>The elevation file %1 was copied to the folder %2.</source>
+        <translation>Le fichier d'altitude %1 a été copié dans le dossier %2.</translation>
+    </message>
+    <message>
+        <source>The elevation file %1 could not be copied to the folder %2.</source>
+        <translation>Le fichier d'altitude %1 n'a pas pu être copié dans le dossier %2.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <comment>%1 is the path of the written file.</comment>
+        <translation>Enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>This version has no 3D map view.</source>
+        <translation>Cette version n'a pas de vue 3D de la carte.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send positions: it has no address to send them to.</source>
+        <comment>%1 is the name of a live-tracking service.</comment>
+        <translation>%1 ne peut pas envoyer de positions : il n'a aucune adresse où les envoyer.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send positions: there is no position source. Choose one in the sensor settings.</source>
+        <comment>%1 is the name of a live-tracking service.</comment>
+        <translation>%1 ne peut pas envoyer de positions : il n'y a aucune source de position. Choisissez-en une dans les réglages des capteurs.</translation>
+    </message>
 </context>
 </TS>

@@ -2848,5 +2848,82 @@ Variabili di invio:
         <source>The given coordinate projection was not found.</source>
         <translation>La proiezione delle coordinate indicata non è stata trovata.</translation>
     </message>
+    <message>
+        <source>Map tiles could not be loaded from %1: %2.</source>
+        <comment>%1 is a host name, %2 the reason (one of the failure texts below).</comment>
+        <translation>Impossibile caricare le tessere della mappa da %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded from %2: %3.</source>
+        <comment>%1 is the overlay's name, %2 a host name, %3 the reason (one of the failure texts below).</comment>
+        <translation>Impossibile caricare %1 da %2: %3.</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>server non trovato</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>connessione rifiutata</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>tempo scaduto</translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <comment>Reason of a failed download, ends a sentence; %1 is the HTTP status code.</comment>
+        <translation>errore HTTP %1</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>il server ha risposto con un errore</translation>
+    </message>
+    <message>
+        <source>the answer is no image</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>la risposta non è un'immagine</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>errore di rete</translation>
+    </message>
+    <message>
+        <source>Unknown file type: %1.</source>
+        <comment>%1 is a file name, or several separated by commas.</comment>
+        <translation>Tipo di file sconosciuto: %1.</translation>
+    </message>
+    <message>
+        <source>The elevation file %1 was copied to the folder %2.</source>
+        <translation>Il file di altitudine %1 è stato copiato nella cartella %2.</translation>
+    </message>
+    <message>
+        <source>The elevation file %1 could not be copied to the folder %2.</source>
+        <translation>Impossibile copiare il file di altitudine %1 nella cartella %2.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <comment>%1 is the path of the written file.</comment>
+        <translation>Salvato in %1.</translation>
+    </message>
+    <message>
+        <source>This version has no 3D map view.</source>
+        <translation>Questa versione non ha la vista 3D della mappa.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send positions: it has no address to send them to.</source>
+        <comment>%1 is the name of a live-tracking service.</comment>
+        <translation>%1 non può inviare posizioni: non ha un indirizzo a cui inviarle.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send positions: there is no position source. Choose one in the sensor settings.</source>
+        <comment>%1 is the name of a live-tracking service.</comment>
+        <translation>%1 non può inviare posizioni: non c'è nessuna fonte di posizione. Sceglierne una nelle impostazioni dei sensori.</translation>
+    </message>
 </context>
 </TS>

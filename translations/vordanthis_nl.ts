@@ -2848,5 +2848,82 @@ Variabelen voor versturen:
         <source>The given coordinate projection was not found.</source>
         <translation>De opgegeven coördinatenprojectie is niet gevonden.</translation>
     </message>
+    <message>
+        <source>Map tiles could not be loaded from %1: %2.</source>
+        <comment>%1 is a host name, %2 the reason (one of the failure texts below).</comment>
+        <translation>Kaarttegels konden niet worden geladen van %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded from %2: %3.</source>
+        <comment>%1 is the overlay's name, %2 a host name, %3 the reason (one of the failure texts below).</comment>
+        <translation>%1 kon niet worden geladen van %2: %3.</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>server niet gevonden</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>verbinding geweigerd</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>time-out</translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <comment>Reason of a failed download, ends a sentence; %1 is the HTTP status code.</comment>
+        <translation>HTTP-fout %1</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>de server antwoordde met een fout</translation>
+    </message>
+    <message>
+        <source>the answer is no image</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>het antwoord is geen afbeelding</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>netwerkfout</translation>
+    </message>
+    <message>
+        <source>Unknown file type: %1.</source>
+        <comment>%1 is a file name, or several separated by commas.</comment>
+        <translation>Onbekend bestandstype: %1.</translation>
+    </message>
+    <message>
+        <source>The elevation file %1 was copied to the folder %2.</source>
+        <translation>Het hoogtebestand %1 is naar de map %2 gekopieerd.</translation>
+    </message>
+    <message>
+        <source>The elevation file %1 could not be copied to the folder %2.</source>
+        <translation>Het hoogtebestand %1 kon niet naar de map %2 worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <comment>%1 is the path of the written file.</comment>
+        <translation>Opgeslagen als %1.</translation>
+    </message>
+    <message>
+        <source>This version has no 3D map view.</source>
+        <translation>Deze versie heeft geen 3D-kaartweergave.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send positions: it has no address to send them to.</source>
+        <comment>%1 is the name of a live-tracking service.</comment>
+        <translation>%1 kan geen posities verzenden: er is geen adres om ze naartoe te sturen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send positions: there is no position source. Choose one in the sensor settings.</source>
+        <comment>%1 is the name of a live-tracking service.</comment>
+        <translation>%1 kan geen posities verzenden: er is geen positiebron. Kies er een in de sensorinstellingen.</translation>
+    </message>
 </context>
 </TS>

@@ -2848,5 +2848,82 @@ Sending variables:
         <source>The given coordinate projection was not found.</source>
         <translation>找不到指定的座標投影。</translation>
     </message>
+    <message>
+        <source>Map tiles could not be loaded from %1: %2.</source>
+        <comment>%1 is a host name, %2 the reason (one of the failure texts below).</comment>
+        <translation>无法从 %1 加载地图瓦片：%2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded from %2: %3.</source>
+        <comment>%1 is the overlay's name, %2 a host name, %3 the reason (one of the failure texts below).</comment>
+        <translation>无法从 %2 加载 %1：%3。</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>找不到主机</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>连接被拒绝</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <comment>Reason of a failed download, ends a sentence; %1 is the HTTP status code.</comment>
+        <translation>HTTP 错误 %1</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>服务器返回了错误</translation>
+    </message>
+    <message>
+        <source>the answer is no image</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>返回的内容不是图像</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <comment>Reason of a failed download, ends a sentence.</comment>
+        <translation>网络错误</translation>
+    </message>
+    <message>
+        <source>Unknown file type: %1.</source>
+        <comment>%1 is a file name, or several separated by commas.</comment>
+        <translation>未知的文件类型：%1。</translation>
+    </message>
+    <message>
+        <source>The elevation file %1 was copied to the folder %2.</source>
+        <translation>高程文件 %1 已复制到文件夹 %2。</translation>
+    </message>
+    <message>
+        <source>The elevation file %1 could not be copied to the folder %2.</source>
+        <translation>无法将高程文件 %1 复制到文件夹 %2。</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <comment>%1 is the path of the written file.</comment>
+        <translation>已保存到 %1。</translation>
+    </message>
+    <message>
+        <source>This version has no 3D map view.</source>
+        <translation>此版本没有三维地图视图。</translation>
+    </message>
+    <message>
+        <source>%1 cannot send positions: it has no address to send them to.</source>
+        <comment>%1 is the name of a live-tracking service.</comment>
+        <translation>%1 无法发送位置：没有可发送的地址。</translation>
+    </message>
+    <message>
+        <source>%1 cannot send positions: there is no position source. Choose one in the sensor settings.</source>
+        <comment>%1 is the name of a live-tracking service.</comment>
+        <translation>%1 无法发送位置：没有位置来源。请在传感器设置中选择一个。</translation>
+    </message>
 </context>
 </TS>

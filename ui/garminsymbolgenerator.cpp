@@ -27,6 +27,7 @@
 #include <cstdio>
 
 #include "tracks/garminsymbols.h"
+#include "ui/generatortable.h"
 
 namespace {
 
@@ -42,18 +43,12 @@ bool fail(const QString &message)
 /// Rows of a tab-separated table without comment lines: first column to second column.
 bool readTable(const QString &path, QHash<QString, QString> *table)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QList<QStringList> rows;
+    if (!generatortable::readRows(path, &rows))
         return fail(QStringLiteral("cannot read %1").arg(path));
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList fields = line.split(QLatin1Char('\t'));
+    for (const QStringList &fields : qAsConst(rows)) {
         if (fields.size() < 2)
-            return fail(QStringLiteral("%1: a row without a tab: %2").arg(path, line));
+            return fail(QStringLiteral("%1: a row without a tab: %2").arg(path, fields.join(QLatin1Char('\t'))));
         table->insert(fields.at(0), fields.at(1).trimmed());
     }
     return true;

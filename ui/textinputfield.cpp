@@ -39,3 +39,12 @@ bool TextInputField::set_appendix(const QString &appendix)
     emit appendixChanged(m_appendix);
     return true;
 }
+
+bool TextInputField::update_passwordEcho(bool passwordEcho)
+{
+    if (m_passwordEcho == passwordEcho)
+        return false;
+    m_passwordEcho = passwordEcho;
+    emit passwordEchoChanged(m_passwordEcho);
+    return true;
+}

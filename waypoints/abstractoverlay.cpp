@@ -5,13 +5,14 @@
 
 #include "settings/globalsettings.h"
 #include "ui/translator.h"
-#include "waypoints/watersupplyatoverlay.h"
 
 namespace {
 const char *const KEY_CATEGORY = "cat_id";
 const char *const KEY_ZOOM_MIN = "zoom_min";
 const char *const KEY_ZOOM_MAX = "zoom_max";
 const char *const KEY_UNIQUE_ID = "uoid";
+// The drinking-water service is named the same in every language.
+const char *const WATER_SUPPLY_SERVICE_NAME = "Aquaspot";
 } // namespace
 
 AbstractOverlay::AbstractOverlay(OverlayType type, QObject *parent)
@@ -41,7 +42,7 @@ QString AbstractOverlay::displayNameOfType(int overlayType)
     case ET_Vordanthis:
         return Translator::instance()->strVordanthis();
     case ET_WaterSupply:
-        return WaterSupplyAtOverlay::serviceName();
+        return QString::fromLatin1(WATER_SUPPLY_SERVICE_NAME);
     default:
         return QString();
     }

@@ -141,6 +141,9 @@ signals:
     void removeFromMap();
     void searchFinished(const QList<AbstractWaypoint *> &results);
     void itemsLoaded();
+    /// A kind that loads its items from a server could not reach it: host, the network error
+    /// (a QNetworkReply::NetworkError) and the HTTP status (0 when not known).
+    void loadingFailed(const QString &host, int networkError, int httpStatus);
 
 protected:
     /// For constructors of kinds: values that differ from the base's, set without signals.

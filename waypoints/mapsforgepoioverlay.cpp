@@ -4,12 +4,12 @@
 #include <QMutexLocker>
 #include <QtConcurrent>
 
-#include "genericonlinemap/mapsforge/implementation/qmfpoipersistencemanager.h"
-#include "genericonlinemap/mapsforge/mfboundingbox.h"
-#include "genericonlinemap/mapsforge/mfpoicategory.h"
-#include "genericonlinemap/mapsforge/mfpoicategorymanager.h"
-#include "genericonlinemap/mapsforge/mfpoipointofinterest.h"
-#include "genericonlinemap/mapsforge/mfwhitelistpoicategoryfilter.h"
+#include "mapsforge/core/mfboundingbox.h"
+#include "mapsforge/poi/mfpoicategory.h"
+#include "mapsforge/poi/mfpoicategorymanager.h"
+#include "mapsforge/poi/mfpoipointofinterest.h"
+#include "mapsforge/poi/mfwhitelistpoicategoryfilter.h"
+#include "mapsforge/poi/qmfpoipersistencemanager.h"
 #include "settings/globalsettings.h"
 #include "waypoints/mapsforgepoiwaypoint.h"
 #include "waypoints/waypointslogging.h"

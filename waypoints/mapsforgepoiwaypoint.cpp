@@ -1,8 +1,8 @@
 #include "waypoints/mapsforgepoiwaypoint.h"
 
-#include "genericonlinemap/mapsforge/mfabstractpoipersistencemanager.h"
-#include "genericonlinemap/mapsforge/mfpoicategory.h"
-#include "genericonlinemap/mapsforge/mfpoicategorymanager.h"
+#include "mapsforge/poi/mfabstractpoipersistencemanager.h"
+#include "mapsforge/poi/mfpoicategory.h"
+#include "mapsforge/poi/mfpoicategorymanager.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/waypointslogging.h"
 

@@ -3,7 +3,7 @@
 #include <QSharedPointer>
 #include <QString>
 
-#include "genericonlinemap/mapsforge/mfpoipointofinterest.h"
+#include "mapsforge/poi/mfpoipointofinterest.h"
 #include "waypoints/abstractwaypoint.h"
 
 class MFPoiCategoryManager;

@@ -15,10 +15,11 @@
 #include "app/progressobject.h"
 #include "app/questionobject.h"
 #include "core/storage/databasemanager.h"
-#include "genericonlinemap/mapsforge/implementation/qmfpoipersistencemanager.h"
-#include "genericonlinemap/mapsforge/mfpoicategory.h"
-#include "genericonlinemap/mapsforge/mfpoipointofinterest.h"
+#include "mapsforge/poi/mfpoicategory.h"
+#include "mapsforge/poi/mfpoipointofinterest.h"
+#include "mapsforge/poi/qmfpoipersistencemanager.h"
 #include "settings/globalsettings.h"
+#include "settings/networktransfer.h"
 #include "tracks/waypointcategory.h"
 #include "tracks/waypointcategorymanager.h"
 #include "ui/fontawesomesymbols.h"
@@ -36,6 +37,7 @@
 #include "waypoints/overlaycluster.h"
 #include "waypoints/overlayclusterlist.h"
 #include "waypoints/sortedabstractoverlaylist.h"
+#include "waypoints/storedoverlayfactory.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/watersupplyatoverlay.h"
 #include "waypoints/waypointslogging.h"
@@ -46,6 +48,8 @@ constexpr int RELOAD_DELAY_MS = 500;
 constexpr int CLUSTER_DELAY_MS = 200;
 // Clustering runs up to and including this zoom level.
 constexpr int MAX_CLUSTER_ZOOM = 19;
+// How long the message about an overlay that cannot be loaded stays.
+constexpr int LOADING_FAILURE_TOAST_MS = 6000;
 
 template<typename List>
 auto itemsOf(const List *list)
@@ -87,8 +91,12 @@ OverlayManager::OverlayManager(AbstractManager *appManager, WaypointCategoryMana
 {
     m_overlays->setSourceModel(m_overlaysSource);
 
-    if (m_database)
+    if (m_database) {
+        // The storage makes the bookmark overlays; the kinds that read POI files or ask online
+        // services lie above it, so their maker is handed down before the first load.
+        m_database->setOverlayFactory(&StoredOverlayFactory::create);
         m_overlaysSource->append(m_database->loadOverlays());
+    }
     bool hasWaterSupply = false;
     for (int i = 0; i < m_overlaysSource->count(); ++i)
         hasWaterSupply = hasWaterSupply || m_overlaysSource->at(i)->overlayType() == AbstractOverlay::ET_WaterSupply;
@@ -99,8 +107,7 @@ OverlayManager::OverlayManager(AbstractManager *appManager, WaypointCategoryMana
             m_database->saveOverlay(waterSupply);
     }
     for (int i = 0; i < m_overlaysSource->count(); ++i)
-        connect(m_overlaysSource->at(i), &AbstractOverlay::itemsLoaded, this,
-                &OverlayManager::handleOverlayItemsLoadedFinished);
+        watchOverlay(m_overlaysSource->at(i));
 
     connect(this, &OverlayManager::visibleRegionChanged, this, &OverlayManager::restartReload);
     m_reloadTimer.setInterval(RELOAD_DELAY_MS);
@@ -233,6 +240,25 @@ void OverlayManager::handleReloadTimeout()
         if (overlay && !overlay->isLoading() && overlay->loadedInMapType() == AbstractOverlay::LT_Loaded)
             overlay->loadItemsForRegion(m_visibleRegion, m_currentZoomLevel);
     }
+}
+
+void OverlayManager::watchOverlay(AbstractOverlay *overlay)
+{
+    connect(overlay, &AbstractOverlay::itemsLoaded, this, &OverlayManager::handleOverlayItemsLoadedFinished);
+    // Each overlay counts apart, under its address in memory while it lives.
+    const QString source = QString::number(quintptr(overlay), 16);
+    connect(overlay, &AbstractOverlay::itemsLoaded, this, [this, source]() { m_loadingFailures.succeeded(source); });
+    connect(overlay, &QObject::destroyed, this, [this, source]() { m_loadingFailures.succeeded(source); });
+    connect(overlay, &AbstractOverlay::loadingFailed, this,
+            [this, overlay, source](const QString &host, int networkError, int httpStatus) {
+                const QString reason =
+                    NetworkTransfer::failureReason(QNetworkReply::NetworkError(networkError), httpStatus);
+                if (!m_loadingFailures.shouldTell(source, host + QLatin1Char('\n') + reason))
+                    return;
+                qCWarning(lcWaypoints).noquote() << overlay->name() << "cannot be loaded from" << host << ":" << reason;
+                emit showToast(Translator::instance()->strOverlayNotLoaded().arg(overlay->name(), host, reason), false,
+                               LOADING_FAILURE_TOAST_MS);
+            });
 }
 
 void OverlayManager::handleOverlayItemsLoadedFinished()
@@ -384,7 +410,7 @@ void OverlayManager::handleImportFinished(ImportWatcher *watcher, const QStringL
         emit overlayImportFinished(files.value(0), {});
     } else {
         for (AbstractOverlay *overlay : overlays)
-            connect(overlay, &AbstractOverlay::itemsLoaded, this, &OverlayManager::handleOverlayItemsLoadedFinished);
+            watchOverlay(overlay);
         m_overlaysSource->append(overlays);
         emit showToast(translator->strFinishedImporting(), true, 3000);
         if (loadOverlaysInMap) {
@@ -472,7 +498,7 @@ BookmarkOverlay *OverlayManager::createBookmarkOverlay(const QString &name)
     overlay->update_name(name);
     if (m_database)
         m_database->saveOverlay(overlay);
-    connect(overlay, &AbstractOverlay::itemsLoaded, this, &OverlayManager::handleOverlayItemsLoadedFinished);
+    watchOverlay(overlay);
     m_overlaysSource->append(overlay);
     return overlay;
 }

@@ -14,6 +14,7 @@
 
 #include "app/abstractlistmanager.h"
 #include "app/listmanagerinterface.h"
+#include "settings/failurenotices.h"
 
 template<typename T>
 class QFutureWatcher;
@@ -188,6 +189,9 @@ private:
     /// Runs action with the bookmark overlay: the only one, a new one when there is none, or
     /// the one the user picks from a list sorted by name.
     void chooseBookmarkOverlay(const std::function<void(BookmarkOverlay *)> &action);
+    /// Follows an overlay of the list: its loaded items re-cluster the map, and a server it
+    /// cannot reach is told to the user once per cause until it loads items again.
+    void watchOverlay(AbstractOverlay *overlay);
 
     SortedAbstractOverlayList *m_overlays;
     AbstractOverlayList *m_overlaysSource;
@@ -202,4 +206,5 @@ private:
     QPointer<AbstractManager> m_appManager;
     QPointer<WaypointCategoryManager> m_waypointCategoryManager;
     QPointer<DatabaseManager> m_database;
+    FailureNotices m_loadingFailures;
 };

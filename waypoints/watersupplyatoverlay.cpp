@@ -13,7 +13,6 @@
 #include "waypoints/waypointslogging.h"
 
 namespace {
-const char *const SERVICE_NAME = "Aquaspot";
 const char *const NAME_SUFFIX = " water sources";
 const char *const REQUEST_PATH = "api/getpois.php?apikey=";
 const char *const LOCATION_KEY = "&loc=";
@@ -37,7 +36,7 @@ WaterSupplyAtOverlay::~WaterSupplyAtOverlay() = default;
 
 QString WaterSupplyAtOverlay::serviceName()
 {
-    return QString::fromLatin1(SERVICE_NAME);
+    return displayNameOfType(ET_WaterSupply);
 }
 
 QString WaterSupplyAtOverlay::locationText(const QGeoRectangle &box)
@@ -71,6 +70,15 @@ void WaterSupplyAtOverlay::loadItemsForRegion(const QGeoShape &region, int zoomL
         m_downloader = new DataDownloader(this);
         m_downloader->update_maxReplyBytes(MAX_REPLY_BYTES);
         connect(m_downloader, &DataDownloader::downloadFinished, this, &WaterSupplyAtOverlay::handleReply);
+        connect(m_downloader, &DataDownloader::downloadError, this,
+                [this](QNetworkReply::NetworkError error) { m_requestError = error; });
+        // Every end but success; a request ended without an error ran into the time-out.
+        connect(m_downloader, &DataDownloader::canceled, this, [this]() {
+            const QUrl service(OnlineServiceTable::address(OnlineServiceTable::OS_DrinkingWater));
+            const QNetworkReply::NetworkError error =
+                m_requestError == QNetworkReply::NoError ? QNetworkReply::TimeoutError : m_requestError;
+            emit loadingFailed(service.host(), int(error), 0);
+        });
     }
     if (zoomLevel < minZoomLevel() || zoomLevel > maxZoomLevel()) {
         clearItems();
@@ -91,6 +99,7 @@ void WaterSupplyAtOverlay::loadItemsForRegion(const QGeoShape &region, int zoomL
     const QString url = OnlineServiceTable::address(OnlineServiceTable::OS_DrinkingWater) + QLatin1String(REQUEST_PATH)
                         + QString::fromLatin1(QUrl::toPercentEncoding(key)) + QLatin1String(LOCATION_KEY)
                         + locationText(region.boundingGeoRectangle());
+    m_requestError = QNetworkReply::NoError;
     m_downloader->downloadUrl(url);
 }
 

@@ -18,8 +18,10 @@
 /// Life of a request: loadItemsForRegion() drops the places outside the region and sends one
 /// GET through the overlay's downloader (made on the first request, reused after); isLoading()
 /// is true exactly while it runs. A reply with "pois" lists the new places in one insertion
-/// and emits itemsLoaded; a reply without "pois", one that is not JSON, a failure or a
-/// time-out changes nothing more and emits nothing. clearItems() abandons a running request
+/// and emits itemsLoaded; a reply without "pois" or one that is not JSON changes nothing more
+/// and emits nothing; a failure or a time-out changes nothing more and emits loadingFailed
+/// with the service's host and the network error (TimeoutError for the time-out).
+/// clearItems() abandons a running request
 /// with its downloader (deleted later), whose reply then never reaches the overlay. Answers
 /// are bounded (MAX_REPLY_BYTES). The request address carries the key (the setting
 /// drinkingWaterApiKey): it is never logged. GUI thread only.
@@ -63,4 +65,6 @@ private slots:
 private:
     QPointer<DataDownloader> m_downloader;
     QSet<QString> m_loadedIds;
+    /// The error of the running request, NoError until one comes.
+    QNetworkReply::NetworkError m_requestError = QNetworkReply::NoError;
 };

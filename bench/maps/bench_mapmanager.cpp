@@ -1,5 +1,5 @@
 // Automatic map switching runs on every change of the visible region, that is on every frame
-// of a pan. Measures MapManager::autoSwitchMap over a list of many maps per region change (the
+// of a pan. Measures the map manager's switching over a list of many maps per region change (the
 // worst case: the shown map leaves the view and no map of the list fits, so the whole list is
 // walked), against a bare loop over plain structs doing the same box and zoom tests.
 // Prints the mean time per change of each and their ratio (goals: within 2 times the bare

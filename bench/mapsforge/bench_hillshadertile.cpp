@@ -15,12 +15,12 @@
 #include <limits>
 
 #include "genericonlinemap/hillshaderproviderthread.h"
-#include "genericonlinemap/mapsforge/implementation/qmfgraphicfactory.h"
-#include "genericonlinemap/mapsforge/mfhillshading.h"
-#include "genericonlinemap/mapsforge/mfhillshadingbitmap.h"
-#include "genericonlinemap/mapsforge/mfhillshadingconfig.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
-#include "genericonlinemap/mapsforge/mftile.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/core/mftile.h"
+#include "mapsforge/graphics/mfhillshadingbitmap.h"
+#include "mapsforge/graphics/qmfgraphicfactory.h"
+#include "mapsforge/hillshading/mfhillshadingconfig.h"
+#include "mapsforge/theme/mfhillshading.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include "genericonlinemap/mapsforge/mfdiffuselightshadingalgorithm.h"
-#include "genericonlinemap/mapsforge/mfhgtfileinfo.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
-#include "genericonlinemap/mapsforge/mfsimpleshadingalgorithm.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/hillshading/mfdiffuselightshadingalgorithm.h"
+#include "mapsforge/hillshading/mfhgtfileinfo.h"
+#include "mapsforge/hillshading/mfsimpleshadingalgorithm.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 
 #include <algorithm>
 
-#include "genericonlinemap/mapsforge/implementation/qmfgraphicfactory.h"
-#include "genericonlinemap/mapsforge/mfbitmap.h"
-#include "genericonlinemap/mapsforge/mflabellayout.h"
-#include "genericonlinemap/mapsforge/mfpaint.h"
-#include "genericonlinemap/mapsforge/mfsymbolcontainer.h"
-#include "genericonlinemap/mapsforge/mfwaylabelplacer.h"
-#include "genericonlinemap/mapsforge/mfwaytextcontainer.h"
+#include "mapsforge/graphics/mfbitmap.h"
+#include "mapsforge/graphics/mfpaint.h"
+#include "mapsforge/graphics/mfsymbolcontainer.h"
+#include "mapsforge/graphics/mfwaytextcontainer.h"
+#include "mapsforge/graphics/qmfgraphicfactory.h"
+#include "mapsforge/render/mflabellayout.h"
+#include "mapsforge/render/mfwaylabelplacer.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-#include "genericonlinemap/mapsforge/mfindexcache.h"
-#include "genericonlinemap/mapsforge/mfmapfile.h"
-#include "genericonlinemap/mapsforge/mfmapfileheader.h"
-#include "genericonlinemap/mapsforge/mfreadbuffer.h"
-#include "genericonlinemap/mapsforge/mfsubfileparameter.h"
+#include "mapsforge/reader/mfindexcache.h"
+#include "mapsforge/reader/mfmapfile.h"
+#include "mapsforge/reader/mfmapfileheader.h"
+#include "mapsforge/reader/mfreadbuffer.h"
+#include "mapsforge/reader/mfsubfileparameter.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 
 #include <sqlite3.h>
 
-#include "genericonlinemap/mapsforge/implementation/qmfpoipersistencemanager.h"
-#include "genericonlinemap/mapsforge/mfpoicategory.h"
-#include "genericonlinemap/mapsforge/mfpoicategorymanager.h"
-#include "genericonlinemap/mapsforge/mfpoidbconstants.h"
-#include "genericonlinemap/mapsforge/mfpoipointofinterest.h"
-#include "genericonlinemap/mapsforge/mfwhitelistpoicategoryfilter.h"
+#include "mapsforge/poi/mfpoicategory.h"
+#include "mapsforge/poi/mfpoicategorymanager.h"
+#include "mapsforge/poi/mfpoidbconstants.h"
+#include "mapsforge/poi/mfpoipointofinterest.h"
+#include "mapsforge/poi/mfwhitelistpoicategoryfilter.h"
+#include "mapsforge/poi/qmfpoipersistencemanager.h"
 
 namespace {
 

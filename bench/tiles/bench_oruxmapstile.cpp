@@ -23,12 +23,12 @@
 #include <functional>
 #include <memory>
 
-#include "genericonlinemap/mapsforge/mfboundingbox.h"
-#include "genericonlinemap/mapsforge/mflatlong.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
-#include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/screencorners.h"
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapsqlitefile.h"
+#include "mapsforge/core/mfboundingbox.h"
+#include "mapsforge/core/mflatlong.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/core/mftile.h"
 #include "settings/units/projectiontransform.h"
 
 namespace {

@@ -15,11 +15,11 @@
 
 #include "elevation/hgtelevationdataprovider.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
-#include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "genericonlinemap/reliefproviderthread.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/core/mftile.h"
 #include "platform/location/geotiledmapreply.h"
 
 namespace {

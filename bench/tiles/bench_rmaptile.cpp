@@ -21,10 +21,10 @@
 #include <cstdio>
 #include <functional>
 
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
-#include "genericonlinemap/mapsforge/mfpoint.h"
-#include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/rmap/rmapfile.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/core/mfpoint.h"
+#include "mapsforge/core/mftile.h"
 #include "settings/units/projectiontransform.h"
 
 namespace {

@@ -598,8 +598,17 @@ bool DatabaseManager::saveOverlay(AbstractOverlay *overlay)
     VD_FORWARD_BOOL("saveOverlay", m_overlayHandler, "OVERLAYS_2", saveOverlay(overlay))
 }
 
-bool DatabaseManager::deleteOverlay(AbstractOverlay *overlay){
-    VD_FORWARD_BOOL("deleteOverlay", m_overlayHandler, "OVERLAYS_2", deleteOverlay(overlay))}
+bool DatabaseManager::deleteOverlay(AbstractOverlay *overlay)
+{
+    VD_FORWARD_BOOL("deleteOverlay", m_overlayHandler, "OVERLAYS_2", deleteOverlay(overlay))
+}
+
+void DatabaseManager::setOverlayFactory(const OverlayFactory &factory)
+{
+    CallLock lock(this, "setOverlayFactory");
+    if (lock.isHeld())
+        m_overlayFactory = factory;
+}
 
 QList<AbstractOverlay *> DatabaseManager::loadOverlays(bool *ok)
 {
@@ -614,7 +623,7 @@ QList<AbstractOverlay *> DatabaseManager::loadOverlays(bool *ok)
 
 QList<AbstractOverlay *> DatabaseManager::readOverlays(bool *ok)
 {
-    VD_FORWARD_LIST("loadOverlays", m_overlayHandler, "OVERLAYS_2", loadOverlays(ok))
+    VD_FORWARD_LIST("loadOverlays", m_overlayHandler, "OVERLAYS_2", loadOverlays(m_overlayFactory, ok))
 }
 
 bool DatabaseManager::saveOverlayWaypoint(TrackWaypoint *waypoint, qlonglong overlayId)

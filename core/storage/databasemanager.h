@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QAtomicPointer>
 #include <QList>
 #include <QMutex>
@@ -125,6 +127,14 @@ public:
     /// (limit 0 or less: all), marks them loaded and, with points, recomputes statistics.
     bool loadTrackDetails(Track *track, int waypointLimit, bool loadPoints);
 
+    /// Makes a new parentless overlay of a stored kind whose class lies above the storage (POI
+    /// files, online services), or returns null for a kind it does not make.
+    using OverlayFactory = std::function<AbstractOverlay *(int overlayType)>;
+    /// The maker loadOverlays asks for every stored kind but bookmarks, which the storage makes
+    /// itself. The owner of the overlays hands it down before its first load; without one,
+    /// rows of those kinds are skipped like rows of an unknown kind.
+    void setOverlayFactory(const OverlayFactory &factory);
+
     bool saveOverlay(AbstractOverlay *overlay);
     bool deleteOverlay(AbstractOverlay *overlay);
     /// Every bookmark overlay among them reads its bookmarks through overlayWaypointLoader().
@@ -168,6 +178,7 @@ private:
     QPointer<TrackDatabaseHandler> m_trackHandler;
     QPointer<OverlayDatabaseHandler> m_overlayHandler;
     QPointer<DatabaseStorageItemHandler> m_storageItemHandler;
+    OverlayFactory m_overlayFactory;
     QString m_databasePath;
     QString m_openError;
     bool m_readOnly = false;

@@ -3,8 +3,8 @@
 #include <QGeoRectangle>
 
 #include "core/storage/storagelogging.h"
-#include "genericonlinemap/mapsforge/mfmultimapdatastore.h"
 #include "maps/mapfileobject.h"
+#include "maps/multimapdatapolicy.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
@@ -194,7 +194,7 @@ QList<MapFileObject *> MapDatabaseHandler::loadMaps(bool *ok)
                 s->GetColumnString(19), s->GetColumnInt(20), box, s->GetColumnString(25), s->GetColumnString(26),
                 s->GetColumnString(27), QByteArray::fromBase64(sandboxText.toLatin1()),
                 static_cast<MapFileObject::MapProjection>(s->GetColumnInt(29)), nullptr);
-            map->set_mapsforgeMultiMapDataPolicy(MFMultiMapDataStore::dataPolicyFromInt(s->GetColumnInt(30)));
+            map->set_mapsforgeMultiMapDataPolicy(MultiMapDataPolicy::fromInt(s->GetColumnInt(30)));
             map->set_headers(deserializeHash(s->GetColumnByteArray(31)));
             map->set_flags2(deserializeHash(s->GetColumnByteArray(32)));
             result.append(map);

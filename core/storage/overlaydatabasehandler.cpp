@@ -5,8 +5,6 @@
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
 #include "waypoints/bookmarkoverlay.h"
-#include "waypoints/mapsforgepoioverlay.h"
-#include "waypoints/watersupplyatoverlay.h"
 
 namespace {
 
@@ -22,18 +20,11 @@ const char *const COLUMN_PARAMETERS = "overlay_parameters";
 
 using storagetext::latin;
 
-AbstractOverlay *createOverlay(int type)
+AbstractOverlay *createOverlay(int type, const std::function<AbstractOverlay *(int)> &makeOverlay)
 {
-    switch (type) {
-    case AbstractOverlay::ET_Bookmark:
+    if (type == AbstractOverlay::ET_Bookmark)
         return new BookmarkOverlay();
-    case AbstractOverlay::ET_Mapsforge:
-        return new MapsforgePoiOverlay();
-    case AbstractOverlay::ET_WaterSupply:
-        return new WaterSupplyAtOverlay();
-    default:
-        return nullptr;
-    }
+    return makeOverlay ? makeOverlay(type) : nullptr;
 }
 
 } // namespace
@@ -81,7 +72,8 @@ bool OverlayDatabaseHandler::deleteOverlay(AbstractOverlay *overlay)
     return deleteRows(latin(TABLE), {key});
 }
 
-QList<AbstractOverlay *> OverlayDatabaseHandler::loadOverlays(bool *ok)
+QList<AbstractOverlay *> OverlayDatabaseHandler::loadOverlays(const std::function<AbstractOverlay *(int)> &makeOverlay,
+                                                              bool *ok)
 {
     QList<AbstractOverlay *> result;
     if (ok)
@@ -97,7 +89,7 @@ QList<AbstractOverlay *> OverlayDatabaseHandler::loadOverlays(bool *ok)
             const int type = m_statement->GetColumnInt(2);
             const QDateTime date = QDateTime::fromMSecsSinceEpoch(m_statement->GetColumnInt64(3));
             const QVariantMap parameters = deserializeMap(m_statement->GetColumnByteArray(4));
-            AbstractOverlay *overlay = createOverlay(type);
+            AbstractOverlay *overlay = createOverlay(type, makeOverlay);
             if (!overlay) {
                 qCWarning(lcStorage) << "DB: AbstractOverlay object is nullptr";
                 continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QGeoShape>
 #include <QList>
 #include <QPointer>
@@ -28,8 +30,9 @@ public:
     bool saveOverlay(AbstractOverlay *overlay);
     /// Deletes the overlay's row; its waypoints stay until deleteOverlayWaypoints.
     bool deleteOverlay(AbstractOverlay *overlay);
-    /// New parentless overlays by kind; rows of a kind without a class are skipped.
-    QList<AbstractOverlay *> loadOverlays(bool *ok = nullptr);
+    /// New parentless overlays by kind: bookmark overlays made here, every other kind by
+    /// makeOverlay; rows of a kind that nothing makes are skipped.
+    QList<AbstractOverlay *> loadOverlays(const std::function<AbstractOverlay *(int)> &makeOverlay, bool *ok = nullptr);
 
     bool saveOverlayWaypoint(AbstractComplexWaypoint *waypoint, qint64 overlayId);
     /// Writes the list in one transaction of its own.

@@ -12,12 +12,12 @@
 #include <cmath>
 #include <limits>
 
-#include "genericonlinemap/mapsforge/mfboundingbox.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
-#include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/rastermapslogging.h"
 #include "genericonlinemap/rastertilecanvas.h"
 #include "genericonlinemap/screencorners.h"
+#include "mapsforge/core/mfboundingbox.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/core/mftile.h"
 #include "settings/units/projectiontransform.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <QPainter>
 #include <cmath>
 
-#include "genericonlinemap/mapsforge/mfboundingbox.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
-#include "genericonlinemap/mapsforge/mfrectangle.h"
-#include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/sqlite/sqlitetiledatabase.h"
 #include "genericonlinemap/tilepluginlogging.h"
+#include "mapsforge/core/mfboundingbox.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/core/mfrectangle.h"
+#include "mapsforge/core/mftile.h"
 #include "platform/sqlite/sqliteexception.h"
 
 namespace {

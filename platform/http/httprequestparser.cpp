@@ -20,6 +20,7 @@ struct HttpRequestParser::Private {
 
     // Progress through the current request.
     bool inHead = true;
+    bool requestLineComplete = false;
     bool lastWasField = false;
     int headerCount = 0;
     qint64 headBytes = 0;
@@ -47,6 +48,7 @@ struct HttpRequestParser::Private {
         d->keepAlive = false;
         d->lastWasField = false;
         d->headerCount = 0;
+        d->requestLineComplete = false;
         return 0;
     }
 
@@ -61,6 +63,7 @@ struct HttpRequestParser::Private {
         Private *d = self(parser);
         if (!d->inHead)
             return 0; // trailer fields of a chunked body are not kept
+        d->requestLineComplete = true;
         if (!d->lastWasField) {
             if (++d->headerCount > d->maxHeaderCount) {
                 d->tooManyFields = true;
@@ -97,6 +100,7 @@ struct HttpRequestParser::Private {
         d->contentLength = (parser->flags & F_CONTENTLENGTH) && !d->chunked ? qint64(parser->content_length) : -1;
         d->keepAlive = http_should_keep_alive(parser) != 0;
         d->inHead = false;
+        d->requestLineComplete = true;
         d->current->headComplete = true;
         // Stop here when a body follows, so that the owner can decide where it goes before
         // any of it is read. A request without a body runs on to its completion.
@@ -202,6 +206,11 @@ HttpRequestParser::Result HttpRequestParser::feed(const char *data, qint64 size)
         result.errorStatus = d->failedStatus;
     }
     return result;
+}
+
+bool HttpRequestParser::isRequestLineComplete() const
+{
+    return d->requestLineComplete;
 }
 
 bool HttpRequestParser::hasFailed() const

@@ -37,6 +37,9 @@ public:
 
     Result feed(const char *data, qint64 size);
 
+    /// Whether the request line of the current request has been read: the header fields (or
+    /// the end of the head) have begun. Stays true until the next request begins.
+    bool isRequestLineComplete() const;
     bool hasFailed() const;
     /// A short English description of the failure, for the log.
     QByteArray errorText() const;

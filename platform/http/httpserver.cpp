@@ -60,8 +60,12 @@ void HttpServer::acceptConnections(QTcpServer *listener)
 {
     while (listener->hasPendingConnections()) {
         QTcpSocket *socket = listener->nextPendingConnection();
-        if (m_connections.size() >= m_limits.maxConnections) {
-            qCInfo(lcHttp) << "Too many connections; closing a new one from" << socket->peerAddress();
+        const QHostAddress peer = HttpServerConnection::peerOf(socket);
+        const bool serverFull = m_connections.size() >= m_limits.maxConnections;
+        if (serverFull || connectionsFrom(peer) >= m_limits.maxConnectionsPerPeer) {
+            qCInfo(lcHttp).nospace().noquote()
+                << (serverFull ? "Too many connections" : "Too many connections from one peer")
+                << "; closing a new one from " << peer.toString();
             socket->abort();
             socket->deleteLater();
             continue;
@@ -71,4 +75,14 @@ void HttpServer::acceptConnections(QTcpServer *listener)
         connect(connection, &HttpServerConnection::closed, this,
                 [this, connection] { m_connections.removeOne(connection); });
     }
+}
+
+int HttpServer::connectionsFrom(const QHostAddress &peer) const
+{
+    int count = 0;
+    for (const HttpServerConnection *connection : m_connections) {
+        if (connection->peerAddress() == peer)
+            ++count;
+    }
+    return count;
 }

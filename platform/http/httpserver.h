@@ -21,7 +21,8 @@ class HttpServerResponse;
 /// choose where the body goes, or wait for the request's end() and answer then. Requests on one
 /// connection are answered one after another, in order, with keep-alive as HTTP/1.1 asks.
 /// Malformed or oversized input is answered with 400, 413 or 431 and closes its connection;
-/// HttpServerLimits bounds every connection in size and time.
+/// HttpServerLimits bounds every connection in size and time, and the connections of the
+/// server and of each peer address in number.
 ///
 /// Everything runs on the thread that owns the server; nothing blocks. close() and the
 /// destructor stop listening and close every connection: exchanges in progress at once
@@ -56,6 +57,7 @@ public:
 
 private:
     void acceptConnections(QTcpServer *listener);
+    int connectionsFrom(const QHostAddress &peer) const;
 
     QList<QTcpServer *> m_listeners;
     QList<HttpServerConnection *> m_connections;

@@ -25,6 +25,7 @@ HttpServerConnection::HttpServerConnection(QTcpSocket *socket, const HttpServerL
                                            const HttpServer::Handler &handler, QObject *parent)
     : QObject(parent)
     , m_socket(socket)
+    , m_peerAddress(peerOf(socket))
     , m_limits(limits)
     , m_handler(handler)
     , m_parser(limits.maxHeadSize, limits.maxHeaderCount)
@@ -39,6 +40,12 @@ HttpServerConnection::HttpServerConnection(QTcpSocket *socket, const HttpServerL
             onDisconnected();
     });
 
+    m_requestLineTimer.setSingleShot(true);
+    m_requestLineTimer.setInterval(m_limits.requestLineTimeoutMs);
+    connect(&m_requestLineTimer, &QTimer::timeout, this, [this] {
+        qCDebug(lcHttp) << "First request line not complete in time; closing the connection from" << m_peerAddress;
+        closeNow();
+    });
     m_headTimer.setSingleShot(true);
     m_headTimer.setInterval(m_limits.headTimeoutMs);
     connect(&m_headTimer, &QTimer::timeout, this, [this] {
@@ -52,6 +59,7 @@ HttpServerConnection::HttpServerConnection(QTcpSocket *socket, const HttpServerL
     m_lingerTimer.setInterval(m_limits.lingerTimeoutMs);
     connect(&m_lingerTimer, &QTimer::timeout, this, &HttpServerConnection::closeNow);
 
+    m_requestLineTimer.start();
     m_headTimer.start();
     m_idleTimer.start();
     if (m_socket->bytesAvailable() > 0)
@@ -61,6 +69,14 @@ HttpServerConnection::HttpServerConnection(QTcpSocket *socket, const HttpServerL
 HttpServerConnection::~HttpServerConnection()
 {
     m_socket->disconnect(this);
+}
+
+QHostAddress HttpServerConnection::peerOf(const QTcpSocket *socket)
+{
+    const QHostAddress address = socket->peerAddress();
+    bool mapped = false;
+    const quint32 ipv4 = address.toIPv4Address(&mapped);
+    return mapped && address.protocol() == QAbstractSocket::IPv6Protocol ? QHostAddress(ipv4) : address;
 }
 
 void HttpServerConnection::sendData(const QByteArray &data)
@@ -185,6 +201,8 @@ void HttpServerConnection::processInput()
                 break;
             HttpRequestParser::Result result = m_parser.feed(m_input.constData() + m_inputOffset, available);
             m_inputOffset += int(result.consumed);
+            if (m_parser.isRequestLineComplete() || result.headComplete)
+                m_requestLineTimer.stop();
 
             if (result.errorStatus != 0) {
                 qCDebug(lcHttp) << "Bad request:" << m_parser.errorText();
@@ -357,6 +375,7 @@ void HttpServerConnection::failRequest(int status, const QByteArray &reason)
 void HttpServerConnection::sendErrorAndClose(int status)
 {
     // A request that never got a head of its own: answer on a response without a request.
+    m_requestLineTimer.stop();
     m_headTimer.stop();
     m_state = Exchanging;
     m_requestReceived = false;
@@ -373,6 +392,7 @@ void HttpServerConnection::closeGracefully()
     if (m_state == Closing || m_state == Closed)
         return;
     m_state = Closing;
+    m_requestLineTimer.stop();
     m_headTimer.stop();
     m_idleTimer.stop();
     m_lingerTimer.start();
@@ -422,6 +442,7 @@ void HttpServerConnection::closeNow()
     if (m_state == Closed)
         return;
     m_state = Closed;
+    m_requestLineTimer.stop();
     m_headTimer.stop();
     m_idleTimer.stop();
     m_lingerTimer.stop();

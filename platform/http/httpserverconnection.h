@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -24,6 +25,9 @@ class HttpServerResponse;
 /// the next request is read. A response that ends before its request was read closes the
 /// connection. Closing is graceful: once the output is flushed the sending side is shut down
 /// and the input drained for a short while, so that the client can read the last response.
+/// Time-outs: the first request line must arrive soon after the connection was accepted, each
+/// head within the head time-out, and no connection may stay idle while waiting for its client
+/// (HttpServerLimits).
 ///
 /// Everything runs on the thread of the server; nothing blocks. The connection deletes itself
 /// (deferred) when it has closed and emits closed() first.
@@ -35,6 +39,11 @@ public:
     HttpServerConnection(QTcpSocket *socket, const HttpServerLimits &limits, const HttpServer::Handler &handler,
                          QObject *parent);
     ~HttpServerConnection() override;
+
+    /// The address of the socket's peer, an IPv4 address mapped into IPv6 as plain IPv4.
+    static QHostAddress peerOf(const QTcpSocket *socket);
+    /// peerOf() the connection's socket, taken when it was accepted.
+    QHostAddress peerAddress() const { return m_peerAddress; }
 
     /// Closes the connection at once: unsent output is dropped and a request still being
     /// received is told aborted().
@@ -84,6 +93,7 @@ private:
     bool isWaitingForHandler() const;
 
     QTcpSocket *m_socket = nullptr;
+    QHostAddress m_peerAddress;
     HttpServerLimits m_limits;
     HttpServer::Handler m_handler;
     HttpRequestParser m_parser;
@@ -103,6 +113,7 @@ private:
     bool m_processScheduled = false;
     bool m_outputShutDown = false;
 
+    QTimer m_requestLineTimer;
     QTimer m_headTimer;
     QTimer m_idleTimer;
     QTimer m_lingerTimer;

@@ -15,8 +15,17 @@ struct HttpServerLimits {
     int headTimeoutMs = 30000;
     /// Time without any traffic while the connection waits for its client; then it is closed.
     int idleTimeoutMs = 30000;
+    /// Time from accepting a connection until its first request line has been read (the
+    /// parser has moved on to the header fields or the end of the head); then it is closed. A
+    /// peer that opens connections and sends next to nothing loses them long before the head
+    /// time-out.
+    int requestLineTimeoutMs = 5000;
     /// Open connections per server; a connection beyond it is closed at once.
     int maxConnections = 32;
+    /// Open connections from one peer address (an IPv4 address mapped into IPv6 counts as that
+    /// IPv4 address); a further one from it is closed at once, so that one peer cannot take
+    /// every connection of the server.
+    int maxConnectionsPerPeer = 8;
     /// After a response that closes the connection, unread input is drained for at most this
     /// long, so that the client reads the response before the connection goes away.
     int lingerTimeoutMs = 2000;

@@ -161,7 +161,7 @@ void GeoTiledMappingEngine::onTileFinished(const GeoTileSpec &spec, const QByteA
             texture = m_cache->get(spec);
         if (!texture && spec.version() == m_tileVersion) {
             QImage image;
-            if (GeoTileImageDecoder::decode(bytes, format.toLatin1(), maxSide, &image) == GeoTileImageDecoder::R_Ok)
+            if (GeoTileImageDecoder::decode(bytes, maxSide, &image) == GeoTileImageDecoder::R_Ok)
                 texture = GeoTileTexturePtr(new GeoTileTexture{spec, image, false});
             else
                 qCDebug(lcLocation).noquote() << "engine: tile" << spec.toString() << "is no image";

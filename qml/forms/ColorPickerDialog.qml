@@ -1,16 +1,23 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import vordanthis.ui 1.0
+import ".."
 
 // The colour dialog: the palette as a grid; a click writes the colour into the request, and
-// closing the dialog emits the request's finish().
-Dialog {
+// closing the dialog emits the request's finish(). Return, Space and Escape close it.
+DialogFrame {
     id: dialog
 
     property ColorObject request: null
 
-    modal: true
-    anchors.centerIn: parent
+    function defaultButton() {
+        return closeButton
+    }
+
+    function returnPressed() {
+        reject()
+    }
+
     title: request ? request.title : ""
 
     ColorManager {
@@ -46,6 +53,7 @@ Dialog {
 
     footer: DialogButtonBox {
         Button {
+            id: closeButton
             objectName: "closeButton"
             text: Translator.strClose
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole

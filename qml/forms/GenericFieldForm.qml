@@ -11,6 +11,10 @@ ListView {
     property GenericFieldList fields: null
     property alias searchPattern: sortedFields.searchPattern
 
+    // The width of a field: the list's width less the scroll bar's while it can scroll, so the
+    // bar never covers a field's right edge.
+    readonly property real fieldWidth: width - (verticalBar.size < 1.0 ? verticalBar.width : 0)
+
     clip: true
     spacing: 4
     boundsBehavior: Flickable.StopAtBounds
@@ -26,7 +30,7 @@ ListView {
     // The heading's height follows its text and never feeds back into it: an elided label
     // sized by its own implicit height loops.
     section.delegate: Item {
-        width: ListView.view.width
+        width: form.fieldWidth
         height: section !== "" ? sectionLabel.implicitHeight + 12 : 0
 
         Label {
@@ -42,11 +46,14 @@ ListView {
     }
 
     delegate: FieldDelegateLoader {
-        width: ListView.view.width
+        width: form.fieldWidth
         field: model.qtObject
     }
 
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: ScrollBar {
+        id: verticalBar
+        objectName: "fieldFormScrollBar"
+    }
 
     Connections {
         target: form.fields

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
 // A one-line text input with placeholder and unit appendix; every keystroke reaches the field.
+// A field with passwordEcho (a PIN, a token) shows its text masked.
 ColumnLayout {
     property QtObject field
 
@@ -14,6 +15,7 @@ ColumnLayout {
             Layout.fillWidth: true
             text: field.text
             placeholderText: field.placeholder
+            echoMode: field.passwordEcho ? TextInput.Password : TextInput.Normal
             enabled: field.enabled
             readOnly: field.readonly
             selectByMouse: true

@@ -2,7 +2,8 @@ pragma Singleton
 import QtQuick 2.15
 import vordanthis.ui 1.0
 
-// Theme colours of the user interface, the one application manager and the URL of an icon.
+// Theme colours of the user interface, the one application manager, the URL of an icon and
+// what Escape does on a page.
 QtObject {
     readonly property bool lightTheme: GlobalSettings.globalStyle === AppConstants.ST_Light
     readonly property color backgroundColor: lightTheme ? "#f2f2f2" : "#1f1f1f"
@@ -11,6 +12,23 @@ QtObject {
     readonly property color secondaryColor: lightTheme ? "#606060" : "#a0a0a0"
 
     property AppManager appManager: null
+
+    // Escape on a page of a stack view does what the page's own close button does: a form
+    // page triggers its Close entry (closeByKeyboard), any other page asks to be closed
+    // (closeRequested). False for a page that cannot be closed so.
+    function closePageByKeyboard(page) {
+        if (!page)
+            return false
+        if (typeof page.closeByKeyboard === "function") {
+            page.closeByKeyboard()
+            return true
+        }
+        if (typeof page.closeRequested === "function") {
+            page.closeRequested()
+            return true
+        }
+        return false
+    }
 
     // Icons are resource URLs ("qrc:/..."), resource paths (":/...") or absolute file paths.
     function iconUrl(icon) {

@@ -280,8 +280,9 @@ private slots:
         QVERIFY(writer->wait(60000));
 
         if (succeeds) {
+            // The confirmation names the file written.
             QCOMPARE(toasts.count(), 1);
-            QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Success"));
+            QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(file)));
             QCOMPARE(messages.count(), 0);
             QCOMPARE(query(file, QStringLiteral("PRAGMA integrity_check")), QStringList(QStringLiteral("ok")));
             const int rows = query(file, countRows).value(0).toInt();
@@ -390,9 +391,9 @@ private slots:
         QSignalSpy toasts(m_manager.get(), &AbstractManager::showToast);
         click(QStringLiteral("Export settings"), file);
         QCOMPARE(toasts.count(), 1);
-        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Success"));
+        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(file)));
         QCOMPARE(toasts.at(0).at(1).toBool(), true);
-        QCOMPARE(toasts.at(0).at(2).toInt(), 3000);
+        QCOMPARE(toasts.at(0).at(2).toInt(), 5000);
         const QByteArray text = readAll(file);
         QVERIFY(!text.contains("trailing"));
         QJsonParseError error;

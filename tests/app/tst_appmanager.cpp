@@ -32,6 +32,9 @@
 #include "search/poisearchmanager.h"
 #include "search/routesearchmanager.h"
 #include "settings/globalsettings.h"
+#include "tracks/defaultlocationsource.h"
+#include "tracks/sensormanager.h"
+#include "tracks/sensortestsupport.h"
 #include "tracks/trackcategorymanager.h"
 #include "tracks/trackmanager.h"
 #include "tracks/waypointcategorymanager.h"
@@ -267,6 +270,48 @@ private slots:
         const QString inRoot = makeFile(root + QStringLiteral("/downloads/N44E008.hgt"), 0, "in root");
         AppManager::importLocalFile(inRoot);
         QVERIFY(!QFile::exists(demFolder + QStringLiteral("/N44E008.hgt")));
+    }
+
+    // What a drop could not import, and where elevation tiles went, the user reads: one
+    // message naming every file of an unknown type, one naming the tiles copied and the folder.
+    void dropTellsTheUser()
+    {
+        const QString demFolder = m_dir.filePath(QStringLiteral("dem-told"));
+        GlobalSettings::instance()->set_elevationDataCachePath(demFolder);
+        QTemporaryDir source;
+        const QString notes = makeFile(source.filePath(QStringLiteral("notes.txt")), 4);
+        const QString sheet = makeFile(source.filePath(QStringLiteral("sheet.ods")), 4);
+        const QString tile = makeFile(source.filePath(QStringLiteral("N46E010.hgt")), 0, "tile");
+        const QString track = makeFile(source.filePath(QStringLiteral("tour.gpx")), 10);
+        AppManager manager;
+        QSignalSpy toasts(&manager, &AbstractManager::showToast);
+        QSignalSpy messages(&manager, &AbstractManager::showMessageDialog);
+
+        manager.processImportUrls({QUrl::fromLocalFile(notes), QUrl::fromLocalFile(track), QUrl::fromLocalFile(tile),
+                                   QUrl::fromLocalFile(sheet), QUrl(QStringLiteral("https://example.org/x.gpx"))});
+        // The track's request goes to this manager, which holds it until it would be initialised.
+        QCoreApplication::sendPostedEvents();
+        takeQueuedRequests();
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(toasts.count(), 2);
+        QCOMPARE(toasts.at(0).at(0).toString(),
+                 QStringLiteral("The elevation file N46E010.hgt was copied to the folder %1.")
+                     .arg(QDir::toNativeSeparators(demFolder)));
+        QCOMPARE(toasts.at(1).at(0).toString(), QStringLiteral("Unknown file type: notes.txt, sheet.ods."));
+        // The log keeps its own wording, one line per file.
+        QCOMPARE(m_lines.filter(QStringLiteral("Unkown file type: ")).size(), 3);
+
+        // A tile that cannot be copied is an error the user is told of.
+        toasts.clear();
+        QVERIFY(QFile::remove(demFolder + QStringLiteral("/N46E010.hgt")));
+        QVERIFY(QDir().rmdir(demFolder));
+        QVERIFY(QFile(demFolder).open(QIODevice::WriteOnly));
+        manager.importFiles({tile});
+        QCOMPARE(toasts.count(), 0);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.at(0).at(1).toString(),
+                 QStringLiteral("The elevation file N46E010.hgt could not be copied to the folder %1.")
+                     .arg(QDir::toNativeSeparators(demFolder)));
     }
 
     // Engine, file and import events that arrive before QML initialises the manager are
@@ -686,6 +731,24 @@ private slots:
         emit manager.overlayManager()->moveMapCenter(target);
         QCOMPARE(manager.mapManager()->mapCenter(), target);
         QCOMPARE(manager.trackManager()->mapCenter(), target);
+    }
+
+    // A map move asked for while the position is tracked ends the tracking first, so that the
+    // map stays where it was moved; without tracking the move starts none.
+    void moveMapCenterEndsTracking()
+    {
+        DefaultLocationSource::setPlatformSourceFactory(sensortest::makeFakeSource);
+        AppManager manager;
+        SensorManager *sensors = manager.trackManager()->sensorManager();
+        manager.trackManager()->toggleTracking();
+        QVERIFY(sensors->isTracking());
+        const QGeoCoordinate target(48.1, 11.6);
+        emit manager.overlayManager()->moveMapCenter(target);
+        QVERIFY(!sensors->isTracking());
+        QCOMPARE(manager.mapManager()->mapCenter(), target);
+        emit manager.overlayManager()->moveMapCenter(QGeoCoordinate(48.2, 11.7));
+        QVERIFY(!sensors->isTracking());
+        DefaultLocationSource::setPlatformSourceFactory(nullptr);
     }
 
     void ownsItsManagers()

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QPointer>
+#include <QSet>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -29,11 +30,21 @@ QQuickItem *findItem(QQuickItem *root, const char *name, const QVariant &value)
     return nullptr;
 }
 
+bool insideOf(QQuickItem *item, QQuickItem *ancestor)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == ancestor)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // A first start of the real main window: the wizard, the changelog and the getting-started
 // question open one after another, each when the one before closes, and the wizard's theme
-// and colours take effect at once.
+// and colours take effect at once. The keyboard stays in the dialog that is open, and its
+// default button answers Return and Space.
 class TestFirstStartQml : public QObject
 {
     Q_OBJECT
@@ -84,6 +95,27 @@ private slots:
         QCOMPARE(window->color(), QColor(QStringLiteral("#f2f2f2")));
         QCOMPARE(settings->globalButtonColor(), QColor(Qt::black));
 
+        // The wizard keeps the keyboard: Tab goes round its own controls, never to the bars
+        // behind it.
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_VERIFY(wizard->property("activeFocus").toBool());
+        QSet<QQuickItem *> visited;
+        for (int press = 0; press < 25; ++press) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            QQuickItem *focused = window->activeFocusItem();
+            QVERIFY(focused);
+            QVERIFY2(
+                insideOf(focused, content->parentItem()),
+                qPrintable(QStringLiteral("Tab %1 reached %2").arg(press).arg(focused->metaObject()->className())));
+            visited.insert(focused);
+        }
+        QVERIFY(visited.size() >= 3);
+        for (int press = 0; press < 5; ++press) {
+            QTest::keyClick(window, Qt::Key_Backtab);
+            QVERIFY(insideOf(window->activeFocusItem(), content->parentItem()));
+        }
+
         // Closing it brings the changelog, and closing that the getting-started question.
         auto *wizardOk = wizard->findChild<QQuickItem *>(QStringLiteral("okButton"));
         QVERIFY(wizardOk);
@@ -94,16 +126,23 @@ private slots:
         QCOMPARE(changelog->property("title").toString(), QStringLiteral("Changelog"));
         QTRY_VERIFY(changelog->property("opened").toBool());
         QVERIFY(!page->findChild<QObject *>(QStringLiteral("questionDialog")));
+        // Return answers its default button, OK.
         auto *changelogOk = changelog->findChild<QQuickItem *>(QStringLiteral("okButton"));
         QVERIFY(changelogOk);
-        QVERIFY(QMetaObject::invokeMethod(changelogOk, "clicked"));
+        QTRY_VERIFY(changelogOk->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Return);
         QTRY_VERIFY(changelog.isNull());
 
+        // Space too: the question's default button, Yes, opens the getting-started page.
         QPointer<QObject> question;
         QTRY_VERIFY((question = page->findChild<QObject *>(QStringLiteral("questionDialog"))) != nullptr);
         QTRY_VERIFY(question->property("opened").toBool());
-        QVERIFY(QMetaObject::invokeMethod(question, "reject"));
+        QTRY_VERIFY(question->property("activeFocus").toBool());
         QVERIFY(urls.urls.isEmpty());
+        QTest::keyClick(window, Qt::Key_Space);
+        QTRY_COMPARE(urls.urls.size(), 1);
+        QVERIFY(urls.urls.first().path().endsWith(QStringLiteral("/gettingstarted")));
+        QTRY_VERIFY(question.isNull());
         const QStringList qmlWarnings = warnings.warnings().filter(QStringLiteral("qrc:/qml"));
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
     }

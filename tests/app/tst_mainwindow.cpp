@@ -10,9 +10,15 @@
 #include <memory>
 
 #include "app/appmanager.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
 #include "app/qmlregistration.h"
+#include "online/abstractlivetrackingservicelist.h"
+#include "online/livetrackingmanager.h"
 #include "settings/globalsettings.h"
 #include "support/warningrecorder.h"
+#include "tracks/trackmanager.h"
+#include "ui/genericfieldlist.h"
 #include "ui/iconpickerobject.h"
 
 // The two main files of the program, loaded as the program loads them (file selectors
@@ -129,6 +135,79 @@ private slots:
         QTRY_VERIFY(dialog.isNull());
     }
 
+    // A dialog asked for from a page window (Live tracking > Settings) opens in that window,
+    // which stays in front of the main window (its transient parent); one asked for while the
+    // main window has the keyboard opens there.
+    void dialogOfAPageWindowOpensInIt()
+    {
+        QVERIFY(load(true));
+        emit m_manager->showManageLiveTracking();
+        QPointer<QQuickWindow> pageWindow;
+        QTRY_VERIFY((pageWindow = findPageWindow()) != nullptr);
+        QCOMPARE(pageWindow->transientParent(), m_window.data());
+        pageWindow->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), pageWindow.data());
+
+        LiveTrackingManager *liveTracking = m_manager->trackManager()->liveTrackingManager();
+        liveTracking->createPopupMenuForListEntry(liveTracking->services()->at(0));
+        MenuInfoItem *settingsEntry = liveTracking->popupMenuEntries()->at(0);
+        QCOMPARE(settingsEntry->title(), QStringLiteral("Settings"));
+        settingsEntry->trigger();
+        QPointer<QObject> dialog;
+        QTRY_VERIFY((dialog = pageWindow->contentItem()->findChild<QObject *>(QStringLiteral("fieldEditDialog")))
+                    != nullptr);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        auto *dialogParent = dialog->property("parent").value<QQuickItem *>();
+        QVERIFY(dialogParent);
+        QCOMPARE(dialogParent->window(), pageWindow.data());
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QTRY_VERIFY(dialog.isNull());
+
+        // The main window counts as active while its transient child has the focus: wait for
+        // the focus itself.
+        m_window->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), m_window.data());
+        emit m_manager->showMessageDialog(QStringLiteral("Note"), QStringLiteral("Text"));
+        QPointer<QObject> message;
+        QTRY_VERIFY((message = m_page->findChild<QObject *>(QStringLiteral("messageDialog"))) != nullptr);
+        QCOMPARE(message->property("parent").value<QQuickItem *>()->window(), m_window.data());
+        QVERIFY(QMetaObject::invokeMethod(message, "accept"));
+        QVERIFY(pageWindow->close());
+        QTRY_VERIFY(pageWindow.isNull());
+    }
+
+    // Escape closes the settings window and any other page as their close buttons do: the
+    // settings are kept, the page answers.
+    void escapeClosesPages_data() { modes_data(); }
+    void escapeClosesPages()
+    {
+        QFETCH(bool, multiWindow);
+        QVERIFY(load(multiWindow));
+        QVERIFY(QMetaObject::invokeMethod(m_manager, "showAppSettings"));
+        QPointer<QQuickItem> page;
+        QTRY_VERIFY((page = shownPage(multiWindow)) != nullptr);
+        QCOMPARE(page->objectName(), QStringLiteral("fieldEditPage"));
+        auto *form = page->property("fields").value<GenericFieldList *>();
+        QVERIFY(form);
+        QSignalSpy saved(form, &GenericFieldList::save);
+        pressEscapeOn(page);
+        QTRY_VERIFY(page.isNull());
+        QCOMPARE(saved.count(), 1);
+        if (multiWindow)
+            QTRY_VERIFY(!findPageWindow());
+
+        QPointer<IconPickerObject> request = new IconPickerObject(QString(), m_manager);
+        QSignalSpy answered(request.data(), &IconPickerObject::finished);
+        emit m_manager->showIconPicker(request);
+        QTRY_VERIFY((page = shownPage(multiWindow)) != nullptr);
+        QCOMPARE(page->objectName(), QStringLiteral("iconPickerPage"));
+        pressEscapeOn(page);
+        QTRY_VERIFY(page.isNull());
+        QCOMPARE(answered.count(), 1);
+        QCOMPARE(currentPage(), m_page.data());
+        delete request;
+    }
+
     // The window takes the geometry the program placed, and a quit (as on SIGTERM) stores
     // where the user moved it.
     void windowStateStoredOnQuit()
@@ -194,6 +273,30 @@ private:
                 windows << quick;
         }
         return windows;
+    }
+
+    // The page a request opened: in its own window, or on the main window's stack view.
+    QQuickItem *shownPage(bool multiWindow) const
+    {
+        if (!multiWindow) {
+            QQuickItem *page = currentPage();
+            return page != m_page ? page : nullptr;
+        }
+        QQuickWindow *window = findPageWindow();
+        return window ? window->property("page").value<QQuickItem *>() : nullptr;
+    }
+
+    // Escape in the page's window, once the window has the keyboard. A page window goes
+    // with the press: the release is sent only to a window that is still there.
+    static void pressEscapeOn(QQuickItem *page)
+    {
+        QPointer<QQuickWindow> window = page->window();
+        window->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), window.data());
+        QTest::keyPress(window, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (window)
+            QTest::keyRelease(window, Qt::Key_Escape);
     }
 
     static QQuickWindow *findPageWindow()

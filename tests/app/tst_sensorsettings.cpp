@@ -68,7 +68,9 @@ private slots:
     void init()
     {
         m_settings->set_distanceMetric(UnitHandler::Metric);
-        m_settings->set_locationWebserverToken(QString());
+        // A token as after the first opening, so that opening the form changes nothing.
+        m_settings->set_locationWebserverToken(QStringLiteral("00112233445566778899aabbccddeeff"));
+        m_settings->set_locationWebserverTokenCleared(false);
         m_settings->set_locationWebserverPort(8080);
     }
 
@@ -229,25 +231,21 @@ private slots:
         delete form;
     }
 
-    // Off by default; on stores a new token and shows the address with it, following the
-    // port; off again empties the setting and hides the address.
+    // Drawn (and saved) when the form first opens: on, with the address and its token,
+    // following the port. Off empties the setting, hides the address and stays off at the
+    // next opening; every switching on makes a new token.
     void token()
     {
-        QCOMPARE(m_settings->locationWebserverToken(), QString());
-        SettingsSpies spies(m_settings);
+        m_settings->set_locationWebserverToken(QString());
         GenericFieldList *form = open();
         auto *required = qobject_cast<CheckboxField *>(form->at(TOKEN_SWITCH));
         auto *request = qobject_cast<TextInputField *>(form->at(REQUEST_LINE));
         auto *port = qobject_cast<IntInputField *>(form->at(6));
         QVERIFY(required && request && port);
-        QVERIFY(!required->checked());
-        QVERIFY(!request->visible());
-        QVERIFY(!request->text().contains(QLatin1String("token=")));
-
-        required->set_checked(true);
         const QString token = m_settings->locationWebserverToken();
         QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(token).hasMatch(), qPrintable(token));
-        QCOMPARE(spies.emitted(), QStringList{QStringLiteral("locationWebserverTokenChanged 1")});
+        QCOMPARE(storedValue(QStringLiteral("locationWebserverToken")).toString(), token);
+        QVERIFY(required->checked());
         QVERIFY(request->visible());
         QCOMPARE(request->text(), sensors()->locationWebserverRequestTemplate());
         QVERIFY(request->text().contains(QStringLiteral(":8080/?token=%1&lat={lat}&lon={lon}&ts={ts}").arg(token)));
@@ -255,12 +253,31 @@ private slots:
         port->set_value(9090);
         QVERIFY(request->text().contains(QStringLiteral(":9090/?token=%1&").arg(token)));
 
-        // Every switching on makes a new token.
+        SettingsSpies spies(m_settings);
         required->set_checked(false);
         QCOMPARE(m_settings->locationWebserverToken(), QString());
+        QVERIFY(m_settings->locationWebserverTokenCleared());
+        QCOMPARE(spies.emitted(), QStringList({QStringLiteral("locationWebserverTokenChanged 1"),
+                                               QStringLiteral("locationWebserverTokenClearedChanged 1")}));
         QVERIFY(!request->visible());
+        QVERIFY(!request->text().contains(QLatin1String("token=")));
+        emit form->cancel();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // Switched off, it stays off.
+        form = open();
+        required = qobject_cast<CheckboxField *>(form->at(TOKEN_SWITCH));
+        QVERIFY(!required->checked());
+        QVERIFY(!form->at(REQUEST_LINE)->visible());
+        QCOMPARE(m_settings->locationWebserverToken(), QString());
         required->set_checked(true);
-        QVERIFY(m_settings->locationWebserverToken() != token);
+        QVERIFY(!m_settings->locationWebserverTokenCleared());
+        const QString second = m_settings->locationWebserverToken();
+        QVERIFY(!second.isEmpty() && second != token);
+        QVERIFY(form->at(REQUEST_LINE)->visible());
+        required->set_checked(false);
+        required->set_checked(true);
+        QVERIFY(m_settings->locationWebserverToken() != second);
         emit form->cancel();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "genericonlinemap/replyrecorder.h"
+#include "mapsforge/core/mfmercatorprojection.h"
 #include "platform/location/geotiledmapreply.h"
 
 /// The base of tests that ask tiles of a provider thread through an engine of the plugin.

@@ -10,9 +10,9 @@
 #include <cmath>
 #include <functional>
 
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/mapviewtestsupport.h"
 #include "maps/mapfileobject.h"
+#include "mapsforge/core/mfmercatorprojection.h"
 #include "support/fakehttpserver.h"
 #include "support/testimages.h"
 

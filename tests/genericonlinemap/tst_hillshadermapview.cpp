@@ -6,11 +6,11 @@
 #include "elevation/elevationtestfiles.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/hillshaderproviderthread.h"
-#include "genericonlinemap/mapsforge/implementation/qmfgraphicfactory.h"
-#include "genericonlinemap/mapsforge/mfhillshading.h"
-#include "genericonlinemap/mapsforge/mfhillshadingconfig.h"
-#include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/rasteroverlaycheck.h"
+#include "mapsforge/core/mftile.h"
+#include "mapsforge/graphics/qmfgraphicfactory.h"
+#include "mapsforge/hillshading/mfhillshadingconfig.h"
+#include "mapsforge/theme/mfhillshading.h"
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
@@ -97,7 +97,7 @@ private slots:
         auto factory = QSharedPointer<QMFGraphicFactory>::create();
         auto config = QSharedPointer<MFHillshadingConfig>::create(m_folder.path(), factory, nullptr,
                                                                   HillshaderProviderThread::algorithmFor(0));
-        auto instruction = QSharedPointer<MFHillshading>::create(5, 17, 200, 0, true, 0, factory);
+        auto instruction = HillshaderProviderThread::instructionFor(5, 17, 200, factory);
         const QImage expected = RasterOverlayCheck::expectedView(
             [&](int x, int y) {
                 QByteArray data;

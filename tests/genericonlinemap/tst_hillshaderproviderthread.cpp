@@ -15,13 +15,13 @@
 #include "genericonlinemap/enginetilefixture.h"
 #include "genericonlinemap/gdaltestsupport.h"
 #include "genericonlinemap/hillshaderproviderthread.h"
-#include "genericonlinemap/mapsforge/mfdiffuselightshadingalgorithm.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
-#include "genericonlinemap/mapsforge/mfsimpleshadingalgorithm.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "genericonlinemap/replyrecorder.h"
 #include "maps/mapfileobject.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/hillshading/mfdiffuselightshadingalgorithm.h"
+#include "mapsforge/hillshading/mfsimpleshadingalgorithm.h"
 #include "platform/location/geotiledmapreply.h"
 
 namespace {
@@ -183,7 +183,8 @@ private slots:
                 QCOMPARE(qAlpha(image.pixel(x, y)), 0);
     }
 
-    void cellWithoutFileIsGrey()
+    // Outside the elevation files the overlay is see-through: the map under it shows.
+    void cellWithoutFileIsTransparent()
     {
         QSignalSpy errors(m_engine.get(), &Engine::mapError);
         m_engine->setMap(hillshadingMap(), TileStyleSnapshot(), {});
@@ -191,7 +192,8 @@ private slots:
         const auto record = fetchAt(recorder, 30.5, 30.5, 12);
         QCOMPARE(record->error, GeoTiledMapReply::RE_NoError);
         const QImage image = QImage::fromData(record->data).convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(image.pixel(128, 128), qRgba(127, 127, 127, 255));
+        for (const QPoint &point : {QPoint(0, 0), QPoint(128, 128), QPoint(255, 255)})
+            QCOMPARE(qAlpha(image.pixel(point)), 0);
         QCOMPARE(errors.count(), 0);
     }
 
@@ -252,7 +254,7 @@ private slots:
                              MapFileObject::EPSG_4326);
         m_engine->setMap(&record, nullptr, {});
         QVERIFY(qAbs(qAlpha(shadeAt(47.5, 11.5).pixel(128, 128)) - 200) <= 1);
-        QCOMPARE(shadeAt(48.5, 11.5).pixel(128, 128), qRgba(127, 127, 127, 255));
+        QCOMPARE(qAlpha(shadeAt(48.5, 11.5).pixel(128, 128)), 0);
 
         QVariantHash flags2 = record.flags2();
         flags2.insert(HillshaderProviderThread::magnitudeKey, 100);
@@ -260,7 +262,7 @@ private slots:
         QVERIFY(
             elevationtest::makeHgt(folder.filePath(QStringLiteral("N48E011.hgt")), hgt(QString(), "plateau").mid(1)));
         QVERIFY(qAbs(qAlpha(shadeAt(47.5, 11.5).pixel(128, 128)) - 200) <= 1);
-        QCOMPARE(shadeAt(48.5, 11.5).pixel(128, 128), qRgba(127, 127, 127, 255));
+        QCOMPARE(qAlpha(shadeAt(48.5, 11.5).pixel(128, 128)), 0);
 
         m_engine->reloadMap();
         QVERIFY(qAbs(qAlpha(shadeAt(47.5, 11.5).pixel(128, 128)) - 100) <= 1);

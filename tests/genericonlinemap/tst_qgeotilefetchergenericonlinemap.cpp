@@ -1,3 +1,4 @@
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -188,44 +189,58 @@ private slots:
         QCOMPARE(request.header("Referer"), sentReferer);
     }
 
+    // Each outcome, and how the fetcher reports it for the user's message: a failure with the
+    // host, the network error and the HTTP status (reported -1: none; -2: a failure whose
+    // error the network layer picks), or a tile that arrived.
     void outcomes_data()
     {
         QTest::addColumn<FakeHttpResponse>("response");
         QTest::addColumn<int>("error");
         QTest::addColumn<bool>("withData");
+        QTest::addColumn<int>("reported");
+        QTest::addColumn<int>("status");
         QTest::newRow("image") << FakeHttpResponse::ok(solidPng(Qt::red, 4), "image/png")
-                               << int(GeoTiledMapReply::RE_NoError) << true;
+                               << int(GeoTiledMapReply::RE_NoError) << true << -1 << 0;
         QTest::newRow("empty body: a tile without content")
-            << FakeHttpResponse::ok(QByteArray(), "image/png") << int(GeoTiledMapReply::RE_NoError) << false;
+            << FakeHttpResponse::ok(QByteArray(), "image/png") << int(GeoTiledMapReply::RE_NoError) << false << -1 << 0;
         QTest::newRow("missing tile") << FakeHttpResponse::error(404, "not here")
-                                      << int(GeoTiledMapReply::RE_UnknownError) << false;
+                                      << int(GeoTiledMapReply::RE_UnknownError) << false << -1 << 0;
+        QTest::newRow("forbidden tile") << FakeHttpResponse::error(403, "no") << int(GeoTiledMapReply::RE_UnknownError)
+                                        << false << int(QNetworkReply::ContentAccessDenied) << 403;
         QTest::newRow("server error") << FakeHttpResponse::error(500) << int(GeoTiledMapReply::RE_CommunicationError)
-                                      << false;
+                                      << false << int(QNetworkReply::InternalServerError) << 500;
         QTest::newRow("HTML page is no tile")
             << FakeHttpResponse::ok("<html><body>Please log in</body></html>", "text/html")
-            << int(GeoTiledMapReply::RE_ParseError) << false;
+            << int(GeoTiledMapReply::RE_ParseError) << false << int(QNetworkReply::UnknownContentError) << 200;
         QTest::newRow("redirect followed")
-            << FakeHttpResponse::redirect("/real.png") << int(GeoTiledMapReply::RE_NoError) << true;
+            << FakeHttpResponse::redirect("/real.png") << int(GeoTiledMapReply::RE_NoError) << true << -1 << 0;
         QTest::newRow("redirect status without location")
-            << FakeHttpResponse::error(302, "moved") << int(GeoTiledMapReply::RE_CommunicationError) << false;
+            << FakeHttpResponse::error(302, "moved") << int(GeoTiledMapReply::RE_CommunicationError) << false << -2
+            << 302;
         FakeHttpResponse stall = FakeHttpResponse::ok(solidPng(Qt::red, 4), "image/png");
         stall.neverAnswer = true;
-        QTest::newRow("stalled server times out") << stall << int(GeoTiledMapReply::RE_CommunicationError) << false;
+        QTest::newRow("stalled server times out")
+            << stall << int(GeoTiledMapReply::RE_CommunicationError) << false << int(QNetworkReply::TimeoutError) << 0;
         FakeHttpResponse cut = FakeHttpResponse::ok(solidPng(Qt::red, 4), "image/png");
         cut.stallAfterBytes = 10;
-        QTest::newRow("transfer stalls midway") << cut << int(GeoTiledMapReply::RE_CommunicationError) << false;
+        QTest::newRow("transfer stalls midway")
+            << cut << int(GeoTiledMapReply::RE_CommunicationError) << false << int(QNetworkReply::TimeoutError) << 200;
     }
     void outcomes()
     {
         QFETCH(FakeHttpResponse, response);
         QFETCH(int, error);
         QFETCH(bool, withData);
+        QFETCH(int, reported);
+        QFETCH(int, status);
         // Long enough that no answer of a busy machine runs into it; only a stalled transfer does.
         fetcher()->setTransferTimeout(1500);
         m_engine->setMap(map(TileMapSnapshot::MT_Online, base() + QStringLiteral("t/{z}/{x}/{y}.png")),
                          TileStyleSnapshot(), {});
         m_server->setResponse(QStringLiteral("/t/4/3/5.png"), response);
         m_server->setResponse(QStringLiteral("/real.png"), FakeHttpResponse::ok(solidPng(Qt::blue, 4), "image/png"));
+        QSignalSpy failed(m_engine.get(), &QGeoTiledMappingManagerEngineGenericOnlineMap::tileTransferFailed);
+        QSignalSpy arrived(m_engine.get(), &QGeoTiledMappingManagerEngineGenericOnlineMap::tileTransferSucceeded);
 
         int finishedSignals = 0;
         const auto reply = fetch(spec(), &finishedSignals);
@@ -235,6 +250,14 @@ private slots:
         QCOMPARE(reply->errorString().isEmpty(), error == GeoTiledMapReply::RE_NoError);
         QCOMPARE(!reply->mapImageData().isEmpty(), withData);
         QCOMPARE(fetcher()->requestQueue()->count(), 0);
+        QCOMPARE(arrived.count(), withData ? 1 : 0);
+        QCOMPARE(failed.count(), reported == -1 ? 0 : 1);
+        if (reported != -1) {
+            QCOMPARE(failed.first().at(0).toString(), QStringLiteral("127.0.0.1"));
+            if (reported != -2)
+                QCOMPARE(failed.first().at(1).toInt(), reported);
+            QCOMPARE(failed.first().at(2).toInt(), status);
+        }
         m_server->closeOpenConnections();
     }
 

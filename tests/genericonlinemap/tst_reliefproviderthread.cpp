@@ -11,12 +11,12 @@
 #include "elevation/reliefcolorentry.h"
 #include "genericonlinemap/enginetilefixture.h"
 #include "genericonlinemap/gdaltestsupport.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "genericonlinemap/reliefproviderthread.h"
 #include "genericonlinemap/replyrecorder.h"
 #include "maps/mapfileobject.h"
+#include "mapsforge/core/mfmercatorprojection.h"
 #include "platform/location/geotiledmapreply.h"
 #include "support/externaltool.h"
 #include "support/warningrecorder.h"
@@ -207,14 +207,15 @@ private slots:
         QVERIFY(near(defaultColour(500.0f), qRgba(0, 51, 204, 255)));
     }
 
-    void seaIsOpaqueBlack()
+    // Outside the elevation files the overlay is see-through: the map under it shows.
+    void seaIsTransparent()
     {
         m_engine->setMap(reliefMap(), TileStyleSnapshot(), {});
         const QImage image = tileAt(-30.5, -20.5, 10);
         QCOMPARE(image.size(), QSize(256, 256));
         for (int y = 0; y < image.height(); y += 15) {
             for (int x = 0; x < image.width(); x += 15)
-                QCOMPARE(image.pixel(x, y), qRgba(0, 0, 0, 255));
+                QCOMPARE(image.pixel(x, y), qRgba(0, 0, 0, 0));
         }
     }
 
@@ -227,7 +228,7 @@ private slots:
         QVERIFY(near(southEast.pixel(10, 1), defaultColour(4000.0f))); // just south: S01E000
         const QImage northWest = tileImage(8, 127, 127);
         // Column 74 is 1 degree west: W001 from there, nothing west of it.
-        QCOMPARE(northWest.pixel(73, 250), qRgba(0, 0, 0, 255));
+        QCOMPARE(northWest.pixel(73, 250), qRgba(0, 0, 0, 0));
         QVERIFY(near(northWest.pixel(74, 250), defaultColour(2000.0f)));
         QVERIFY(near(northWest.pixel(255, 250), defaultColour(2000.0f)));
         const QImage southWest = tileImage(8, 127, 128);
@@ -297,7 +298,7 @@ private slots:
         const QRgb again = tileAt(47.3, 1.3, 12).pixel(128, 128);
         QCOMPARE(near(again, defaultColour(500.0f)), firstKept);
         if (!firstKept)
-            QCOMPARE(again, qRgba(0, 0, 0, 255));
+            QCOMPARE(again, qRgba(0, 0, 0, 0));
     }
 
     void unsupportedColourModeWarnsOncePerRow()
@@ -307,7 +308,7 @@ private slots:
         const QImage image = tileAt(47.5, 11.5, 12);
         QCOMPARE(image.size(), QSize(256, 256));
         QCOMPARE(warnings.take().filter(QStringLiteral("Unsupported relief color mode 2")).size(), 256);
-        QCOMPARE(image.pixel(128, 128), qRgba(0, 0, 0, 255));
+        QCOMPARE(image.pixel(128, 128), qRgba(0, 0, 0, 0));
     }
 
     void optionsAndFilesFromTheNextReload()
@@ -322,14 +323,14 @@ private slots:
                              MapFileObject::EPSG_4326);
         m_engine->setMap(&record, nullptr, {});
         QVERIFY(near(tileAt(47.5, 11.5, 12).pixel(128, 128), defaultColour(500.0f)));
-        QCOMPARE(tileAt(48.5, 11.5, 12).pixel(128, 128), qRgba(0, 0, 0, 255));
+        QCOMPARE(tileAt(48.5, 11.5, 12).pixel(128, 128), qRgba(0, 0, 0, 0));
 
         QVariantHash flags2 = record.flags2();
         flags2.insert(ReliefProviderThread::maxHeightKey, 1000);
         record.set_flags2(flags2);
         QVERIFY(elevationtest::makeHgt(folder.filePath(QStringLiteral("N48E011.hgt")), plateau(QString(), 500).mid(1)));
         QVERIFY(near(tileAt(47.5, 11.5, 12).pixel(128, 128), defaultColour(500.0f)));
-        QCOMPARE(tileAt(48.5, 11.5, 12).pixel(128, 128), qRgba(0, 0, 0, 255));
+        QCOMPARE(tileAt(48.5, 11.5, 12).pixel(128, 128), qRgba(0, 0, 0, 0));
 
         m_engine->reloadMap();
         // 500 of 0..1000: the middle stop.

@@ -10,8 +10,8 @@
 #include <limits>
 #include <tuple>
 
-#include "genericonlinemap/mapsforge/mfboundingbox.h"
 #include "genericonlinemap/rmap/rmapfile.h"
+#include "mapsforge/core/mfboundingbox.h"
 #include "settings/units/projectiontransform.h"
 #include "support/categoryrecorder.h"
 

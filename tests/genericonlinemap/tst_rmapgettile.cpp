@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
-#include "genericonlinemap/mapsforge/mfpoint.h"
-#include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/rastertilecheck.h"
 #include "genericonlinemap/rmap/rmapfile.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/core/mfpoint.h"
+#include "mapsforge/core/mftile.h"
 #include "settings/units/projectiontransform.h"
 
 namespace {

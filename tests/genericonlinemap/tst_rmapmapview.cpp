@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/rasteroverlaycheck.h"
 #include "genericonlinemap/rmap/rmapfile.h"
+#include "mapsforge/core/mfmercatorprojection.h"
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 

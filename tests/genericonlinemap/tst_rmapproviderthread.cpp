@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "genericonlinemap/enginetilefixture.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "genericonlinemap/replyrecorder.h"
 #include "genericonlinemap/rmap/rmapfile.h"
 #include "genericonlinemap/rmap/rmapproviderthread.h"
 #include "genericonlinemap/testtileprovider.h"
+#include "mapsforge/core/mfmercatorprojection.h"
 #include "platform/location/geotiledmapreply.h"
 
 namespace {

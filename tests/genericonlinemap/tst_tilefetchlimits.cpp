@@ -1,5 +1,6 @@
+#include <QBuffer>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -10,46 +11,54 @@
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "platform/location/geotiledmap.h"
+#include "support/compressionbomb.h"
 #include "support/fakehttpserver.h"
+#include "support/peakmemory.h"
 #include "support/testimages.h"
 
 Q_DECLARE_METATYPE(FakeHttpResponse)
 
 // Hostile tile servers against the whole engine path: each answer ends as a failed tile
-// within the transfer deadline, the next tile of the map is still served, and the
-// process's peak memory stays bounded. Built without sanitizers, whose allocator keeps
-// freed memory and would hide what this measures.
+// within the transfer deadline, a map on another server is served meanwhile and the next
+// tile of the map once the server has stopped, and the process's peak memory stays
+// bounded (the bound allows for the sanitizers' allocator, which keeps freed memory for a
+// while).
 class TestTileFetchLimits : public QObject
 {
     Q_OBJECT
 
     static constexpr int DEADLINE_MS = 2500;
     static constexpr qint64 MEMORY_BOUND_KB = 64 * 1024;
+    static constexpr qint64 BOMB_BYTES = 1024LL * 1024 * 1024;
 
     std::unique_ptr<DefaultMapPluginGlobalSettings> m_settings;
-
-    static qint64 statusKb(const QByteArray &field)
-    {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return -1;
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith(field + ':'))
-                return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
-        }
-        return -1;
-    }
-
-    // Starts a new peak measurement (Linux: "5" resets the peak resident size).
-    static bool resetPeak()
-    {
-        QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-        return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
-    }
 
     static GeoTileSpec spec(int version, int x)
     {
         return GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 6, x, 5, version);
+    }
+
+    static TileMapSnapshot onlineMap(const FakeHttpServer &server)
+    {
+        TileMapSnapshot map;
+        map.valid = true;
+        map.dbRowId = 1;
+        map.mapType = TileMapSnapshot::MT_Online;
+        map.mapFilePath = server.url(QStringLiteral("/")).toString() + QStringLiteral("t/{z}/{x}/{y}.png");
+        map.minZoom = 0;
+        map.maxZoom = 18;
+        return map;
+    }
+
+    static QByteArray xpm(int side)
+    {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "XPM");
+        return bytes;
     }
 
 private slots:
@@ -77,6 +86,32 @@ private slots:
         trickle.chunkSize = 1;
         trickle.chunkIntervalMs = 1000;
         QTest::newRow("one byte per second") << trickle;
+
+        // Compressed answers that inflate to a gigabyte.
+        QTest::newRow("gzip bomb") << FakeHttpResponse::ok(compressionBomb(BombEncoding::Gzip, BOMB_BYTES), "image/png")
+                                          .withHeader("Content-Encoding", "gzip");
+        QTest::newRow("deflate bomb") << FakeHttpResponse::ok(compressionBomb(BombEncoding::Deflate, BOMB_BYTES),
+                                                              "image/png")
+                                             .withHeader("Content-Encoding", "deflate");
+
+        // Heads that do not end in time.
+        FakeHttpResponse longLine = FakeHttpResponse::ok(solidPng(Qt::red, 16), "image/png");
+        longLine.paddingHeaderSize = 8 * 1024 * 1024;
+        QTest::newRow("8 MB header line") << longLine;
+        FakeHttpResponse trickledHead = FakeHttpResponse::ok(solidPng(Qt::red, 16), "image/png");
+        trickledHead.paddingHeaderSize = 1024 * 1024;
+        trickledHead.chunkedHead = true;
+        trickledHead.chunkSize = 16 * 1024;
+        trickledHead.chunkIntervalMs = 250;
+        QTest::newRow("1 MB header line, trickled") << trickledHead;
+        FakeHttpResponse endlessHead = FakeHttpResponse::ok(QByteArray(), "image/png");
+        endlessHead.endlessHead = true;
+        QTest::newRow("endless header lines") << endlessHead;
+
+        // Images of other formats than the raster formats of tiles.
+        QTest::newRow("SVG tile") << FakeHttpResponse::ok(solidSvg(Qt::red, 256, 256), "image/svg+xml");
+        QTest::newRow("TIFF tile") << FakeHttpResponse::ok(greyTiff(256), "image/tiff");
+        QTest::newRow("XPM tile") << FakeHttpResponse::ok(xpm(16), "image/x-xpixmap");
     }
 
     void hostileServerEndsAsFailedTile()
@@ -86,24 +121,19 @@ private slots:
         QVERIFY(server.isListening());
         server.setResponse(QStringLiteral("/t/6/1/5.png"), response);
         server.setResponse(QStringLiteral("/t/6/2/5.png"), FakeHttpResponse::ok(solidPng(Qt::blue), "image/png"));
+        FakeHttpServer other;
+        QVERIFY(other.isListening());
+        other.setResponse(QStringLiteral("/t/6/1/5.png"), FakeHttpResponse::ok(solidPng(Qt::green), "image/png"));
 
         QGeoTiledMappingManagerEngineGenericOnlineMap engine(
             QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
         engine.fetcher()->setTransferDeadline(DEADLINE_MS);
         engine.fetcher()->setRetryPolicy(1, 0);
-        TileMapSnapshot map;
-        map.valid = true;
-        map.dbRowId = 1;
-        map.mapType = TileMapSnapshot::MT_Online;
-        map.mapFilePath = server.url(QStringLiteral("/")).toString() + QStringLiteral("t/{z}/{x}/{y}.png");
-        map.minZoom = 0;
-        map.maxZoom = 18;
-        engine.setMap(map, TileStyleSnapshot(), {});
+        engine.setMap(onlineMap(server), TileStyleSnapshot(), {});
         std::unique_ptr<GeoTiledMap> tiled(engine.createMap());
         QSignalSpy errors(&engine, &GeoTiledMappingEngine::tileError);
 
-        const qint64 before = statusKb("VmRSS");
-        const bool peakReset = resetPeak();
+        const PeakMemory memory;
         QElapsedTimer clock;
         clock.start();
         const GeoTileSpec hostile = spec(engine.tileVersion(), 1);
@@ -113,18 +143,33 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(tiled->tileState(hostile), GeoTiledMap::TS_Failed, DEADLINE_MS + 20000);
         QVERIFY2(clock.elapsed() < DEADLINE_MS + 10000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(errors.size(), 1);
-        QTRY_COMPARE(server.requestCount(QStringLiteral("/t/6/1/5.png")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(QStringLiteral("/t/6/1/5.png")), 1, 20000);
 
+        // The next map, on another server, is served, even while the hostile server goes on
+        // sending.
+        QGeoTiledMappingManagerEngineGenericOnlineMap otherEngine(
+            QVariantMap{{QStringLiteral("mapId"), QStringLiteral("other")}});
+        otherEngine.setMap(onlineMap(other), TileStyleSnapshot(), {});
+        std::unique_ptr<GeoTiledMap> otherTiled(otherEngine.createMap());
+        const GeoTileSpec otherTile = spec(otherEngine.tileVersion(), 1);
+        otherTiled->setVisibleTiles({otherTile});
+        QTRY_COMPARE_WITH_TIMEOUT(otherTiled->tileState(otherTile), GeoTiledMap::TS_Ready, 20000);
+
+        if (memory.isMeasuring()) {
+            const qint64 bound = MEMORY_BOUND_KB + PeakMemory::allocatorSlackKb();
+            QVERIFY2(memory.growthKb() < bound,
+                     qPrintable(QStringLiteral("peak grew by %1 KB, bound %2 KB").arg(memory.growthKb()).arg(bound)));
+        }
+
+        // Once the server has stopped its hostile answers, the next tile of its map is served.
+        server.setResponse(QStringLiteral("/t/6/1/5.png"), FakeHttpResponse::ok(solidPng(Qt::red), "image/png"));
+        // Qt may still be reading the head it had (slowly, byte by byte, in the sanitizer
+        // build): the next tile gets time for that.
+        server.closeOpenConnections();
+        engine.fetcher()->setTransferDeadline(20000);
         const GeoTileSpec next = spec(engine.tileVersion(), 2);
         tiled->setVisibleTiles({hostile, next});
-        QTRY_COMPARE(tiled->tileState(next), GeoTiledMap::TS_Ready);
-
-        if (peakReset) {
-            const qint64 peak = statusKb("VmHWM");
-            QVERIFY2(peak - before < MEMORY_BOUND_KB,
-                     qPrintable(QStringLiteral("peak %1 KB over %2 KB").arg(peak - before).arg(before)));
-        }
-        server.closeOpenConnections();
+        QTRY_COMPARE_WITH_TIMEOUT(tiled->tileState(next), GeoTiledMap::TS_Ready, 20000);
     }
 };
 

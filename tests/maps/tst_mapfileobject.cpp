@@ -222,7 +222,7 @@ void TestMapFileObject::cloneCopiesStoredFields()
 {
     QScopedPointer<MapFileObject> map(makeMap(MapFileObject::MapType_Mapsforge, "/a.map", "de"));
     map->set_headers({{"A", "1"}});
-    map->set_mapsforgeMultiMapDataPolicy(MFMultiMapDataStore::MERGE_ALL);
+    map->set_mapsforgeMultiMapDataPolicy(MultiMapDataPolicy::MERGE_ALL);
     map->set_flags2({{"folderid", 4}, {"deletable", false}});
     map->set_checked(true);
     map->update_loadedAsLayer(0);
@@ -231,7 +231,7 @@ void TestMapFileObject::cloneCopiesStoredFields()
     QVERIFY(copy->isDeletable());
     QCOMPARE(copy->folderId(), qlonglong(4));
     QCOMPARE(copy->headers(), map->headers());
-    QCOMPARE(copy->mapsforgeMultiMapDataPolicy(), MFMultiMapDataStore::MERGE_ALL);
+    QCOMPARE(copy->mapsforgeMultiMapDataPolicy(), MultiMapDataPolicy::MERGE_ALL);
     QVERIFY(!copy->checked());
     QCOMPARE(copy->loadedAsLayer(), -1);
     QCOMPARE(copy->supportedLanguages(), QStringList("de"));
@@ -253,7 +253,7 @@ void TestMapFileObject::listModel()
     QCOMPARE(list.data(list.index(0), list.roleForName("name")), QVariant(QString("x")));
     // The data policy reaches the list's role, and QML, as the registered enumeration's number.
     const QVariant policy = list.data(list.index(0), list.roleForName("mapsforgeMultiMapDataPolicy"));
-    QCOMPARE(policy.userType(), qMetaTypeId<MFMultiMapDataStore::DataPolicy>());
+    QCOMPARE(policy.userType(), qMetaTypeId<MultiMapDataPolicy::DataPolicy>());
     QCOMPARE(policy.toInt(), 2);
     QQmlEngine engine;
     QQmlComponent component(&engine);
@@ -263,7 +263,7 @@ void TestMapFileObject::listModel()
     QScopedPointer<QObject> item(component.createWithInitialProperties({{"map", QVariant::fromValue<QObject *>(map)}}));
     QVERIFY2(item, qPrintable(component.errorString()));
     QCOMPARE(item->property("policy"), QVariant(2));
-    map->set_mapsforgeMultiMapDataPolicy(MFMultiMapDataStore::FIRST_SUPPORTING);
+    map->set_mapsforgeMultiMapDataPolicy(MultiMapDataPolicy::FIRST_SUPPORTING);
     QCOMPARE(item->property("policy"), QVariant(0));
 }
 

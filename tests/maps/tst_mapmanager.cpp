@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,6 +75,7 @@ private slots:
     void binding_data();
     void binding();
     void engineErrorIsShown();
+    void tileFailuresToldOncePerMapAndCause();
     void loadMapView_data();
     void loadMapView();
     void previousMapReleasedBeforeSetMap();
@@ -298,6 +300,42 @@ void TestMapManager::engineErrorIsShown()
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.at(0).at(0).toString(), Translator::instance()->strError());
     QCOMPARE(messages.at(0).at(1).toString(), QStringLiteral("The map file '/x/broken.map' could not be opened."));
+}
+
+// Every failed tile of a map and cause would be one message; the user gets one until a tile
+// of that map arrives again. Another cause, or another map, is news.
+void TestMapManager::tileFailuresToldOncePerMapAndCause()
+{
+    storeMap("A");
+    storeMap("B");
+    auto manager = makeManager();
+    FakeLayerEngine engine("main");
+    manager->addMapLayer(&engine);
+    manager->addMapLayer(&engine);
+    manager->loadMap(findByName(*manager, "A"), MapManager::L_Main, QGeoCoordinate(), -1);
+    QSignalSpy toasts(manager.get(), &AbstractManager::showToast);
+    for (int tile = 0; tile < 30; ++tile)
+        emit engine.tileTransferFailed(QStringLiteral("tiles.example.org"), QNetworkReply::HostNotFoundError, 0);
+    QCOMPARE(toasts.count(), 1);
+    QCOMPARE(toasts.at(0).at(0).toString(),
+             QStringLiteral("Map tiles could not be loaded from tiles.example.org: host not found."));
+    QCOMPARE(toasts.at(0).at(1).toBool(), false);
+
+    emit engine.tileTransferFailed(QStringLiteral("tiles.example.org"), QNetworkReply::InternalServerError, 503);
+    emit engine.tileTransferFailed(QStringLiteral("tiles.example.org"), QNetworkReply::InternalServerError, 503);
+    QCOMPARE(toasts.count(), 2);
+    QCOMPARE(toasts.at(1).at(0).toString(),
+             QStringLiteral("Map tiles could not be loaded from tiles.example.org: HTTP error 503."));
+
+    emit engine.tileTransferSucceeded();
+    emit engine.tileTransferFailed(QStringLiteral("tiles.example.org"), QNetworkReply::HostNotFoundError, 0);
+    QCOMPARE(toasts.count(), 3);
+
+    manager->loadMap(findByName(*manager, "B"), MapManager::L_Main, QGeoCoordinate(), -1);
+    emit engine.tileTransferFailed(QStringLiteral("tiles.example.org"), QNetworkReply::HostNotFoundError, 0);
+    QCOMPARE(toasts.count(), 4);
+    emit engine.tileTransferFailed(QStringLiteral("tiles.example.org"), QNetworkReply::HostNotFoundError, 0);
+    QCOMPARE(toasts.count(), 4);
 }
 
 void TestMapManager::loadMapView_data()

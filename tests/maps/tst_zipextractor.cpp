@@ -1,90 +1,18 @@
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
 
-#include <sys/stat.h>
-#include <zip.h>
-
-#include <array>
-
 #include "maps/zipextractor.h"
+#include "support/testfiles.h"
+#include "support/testzip.h"
 
 namespace {
 
-// One entry of a test archive: a name ending in "/" is a folder entry. Entries are stored
-// uncompressed unless compressed is set; a link entry is a symbolic link to its content.
-struct Entry {
-    QString name;
-    QByteArray content;
-    bool compressed = false;
-    bool link = false;
-};
-using Entries = QList<Entry>;
-
-// Writes a zip archive with libzip; entries are stored uncompressed so tests can damage them.
-bool makeZip(const QString &path, const Entries &entries)
-{
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive)
-        return false;
-    for (const Entry &entry : entries) {
-        const QByteArray name = entry.name.toUtf8();
-        if (entry.name.endsWith('/')) {
-            if (zip_dir_add(archive, name.left(name.size() - 1).constData(), ZIP_FL_ENC_UTF_8) < 0)
-                return false;
-            continue;
-        }
-        // libzip keeps the buffer until zip_close; hand it a copy it frees itself.
-        void *data = malloc(size_t(qMax(1, entry.content.size())));
-        memcpy(data, entry.content.constData(), size_t(entry.content.size()));
-        zip_source_t *source = zip_source_buffer(archive, data, zip_uint64_t(entry.content.size()), 1);
-        const zip_int64_t index = zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-        if (index < 0)
-            return false;
-        zip_set_file_compression(archive, zip_uint64_t(index), entry.compressed ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
-        if (entry.link)
-            zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
-    }
-    return zip_close(archive) == 0;
-}
-
-// Makes the named entries of an archive (all of them for an empty list) declare another
-// uncompressed size, in their local headers and in the central directory, as a forged
-// archive does.
-bool forgeDeclaredSize(const QString &path, const QStringList &names, quint32 size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    QByteArray bytes = file.readAll();
-    auto read16 = [&bytes](int at) { return int(quint8(bytes[at])) | int(quint8(bytes[at + 1])) << 8; };
-    auto write32 = [&bytes](int at, quint32 value) {
-        for (int i = 0; i < 4; ++i)
-            bytes[at + i] = char((value >> (8 * i)) & 0xff);
-    };
-    int patched = 0;
-    // Local header: name length at 26, name at 30, size at 22. Central record: name length at
-    // 28, name at 46, size at 24.
-    const QList<std::array<int, 3>> layouts = {{26, 30, 22}, {28, 46, 24}};
-    const QList<QByteArray> signatures = {QByteArray("PK\x03\x04", 4), QByteArray("PK\x01\x02", 4)};
-    for (int kind = 0; kind < 2; ++kind) {
-        for (int at = bytes.indexOf(signatures[kind]); at >= 0; at = bytes.indexOf(signatures[kind], at + 4)) {
-            const auto &layout = layouts[kind];
-            const QByteArray name = bytes.mid(at + layout[1], read16(at + layout[0]));
-            if (names.isEmpty() || names.contains(QString::fromUtf8(name))) {
-                write32(at + layout[2], size);
-                ++patched;
-            }
-        }
-    }
-    file.seek(0);
-    return patched > 0 && file.write(bytes) == bytes.size();
-}
+using Entry = TestZipEntry;
+using Entries = TestZipEntries;
 
 QStringList relativeTo(const QString &root, const QStringList &paths)
 {
@@ -92,22 +20,6 @@ QStringList relativeTo(const QString &root, const QStringList &paths)
     for (const QString &path : paths)
         result.append(QDir(root).relativeFilePath(path));
     return result;
-}
-
-QStringList filesBelow(const QString &root)
-{
-    QStringList result;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        result.append(QDir(root).relativeFilePath(it.next()));
-    result.sort();
-    return result;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -226,7 +138,7 @@ private slots:
         if (createDirs) {
             for (const Entry &entry : entries) {
                 if (written.contains(target + "/" + entry.name))
-                    QCOMPARE(readAll(target + "/" + entry.name), entry.content);
+                    QCOMPARE(readTestFile(target + "/" + entry.name), entry.content);
             }
         }
     }
@@ -237,23 +149,25 @@ private slots:
         QVERIFY(makeZip(folder + "/t.zip", {{"x/a.txt", "first"}, {"y/a.txt", "second"}}));
         const QStringList written = ZipExtractor::extractZip(folder + "/t.zip", folder, {}, false, true, 0, false);
         QCOMPARE(written.size(), 2);
-        QCOMPARE(readAll(written.at(0)), QByteArray("first"));
-        QCOMPARE(readAll(written.at(1)), QByteArray("second"));
+        QCOMPARE(readTestFile(written.at(0)), QByteArray("first"));
+        QCOMPARE(readTestFile(written.at(1)), QByteArray("second"));
     }
 
     void brokenInput_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("missing archive") << "missing";
-        QTest::newRow("not a zip") << "notzip";
-        QTest::newRow("truncated archive") << "truncated";
-        QTest::newRow("empty file") << "empty";
-        QTest::newRow("target is a file") << "targetfile";
+        QTest::addColumn<int>("refusal");
+        QTest::newRow("missing archive") << "missing" << int(ZipExtractor::ZR_Unreadable);
+        QTest::newRow("not a zip") << "notzip" << int(ZipExtractor::ZR_Unreadable);
+        QTest::newRow("truncated archive") << "truncated" << int(ZipExtractor::ZR_Unreadable);
+        QTest::newRow("empty file") << "empty" << int(ZipExtractor::ZR_Unreadable);
+        QTest::newRow("target is a file") << "targetfile" << int(ZipExtractor::ZR_TargetUnavailable);
     }
 
     void brokenInput()
     {
         QFETCH(QString, kind);
+        QFETCH(int, refusal);
         const QString folder = freshFolder();
         const QString zipPath = folder + "/in.zip";
         QString target = folder + "/out";
@@ -273,7 +187,10 @@ private slots:
             target += "/below";
         }
         file.close();
-        QVERIFY(ZipExtractor::extractZip(zipPath, target, {}, true, true, 0, true).isEmpty());
+        ZipExtractor::Refusal refused = ZipExtractor::ZR_None;
+        QVERIFY(
+            ZipExtractor::extractZip(zipPath, target, {}, true, true, 0, true, nullptr, nullptr, &refused).isEmpty());
+        QCOMPARE(int(refused), refusal);
         QVERIFY(!QFileInfo(folder + "/out").isDir() || filesBelow(folder + "/out").isEmpty());
     }
 
@@ -396,7 +313,7 @@ private slots:
         QCOMPARE(relativeTo(target, written), QStringList{"ok.txt"});
         QCOMPARE(filesBelow(outside), QStringList{"a.txt"});
         QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"a.txt"});
-        QCOMPARE(readAll(outside + "/a.txt"), QByteArray("precious"));
+        QCOMPARE(readTestFile(outside + "/a.txt"), QByteArray("precious"));
         QVERIFY(QFileInfo(link).isSymLink());
     }
 
@@ -421,14 +338,16 @@ private slots:
     void zipBombs_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("compression ratio") << "ratio";
-        QTest::newRow("more than the entry declares") << "declared";
-        QTest::newRow("more than the free space") << "space";
+        QTest::addColumn<int>("refusal");
+        QTest::newRow("compression ratio") << "ratio" << int(ZipExtractor::ZR_ZipBomb);
+        QTest::newRow("more than the entry declares") << "declared" << int(ZipExtractor::ZR_ZipBomb);
+        QTest::newRow("more than the free space") << "space" << int(ZipExtractor::ZR_NotEnoughSpace);
     }
 
     void zipBombs()
     {
         QFETCH(QString, kind);
+        QFETCH(int, refusal);
         const QString folder = freshFolder();
         const QString zipPath = folder + "/bomb.zip";
         Entries entries{{"a.txt", "A"}, {"sub/first.txt", "F"}};
@@ -451,9 +370,11 @@ private slots:
         for (const bool createDirs : {false, true}) {
             const QString target = folder + (createDirs ? "/folders" : "/flat");
             QString error = "stale";
+            ZipExtractor::Refusal refused = ZipExtractor::ZR_None;
             const QStringList written =
-                ZipExtractor::extractZip(zipPath, target, {}, createDirs, true, 0, true, nullptr, &error);
+                ZipExtractor::extractZip(zipPath, target, {}, createDirs, true, 0, true, nullptr, &error, &refused);
             QCOMPARE(written, QStringList());
+            QCOMPARE(int(refused), refusal);
             QCOMPARE(filesBelow(target), QStringList());
             QVERIFY2(error.contains("bomb.zip"), qPrintable(error));
         }

@@ -17,6 +17,8 @@ public:
         update_name(QStringLiteral("Test service %1").arg(providerId));
     }
 
+    QString sendingAddress() override { return address; }
+
     void sendPositionAsync(TrackPoint *point) override
     {
         ++sends;
@@ -25,6 +27,8 @@ public:
             sendPositionRequest(urlTemplate, first, second, point);
     }
 
+    /// Where the service sends; empty: it has no address and cannot send.
+    QString address = QStringLiteral("http://127.0.0.1/");
     QString urlTemplate;
     QString first;
     QString second;

@@ -5,6 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -180,6 +181,46 @@ private slots:
         QCOMPARE(services.at(0)->sends, expected.at(0));
     }
 
+    // Recorded points reach the GPSies and the own server at the sending interval (here a
+    // minute of the services' clock, points every 30 s).
+    void recordedPointsReachTheServersAtTheSendingInterval()
+    {
+        FakeHttpServer server;
+        server.setResponse(QStringLiteral("/liveTracking.do"), FakeHttpResponse::ok("OK"));
+        server.setResponse(QStringLiteral("/livetracking"), FakeHttpResponse::ok("OK"));
+        const QString host = server.url("/").toString();
+        auto manager = makeManager(QVariantMap{
+            {"101", QVariantMap{{"se", true}, {"si", 60000}, {"gpsies_host", host}, {"gpsies_pin", "1"}}},
+            {"102", QVariantMap{{"se", true}, {"si", 60000}, {"vd_host", host}, {"vd_tracktoken", "t"}}},
+        });
+        QCOMPARE(manager->activeSendingServicesCount(), 2);
+        qint64 now = 1700000000000;
+        for (int i = 1; i < 3; ++i)
+            manager->services()->at(i)->setClock([&now] { return now; });
+        for (int i = 0; i < 5; ++i) {
+            TrackPoint point = pointAt(10 + i, 0);
+            manager->handleNewTrackPoint(&point, false);
+            now += 30000;
+        }
+        QCOMPARE(BackgroundNetworkProcessor::instance()->pendingRequestCount(), 6);
+        BackgroundNetworkProcessor::instance()->processNow();
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 6, 15000);
+        QStringList gpsies;
+        QStringList own;
+        for (const FakeHttpRequest &request : server.requests()) {
+            const QString latitude =
+                QUrlQuery(request.query)
+                    .queryItemValue(request.path == QLatin1String("/livetracking") ? QStringLiteral("lat")
+                                                                                   : QStringLiteral("latitude"));
+            (request.path == QLatin1String("/livetracking") ? own : gpsies) << latitude;
+        }
+        gpsies.sort();
+        own.sort();
+        const QStringList expected{"10.000000", "12.000000", "14.000000"};
+        QCOMPARE(gpsies, expected);
+        QCOMPARE(own, expected);
+    }
+
     // The message and text-input requests of a service become the manager's.
     void forwardsTheDialogRequestsOfTheServices()
     {
@@ -209,20 +250,39 @@ private slots:
         manager->createPopupMenuForListEntry(custom);
         QCOMPARE(titles(manager->popupMenuEntries()),
                  (QStringList{t->strSettings(), t->strStartTracking(), t->strStartPolling()}));
+        // The custom service has no address to send to: Start tracking says so instead.
         QSignalSpy count(manager.get(), &LiveTrackingManager::activeSendingServicesCountChanged);
+        QSignalSpy messages(manager.get(), &AbstractManager::showMessageDialog);
         manager->popupMenuEntries()->at(1)->trigger();
         manager->popupMenuEntries()->at(2)->trigger();
-        QVERIFY(custom->sendingEnabled());
+        QVERIFY(!custom->sendingEnabled());
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first().at(0).toString(), custom->name());
+        QCOMPARE(messages.first().at(1).toString(), t->strLiveTrackingNoAddress().arg(custom->name()));
         QVERIFY(custom->pollingEnabled());
         QVERIFY(custom->isPollingTimerActive());
+        QCOMPARE(count.count(), 0);
+
+        // The GPSies and the own service have addresses (their defaults): nothing keeps them.
+        QVERIFY(!gpsies->sendingAddress().isEmpty());
+        QCOMPARE(manager->sendingProblem(gpsies), QString());
+        QVERIFY(!manager->services()->at(2)->sendingAddress().isEmpty());
+
+        // A service with an address starts and stops.
+        auto *sender = new LiveTrackingTestService(900);
+        manager->addService(sender);
+        manager->createPopupMenuForListEntry(sender);
+        manager->popupMenuEntries()->at(1)->trigger();
+        QVERIFY(sender->sendingEnabled());
         QCOMPARE(count.count(), 1);
         manager->popupMenuClosed();
-        manager->createPopupMenuForListEntry(custom);
+        manager->createPopupMenuForListEntry(sender);
         QCOMPARE(titles(manager->popupMenuEntries()),
-                 (QStringList{t->strSettings(), t->strStopTracking(), t->strStopPolling()}));
+                 (QStringList{t->strSettings(), t->strStopTracking(), t->strStartPolling()}));
         manager->popupMenuEntries()->at(1)->trigger();
-        QVERIFY(!custom->sendingEnabled());
+        QVERIFY(!sender->sendingEnabled());
         QCOMPARE(manager->activeSendingServicesCount(), 0);
+        manager->createPopupMenuForListEntry(custom);
 
         // Settings: the service's form as a form dialog, deleted once the dialog is left.
         QSignalSpy dialogs(manager.get(), &AbstractManager::showFieldEditDialog);
@@ -241,6 +301,39 @@ private slots:
         LiveTrackingTestService stranger(800);
         manager->createPopupMenuForListEntry(&stranger);
         QCOMPARE(manager->popupMenuEntries()->count(), 0);
+    }
+
+    // Without a position source a service cannot send either: Start tracking says so, and
+    // the service stays off until there is one.
+    void startTrackingNeedsAPositionSource()
+    {
+        auto manager = makeManager();
+        auto *sender = new LiveTrackingTestService(900);
+        manager->addService(sender);
+        bool hasSource = false;
+        manager->setPositionSourceCheck([&hasSource]() { return hasSource; });
+        QSignalSpy messages(manager.get(), &AbstractManager::showMessageDialog);
+        manager->createPopupMenuForListEntry(sender);
+        manager->popupMenuEntries()->at(1)->trigger();
+        QVERIFY(!sender->sendingEnabled());
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first().at(1).toString(),
+                 QStringLiteral("Test service 900 cannot send positions: there is no position source. Choose one "
+                                "in the sensor settings."));
+        QCOMPARE(manager->sendingProblem(sender), messages.first().at(1).toString());
+
+        hasSource = true;
+        QCOMPARE(manager->sendingProblem(sender), QString());
+        manager->createPopupMenuForListEntry(sender);
+        manager->popupMenuEntries()->at(1)->trigger();
+        QVERIFY(sender->sendingEnabled());
+        QCOMPARE(messages.count(), 1);
+        // Stopping never asks.
+        hasSource = false;
+        manager->createPopupMenuForListEntry(sender);
+        manager->popupMenuEntries()->at(1)->trigger();
+        QVERIFY(!sender->sendingEnabled());
+        QCOMPARE(messages.count(), 1);
     }
 
     // "Submit pending now" sends the queued positions at once and says so.

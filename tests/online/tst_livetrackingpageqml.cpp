@@ -1,6 +1,7 @@
 // The live-tracking page on the virtual display, opened by the Live tracking entry of the main
 // window's Tracks menu: the three services with their sending state, the pop-up menu of a
-// service switching sending on and off, and leaving the page.
+// service switching sending on and off (or saying what keeps a service from sending), and
+// leaving the page.
 
 #include <QApplication>
 #include <QPointer>
@@ -9,12 +10,17 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "online/abstractlivetrackingservice.h"
 #include "online/abstractlivetrackingservicelist.h"
+#include "online/gpsieslivetrackingservice.h"
 #include "online/livetrackingmanager.h"
+#include "online/livetrackingtestservice.h"
+#include "online/vordanthislivetrackingservice.h"
 #include "settings/backgroundnetworkprocessor.h"
 #include "support/mainpagesession.h"
 #include "tracks/trackmanager.h"
@@ -69,28 +75,122 @@ private slots:
     // shows; Stop tracking switches it off again.
     void popupSwitchesSending()
     {
+        // A service that can send: it has an address, and there is a position source.
+        auto *service = new LiveTrackingTestService(900);
+        m_liveTracking->addService(service);
+        m_liveTracking->setPositionSourceCheck([]() { return true; });
+        QPointer<QQuickItem> page = openPage();
+        QVERIFY(page);
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("liveTrackingView"));
+        QTRY_COMPARE(view->property("count").toInt(), 4);
+        QVERIFY(!service->sendingEnabled());
+        Translator *t = Translator::instance();
+
+        chooseInPopup(page, rows(view).at(3), t->strStartTracking());
+        QTRY_VERIFY(service->sendingEnabled());
+        QCOMPARE(m_liveTracking->activeSendingServicesCount(), 1);
+        QTRY_VERIFY(item(rows(view).at(3), "liveTrackingSendingState")->property("active").toBool());
+        QTRY_COMPARE(m_liveTracking->popupMenuEntries()->count(), 0);
+
+        chooseInPopup(page, rows(view).at(3), t->strStopTracking());
+        QTRY_VERIFY(!service->sendingEnabled());
+        QCOMPARE(m_liveTracking->activeSendingServicesCount(), 0);
+        QTRY_VERIFY(!item(rows(view).at(3), "liveTrackingSendingState")->property("active").toBool());
+        closePage(page);
+        m_liveTracking->services()->remove(service);
+        delete service;
+    }
+
+    // A service without an address says so when the user starts it, and does not turn green.
+    void startWithoutAddressSaysWhatIsMissing()
+    {
         QPointer<QQuickItem> page = openPage();
         QVERIFY(page);
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("liveTrackingView"));
         QTRY_COMPARE(view->property("count").toInt(), 3);
-        AbstractLiveTrackingService *gpsies = m_liveTracking->services()->at(1);
-        QVERIFY(!gpsies->sendingEnabled());
-        Translator *t = Translator::instance();
+        AbstractLiveTrackingService *custom = m_liveTracking->services()->at(0);
+        QVERIFY(custom->sendingAddress().isEmpty());
 
-        chooseInPopup(page, rows(view).at(1), t->strStartTracking());
-        QTRY_VERIFY(gpsies->sendingEnabled());
-        QCOMPARE(m_liveTracking->activeSendingServicesCount(), 1);
-        QTRY_VERIFY(item(rows(view).at(1), "liveTrackingSendingState")->property("active").toBool());
-        QTRY_COMPARE(m_liveTracking->popupMenuEntries()->count(), 0);
-
-        chooseInPopup(page, rows(view).at(1), t->strStopTracking());
-        QTRY_VERIFY(!gpsies->sendingEnabled());
+        chooseInPopup(page, rows(view).at(0), Translator::instance()->strStartTracking());
+        QPointer<QObject> message;
+        QTRY_VERIFY((message = m_page->findChild<QObject *>(QStringLiteral("messageDialog"))) != nullptr);
+        QCOMPARE(message->property("title").toString(), custom->name());
+        QCOMPARE(message->property("messageText").toString(),
+                 custom->name() + QStringLiteral(" cannot send positions: it has no address to send them to."));
+        QVERIFY(!custom->sendingEnabled());
         QCOMPARE(m_liveTracking->activeSendingServicesCount(), 0);
-        QTRY_VERIFY(!item(rows(view).at(1), "liveTrackingSendingState")->property("active").toBool());
+        QVERIFY(!item(rows(view).at(0), "liveTrackingSendingState")->property("active").toBool());
+        QVERIFY(QMetaObject::invokeMethod(message, "accept"));
+        QTRY_VERIFY(message.isNull());
+        closePage(page);
+    }
+
+    // The settings form of a service, opened from its pop-up: the PIN and the tokens are
+    // masked (what they hold stays out of the shown text), the user name is not.
+    void settingsFormMasksTheLogins_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<bool>>("masked"); // of the text inputs, in form order
+        QTest::newRow("gpsies.com") << 1 << QList<bool>{false, true};
+        QTest::newRow("own service") << 2 << QList<bool>{true, true};
+    }
+
+    void settingsFormMasksTheLogins()
+    {
+        QFETCH(int, row);
+        QFETCH(QList<bool>, masked);
+        auto *gpsies = qobject_cast<GPSiesLiveTrackingService *>(m_liveTracking->services()->at(1));
+        auto *own = qobject_cast<VordanthisLiveTrackingService *>(m_liveTracking->services()->at(2));
+        QVERIFY(gpsies && own);
+        gpsies->update_username(QStringLiteral("walker-name"));
+        gpsies->update_pin(QStringLiteral("pin-secret"));
+        own->update_userToken(QStringLiteral("user-secret"));
+        own->update_trackToken(QStringLiteral("track-secret"));
+
+        QPointer<QQuickItem> page = openPage();
+        QVERIFY(page);
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("liveTrackingView"));
+        QTRY_COMPARE(view->property("count").toInt(), 3);
+        chooseInPopup(page, rows(view).at(row), Translator::instance()->strSettings());
+        QPointer<QObject> dialog;
+        QTRY_VERIFY((dialog = m_page->findChild<QObject *>(QStringLiteral("fieldEditDialog"))));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        auto *form = dialog->findChild<QQuickItem *>(QStringLiteral("fieldForm"));
+        QVERIFY(form);
+        QVERIFY(QMetaObject::invokeMethod(form, "positionViewAtEnd"));
+        QList<QQuickItem *> inputs;
+        QTRY_VERIFY((inputs = namedItems(form, QStringLiteral("textInput"))).size() == masked.size());
+        std::sort(inputs.begin(), inputs.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        for (int i = 0; i < inputs.size(); ++i) {
+            const QString text = inputs.at(i)->property("text").toString();
+            const QString shown = inputs.at(i)->property("displayText").toString();
+            QVERIFY(!text.isEmpty());
+            QCOMPARE(inputs.at(i)->property("echoMode").toInt() == 2, masked.at(i)); // TextInput.Password
+            QCOMPARE(shown == text, !masked.at(i));
+        }
+
+        auto *ok = dialog->findChild<QQuickItem *>(QStringLiteral("okButton"));
+        QVERIFY(ok);
+        QVERIFY(QMetaObject::invokeMethod(ok, "clicked"));
+        QTRY_VERIFY(dialog.isNull() || !dialog->property("visible").toBool());
         closePage(page);
     }
 
 private:
+    // The visible items called name below root, in the order of the item tree.
+    static QList<QQuickItem *> namedItems(QQuickItem *root, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        for (QQuickItem *child : root->childItems()) {
+            if (child->objectName() == name && child->isVisible())
+                found << child;
+            found << namedItems(child, name);
+        }
+        return found;
+    }
+
     QPointer<QQuickItem> openPage()
     {
         MenuInfoItem *entry = findEntry(m_session.manager()->topMenus(), Translator::instance()->strLiveTracking());

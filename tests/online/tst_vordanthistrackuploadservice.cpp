@@ -5,8 +5,6 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
-#include <QMutex>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -21,9 +19,11 @@
 #include "app/progressobject.h"
 #include "online/vordanthistrackuploadservice.h"
 #include "settings/globalsettings.h"
+#include "settings/onlineservicetable.h"
 #include "settings/settingsexportfile.h"
 #include "settings/unitconstants.h"
 #include "support/fakehttpserver.h"
+#include "support/messagerecorder.h"
 #include "support/urlcatcher.h"
 #include "tracks/track.h"
 #include "tracks/trackpoint.h"
@@ -52,40 +52,6 @@ class RelayManager : public AbstractManager
 protected:
     void createMenus(FontAwesomeSymbols *, Translator *) override {}
 };
-
-// Every message of the process while it lives, debug lines included.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("vordanthis.*=true"));
-        m_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    QString all() const
-    {
-        QMutexLocker lock(&s_mutex);
-        return s_lines.join('\n');
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
-    {
-        QMutexLocker lock(&s_mutex);
-        s_lines.append(message);
-    }
-    static QStringList s_lines;
-    static QMutex s_mutex;
-    QtMessageHandler m_previous;
-};
-QStringList LogCapture::s_lines;
-QMutex LogCapture::s_mutex;
 
 // A track of two segments whose points carry the given times (ms after T0) and distances.
 std::unique_ptr<Track> makeTrack(const QList<QList<qint64>> &times, const QList<QList<double>> &distances = {})
@@ -535,7 +501,7 @@ private slots:
         QCOMPARE(creations.size(), 1);
         // An empty user token goes out as an empty value.
         QVERIFY(creations.first().query.contains(QLatin1String("&usertoken=&")));
-        QCOMPARE(creations.first().header("accesstoken"), Service::DEFAULT_ACCESS_TOKEN.toUtf8());
+        QCOMPARE(creations.first().header("accesstoken"), OnlineServiceTable::vordanthisAccessToken().toUtf8());
         const auto parts = formParts(requestsOf(server, "logTrackPoints").first());
         QCOMPARE(parts.size(), 1);
         QVERIFY(parts.first().second.isEmpty());
@@ -575,7 +541,7 @@ private slots:
         storeOptions(
             {{"vd_host", server.url("/").toString()}, {"vd_usertoken", "old-77"}, {"vd_accesstoken", "access-77"}});
         UrlCatcher urls;
-        LogCapture log;
+        MessageRecorder log;
         auto track = makeTrack({{0}});
         const Session session = open(track.get());
         QSignalSpy messages(&m_manager, &AbstractManager::showMessageDialog);
@@ -615,7 +581,7 @@ private slots:
             [](int) { return FakeHttpResponse::error(503); });
         storeOptions({{"vd_host", server.url("/").toString()}, {"vd_usertoken", "typed-user-9"}});
         UrlCatcher urls;
-        LogCapture log;
+        MessageRecorder log;
         auto track = makeTrack({{0}});
         const Session session = open(track.get());
         QSignalSpy messages(&m_manager, &AbstractManager::showMessageDialog);
@@ -724,7 +690,8 @@ private slots:
     {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain http elsewhere") << "http://tracks.example.org/" << Service::DEFAULT_HOST;
+        QTest::newRow("plain http elsewhere")
+            << "http://tracks.example.org/" << OnlineServiceTable::address(OnlineServiceTable::OS_Vordanthis);
         QTest::newRow("https elsewhere") << "https://tracks.example.org/base"
                                          << "https://tracks.example.org/base/";
         QTest::newRow("loopback http") << "http://127.0.0.1:9/"

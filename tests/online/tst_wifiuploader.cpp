@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "online/wifiuploader.h"
 #include "online/wifiuploaderaccesscode.h"
 #include "settings/globalsettings.h"
@@ -125,6 +129,49 @@ private slots:
         QVERIFY(finished.wait(10000));
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         delete reply;
+    }
+
+    // A peer that opens 32 connections and sends one byte on each (no access code needed)
+    // holds only its own share: another address is served meanwhile, and the peer itself
+    // once its first request lines are overdue.
+    void onePeerCannotLockOthersOut()
+    {
+        WifiUploader uploader;
+        uploader.setFolder(m_folder.path());
+        const quint16 port = usePort(freePort());
+        uploader.startListening();
+        QCOMPARE(uploader.serverState(), WifiUploader::ST_Running);
+        const QString code = uploader.statusString().section(QLatin1Char('/'), 3, 3);
+        QCOMPARE(code.size(), WifiUploaderAccessCode::Length);
+
+        std::vector<std::unique_ptr<QTcpSocket>> held;
+        for (int i = 0; i < 32; ++i) {
+            held.emplace_back(new QTcpSocket);
+            held.back()->connectToHost(QHostAddress::LocalHost, port);
+            QVERIFY(held.back()->waitForConnected(20000));
+            held.back()->write("G");
+        }
+        const auto open = [&held]() {
+            return std::count_if(held.begin(), held.end(), [](const std::unique_ptr<QTcpSocket> &socket) {
+                return socket->state() == QAbstractSocket::ConnectedState;
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(open() < 32, 20000);
+
+        QNetworkAccessManager manager;
+        const auto status = [&manager, port, code](const QString &host) {
+            QNetworkReply *reply =
+                manager.get(QNetworkRequest(QUrl(QStringLiteral("http://%1:%2/%3/").arg(host).arg(port).arg(code))));
+            QSignalSpy finished(reply, &QNetworkReply::finished);
+            finished.wait(20000);
+            const int answer = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            delete reply;
+            return answer;
+        };
+        QCOMPARE(status(QStringLiteral("[::1]")), 200);
+
+        QTRY_COMPARE_WITH_TIMEOUT(open(), std::ptrdiff_t(0), 20000);
+        QCOMPARE(status(QStringLiteral("127.0.0.1")), 200);
     }
 
     void takenPortGivesTheStartError_data()

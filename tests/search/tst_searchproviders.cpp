@@ -10,6 +10,7 @@
 
 #include "app/menuinfoitemlist.h"
 #include "app/progressobject.h"
+#include "poisearchrecorder.h"
 #include "testsearchproviders.h"
 #include "settings/datadownloader.h"
 #include "settings/globalsettings.h"
@@ -18,36 +19,6 @@
 #include "ui/translator.h"
 
 namespace {
-
-// Everything one provider asks of the user interface and answers, in order.
-class Recorder : public QObject
-{
-public:
-    explicit Recorder(AbstractPoiSearchProvider *provider)
-    {
-        connect(provider, &AbstractSearchProvider::showProgressDialog, this, [this](ProgressObject *progress) {
-            log << QStringLiteral("progress:%1|%2|%3")
-                       .arg(progress->title(), progress->message(), progress->cancelable() ? "cancelable" : "fixed");
-            connect(progress, &ProgressObject::finished, this, [this] { log << QStringLiteral("progressFinished"); });
-        });
-        connect(provider, &AbstractSearchProvider::showMessageDialog, this,
-                [this](const QString &title, const QString &message) { log << "message:" + title + "|" + message; });
-        connect(provider, &AbstractPoiSearchProvider::searchFinished, this,
-                [this](const QList<AbstractWaypoint *> &found) {
-                    QStringList names;
-                    for (AbstractWaypoint *waypoint : found) {
-                        names << waypoint->name();
-                        QVERIFY(!waypoint->parent());
-                        delete waypoint;
-                    }
-                    log << "results:" + names.join(QLatin1Char(','));
-                    ++ends;
-                });
-    }
-
-    QStringList log;
-    int ends = 0;
-};
 
 QVariantMap storedOptions(qlonglong id)
 {
@@ -136,7 +107,7 @@ void TestSearchProviders::identifiersCountDownFromMinusTwo()
 void TestSearchProviders::progressDialogOncePerProvider()
 {
     TestOfflineProvider provider;
-    Recorder recorder(&provider);
+    PoiSearchRecorder recorder(&provider);
     const Translator *translator = Translator::instance();
     provider.showProgress(false);
     const QPointer<ProgressObject> first = provider.progress();
@@ -167,7 +138,7 @@ void TestSearchProviders::progressDialogOncePerProvider()
 void TestSearchProviders::hideProgressWithoutDialog()
 {
     TestOfflineProvider provider;
-    Recorder recorder(&provider);
+    PoiSearchRecorder recorder(&provider);
     provider.hideProgress();
     provider.showProgress(true);
     provider.hideProgress();
@@ -202,7 +173,7 @@ void TestSearchProviders::searchSendsUserAgent()
     const QString expected = hasAgent ? agent : AbstractSearchProvider::defaultUserAgent();
     QCOMPARE(provider.userAgent(), expected);
 
-    Recorder recorder(&provider);
+    PoiSearchRecorder recorder(&provider);
     provider.searchAsync(QStringLiteral("Hütte am See"), 20, QGeoShape());
     QVERIFY(provider.downloader()->isRunning());
     QVERIFY(QTest::qWaitFor([&] { return recorder.ends == 1; }, 10000));
@@ -241,7 +212,7 @@ void TestSearchProviders::failedTransfer()
     TestOnlineProvider provider(m_server.url("/"));
     provider.downloader()->update_timeoutMs(300);
     const QString agent = provider.userAgent();
-    Recorder recorder(&provider);
+    PoiSearchRecorder recorder(&provider);
     QSignalSpy canceled(provider.downloader(), &DataDownloader::canceled);
     provider.searchAsync(QStringLiteral("Peak"), 5, QGeoShape());
     QVERIFY(canceled.wait(10000));

@@ -127,6 +127,38 @@ private slots:
         QCOMPARE(m_server->requests().at(0).header("x-token"), QString::fromUtf8("äbc").toUtf8());
     }
 
+    // Nobody reads the answers: one longer than 64 KiB fails the attempt, which is retried
+    // (here answered short).
+    void longAnswerFailsAndIsRetried_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("attempts");
+        QTest::newRow("64 KiB") << 64 * 1024 << 1;
+        QTest::newRow("100 KiB") << 100 * 1024 << 2;
+    }
+
+    void longAnswerFailsAndIsRetried()
+    {
+        QFETCH(int, size);
+        QFETCH(int, attempts);
+        m_settings->set_liveTrackingSendingIntervalMs(150);
+        int answered = 0;
+        m_server->setHandler("/long", [&answered, size](const FakeHttpRequest &) {
+            return FakeHttpResponse::ok(answered++ == 0 ? QByteArray(size, 'x') : QByteArray("ok"));
+        });
+        auto *send = new BackgroundNetworkRequest(m_server->url("/long").toString(), 3, true,
+                                                  QDateTime::currentDateTime(), 0, QByteArray(), {});
+        QSignalSpy result(send, &BackgroundNetworkRequest::requestFinished);
+        BackgroundNetworkProcessor::instance()->addRequest(send);
+        BackgroundNetworkProcessor::instance()->processNow();
+        QVERIFY(result.wait(15000));
+        QCOMPARE(result.count(), 1);
+        QCOMPARE(result.at(0).at(0).toBool(), false);
+        QCOMPARE(m_server->requestCount("/long"), attempts);
+        QCOMPARE(result.at(0).at(1).toByteArray().size(), attempts == 1 ? size : 2);
+        m_server->removeRoute("/long");
+    }
+
     void capDropsTheEarliest()
     {
         m_settings->set_liveTrackingSendingQueueSize(3);

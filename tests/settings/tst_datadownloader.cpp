@@ -6,7 +6,9 @@
 #include "settings/datadownloader.h"
 #include "settings/onlineservicetable.h"
 #include "genericonlinemap/sharednetworkaccessmanager.h"
+#include "support/compressionbomb.h"
 #include "support/fakehttpserver.h"
+#include "support/peakmemory.h"
 #include "support/warningrecorder.h"
 
 namespace {
@@ -225,6 +227,55 @@ private slots:
         QTRY_VERIFY(guard.isNull());
     }
 
+    // Qt sends a redirected request's headers again, and for 307 its body as well: by default a
+    // redirect to another origin (here another port of this machine) takes them along; with
+    // sameOriginRedirectsOnly nothing reaches the other origin and the request ends as a network
+    // error, while a redirect within the origin is still followed.
+    void sameOriginRedirectsOnly_data()
+    {
+        QTest::addColumn<bool>("sameOriginOnly");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("elsewhere");
+        QTest::addColumn<QString>("arrived"); // what the target answers; empty: nothing arrives
+        QTest::newRow("302 elsewhere, by default") << false << 302 << true << "GET:";
+        QTest::newRow("307 elsewhere, by default") << false << 307 << true << "POST:secret body";
+        QTest::newRow("302 elsewhere, same origin only") << true << 302 << true << "";
+        QTest::newRow("307 elsewhere, same origin only") << true << 307 << true << "";
+        QTest::newRow("302 within the origin") << true << 302 << false << "GET:";
+        QTest::newRow("307 within the origin") << true << 307 << false << "POST:secret body";
+    }
+
+    void sameOriginRedirectsOnly()
+    {
+        QFETCH(bool, sameOriginOnly);
+        QFETCH(int, status);
+        QFETCH(bool, elsewhere);
+        QFETCH(QString, arrived);
+        FakeHttpServer origin;
+        FakeHttpServer other;
+        FakeHttpServer &target = elsewhere ? other : origin;
+        target.setHandler("/target",
+                          [](const FakeHttpRequest &r) { return FakeHttpResponse::ok(r.method + ":" + r.body); });
+        origin.setResponse("/start", FakeHttpResponse::redirect(target.url("/target").toEncoded(), status));
+        DataDownloader downloader;
+        QVERIFY(downloader.update_sameOriginRedirectsOnly(sameOriginOnly) == sameOriginOnly);
+        Recorder recorder(&downloader);
+        QNetworkRequest request(origin.url("/start"));
+        request.setRawHeader("Authorization", "Bearer secret");
+        downloader.sendPostRequest(request, "secret body");
+        QVERIFY(recorder.waitForEnd());
+        QCOMPARE(recorder.ends, 1);
+        if (arrived.isEmpty()) {
+            QCOMPARE(recorder.log, QStringList({"error:InsecureRedirectError", "canceled"}));
+            QVERIFY(other.requests().isEmpty());
+            QCOMPARE(origin.requestCount("/start"), 1);
+        } else {
+            QCOMPARE(recorder.log, QStringList{"finished:" + arrived});
+            QCOMPARE(target.requestCount("/target"), 1);
+            QCOMPARE(target.requests().last().header("authorization"), QByteArray("Bearer secret"));
+        }
+    }
+
     void downloadProgressIsForwarded()
     {
         FakeHttpServer server;
@@ -258,6 +309,11 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QVERIFY(downloader.update_errorMessage("x"));
         QVERIFY(!downloader.update_errorMessage("x"));
+        QVERIFY(!downloader.sameOriginRedirectsOnly());
+        QSignalSpy redirects(&downloader, &DataDownloader::sameOriginRedirectsOnlyChanged);
+        QVERIFY(downloader.update_sameOriginRedirectsOnly(true));
+        QVERIFY(!downloader.update_sameOriginRedirectsOnly(true));
+        QCOMPARE(redirects.count(), 1);
     }
 
     void replyLimit_data()
@@ -307,12 +363,78 @@ private slots:
         }
     }
 
+    // Every request asks for the body as it is; one that comes compressed all the same is
+    // refused before it is inflated, with or without a limit, and the next request is served.
+    void encodedAnswerIsRefused_data()
+    {
+        QTest::addColumn<int>("encoding"); // a BombEncoding
+        QTest::addColumn<QByteArray>("encodingName");
+        QTest::addColumn<qlonglong>("limit");
+        QTest::newRow("gzip bomb, 4 MiB limit") << int(BombEncoding::Gzip) << QByteArray("gzip") << 4LL * 1024 * 1024;
+        QTest::newRow("deflate bomb, 4 MiB limit")
+            << int(BombEncoding::Deflate) << QByteArray("deflate") << 4LL * 1024 * 1024;
+        QTest::newRow("gzip bomb, no limit") << int(BombEncoding::Gzip) << QByteArray("GZIP") << 0LL;
+    }
+
+    void encodedAnswerIsRefused()
+    {
+        QFETCH(int, encoding);
+        QFETCH(QByteArray, encodingName);
+        QFETCH(qlonglong, limit);
+        FakeHttpServer server;
+        server.setResponse("/bomb.json",
+                           FakeHttpResponse::ok(compressionBomb(BombEncoding(encoding), 1LL << 30), "application/json")
+                               .withHeader("Content-Encoding", encodingName));
+        FakeHttpServer other;
+        other.setResponse("/next.json", FakeHttpResponse::ok("next"));
+        DataDownloader downloader;
+        downloader.update_errorMessage(ERROR_TEXT);
+        downloader.update_maxReplyBytes(limit);
+        Recorder recorder(&downloader);
+        WarningRecorder warnings;
+
+        const PeakMemory memory;
+        downloader.downloadUrl(server.url("/bomb.json").toString());
+        QVERIFY(recorder.waitForEnd());
+        QCOMPARE(recorder.log, QStringList({"message:Error|" + ERROR_TEXT, "canceled"}));
+        QCOMPARE(warnings.warnings().size(), 1);
+        QVERIFY2(warnings.warnings().first().startsWith("reply with content encoding"),
+                 qPrintable(warnings.warnings().first()));
+        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(server.requests().first().header("accept-encoding"), QByteArray("identity"));
+        if (memory.isMeasuring()) {
+            const qint64 bound = 64 * 1024 + PeakMemory::allocatorSlackKb();
+            QVERIFY2(memory.growthKb() < bound,
+                     qPrintable(QStringLiteral("peak grew by %1 KB, bound %2 KB").arg(memory.growthKb()).arg(bound)));
+        }
+
+        recorder.log.clear();
+        downloader.downloadUrl(other.url("/next.json").toString());
+        QVERIFY(recorder.waitForEnd(2));
+        QCOMPARE(recorder.log, QStringList{"finished:next"});
+    }
+
+    // Whatever a caller sets, the shared manager asks for the body as it is.
+    void everyRequestAsksForIdentity()
+    {
+        FakeHttpServer server;
+        server.setResponse("/plain", FakeHttpResponse::ok("plain"));
+        DataDownloader downloader;
+        Recorder recorder(&downloader);
+        QNetworkRequest request(server.url("/plain"));
+        request.setRawHeader("Accept-Encoding", "gzip, deflate");
+        downloader.sendGetRequest(request);
+        QVERIFY(recorder.waitForEnd());
+        QCOMPARE(recorder.log, QStringList{"finished:plain"});
+        QCOMPARE(server.requests().first().header("accept-encoding"), QByteArray("identity"));
+    }
+
     void serviceTable()
     {
         using T = OnlineServiceTable;
         const T::Service services[] = {
-            T::OS_DrinkingWater, T::OS_DrinkingWaterDetails, T::OS_Nominatim,        T::OS_Osrm,
-            T::OS_MapQuest,      T::OS_MapQuestKeysPage,     T::OS_MapQuestRoutePage};
+            T::OS_DrinkingWater, T::OS_DrinkingWaterDetails, T::OS_Nominatim,         T::OS_Osrm,
+            T::OS_MapQuest,      T::OS_MapQuestKeysPage,     T::OS_MapQuestRoutePage, T::OS_Vordanthis};
         for (T::Service service : services)
             QVERIFY2(T::address(service).startsWith("https://"), qPrintable(T::address(service)));
         QVERIFY(T::address(T::OS_DrinkingWater).endsWith('/'));
@@ -320,6 +442,7 @@ private slots:
         QVERIFY(T::address(T::OS_Nominatim).endsWith('/'));
         QVERIFY(!T::address(T::OS_Osrm).endsWith('/'));
         QVERIFY(T::address(T::OS_MapQuest).endsWith("/directions/v2/"));
+        QVERIFY(T::address(T::OS_Vordanthis).endsWith('/'));
 
         FakeHttpServer server;
         T::setTestServer(server.url("/"));
@@ -334,6 +457,71 @@ private slots:
         QCOMPARE(T::address(T::OS_Osrm) + "/route/v1/", server.url("/osrm/route/v1/").toString());
         T::setTestServer(QUrl());
         QVERIFY(T::address(T::OS_Nominatim).startsWith("https://"));
+    }
+
+    // The base addresses that a service's settings map may override (the tests' loopback
+    // server), and the fallback to the built-in one.
+    void storedAddress_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("plainHttp");
+        QTest::addColumn<QString>("expected"); // empty: the built-in address
+        const int loopbackOnly = OnlineServiceTable::PH_LoopbackOnly;
+        const int anywhere = OnlineServiceTable::PH_Anywhere;
+        QTest::newRow("none") << "" << loopbackOnly << "";
+        QTest::newRow("https") << "https://tracks.example.org" << loopbackOnly << "https://tracks.example.org/";
+        QTest::newRow("https with a path")
+            << "https://tracks.example.org/base" << loopbackOnly << "https://tracks.example.org/base/";
+        QTest::newRow("loopback http") << "http://127.0.0.1:9/" << loopbackOnly << "http://127.0.0.1:9/";
+        QTest::newRow("localhost http") << "http://localhost:9" << loopbackOnly << "http://localhost:9/";
+        QTest::newRow("http elsewhere, loopback only") << "http://tracks.example.org/" << loopbackOnly << "";
+        QTest::newRow("http elsewhere, anywhere")
+            << "http://tracks.example.org" << anywhere << "http://tracks.example.org/";
+        QTest::newRow("other scheme") << "ftp://tracks.example.org/" << anywhere << "";
+        QTest::newRow("no host") << "https:///x" << anywhere << "";
+        QTest::newRow("query") << "https://tracks.example.org/?a=1" << anywhere << "";
+        QTest::newRow("fragment") << "https://tracks.example.org/#a" << anywhere << "";
+        QTest::newRow("percent-encoded") << "https://tracks.example.org/%12/" << anywhere << "";
+        QTest::newRow("braces") << "https://tracks.example.org/{lat}/" << anywhere << "";
+        QTest::newRow("not a URL") << "https://tracks example" << anywhere << "";
+    }
+
+    void storedAddress()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, plainHttp);
+        QFETCH(QString, expected);
+        const QString builtIn = QStringLiteral("https://built.example.org");
+        WarningRecorder warnings;
+        QCOMPARE(OnlineServiceTable::storedAddress(stored, builtIn, OnlineServiceTable::PlainHttp(plainHttp)),
+                 expected.isEmpty() ? builtIn + '/' : expected);
+        // A refused address is named by the built-in one it gives way to, never by itself.
+        QCOMPARE(warnings.warnings().size(), expected.isEmpty() && !stored.isEmpty() ? 1 : 0);
+        for (const QString &warning : warnings.warnings()) {
+            QVERIFY(warning.contains(builtIn));
+            QVERIFY(!warning.contains(QStringLiteral("tracks")));
+        }
+    }
+
+    void headerValues_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("word") << "Vordanthis" << true;
+        QTest::newRow("blanks and letters") << QString::fromUtf8("a b ä") << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("line break") << "a\r\nX-Other: 1" << false;
+        QTest::newRow("tab") << "a\tb" << false;
+        QTest::newRow("delete") << QString("a") + QChar(0x7f) << false;
+    }
+
+    void headerValues()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, usable);
+        QCOMPARE(OnlineServiceTable::isUsableHeaderValue(value), usable);
+        QVERIFY(!OnlineServiceTable::vordanthisAccessToken().isEmpty());
+        QVERIFY(OnlineServiceTable::isUsableHeaderValue(OnlineServiceTable::vordanthisAccessToken()));
     }
 
     void sharedManagerIsOne()

@@ -2,11 +2,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <zip.h>
-
 #include "app/progressobject.h"
 #include "settings/filedownloader.h"
+#include "support/compressionbomb.h"
 #include "support/fakehttpserver.h"
+#include "support/testzip.h"
 
 namespace {
 
@@ -52,15 +52,10 @@ QByteArray zipBytes(const QList<QPair<QString, QByteArray>> &entries)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.zip");
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    for (const auto &entry : entries) {
-        void *data = malloc(size_t(qMax(1, entry.second.size())));
-        memcpy(data, entry.second.constData(), size_t(entry.second.size()));
-        zip_file_add(archive, entry.first.toUtf8().constData(),
-                     zip_source_buffer(archive, data, zip_uint64_t(entry.second.size()), 1), ZIP_FL_ENC_UTF_8);
-    }
-    zip_close(archive);
+    TestZipEntries zipEntries;
+    for (const auto &entry : entries)
+        zipEntries.append({entry.first, entry.second});
+    makeZip(path, zipEntries);
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
@@ -147,6 +142,10 @@ private slots:
             << "dialogcancel.bin" << false << false << QStringList{"progressDialog", "progressFinished", "canceled"}
             << QStringList();
         QTest::newRow("cancel while idle") << "" << false << false << QStringList{"canceled"} << QStringList();
+        QTest::newRow("compressed answer")
+            << "bomb.bin" << false << false
+            << QStringList{"progressDialog", downloadError("bomb.bin"), "progressFinished", "canceled"}
+            << QStringList();
         QTest::newRow("archive yields nothing")
             << "notzip.zip" << true << false
             << QStringList{"progressDialog",
@@ -187,6 +186,8 @@ private slots:
         FakeHttpResponse stall = FakeHttpResponse::ok(CONTENT);
         stall.stallAfterBytes = 5;
         server.setResponse("/stall.bin", stall);
+        server.setResponse("/bomb.bin", FakeHttpResponse::ok(compressionBomb(BombEncoding::Gzip, 64 * 1024 * 1024))
+                                            .withHeader("Content-Encoding", "gzip"));
 
         const QString folder = freshFolder();
         QString target = folder;
@@ -419,6 +420,67 @@ private slots:
         QCOMPARE(lastGet.method, QByteArray("GET"));
         QCOMPARE(lastGet.header("range"), rangeOfLastGet);
         QCOMPARE(lastGet.header("if-range"), rangeOfLastGet.isEmpty() ? QByteArray() : oldVersion);
+    }
+
+    // A server that answers a range with bytes of another version, or from another place,
+    // while the HEAD did not tell: the partial file is not continued with them but the
+    // download starts again from zero.
+    void foreignRangeAnswerRestarts_data()
+    {
+        QTest::addColumn<QByteArray>("answerValidator");
+        QTest::addColumn<qint64>("answerStart");
+
+        QTest::newRow("another version, If-Range ignored") << QByteArray("\"v2\"") << qint64(40000);
+        QTest::newRow("no version named") << QByteArray() << qint64(40000);
+        QTest::newRow("range from the start") << QByteArray("\"v1\"") << qint64(0);
+        QTest::newRow("range from elsewhere") << QByteArray("\"v1\"") << qint64(30000);
+    }
+
+    void foreignRangeAnswerRestarts()
+    {
+        QFETCH(QByteArray, answerValidator);
+        QFETCH(qint64, answerStart);
+        const QByteArray oldBody(100000, 'o');
+        const QByteArray newBody(100000, 'n');
+        FakeHttpServer server;
+        server.setHandler("/map.bin", [&](const FakeHttpRequest &request) {
+            // The HEAD names no version; a range is answered as asked for, but the bytes are
+            // those the row gives.
+            if (request.method == "HEAD")
+                return FakeHttpResponse::ok(newBody).withHeader("Accept-Ranges", "bytes");
+            FakeHttpResponse response = FakeHttpResponse::ok(newBody);
+            if (!answerValidator.isEmpty())
+                response.withHeader("ETag", answerValidator);
+            if (!request.header("range").isEmpty()) {
+                response.status = 206;
+                response.body = newBody.mid(int(answerStart));
+                response.withHeader("Content-Range", "bytes " + QByteArray::number(answerStart) + "-99999/100000");
+            }
+            return response;
+        });
+        const QString folder = freshFolder();
+        writeFile(folder + "/map.bin", oldBody.left(40000));
+        writeFile(folder + "/map.bin.resume", "\"v1\"\n");
+
+        FileDownloader downloader;
+        QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
+        QSignalSpy canceled(&downloader, &FileDownloader::canceled);
+        downloader.addDownload(FileDownloadInfo(server.url("/map.bin").toString(), folder, false, true));
+        QVERIFY(finished.wait(15000));
+        QCOMPARE(canceled.count(), 0);
+        const QByteArray written = readAll(folder + "/map.bin");
+        QCOMPARE(written.size(), newBody.size());
+        QVERIFY(written == newBody);
+        QCOMPARE(filesIn(folder), QStringList{"map.bin"});
+
+        QStringList methods;
+        QList<QByteArray> ranges;
+        for (const FakeHttpRequest &request : server.requests()) {
+            methods << QString::fromLatin1(request.method);
+            ranges << request.header("range");
+        }
+        QCOMPARE(methods, QStringList({"HEAD", "GET", "GET"}));
+        QCOMPARE(ranges, QList<QByteArray>({QByteArray(), QByteArray("bytes=40000-100000"), QByteArray()}));
     }
 
     void failedResumeKeepsThePartialFile_data()

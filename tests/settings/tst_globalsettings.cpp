@@ -191,6 +191,10 @@ private slots:
             << "locationWebserverPort" << none << "locationWebserverPort" << QVariant(5000);
         QTest::newRow("locationWebserverToken default")
             << "locationWebserverToken" << none << "locationWebserverToken" << QVariant(QString());
+        QTest::newRow("locationWebserverTokenCleared default")
+            << "locationWebserverTokenCleared" << none << "locationWebserverTokenCleared" << QVariant(false);
+        QTest::newRow("locationWebserverTokenCleared stored")
+            << "locationWebserverTokenCleared" << QVariant(true) << "locationWebserverTokenCleared" << QVariant(true);
         QTest::newRow("wifiServerPort default") << "wifiServerPort" << none << "wifiServerPort" << QVariant(2000);
         QTest::newRow("marker icon default") << "mapDirectionMarkerIconPath" << none << "mapDirectionMarkerIconPath"
                                              << QVariant("qrc:/images/location_dir_marker.png");
@@ -317,7 +321,7 @@ private slots:
         settings->saveSettings();
         QScopedPointer<QSettings> store(openStore());
         const QStringList keys = store->allKeys();
-        QCOMPARE(keys.size(), 140);
+        QCOMPARE(keys.size(), 141);
         QVERIFY(!keys.contains("someOldKey"));
         for (const char *key :
              {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",

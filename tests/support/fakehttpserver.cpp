@@ -293,18 +293,32 @@ void FakeHttpServer::send(QTcpSocket *socket, const FakeHttpRequest &request, co
 
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' '
                       + (response.reason.isEmpty() ? reasonPhrase(status) : response.reason) + "\r\n";
+    if (response.endlessHead) {
+        socket->write(head);
+        streamFiller(socket, -1, "X-Filler: " + QByteArray(1000, 'f') + "\r\n");
+        return;
+    }
+    if (response.paddingHeaderSize > 0) {
+        static const QByteArray name = "X-Padding: ";
+        head += name + QByteArray(qMax(0, response.paddingHeaderSize - name.size() - 2), 'p') + "\r\n";
+    }
     for (const auto &header : qAsConst(headers))
         head += header.first + ": " + header.second + "\r\n";
     const bool streamed = response.endlessBody || response.streamedBodySize >= 0;
     if (response.sendContentLength && !response.endlessBody)
         head += "Content-Length: " + QByteArray::number(streamed ? response.streamedBodySize : body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
-    socket->write(head);
-
     if (request.method == "HEAD")
         body.clear();
+    if (response.chunkedHead && response.chunkSize > 0) {
+        sendChunks(socket, head + body, response.chunkSize, response.chunkIntervalMs);
+        return;
+    }
+    socket->write(head);
+
     if (streamed && request.method != "HEAD") {
-        streamFiller(socket, response.endlessBody ? -1 : response.streamedBodySize);
+        static const QByteArray filler(64 * 1024, 'x');
+        streamFiller(socket, response.endlessBody ? -1 : response.streamedBodySize, filler);
         return;
     }
     if (response.stallAfterBytes >= 0) {
@@ -334,16 +348,15 @@ void FakeHttpServer::sendChunks(QPointer<QTcpSocket> socket, QByteArray rest, in
     });
 }
 
-// Writes the filler in pieces whenever the socket's buffer runs low; size -1 never ends.
-void FakeHttpServer::streamFiller(QTcpSocket *socket, qint64 size)
+// Writes size bytes, piece after piece, whenever the socket's buffer runs low; size -1
+// never ends.
+void FakeHttpServer::streamFiller(QTcpSocket *socket, qint64 size, const QByteArray &filler)
 {
-    static constexpr qint64 PIECE = 64 * 1024;
-    static constexpr qint64 LOW_WATER = 4 * PIECE;
+    const qint64 lowWater = 4 * qMax(64 * 1024, filler.size());
     auto left = std::make_shared<qint64>(size);
-    auto refill = [socket, left]() {
-        static const QByteArray filler(int(PIECE), 'x');
-        while (socket->bytesToWrite() < LOW_WATER && *left != 0 && *left != -2) {
-            const qint64 piece = *left < 0 ? PIECE : qMin(PIECE, *left);
+    auto refill = [socket, left, filler, lowWater]() {
+        while (socket->bytesToWrite() < lowWater && *left != 0 && *left != -2) {
+            const qint64 piece = *left < 0 ? filler.size() : qMin<qint64>(filler.size(), *left);
             socket->write(filler.constData(), piece);
             if (*left > 0)
                 *left -= piece;

@@ -53,6 +53,11 @@ struct FakeHttpResponse {
                                    ///< never holds more than a few hundred KB)
     bool endlessBody = false;      ///< filler bytes until the client goes away
                                    ///< (no Content-Length)
+    int paddingHeaderSize = 0;     ///< > 0: one more header field, "X-Padding", whose line
+                                   ///< has this many bytes
+    bool chunkedHead = false;      ///< the chunks above carry the head as well as the body
+    bool endlessHead = false;      ///< after the status line, header lines until the client
+                                   ///< goes away, written as the client takes them
 
     static FakeHttpResponse ok(const QByteArray &body, const QByteArray &contentType = "application/octet-stream");
     static FakeHttpResponse fromFile(const QString &filePath,
@@ -113,7 +118,7 @@ private:
     void answer(QTcpSocket *socket, const FakeHttpRequest &request);
     void send(QTcpSocket *socket, const FakeHttpRequest &request, const FakeHttpResponse &response);
     void sendChunks(QPointer<QTcpSocket> socket, QByteArray rest, int chunkSize, int intervalMs);
-    void streamFiller(QTcpSocket *socket, qint64 size);
+    void streamFiller(QTcpSocket *socket, qint64 size, const QByteArray &piece);
 
     QTcpServer *m_server = nullptr;
     QHash<QString, Handler> m_routes;

@@ -104,6 +104,17 @@ inline QQuickItem *currentPage(QQmlApplicationEngine &engine)
     return view->property("currentItem").value<QQuickItem *>();
 }
 
+/// The child items of that name of an item (the items on a map, for example), in child order.
+inline QList<QQuickItem *> childItemsNamed(QQuickItem *parent, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *item : parent->childItems()) {
+        if (item->objectName() == name)
+            found.append(item);
+    }
+    return found;
+}
+
 /// The visible delegates of that name that a list view has made, top to bottom.
 inline QList<QQuickItem *> listRows(QQuickItem *view, const QString &rowName)
 {

@@ -87,3 +87,56 @@ QByteArray blankGreyPng(int side)
     appendChunk(&png, "IEND", QByteArray());
     return png;
 }
+
+QByteArray greyTiff(int side)
+{
+    QByteArray tiff;
+    const auto append16 = [&tiff](quint16 value) {
+        tiff.append(char(value & 0xff));
+        tiff.append(char(value >> 8));
+    };
+    const auto append32 = [&append16](quint32 value) {
+        append16(quint16(value & 0xffff));
+        append16(quint16(value >> 16));
+    };
+    enum : quint16 {
+        Short = 3,
+        Long = 4
+    };
+    const quint32 side32 = quint32(qMax(1, side));
+    const struct {
+        quint16 tag;
+        quint16 type;
+        quint32 value;
+    } entries[] = {
+        {256, Long, side32},          // width
+        {257, Long, side32},          // height
+        {258, Short, 8},              // bits per sample
+        {259, Short, 1},              // no compression
+        {262, Short, 1},              // black is zero
+        {273, Long, 0},               // strip offset, set below
+        {278, Long, side32},          // rows per strip
+        {279, Long, side32 * side32}, // strip bytes
+    };
+    const quint32 count = sizeof(entries) / sizeof(entries[0]);
+    const quint32 dataOffset = 8 + 2 + count * 12 + 4;
+    tiff.append("II", 2);
+    append16(42);
+    append32(8);
+    append16(quint16(count));
+    for (const auto &entry : entries) {
+        append16(entry.tag);
+        append16(entry.type);
+        append32(1);
+        const quint32 value = entry.tag == 273 ? dataOffset : entry.value;
+        if (entry.type == Short) {
+            append16(quint16(value));
+            append16(0);
+        } else {
+            append32(value);
+        }
+    }
+    append32(0);
+    tiff.append(QByteArray(int(side32 * side32), '\0'));
+    return tiff;
+}

@@ -18,3 +18,6 @@ QByteArray solidSvg(const QColor &colour, int width, int height);
 /// A valid PNG of a black 8-bit grey image of side x side pixels, made row by row: a few
 /// hundred KB that decode to side² bytes (a tile that declares far more than it is).
 QByteArray blankGreyPng(int side);
+
+/// An uncompressed TIFF file of a black 8-bit grey image of side x side pixels.
+QByteArray greyTiff(int side);

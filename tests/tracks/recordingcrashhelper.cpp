@@ -24,6 +24,8 @@ int main(int argc, char *argv[])
     GlobalSettings *settings = GlobalSettings::instance();
     settings->set_locationPluginType(SensorConstants::SPT_WebserverLocation);
     settings->set_locationWebserverPort(arguments.at(2).toInt());
+    // The requests carry no token: switched off, as a user may.
+    settings->set_locationWebserverTokenCleared(true);
     SensorManager manager(nullptr);
     manager.setDatabaseManager(&database);
     Track track(QDateTime::currentDateTimeUtc(), QStringLiteral("recorded"), QString(), 0, 0, 0);

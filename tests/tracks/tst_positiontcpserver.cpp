@@ -1,9 +1,11 @@
 // The position endpoint, spoken to by raw loopback clients: request lines and their exact
-// replies with the token off (the default) and on, a line split over two packets, the
-// bounds on line length, idle time and connections, a client that resets the connection,
-// a port already in use, and stopping while a connection is open.
+// replies with the token off and on, the token drawn at the first start, a line split over
+// two packets, the bounds on line length, idle time and connections, a client that resets
+// the connection, a port already in use, and stopping while a connection is open.
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QtTest>
@@ -105,6 +107,8 @@ private slots:
         m_port = freePort();
         m_settings->set_locationPluginType(SensorConstants::SPT_WebserverLocation);
         m_settings->set_locationWebserverPort(m_port);
+        // Without a token unless a test sets one (tokenDrawnAtFirstStart tests the default).
+        m_settings->set_locationWebserverTokenCleared(true);
         m_manager.reset(new SensorManager(nullptr));
         QVERIFY(source());
         QVERIFY(!source()->server()->isListening());
@@ -156,8 +160,16 @@ private slots:
             << position(QGeoCoordinate(1, 2), 3000, {{QGeoPositionInfo::GroundSpeed, 10}});
         QTest::newRow("pieces without one '=' ignored") << QString() << QByteArray("GET /?lat=1&lon=2&ts=3&a&b=c=d&&\n")
                                                         << OK << position(QGeoCoordinate(1, 2), 3000);
-        QTest::newRow("latitude out of range answered, not used")
-            << QString() << QByteArray("GET /?lat=91&lon=2&ts=3\n") << OK << none;
+        QTest::newRow("latitude off the globe")
+            << QString() << QByteArray("GET /?lat=95&lon=2&ts=3\n") << MISSING << none;
+        QTest::newRow("latitude just off the globe")
+            << QString() << QByteArray("GET /?lat=-90.000001&lon=2&ts=3\n") << MISSING << none;
+        QTest::newRow("longitude off the globe")
+            << QString() << QByteArray("GET /?lat=1&lon=180.5&ts=3\n") << MISSING << none;
+        QTest::newRow("longitude far off the globe")
+            << QString() << QByteArray("GET /?lat=1&lon=-1e300&ts=3\n") << MISSING << none;
+        QTest::newRow("poles and date line") << QString() << QByteArray("GET /?lat=-90&lon=180&ts=3\n") << OK
+                                             << position(QGeoCoordinate(-90, 180), 3000);
         QTest::newRow("zero byte ends the line")
             << QString() << QByteArray("GET /?lat=1&lon=2\0&ts=3\n", 24) << MISSING << none;
         QTest::newRow("POST gets no answer")
@@ -201,6 +213,42 @@ private slots:
         } else {
             QCOMPARE(positions.count(), 0);
         }
+    }
+
+    // Without a choice of the user, the endpoint's first start draws a token and asks every
+    // request for it; once the user switched it off, no token is drawn again.
+    void tokenDrawnAtFirstStart()
+    {
+        m_manager.reset();
+        m_settings = freshSettings();
+        m_settings->set_locationPluginType(SensorConstants::SPT_WebserverLocation);
+        m_settings->set_locationWebserverPort(m_port);
+        QCOMPARE(m_settings->locationWebserverToken(), QString());
+        QVERIFY(!m_settings->locationWebserverTokenCleared());
+        m_manager.reset(new SensorManager(nullptr));
+        m_manager->startTracking();
+        QVERIFY(source()->server()->isListening());
+
+        const QString token = m_settings->locationWebserverToken();
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(token).hasMatch(), qPrintable(token));
+        QCOMPARE(QSettings().value(QStringLiteral("locationWebserverToken")).toString(), token);
+        QVERIFY(m_manager->locationWebserverRequestTemplate().contains(QStringLiteral("/?token=") + token + "&"));
+        const QByteArray request("GET /?lat=1&lon=2&ts=3 HTTP/1.1\r\n");
+        QCOMPARE(exchange(request), FORBIDDEN);
+        QCOMPARE(exchange("GET /?token=" + token.toLatin1() + "&lat=1&lon=2&ts=3 HTTP/1.1\r\n"), OK);
+
+        // A restart keeps the token.
+        m_manager->stopTracking();
+        m_manager->startTracking();
+        QCOMPARE(m_settings->locationWebserverToken(), token);
+
+        // Switched off by the user: no token at the next start.
+        m_manager->stopTracking();
+        m_settings->set_locationWebserverTokenCleared(true);
+        m_settings->set_locationWebserverToken(QString());
+        m_manager->startTracking();
+        QCOMPARE(m_settings->locationWebserverToken(), QString());
+        QCOMPARE(exchange(request), OK);
     }
 
     void tokenSwitchedOffAgain()

@@ -23,6 +23,7 @@
 #include "tracks/trackcategorymanager.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
+#include "tracks/trackmanagertestsupport.h"
 #include "tracks/trackpoint.h"
 #include "tracks/tracksegment.h"
 #include "tracks/tracksegmentlist.h"
@@ -474,12 +475,7 @@ private:
         QTRY_VERIFY(!m_manager->isLoadingTracks());
     }
 
-    qlonglong storeFolder(const QString &label)
-    {
-        GenericFolderManager folders(AbstractDatabaseStorageItem::ST_TrackFolder, true, m_database.get());
-        GenericFolder *folder = folders.addFolder(label);
-        return folder ? folder->dbRowId() : -1;
-    }
+    qlonglong storeFolder(const QString &label) { return trackmanagertest::storeFolder(m_database.get(), label); }
 
     qlonglong storeTrack(const QString &name, int points, int waypoints, qlonglong folderId = -1)
     {

@@ -25,6 +25,7 @@
 #include "tracks/sensormanager.h"
 #include "tracks/sortedtracklist.h"
 #include "tracks/trackcategorymanager.h"
+#include "tracks/trackmanagertestsupport.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
 #include "ui/listselectionobject.h"
@@ -38,23 +39,14 @@
 
 namespace {
 
-const QDateTime START = QDateTime(QDate(2024, 6, 1), QTime(8, 0), Qt::UTC);
-
-QList<QGeoCoordinate> line(int count)
-{
-    QList<QGeoCoordinate> points;
-    for (int i = 0; i < count; ++i)
-        points.append(QGeoCoordinate(47.0 + i * 0.001, 8.0 + i * 0.001, 100.0 * (i + 1)));
-    return points;
-}
+const QDateTime START = trackmanagertest::startTime();
+using trackmanagertest::line;
 
 // The altitudes of the stored points of a track, in point order.
 QVector<double> storedAltitudes(DatabaseManager *database, qlonglong trackId)
 {
-    Track copy(START, QString(), QString(), 0, 0, -1, QColor(), 4, 1.0f, QString(), trackId);
-    database->loadTrackDetails(&copy, -1, true);
     QVector<double> altitudes;
-    for (const TrackPoint *point : copy.getAllPoints())
+    for (const TrackPoint *point : trackmanagertest::storedTrack(database, trackId)->getAllPoints())
         altitudes.append(point->altitude());
     return altitudes;
 }
@@ -94,11 +86,7 @@ private slots:
         QVERIFY(m_dir->isValid());
         m_database = std::make_unique<DatabaseManager>(dbPath());
         QVERIFY(m_database->isOpen());
-        m_settings->update_lastRouteId(-1);
-        m_settings->update_lastEditTrackId(-1);
-        m_settings->set_loadedTrackIds(QVariantList());
-        m_settings->set_lastSelectedTrackFolderId(-1);
-        m_settings->set_desktopWindowMode(true);
+        trackmanagertest::resetTrackSettings(m_settings);
         m_manager = std::make_unique<TrackManager>(m_database.get());
         QTRY_VERIFY(!m_manager->isLoadingTracks());
     }
@@ -724,12 +712,7 @@ private:
     QString dbPath() const { return m_dir->filePath(QStringLiteral("maindb.sqlite")); }
 
     // A stored track folder; the manager under test lists it after restart().
-    qlonglong storeFolder(const QString &label)
-    {
-        GenericFolderManager folders(AbstractDatabaseStorageItem::ST_TrackFolder, true, m_database.get());
-        GenericFolder *folder = folders.addFolder(label);
-        return folder ? folder->dbRowId() : -1;
-    }
+    qlonglong storeFolder(const QString &label) { return trackmanagertest::storeFolder(m_database.get(), label); }
 
     // A new manager over the same database, as at the next start.
     void restart()
@@ -752,20 +735,7 @@ private:
     // A stored track with its points, in the source list, off the map.
     Track *addTrack(const QString &name, qlonglong folderId, int points = 0)
     {
-        auto *track = new Track(START, name, QString(), 0, 0, -1);
-        track->set_folderId(folderId);
-        if (points > 0) {
-            auto *segment = new TrackSegment();
-            for (const QGeoCoordinate &coordinate : line(points))
-                segment->points().append(new TrackPoint(coordinate, START));
-            track->trackSegments()->append(segment);
-            track->update_trackPointsLoaded(true);
-            track->update_waypointsLoaded(true);
-        }
-        if (!m_database->saveCompleteTrack(track))
-            qWarning("saveCompleteTrack failed");
-        m_manager->trackListSource()->append(track);
-        return track;
+        return trackmanagertest::storeTrack(m_database.get(), m_manager->trackListSource(), name, folderId, points);
     }
 
     // What loading a track does to the map lists and settings.

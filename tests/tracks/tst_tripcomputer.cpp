@@ -42,7 +42,6 @@ using Item = TripComputerKeyValueItem;
 
 const QDateTime T0(QDate(2024, 6, 1), QTime(8, 0), Qt::UTC);
 constexpr qlonglong TRACK_ID = 7;
-const char *const NO_TRACK = "Trip computer: track is nullptr";
 
 QStringList dashes(int count)
 {
@@ -375,7 +374,6 @@ private slots:
     // The thirteen sensor figures reach the trip computer's properties, also without a track.
     void sensorFigures()
     {
-        QTest::ignoreMessage(QtWarningMsg, NO_TRACK);
         auto computer = wired();
         SensorManager *sensors = m_manager->sensorManager();
         emit sensors->airPressureChanged(1.5f);
@@ -561,10 +559,10 @@ private slots:
         QCOMPARE(values(*computer).mid(0, 2), QStringList({"00:00:30", "1.5"}));
     }
 
-    // Without a track, refreshing only logs; a destroyed track behaves as none.
+    // Without a track, refreshing changes nothing (no warning: that is the usual state at start);
+    // a destroyed track behaves as none.
     void withoutTrack()
     {
-        QTest::ignoreMessage(QtWarningMsg, NO_TRACK);
         auto computer = wired();
         QCOMPARE(values(*computer), dashes(5));
 
@@ -584,10 +582,8 @@ private slots:
     // arrives twice.
     void oneManagerAtATime()
     {
-        QTest::ignoreMessage(QtWarningMsg, NO_TRACK);
         auto computer = wired();
         TrackManager other(nullptr);
-        QTest::ignoreMessage(QtWarningMsg, NO_TRACK);
         QVERIFY(computer->set_trackManager(&other));
         QSignalSpy speeds(computer.get(), &TripComputer::speedChanged);
         emit m_manager->sensorManager()->speedChanged(30.0f);
@@ -595,9 +591,7 @@ private slots:
         emit other.sensorManager()->speedChanged(40.0f);
         QCOMPARE(speeds.count(), 1);
 
-        QTest::ignoreMessage(QtWarningMsg, NO_TRACK);
         computer->set_trackManager(m_manager.get());
-        QTest::ignoreMessage(QtWarningMsg, NO_TRACK);
         computer->set_trackManager(&other);
         QSignalSpy forms(&other, &AbstractManager::showFieldEdit);
         computer->showOptions();
@@ -760,7 +754,7 @@ private slots:
     }
 
     // Removing every kind field and closing restores the five defaults; closing without a
-    // track only logs and leaves the new rows at "--".
+    // track leaves the new rows at "--".
     void removeAllKinds()
     {
         setKinds({Item::FT_Steps, Item::FT_Calories});
@@ -769,7 +763,6 @@ private slots:
         kindField(form, 1)->buttonClicked();
         kindField(form, 0)->buttonClicked();
         QCOMPARE(form.fields->count(), 2);
-        QTest::ignoreMessage(QtWarningMsg, NO_TRACK);
         close(form);
         QCOMPARE(storedKinds(), defaultKinds());
         QCOMPARE(computer->items()->count(), 5);
@@ -784,7 +777,6 @@ private slots:
         const Form form = openOptions(*computer);
         QCOMPARE(kindField(form, 0)->currentIndex(), -1);
         kindField(form, 1)->set_currentIndex(99);
-        QTest::ignoreMessage(QtWarningMsg, NO_TRACK);
         close(form);
         QCOMPARE(storedKinds(), QVariantList({99, 12}));
     }

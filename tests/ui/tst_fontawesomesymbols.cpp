@@ -65,7 +65,7 @@ private slots:
     {
         const QMetaObject &meta = FontAwesomeSymbols::staticMetaObject;
         const int first = meta.propertyOffset();
-        QCOMPARE(meta.propertyCount() - first, 557);
+        QCOMPARE(meta.propertyCount() - first, 559);
         QSet<QString> glyphs;
         int inRange = 0;
         QStringList names;
@@ -81,7 +81,7 @@ private slots:
             if (glyph.at(0).unicode() >= 0xF000 && glyph.at(0).unicode() <= 0xF20C)
                 ++inRange;
         }
-        QCOMPARE(glyphs.size(), 489);
+        QCOMPARE(glyphs.size(), 491);
         QCOMPARE(inRange, 547);
         QVERIFY(!names.contains(QStringLiteral("fa_bus")));
         QVERIFY(!names.contains(QStringLiteral("fa_calculator")));

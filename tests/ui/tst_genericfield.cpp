@@ -90,8 +90,9 @@ private slots:
         QTest::newRow("info text") << FieldFactory([] { return new InfoTextField(L); }) << 1 << QVariantMap();
         QTest::newRow("checkbox") << FieldFactory([] { return new CheckboxField(L, true); }) << 2
                                   << QVariantMap{{"checked", true}};
-        QTest::newRow("text input") << FieldFactory([] { return new TextInputField(L, QStringLiteral("abc")); }) << 3
-                                    << QVariantMap{{"text", "abc"}, {"placeholder", ""}, {"appendix", ""}};
+        QTest::newRow("text input") << FieldFactory([] {
+            return new TextInputField(L, QStringLiteral("abc"));
+        }) << 3 << QVariantMap{{"text", "abc"}, {"placeholder", ""}, {"appendix", ""}, {"passwordEcho", false}};
         QTest::newRow("text area") << FieldFactory([] {
             auto *field = new TextInputField(L, QStringLiteral("abc"));
             field->setTextArea(true);
@@ -204,6 +205,8 @@ private slots:
         QTest::newRow("text") << text << QByteArray("set_text") << QByteArray("text") << QVariant("b");
         QTest::newRow("placeholder") << text << QByteArray("set_placeholder") << QByteArray("placeholder")
                                      << QVariant("p");
+        QTest::newRow("password echo") << text << QByteArray("update_passwordEcho") << QByteArray("passwordEcho")
+                                       << QVariant(true);
         QTest::newRow("checked") << FieldFactory([] { return new CheckboxField(L, false); })
                                  << QByteArray("set_checked") << QByteArray("checked") << QVariant(true);
         QTest::newRow("int value") << number << QByteArray("set_value") << QByteArray("value") << QVariant(5);

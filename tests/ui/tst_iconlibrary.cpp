@@ -91,6 +91,54 @@ private slots:
         QCOMPARE(marker.pixelColor(21 + 11, 13 + 11), symbol.pixelColor(11, 11));
     }
 
+    // The category markers are pins in their colour whose white head shows a pictogram in that
+    // colour, so a hotel and a water tap look different; the plain colour markers keep a white
+    // dot in the head.
+    void categoryMarkersShowPictograms()
+    {
+        const QStringList categories{"drinkingwater", "campground",  "supermarket", "hotel",
+                                     "restaurant",    "information", "parkingarea", "scenicarea",
+                                     "summit",        "swimming",    "tunnel"};
+        QList<QImage> heads;
+        for (const QString &category : categories) {
+            const QImage marker = QImage(QStringLiteral(":/images/marker_cat_%1.png").arg(category))
+                                      .convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(marker.size(), QSize(64, 64));
+            // The point at the bottom centre, nothing in the corners.
+            QCOMPARE(marker.pixelColor(0, 0).alpha(), 0);
+            QCOMPARE(marker.pixelColor(32, 56).alpha(), 255);
+            const QColor pin = marker.pixelColor(32, 52);
+            const auto nearPin = [&pin](const QColor &pixel) {
+                return qAbs(pixel.red() - pin.red()) + qAbs(pixel.green() - pin.green())
+                           + qAbs(pixel.blue() - pin.blue())
+                       < 30;
+            };
+            int white = 0;
+            int coloured = 0;
+            for (int y = 14; y < 34; ++y) {
+                for (int x = 22; x < 42; ++x) {
+                    const QColor pixel = marker.pixelColor(x, y);
+                    if (pixel == QColor(Qt::white))
+                        ++white;
+                    else if (nearPin(pixel))
+                        ++coloured;
+                }
+            }
+            QVERIFY2(white > 40 && coloured > 15,
+                     qPrintable(QStringLiteral("%1: %2 white, %3 coloured").arg(category).arg(white).arg(coloured)));
+            heads << marker.copy(14, 6, 36, 36);
+        }
+        for (int i = 0; i < heads.size(); ++i) {
+            for (int j = i + 1; j < heads.size(); ++j)
+                QVERIFY2(heads.at(i) != heads.at(j),
+                         qPrintable(categories.at(i) + QLatin1Char('/') + categories.at(j)));
+        }
+        // A plain marker: white dot, pin colour around it.
+        const QImage red = QImage(QStringLiteral(":/images/marker_red.png")).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(red.pixelColor(32, 24), QColor(Qt::white));
+        QCOMPARE(red.pixelColor(32, 24 + 14).name(), QStringLiteral("#dc2828"));
+    }
+
     void userIcons()
     {
         QTemporaryDir folder;

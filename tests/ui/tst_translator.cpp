@@ -103,7 +103,7 @@ private slots:
 
     void everyTextOfTheTable()
     {
-        QCOMPARE(m_rows.size(), 699);
+        QCOMPARE(m_rows.size(), 715);
         const Translator *translator = Translator::instance();
         QStringList tableNames;
         for (const TextTableRow &row : qAsConst(m_rows)) {
@@ -120,9 +120,30 @@ private slots:
             if (!row.comment.isEmpty())
                 commented << row.name;
         }
-        QCOMPARE(commented,
-                 QStringList({"strMore", "strKiloCalories", "strMillibar", "strHour", "strMinute", "strSecond",
-                              "strMillisecond", "strView", "strUp", "strDown", "strElevationFilesNotInFolder"}));
+        QCOMPARE(commented, QStringList({"strMore",
+                                         "strKiloCalories",
+                                         "strMillibar",
+                                         "strHour",
+                                         "strMinute",
+                                         "strSecond",
+                                         "strMillisecond",
+                                         "strView",
+                                         "strUp",
+                                         "strDown",
+                                         "strElevationFilesNotInFolder",
+                                         "strMapTilesNotLoaded",
+                                         "strOverlayNotLoaded",
+                                         "strFailureHostNotFound",
+                                         "strFailureConnectionRefused",
+                                         "strFailureTimeout",
+                                         "strFailureHttpError",
+                                         "strFailureServerError",
+                                         "strFailureNoImage",
+                                         "strFailureNetwork",
+                                         "strUnknownFileType",
+                                         "strSavedTo",
+                                         "strLiveTrackingNoAddress",
+                                         "strLiveTrackingNoPositionSource"}));
     }
 
     void propertiesSignalsAndSlots()
@@ -132,7 +153,7 @@ private slots:
         QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
         QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 0);
         const int count = meta->propertyCount() - meta->propertyOffset();
-        QCOMPARE(count, 699);
+        QCOMPARE(count, 715);
         QCOMPARE(meta->methodCount() - meta->methodOffset(), 2 * count);
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);

@@ -12,9 +12,9 @@
 
 #include <memory>
 
-#include "genericonlinemap/poitestfiles.h"
-#include "genericonlinemap/mapsforge/mfpoicategory.h"
-#include "genericonlinemap/mapsforge/mfpoipointofinterest.h"
+#include "mapsforge/poi/poitestfiles.h"
+#include "mapsforge/poi/mfpoicategory.h"
+#include "mapsforge/poi/mfpoipointofinterest.h"
 #include "settings/globalsettings.h"
 #include "waypoints/mapsforgepoioverlay.h"
 #include "waypoints/mapsforgepoiwaypoint.h"

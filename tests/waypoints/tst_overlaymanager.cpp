@@ -9,15 +9,16 @@
 #include <QFile>
 #include <QGeoRectangle>
 #include <QPointer>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
-#include "../genericonlinemap/poitestfiles.h"
 #include "app/progressobject.h"
 #include "core/storage/databasemanager.h"
+#include "mapsforge/poi/poitestfiles.h"
 #include "settings/globalsettings.h"
 #include "testpoint.h"
 #include "tracks/genericcategorylist.h"
@@ -127,6 +128,36 @@ private slots:
         const QList<AbstractOverlay *> stored = m_database->loadOverlays();
         QCOMPARE(countOfType(stored, AbstractOverlay::ET_WaterSupply), 1);
         qDeleteAll(stored);
+    }
+
+    // An overlay whose server cannot be reached is told once per cause, however often its
+    // requests fail, until it loads items again; another overlay counts apart.
+    void unreachableOverlayToldOnce()
+    {
+        OverlayManager manager(nullptr, m_categories.get());
+        AbstractOverlay *water = nullptr;
+        for (int i = 0; i < manager.overlaysSource()->count(); ++i) {
+            if (manager.overlaysSource()->at(i)->overlayType() == AbstractOverlay::ET_WaterSupply)
+                water = manager.overlaysSource()->at(i);
+        }
+        QVERIFY(water);
+        QSignalSpy toasts(&manager, &AbstractManager::showToast);
+        for (int attempt = 0; attempt < 10; ++attempt)
+            emit water->loadingFailed(QStringLiteral("water.example.org"), QNetworkReply::HostNotFoundError, 0);
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.first().at(0).toString(),
+                 water->name() + QStringLiteral(" could not be loaded from water.example.org: host not found."));
+        emit water->loadingFailed(QStringLiteral("water.example.org"), QNetworkReply::TimeoutError, 0);
+        QCOMPARE(toasts.count(), 2);
+
+        BookmarkOverlay *other = manager.createBookmarkOverlay(QStringLiteral("Other"));
+        emit other->loadingFailed(QStringLiteral("water.example.org"), QNetworkReply::HostNotFoundError, 0);
+        QCOMPARE(toasts.count(), 3);
+
+        emit water->itemsLoaded();
+        emit water->loadingFailed(QStringLiteral("water.example.org"), QNetworkReply::HostNotFoundError, 0);
+        QCOMPARE(toasts.count(), 4);
+        manager.deleteOverlay(other);
     }
 
     // A stale id is warned about and stays; the others are shown, and showing a shown

@@ -11,11 +11,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "../genericonlinemap/poitestfiles.h"
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "core/storage/databasemanager.h"
+#include "mapsforge/poi/poitestfiles.h"
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
 #include "ui/genericfieldlist.h"
@@ -229,15 +229,7 @@ private:
 
     QQuickItem *currentPage() { return mainpagetest::currentPage(m_session.engine()); }
 
-    QList<QQuickItem *> mapChildren(const QString &name) const
-    {
-        QList<QQuickItem *> found;
-        for (QQuickItem *item : m_map->childItems()) {
-            if (item->objectName() == name)
-                found << item;
-        }
-        return found;
-    }
+    QList<QQuickItem *> mapChildren(const QString &name) const { return mainpagetest::childItemsNamed(m_map, name); }
 
     QTemporaryDir m_dir;
     mainpagetest::MainPageSession m_session;

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -286,22 +287,27 @@ void TestWaterSupplyAtOverlay::panningDropsPlacesBeforeTheReply()
     QCOMPARE(overlay.rawOverlays()->at(0), east.data());
 }
 
+// A failed request keeps the places and reports the service's host with the network error
+// (a time-out as TimeoutError); an answer that is no JSON is no failure of the network.
 void TestWaterSupplyAtOverlay::failuresKeepThePlaces_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::newRow("server error") << "500";
-    QTest::newRow("time-out") << "stall";
-    QTest::newRow("connection dropped") << "drop";
-    QTest::newRow("not JSON") << "html";
+    QTest::addColumn<int>("reported");
+    QTest::newRow("server error") << "500" << int(QNetworkReply::InternalServerError);
+    QTest::newRow("time-out") << "stall" << int(QNetworkReply::TimeoutError);
+    QTest::newRow("connection dropped") << "drop" << int(QNetworkReply::RemoteHostClosedError);
+    QTest::newRow("not JSON") << "html" << -1;
 }
 
 void TestWaterSupplyAtOverlay::failuresKeepThePlaces()
 {
     QFETCH(QString, failure);
+    QFETCH(int, reported);
     WaterSupplyAtOverlay overlay;
     m_body = places({place("a", 1, 1)});
     QVERIFY(request(overlay, box(0, 0, 5, 5)));
     QSignalSpy loaded(&overlay, &AbstractOverlay::itemsLoaded);
+    QSignalSpy failed(&overlay, &AbstractOverlay::loadingFailed);
 
     FakeHttpResponse response = FakeHttpResponse::error(500, "broken");
     if (failure == "stall") {
@@ -323,6 +329,13 @@ void TestWaterSupplyAtOverlay::failuresKeepThePlaces()
     QVERIFY(ended);
     QCOMPARE(heldIds(overlay), QStringList{"a"});
     QCOMPARE(loaded.count(), 0);
+    if (reported < 0) {
+        QCOMPARE(failed.count(), 0);
+    } else {
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(failed.first().at(1).toInt(), reported);
+    }
     // The request address carries the key: no log line names it.
     for (const QString &warning : warnings.warnings())
         QVERIFY2(!warning.contains(KEY) && !warning.contains("apikey"), qPrintable(warning));

@@ -13,13 +13,13 @@
 #include <cmath>
 #include <limits>
 
-#include "genericonlinemap/mapsforge/mfboundingbox.h"
-#include "genericonlinemap/mapsforge/mflatlong.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
-#include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/rastermapslogging.h"
 #include "genericonlinemap/rastertilecanvas.h"
 #include "genericonlinemap/screencorners.h"
+#include "mapsforge/core/mfboundingbox.h"
+#include "mapsforge/core/mflatlong.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/core/mftile.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"

@@ -184,9 +184,9 @@ void TestMapTables::mapFieldRoundTrip_data()
     QTest::newRow("empty sandboxing") << QByteArray("sandBoxingdata") << QVariant(QByteArray());
     QTest::newRow("projection") << QByteArray("mapProjection") << QVariant::fromValue(MapFileObject::EPSG_900913);
     QTest::newRow("multi map policy") << QByteArray("mapsforgeMultiMapDataPolicy")
-                                      << QVariant::fromValue(MFMultiMapDataStore::MERGE_ALL);
+                                      << QVariant::fromValue(MultiMapDataPolicy::MERGE_ALL);
     QTest::newRow("multi map policy first supporting")
-        << QByteArray("mapsforgeMultiMapDataPolicy") << QVariant::fromValue(MFMultiMapDataStore::FIRST_SUPPORTING);
+        << QByteArray("mapsforgeMultiMapDataPolicy") << QVariant::fromValue(MultiMapDataPolicy::FIRST_SUPPORTING);
     QTest::newRow("headers") << QByteArray("headers") << QVariant(headers);
     QTest::newRow("flags2") << QByteArray("flags2") << QVariant(flags2);
 }
@@ -247,8 +247,8 @@ void TestMapTables::mapPathsStoredRelativeToDataRoot()
 void TestMapTables::mapPolicyStoredAsNumber()
 {
     QScopedPointer<MapFileObject> map(MapFileObject::create(MapFileObject::MapType_MapsforgeMultimap));
-    QCOMPARE(map->mapsforgeMultiMapDataPolicy(), MFMultiMapDataStore::MERGE_DEDUPLICATED);
-    map->set_mapsforgeMultiMapDataPolicy(MFMultiMapDataStore::FIRST_SUPPORTING);
+    QCOMPARE(map->mapsforgeMultiMapDataPolicy(), MultiMapDataPolicy::MERGE_DEDUPLICATED);
+    map->set_mapsforgeMultiMapDataPolicy(MultiMapDataPolicy::FIRST_SUPPORTING);
     {
         DatabaseManager manager(path());
         QVERIFY(manager.saveMap(map.data()));
@@ -258,7 +258,7 @@ void TestMapTables::mapPolicyStoredAsNumber()
     DatabaseManager manager(path());
     QList<MapFileObject *> loaded = manager.loadMaps();
     QCOMPARE(loaded.size(), 1);
-    QCOMPARE(loaded.first()->mapsforgeMultiMapDataPolicy(), MFMultiMapDataStore::MERGE_DEDUPLICATED);
+    QCOMPARE(loaded.first()->mapsforgeMultiMapDataPolicy(), MultiMapDataPolicy::MERGE_DEDUPLICATED);
     qDeleteAll(loaded);
 }
 

@@ -157,12 +157,12 @@ void TestSchemaUpgrade::mapsAfterUpgrade()
     QCOMPARE(alps->sandBoxingdata(), QByteArray("abc"));
     QCOMPARE(alps->mapProjection(), MapFileObject::EPSG_4326);
     if (version <= 2) {
-        QCOMPARE(alps->mapsforgeMultiMapDataPolicy(), MFMultiMapDataStore::FIRST_SUPPORTING);
+        QCOMPARE(alps->mapsforgeMultiMapDataPolicy(), MultiMapDataPolicy::FIRST_SUPPORTING);
         QVERIFY(alps->headers().isEmpty());
         QVERIFY(alps->flags2().isEmpty());
         QCOMPARE(alps->folderId(), qlonglong(-1));
     } else {
-        QCOMPARE(alps->mapsforgeMultiMapDataPolicy(), MFMultiMapDataStore::MERGE_ALL);
+        QCOMPARE(alps->mapsforgeMultiMapDataPolicy(), MultiMapDataPolicy::MERGE_ALL);
         QCOMPARE(alps->headers(), QVariantHash({{"Referer", "https://example.org/a"}}));
         QCOMPARE(alps->folderId(), qlonglong(7));
         QCOMPARE(alps->getUniqueMapId(), QString("u-1"));

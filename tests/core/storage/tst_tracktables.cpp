@@ -17,6 +17,7 @@
 #include "tracks/track.h"
 #include "waypoints/bookmarkoverlay.h"
 #include "waypoints/mapsforgepoioverlay.h"
+#include "waypoints/storedoverlayfactory.h"
 #include "waypoints/trackwaypoint.h"
 
 using namespace storagetest;
@@ -576,6 +577,7 @@ void TestTrackTables::overlaysByKind()
     execute(path(),
             "INSERT INTO OVERLAYS_2 (overlay_name, overlay_type, overlay_date) VALUES ('a', 2, 0), ('b', 7, 0)");
     DatabaseManager manager(path());
+    manager.setOverlayFactory(&StoredOverlayFactory::create);
     QTest::ignoreMessage(QtWarningMsg, "DB: AbstractOverlay object is nullptr");
     QTest::ignoreMessage(QtWarningMsg, "DB: AbstractOverlay object is nullptr");
     QList<AbstractOverlay *> overlays = manager.loadOverlays();

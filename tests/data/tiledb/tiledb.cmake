@@ -1,6 +1,7 @@
 # The SQLite tile databases of the tile provider tests, made at build time into the build tree
 # (VORDANTHIS_TEST_TILEDB of the tests) by make_tiledb.py; "gdal.mbtiles" only where gdal-bin is
 # installed. Tests that read them depend on the target vd_tiledb_fixtures.
+include_guard(GLOBAL)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(_tiledb_source "${PROJECT_SOURCE_DIR}/tests/data/tiledb")

@@ -7,9 +7,14 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <algorithm>
+#include <memory>
+
 #include "platform/http/httpserver.h"
 #include "platform/http/httpserverrequest.h"
 #include "platform/http/httpserverresponse.h"
+
+Q_DECLARE_METATYPE(QList<QHostAddress>)
 
 namespace {
 
@@ -174,15 +179,16 @@ private:
         }
     }
 
-    void startServer(const HttpServerLimits &limits = HttpServerLimits())
+    void startServer(const HttpServerLimits &limits = HttpServerLimits(),
+                     const QList<QHostAddress> &addresses = {QHostAddress::LocalHost})
     {
         delete m_server;
         m_events.clear();
         m_server = new HttpServer(this);
         m_server->setLimits(limits);
-        QVERIFY(m_server->listen(
-            {QHostAddress::LocalHost}, 0,
-            [this](HttpServerRequest *request, HttpServerResponse *response) { handle(request, response); }));
+        QVERIFY(m_server->listen(addresses, 0, [this](HttpServerRequest *request, HttpServerResponse *response) {
+            handle(request, response);
+        }));
     }
 
     static HttpServerLimits lowLimits()
@@ -194,9 +200,9 @@ private:
         return limits;
     }
 
-    void connectClient(QTcpSocket *socket)
+    void connectClient(QTcpSocket *socket, const QHostAddress &address = QHostAddress::LocalHost)
     {
-        socket->connectToHost(QHostAddress::LocalHost, m_server->serverPort());
+        socket->connectToHost(address, m_server->serverPort());
         QVERIFY(socket->waitForConnected(20000));
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     }
@@ -494,6 +500,78 @@ private slots:
         }
         first.disconnectFromHost();
         QTRY_COMPARE(m_server->connectionCount(), 1);
+    }
+
+    // One peer that opens every connection it can and sends next to nothing holds only its
+    // own share: another address is served meanwhile. (The request line time-out is long
+    // here, so that the share is still held when it is counted; firstRequestLineIsDue and
+    // the Wi-Fi uploader's test show it ending.)
+    void onePeerCannotLockOthersOut_data()
+    {
+        QTest::addColumn<QList<QHostAddress>>("addresses");
+        QTest::newRow("IPv4 and IPv6 listeners")
+            << QList<QHostAddress>{QHostAddress::LocalHost, QHostAddress::LocalHostIPv6};
+        QTest::newRow("dual-stack listener") << QList<QHostAddress>{QHostAddress::Any};
+    }
+
+    void onePeerCannotLockOthersOut()
+    {
+        QFETCH(QList<QHostAddress>, addresses);
+        HttpServerLimits limits;
+        limits.requestLineTimeoutMs = 120000;
+        const int perPeer = limits.maxConnectionsPerPeer;
+        QVERIFY(perPeer < limits.maxConnections);
+        startServer(limits, addresses);
+
+        std::vector<std::unique_ptr<QTcpSocket>> idle;
+        for (int i = 0; i < limits.maxConnections; ++i) {
+            idle.emplace_back(new QTcpSocket);
+            connectClient(idle.back().get());
+            idle.back()->write(seed(QStringLiteral("first-byte")));
+        }
+        // The peer's share is taken; its further connections are closed at once.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), perPeer, 20000);
+        const auto closed = [&idle]() {
+            return std::count_if(idle.begin(), idle.end(), [](const std::unique_ptr<QTcpSocket> &socket) {
+                return socket->state() == QAbstractSocket::UnconnectedState;
+            });
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(closed(), std::ptrdiff_t(limits.maxConnections - perPeer), 20000);
+
+        QTcpSocket other;
+        connectClient(&other, QHostAddress::LocalHostIPv6);
+        other.write(seed(QStringLiteral("get-keep-alive")));
+        QByteArray stream;
+        const QList<Reply> replies = readReplies(&other, &stream, 1);
+        QCOMPARE(replies.size(), 1);
+        QCOMPARE(replies.first().status, 200);
+        QCOMPARE(replies.first().body, QByteArray("hello"));
+        QCOMPARE(m_server->connectionCount(), perPeer + 1);
+    }
+
+    // The first request line is due soon; a connection that sent it waits for the rest of
+    // its head up to the head time-out.
+    void firstRequestLineIsDue()
+    {
+        HttpServerLimits limits;
+        limits.requestLineTimeoutMs = 5000;
+        limits.headTimeoutMs = 120000;
+        limits.idleTimeoutMs = 120000;
+        startServer(limits);
+        QTcpSocket lineSent;
+        QTcpSocket byteSent;
+        connectClient(&lineSent);
+        connectClient(&byteSent);
+        lineSent.write(seed(QStringLiteral("request-line-only")) + "Host: 127.0.0.1");
+        byteSent.write(seed(QStringLiteral("first-byte")));
+        QVERIFY(waitForClose(&byteSent, 20000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 1, 20000);
+        QCOMPARE(lineSent.state(), QAbstractSocket::ConnectedState);
+        lineSent.write("\r\n\r\n");
+        QByteArray stream;
+        const QList<Reply> replies = readReplies(&lineSent, &stream, 1);
+        QCOMPARE(replies.size(), 1);
+        QCOMPARE(replies.first().body, QByteArray("hello"));
     }
 
     void sendFileStreamsWithoutBuffering()

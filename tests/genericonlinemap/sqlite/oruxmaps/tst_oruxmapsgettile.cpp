@@ -7,12 +7,12 @@
 
 #include <memory>
 
-#include "genericonlinemap/mapsforge/mfboundingbox.h"
-#include "genericonlinemap/mapsforge/mflatlong.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
-#include "genericonlinemap/mapsforge/mftile.h"
 #include "genericonlinemap/rastertilecheck.h"
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapsqlitefile.h"
+#include "mapsforge/core/mfboundingbox.h"
+#include "mapsforge/core/mflatlong.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/core/mftile.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "settings/units/projectiontransform.h"
 

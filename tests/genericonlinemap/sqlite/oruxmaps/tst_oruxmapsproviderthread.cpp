@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "genericonlinemap/enginetilefixture.h"
-#include "genericonlinemap/mapsforge/mfmercatorprojection.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "genericonlinemap/replyrecorder.h"
@@ -16,6 +15,7 @@
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapsqlitefile.h"
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapstestmaps.h"
 #include "genericonlinemap/testtileprovider.h"
+#include "mapsforge/core/mfmercatorprojection.h"
 #include "platform/location/geotiledmapreply.h"
 
 namespace {

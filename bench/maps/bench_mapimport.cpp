@@ -1,0 +1,185 @@
+// Importing a zipped Mapsforge map file costs about what unpacking it costs: the map import's
+// worker (unpack into the offline-maps folder, analyse the header, store the map) on a zip of
+// a 500 MB map file (a valid header and incompressible padding), one stored and one deflated
+// variant, against a bare loop over libzip that extracts the same entry to a file in the same
+// folder, in one run. The bare loop runs twice: as it is, and flushing the file to the disk at
+// the end as the extractor does before it renames a finished file into place (the import then
+// removes the archive, so the map must be on the disk first). Prints the mean time of each and
+// the ratios (goal: the import within 1.2 times the bare extraction).
+// Usage: bench_mapimport [rounds] [megabytes]   (defaults 3 and 500)
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QtEndian>
+
+#include <unistd.h>
+#include <zip.h>
+
+#include <functional>
+#include <memory>
+
+#include "core/storage/databasemanager.h"
+#include "maps/mapfileobject.h"
+#include "maps/mapimporter.h"
+
+namespace {
+
+constexpr qint64 BLOCK_SIZE = 256 * 1024;
+constexpr int DEFLATE_LEVEL = 1;
+
+double meanMilliseconds(int rounds, const std::function<bool()> &work)
+{
+    if (!work())
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < rounds; ++i) {
+        if (!work())
+            return -1;
+    }
+    return double(timer.nsecsElapsed()) / rounds / 1e6;
+}
+
+// A map file of size bytes: the header that the test script writes for that size, then
+// pseudo-random bytes, which deflate cannot shrink (a zip bomb check would refuse zeros).
+bool makeMap(const QString &path, qint64 size)
+{
+    QProcess script;
+    script.start(QStringLiteral("python3"), {QStringLiteral(VORDANTHIS_MAPSFORGE_ANALYSIS_SCRIPT),
+                                             QStringLiteral("--sparse"), path, QString::number(size)});
+    if (!script.waitForFinished(60000) || script.exitCode() != 0)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray start = file.read(24);
+    if (start.size() != 24)
+        return false;
+    const qint64 header = 24 + qFromBigEndian<qint32>(start.constData() + 20);
+    QRandomGenerator random(20261201);
+    QByteArray block(int(BLOCK_SIZE), Qt::Uninitialized);
+    file.seek(header);
+    for (qint64 at = header; at < size; at += BLOCK_SIZE) {
+        random.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+        const qint64 length = qMin(BLOCK_SIZE, size - at);
+        if (file.write(block.constData(), length) != length)
+            return false;
+    }
+    return true;
+}
+
+bool makeZip(const QString &zipPath, const QString &mapPath, bool deflate)
+{
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        return false;
+    zip_source_t *source = zip_source_file(archive, QFile::encodeName(mapPath).constData(), 0, -1);
+    const zip_int64_t index = source ? zip_file_add(archive, "bench.map", source, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+        zip_source_free(source);
+        zip_discard(archive);
+        return false;
+    }
+    zip_set_file_compression(archive, zip_uint64_t(index), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                             deflate ? DEFLATE_LEVEL : 0);
+    return zip_close(archive) == 0;
+}
+
+// The bare extraction: the first entry of the archive copied to target in blocks, flushed
+// to the disk at the end when sync is set.
+bool extractBare(const QString &zipPath, const QString &target, bool sync)
+{
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        return false;
+    zip_file_t *entry = zip_fopen_index(archive, 0, 0);
+    QFile out(target);
+    bool ok = entry && out.open(QIODevice::WriteOnly);
+    QByteArray block(int(BLOCK_SIZE), Qt::Uninitialized);
+    while (ok) {
+        const zip_int64_t read = zip_fread(entry, block.data(), zip_uint64_t(block.size()));
+        if (read <= 0) {
+            ok = read == 0;
+            break;
+        }
+        ok = out.write(block.constData(), read) == read;
+    }
+    if (entry)
+        zip_fclose(entry);
+    zip_discard(archive);
+    if (ok && sync)
+        ok = out.flush() && ::fsync(out.handle()) == 0;
+    out.close();
+    return ok && QFile::remove(target);
+}
+
+bool importOnce(const QString &zipPath, const MapImporter::Setup &setup, DatabaseManager *database)
+{
+    const MapImporter::Result result = MapImporter::importMap(zipPath, -1, setup, database, QThread::currentThread());
+    bool ok = result.maps.size() == 1;
+    for (MapFileObject *map : result.maps) {
+        ok = ok && database->deleteMap(map) && QFile::remove(map->mapFilePath());
+        delete map;
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int rounds = args.size() > 1 ? qMax(1, args.at(1).toInt()) : 3;
+    const qint64 size = (args.size() > 2 ? qMax(1, args.at(2).toInt()) : 500) * qint64(1000 * 1000);
+    QTextStream out(stdout);
+
+    QTemporaryDir dir;
+    const QString mapPath = dir.filePath(QStringLiteral("source.map"));
+    const QString storedZip = dir.filePath(QStringLiteral("stored.zip"));
+    const QString deflatedZip = dir.filePath(QStringLiteral("deflated.zip"));
+    if (!dir.isValid() || !makeMap(mapPath, size) || !makeZip(storedZip, mapPath, false)
+        || !makeZip(deflatedZip, mapPath, true)) {
+        out << "could not make the archives\n";
+        return 1;
+    }
+    QFile::remove(mapPath);
+
+    // The archives lie outside the data root, so that the import keeps them for the next round.
+    MapImporter::Setup setup;
+    setup.dataRoot = dir.filePath(QStringLiteral("root"));
+    setup.offlineMapsPath = dir.filePath(QStringLiteral("root/Offline maps"));
+    setup.mapCachePath = dir.filePath(QStringLiteral("root/cached_maps"));
+    setup.zipSuffixes = {QStringLiteral("map"), QStringLiteral("poi")};
+    QDir().mkpath(setup.offlineMapsPath);
+    QDir().mkpath(setup.mapCachePath);
+    DatabaseManager database(dir.filePath(QStringLiteral("maindb.sqlite")));
+    if (!database.isOpen()) {
+        out << "could not open the database\n";
+        return 1;
+    }
+    const QString bareTarget = setup.offlineMapsPath + QStringLiteral("/bare.map");
+
+    out << "map file of " << size << " bytes, " << rounds << " rounds each\n";
+    for (const QString &zipPath : {storedZip, deflatedZip}) {
+        const double bare = meanMilliseconds(rounds, [&] { return extractBare(zipPath, bareTarget, false); });
+        const double synced = meanMilliseconds(rounds, [&] { return extractBare(zipPath, bareTarget, true); });
+        const double import = meanMilliseconds(rounds, [&] { return importOnce(zipPath, setup, &database); });
+        out << QFileInfo(zipPath).fileName() << " (" << QFileInfo(zipPath).size() << " bytes): import "
+            << QString::number(import, 'f', 1) << " ms; bare extraction " << QString::number(bare, 'f', 1)
+            << " ms, ratio " << QString::number(import / bare, 'f', 3) << "; flushed to the disk "
+            << QString::number(synced, 'f', 1) << " ms, ratio " << QString::number(import / synced, 'f', 3) << "\n";
+        out.flush();
+    }
+    return 0;
+}

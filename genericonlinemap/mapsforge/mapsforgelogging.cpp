@@ -1,3 +1,0 @@
-#include "genericonlinemap/mapsforge/mapsforgelogging.h"
-
-Q_LOGGING_CATEGORY(lcMapsforge, "vordanthis.mapsforge", QtInfoMsg)

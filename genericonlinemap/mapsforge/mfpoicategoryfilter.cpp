@@ -1,3 +1,0 @@
-#include "genericonlinemap/mapsforge/mfpoicategoryfilter.h"
-
-MFPoiCategoryFilter::~MFPoiCategoryFilter() = default;

@@ -1,3 +1,0 @@
-#include "genericonlinemap/mapsforge/mfpoicategorymanager.h"
-
-MFPoiCategoryManager::~MFPoiCategoryManager() = default;

@@ -1,6 +1,0 @@
-#include "genericonlinemap/mapsforge/mfpoifileinfobuilder.h"
-
-MFPoiFileInfo MFPoiFileInfoBuilder::build() const
-{
-    return *this;
-}

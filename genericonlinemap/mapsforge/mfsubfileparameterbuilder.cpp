@@ -1,8 +1,0 @@
-#include "genericonlinemap/mapsforge/mfsubfileparameterbuilder.h"
-
-#include "genericonlinemap/mapsforge/mfsubfileparameter.h"
-
-QSharedPointer<MFSubFileParameter> MFSubFileParameterBuilder::build() const
-{
-    return QSharedPointer<MFSubFileParameter>::create(*this);
-}

@@ -1,0 +1,241 @@
+#include "maps/mapcatalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/storage/databasemanager.h"
+#include "genericonlinemap/utils.h"
+#include "maps/builtinmaps.h"
+#include "maps/mapfileobjectlist.h"
+#include "maps/mapmanager.h"
+#include "maps/mapsforgemapanalyzer.h"
+#include "maps/mapslogging.h"
+#include "maps/oruxmapsmapanalyzer.h"
+#include "maps/rmapmapanalyzer.h"
+#include "maps/sortedmapfileobjectlist.h"
+#include "online/backgroundfiledownloader.h"
+#include "settings/filedownloadinfo.h"
+#include "settings/globalsettings.h"
+#include "ui/keyvalueitem.h"
+#include "ui/keyvalueitemlist.h"
+#include "ui/listselectionobject.h"
+#include "ui/translator.h"
+#include "waypoints/genericfolder.h"
+#include "waypoints/genericfoldermanager.h"
+#include "waypoints/sortedgenericfolderlist.h"
+
+namespace {
+
+// What a background download is for (FileDownloadInfo::kind): a map file.
+constexpr int DOWNLOAD_KIND_MAP = 1;
+
+} // namespace
+
+MapCatalogue::MapCatalogue(MapManager *manager, DatabaseManager *database, GlobalSettings *settings)
+    : m_manager(manager)
+    , m_database(database)
+    , m_settings(settings)
+{
+}
+
+MapFileObject *MapCatalogue::findMap(qlonglong dbRowId) const
+{
+    MapFileObjectList *maps = m_manager->mapFileListSource();
+    for (int i = 0; i < maps->count(); ++i) {
+        MapFileObject *map = maps->at(i);
+        if (map->dbRowId() == dbRowId)
+            return map;
+    }
+    return nullptr;
+}
+
+void MapCatalogue::saveMapRecord(MapFileObject *map)
+{
+    if (m_database)
+        m_database->saveMap(map);
+}
+
+void MapCatalogue::addBuiltInMaps()
+{
+    const QString cacheFolder = m_settings ? m_settings->mapCachePath() + QDir::separator() : QString();
+    const QString appVersion = m_settings ? m_settings->appVersion() : QString();
+    Translator *translator = Translator::instance();
+    const QList<MapFileObject *> maps =
+        createBuiltInMaps(cacheFolder, translator->strOfflineHillshader(), translator->strOfflineReliefMap(),
+                          builtInMapUserAgent(appVersion));
+    for (MapFileObject *map : maps) {
+        saveMapRecord(map);
+        m_manager->mapFileListSource()->append(map);
+    }
+}
+
+void MapCatalogue::showPredefinedOnlineMaps()
+{
+    const QString cacheFolder = m_settings ? m_settings->mapCachePath() + QDir::separator() : QString();
+    const QString appVersion = m_settings ? m_settings->appVersion() : QString();
+    const QString apiKey = m_settings ? m_settings->thunderforestApiKey() : QString();
+
+    auto *candidates = new MapFileObjectList(m_manager);
+    candidates->append(createPredefinedOnlineMaps(cacheFolder, builtInMapUserAgent(appVersion), apiKey));
+
+    auto *selection = new ListSelectionObject(Translator::instance()->strAddOnlineMap(),
+                                              ListSelectionObject::SM_SingleSelection, m_manager);
+    for (int i = 0; i < candidates->count(); ++i)
+        selection->rows()->append(new KeyValueItem(candidates->at(i)->name(), i));
+
+    QObject::connect(selection, &ListSelectionObject::finishedSingle, m_manager,
+                     [this, selection, candidates](KeyValueItem *selectedItem) {
+                         MapFileObject *chosen = selectedItem ? candidates->at(selectedItem->value().toInt()) : nullptr;
+                         if (chosen) {
+                             MapFileObjectList *maps = m_manager->mapFileListSource();
+                             chosen->setParent(maps);
+                             chosen->setFolderId(m_manager->mapFolders()->getSelectedFolderId());
+                             saveMapRecord(chosen);
+                             maps->append(chosen);
+                         }
+                         candidates->deleteLater();
+                         selection->deleteLater();
+                     });
+    emit m_manager->showListSelectionDialog(selection);
+}
+
+void MapCatalogue::downloadMap(const QString &url)
+{
+    const QString target = m_settings ? m_settings->offlineMapsPath() : QString();
+    BackgroundFileDownloader::instance(nullptr)->addDownload(
+        FileDownloadInfo(url, target, false, false, DOWNLOAD_KIND_MAP));
+}
+
+// The file's date goes into the stored timeModified: modifiedDateTime is derived from it, and
+// the date sort and the next start read it there.
+void MapCatalogue::refreshMapFromFile(MapFileObject *map)
+{
+    if (!map)
+        return;
+    switch (map->mapType()) {
+    case MapFileObject::MapType_Mapsforge:
+        MapsforgeMapAnalyzer::refreshMapFileObject(map);
+        break;
+    case MapFileObject::MapType_RMap:
+        RMapMapAnalyzer::refreshMapFileObject(map);
+        break;
+    case MapFileObject::MapType_Sqlite_Oruxmaps:
+        OruxmapsMapAnalyzer::refreshMapFileObject(map);
+        break;
+    default: {
+        const QFileInfo file(map->mapFilePath());
+        if (!map->mapFilePath().isEmpty() && file.isFile()) {
+            map->set_timeModified(getFileCreationTime(file).toMSecsSinceEpoch());
+            map->set_filesize(file.size());
+        }
+        break;
+    }
+    }
+    saveMapRecord(map);
+}
+
+void MapCatalogue::onFolderSelected(int index)
+{
+    if (GenericFolder *folder = m_manager->mapFolders()->folders()->get(index))
+        m_manager->mapFileList()->update_folderId(folder->dbRowId());
+}
+
+void MapCatalogue::onFolderDeleted(qlonglong folderId, bool deleteContent)
+{
+    MapFileObjectList *maps = m_manager->mapFileListSource();
+    if (deleteContent) {
+        QList<MapFileObject *> doomed;
+        for (int i = 0; i < maps->count(); ++i) {
+            MapFileObject *map = maps->at(i);
+            if (map->folderId() == folderId && map->loadedAsLayer() == -1)
+                doomed.append(map);
+        }
+        for (MapFileObject *map : qAsConst(doomed))
+            deleteMap(map);
+    }
+    for (int i = 0; i < maps->count(); ++i) {
+        MapFileObject *map = maps->at(i);
+        if (map->folderId() == folderId) {
+            map->setFolderId(-1);
+            saveMapRecord(map);
+        }
+    }
+}
+
+// A map file or a cache file named by a record (records may come from a database restored
+// from elsewhere) is removed only when it is an absolute path inside the data root: bare names
+// such as the built-in maps' caches are never resolved against the working folder, and a
+// multi map's member list ("12,15") names no file.
+bool MapCatalogue::isDeletableUserFile(const QString &path) const
+{
+    return m_settings && QDir::isAbsolutePath(path) && m_settings->isInDataRoot(path, true);
+}
+
+bool MapCatalogue::isCacheFileShared(const MapFileObject *map) const
+{
+    const QString cacheFile = map->cacheDatabaseFile();
+    if (cacheFile.isEmpty())
+        return false;
+    MapFileObjectList *maps = m_manager->mapFileListSource();
+    for (int i = 0; i < maps->count(); ++i) {
+        const MapFileObject *other = maps->at(i);
+        if (other != map && other->cacheDatabaseFile() == cacheFile)
+            return true;
+    }
+    return false;
+}
+
+void MapCatalogue::deleteMapCacheFiles(MapFileObject *map)
+{
+    if (!map)
+        return;
+    const QString cacheFile = map->cacheDatabaseFile();
+    if (!isDeletableUserFile(cacheFile))
+        return;
+    for (const QString &path : {cacheFile, cacheFile + QLatin1String("-shm"), cacheFile + QLatin1String("-wal")}) {
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            qCWarning(lcMaps).noquote() << "Error deleting map cache file:" << path;
+    }
+}
+
+// Maps share cache files by design (the same predefined map added twice, the built-in and
+// the predefined OpenStreetMap): the cache stays while another map names it.
+void MapCatalogue::deleteMap(MapFileObject *map)
+{
+    MapFileObjectList *maps = m_manager->mapFileListSource();
+    const int index = map ? maps->indexOf(map) : -1;
+    if (index < 0)
+        return;
+    if (isCacheFileShared(map))
+        qCDebug(lcMaps).noquote() << "Map cache kept, another map uses it:" << map->cacheDatabaseFile();
+    else
+        deleteMapCacheFiles(map);
+
+    const QString filePath = map->mapFilePath();
+    const bool hasFile = !map->isOnlineMap() && map->mapType() != MapFileObject::MapType_MapsforgeMultimap
+                         && QDir::isAbsolutePath(filePath);
+    if (hasFile) {
+        bool usedElsewhere = false;
+        for (int i = 0; i < maps->count() && !usedElsewhere; ++i) {
+            const MapFileObject *other = maps->at(i);
+            if (other == map)
+                continue;
+            if (other->mapFilePath() == filePath)
+                usedElsewhere = true;
+            else if (other->mapType() == MapFileObject::MapType_MapsforgeMultimap
+                     && other->multiMapIds.contains(map->dbRowId()))
+                qCWarning(lcMaps) << "The map is part of a multi map.";
+        }
+        if (!usedElsewhere && isDeletableUserFile(filePath) && QFileInfo::exists(filePath)
+            && !QFile::remove(filePath)) {
+            emit m_manager->showMessageDialog(Translator::instance()->strError(),
+                                              Translator::instance()->strErrorDeletingFile().arg(filePath));
+            return;
+        }
+    }
+
+    if (m_database)
+        m_database->deleteMap(map);
+    maps->remove(maps->indexOf(map));
+}

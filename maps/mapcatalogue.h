@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+class DatabaseManager;
+class GlobalSettings;
+class MapFileObject;
+class MapManager;
+
+/// The map catalogue of the map manager: the records of its list (mapFileListSource) as they
+/// are looked up, stored, added and removed. It adds the maps of the first start and the
+/// predefined online maps, downloads map files, follows the folders (the selected folder
+/// filters the list, a deleted folder's maps are deleted or moved to the root), reads a map's
+/// file facts again and deletes a map with its files.
+///
+/// Life: made and owned by the map manager, whose list, folders and signals it uses through
+/// the manager's members; dialog requests and objects for QML are the manager's. GUI thread
+/// only.
+class MapCatalogue
+{
+public:
+    MapCatalogue(MapManager *manager, DatabaseManager *database, GlobalSettings *settings);
+
+    /// The map of the list with that row id, null when there is none.
+    MapFileObject *findMap(qlonglong dbRowId) const;
+    /// Stores map when there is a storage facade.
+    void saveMapRecord(MapFileObject *map);
+
+    /// See the members of the same names of MapManager.
+    void addBuiltInMaps();
+    void showPredefinedOnlineMaps();
+    void downloadMap(const QString &url);
+    void refreshMapFromFile(MapFileObject *map);
+    void deleteMap(MapFileObject *map);
+    void deleteMapCacheFiles(MapFileObject *map);
+
+    /// The list shows the folder at index of the sorted folder view.
+    void onFolderSelected(int index);
+    /// A deleted folder's maps: with deleteContent those shown in no layer are deleted; the
+    /// others move to the root and are stored.
+    void onFolderDeleted(qlonglong folderId, bool deleteContent);
+
+private:
+    /// Whether a map of the list other than map names the same disk cache file.
+    bool isCacheFileShared(const MapFileObject *map) const;
+    /// Whether path names a file that deletion may touch: absolute and inside the data root.
+    bool isDeletableUserFile(const QString &path) const;
+
+    MapManager *m_manager;
+    QPointer<DatabaseManager> m_database;
+    QPointer<GlobalSettings> m_settings;
+};

@@ -1,0 +1,5 @@
+#include "maps/mapmenus.h"
+
+void MapMenus::createMenus(FontAwesomeSymbols *, Translator *) {}
+
+void MapMenus::createPopupMenuForListEntry(MapFileObject *) {}

@@ -1,0 +1,3 @@
+#include "mapsforge/core/mapsforgelogging.h"
+
+Q_LOGGING_CATEGORY(lcMapsforge, "vordanthis.mapsforge", QtInfoMsg)

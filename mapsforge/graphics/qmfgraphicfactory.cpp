@@ -1,0 +1,184 @@
+#include "mapsforge/graphics/qmfgraphicfactory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+#include "genericonlinemap/utils.h"
+#include "mapsforge/core/mapsforgelogging.h"
+#include "mapsforge/graphics/mfgraphicutils.h"
+#include "mapsforge/graphics/qmfbitmap.h"
+#include "mapsforge/graphics/qmfcanvas.h"
+#include "mapsforge/graphics/qmfhillshadingbitmap.h"
+#include "mapsforge/graphics/qmfmatrix.h"
+#include "mapsforge/graphics/qmfpaint.h"
+#include "mapsforge/graphics/qmfpath.h"
+#include "mapsforge/graphics/qmfpointtextcontainer.h"
+#include "mapsforge/graphics/qmftilebitmap.h"
+
+QSharedPointer<MFHillshadingBitmap> QMFGraphicFactory::createMonoBitmap(int width, int height, const QByteArray &buffer,
+                                                                        int padding, const MFBoundingBox &area)
+{
+    const qint64 imageWidth = qint64(width) + 2 * qint64(padding);
+    const qint64 imageHeight = qint64(height) + 2 * qint64(padding);
+    QImage image;
+    if (imageWidth <= 0 || imageHeight <= 0 || imageWidth * imageHeight > buffer.size()) {
+        qCWarning(lcMapsforge).nospace() << "createMonoBitmap(): buffer of " << buffer.size() << " bytes does not hold "
+                                         << imageWidth << " x " << imageHeight << " pixels";
+    } else {
+        image = QImage(int(imageWidth), int(imageHeight), QImage::Format_Grayscale8);
+        // Image rows are padded to 4 bytes; the buffer's rows are not.
+        for (int row = 0; row < image.height(); ++row)
+            memcpy(image.scanLine(row), buffer.constData() + row * imageWidth, size_t(imageWidth));
+    }
+    return QSharedPointer<MFHillshadingBitmap>(new QMFHillshadingBitmap(image, padding, area));
+}
+
+QSharedPointer<MFBitmap> QMFGraphicFactory::createBitmap(int width, int height, bool isTransparent)
+{
+    return QSharedPointer<MFBitmap>(new QMFBitmap(width, height, isTransparent));
+}
+
+QSharedPointer<MFCanvas> QMFGraphicFactory::createCanvas()
+{
+    return QSharedPointer<MFCanvas>(new QMFCanvas());
+}
+
+int QMFGraphicFactory::createColor(MFColor color)
+{
+    return namedColor(color);
+}
+
+int QMFGraphicFactory::createColor(int alpha, int red, int green, int blue)
+{
+    return int((quint32(alpha & 0xFF) << 24) | (quint32(red & 0xFF) << 16) | (quint32(green & 0xFF) << 8)
+               | quint32(blue & 0xFF));
+}
+
+QSharedPointer<MFMatrix> QMFGraphicFactory::createMatrix()
+{
+    return QSharedPointer<MFMatrix>(new QMFMatrix());
+}
+
+QSharedPointer<MFPaint> QMFGraphicFactory::createPaint()
+{
+    return QSharedPointer<MFPaint>(new QMFPaint());
+}
+
+QSharedPointer<MFPaint> QMFGraphicFactory::createPaint(const QSharedPointer<MFPaint> &paint)
+{
+    const auto *qtPaint = dynamic_cast<const QMFPaint *>(paint.data());
+    if (!qtPaint) {
+        qCWarning(lcMapsforge) << "createPaint(): paint is not of type QMFPaint";
+        return createPaint();
+    }
+    return QSharedPointer<MFPaint>(new QMFPaint(*qtPaint));
+}
+
+QSharedPointer<MFPath> QMFGraphicFactory::createPath()
+{
+    return QSharedPointer<MFPath>(new QMFPath());
+}
+
+QSharedPointer<MFPointTextContainer> QMFGraphicFactory::createPointTextContainer(
+    const MFPoint &xy, MFDisplay display, int priority, const QString &text, const QSharedPointer<MFPaint> &paintFront,
+    const QSharedPointer<MFPaint> &paintBack, const QSharedPointer<MFSymbolContainer> &symbolContainer,
+    MFPosition position, int maxTextWidth)
+{
+    return QSharedPointer<MFPointTextContainer>(new QMFPointTextContainer(
+        xy, display, priority, text, paintFront, paintBack, symbolContainer, position, maxTextWidth));
+}
+
+QSharedPointer<MFBitmap> QMFGraphicFactory::createResourceBitmap(QIODevice *stream, float scaleFactor, int width,
+                                                                 int height, int percent, int)
+{
+    return QSharedPointer<MFBitmap>(new QMFBitmap(stream, scaleFactor, width, height, percent));
+}
+
+QSharedPointer<MFTileBitmap> QMFGraphicFactory::createTileBitmap(QIODevice *stream, int tileSize, bool isTransparent)
+{
+    return QSharedPointer<MFTileBitmap>(new QMFTileBitmap(stream, tileSize, isTransparent));
+}
+
+QSharedPointer<MFTileBitmap> QMFGraphicFactory::createTileBitmap(int tileSize, bool isTransparent)
+{
+    return QSharedPointer<MFTileBitmap>(new QMFTileBitmap(tileSize, tileSize, isTransparent));
+}
+
+QFile *QMFGraphicFactory::findResourceFile(const QString &relativePathPrefix, const QString &src)
+{
+    const QString path = relativePathPrefix + QDir::separator() + src;
+    const QString root = resourceRoot().isEmpty() ? relativePathPrefix : resourceRoot();
+    if (root.isEmpty())
+        return nullptr;
+    if (!isPathInsideFolder(path, root)) {
+        qCWarning(lcMapsforge).nospace().noquote() << "findResourceFile(): " << src << " lies outside " << root;
+        return nullptr;
+    }
+    if (!QFile::exists(path))
+        return nullptr;
+    return new QFile(path);
+}
+
+QSharedPointer<MFBitmap> QMFGraphicFactory::renderSvg(QIODevice *stream, float scaleFactor, int width, int height,
+                                                      int percent, int)
+{
+    return QSharedPointer<MFBitmap>(new QMFBitmap(renderSvgToImage(stream, scaleFactor, width, height, percent)));
+}
+
+int QMFGraphicFactory::namedColor(MFColor color)
+{
+    switch (color) {
+    case MFColor::BLACK:
+        return int(QColor(Qt::black).rgba());
+    case MFColor::BLUE:
+        return int(QColor(Qt::blue).rgba());
+    case MFColor::GREEN:
+        return int(QColor(Qt::green).rgba());
+    case MFColor::RED:
+        return int(QColor(Qt::red).rgba());
+    case MFColor::TRANSPARENT:
+        return int(QColor(Qt::transparent).rgba());
+    case MFColor::WHITE:
+        return int(QColor(Qt::white).rgba());
+    }
+    qCWarning(lcMapsforge) << "createColor() invalid argument";
+    return int(QColor(Qt::black).rgba());
+}
+
+QImage QMFGraphicFactory::renderSvgToImage(QIODevice *stream, float scaleFactor, int width, int height, int percent)
+{
+    const QByteArray data = stream ? stream->read(MAX_SVG_BYTES + 1) : QByteArray();
+    if (data.size() > MAX_SVG_BYTES) {
+        qCWarning(lcMapsforge).nospace() << "Svg is too large: more than " << MAX_SVG_BYTES << " bytes";
+        return QImage();
+    }
+    QSvgRenderer renderer(data);
+    if (!renderer.isValid()) {
+        qCWarning(lcMapsforge).nospace().noquote()
+            << "Svg is invalid: " << (stream ? stream->errorString() : QString());
+        return QImage();
+    }
+    const QSize defaultSize = renderer.defaultSize();
+    const double drawingWidth = defaultSize.width();
+    const double drawingHeight = defaultSize.height();
+    const float scale = float(scaleFactor / std::sqrt(drawingWidth * drawingHeight / 400.0));
+    const QPair<double, double> size =
+        MFGraphicUtils::imageSize(float(drawingWidth), float(drawingHeight), scale, width, height, percent);
+    const double imageWidth = std::ceil(size.first);
+    const double imageHeight = std::ceil(size.second);
+    if (!(imageWidth >= 1 && imageHeight >= 1 && QMFBitmapInterface::isWithinImageLimit(imageWidth, imageHeight))) {
+        qCWarning(lcMapsforge).nospace() << "Svg size is invalid: " << size.first << " x " << size.second;
+        return QImage();
+    }
+    QImage image(int(imageWidth), int(imageHeight), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    renderer.render(&painter);
+    painter.end();
+    return image;
+}

@@ -1,0 +1,231 @@
+#include "mapsforge/graphics/qmfpaint.h"
+
+#include <QFontMetrics>
+
+#include "mapsforge/core/mapsforgelogging.h"
+#include "mapsforge/graphics/mfbitmap.h"
+#include "mapsforge/graphics/qmfbitmapinterface.h"
+#include "mapsforge/graphics/qmfgraphicfactory.h"
+
+namespace {
+
+const int FONT_WEIGHT_BOLD = 75;
+const int FONT_WEIGHT_NORMAL = 50;
+
+} // namespace
+
+QMFPaint::QMFPaint()
+    : m_brush(Qt::SolidPattern)
+    , m_style(MFStyle::FILL)
+    , m_textAlign(MFAlign::CENTER)
+{
+    m_pen.setCapStyle(Qt::RoundCap);
+    m_pen.setJoinStyle(Qt::RoundJoin);
+    m_font.setKerning(true);
+}
+
+QMFPaint::QMFPaint(const QMFPaint &other)
+    : MFPaint()
+    , m_brush(other.m_brush)
+    , m_pen(other.m_pen)
+    , m_font(other.m_font)
+    , m_style(other.m_style)
+    , m_textAlign(other.m_textAlign)
+    , m_dashPixels(other.m_dashPixels)
+{
+}
+
+int QMFPaint::getTextHeight(const QString &) const
+{
+    return QFontMetrics(m_font).height();
+}
+
+int QMFPaint::getTextWidth(const QString &text) const
+{
+    return QFontMetrics(m_font).horizontalAdvance(text);
+}
+
+float QMFPaint::getStrokeWidth() const
+{
+    return float(m_pen.widthF());
+}
+
+bool QMFPaint::isTransparent() const
+{
+    return m_brush.color().alpha() == 0 && m_pen.color().alpha() == 0;
+}
+
+void QMFPaint::setBitmapTexture(const QSharedPointer<MFBitmap> &bitmap)
+{
+    auto *qtBitmap = dynamic_cast<QMFBitmapInterface *>(bitmap.data());
+    if (!qtBitmap) {
+        qCWarning(lcMapsforge) << "setBitmapTexture(): bitmap is not of correct type";
+        return;
+    }
+    const QImage &image = *qtBitmap->getImage();
+    if (m_style == MFStyle::STROKE) {
+        const int side = int(m_pen.widthF());
+        QBrush brush(Qt::white);
+        brush.setTextureImage(image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_pen.setBrush(brush);
+    } else {
+        m_brush.setColor(Qt::white);
+        m_brush.setTextureImage(image);
+    }
+}
+
+void QMFPaint::setTextureShift(const MFPoint &origin)
+{
+    const bool stroke = m_style == MFStyle::STROKE;
+    QBrush brush = stroke ? m_pen.brush() : m_brush;
+    const QImage texture = brush.textureImage();
+    if (texture.isNull())
+        return;
+    const qint64 dx = qint64(-origin.x) % texture.width();
+    const qint64 dy = qint64(-origin.y) % texture.height();
+    brush.setTransform(QTransform::fromTranslate(qreal(dx), qreal(dy)));
+    if (stroke)
+        m_pen.setBrush(brush);
+    else
+        m_brush = brush;
+}
+
+void QMFPaint::setColor(MFColor color)
+{
+    setColor(QMFGraphicFactory::namedColor(color));
+}
+
+void QMFPaint::setColor(int color)
+{
+    const QColor qColor = QColor::fromRgba(QRgb(color));
+    m_brush.setColor(qColor);
+    m_pen.setColor(qColor);
+}
+
+int QMFPaint::getColor() const
+{
+    return int(m_brush.color().rgba());
+}
+
+void QMFPaint::setDashPattern(const QVector<double> &dashes)
+{
+    m_dashPixels = dashes;
+    applyDashPattern();
+}
+
+void QMFPaint::setStrokeCap(MFCap cap)
+{
+    switch (cap) {
+    case MFCap::BUTT:
+        m_pen.setCapStyle(Qt::FlatCap);
+        return;
+    case MFCap::ROUND:
+        m_pen.setCapStyle(Qt::RoundCap);
+        return;
+    case MFCap::SQUARE:
+        m_pen.setCapStyle(Qt::SquareCap);
+        return;
+    }
+    qCWarning(lcMapsforge).nospace() << "unknown cap: " << int(cap);
+}
+
+void QMFPaint::setStrokeJoin(MFJoin join)
+{
+    switch (join) {
+    case MFJoin::BEVEL:
+        m_pen.setJoinStyle(Qt::BevelJoin);
+        return;
+    case MFJoin::MITER:
+        m_pen.setJoinStyle(Qt::MiterJoin);
+        return;
+    case MFJoin::ROUND:
+        m_pen.setJoinStyle(Qt::RoundJoin);
+        return;
+    }
+    qCWarning(lcMapsforge).nospace() << "unknown join: " << int(join);
+}
+
+void QMFPaint::setStrokeWidth(float width)
+{
+    m_pen.setWidthF(width);
+    applyDashPattern();
+}
+
+void QMFPaint::setStyle(MFStyle style)
+{
+    m_style = style;
+    switch (style) {
+    case MFStyle::FILL:
+        m_pen.setStyle(Qt::NoPen);
+        m_brush.setStyle(Qt::SolidPattern);
+        m_dashPixels.clear();
+        break;
+    case MFStyle::STROKE:
+        m_pen.setStyle(Qt::SolidLine);
+        m_brush.setStyle(Qt::NoBrush);
+        m_dashPixels.clear();
+        break;
+    }
+}
+
+void QMFPaint::setTextAlign(MFAlign align)
+{
+    m_textAlign = align;
+}
+
+void QMFPaint::setTextSize(float size)
+{
+    m_font.setPixelSize(int(size));
+}
+
+void QMFPaint::setTypeface(MFFontFamily family, MFFontStyle style)
+{
+    switch (style) {
+    case MFFontStyle::BOLD:
+        m_font.setWeight(FONT_WEIGHT_BOLD);
+        break;
+    case MFFontStyle::BOLD_ITALIC:
+        m_font.setStyle(QFont::StyleItalic);
+        m_font.setWeight(FONT_WEIGHT_BOLD);
+        break;
+    case MFFontStyle::ITALIC:
+        m_font.setStyle(QFont::StyleItalic);
+        break;
+    case MFFontStyle::NORMAL:
+        m_font.setStyle(QFont::StyleNormal);
+        m_font.setWeight(FONT_WEIGHT_NORMAL);
+        break;
+    default:
+        qCWarning(lcMapsforge).nospace() << "unknown font style: " << int(style);
+        break;
+    }
+    switch (family) {
+    case MFFontFamily::DEFAULT:
+        m_font.setStyleHint(QFont::AnyStyle, QFont::PreferAntialias);
+        break;
+    case MFFontFamily::MONOSPACE:
+        m_font.setStyleHint(QFont::Monospace, QFont::PreferAntialias);
+        break;
+    case MFFontFamily::SANS_SERIF:
+        m_font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+        break;
+    case MFFontFamily::SERIF:
+        m_font.setStyleHint(QFont::Serif, QFont::PreferAntialias);
+        break;
+    default:
+        qCWarning(lcMapsforge).nospace() << "unknown font family: " << int(family);
+        break;
+    }
+}
+
+void QMFPaint::applyDashPattern()
+{
+    if (m_dashPixels.isEmpty())
+        return;
+    const qreal penWidths = qMax(m_pen.widthF(), 1.0);
+    QVector<qreal> pattern;
+    pattern.reserve(m_dashPixels.size());
+    for (const qreal length : qAsConst(m_dashPixels))
+        pattern.append(length / penWidths);
+    m_pen.setDashPattern(pattern);
+}

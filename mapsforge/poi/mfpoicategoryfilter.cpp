@@ -1,0 +1,3 @@
+#include "mapsforge/poi/mfpoicategoryfilter.h"
+
+MFPoiCategoryFilter::~MFPoiCategoryFilter() = default;

@@ -1,0 +1,3 @@
+#include "mapsforge/poi/mfpoicategorymanager.h"
+
+MFPoiCategoryManager::~MFPoiCategoryManager() = default;

@@ -1,0 +1,6 @@
+#include "mapsforge/poi/mfpoifileinfobuilder.h"
+
+MFPoiFileInfo MFPoiFileInfoBuilder::build() const
+{
+    return *this;
+}

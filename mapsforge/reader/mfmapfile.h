@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QHash>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+#include "mapsforge/reader/mfmapdatastore.h"
+#include "mapsforge/reader/mfmapfileinfo.h"
+#include "mapsforge/reader/mfreadselector.h"
+
+class MFIndexCache;
+class MFMapFileHeader;
+class MFQueryParameters;
+class MFReadBuffer;
+class MFSubFileParameter;
+class QFile;
+
+/// The map data store of one Mapsforge ".map" file. open() reads the header; each read picks the
+/// sub-file that serves the zoom level, the blocks that cover the tiles, reads them through one
+/// read buffer and the index cache, decodes their POIs and ways, keeps those in the requested
+/// area (above the base zoom level) and, for a labels read, only the ways that can carry a label.
+///
+/// Damaged data gives partial answers and warnings, never more: a bad block is left out, a
+/// record that runs past its block ends the block's records, a way whose coordinates cannot be
+/// decoded is dropped from there on and reading goes on after it. Reads never use bytes outside
+/// the block they belong to.
+///
+/// Lifecycle: made with the file (which it takes over), opened once, read any number of times,
+/// closed (or destroyed, which closes). The file position, read buffer and index cache serve
+/// every read, so a map file belongs to one thread; it takes no lock.
+class MFMapFile : public MFMapDataStore
+{
+public:
+    /// Bytes of the debug signatures of blocks, POIs and ways.
+    static constexpr int SIGNATURE_LENGTH = 32;
+    /// Ways are kept when they come within this distance of the requested area.
+    static constexpr int WAY_FILTER_DISTANCE = 20;
+    static constexpr qint64 BLOCK_OFFSET_MASK = Q_INT64_C(0x7FFFFFFFFF);
+    /// The largest block read; larger ones are skipped.
+    static constexpr int MAXIMUM_BLOCK_SIZE = 8000000;
+    /// Longitudes this far beyond ±180 degrees are put on ±180.
+    static constexpr double LONGITUDE_SNAP_DISTANCE = 0.001;
+    static constexpr int INDEX_CACHE_SIZE = 64;
+    /// The start zoom level of a header whose value is unusable.
+    static constexpr int DEFAULT_START_ZOOM_LEVEL = 12;
+
+    /// Nothing is read yet. The map file takes over `inputFile` (which may be null): it closes
+    /// and releases it when closed or destroyed.
+    MFMapFile(QFile *inputFile, const QString &preferredLanguage);
+    ~MFMapFile() override;
+
+    /// Opens the file read-only and reads its header. True when that worked and the file version
+    /// is above 1; the file stays open either way, and the header read stays available.
+    bool open();
+    /// The header's values; null before the header was read.
+    QSharedPointer<MFMapFileInfo> getMapFileInfo() const;
+
+    /// The core of every read: the tiles from upperLeft to lowerRight (same zoom level and tile
+    /// size). Null for tiles in the wrong order, a zoom level no sub-file serves, an invalid
+    /// block pointer or a block that cannot be read, and on a file that is not open.
+    QSharedPointer<MFMapReadResult> readMapData(const MFTile &upperLeft, const MFTile &lowerRight,
+                                                MFReadSelector selector);
+
+    /// The zoom levels supportsTile() accepts; 0 to 256 unless restricted.
+    void restrictToZoomRange(int minZoom, int maxZoom);
+
+    MFBoundingBox boundingBox() const override;
+    void close() override;
+    /// The file's creation time (its last modification where the file system keeps none), for
+    /// every tile.
+    qint64 getDataTimestamp(const MFTile &tile) const override;
+    QSharedPointer<MFMapReadResult> readLabels(const MFTile &tile) override;
+    QSharedPointer<MFMapReadResult> readLabels(const MFTile &upperLeft, const MFTile &lowerRight) override;
+    QSharedPointer<MFMapReadResult> readMapData(const MFTile &tile) override;
+    QSharedPointer<MFMapReadResult> readMapData(const MFTile &upperLeft, const MFTile &lowerRight) override;
+    QSharedPointer<MFMapReadResult> readPoiData(const MFTile &tile) override;
+    QSharedPointer<MFMapReadResult> readPoiData(const MFTile &upperLeft, const MFTile &lowerRight) override;
+    /// The header's start position, else the centre of its bounding box.
+    MFLatLong startPosition() const override;
+    int startZoomLevel() const override;
+    /// The tile's box meets the map's box (edges included) and its zoom level lies in the range.
+    bool supportsTile(const MFTile &tile) const override;
+
+private:
+    struct BlockContext;
+
+    QSharedPointer<MFMapReadResult> processBlocks(const MFQueryParameters &parameters,
+                                                  const QSharedPointer<MFSubFileParameter> &subFile,
+                                                  const MFBoundingBox &boundingBox, MFReadSelector selector);
+    // Appends the block's records to `result`; false: the block is left out (nothing appended).
+    bool processBlock(const BlockContext &block, MFMapReadResult &result);
+    // Reads a debug signature; false, with `message` and the signature, unless it starts
+    // with `expected`.
+    bool processSignature(const QString &expected, const char *message);
+    // The special byte (layer and number of tags) and the tags of a record into recordTags;
+    // false on a bad tag id (a record without tags is no failure). `plainTags`: no tag took a
+    // value from the record.
+    bool readLayerAndTags(const QVector<MFTag> &tagTable, int &layer, bool &plainTags);
+    // The record's tags as a vector of their own: recordTags, shared with earlier records of
+    // the same tag ids where no tag took a value from the record (`tagVectors`).
+    QVector<MFTag> recordTagVector(bool plainTags, QHash<QVector<int>, QVector<MFTag>> &tagVectors);
+    // Returns false when the block's POIs are to be dropped.
+    bool processPois(const BlockContext &block, int numberOfPois, MFMapReadResult &result);
+    // Returns false when the block's ways are to be dropped.
+    bool processWays(const BlockContext &block, int numberOfWays, MFMapReadResult &result);
+    // The coordinate blocks of one way data block into wayNodes and wayBlockSizes; false when a
+    // count is invalid or the data runs past `wayEnd`.
+    bool processWayDataBlock(const BlockContext &block, bool doubleDeltaEncoding, qint64 wayEnd);
+    void decodeWayNodesDoubleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude, double tileLongitude);
+    void decodeWayNodesSingleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude, double tileLongitude);
+    // The zoom-table row of the query: numbers of POIs and ways up to its zoom level.
+    void readZoomTable(const BlockContext &block, qint64 &numberOfPois, qint64 &numberOfWays);
+
+    QFile *inputFile;
+    qint64 fileSize = 0;
+    qint64 timestamp;
+    bool opened = false;
+    std::unique_ptr<MFReadBuffer> readBuffer;
+    std::unique_ptr<MFMapFileHeader> mapFileHeader;
+    std::unique_ptr<MFIndexCache> indexCache;
+    int zoomLevelMin = 0;
+    int zoomLevelMax = 256;
+
+    // Scratch of the record being read, reused so that reading allocates only what the
+    // records keep: its tags, and the nodes of a way data block (all its coordinate blocks in
+    // one run, with the number of nodes of each).
+    QVector<MFTag> recordTags;
+    QVector<MFLatLong> wayNodes;
+    QVector<int> wayBlockSizes;
+    // The tag vectors of records whose tags are the table's entries, by their tag ids: records
+    // of the same kind share one vector. Bounded; emptied when full.
+    QHash<QVector<int>, QVector<MFTag>> poiTagVectors;
+    QHash<QVector<int>, QVector<MFTag>> wayTagVectors;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QHash>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+#include "mapsforge/theme/mfrenderinstruction.h"
+
+class MFBitmap;
+class MFPaint;
+class QXmlStreamReader;
+
+/// The instruction of the theme element "line": strokes a way with one paint at one drawing
+/// level, optionally dashed, textured with a bitmap and shifted sideways by "dy".
+///
+/// The parsed width reaches paints only through scaleStrokeWidth, which stores one copy of
+/// the stroke paint and one offset per zoom level ("scale": "none" keeps both unscaled, "all"
+/// scales the dash lengths too); rendering a way creates no paint. The texture bitmap is
+/// looked for once, at the first way. Used by the one thread of its theme; no lock.
+class MFLine : public MFRenderInstruction
+{
+public:
+    /// Reads the attributes of the start element the reader stands on; the element name is
+    /// used only in warnings.
+    MFLine(const QSharedPointer<MFGraphicFactory> &graphicFactory, const QSharedPointer<MFDisplayModel> &displayModel,
+           const QString &elementName, QXmlStreamReader *reader, int level, const QString &relativePathPrefix);
+
+    void destroy() override;
+    void renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
+                    const QSharedPointer<MFPointOfInterest> &poi) override;
+    /// The way with the paint and offset of the job's zoom level, at the line's level.
+    void renderWay(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
+                   const QSharedPointer<MFPolylineContainer> &way) override;
+    /// Stores a scaled copy of the stroke paint and the scaled offset for the zoom level.
+    void scaleStrokeWidth(float scaleFactor, int zoomLevel) override;
+    void scaleTextSize(float scaleFactor, int zoomLevel) override;
+
+    /// The paint stored for the zoom level, or the paint as parsed when there is none.
+    QSharedPointer<MFPaint> getStrokePaint(int zoomLevel) const;
+
+private:
+    void extractValues(const QString &elementName, QXmlStreamReader *reader);
+
+    bool m_bitmapCreated = false;
+    float m_dy = 0;
+    QHash<int, float> m_dyScaled;
+    int m_level;
+    QString m_relativePathPrefix;
+    QSharedPointer<MFBitmap> m_shaderBitmap;
+    QString m_src;
+    QSharedPointer<MFPaint> m_stroke;
+    QHash<int, QSharedPointer<MFPaint>> m_strokes;
+    float m_strokeWidth = 0;
+    MFScale m_scale = MFScale::STROKE;
+    QVector<double> m_strokeDasharray;
+};

@@ -1,0 +1,33 @@
+#include "mapsforge/theme/mfxmlrenderthemestylelayer.h"
+
+MFXmlRenderThemeStyleLayer::MFXmlRenderThemeStyleLayer(const QString &id, bool visible, bool enabled,
+                                                       const QString &defaultLanguage)
+    : m_defaultLanguage(defaultLanguage)
+    , m_id(id)
+    , m_visible(visible)
+    , m_enabled(enabled)
+{
+}
+
+void MFXmlRenderThemeStyleLayer::addCategory(const QString &category)
+{
+    m_categories.insert(category);
+}
+
+void MFXmlRenderThemeStyleLayer::addOverlay(const QSharedPointer<MFXmlRenderThemeStyleLayer> &overlay)
+{
+    m_overlays.append(overlay);
+}
+
+void MFXmlRenderThemeStyleLayer::addTranslation(const QString &language, const QString &name)
+{
+    m_titles.insert(language, name);
+}
+
+QString MFXmlRenderThemeStyleLayer::getTitle(const QString &language) const
+{
+    const QString title = m_titles.value(language);
+    if (!title.isNull())
+        return title;
+    return m_titles.value(m_defaultLanguage);
+}

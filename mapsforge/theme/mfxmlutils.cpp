@@ -1,0 +1,216 @@
+#include "mapsforge/theme/mfxmlutils.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QXmlStreamAttributes>
+
+#include <memory>
+
+#include "genericonlinemap/utils.h"
+#include "mapsforge/core/mapsforgelogging.h"
+#include "mapsforge/graphics/mfbitmap.h"
+#include "mapsforge/graphics/mfdisplaymodel.h"
+#include "mapsforge/graphics/mfgraphicfactory.h"
+#include "mapsforge/graphics/mfthemecallback.h"
+
+namespace {
+
+const QLatin1String PREFIX_JAR("jar:");
+const QLatin1String PREFIX_JAR_V1("jar:/org/mapsforge/android/maps/rendertheme");
+const QLatin1String PREFIX_FILE("file:");
+const QLatin1String PREFIX_RESOURCE(":");
+
+QString separator()
+{
+    return QString(QDir::separator());
+}
+
+// Whether a theme may read the file: a resource compiled into the program, or a path whose
+// canonical form lies inside the folder the theme was imported into.
+bool isReadableForTheme(const QString &path, const QString &folder)
+{
+    if (path.startsWith(QLatin1String(":/")) && QDir::cleanPath(path).startsWith(QLatin1String(":/")))
+        return true;
+    return isPathInsideFolder(path, folder);
+}
+
+// The file opened read-only, or null with "cannot open file: <path>".
+QIODevice *openReadOnly(const QString &path)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        qCWarning(lcMapsforge).nospace().noquote() << "cannot open file: " << path;
+        return nullptr;
+    }
+    return file.release();
+}
+
+} // namespace
+
+namespace MFXmlUtils {
+
+bool checkMandatoryAttribute(const QString &elementName, const QString &attributeName, const QString *value)
+{
+    if (value)
+        return true;
+    qCWarning(lcMapsforge).nospace().noquote()
+        << "missing attribute '" << attributeName << "' for element: " << elementName;
+    return false;
+}
+
+bool parseBoolean(QStringView value)
+{
+    return value == QLatin1String("true") || value == QLatin1String("1");
+}
+
+bool checkForNegativeValue(const QString &attributeName, float value)
+{
+    if (value < 0) {
+        qCWarning(lcMapsforge).nospace().noquote()
+            << "Attribute '" << attributeName << "' must not be negative: " << value;
+        return false;
+    }
+    return true;
+}
+
+quint8 parseNonNegativeByte(const QString &attributeName, const QString &value)
+{
+    const quint8 byte = quint8(value.toUInt(nullptr, 10) & 0xFF);
+    checkForNegativeValue(attributeName, byte);
+    return byte;
+}
+
+float parseNonNegativeFloat(const QString &attributeName, const QString &value)
+{
+    const float number = value.toFloat();
+    checkForNegativeValue(attributeName, number);
+    return number;
+}
+
+int parseNonNegativeInteger(const QString &attributeName, const QString &value)
+{
+    const int number = value.toInt(nullptr, 10);
+    checkForNegativeValue(attributeName, float(number));
+    return number;
+}
+
+int getColor(MFGraphicFactory &graphicFactory, const QString &colorString, MFThemeCallback *themeCallback)
+{
+    QColor color;
+    color.setNamedColor(colorString);
+    if (!color.isValid())
+        color = QColor(Qt::black);
+    const int argb = graphicFactory.createColor(color.alpha(), color.red(), color.green(), color.blue());
+    return themeCallback ? themeCallback->getColor(argb) : argb;
+}
+
+void logUnknownAttribute(const QString &elementName, const QString &attributeName, const QString &attributeValue,
+                         int attributeIndex)
+{
+    const QString message = QStringLiteral("unknown attribute (%1) in element '%2': %3=%4")
+                                .arg(QString::number(attributeIndex), elementName, attributeName, attributeValue);
+    qCWarning(lcMapsforge).noquote() << message;
+}
+
+QString getStringAttribute(const QXmlStreamAttributes &attributes, QStringView name)
+{
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.name() == name)
+            return attribute.value().toString();
+    }
+    return QString();
+}
+
+QString getAbsoluteName(const QString &relativePathPrefix, const QString &name)
+{
+    if (name.startsWith(QLatin1Char('/')))
+        return name;
+    return relativePathPrefix + name;
+}
+
+QString resolveFileName(const QString &relativePathPrefix, const QString &name)
+{
+    if (name.startsWith(QDir::separator()))
+        return name;
+    return relativePathPrefix + separator() + name;
+}
+
+QIODevice *createInputStream(const QString &relativePathPrefix, const QString &src, const QString &resourceRoot)
+{
+    const QString folder = resourceRoot.isEmpty() ? relativePathPrefix : resourceRoot;
+
+    if (src.startsWith(PREFIX_JAR)) {
+        const QString rest = src.mid(src.startsWith(PREFIX_JAR_V1) ? PREFIX_JAR_V1.size() : PREFIX_JAR.size());
+        const QString path = getAbsoluteName(relativePathPrefix, rest);
+        auto file = std::make_unique<QFile>(path);
+        if (!isReadableForTheme(path, folder) || !file->exists() || !file->open(QIODevice::ReadOnly)) {
+            qCWarning(lcMapsforge).nospace().noquote() << "resource not found or opening error: " << path;
+            return nullptr;
+        }
+        return file.release();
+    }
+
+    QString path;
+    if (src.startsWith(PREFIX_FILE)) {
+        const QString rest = src.mid(PREFIX_FILE.size());
+        path = resolveFileName(relativePathPrefix, rest);
+        if (!QFile::exists(path) && rest.startsWith(QDir::separator()))
+            path = resolveFileName(relativePathPrefix, rest.mid(1));
+        if (!isReadableForTheme(path, folder) || !QFile::exists(path)) {
+            qCWarning(lcMapsforge).nospace().noquote() << "file does not exist: " << path;
+            return nullptr;
+        }
+    } else if (src.startsWith(PREFIX_RESOURCE)) {
+        path = src;
+        if (!isReadableForTheme(path, folder) || !QFile::exists(path)) {
+            qCWarning(lcMapsforge).nospace().noquote() << "file does not exist: " << path;
+            return nullptr;
+        }
+    } else {
+        path = relativePathPrefix + separator() + src;
+        if (!isReadableForTheme(path, folder)) {
+            qCWarning(lcMapsforge).nospace().noquote() << "cannot open file: " << path;
+            return nullptr;
+        }
+    }
+    return openReadOnly(path);
+}
+
+QSharedPointer<MFBitmap> createBitmap(MFGraphicFactory &graphicFactory, const MFDisplayModel &displayModel,
+                                      const QString &relativePathPrefix, const QString &src, int width, int height,
+                                      int percent)
+{
+    if (src.isNull())
+        return QSharedPointer<MFBitmap>();
+
+    // The factory answers with an unopened file; one it cannot open counts as not found.
+    std::unique_ptr<QIODevice> device(graphicFactory.findResourceFile(relativePathPrefix, src));
+    if (device && !device->open(QIODevice::ReadOnly))
+        device.reset();
+    if (!device)
+        device.reset(createInputStream(relativePathPrefix, src, graphicFactory.resourceRoot()));
+    if (!device) {
+        qCWarning(lcMapsforge).nospace().noquote() << "Error reading: " << relativePathPrefix << ", " << src;
+        return QSharedPointer<MFBitmap>();
+    }
+
+    const QString cacheName = getAbsoluteName(relativePathPrefix, src);
+    QSharedPointer<MFBitmap> bitmap;
+    if (src.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        const QString key =
+            QStringLiteral("%1%2%3%4")
+                .arg(cacheName, QString::number(width), QString::number(height), QString::number(percent));
+        bitmap = graphicFactory.renderSvg(device.get(), displayModel.getScaleFactor(), width, height, percent,
+                                          int(qHash(key, 0)));
+    } else {
+        bitmap = graphicFactory.createResourceBitmap(device.get(), displayModel.getScaleFactor(), width, height,
+                                                     percent, int(qHash(cacheName, 0)));
+    }
+    // Decoding is finished; the device is closed and deleted here rather than later, since the
+    // provider threads that load themes run no event loop.
+    device->close();
+    return bitmap;
+}
+
+} // namespace MFXmlUtils

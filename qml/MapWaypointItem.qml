@@ -1,0 +1,68 @@
+import QtQuick 2.15
+import QtPositioning 5.15
+import vordanthis.ui 1.0
+import "globals"
+
+// One waypoint on a map: its icon, of the waypoint's icon size, stands on the position with
+// its bottom centre (or its centre, by the waypoint's icon alignment) and is ordered by the
+// waypoint's preferred z. A moveable waypoint follows the mouse while it is dragged, held where
+// it was grabbed; on release it reports where its anchor was dropped and goes back to following
+// its position, which the receiver of dropped() has changed by then.
+GeoMapQuickItem {
+    id: waypointItem
+
+    // The waypoint shown (an AbstractWaypoint), the icon to draw for it, and the map it is on.
+    property var waypoint: null
+    property string iconFile: ""
+    property var map: null
+
+    signal dropped(var coordinate)
+
+    function followPosition() {
+        coordinate = Qt.binding(function() {
+            return waypointItem.waypoint ? waypointItem.waypoint.position : QtPositioning.coordinate()
+        })
+    }
+
+    Component.onCompleted: followPosition()
+    z: waypoint ? waypoint.preferredZIndex : 0
+    anchorPoint: Qt.point(icon.width / 2, waypoint && waypoint.iconAlign === AbstractWaypoint.IA_Center
+                                          ? icon.height / 2 : icon.height)
+    sourceItem: Image {
+        id: icon
+        width: waypointItem.waypoint ? waypointItem.waypoint.iconWidth : 0
+        height: waypointItem.waypoint ? waypointItem.waypoint.iconHeight : 0
+        sourceSize.width: width
+        sourceSize.height: height
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+        source: waypointItem.iconFile !== "" ? GlobalQmlHandler.iconUrl(waypointItem.iconFile) : ""
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: waypointItem.waypoint !== null && waypointItem.waypoint.moveable
+            preventStealing: true
+            property bool dragged: false
+            // Where the icon was grabbed, in its own coordinates.
+            property point grab: Qt.point(0, 0)
+            onPressed: function(mouse) {
+                dragged = false
+                grab = Qt.point(mouse.x, mouse.y)
+            }
+            onPositionChanged: function(mouse) {
+                if (!pressed)
+                    return
+                dragged = true
+                var point = mapToItem(waypointItem.map, mouse.x, mouse.y)
+                waypointItem.coordinate = waypointItem.map.toCoordinate(
+                    Qt.point(point.x - grab.x + waypointItem.anchorPoint.x,
+                             point.y - grab.y + waypointItem.anchorPoint.y))
+            }
+            onReleased: {
+                if (dragged)
+                    waypointItem.dropped(waypointItem.coordinate)
+                waypointItem.followPosition()
+            }
+        }
+    }
+}

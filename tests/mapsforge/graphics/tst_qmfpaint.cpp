@@ -1,0 +1,365 @@
+#include <QtTest>
+
+#include <cmath>
+
+#include "mapsforge/graphics/mfbitmap.h"
+#include "mapsforge/graphics/qmfgraphicfactory.h"
+#include "mapsforge/graphics/qmfmatrix.h"
+#include "mapsforge/graphics/qmfpaint.h"
+#include "mapsforge/graphics/qmfpath.h"
+
+Q_DECLARE_METATYPE(MFPoint)
+
+namespace {
+
+const QMFPaint &qt(const QSharedPointer<MFPaint> &paint)
+{
+    return *static_cast<const QMFPaint *>(paint.data());
+}
+
+} // namespace
+
+// Paints, paths and matrices on Qt: the colours, widths, dashes, textures and fonts that
+// themes set, and the transformations of the shape rasteriser.
+class TestQMFPaint : public QObject
+{
+    Q_OBJECT
+
+private:
+    QMFGraphicFactory m_factory;
+
+    QSharedPointer<MFBitmap> texture(int width, int height)
+    {
+        const QSharedPointer<MFBitmap> bitmap = m_factory.createBitmap(width, height, true);
+        bitmap->setBackgroundColor(int(0xFF0000FFu));
+        return bitmap;
+    }
+
+private slots:
+    void defaults()
+    {
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        QVERIFY(!paint->isTransparent());
+        QCOMPARE(quint32(paint->getColor()), 0xFF000000u);
+        QCOMPARE(paint->getStrokeWidth(), 1.0f);
+        const QMFPaint &p = qt(paint);
+        QCOMPARE(p.getPen().capStyle(), Qt::RoundCap);
+        QCOMPARE(p.getPen().joinStyle(), Qt::RoundJoin);
+        QCOMPARE(p.getPen().style(), Qt::SolidLine);
+        QCOMPARE(p.getBrush().style(), Qt::SolidPattern);
+        QVERIFY(p.getFont().kerning());
+        QCOMPARE(p.getTextAlign(), MFAlign::CENTER);
+        QCOMPARE(p.getStyle(), MFStyle::FILL);
+    }
+
+    void colors()
+    {
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setColor(int(0x00FF0000u));
+        QVERIFY(paint->isTransparent());
+        paint->setColor(int(0x80102030u));
+        QVERIFY(!paint->isTransparent());
+        QCOMPARE(quint32(paint->getColor()), 0x80102030u);
+        QCOMPARE(qt(paint).getPen().color().rgba(), 0x80102030u);
+        paint->setColor(MFColor::TRANSPARENT);
+        QVERIFY(paint->isTransparent());
+        paint->setColor(MFColor::WHITE);
+        QCOMPARE(quint32(paint->getColor()), 0xFFFFFFFFu);
+        QTest::ignoreMessage(QtWarningMsg, "createColor() invalid argument");
+        paint->setColor(MFColor(17));
+        QCOMPARE(quint32(paint->getColor()), 0xFF000000u);
+    }
+
+    void styles()
+    {
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setStyle(MFStyle::STROKE);
+        QCOMPARE(qt(paint).getPen().style(), Qt::SolidLine);
+        QCOMPARE(qt(paint).getBrush().style(), Qt::NoBrush);
+        paint->setStyle(MFStyle::FILL);
+        QCOMPARE(qt(paint).getPen().style(), Qt::NoPen);
+        QCOMPARE(qt(paint).getBrush().style(), Qt::SolidPattern);
+        paint->setStyle(MFStyle(4));
+        QCOMPARE(qt(paint).getStyle(), MFStyle(4));
+        QCOMPARE(qt(paint).getPen().style(), Qt::NoPen);
+    }
+
+    // Dash lengths are pixels whatever the order of setting the pattern and the width; the
+    // pen measures them in pen widths.
+    void dashes_data()
+    {
+        QTest::addColumn<bool>("patternFirst");
+        QTest::addColumn<float>("firstWidth");
+        QTest::addColumn<float>("width");
+        QTest::addColumn<QVector<qreal>>("penPattern");
+        QTest::newRow("pattern on width 1, then width 2") << true << 1.0f << 2.0f << QVector<qreal>{5, 2.5};
+        QTest::newRow("width 2, then pattern") << false << 1.0f << 2.0f << QVector<qreal>{5, 2.5};
+        QTest::newRow("pattern on width 4") << true << 4.0f << 4.0f << QVector<qreal>{2.5, 1.25};
+        QTest::newRow("pattern on width 2, then width 4") << true << 2.0f << 4.0f << QVector<qreal>{2.5, 1.25};
+        QTest::newRow("width 4, then pattern") << false << 1.0f << 4.0f << QVector<qreal>{2.5, 1.25};
+        QTest::newRow("thin pens count as 1") << true << 4.0f << 0.5f << QVector<qreal>{10, 5};
+    }
+    void dashes()
+    {
+        QFETCH(bool, patternFirst);
+        QFETCH(float, firstWidth);
+        QFETCH(float, width);
+        QFETCH(QVector<qreal>, penPattern);
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setStyle(MFStyle::STROKE);
+        paint->setStrokeWidth(firstWidth);
+        if (patternFirst) {
+            paint->setDashPattern({10, 5});
+            paint->setStrokeWidth(width);
+        } else {
+            paint->setStrokeWidth(width);
+            paint->setDashPattern({10, 5});
+        }
+        QCOMPARE(qt(paint).getPen().style(), Qt::CustomDashLine);
+        QCOMPARE(qt(paint).getPen().dashPattern(), penPattern);
+        QCOMPARE(paint->getStrokeWidth(), width);
+    }
+
+    void copiesAreIndependent()
+    {
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setStyle(MFStyle::STROKE);
+        paint->setColor(int(0xFF00FF00u));
+        paint->setDashPattern({10, 5});
+        paint->setTextAlign(MFAlign::LEFT);
+        paint->setTextSize(20);
+        const QSharedPointer<MFPaint> copy = m_factory.createPaint(paint);
+        QCOMPARE(quint32(copy->getColor()), 0xFF00FF00u);
+        QCOMPARE(qt(copy).getStyle(), MFStyle::STROKE);
+        QCOMPARE(qt(copy).getTextAlign(), MFAlign::LEFT);
+        QCOMPARE(qt(copy).getFont().pixelSize(), 20);
+        // The copy keeps the pattern in pixels.
+        copy->setStrokeWidth(2);
+        QCOMPARE(qt(copy).getPen().dashPattern(), (QVector<qreal>{5, 2.5}));
+        QCOMPARE(qt(paint).getPen().dashPattern(), (QVector<qreal>{10, 5}));
+        copy->setColor(int(0xFFFF0000u));
+        QCOMPARE(quint32(paint->getColor()), 0xFF00FF00u);
+    }
+
+    void styleDropsDashes()
+    {
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setDashPattern({10, 5});
+        paint->setStyle(MFStyle::STROKE);
+        paint->setStrokeWidth(3);
+        QCOMPARE(qt(paint).getPen().style(), Qt::SolidLine);
+        QVERIFY(qt(paint).getPen().dashPattern().isEmpty());
+    }
+
+    void capsAndJoins_data()
+    {
+        QTest::addColumn<int>("cap");
+        QTest::addColumn<int>("penCap");
+        QTest::addColumn<int>("join");
+        QTest::addColumn<int>("penJoin");
+        QTest::newRow("butt, bevel") << int(MFCap::BUTT) << int(Qt::FlatCap) << int(MFJoin::BEVEL)
+                                     << int(Qt::BevelJoin);
+        QTest::newRow("round, miter") << int(MFCap::ROUND) << int(Qt::RoundCap) << int(MFJoin::MITER)
+                                      << int(Qt::MiterJoin);
+        QTest::newRow("square, round") << int(MFCap::SQUARE) << int(Qt::SquareCap) << int(MFJoin::ROUND)
+                                       << int(Qt::RoundJoin);
+        QTest::newRow("unknown values change nothing") << 3 << int(Qt::SquareCap) << -1 << int(Qt::BevelJoin);
+    }
+    void capsAndJoins()
+    {
+        QFETCH(int, cap);
+        QFETCH(int, penCap);
+        QFETCH(int, join);
+        QFETCH(int, penJoin);
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setStrokeCap(MFCap::SQUARE);
+        paint->setStrokeJoin(MFJoin::BEVEL);
+        if (cap == 3) {
+            QTest::ignoreMessage(QtWarningMsg, "unknown cap: 3");
+            QTest::ignoreMessage(QtWarningMsg, "unknown join: -1");
+        }
+        paint->setStrokeCap(MFCap(cap));
+        paint->setStrokeJoin(MFJoin(join));
+        QCOMPARE(int(qt(paint).getPen().capStyle()), penCap);
+        QCOMPARE(int(qt(paint).getPen().joinStyle()), penJoin);
+    }
+
+    void fonts()
+    {
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setTextSize(12.9f);
+        QCOMPARE(qt(paint).getFont().pixelSize(), 12);
+
+        paint->setTypeface(MFFontFamily::SERIF, MFFontStyle::BOLD);
+        QCOMPARE(qt(paint).getFont().weight(), 75);
+        QCOMPARE(qt(paint).getFont().styleHint(), QFont::Serif);
+        QCOMPARE(qt(paint).getFont().styleStrategy(), QFont::PreferAntialias);
+        paint->setTypeface(MFFontFamily::SERIF, MFFontStyle::ITALIC);
+        QCOMPARE(qt(paint).getFont().weight(), 75);
+        QVERIFY(qt(paint).getFont().italic());
+        paint->setTypeface(MFFontFamily::MONOSPACE, MFFontStyle::NORMAL);
+        QCOMPARE(qt(paint).getFont().weight(), 50);
+        QVERIFY(!qt(paint).getFont().italic());
+        QCOMPARE(qt(paint).getFont().styleHint(), QFont::Monospace);
+        paint->setTypeface(MFFontFamily::SANS_SERIF, MFFontStyle::BOLD_ITALIC);
+        QCOMPARE(qt(paint).getFont().weight(), 75);
+        QVERIFY(qt(paint).getFont().italic());
+        QCOMPARE(qt(paint).getFont().styleHint(), QFont::SansSerif);
+        paint->setTypeface(MFFontFamily::DEFAULT, MFFontStyle::BOLD);
+        QCOMPARE(qt(paint).getFont().styleHint(), QFont::AnyStyle);
+
+        QTest::ignoreMessage(QtWarningMsg, "unknown font style: 4");
+        QTest::ignoreMessage(QtWarningMsg, "unknown font family: 9");
+        paint->setTypeface(MFFontFamily(9), MFFontStyle(4));
+        QCOMPARE(qt(paint).getFont().weight(), 75);
+        QCOMPARE(qt(paint).getFont().styleHint(), QFont::AnyStyle);
+    }
+
+    void textMetrics()
+    {
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setTextSize(20);
+        const QFontMetrics metrics(qt(paint).getFont());
+        QCOMPARE(paint->getTextHeight(QStringLiteral("x")), metrics.height());
+        QCOMPARE(paint->getTextHeight(QString()), metrics.height());
+        QCOMPARE(paint->getTextWidth(QStringLiteral("Hütte")), metrics.horizontalAdvance(QStringLiteral("Hütte")));
+        QVERIFY(paint->getTextWidth(QStringLiteral("Hütte am See")) > paint->getTextWidth(QStringLiteral("Hütte")));
+        QCOMPARE(paint->getTextWidth(QString()), 0);
+        paint->setTextSize(40);
+        QVERIFY(paint->getTextHeight(QStringLiteral("x")) > metrics.height());
+    }
+
+    void fillTexture()
+    {
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setBitmapTexture(texture(256, 128));
+        const QBrush brush = qt(paint).getBrush();
+        QCOMPARE(brush.style(), Qt::TexturePattern);
+        QCOMPARE(brush.textureImage().size(), QSize(256, 128));
+        QCOMPARE(brush.textureImage().pixel(3, 3), qRgb(0, 0, 255));
+    }
+
+    void strokeTexture()
+    {
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setStyle(MFStyle::STROKE);
+        paint->setStrokeWidth(8.7f);
+        paint->setBitmapTexture(texture(32, 16));
+        const QBrush brush = qt(paint).getPen().brush();
+        QCOMPARE(brush.style(), Qt::TexturePattern);
+        QCOMPARE(brush.textureImage().size(), QSize(8, 4));
+        QCOMPARE(qt(paint).getBrush().style(), Qt::NoBrush);
+    }
+
+    // The texture continues across tile borders: it is moved by minus the tile's origin,
+    // modulo its size, on the brush that draws it.
+    void textureShift_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<MFPoint>("origin");
+        QTest::addColumn<QPointF>("shift");
+        QTest::newRow("fill") << int(MFStyle::FILL) << MFPoint(300, 0) << QPointF(-44, 0);
+        QTest::newRow("stroke") << int(MFStyle::STROKE) << MFPoint(300, 0) << QPointF(-44, 0);
+        QTest::newRow("both axes") << int(MFStyle::FILL) << MFPoint(513.7, 1030) << QPointF(-1, -6);
+        QTest::newRow("far east at a high zoom")
+            << int(MFStyle::FILL) << MFPoint(4294967296.0 + 300, 0) << QPointF(-44, 0);
+    }
+    void textureShift()
+    {
+        QFETCH(int, style);
+        QFETCH(MFPoint, origin);
+        QFETCH(QPointF, shift);
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setStyle(MFStyle(style));
+        paint->setStrokeWidth(256);
+        paint->setBitmapTexture(texture(256, 256));
+        paint->setTextureShift(origin);
+        const QBrush brush = style == int(MFStyle::STROKE) ? qt(paint).getPen().brush() : qt(paint).getBrush();
+        QCOMPARE(brush.transform(), QTransform::fromTranslate(shift.x(), shift.y()));
+    }
+
+    void textureShiftWithoutTexture()
+    {
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setTextureShift(MFPoint(300, 0));
+        QVERIFY(qt(paint).getBrush().transform().isIdentity());
+    }
+
+    void paths()
+    {
+        const QSharedPointer<MFPath> path = m_factory.createPath();
+        QVERIFY(path->isEmpty());
+        path->moveTo(0, 0);
+        path->lineTo(10, 0);
+        path->lineTo(10, 10);
+        path->close();
+        QVERIFY(!path->isEmpty());
+        const QPainterPath &painterPath = static_cast<QMFPath *>(path.data())->getPath();
+        QCOMPARE(painterPath.elementCount(), 4);
+        QCOMPARE(painterPath.fillRule(), Qt::OddEvenFill);
+        path->setFillRule(MFFillRule::NON_ZERO);
+        QCOMPARE(painterPath.fillRule(), Qt::WindingFill);
+        QTest::ignoreMessage(QtWarningMsg, "setFillRule(): unkown fillRule 5");
+        path->setFillRule(MFFillRule(5));
+        QCOMPARE(painterPath.fillRule(), Qt::WindingFill);
+        path->setFillRule(MFFillRule::EVEN_ODD);
+        QCOMPARE(painterPath.fillRule(), Qt::OddEvenFill);
+        path->setFillRule(MFFillRule::NON_ZERO);
+        path->clear();
+        QVERIFY(path->isEmpty());
+        QCOMPARE(static_cast<QMFPath *>(path.data())->getPath().fillRule(), Qt::OddEvenFill);
+    }
+
+    void matrices_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<QPointF>("mapped");
+        QTest::newRow("rotate about a pivot") << 0 << QPointF(20, 10) << QPointF(10, 20);
+        QTest::newRow("rotate about the origin") << 1 << QPointF(10, 0) << QPointF(0, 10);
+        QTest::newRow("scale about a pivot") << 2 << QPointF(20, 10) << QPointF(30, 10);
+        QTest::newRow("scale about the origin") << 3 << QPointF(20, 10) << QPointF(40, 30);
+        QTest::newRow("translate") << 4 << QPointF(20, 10) << QPointF(25, 3);
+        QTest::newRow("translate, then rotate in the moved system") << 5 << QPointF(10, 0) << QPointF(5, 10);
+        QTest::newRow("reset") << 6 << QPointF(20, 10) << QPointF(20, 10);
+    }
+    void matrices()
+    {
+        QFETCH(int, operation);
+        QFETCH(QPointF, point);
+        QFETCH(QPointF, mapped);
+        const QSharedPointer<MFMatrix> matrix = m_factory.createMatrix();
+        const float quarter = float(M_PI / 2);
+        switch (operation) {
+        case 0:
+            matrix->rotate(quarter, 10, 10);
+            break;
+        case 1:
+            matrix->rotate(quarter);
+            break;
+        case 2:
+            matrix->scale(2, 3, 10, 10);
+            break;
+        case 3:
+            matrix->scale(2, 3);
+            break;
+        case 4:
+            matrix->translate(5, -7);
+            break;
+        case 5:
+            matrix->translate(5, 0);
+            matrix->rotate(quarter);
+            break;
+        case 6:
+            matrix->rotate(quarter);
+            matrix->reset();
+            break;
+        }
+        const QPointF result = static_cast<QMFMatrix *>(matrix.data())->getTransform().map(point);
+        QVERIFY2(std::abs(result.x() - mapped.x()) < 1e-4 && std::abs(result.y() - mapped.y()) < 1e-4,
+                 qPrintable(QStringLiteral("(%1, %2)").arg(result.x()).arg(result.y())));
+    }
+};
+
+QTEST_MAIN(TestQMFPaint)
+#include "tst_qmfpaint.moc"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include "mapsforge/graphics/mfbitmap.h"
+#include "mapsforge/graphics/qmfgraphicfactory.h"
+
+/// The Qt graphic factory, recording which theme images are asked of it; tests of theme
+/// image loading share it.
+class RecordingGraphicFactory : public QMFGraphicFactory
+{
+public:
+    struct Call {
+        QString kind;
+        QString fileName;
+        bool open;
+        float scaleFactor;
+        int width;
+        int height;
+        int percent;
+        int hash;
+    };
+
+    QFile *findResourceFile(const QString &relativePathPrefix, const QString &src) override
+    {
+        ++findCalls;
+        return QMFGraphicFactory::findResourceFile(relativePathPrefix, src);
+    }
+    QSharedPointer<MFBitmap> createResourceBitmap(QIODevice *stream, float scaleFactor, int width, int height,
+                                                  int percent, int hash) override
+    {
+        record(QStringLiteral("raster"), stream, scaleFactor, width, height, percent, hash);
+        return QMFGraphicFactory::createResourceBitmap(stream, scaleFactor, width, height, percent, hash);
+    }
+    QSharedPointer<MFBitmap> renderSvg(QIODevice *stream, float scaleFactor, int width, int height, int percent,
+                                       int hash) override
+    {
+        record(QStringLiteral("svg"), stream, scaleFactor, width, height, percent, hash);
+        return QMFGraphicFactory::renderSvg(stream, scaleFactor, width, height, percent, hash);
+    }
+
+    int findCalls = 0;
+    QList<Call> calls;
+
+private:
+    void record(const QString &kind, QIODevice *stream, float scaleFactor, int width, int height, int percent, int hash)
+    {
+        const auto *file = qobject_cast<QFile *>(stream);
+        calls.append({kind, file ? file->fileName() : QString(), stream && stream->isOpen(), scaleFactor, width, height,
+                      percent, hash});
+    }
+};

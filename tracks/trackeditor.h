@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QGeoCoordinate>
+#include <QPointer>
+
+class AbstractElevationDataProvider;
+class DatabaseManager;
+class GlobalSettings;
+class ProgressObject;
+class Track;
+class TrackLoader;
+class TrackManager;
+class TrackPoint;
+class TrackWaypoint;
+
+/// Changes to the points and waypoints of a stored track for the track manager, each stored
+/// at once: the track being drawn (editTrack, finishDrawing), a point appended, a waypoint
+/// moved, the altitudes replaced by elevation data.
+///
+/// Life: made and owned by the track manager; the progress objects and elevation providers
+/// it makes belong to the manager, and its requests are the manager's signals. GUI thread
+/// only.
+class TrackEditor
+{
+public:
+    TrackEditor(TrackManager *manager, TrackLoader *loader, DatabaseManager *database, GlobalSettings *settings);
+
+    /// See the members of the same names of TrackManager.
+    void editTrack(Track *track);
+    void finishDrawing();
+    void updateTrackWaypointPosition(TrackWaypoint *wp, Track *track, const QGeoCoordinate &position);
+    void fixTrackHeights(Track *track);
+    void appendTrackPoint(Track *track, TrackPoint *point);
+    void removeCurrentEditingPoint();
+    void addPointToCurrentEditedTrack(const QGeoCoordinate &position);
+
+private:
+    /// Ends a height fix: closes its progress, releases its provider and drops the data of a
+    /// track that is not on the map again.
+    void finishHeightFix(Track *track, ProgressObject *progress, AbstractElevationDataProvider *provider);
+
+    TrackManager *m_manager;
+    TrackLoader *m_loader;
+    QPointer<DatabaseManager> m_database;
+    QPointer<GlobalSettings> m_settings;
+};
