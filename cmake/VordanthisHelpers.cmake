@@ -154,6 +154,9 @@ function(vordanthis_precompile_qt_headers)
     <QtQml/QQmlEngine> <QtQml/QQmlComponent>
     <QtQuick/QQuickItem> <QtQuick/QQuickWindow>)
 
+  # Every target starts with the options of the whole build (the sanitizers of a sanitizer
+  # build among them); only the options a target adds tell it apart.
+  get_property(common DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY COMPILE_OPTIONS)
   _vordanthis_targets_below(targets ${PROJECT_SOURCE_DIR})
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
@@ -161,6 +164,9 @@ function(vordanthis_precompile_qt_headers)
       continue()
     endif()
     get_target_property(options ${target} COMPILE_OPTIONS)
+    if(options AND common)
+      list(REMOVE_ITEM options ${common})
+    endif()
     get_target_property(libraries ${target} LINK_LIBRARIES)
     if(options MATCHES "-f(no-)?sanitize" OR NOT libraries MATCHES "(^|;)(Qt5::|vd_)")
       continue()
