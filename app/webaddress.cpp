@@ -24,3 +24,33 @@ bool WebAddress::openWebAddress(const QString &text)
     const QUrl url = webUrl(text);
     return !url.isEmpty() && QDesktopServices::openUrl(url);
 }
+
+namespace {
+
+// The scheme, then the value with everything encoded but the unreserved characters and keep.
+QUrl encodedAddress(const char *scheme, const QString &value, const QByteArray &keep)
+{
+    return QUrl::fromEncoded(QByteArray(scheme) + QUrl::toPercentEncoding(value, keep), QUrl::StrictMode);
+}
+
+} // namespace
+
+QUrl WebAddress::phoneUrl(const QString &number)
+{
+    return encodedAddress("tel:", number, QByteArrayLiteral("+()"));
+}
+
+QUrl WebAddress::mailUrl(const QString &address)
+{
+    return encodedAddress("mailto:", address, QByteArrayLiteral("@"));
+}
+
+bool WebAddress::openPhoneNumber(const QString &number)
+{
+    return QDesktopServices::openUrl(phoneUrl(number));
+}
+
+bool WebAddress::openMailAddress(const QString &address)
+{
+    return QDesktopServices::openUrl(mailUrl(address));
+}

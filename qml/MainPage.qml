@@ -30,6 +30,15 @@ Page {
             routeMarkerMenu.y = point.y
             routeMarkerMenu.open()
         }
+
+        // Kept inside the page's content, so the whole menu can be seen.
+        onOverlayItemMenuRequested: function(position) {
+            var area = overlayItemMenu.parent
+            var point = mapArea.mapToItem(area, position.x, position.y)
+            overlayItemMenu.x = Math.max(0, Math.min(point.x, area.width - overlayItemMenu.width))
+            overlayItemMenu.y = Math.max(0, Math.min(point.y, area.height - overlayItemMenu.height))
+            overlayItemMenu.open()
+        }
     }
 
     // Escape ends the tools of the map (measuring, hidden controls, magnifier, screen lock)
@@ -171,6 +180,23 @@ Page {
         onClosed: {
             if (mainPageRoot.routeSearch)
                 mainPageRoot.routeSearch.mapPopupMenuClosed()
+        }
+    }
+
+    // The menu of an overlay item, opened by a long press or a right click on the item.
+    Popup {
+        id: overlayItemMenu
+        objectName: "overlayItemMenu"
+        padding: 4
+        GenericMenu {
+            objectName: "overlayItemMenuEntries"
+            vertical: true
+            menuModel: mainPageRoot.overlayManager ? mainPageRoot.overlayManager.mapPopupMenuEntries : null
+            onEntryTriggered: overlayItemMenu.close()
+        }
+        onClosed: {
+            if (mainPageRoot.overlayManager)
+                mainPageRoot.overlayManager.mapPopupMenuClosed()
         }
     }
 

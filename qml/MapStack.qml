@@ -32,6 +32,10 @@ Item {
     // A long press on a route-search marker made the marker's menu entries; the page shows
     // them at position, in this area's coordinates.
     signal routeMarkerMenuRequested(point position)
+    // A long press or a right click on an overlay item made its menu entries (the overlay
+    // manager's mapPopupMenuEntries); the page shows them at position, in this area's
+    // coordinates.
+    signal overlayItemMenuRequested(point position)
 
     // The tools of the top menu. Measuring follows the application manager's
     // isMeasuringDistance: each click on the map adds a point to measurePoints.
@@ -255,8 +259,9 @@ Item {
                 }
 
                 // The items of every overlay on the map, each placed by its icon alignment and
-                // ordered by its preferred z; moveable ones can be dragged. The icon is asked
-                // again whenever the manager's notifier signals.
+                // ordered by its preferred z; moveable ones can be dragged, and a long press or a
+                // right click on any opens its menu. The icon is asked again whenever the
+                // manager's notifier signals.
                 GeoMapItemView {
                     objectName: "overlayItemViews"
                     model: mapArea.overlayManager ? mapArea.overlayManager.overlaysSource : null
@@ -275,9 +280,14 @@ Item {
                                 ? mapArea.overlayManager.iconChangeNotifier
                                   + mapArea.overlayManager.getIconForOverlayItem(item, overlayItemView.overlay)
                                 : ""
+                            hasMenu: true
                             onDropped: function(coordinate) {
                                 mapArea.overlayManager.updateOverlayItemPosition(item, overlayItemView.overlay,
                                                                                  coordinate)
+                            }
+                            onMenuRequested: function(position) {
+                                mapArea.overlayManager.createMapPopupMenuForListEntry(item, overlayItemView.overlay)
+                                mapArea.overlayItemMenuRequested(mainMap.mapToItem(mapArea, position.x, position.y))
                             }
                         }
                     }

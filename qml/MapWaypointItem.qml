@@ -7,7 +7,9 @@ import "globals"
 // its bottom centre (or its centre, by the waypoint's icon alignment) and is ordered by the
 // waypoint's preferred z. A moveable waypoint follows the mouse while it is dragged, held where
 // it was grabbed; on release it reports where its anchor was dropped and goes back to following
-// its position, which the receiver of dropped() has changed by then.
+// its position, which the receiver of dropped() has changed by then. A waypoint with a menu
+// asks for it on a long press or a right click, at the press in the map's coordinates; a press
+// that asked for the menu drags nothing.
 GeoMapQuickItem {
     id: waypointItem
 
@@ -15,8 +17,10 @@ GeoMapQuickItem {
     property var waypoint: null
     property string iconFile: ""
     property var map: null
+    property bool hasMenu: false
 
     signal dropped(var coordinate)
+    signal menuRequested(point position)
 
     function followPosition() {
         coordinate = Qt.binding(function() {
@@ -39,18 +43,34 @@ GeoMapQuickItem {
         source: waypointItem.iconFile !== "" ? GlobalQmlHandler.iconUrl(waypointItem.iconFile) : ""
 
         MouseArea {
+            objectName: "waypointMouseArea"
             anchors.fill: parent
-            enabled: waypointItem.waypoint !== null && waypointItem.waypoint.moveable
-            preventStealing: true
+            readonly property bool moveable: waypointItem.waypoint !== null && waypointItem.waypoint.moveable
+            enabled: waypointItem.waypoint !== null && (moveable || waypointItem.hasMenu)
+            acceptedButtons: waypointItem.hasMenu ? Qt.LeftButton | Qt.RightButton : Qt.LeftButton
+            // An item that cannot move leaves dragging to the map.
+            preventStealing: moveable
             property bool dragged: false
+            property bool menuOpened: false
             // Where the icon was grabbed, in its own coordinates.
             property point grab: Qt.point(0, 0)
+
+            function openMenu(mouse) {
+                menuOpened = true
+                if (dragged) {
+                    dragged = false
+                    waypointItem.followPosition()
+                }
+                waypointItem.menuRequested(mapToItem(waypointItem.map, mouse.x, mouse.y))
+            }
+
             onPressed: function(mouse) {
                 dragged = false
+                menuOpened = false
                 grab = Qt.point(mouse.x, mouse.y)
             }
             onPositionChanged: function(mouse) {
-                if (!pressed)
+                if (!pressed || !moveable || menuOpened || !(mouse.buttons & Qt.LeftButton))
                     return
                 dragged = true
                 var point = mapToItem(waypointItem.map, mouse.x, mouse.y)
@@ -61,7 +81,16 @@ GeoMapQuickItem {
             onReleased: {
                 if (dragged)
                     waypointItem.dropped(waypointItem.coordinate)
+                dragged = false
                 waypointItem.followPosition()
+            }
+            onPressAndHold: function(mouse) {
+                if (waypointItem.hasMenu && !dragged && waypointItem.waypoint)
+                    openMenu(mouse)
+            }
+            onClicked: function(mouse) {
+                if (mouse.button === Qt.RightButton && waypointItem.waypoint)
+                    openMenu(mouse)
             }
         }
     }

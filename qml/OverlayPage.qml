@@ -8,8 +8,9 @@ import "FontAwesome"
 // The overlay page (the application manager's showManageOverlays): the overlay manager's
 // sorted and searchable overlays with their kind and whether they are on the map, its top
 // menu (search, remove all from map) and, on a click, the pop-up menu of an overlay (load or
-// remove from map, delete). The manager outlives the page: the page clears the search
-// pattern it set when it goes, and asks its host to close it with closeRequested().
+// remove from map, delete); each row's pencil asks for the overlay's properties form (name,
+// default category, zoom range) as a page. The manager outlives the page: the page clears the
+// search pattern it set when it goes, and asks its host to close it with closeRequested().
 Page {
     id: page
 
@@ -125,6 +126,14 @@ Page {
                         text: row.overlay ? row.overlay.overlayTypeString : ""
                         opacity: 0.7
                     }
+                }
+                ToolButton {
+                    objectName: "overlayPropertiesButton"
+                    text: FontAwesome.symbols.fa_pencil
+                    font.family: FontAwesome.fontFamily
+                    ToolTip.visible: hovered
+                    ToolTip.text: Translator.strEditMetadata
+                    onClicked: page.manager.editOverlayProperties(row.overlay)
                 }
             }
 

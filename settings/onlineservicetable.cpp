@@ -25,6 +25,7 @@ const Entry ENTRIES[] = {
     {OnlineServiceTable::OS_MapQuestRoutePage,
      "https://developer.mapquest.com/documentation/directions-api/route/post/", "/mapquest/documentation/route"},
     {OnlineServiceTable::OS_Vordanthis, "https://vordanthis.example.org/", "/vordanthis/"},
+    {OnlineServiceTable::OS_Strava, "https://www.strava.com/", "/strava/"},
 };
 
 const char VORDANTHIS_ACCESS_TOKEN[] = "Vordanthis";

@@ -4,11 +4,12 @@
 #include <QUrl>
 
 /// The base addresses of the online services that the overlays, the place search, the route
-/// search, live tracking and track sharing reach, in one place. Each address is written so that
-/// its caller appends its own path: the drinking-water service, Nominatim and the own server end
-/// in "/", the drinking-water details host and OSRM have none, MapQuest ends in
-/// "directions/v2/"; the two MapQuest pages are complete addresses. None of them is a setting;
-/// the own server's services take it as the default of their "vd_host" (see storedAddress).
+/// search, live tracking, track sharing and the activity upload reach, in one place. Each address
+/// is written so that its caller appends its own path: the drinking-water service, Nominatim, the
+/// own server and the activity-upload service end in "/", the drinking-water details host and
+/// OSRM have none, MapQuest ends in "directions/v2/"; the two MapQuest pages are complete
+/// addresses. None of them is a setting; the own server's services and the activity upload take
+/// theirs as the default of a host option of their own (see storedAddress).
 ///
 /// Tests point every service at the loopback server with setTestServer(): each address then
 /// lies below a path of its own on that server (see the table in the source), so that one
@@ -25,6 +26,7 @@ public:
         OS_MapQuestKeysPage = 5,     ///< MapQuest's page about plans and keys
         OS_MapQuestRoutePage = 6,    ///< MapQuest's documentation of the route request
         OS_Vordanthis = 7,           ///< the program's own server: live tracking and track sharing
+        OS_Strava = 8,               ///< the activity-upload service: authorisation and uploads
     };
 
     /// How far plain http may reach in a stored address.

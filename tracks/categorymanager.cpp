@@ -16,6 +16,7 @@
 #include "tracks/trackcategory.h"
 #include "tracks/trackslogging.h"
 #include "tracks/waypointcategory.h"
+#include "ui/comboboxbuttonfield.h"
 #include "ui/fontawesomesymbols.h"
 #include "ui/genericfieldlist.h"
 #include "ui/iconfield.h"
@@ -218,6 +219,30 @@ GenericCategory *CategoryManager::getCategoryForId(qlonglong catId, bool default
             return category;
     }
     return defaultOnError ? m_defaultCategory : nullptr;
+}
+
+ComboboxButtonField *CategoryManager::createCategoryField(const QString &label, qlonglong categoryId, QObject *receiver,
+                                                          const std::function<void(qlonglong)> &chosen)
+{
+    auto *field = new ComboboxButtonField(label, QStringLiteral("+"));
+    field->update_textRole(QStringLiteral("name"));
+    field->update_ptrModel(m_categoryList);
+    // An id that matches no category shows the default one; the id stays until the user
+    // chooses.
+    GenericCategory *current = getCategoryForId(categoryId, true);
+    const int sourceRow = current ? m_categories->indexOf(current) : -1;
+    field->set_currentIndex(sourceRow >= 0 ? m_categoryList->mapFromSource(m_categories->index(sourceRow, 0)).row()
+                                           : -1);
+
+    const QPointer<CategoryManager> guard(this);
+    connect(field, &ComboboxButtonField::buttonClicked, this, [this]() { emit requestShowCategoryManager(this); });
+    connect(field, &ComboBoxField::currentIndexChanged, receiver, [guard, chosen](int index) {
+        if (!guard || index < 0)
+            return;
+        if (GenericCategory *category = guard->categoryList()->get(index))
+            chosen(category->dbRowId());
+    });
+    return field;
 }
 
 QList<qlonglong> CategoryManager::getCategoryIds() const

@@ -4,10 +4,13 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 #include "app/abstractlistmanager.h"
 #include "app/listmanagerinterface.h"
 #include "tracks/genericcategory.h"
 
+class ComboboxButtonField;
 class DatabaseManager;
 class GenericCategoryList;
 class GenericFieldList;
@@ -58,6 +61,13 @@ public:
     Q_INVOKABLE GenericCategory *getCategoryForId(qlonglong catId, bool defaultOnError) const;
     /// The row ids of all categories in list order.
     QList<qlonglong> getCategoryIds() const;
+
+    /// The category field of an edit form: a combo box over categoryList whose "+" button asks
+    /// for this manager's category page. It shows the category of categoryId, the default one
+    /// when no category has that id (-1 when that is not shown either); choosing a row calls
+    /// chosen with its category's row id while receiver and this manager exist.
+    ComboboxButtonField *createCategoryField(const QString &label, qlonglong categoryId, QObject *receiver,
+                                             const std::function<void(qlonglong)> &chosen);
 
     /// Fills popupMenuEntries for one category: Set as default and Delete (not for the
     /// default category), Edit and Clone.

@@ -2481,6 +2481,18 @@ Variablen zum Senden:
         <translation>Strava</translation>
     </message>
     <message>
+        <source>Client id</source>
+        <translation>Client-ID</translation>
+    </message>
+    <message>
+        <source>Client secret</source>
+        <translation>Client-Geheimnis</translation>
+    </message>
+    <message>
+        <source>The activity upload is not configured: enter the client id and the client secret of your registration with the service.</source>
+        <translation>Das Hochladen von Aktivitäten ist nicht eingerichtet: Geben Sie die Client-ID und das Client-Geheimnis Ihrer Registrierung beim Dienst ein.</translation>
+    </message>
+    <message>
         <source>Private</source>
         <translation>Privat</translation>
     </message>

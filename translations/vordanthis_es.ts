@@ -2481,6 +2481,18 @@ Variables de envío:
         <translation>Strava</translation>
     </message>
     <message>
+        <source>Client id</source>
+        <translation>ID de cliente</translation>
+    </message>
+    <message>
+        <source>Client secret</source>
+        <translation>Secreto de cliente</translation>
+    </message>
+    <message>
+        <source>The activity upload is not configured: enter the client id and the client secret of your registration with the service.</source>
+        <translation>La subida de actividades no está configurada: introduzca el ID de cliente y el secreto de cliente de su registro en el servicio.</translation>
+    </message>
+    <message>
         <source>Private</source>
         <translation>Privado</translation>
     </message>

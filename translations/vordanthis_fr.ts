@@ -2481,6 +2481,18 @@ Variables d'envoi :
         <translation>Strava</translation>
     </message>
     <message>
+        <source>Client id</source>
+        <translation>ID client</translation>
+    </message>
+    <message>
+        <source>Client secret</source>
+        <translation>Secret client</translation>
+    </message>
+    <message>
+        <source>The activity upload is not configured: enter the client id and the client secret of your registration with the service.</source>
+        <translation>L'envoi d'activités n'est pas configuré : saisissez l'ID client et le secret client de votre inscription auprès du service.</translation>
+    </message>
+    <message>
         <source>Private</source>
         <translation>Privé</translation>
     </message>

@@ -2481,6 +2481,18 @@ Variabili di invio:
         <translation>Strava</translation>
     </message>
     <message>
+        <source>Client id</source>
+        <translation>ID client</translation>
+    </message>
+    <message>
+        <source>Client secret</source>
+        <translation>Segreto client</translation>
+    </message>
+    <message>
+        <source>The activity upload is not configured: enter the client id and the client secret of your registration with the service.</source>
+        <translation>Il caricamento delle attività non è configurato: inserire l'ID client e il segreto client della propria registrazione presso il servizio.</translation>
+    </message>
+    <message>
         <source>Private</source>
         <translation>Privato</translation>
     </message>

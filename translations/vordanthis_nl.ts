@@ -2481,6 +2481,18 @@ Variabelen voor versturen:
         <translation>Strava</translation>
     </message>
     <message>
+        <source>Client id</source>
+        <translation>Client-ID</translation>
+    </message>
+    <message>
+        <source>Client secret</source>
+        <translation>Clientgeheim</translation>
+    </message>
+    <message>
+        <source>The activity upload is not configured: enter the client id and the client secret of your registration with the service.</source>
+        <translation>Het uploaden van activiteiten is niet ingesteld: voer de client-ID en het clientgeheim van uw registratie bij de dienst in.</translation>
+    </message>
+    <message>
         <source>Private</source>
         <translation>Privé</translation>
     </message>

@@ -2481,6 +2481,18 @@ Sending variables:
         <translation>Strava</translation>
     </message>
     <message>
+        <source>Client id</source>
+        <translation>用戶端 ID</translation>
+    </message>
+    <message>
+        <source>Client secret</source>
+        <translation>用戶端密鑰</translation>
+    </message>
+    <message>
+        <source>The activity upload is not configured: enter the client id and the client secret of your registration with the service.</source>
+        <translation>活動上傳尚未設定：請輸入您在該服務註冊的用戶端 ID 和用戶端密鑰。</translation>
+    </message>
+    <message>
         <source>Private</source>
         <translation>私人</translation>
     </message>

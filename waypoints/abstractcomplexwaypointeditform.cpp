@@ -9,9 +9,6 @@
 #include "elevation/abstractelevationdataprovider.h"
 #include "settings/units/unithandler.h"
 #include "tracks/categorymanager.h"
-#include "tracks/genericcategory.h"
-#include "tracks/genericcategorylist.h"
-#include "tracks/sortedgenericcategorylist.h"
 #include "ui/buttonfield.h"
 #include "ui/checkboxfield.h"
 #include "ui/comboboxbuttonfield.h"
@@ -156,31 +153,19 @@ CategoryManager *AbstractComplexWaypointManager::waypointCategoryManager() const
 
 void AbstractComplexWaypointManager::addCategoryField(GenericFieldList *fields, TrackWaypoint *wp)
 {
-    auto *field = new ComboboxButtonField(Translator::instance()->strCategory(), QStringLiteral("+"));
-    field->update_textRole(QStringLiteral("name"));
-    fields->append(field);
-    const QPointer<CategoryManager> categories(waypointCategoryManager());
-    if (!categories)
+    const QString label = Translator::instance()->strCategory();
+    CategoryManager *categories = waypointCategoryManager();
+    if (!categories) {
+        auto *field = new ComboboxButtonField(label, QStringLiteral("+"));
+        field->update_textRole(QStringLiteral("name"));
+        fields->append(field);
         return;
-    SortedGenericCategoryList *view = categories->categoryList();
-    field->update_ptrModel(view);
-    // An id that matches no category shows the default one; the id stays until the user
-    // chooses.
-    GenericCategory *current = categories->getCategoryForId(wp->wp_cat_id(), true);
-    const int sourceRow = current ? categories->sourceCategories()->indexOf(current) : -1;
-    field->set_currentIndex(sourceRow >= 0 ? view->mapFromSource(view->sourceModel()->index(sourceRow, 0)).row() : -1);
-
+    }
     const QPointer<TrackWaypoint> waypoint(wp);
-    connect(field, &ComboboxButtonField::buttonClicked, categories, [categories]() {
-        if (categories)
-            emit categories->requestShowCategoryManager(categories);
-    });
-    connect(field, &ComboBoxField::currentIndexChanged, this, [categories, waypoint](int index) {
-        if (!categories || !waypoint || index < 0)
-            return;
-        if (GenericCategory *category = categories->categoryList()->get(index))
-            waypoint->update_wp_cat_id(category->dbRowId());
-    });
+    fields->append(categories->createCategoryField(label, wp->wp_cat_id(), this, [waypoint](qlonglong categoryId) {
+        if (waypoint)
+            waypoint->update_wp_cat_id(categoryId);
+    }));
 }
 
 void AbstractComplexWaypointManager::fixHeight(TrackWaypoint *wp, DoubleInputField *altitudeField)

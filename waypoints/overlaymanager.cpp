@@ -508,13 +508,8 @@ QGeoCoordinate OverlayManager::visibleCenter() const
     return m_mapCenter.isValid() ? m_mapCenter : m_visibleRegion.center();
 }
 
-void OverlayManager::showBookmarkEditor(TrackWaypoint *waypoint, BookmarkOverlay *overlay,
-                                        const QGeoCoordinate &position)
+BookmarkManager *OverlayManager::createBookmarkEditor(TrackWaypoint *waypoint, BookmarkOverlay *overlay)
 {
-    if (!overlay)
-        return;
-    if (!waypoint)
-        waypoint = new TrackWaypoint(position);
     const QGeoCoordinate center = visibleCenter();
     waypoint->updateDistanceToLocation(center);
     auto *manager = new BookmarkManager(this);
@@ -522,6 +517,17 @@ void OverlayManager::showBookmarkEditor(TrackWaypoint *waypoint, BookmarkOverlay
     manager->set_appManager(m_appManager);
     manager->set_overlay(overlay);
     manager->set_referencePosition(center);
+    return manager;
+}
+
+void OverlayManager::showBookmarkEditor(TrackWaypoint *waypoint, BookmarkOverlay *overlay,
+                                        const QGeoCoordinate &position)
+{
+    if (!overlay)
+        return;
+    if (!waypoint)
+        waypoint = new TrackWaypoint(position);
+    BookmarkManager *manager = createBookmarkEditor(waypoint, overlay);
     const QPointer<BookmarkOverlay> guard(overlay);
     connect(manager, &AbstractComplexWaypointManager::editingFinished, this, [this, guard, manager]() {
         if (guard) {
@@ -551,7 +557,8 @@ void OverlayManager::addWaypointsToBookmarkOverlay(const QList<AbstractWaypoint 
         restartReload();
 }
 
-void OverlayManager::chooseBookmarkOverlay(const std::function<void(BookmarkOverlay *)> &action)
+void OverlayManager::chooseBookmarkOverlay(const std::function<void(BookmarkOverlay *)> &action,
+                                           const std::function<void()> &cancelled)
 {
     QList<BookmarkOverlay *> candidates;
     for (int i = 0; i < m_overlaysSource->count(); ++i) {
@@ -574,14 +581,15 @@ void OverlayManager::chooseBookmarkOverlay(const std::function<void(BookmarkOver
         selection->rows()->append(new KeyValueItem(candidates.at(i)->name(), i));
         sorted.append(candidates.at(i));
     }
-    connect(selection, &ListSelectionObject::finishedSingle, this, [sorted, action, selection](KeyValueItem *item) {
-        if (item) {
-            const QPointer<BookmarkOverlay> chosen = sorted.value(item->value().toInt());
-            if (chosen)
-                action(chosen);
-        }
-        selection->deleteLater();
-    });
+    connect(selection, &ListSelectionObject::finishedSingle, this,
+            [sorted, action, cancelled, selection](KeyValueItem *item) {
+                const QPointer<BookmarkOverlay> chosen = item ? sorted.value(item->value().toInt()) : nullptr;
+                if (chosen)
+                    action(chosen);
+                else if (cancelled)
+                    cancelled();
+                selection->deleteLater();
+            });
     emit showListSelectionDialog(selection);
 }
 
@@ -597,55 +605,4 @@ void OverlayManager::manageBookmarks()
 {
     chooseBookmarkOverlay(
         [this](BookmarkOverlay *overlay) { emit showManageBookmarks(overlay, visibleCenter(), false); });
-}
-
-void OverlayManager::createMenus(FontAwesomeSymbols *symbols, Translator *translator)
-{
-    addCloseMenuEntry();
-    MenuInfoItem *search =
-        topMenus()->createItem(translator->strSearch(), symbols->fa_search(), true, MenuInfoItem::MT_Icon);
-    connect(search, &MenuInfoItem::triggered, this, &AbstractManager::toggleSearchField);
-    MenuInfoItem *more = topMenus()->createItem(translator->strMore(), symbols->fa_bars(), true, MenuInfoItem::MT_Icon);
-    MenuInfoItem *unloadAll =
-        more->subMenus()->createItem(translator->strUnloadAll(), symbols->fa_minus(), true, MenuInfoItem::MT_Icon);
-    connect(unloadAll, &MenuInfoItem::triggered, this, &OverlayManager::unloadAllOverlays);
-}
-
-void OverlayManager::createPopupMenuForListEntry(AbstractOverlay *overlay)
-{
-    MenuInfoItemList *entries = popupMenuEntries();
-    entries->clear();
-    if (!overlay)
-        return;
-    FontAwesomeSymbols *symbols = FontAwesomeSymbols::instance();
-    Translator *translator = Translator::instance();
-    const QPointer<AbstractOverlay> guard(overlay);
-    if (overlay->loadedInMapType() == AbstractOverlay::LT_Loaded) {
-        MenuInfoItem *unload =
-            entries->createItem(translator->strUnload(), symbols->fa_minus(), true, MenuInfoItem::MT_Icon);
-        connect(unload, &MenuInfoItem::triggered, this, [this, guard]() {
-            if (guard)
-                unloadOverlayInternal(guard, true);
-        });
-    } else {
-        MenuInfoItem *load =
-            entries->createItem(translator->strLoad(), symbols->fa_plus(), true, MenuInfoItem::MT_Icon);
-        connect(load, &MenuInfoItem::triggered, this, [this, guard]() {
-            if (guard)
-                loadOverlay(guard);
-        });
-    }
-    if (overlay->loadedInMapType() == AbstractOverlay::LT_Unloaded && overlay->deleteable()) {
-        MenuInfoItem *remove =
-            entries->createItem(translator->strDelete(), symbols->fa_trash(), true, MenuInfoItem::MT_Icon);
-        connect(remove, &MenuInfoItem::triggered, this, [this, guard]() {
-            Translator *texts = Translator::instance();
-            auto *question = new QuestionObject(texts->strDelete(), texts->strWarningDeleteOverlay(), this);
-            connect(question, &QuestionObject::finished, this, [this, guard](QuestionObject::Result result) {
-                if (result == QuestionObject::R_Ok && guard)
-                    deleteOverlay(guard);
-            });
-            emit showQuestionDialog(question);
-        });
-    }
 }

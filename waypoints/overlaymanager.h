@@ -22,12 +22,16 @@ class QFutureWatcher;
 class AbstractOverlay;
 class AbstractOverlayList;
 class AbstractWaypoint;
+class BookmarkManager;
 class BookmarkOverlay;
 class DatabaseManager;
+class GenericFieldList;
 class MapsforgePoiOverlay;
+class MapsforgePoiWaypoint;
 class OverlayClusterList;
 class SortedAbstractOverlayList;
 class TrackWaypoint;
+class WaterSupplyAtWaypoint;
 class WaypointCategoryManager;
 
 /// The overlays shown over the map (bookmarks, POI databases, drinking-water places): it owns
@@ -41,6 +45,13 @@ class WaypointCategoryManager;
 /// repeating timers whose handlers stop them first; every start of the reload stops a
 /// pending re-clustering. Overlays report their items with itemsLoaded, which restarts the
 /// re-clustering, so the items are clustered 200 ms after the last overlay answered.
+///
+/// Item details: a bookmark opens in a bookmark editor made for it, on the overlay's own item;
+/// the overlay may let that item go meanwhile (a region reload, a clear), and then the editor's
+/// form ends at once without storing anything. Other items open a read-only page whose buttons
+/// hand web, telephone and e-mail addresses from the item's data to the desktop only through
+/// WebAddress. Menus, forms and pages hold their objects through guards and do nothing for
+/// an object that is gone when the user answers.
 ///
 /// Imports: each import runs its worker on the global thread pool; the worker reads only the
 /// file list and the storage facade (which locks itself) and hands its overlays over to the
@@ -118,6 +129,31 @@ public:
     Q_INVOKABLE void importOverlaysAsync(const QStringList &files, bool loadOverlaysInMap);
 
     Q_INVOKABLE void createPopupMenuForListEntry(AbstractOverlay *overlay) override;
+    /// Fills mapPopupMenuEntries for an item on the map: Details, Move map here, Add as
+    /// bookmark (not for bookmarks) and Navigate here; the positions are the item's at the
+    /// moment of the choice. Nothing for null arguments.
+    Q_INVOKABLE void createMapPopupMenuForListEntry(AbstractWaypoint *wp, AbstractOverlay *overlay);
+    /// Empties mapPopupMenuEntries.
+    Q_INVOKABLE void mapPopupMenuClosed();
+    /// The properties form of an overlay (name, default category, zoom range), whose fields
+    /// change the overlay at once. Its save() stores the overlay (listing one never stored)
+    /// and makes the item icons reload; its cancel() stores nothing and deletes an overlay
+    /// never stored. Either ends the form. The caller shows it.
+    Q_INVOKABLE GenericFieldList *createOverlayPropertyFields(AbstractOverlay *overlay);
+    /// Asks for the properties form of the overlay as a page (showFieldEdit) titled "Edit
+    /// properties", with Close (save) and Cancel; nothing for null.
+    Q_INVOKABLE void editOverlayProperties(AbstractOverlay *overlay);
+
+    /// Opens the details of an item of the overlay: the bookmark editor for a bookmark, the
+    /// details page (showFieldEditDialog) for a POI or a drinking-water place; nothing for
+    /// other kinds and null arguments.
+    Q_INVOKABLE void showOverlayItemDetails(AbstractWaypoint *item, AbstractOverlay *overlay);
+    /// Opens the bookmark editor on a copy of the item (its bookmark form) in the bookmark
+    /// overlay the user picks.
+    Q_INVOKABLE void addPoiAsBookmark(AbstractWaypoint *item);
+    /// Stores the bookmark form of every waypoint in the bookmark overlay the user picks,
+    /// without an editor.
+    void addWaypointsAsBookmarks(const QList<AbstractWaypoint *> &waypoints);
 
     /// A new stored bookmark overlay with the name, listed but not shown.
     BookmarkOverlay *createBookmarkOverlay(const QString &name);
@@ -186,9 +222,23 @@ private:
                               QObject *progress);
     void handleReloadTimeout();
     void restartReload();
+    /// A bookmark manager, the overlay manager's child, to edit waypoint in the overlay: the
+    /// overlay's items listed, the distances (the waypoint's too) from visibleCenter. The
+    /// caller deletes it once its editor ends.
+    BookmarkManager *createBookmarkEditor(TrackWaypoint *waypoint, BookmarkOverlay *overlay);
+    /// The bookmark editor for an item of the bookmark overlay (see the class comment).
+    void showBookmarkDetails(TrackWaypoint *bookmark, BookmarkOverlay *overlay);
+    /// The rows of a POI's details page: the distance, then its tags with their buttons.
+    void addPoiDetails(GenericFieldList *page, MapsforgePoiWaypoint *poi);
+    /// The rows of a drinking-water place's details page.
+    void addWaterSupplyDetails(GenericFieldList *page, WaterSupplyAtWaypoint *place);
+    /// The distance row of a details page, measured from visibleCenter.
+    void addDistanceRow(GenericFieldList *page, AbstractWaypoint *item);
     /// Runs action with the bookmark overlay: the only one, a new one when there is none, or
-    /// the one the user picks from a list sorted by name.
-    void chooseBookmarkOverlay(const std::function<void(BookmarkOverlay *)> &action);
+    /// the one the user picks from a list sorted by name; runs cancelled (when given) instead
+    /// when the user picks none.
+    void chooseBookmarkOverlay(const std::function<void(BookmarkOverlay *)> &action,
+                               const std::function<void()> &cancelled = {});
     /// Follows an overlay of the list: its loaded items re-cluster the map, and a server it
     /// cannot reach is told to the user once per cause until it loads items again.
     void watchOverlay(AbstractOverlay *overlay);

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QVector>
 
 #include "settings/datadownloader.h"
@@ -17,6 +18,8 @@ const char *const NAME_SUFFIX = " water sources";
 const char *const REQUEST_PATH = "api/getpois.php?apikey=";
 const char *const LOCATION_KEY = "&loc=";
 const char *const KEY_PLACES = "pois";
+const char *const DETAILS_PATH = "/details.php";
+const char *const DETAILS_KEY_ID = "id";
 
 QString coordinateText(double value)
 {
@@ -33,6 +36,16 @@ WaterSupplyAtOverlay::WaterSupplyAtOverlay(QObject *parent)
 }
 
 WaterSupplyAtOverlay::~WaterSupplyAtOverlay() = default;
+
+QUrl WaterSupplyAtOverlay::detailsUrl(const QString &placeId)
+{
+    QUrl url(OnlineServiceTable::address(OnlineServiceTable::OS_DrinkingWaterDetails) + QLatin1String(DETAILS_PATH));
+    QUrlQuery query;
+    // As a query value: "&", "#" and "+" of an id do not end it or change its meaning.
+    query.addQueryItem(QLatin1String(DETAILS_KEY_ID), QString::fromLatin1(QUrl::toPercentEncoding(placeId)));
+    url.setQuery(query);
+    return url;
+}
 
 QString WaterSupplyAtOverlay::serviceName()
 {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QUrl>
 
 #include "settings/datadownloader.h"
 #include "waypoints/abstractoverlay.h"
@@ -41,6 +42,9 @@ public:
     /// The value of "loc" for a rectangle: centre, bottom-left and top-right corners,
     /// latitude first, six decimals with "." whatever the locale.
     static QString locationText(const QGeoRectangle &box);
+    /// The service's page about a place: "details.php" on the details host, with the place id
+    /// as the value of the query key "id" (percent-encoded, so it adds no other part).
+    static QUrl detailsUrl(const QString &placeId);
 
     /// The overlay's request object: null before the first request and after clearItems().
     DataDownloader *downloader() const { return m_downloader; }

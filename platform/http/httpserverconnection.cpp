@@ -267,7 +267,8 @@ void HttpServerConnection::beginExchange(bool messageComplete)
                                             m_parser.keepAlive() && !m_closeAfterResponse);
     m_request = request;
     m_response = response;
-    qCDebug(lcHttp) << "Request" << request->m_method << request->m_target << "from" << request->m_peerAddress;
+    // The path only: a query may carry an authorisation code or the state that guards it.
+    qCDebug(lcHttp) << "Request" << request->m_method << request->m_path << "from" << request->m_peerAddress;
 
     QPointer<HttpServerConnection> guard(this);
     if (m_handler) {

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // The label as a heading with the footer text below it; pressing the block emits clicked().
-// Both texts wrap at the width the block is given, which sets its height.
+// Both texts wrap at the width the block is given, which sets its height. They are shown as
+// plain text: they may come from outside data (the tags of a POI), which must not bring markup.
 Column {
     property QtObject field
 
@@ -12,6 +13,7 @@ Column {
         objectName: "header"
         width: parent.width
         text: field.label
+        textFormat: Text.PlainText
         font.bold: true
         wrapMode: Text.Wrap
     }
@@ -19,6 +21,7 @@ Column {
         objectName: "footer"
         width: parent.width
         text: field.footer
+        textFormat: Text.PlainText
         visible: text !== ""
         wrapMode: Text.Wrap
         opacity: 0.8

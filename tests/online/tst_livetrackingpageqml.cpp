@@ -10,8 +10,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <algorithm>
-
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
@@ -159,10 +157,7 @@ private slots:
         QVERIFY(form);
         QVERIFY(QMetaObject::invokeMethod(form, "positionViewAtEnd"));
         QList<QQuickItem *> inputs;
-        QTRY_VERIFY((inputs = namedItems(form, QStringLiteral("textInput"))).size() == masked.size());
-        std::sort(inputs.begin(), inputs.end(), [](QQuickItem *a, QQuickItem *b) {
-            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
-        });
+        QTRY_VERIFY((inputs = mainpagetest::visibleItems(form, QStringLiteral("textInput"))).size() == masked.size());
         for (int i = 0; i < inputs.size(); ++i) {
             const QString text = inputs.at(i)->property("text").toString();
             const QString shown = inputs.at(i)->property("displayText").toString();
@@ -179,18 +174,6 @@ private slots:
     }
 
 private:
-    // The visible items called name below root, in the order of the item tree.
-    static QList<QQuickItem *> namedItems(QQuickItem *root, const QString &name)
-    {
-        QList<QQuickItem *> found;
-        for (QQuickItem *child : root->childItems()) {
-            if (child->objectName() == name && child->isVisible())
-                found << child;
-            found << namedItems(child, name);
-        }
-        return found;
-    }
-
     QPointer<QQuickItem> openPage()
     {
         MenuInfoItem *entry = findEntry(m_session.manager()->topMenus(), Translator::instance()->strLiveTracking());

@@ -4,7 +4,6 @@
 // is refused.
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -20,6 +19,7 @@
 #include "settings/settingsexportfile.h"
 #include "support/fakehttpserver.h"
 #include "support/messagerecorder.h"
+#include "support/settingsexport.h"
 #include "tracks/trackpoint.h"
 
 namespace {
@@ -92,11 +92,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("settings.vds"));
         QString error;
-        QVERIFY2(SettingsExportFile::write(m_settings, path, &error), qPrintable(error));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray exported = file.readAll();
-        file.close();
+        const QByteArray exported = writtenSettingsExport(m_settings, path, &error);
+        QVERIFY2(!exported.isEmpty(), qPrintable(error));
         QVERIFY(exported.contains("walker"));
         QVERIFY(exported.contains("Hike"));
         for (const char *secret : SECRETS)

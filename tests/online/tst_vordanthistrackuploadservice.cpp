@@ -23,7 +23,9 @@
 #include "settings/settingsexportfile.h"
 #include "settings/unitconstants.h"
 #include "support/fakehttpserver.h"
+#include "support/formparts.h"
 #include "support/messagerecorder.h"
+#include "support/settingsexport.h"
 #include "support/urlcatcher.h"
 #include "tracks/track.h"
 #include "tracks/trackpoint.h"
@@ -78,35 +80,6 @@ QList<int> indicesOf(const QList<TrackPoint *> &selected, const QList<TrackPoint
     for (TrackPoint *point : selected)
         result.append(all.indexOf(point));
     return result;
-}
-
-// The parts of a multipart/form-data body: (headers, body) each.
-QList<QPair<QByteArray, QByteArray>> formParts(const FakeHttpRequest &request)
-{
-    const QByteArray type = request.header("content-type");
-    const int at = type.indexOf("boundary=");
-    if (!type.startsWith("multipart/form-data") || at < 0)
-        return {};
-    QByteArray boundary = type.mid(at + 9);
-    if (boundary.startsWith('"'))
-        boundary = boundary.mid(1, boundary.size() - 2);
-    const QByteArray delimiter = "--" + boundary;
-    QList<QPair<QByteArray, QByteArray>> parts;
-    QByteArray body = "\r\n" + request.body;
-    int from = body.indexOf("\r\n" + delimiter);
-    while (from >= 0) {
-        const int start = from + 2 + delimiter.size();
-        if (body.mid(start, 2) == "--")
-            break;
-        const int next = body.indexOf("\r\n" + delimiter, start);
-        if (next < 0)
-            return {};
-        const QByteArray part = body.mid(start + 2, next - start - 2);
-        const int split = part.indexOf("\r\n\r\n");
-        parts.append({part.left(split), part.mid(split + 4)});
-        from = next;
-    }
-    return parts;
 }
 
 QString decodedQueryValue(const FakeHttpRequest &request, const QString &key)
@@ -722,11 +695,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("settings.vds"));
         QString error;
-        QVERIFY2(SettingsExportFile::write(m_settings, path, &error), qPrintable(error));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray exported = file.readAll();
-        file.close();
+        const QByteArray exported = writtenSettingsExport(m_settings, path, &error);
+        QVERIFY2(!exported.isEmpty(), qPrintable(error));
         QVERIFY(exported.contains("vd_sm"));
         QVERIFY(!exported.contains("secret-user-7"));
         QVERIFY(!exported.contains("secret-access-7"));

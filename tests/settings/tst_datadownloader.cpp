@@ -433,8 +433,8 @@ private slots:
     {
         using T = OnlineServiceTable;
         const T::Service services[] = {
-            T::OS_DrinkingWater, T::OS_DrinkingWaterDetails, T::OS_Nominatim,         T::OS_Osrm,
-            T::OS_MapQuest,      T::OS_MapQuestKeysPage,     T::OS_MapQuestRoutePage, T::OS_Vordanthis};
+            T::OS_DrinkingWater,    T::OS_DrinkingWaterDetails, T::OS_Nominatim,  T::OS_Osrm,  T::OS_MapQuest,
+            T::OS_MapQuestKeysPage, T::OS_MapQuestRoutePage,    T::OS_Vordanthis, T::OS_Strava};
         for (T::Service service : services)
             QVERIFY2(T::address(service).startsWith("https://"), qPrintable(T::address(service)));
         QVERIFY(T::address(T::OS_DrinkingWater).endsWith('/'));
@@ -443,6 +443,7 @@ private slots:
         QVERIFY(!T::address(T::OS_Osrm).endsWith('/'));
         QVERIFY(T::address(T::OS_MapQuest).endsWith("/directions/v2/"));
         QVERIFY(T::address(T::OS_Vordanthis).endsWith('/'));
+        QVERIFY(T::address(T::OS_Strava).endsWith('/'));
 
         FakeHttpServer server;
         T::setTestServer(server.url("/"));

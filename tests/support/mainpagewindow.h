@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 // The map page in a window of its own, on a stack view as in the program, for the tests of
 // the pages that the application manager's requests open; header-only, for tests that link
@@ -125,6 +126,24 @@ inline QList<QQuickItem *> listRows(QQuickItem *view, const QString &rowName)
             found.append(item);
     }
     std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+    return found;
+}
+
+/// The visible items of that name anywhere below root, top to bottom in the window.
+inline QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    const std::function<void(QQuickItem *)> collect = [&found, &name, &collect](QQuickItem *parent) {
+        for (QQuickItem *child : parent->childItems()) {
+            if (child->objectName() == name && child->isVisible())
+                found.append(child);
+            collect(child);
+        }
+    };
+    collect(root);
+    std::stable_sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
     return found;
 }
 

@@ -103,7 +103,7 @@ private slots:
 
     void everyTextOfTheTable()
     {
-        QCOMPARE(m_rows.size(), 715);
+        QCOMPARE(m_rows.size(), 718);
         const Translator *translator = Translator::instance();
         QStringList tableNames;
         for (const TextTableRow &row : qAsConst(m_rows)) {
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
         QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 0);
         const int count = meta->propertyCount() - meta->propertyOffset();
-        QCOMPARE(count, 715);
+        QCOMPARE(count, 718);
         QCOMPARE(meta->methodCount() - meta->methodOffset(), 2 * count);
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
