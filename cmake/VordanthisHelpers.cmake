@@ -14,13 +14,27 @@ endfunction()
 # vordanthis_add_test(<name> [SANITIZE] [KEYBOARD] SOURCES <files...> LIBS <libraries...>)
 # A Qt Test executable run by CTest with its own temporary HOME. SANITIZE labels it "sanitize"
 # and adds it to the target vordanthis_sanitize_tests, which the sanitizer run builds and runs.
+#
 # KEYBOARD marks a test that types into its windows: the tests share one virtual display,
 # whose keyboard focus only one window holds, so such tests take the lock "keyboard" and never
 # run at the same time.
+#
+# A resource file (".qrc") among the sources is compiled once for all tests that list it
+# (vordanthis_resources).
 function(vordanthis_add_test name)
   cmake_parse_arguments(T "SANITIZE;KEYBOARD" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  set(sources "")
+  set(resources "")
+  foreach(source IN LISTS T_SOURCES)
+    if(source MATCHES "\\.qrc$")
+      vordanthis_resources(library ${source})
+      list(APPEND resources ${library})
+    else()
+      list(APPEND sources ${source})
+    endif()
+  endforeach()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE Qt5::Test ${resources} ${T_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${VORDANTHIS_WARNINGS})
   target_compile_definitions(${name} PRIVATE VORDANTHIS_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
@@ -33,15 +47,50 @@ function(vordanthis_add_test name)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK keyboard)
   endif()
   if(T_SANITIZE)
-    set_property(TEST ${name} APPEND PROPERTY LABELS sanitize)
-    add_dependencies(vordanthis_sanitize_tests ${name})
+    vordanthis_sanitize_test(${name} ${name})
+  else()
+    vordanthis_sanitizer_environment(${name})
   endif()
+endfunction()
+
+# vordanthis_sanitize_test(<test> <targets...>)
+# Labels a CTest test "sanitize" and adds the targets it runs to vordanthis_sanitize_tests: the
+# sanitizer run builds them and runs the test. For tests that are not a vordanthis_add_test
+# executable (a script driving a program of ours, for example).
+function(vordanthis_sanitize_test name)
+  set_property(TEST ${name} APPEND PROPERTY LABELS sanitize)
+  add_dependencies(vordanthis_sanitize_tests ${ARGN})
+  vordanthis_sanitizer_environment(${name})
+endfunction()
+
+# vordanthis_sanitizer_environment(<test>)
+# In a sanitizer build, the options of the sanitizers for the test: leak checks with the
+# suppressions of Debian's libraries, and a stack trace where undefined behaviour ends it.
+function(vordanthis_sanitizer_environment name)
   if(VORDANTHIS_SANITIZE)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
       "ASAN_OPTIONS=detect_leaks=1"
       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()
+endfunction()
+
+# vordanthis_resources(<variable> <qrc file>)
+# The object library holding the compiled resource file, made on first use, in <variable>: a
+# resource file that several programs list is compiled once. Linking it adds its object file, so
+# the resources register at start-up as if the file were a source of the program. The folder of
+# the resource file makes it first (qml/CMakeLists.txt for the user interface).
+function(vordanthis_resources variable qrc)
+  get_filename_component(qrc "${qrc}" ABSOLUTE)
+  file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${qrc}")
+  string(MAKE_C_IDENTIFIER "${relative}" id)
+  set(library vd_resources_${id})
+  if(NOT TARGET ${library})
+    add_library(${library} OBJECT ${qrc})
+    set_target_properties(${library} PROPERTIES AUTORCC ON AUTOMOC OFF AUTOUIC OFF)
+    target_link_libraries(${library} PRIVATE Qt5::Core)
+  endif()
+  set(${variable} ${library} PARENT_SCOPE)
 endfunction()
 
 # vordanthis_build_tool(<target>)
@@ -71,4 +120,77 @@ function(vordanthis_add_child_subdirectories)
   file(GLOB children RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
   list(SORT children)
   vordanthis_add_subdirectories(${children})
+endfunction()
+
+# vordanthis_precompile_qt_headers()
+# Compiles the Qt headers that the code includes everywhere once, into the precompiled header of
+# the target vd_qt_headers, and has every C++ target of the build use it (GCC only). Called at
+# the end of the root CMakeLists.txt, so that every library, test and benchmark takes part.
+#
+# One precompiled header serves all targets because GCC accepts it wherever the compiler options
+# match and every macro defined when it was made is defined alike: it is made with the macros of
+# Qt Core alone (which every target links), and the Qt headers in it test none of the macros
+# (QT_GUI_LIB, QT_WIDGETS_LIB, ...) that differ between targets; Qt Test, whose headers do, stays
+# out of it. GCC rejects a header made otherwise with a warning (-Winvalid-pch), an error with
+# VORDANTHIS_WERROR. Targets without Qt (linking neither Qt nor a library of ours) and targets
+# built with sanitizer options of their own (the fuzz copies, the build tools of a sanitizer
+# build) compile without it.
+function(vordanthis_precompile_qt_headers)
+  set(pch_source ${PROJECT_BINARY_DIR}/vd_qt_headers.cpp)
+  file(CONFIGURE OUTPUT ${pch_source}
+       CONTENT "// The translation unit of the precompiled Qt headers (cmake/VordanthisHelpers.cmake).\n")
+  add_library(vd_qt_headers STATIC ${pch_source})
+  set_target_properties(vd_qt_headers PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  target_link_libraries(vd_qt_headers PRIVATE Qt5::Core)
+  foreach(module Gui Positioning Qml Quick)
+    target_include_directories(vd_qt_headers SYSTEM PRIVATE
+      $<TARGET_PROPERTY:Qt5::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  target_compile_options(vd_qt_headers PRIVATE ${VORDANTHIS_WARNINGS})
+  target_precompile_headers(vd_qt_headers PRIVATE
+    <QtCore/QtCore>
+    <QtGui/QColor> <QtGui/QImage> <QtGui/QPainter>
+    <QtPositioning/QGeoCoordinate> <QtPositioning/QGeoRectangle>
+    <QtQml/QQmlEngine> <QtQml/QQmlComponent>
+    <QtQuick/QQuickItem> <QtQuick/QQuickWindow>)
+
+  # Every target starts with the options of the whole build (the sanitizers of a sanitizer
+  # build among them); only the options a target adds tell it apart.
+  get_property(common DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY COMPILE_OPTIONS)
+  _vordanthis_targets_below(targets ${PROJECT_SOURCE_DIR})
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(target STREQUAL "vd_qt_headers" OR NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    if(options AND common)
+      list(REMOVE_ITEM options ${common})
+    endif()
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    if(options MATCHES "-f(no-)?sanitize" OR NOT libraries MATCHES "(^|;)(Qt5::|vd_)")
+      continue()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM vd_qt_headers)
+    # A program's sources include their own moc files, which leaves the file that gathers the
+    # rest almost always empty: loading the precompiled header would be its whole cost.
+    get_target_property(automoc ${target} AUTOMOC)
+    if(type STREQUAL "EXECUTABLE" AND automoc)
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+endfunction()
+
+# _vordanthis_targets_below(<variable> <folder>)
+# The targets defined in the folder and in every folder added below it.
+function(_vordanthis_targets_below variable folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    _vordanthis_targets_below(below ${child})
+    list(APPEND targets ${below})
+  endforeach()
+  set(${variable} ${targets} PARENT_SCOPE)
 endfunction()

@@ -6,10 +6,12 @@ BUILD_DIR=${BUILD_DIR:-build}
 # Let ccache reuse objects across checkouts in other folders (a fresh clone for CI).
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+# Options from the environment (VORDANTHIS_WERROR=ON makes warnings errors, ...).
+source scripts/cmake-options.sh
 # Configure every time: subsystem folders join the build when their CMakeLists.txt appears.
 if [ -f "$BUILD_DIR/CMakeCache.txt" ]; then
-  cmake -S . -B "$BUILD_DIR" >/dev/null
+  cmake -S . -B "$BUILD_DIR" "${OPTIONS[@]}" >/dev/null
 else
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${OPTIONS[@]}"
 fi
 cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"

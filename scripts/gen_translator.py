@@ -4,8 +4,8 @@
 The text table (ui/translatortexts.tsv) is the one place where a text is written. From it:
 
   code TABLE HEADER_IN SOURCE_IN HEADER_OUT SOURCE_OUT
-      fills the class templates with one property, getter, change signal, update slot and
-      member per text, and the retranslate() body.
+      fills the class templates with one property, getter, change signal and update slot
+      per text, and the tables of source texts and change signals that retranslate() walks.
   ts TABLE LANGUAGE OUTPUT [TRANSLATIONS]
       writes the complete Qt Linguist catalogue of one language: every text of the table in
       the context "Translator", with the translations found in TRANSLATIONS (a catalogue kept
@@ -131,26 +131,23 @@ def generate_code(texts, header_in, source_in, header_out, source_out):
     indent = "    "
     properties = "\n".join(
         "%sQ_PROPERTY(QString %s READ %s NOTIFY %sChanged)" % (indent, t.name, t.name, t.name) for t in texts)
-    getters = "\n".join("%sQString %s() const { return m_%s; }" % (indent, t.name, t.name) for t in texts)
+    getters = "\n".join("%sQString %s() const { return m_texts[T_%s]; }" % (indent, t.name, t.name) for t in texts)
     slots = "\n".join("%sbool update_%s(const QString &%s);" % (indent, t.name, t.name) for t in texts)
     signals = "\n".join("%svoid %sChanged(const QString &%s);" % (indent, t.name, t.name) for t in texts)
-    members = "\n".join("%sQString m_%s;" % (indent, t.name) for t in texts)
+    indexes = "\n".join("%sT_%s," % (indent * 2, t.name) for t in texts)
 
-    lookups = []
-    for t in texts:
-        comment = cpp_literal(t.comment) if t.comment else "nullptr"
-        lookups.append("%supdate_%s(QCoreApplication::translate(CONTEXT, %s, %s, -1));"
-                       % (indent, t.name, cpp_literal(t.source), comment))
+    # The texts go into tables that one loop walks: a function of one call per text takes
+    # the compiler far longer.
+    source_texts = "\n".join(
+        "%s{%s, %s}," % (indent, cpp_literal(t.source), cpp_literal(t.comment) if t.comment else "nullptr")
+        for t in texts)
+    change_signals = "\n".join("%s&Translator::%sChanged," % (indent, t.name) for t in texts)
     definitions = []
     for t in texts:
         definitions.append(
             "bool Translator::update_%(n)s(const QString &%(n)s)\n"
             "{\n"
-            "    if (m_%(n)s == %(n)s)\n"
-            "        return false;\n"
-            "    m_%(n)s = %(n)s;\n"
-            "    emit %(n)sChanged(m_%(n)s);\n"
-            "    return true;\n"
+            "    return updateText(T_%(n)s, %(n)s);\n"
             "}\n" % {"n": t.name})
 
     header_values = {
@@ -159,11 +156,12 @@ def generate_code(texts, header_in, source_in, header_out, source_out):
         "@GETTERS@": getters,
         "@UPDATE_SLOTS@": slots,
         "@CHANGE_SIGNALS@": signals,
-        "@MEMBERS@": members,
+        "@TEXT_INDEXES@": indexes,
     }
     source_values = {
         "@TEXT_COUNT@": str(len(texts)),
-        "@RETRANSLATE@": "\n".join(lookups),
+        "@SOURCE_TEXTS@": source_texts,
+        "@CHANGE_SIGNAL_TABLE@": change_signals,
         "@UPDATE_SLOT_DEFINITIONS@": "\n".join(definitions).rstrip("\n"),
     }
     for template, output, values in ((header_in, header_out, header_values),

@@ -10,11 +10,13 @@ BUILD_DIR=${SANITIZE_BUILD_DIR:-build-sanitize}
 JOBS=${JOBS:-$(nproc)}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+# Options from the environment (VORDANTHIS_WERROR=ON makes warnings errors, ...).
+source scripts/cmake-options.sh
 if [ -f "$BUILD_DIR/CMakeCache.txt" ]; then
-  cmake -S . -B "$BUILD_DIR" >/dev/null
+  cmake -S . -B "$BUILD_DIR" "${OPTIONS[@]}" >/dev/null
 else
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVORDANTHIS_SANITIZE=ON -DVORDANTHIS_BUILD_BENCH=OFF
+    "${OPTIONS[@]}" -DVORDANTHIS_SANITIZE=ON -DVORDANTHIS_BUILD_BENCH=OFF
 fi
 cmake --build "$BUILD_DIR" --target vordanthis_sanitize_tests --parallel "$JOBS"
 cd "$BUILD_DIR"

@@ -43,7 +43,8 @@ bool takeKeyboardFocusUntil(QQuickWindow *window, Predicate hasFocus)
         if (QTest::qWaitFor(hasFocus, 1000))
             return true;
         window->requestActivate();
-        QTest::qWaitForWindowActive(window, 1000);
+        if (QTest::qWaitForWindowActive(window, 1000) && hasFocus())
+            return true;
     }
     return hasFocus();
 }

@@ -69,14 +69,16 @@ private:
         return GeoTileSpec(QStringLiteral("genericonlinemap"), 0, zoom, x, y, fetcher()->tileVersion());
     }
 
-    // The reply for the spec once it finished; the test owns it.
+    // The reply for the spec once it finished; the test owns it. A reply still running after
+    // 20 s fails the test.
     std::unique_ptr<GeoTiledMapReply> fetch(const GeoTileSpec &spec, int *finishedSignals = nullptr)
     {
         std::unique_ptr<GeoTiledMapReply> reply(fetcher()->getTileImage(spec));
         if (!reply)
             return reply;
         QSignalSpy finished(reply.get(), &GeoTiledMapReply::finished);
-        QTest::qWaitFor([&reply] { return reply->isFinished(); }, 20000);
+        if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, 20000))
+            QTest::qFail("the tile reply finished within 20 s", __FILE__, __LINE__);
         QTest::qWait(20);
         if (finishedSignals)
             *finishedSignals = finished.count();

@@ -86,9 +86,9 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("zoom");
-        for (const char *file : {"utm-north.rmap", "gauss-krueger.rmap"}) {
+        for (const QString &file : {QStringLiteral("utm-north.rmap"), QStringLiteral("gauss-krueger.rmap")}) {
             for (int zoom : {11, 13, 15})
-                QTest::addRow("%s, zoom %d", file, zoom) << QString::fromLatin1(file) << zoom;
+                QTest::addRow("%s, zoom %d", qPrintable(file), zoom) << file << zoom;
         }
     }
     void rmapLiesOverTheBaseMap()

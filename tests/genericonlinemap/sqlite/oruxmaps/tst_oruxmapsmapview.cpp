@@ -58,9 +58,10 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("zoom");
-        for (const char *file : {"utm/roads.xml", "swiss/bern.xml", "mercator/feldberg.xml"}) {
+        for (const QString &file : {QStringLiteral("utm/roads.xml"), QStringLiteral("swiss/bern.xml"),
+                                    QStringLiteral("mercator/feldberg.xml")}) {
             for (int zoom : {12, 13, 15})
-                QTest::addRow("%s, zoom %d", file, zoom) << QString::fromLatin1(file) << zoom;
+                QTest::addRow("%s, zoom %d", qPrintable(file), zoom) << file << zoom;
         }
     }
     void mapLiesOverTheBaseMap()
