@@ -1,8 +1,6 @@
 #include "support/texttable.h"
 
-#include <QFile>
-#include <QStringList>
-#include <QTextStream>
+#include "ui/generatortable.h"
 
 namespace {
 
@@ -26,18 +24,11 @@ QString unescaped(const QString &value)
 
 QVector<TextTableRow> readTextTable(const QString &path)
 {
+    QList<QStringList> table;
+    generatortable::readRows(path, &table);
     QVector<TextTableRow> rows;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return rows;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList columns = line.split(QLatin1Char('\t'));
+    rows.reserve(table.size());
+    for (const QStringList &columns : qAsConst(table))
         rows.append({columns.value(0), unescaped(columns.value(1)), unescaped(columns.value(2))});
-    }
     return rows;
 }
