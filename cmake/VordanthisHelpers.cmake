@@ -35,6 +35,15 @@ function(vordanthis_add_test name)
   endforeach()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE Qt5::Test ${resources} ${T_LIBS})
+  if(VORDANTHIS_SANITIZE AND VORDANTHIS_GL_DRIVER)
+    # Mesa's driver stays loaded to the end, so the leak check sees its blocks as reachable
+    # (tests/support/keepgldriverloaded.cpp).
+    set(keep ${PROJECT_SOURCE_DIR}/tests/support/keepgldriverloaded.cpp)
+    target_sources(${name} PRIVATE ${keep})
+    set_source_files_properties(${keep} PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+      COMPILE_DEFINITIONS "VORDANTHIS_GL_DRIVER=\"${VORDANTHIS_GL_DRIVER}\"")
+    target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${VORDANTHIS_WARNINGS})
   target_compile_definitions(${name} PRIVATE VORDANTHIS_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
