@@ -524,8 +524,10 @@ void TestAbstractRoutingProvider::startStoresAndEndsForm()
     processDeletes();
     QVERIFY(!shown.fields);
     QVERIFY(!shown.buttons);
-    QCOMPARE(loadStored().size(), 1);
-    qDeleteAll(loadStored());
+    const QList<AbstractDatabaseStorageItem *> stored = loadStored();
+    const int storedCount = stored.size();
+    qDeleteAll(stored);
+    QCOMPARE(storedCount, 1);
 }
 
 void TestAbstractRoutingProvider::stopKeepsFormAndSwapsButtons()
