@@ -37,12 +37,13 @@ function(vordanthis_add_test name)
   target_link_libraries(${name} PRIVATE Qt5::Test ${resources} ${T_LIBS})
   if(VORDANTHIS_SANITIZE AND VORDANTHIS_GL_DRIVER)
     # Mesa's driver stays loaded to the end, so the leak check sees its blocks as reachable
-    # (tests/support/keepgldriverloaded.cpp).
-    set(keep ${PROJECT_SOURCE_DIR}/tests/support/keepgldriverloaded.cpp)
-    target_sources(${name} PRIVATE ${keep})
-    set_source_files_properties(${keep} PROPERTIES SKIP_PRECOMPILE_HEADERS ON
-      COMPILE_DEFINITIONS "VORDANTHIS_GL_DRIVER=\"${VORDANTHIS_GL_DRIVER}\"")
-    target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
+    # (tests/support/keepgldriverloaded.cpp, compiled once for all tests).
+    if(NOT TARGET vd_keepgldriverloaded)
+      add_library(vd_keepgldriverloaded OBJECT ${PROJECT_SOURCE_DIR}/tests/support/keepgldriverloaded.cpp)
+      target_compile_definitions(vd_keepgldriverloaded PRIVATE VORDANTHIS_GL_DRIVER="${VORDANTHIS_GL_DRIVER}")
+      target_link_libraries(vd_keepgldriverloaded INTERFACE ${CMAKE_DL_LIBS})
+    endif()
+    target_link_libraries(${name} PRIVATE vd_keepgldriverloaded)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${VORDANTHIS_WARNINGS})
