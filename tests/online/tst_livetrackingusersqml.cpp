@@ -20,12 +20,12 @@
 #include "platform/location/geomap.h"
 #include "platform/location/geoserviceregistry.h"
 #include "settings/backgroundnetworkprocessor.h"
+#include "support/warningrecorder.h"
 #include "testtileengine.h"
 
 namespace {
 
 const QByteArray MAP_QML = "import QtQuick 2.15\nimport QtPositioning 5.15\nimport vordanthis.ui 1.0\n"
-                           "import \"qrc:/\"\n"
                            "Item { width: 512; height: 512\n"
                            "  GeoMapPlugin { id: testPlugin; name: \"testtiles\" }\n"
                            "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: testPlugin; zoomLevel: 8\n"
@@ -64,7 +64,8 @@ private slots:
         QQuickView view;
         view.setResizeMode(QQuickView::SizeViewToRootObject);
         QQmlComponent component(view.engine());
-        component.setData(MAP_QML, QUrl());
+        // A file beside the program's QML files, so that MapLiveTrackingUsers is found.
+        component.setData(MAP_QML, QUrl(QStringLiteral("qrc:/qml/LiveTrackingUsersTest.qml")));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         view.setContent(QUrl(), &component, root.get());
@@ -98,12 +99,25 @@ private slots:
         std::sort(lengths.begin(), lengths.end());
         QCOMPARE(lengths, (QList<int>{0, 2}));
         QTRY_VERIFY(markerAt(view, map, QGeoCoordinate(47.45, 11.55)));
-        QVERIFY(!markerAt(view, map, QGeoCoordinate(47.4, 11.3)));
+        QList<QGeoCoordinate> coordinates;
+        for (QObject *marker : root->findChildren<QObject *>(QStringLiteral("liveTrackingUser")))
+            coordinates << marker->property("coordinate").value<QGeoCoordinate>();
+        QVERIFY(coordinates.contains(QGeoCoordinate(47.45, 11.55)));
+        QVERIFY(!coordinates.contains(QGeoCoordinate(47.4, 11.3)));
 
         // Polling off: the users leave the map.
         QVERIFY(service->update_pollingEnabled(false));
         QTRY_COMPARE(names(root.get()), QStringList());
         QCOMPARE(paths(root.get()).size(), 0);
+
+        // The map goes while users are shown, and then the manager: nothing is made for them.
+        QVERIFY(service->update_pollingEnabled(true));
+        QTRY_COMPARE(names(root.get()).size(), 2);
+        WarningRecorder recorder;
+        root.reset();
+        QCoreApplication::processEvents();
+        answer(service, R"([{"id": "c", "name": "Cleo", "lat": 47.5, "lon": 11.5}])");
+        QVERIFY2(recorder.warnings().isEmpty(), qPrintable(recorder.warnings().mid(0, 4).join(QLatin1Char('\n'))));
     }
 
 private:
