@@ -152,7 +152,7 @@ void CustomLiveTrackingService::pollFailed(const QString &reason)
     if (m_failureShown)
         return;
     m_failureShown = true;
-    emit showToast(Translator::instance()->strLiveTrackingPollFailed(), true);
+    emit showToast(Translator::instance()->strLiveTrackingPollFailed(), false);
 }
 
 void CustomLiveTrackingService::processPolledPositionsData(QByteArray data)
