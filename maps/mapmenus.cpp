@@ -285,15 +285,8 @@ void MapMenus::showDownloadPage()
     fields->append(download);
     fields->append(new InfoTextField(translator->strManualDownloadInfo()));
 
-    const QPointer<GenericFieldList> form(fields);
-    const auto finish = [form]() {
-        if (!form)
-            return;
-        emit form->editingFinished();
-        form->deleteLater();
-    };
-    QObject::connect(fields, &GenericFieldList::save, manager, finish);
-    QObject::connect(fields, &GenericFieldList::cancel, manager, finish);
+    QObject::connect(fields, &GenericFieldList::save, fields, &GenericFieldList::finish);
+    QObject::connect(fields, &GenericFieldList::cancel, fields, &GenericFieldList::finish);
 
     // The page has no top menus: an empty list that goes with the form.
     emit manager->showFieldEdit(translator->strDownloadMaps(), fields,
