@@ -118,6 +118,13 @@ void PoiSearchManager::connectProvider(AbstractPoiSearchProvider *provider)
 
 void PoiSearchManager::reloadSearchProviders()
 {
+    // The overlay providers of the last build live on until they are deleted later, and each
+    // passes on every answer of its overlay: cut them off now, so that no answer arrives twice.
+    for (int i = 0; i < m_providersSource->count(); ++i) {
+        AbstractSearchProvider *provider = m_providersSource->at(i);
+        if (!m_onlineProviders.contains(provider))
+            disconnect(provider, nullptr, this, nullptr);
+    }
     m_providersSource->clear();
     m_providersSource->append(m_onlineProviders);
 

@@ -20,6 +20,7 @@
 #include "app/menuinfoitemlist.h"
 #include "app/progressobject.h"
 #include "mapsforge/poi/poitestfiles.h"
+#include "search/abstractpoisearchprovider.h"
 #include "search/abstractsearchproviderlist.h"
 #include "search/poisearchmanager.h"
 #include "search/sortedabstractsearchproviderlist.h"
@@ -388,7 +389,8 @@ void TestPoiSearchManager::onlineSearch()
 }
 
 // Every answer is appended; only the next search empties the list. An empty answer still ends
-// with searchFinished.
+// with searchFinished. The provider of the first overlay made before the second overlay came
+// (still waiting to be deleted) passes on no answer.
 void TestPoiSearchManager::answersAreAppended()
 {
     addBookmarks(QStringLiteral("Huts"), {"Hut", "Hut at the lake"});
