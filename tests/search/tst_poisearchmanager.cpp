@@ -27,6 +27,7 @@
 #include "settings/globalsettings.h"
 #include "settings/onlineservicetable.h"
 #include "support/fakehttpserver.h"
+#include "support/menutexts.h"
 #include "tracks/waypointcategorymanager.h"
 #include "ui/genericfieldlist.h"
 #include "ui/translator.h"
@@ -71,14 +72,6 @@ QStringList namesOf(const List *list)
     for (int row = 0; row < list->rowCount(); ++row)
         names << list->get(row)->property("name").toString();
     return names;
-}
-
-QStringList titlesOf(const MenuInfoItemList *menu)
-{
-    QStringList titles;
-    for (int i = 0; i < menu->count(); ++i)
-        titles << menu->at(i)->title();
-    return titles;
 }
 
 } // namespace
@@ -482,8 +475,8 @@ void TestPoiSearchManager::bookmarkResultPopup()
     m_manager->createMapPopupMenuForListEntry(hut);
     const Translator *texts = Translator::instance();
     MenuInfoItemList *menu = m_manager->mapPopupMenuEntries();
-    QCOMPARE(titlesOf(menu), QStringList({texts->strDetails(), texts->strMoveMapHere(), texts->strClearSearchResults(),
-                                          texts->strNavigateHere()}));
+    QCOMPARE(menutest::titles(menu), QStringList({texts->strDetails(), texts->strMoveMapHere(),
+                                                  texts->strClearSearchResults(), texts->strNavigateHere()}));
     for (int i = 0; i < menu->count(); ++i) {
         QVERIFY(menu->at(i)->visible());
         QCOMPARE(menu->at(i)->menuItemType(), MenuInfoItem::MT_Icon);
@@ -515,8 +508,9 @@ void TestPoiSearchManager::onlineResultPopup()
     m_manager->createMapPopupMenuForListEntry(result);
     const Translator *texts = Translator::instance();
     MenuInfoItemList *menu = m_manager->mapPopupMenuEntries();
-    QCOMPARE(titlesOf(menu), QStringList({texts->strDetails(), texts->strMoveMapHere(), texts->strClearSearchResults(),
-                                          texts->strAddAsBookmark(), texts->strNavigateHere()}));
+    QCOMPARE(menutest::titles(menu),
+             QStringList({texts->strDetails(), texts->strMoveMapHere(), texts->strClearSearchResults(),
+                          texts->strAddAsBookmark(), texts->strNavigateHere()}));
 
     QSignalSpy editor(m_host.get(), &AbstractManager::showFieldEdit);
     menu->at(3)->trigger();
@@ -532,7 +526,7 @@ void TestPoiSearchManager::clearSearchResults()
     addBookmarks(QStringLiteral("Huts"), {"Hut", "Hut at the lake"});
     AbstractSearchProvider *huts = providerNamed(QStringLiteral("Huts"));
     m_manager->searchAsync(QStringLiteral("Hut"), huts);
-    QCOMPARE(titlesOf(m_manager->topMenus()), QStringList({Translator::instance()->strClearSearchResults()}));
+    QCOMPARE(menutest::titles(m_manager->topMenus()), QStringList({Translator::instance()->strClearSearchResults()}));
     m_manager->topMenus()->at(0)->trigger();
     QCOMPARE(m_manager->waypointsSource()->count(), 0);
 
