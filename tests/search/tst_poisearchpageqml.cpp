@@ -107,7 +107,7 @@ private slots:
         closeSearchPage();
         QQuickItem *hutMarker = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((hutMarker = marker(QStringLiteral("Lakeside hut"))), 15000);
-        QTest::mouseClick(m_window, Qt::RightButton, Qt::NoModifier, centreOf(hutMarker));
+        QTest::mouseClick(m_window, Qt::RightButton, Qt::NoModifier, mainpagetest::markerCentre(hutMarker));
         QObject *menu = m_page->findChild<QObject *>(QStringLiteral("searchResultMenu"));
         QTRY_VERIFY_WITH_TIMEOUT(menu->property("visible").toBool(), 15000);
         const Translator *texts = Translator::instance();
@@ -226,32 +226,12 @@ private:
         return row->findChild<QQuickItem *>(QStringLiteral("poiSearchResultName"))->property("text").toString();
     }
 
-    // The map marker of the search result with that name; null while there is none.
     QQuickItem *marker(const QString &name) const
     {
-        for (QQuickItem *item : mainpagetest::childItemsNamed(m_map, QStringLiteral("searchResult"))) {
-            auto *waypoint = item->property("item").value<AbstractWaypoint *>();
-            if (waypoint && waypoint->name() == name && item->isVisible())
-                return item;
-        }
-        return nullptr;
+        return mainpagetest::mapMarker(m_map, QStringLiteral("searchResult"), name);
     }
 
-    // The middle of a marker's icon, in window coordinates.
-    static QPoint centreOf(QQuickItem *marker)
-    {
-        auto *icon = marker->property("sourceItem").value<QQuickItem *>();
-        return icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2)).toPoint();
-    }
-
-    QObject *openPopup(const QString &name) const
-    {
-        for (QObject *popup : m_page->findChildren<QObject *>(name)) {
-            if (popup->property("visible").toBool())
-                return popup;
-        }
-        return nullptr;
-    }
+    QObject *openPopup(const QString &name) const { return mainpagetest::openPopup(m_page, name); }
 
     FakeHttpServer m_server;
     QTemporaryDir m_dir;
