@@ -8,10 +8,18 @@
 #include "tracks/trackmanager.h"
 #include "tracks/trackslogging.h"
 
+#include <algorithm>
+
 TrackRouting::TrackRouting(TrackManager *manager, DatabaseManager *database)
     : m_manager(manager)
     , m_database(database)
 {
+}
+
+TrackRouting::~TrackRouting()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_providerConnections))
+        QObject::disconnect(connection);
 }
 
 void TrackRouting::navigateToPosition(const QGeoCoordinate &coord)
@@ -38,12 +46,17 @@ void TrackRouting::startRouting(Track *route)
                              &AbstractRoutingProvider::updatePositionInfo);
         // Bound to this first track for the provider's whole life, even when it is later
         // started for another one.
-        QObject::connect(route, &Track::loadedInMapTypeChanged, provider, [this, provider](Track::LoadedType type) {
-            if (type != Track::LT_Route)
-                dropProvider(provider);
-        });
-        QObject::connect(provider, &AbstractRoutingProvider::requestDelete, provider,
-                         [this, provider]() { dropProvider(provider); });
+        // Connections of earlier providers are gone with them.
+        m_providerConnections.erase(std::remove_if(m_providerConnections.begin(), m_providerConnections.end(),
+                                                   [](const QMetaObject::Connection &c) { return !c; }),
+                                    m_providerConnections.end());
+        m_providerConnections << QObject::connect(route, &Track::loadedInMapTypeChanged, provider,
+                                                  [this, provider](Track::LoadedType type) {
+                                                      if (type != Track::LT_Route)
+                                                          dropProvider(provider);
+                                                  });
+        m_providerConnections << QObject::connect(provider, &AbstractRoutingProvider::requestDelete, provider,
+                                                  [this, provider]() { dropProvider(provider); });
     }
     provider->setTrack(route);
     provider->showSettings(m_manager);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QGeoCoordinate>
+#include <QList>
+#include <QMetaObject>
 #include <QPointer>
 
 class AbstractRoutingProvider;
@@ -22,6 +24,8 @@ class TrackRouting
 {
 public:
     TrackRouting(TrackManager *manager, DatabaseManager *database);
+    /// Cuts the provider's handlers off, which call back into this object.
+    ~TrackRouting();
 
     /// See the members of the same names of TrackManager.
     void navigateToPosition(const QGeoCoordinate &coord);
@@ -33,4 +37,5 @@ private:
 
     TrackManager *m_manager;
     QPointer<DatabaseManager> m_database;
+    QList<QMetaObject::Connection> m_providerConnections;
 };

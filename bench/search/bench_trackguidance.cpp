@@ -19,10 +19,8 @@
 #include "search/qkdtree.h"
 #include "search/qkdtreenode.h"
 #include "search/trackroutingprovider.h"
+#include "tests/search/trackguidancetestsupport.h"
 #include "tracks/track.h"
-#include "tracks/trackpoint.h"
-#include "tracks/tracksegment.h"
-#include "tracks/tracksegmentlist.h"
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/trackwaypointlist.h"
 
@@ -72,17 +70,9 @@ QList<QGeoCoordinate> windingTrack()
 
 std::unique_ptr<Track> makeTrack(const QList<QGeoCoordinate> &coordinates)
 {
-    auto track = std::make_unique<Track>(QDateTime::currentDateTimeUtc(), QStringLiteral("Bench"), QString(), 0, 0, -1);
-    auto *segment = new TrackSegment();
-    for (int i = 0; i < coordinates.size(); ++i) {
-        auto *point = new TrackPoint(coordinates.at(i));
-        point->distance = i == 0 ? 0.0f : float(coordinates.at(i - 1).distanceTo(coordinates.at(i)));
-        segment->points().append(point);
-    }
-    track->trackSegments()->append(segment);
+    std::unique_ptr<Track> track = guidancetest::makeTrack(coordinates);
     for (int i = 0; i < WAYPOINTS; ++i)
         track->waypointsSource()->append(new TrackWaypoint(coordinates.at(i * (POINTS / WAYPOINTS))));
-    track->update_trackPointsLoaded(true);
     return track;
 }
 
