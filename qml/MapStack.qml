@@ -8,9 +8,10 @@ import "globals"
 // makes again; this area, the page and its application manager stay. The main map draws its
 // tiles at the bottom; the overlay map, its first child, draws its tiles above them (it follows
 // the main map's view and takes no input); every other child of the main map (tracks,
-// waypoints, overlay items, route and measuring marks) is drawn above both. The main map
-// writes its view into the map manager and follows the manager's changes of centre and zoom,
-// except those made while the manager derives its real centre (ignoreMapCenterUpdate). Over
+// waypoints, overlay items, polled live-tracking users, route and measuring marks) is drawn
+// above both. The main map writes its view into the map manager and follows the manager's
+// changes of centre and zoom, except those made while the manager derives its real centre
+// (ignoreMapCenterUpdate). Over
 // the maps: the trip computer, the altitude profile of the current route, the compass, the
 // compass menu (how the map turns), the coordinate of the centre, and the tools of the top menu (measuring a distance, hidden
 // controls, the magnifier and the screen lock), which endTools() ends all at once.
@@ -359,6 +360,11 @@ Item {
 
                 MapTrackDistanceLabels {
                     trackManager: mapArea.trackManager
+                }
+
+                // The users that the live-tracking services poll, with their paths when asked.
+                MapLiveTrackingUsers {
+                    liveTrackingManager: mapArea.trackManager ? mapArea.trackManager.liveTrackingManager : null
                 }
 
                 // Where the user is, while the sensor manager follows the position (tracking, course
