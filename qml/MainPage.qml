@@ -31,6 +31,10 @@ Page {
             routeMarkerMenu.open()
         }
 
+        onMapMenuRequested: function(entries, position) {
+            mapMenu.showEntries(entries, position)
+        }
+
         // Kept inside the page's content, so the whole menu can be seen.
         onOverlayItemMenuRequested: function(position) {
             var area = overlayItemMenu.parent
@@ -198,6 +202,41 @@ Page {
             if (mainPageRoot.overlayManager)
                 mainPageRoot.overlayManager.mapPopupMenuClosed()
         }
+    }
+
+    // The map's own pop-up menu at a pressed point. Its list belongs to the application
+    // manager, which is asked to release it when the menu closes or another list replaces it.
+    Popup {
+        id: mapMenu
+        objectName: "mapMenu"
+        padding: 4
+        property MenuInfoItemList entries: null
+
+        function releaseEntries() {
+            var old = entries
+            entries = null
+            if (old)
+                mainPageRoot.appManager.releaseMapPopupMenu(old)
+        }
+
+        // Kept inside the page's content, so the whole menu can be seen.
+        function showEntries(list, position) {
+            releaseEntries()
+            entries = list
+            var area = parent
+            var point = mapArea.mapToItem(area, position.x, position.y)
+            x = Math.max(0, Math.min(point.x, area.width - implicitWidth))
+            y = Math.max(0, Math.min(point.y, area.height - implicitHeight))
+            open()
+        }
+
+        GenericMenu {
+            objectName: "mapMenuEntries"
+            vertical: true
+            menuModel: mapMenu.entries
+            onEntryTriggered: mapMenu.close()
+        }
+        onClosed: releaseEntries()
     }
 
     header: MainTopBar {
