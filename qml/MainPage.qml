@@ -211,6 +211,11 @@ Page {
         objectName: "mapMenu"
         padding: 4
         property MenuInfoItemList entries: null
+        // The pressed point in the page's content; the menu is kept inside the content, also
+        // once its entries are laid out.
+        property point requested: Qt.point(0, 0)
+        x: Math.max(0, Math.min(requested.x, parent.width - width))
+        y: Math.max(0, Math.min(requested.y, parent.height - height))
 
         function releaseEntries() {
             var old = entries
@@ -219,14 +224,10 @@ Page {
                 mainPageRoot.appManager.releaseMapPopupMenu(old)
         }
 
-        // Kept inside the page's content, so the whole menu can be seen.
         function showEntries(list, position) {
             releaseEntries()
             entries = list
-            var area = parent
-            var point = mapArea.mapToItem(area, position.x, position.y)
-            x = Math.max(0, Math.min(point.x, area.width - implicitWidth))
-            y = Math.max(0, Math.min(point.y, area.height - implicitHeight))
+            requested = mapArea.mapToItem(parent, position.x, position.y)
             open()
         }
 

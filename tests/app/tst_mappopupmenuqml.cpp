@@ -19,6 +19,7 @@
 #include "platform/location/geomap.h"
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
+#include "support/menubuttons.h"
 
 class TestMapPopupMenuQml : public QObject
 {
@@ -37,18 +38,6 @@ private:
     void rightClick(const QPointF &position)
     {
         QTest::mouseClick(m_window, Qt::RightButton, Qt::NoModifier, m_map->mapToScene(position).toPoint());
-    }
-
-    // The button of the shown menu that carries entry.
-    static QQuickItem *buttonOf(QQuickItem *root, MenuInfoItem *entry)
-    {
-        for (QQuickItem *child : root->childItems()) {
-            if (child->property("entry").value<MenuInfoItem *>() == entry && child->isVisible())
-                return child;
-            if (QQuickItem *found = buttonOf(child, entry))
-                return found;
-        }
-        return nullptr;
     }
 
     static MenuInfoItem *entryIn(MenuInfoItemList *list, const QString &title)
@@ -110,7 +99,7 @@ private slots:
         MenuInfoItem *center = entryIn(entries, QStringLiteral("Center map here"));
         auto *content = m_menu->property("contentItem").value<QQuickItem *>();
         QQuickItem *button = nullptr;
-        QTRY_VERIFY((button = buttonOf(content, center)) != nullptr);
+        QTRY_VERIFY((button = menuEntryButton(content, center)) != nullptr);
         QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
         QTRY_VERIFY(!m_menu->property("visible").toBool());
         QTRY_VERIFY(!entries);
@@ -129,6 +118,27 @@ private slots:
         rightClick(QPointF(250, 220));
         QTRY_VERIFY(m_menu->property("opened").toBool());
         QVERIFY(shownEntries());
+    }
+
+    // Pressed near the lower right corner, the whole menu still shows inside the window.
+    void staysInsideTheWindow()
+    {
+        rightClick(QPointF(m_map->width() - 5, m_map->height() - 5));
+        QTRY_VERIFY(m_menu->property("opened").toBool());
+        auto *content = m_menu->property("contentItem").value<QQuickItem *>();
+        QTRY_VERIFY(content->height() > 8 * 30);
+        QQuickItem *frame = content->parentItem();
+        QTRY_VERIFY(frame->mapToScene(QPointF(frame->width(), frame->height())).y() <= m_window->height());
+        const QRectF shown(frame->mapToScene(QPointF()), frame->size());
+        QVERIFY2(shown.left() >= 0 && shown.top() >= 0 && shown.right() <= m_window->width()
+                     && shown.bottom() <= m_window->height(),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                .arg(shown.left())
+                                .arg(shown.top())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(m_window->width())
+                                .arg(m_window->height())));
     }
 
     void switchedOff()

@@ -55,7 +55,7 @@ private slots:
 
     void request()
     {
-        m_server.setResponse(REVERSE_PATH, FakeHttpResponse::ok(R"({"display_name":"Here"})", "application/json"));
+        m_server.setResponse(REVERSE_PATH, FakeHttpResponse::ok("{\"display_name\":\"Here\"}", "application/json"));
         ReverseGeoCodeFetcher fetcher;
         QCOMPARE(fetchName(fetcher, QGeoCoordinate(47.123456789, -8.5)), QStringLiteral("Here"));
 
@@ -78,18 +78,18 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const QString longName(600, QLatin1Char('x'));
-        QTest::newRow("display_name") << FakeHttpResponse::ok(R"({"display_name":" Rue 1, Town "})")
+        QTest::newRow("display_name") << FakeHttpResponse::ok("{\"display_name\":\" Rue 1, Town \"}")
                                       << QStringLiteral("Rue 1, Town");
         QTest::newRow("long name cut to 500")
-            << FakeHttpResponse::ok(QByteArray(R"({"display_name":")") + longName.toUtf8() + "\"}")
+            << FakeHttpResponse::ok(QByteArray("{\"display_name\":\"") + longName.toUtf8() + "\"}")
             << QString(500, QLatin1Char('x'));
-        QTest::newRow("no display_name") << FakeHttpResponse::ok(R"({"error":"Unable to geocode"})") << QString();
-        QTest::newRow("display_name not a text") << FakeHttpResponse::ok(R"({"display_name":12})") << QString();
+        QTest::newRow("no display_name") << FakeHttpResponse::ok("{\"error\":\"Unable to geocode\"}") << QString();
+        QTest::newRow("display_name not a text") << FakeHttpResponse::ok("{\"display_name\":12}") << QString();
         QTest::newRow("not JSON") << FakeHttpResponse::ok("<html>busy</html>") << QString();
-        QTest::newRow("JSON array") << FakeHttpResponse::ok(R"([{"display_name":"x"}])") << QString();
-        QByteArray large = R"({"display_name":"big","pad":")" + QByteArray(100 * 1024, 'a') + "\"}";
+        QTest::newRow("JSON array") << FakeHttpResponse::ok("[{\"display_name\":\"x\"}]") << QString();
+        QByteArray large = "{\"display_name\":\"big\",\"pad\":\"" + QByteArray(100 * 1024, 'a') + "\"}";
         QTest::newRow("100 KiB") << FakeHttpResponse::ok(large) << QString();
-        QTest::newRow("HTTP 500") << FakeHttpResponse::error(500, R"({"display_name":"x"})") << QString();
+        QTest::newRow("HTTP 500") << FakeHttpResponse::error(500, "{\"display_name\":\"x\"}") << QString();
     }
     void answers()
     {
@@ -104,13 +104,13 @@ private slots:
     {
         QString name(499, QLatin1Char('a'));
         name += QString::fromUcs4(U"\U0001F600tail");
-        const QByteArray reply = QByteArray(R"({"display_name":")") + name.toUtf8() + "\"}";
+        const QByteArray reply = QByteArray("{\"display_name\":\"") + name.toUtf8() + "\"}";
         QCOMPARE(ReverseGeoCodeFetcher::placeNameFromReply(reply), QString(499, QLatin1Char('a')));
     }
 
     void stallEndsAfterTimeout()
     {
-        FakeHttpResponse stall = FakeHttpResponse::ok(R"({"display_name":"late"})");
+        FakeHttpResponse stall = FakeHttpResponse::ok("{\"display_name\":\"late\"}");
         stall.neverAnswer = true;
         m_server.setResponse(REVERSE_PATH, stall);
         ReverseGeoCodeFetcher fetcher;
@@ -121,7 +121,7 @@ private slots:
 
     void secondFetchWhileRunningIgnored()
     {
-        FakeHttpResponse slow = FakeHttpResponse::ok(R"({"display_name":"one"})");
+        FakeHttpResponse slow = FakeHttpResponse::ok("{\"display_name\":\"one\"}");
         slow.delayMs = 300;
         m_server.setResponse(REVERSE_PATH, slow);
         ReverseGeoCodeFetcher fetcher;
