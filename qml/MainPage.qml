@@ -210,6 +210,7 @@ Page {
         id: mapMenu
         objectName: "mapMenu"
         padding: 4
+        margins: 0
         property MenuInfoItemList entries: null
         // The pressed point in the page's content; the menu is kept inside the content, also
         // once its entries are laid out.

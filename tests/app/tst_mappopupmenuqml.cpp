@@ -20,6 +20,9 @@
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
 #include "support/menubuttons.h"
+#include "tracks/track.h"
+#include "tracks/tracklist.h"
+#include "tracks/trackmanager.h"
 
 class TestMapPopupMenuQml : public QObject
 {
@@ -120,9 +123,24 @@ private slots:
         QVERIFY(shownEntries());
     }
 
-    // Pressed near the lower right corner, the whole menu still shows inside the window.
+    // Pressed near the lower right corner, the whole menu still shows inside the window, also
+    // when it has more entries than the menu shown before (a track is being drawn).
+    void staysInsideTheWindow_data()
+    {
+        QTest::addColumn<bool>("editedTrack");
+        QTest::newRow("eight entries") << false;
+        QTest::newRow("ten entries") << true;
+    }
     void staysInsideTheWindow()
     {
+        QFETCH(bool, editedTrack);
+        TrackList *tracks = m_manager->trackManager()->trackListSource();
+        if (editedTrack) {
+            auto *track = new Track(QDateTime(), QStringLiteral("drawn"), QString(), 0, 0, 0, QColor(), 4, 1.0f,
+                                    QString(), 4711, tracks);
+            tracks->append(track);
+            GlobalSettings::instance()->update_lastEditTrackId(4711);
+        }
         rightClick(QPointF(m_map->width() - 5, m_map->height() - 5));
         QTRY_VERIFY(m_menu->property("opened").toBool());
         auto *content = m_menu->property("contentItem").value<QQuickItem *>();
@@ -139,6 +157,8 @@ private slots:
                                 .arg(shown.height())
                                 .arg(m_window->width())
                                 .arg(m_window->height())));
+        QCOMPARE(shownEntries()->count(), editedTrack ? 10 : 8);
+        GlobalSettings::instance()->update_lastEditTrackId(-1);
     }
 
     void switchedOff()
