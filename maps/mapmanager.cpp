@@ -84,6 +84,8 @@ MapManager::MapManager(DatabaseManager *database, QObject *parent)
         connect(m_elevationDataProvider, &AbstractElevationDataProvider::altitudeDataReady, this,
                 &MapManager::onAltitudeDataReady);
     connect(this, &MapManager::mapCenterChanged, this, &MapManager::onMapCenterChanged);
+    if (m_globalSettings)
+        connect(m_globalSettings, &GlobalSettings::mapCenterOffsetChanged, this, &MapManager::updateMapRealCenter);
 }
 
 MapManager::~MapManager()
@@ -268,13 +270,19 @@ void MapManager::createMenus(FontAwesomeSymbols *symbols, Translator *translator
     m_menus->createMenus(symbols, translator);
 }
 
-// The real centre is the point under the middle of the uncovered part of the view: the centre
-// shifted back by the offset, in pixels of the Mercator map at the whole zoom level.
 void MapManager::onMapCenterChanged(const QGeoCoordinate &center)
 {
     if (m_globalSettings && m_globalSettings->showMapAltitudeData() && m_elevationDataProvider)
         m_elevationDataProvider->getAltitudeAsync(center);
-    if (m_ignoreMapCenterUpdate)
+    updateMapRealCenter();
+}
+
+// The real centre is the point under the middle of the uncovered part of the view: the centre
+// shifted back by the offset, in pixels of the Mercator map at the whole zoom level.
+void MapManager::updateMapRealCenter()
+{
+    const QGeoCoordinate center = m_mapCenter;
+    if (m_ignoreMapCenterUpdate || !center.isValid())
         return;
     set_ignoreMapCenterUpdate(true);
     const QPointF offset = m_globalSettings ? m_globalSettings->mapCenterOffset() : QPointF();

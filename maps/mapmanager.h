@@ -227,6 +227,8 @@ private slots:
     /// Asks for the altitude at the centre (when the setting wants it) and recomputes the
     /// real centre, unless a recomputation is already running.
     void onMapCenterChanged(const QGeoCoordinate &center);
+    /// Derives mapRealCenter from mapCenter and the setting mapCenterOffset.
+    void updateMapRealCenter();
     /// The first value of an answer becomes mapAltitude; an empty answer changes nothing.
     void onAltitudeDataReady(const QVector<double> &altitudeData);
     void onEngineMapError(const QString &message);
