@@ -244,8 +244,21 @@ QSet<MFTag> QMFPoiPersistenceManager::findDataById(qint64 poiId)
     try {
         vdsqlite::SQLiteStatement *statement =
             prepareLookup(m_dataLookup, MFPoiDbConstants::FIND_DATA_BY_ID_STATEMENT, poiId);
-        while (statement->FetchRow())
+        while (statement->FetchRow()) {
+            const qint64 length = statement->GetColumnInt64(2);
+            if (length > MFPoiDbConstants::MAX_DATA_LENGTH) {
+                if (!m_oversizedDataReported)
+                    qCWarning(lcMapsforge).noquote()
+                        << QStringLiteral("%1: POI tag texts over %2 characters left unread, the first of POI %3 with %4")
+                               .arg(m_poiFile)
+                               .arg(MFPoiDbConstants::MAX_DATA_LENGTH)
+                               .arg(poiId)
+                               .arg(length);
+                m_oversizedDataReported = true;
+                continue;
+            }
             tags.unite(stringToTags(statement->GetColumnString(1)));
+        }
         statement->Reset();
     } catch (const vdsqlite::SQLiteException &e) {
         logPoiSqliteException(POI_CATEGORY_ERROR_LABEL, e, SOURCE, __LINE__);

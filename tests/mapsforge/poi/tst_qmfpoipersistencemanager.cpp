@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+
 #include "mapsforge/poi/mfdoublelinkedpoicategory.h"
 #include "mapsforge/poi/mfpoicategorymanager.h"
 #include "mapsforge/poi/mfpoicategoryquerybuilder.h"
@@ -259,7 +261,7 @@ private slots:
         const QString joinCategory = QStringLiteral("JOIN poi_category_map ON poi_index.id = poi_category_map.id ");
         const QString where = QStringLiteral("WHERE poi_index.minLat <= ? AND poi_index.minLon <= ? "
                                              "AND poi_index.minLat >= ? AND poi_index.minLon >= ?");
-        const QString like = QStringLiteral(" AND poi_data.data LIKE ?");
+        const QString like = QStringLiteral(" AND length(poi_data.data) <= 65536 AND poi_data.data LIKE ?");
         const QString limit = QStringLiteral(" LIMIT ?;");
         QTest::newRow("no pattern") << QList<int>() << false << 0 << 2 << select + where + limit;
         QTest::newRow("one pattern") << QList<int>() << false << 1 << 2 << select + joinData + where + like + limit;
@@ -430,6 +432,31 @@ private slots:
         QCOMPARE(categoryIds(manager.findPointById(10)->getCategories()), QList<int>({6}));
         QVERIFY(manager.findPointById(4)->getName().isNull());
         QVERIFY(manager.findPointById(8)->getTags().isEmpty());
+    }
+
+    void oversizedTagTextsLeftUnread()
+    {
+        // Two POIs with 10 MB of tag text each: found without their tags, never read (the peak
+        // memory stays below the size of one text), logged once.
+        const QString path = newFile(QStringLiteral("poi_v2.sql"),
+                                     QStringLiteral("UPDATE poi_data SET data = 'name=' || hex(zeroblob(5000000)) "
+                                                    "WHERE id IN (1, 3);"));
+        QVERIFY(!path.isEmpty());
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        const long peakBefore = usage.ru_maxrss;
+        QMFPoiPersistenceManager manager(path, true);
+        LogCapture log;
+        const PoiList result = manager.findInRect(MFBoundingBox(47.5, 11.25, 47.5, 11.25), nullptr, QString(), 10);
+        QCOMPARE(result.size(), 1);
+        QVERIFY(result.constFirst()->getTags().isEmpty());
+        QVERIFY(manager.findPointById(3)->getTags().isEmpty());
+        QVERIFY(manager.findInRect(HAND_MADE_BOX, nullptr, TagList{MFTag("name", "0000")}, 10).isEmpty());
+        QCOMPARE(manager.findPointById(5)->getLatLong(), MFLatLong(47.0, 11.25));
+        QCOMPARE(log.messages().filter(QStringLiteral("left unread")).size(), 1);
+        getrusage(RUSAGE_SELF, &usage);
+        QVERIFY2(usage.ru_maxrss - peakBefore < 8 * 1024,
+                 qPrintable(QStringLiteral("peak grew by %1 KB").arg(usage.ru_maxrss - peakBefore)));
     }
 
     void findsPointsById()
