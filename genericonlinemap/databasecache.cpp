@@ -152,15 +152,16 @@ void DatabaseCache::recreateIfDamaged()
     m_walMode = false;
     m_tileCount = 0;
     if (m_recreated) {
-        qCWarning(lcTilePlugin).noquote() << QStringLiteral("Disk tile cache %1 is damaged again (%2): no disk caching")
-                                                 .arg(m_path, m_damage);
+        qCWarning(lcTilePlugin).noquote()
+            << QStringLiteral("Disk tile cache %1 is damaged again (%2): no disk caching").arg(m_path, m_damage);
         m_damaged = false;
         return;
     }
     m_recreated = true;
     qCWarning(lcTilePlugin).noquote()
         << QStringLiteral("Disk tile cache %1 is damaged (%2): it is created anew").arg(m_path, m_damage);
-    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+    for (const QString &suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
         QFile::remove(m_path + suffix);
     m_damaged = false;
     open();

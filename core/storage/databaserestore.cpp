@@ -35,8 +35,10 @@ const char *const SQL_TABLE_DEFINITIONS = "SELECT name || ': ' || sql FROM sqlit
 // The column of each main table that no upgrade can add later: its integer primary key. The
 // other columns of any version are added by the upgrade when the file is opened.
 const QList<QPair<const char *, const char *>> MAIN_TABLE_KEYS{
-    {"APP_SETTINGS", "id"},   {"MAPS", "map_id"},          {"MAPSTYLES", "style_id"},      {"GENERIC_CATEGORY", "wp_cat_id"},
-    {"TRACKS", "track_id"},   {"TRACK_SEGMENT", "segment_id"}, {"TRACK_POINT", "tp_id"},
+    {"APP_SETTINGS", "id"},    {"MAPS", "map_id"},
+    {"MAPSTYLES", "style_id"}, {"GENERIC_CATEGORY", "wp_cat_id"},
+    {"TRACKS", "track_id"},    {"TRACK_SEGMENT", "segment_id"},
+    {"TRACK_POINT", "tp_id"},
 };
 
 // Whether the file has more than one name (a hard link): swapped in, the live database would
@@ -140,9 +142,8 @@ bool DatabaseRestore::isUsableDatabase(const QString &path, QString *error, Reas
             static const QRegularExpression checkConstraint(QStringLiteral("\\bCHECK\\s*\\("),
                                                             QRegularExpression::CaseInsensitiveOption);
             if (definition.contains(checkConstraint))
-                return refuse(RR_ForeignDatabase,
-                              QStringLiteral("not a main database: table %1 has a CHECK constraint")
-                                  .arg(definition.section(QLatin1Char(':'), 0, 0)));
+                return refuse(RR_ForeignDatabase, QStringLiteral("not a main database: table %1 has a CHECK constraint")
+                                                      .arg(definition.section(QLatin1Char(':'), 0, 0)));
         }
         for (const auto &table : MAIN_TABLE_KEYS) {
             bool keyed = false;
@@ -151,8 +152,8 @@ bool DatabaseRestore::isUsableDatabase(const QString &path, QString *error, Reas
                 keyed = keyed
                         || (statement.GetColumnString(QStringLiteral("name")) == QLatin1String(table.second)
                             && statement.GetColumnInt(QStringLiteral("pk")) == 1
-                            && statement.GetColumnString(QStringLiteral("type")).compare(QLatin1String("INTEGER"),
-                                                                                          Qt::CaseInsensitive)
+                            && statement.GetColumnString(QStringLiteral("type"))
+                                       .compare(QLatin1String("INTEGER"), Qt::CaseInsensitive)
                                    == 0);
             }
             statement.FreeQuery();
@@ -165,8 +166,7 @@ bool DatabaseRestore::isUsableDatabase(const QString &path, QString *error, Reas
             return refuse(RR_ForeignDatabase, QStringLiteral("not a main database: it has no schema version"));
         // One plain decimal number, as this program writes it.
         static const QRegularExpression plainNumber(QStringLiteral("^[0-9]{1,9}$"));
-        if (versions.size() != 1 || !plainNumber.match(versions.first()).hasMatch()
-            || versions.first().toInt() < 1)
+        if (versions.size() != 1 || !plainNumber.match(versions.first()).hasMatch() || versions.first().toInt() < 1)
             return refuse(RR_ForeignDatabase, QStringLiteral("not a main database: schema version \"%1\"")
                                                   .arg(versions.join(QStringLiteral("\", \""))));
         const int version = versions.first().toInt();

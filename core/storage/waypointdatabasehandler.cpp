@@ -324,10 +324,10 @@ QList<TrackWaypoint *> WaypointDatabaseHandler::loadWaypoints(qint64 referenceId
             // never put at 0° N 0° E.
             const double latitude = m_statement->GetColumnDouble(3);
             const double longitude = m_statement->GetColumnDouble(4);
-            const bool located = !m_statement->IsColumnNull(3) && !m_statement->IsColumnNull(4)
-                                 && isOnGlobe(latitude, longitude);
-            auto *waypoint = new TrackWaypoint(located ? QGeoCoordinate(latitude, longitude, knownAltitudeOrNaN(altitude))
-                                                       : QGeoCoordinate());
+            const bool located =
+                !m_statement->IsColumnNull(3) && !m_statement->IsColumnNull(4) && isOnGlobe(latitude, longitude);
+            auto *waypoint = new TrackWaypoint(
+                located ? QGeoCoordinate(latitude, longitude, knownAltitudeOrNaN(altitude)) : QGeoCoordinate());
             waypoint->setDbRowId(m_statement->GetColumnInt64(0));
             waypoint->update_name(m_statement->GetColumnString(1));
             waypoint->update_description(m_statement->GetColumnString(2));

@@ -232,8 +232,8 @@ bool SQLiteTileDatabase::withinTileLimit(qint64 length)
     if (length <= MAX_TILE_BYTES)
         return true;
     if (!m_oversizedReported)
-        qCWarning(lcTilePlugin).noquote() << "SQLiteProvider: tiles over" << MAX_TILE_BYTES
-                                          << "bytes left unread, the first of" << length << "bytes";
+        qCWarning(lcTilePlugin).noquote()
+            << "SQLiteProvider: tiles over" << MAX_TILE_BYTES << "bytes left unread, the first of" << length << "bytes";
     m_oversizedReported = true;
     return false;
 }

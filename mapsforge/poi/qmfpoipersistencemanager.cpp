@@ -249,7 +249,8 @@ QSet<MFTag> QMFPoiPersistenceManager::findDataById(qint64 poiId)
             if (length > MFPoiDbConstants::MAX_DATA_LENGTH) {
                 if (!m_oversizedDataReported)
                     qCWarning(lcMapsforge).noquote()
-                        << QStringLiteral("%1: POI tag texts over %2 characters left unread, the first of POI %3 with %4")
+                        << QStringLiteral(
+                               "%1: POI tag texts over %2 characters left unread, the first of POI %3 with %4")
                                .arg(m_poiFile)
                                .arg(MFPoiDbConstants::MAX_DATA_LENGTH)
                                .arg(poiId)

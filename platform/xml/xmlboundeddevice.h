@@ -41,7 +41,16 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-    enum class State { Text, TagOpen, Element, Bang, Comment, CData, Declaration, Instruction };
+    enum class State {
+        Text,
+        TagOpen,
+        Element,
+        Bang,
+        Comment,
+        CData,
+        Declaration,
+        Instruction
+    };
 
     /// Scans the bytes just read; returns how many of them stay within the tag ceiling.
     qint64 scan(const char *data, qint64 size);

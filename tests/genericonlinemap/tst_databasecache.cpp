@@ -526,7 +526,8 @@ private slots:
         QVERIFY(cache.getCachedTileSpecs().isEmpty());
         const QStringList logged = warnings.take();
         QCOMPARE(logged.size(), 1);
-        QVERIFY2(logged.first().startsWith(QStringLiteral("Disk tile cache ") + cacheFile() + QStringLiteral(" is damaged ("))
+        QVERIFY2(logged.first().startsWith(QStringLiteral("Disk tile cache ") + cacheFile()
+                                           + QStringLiteral(" is damaged ("))
                      && logged.first().endsWith(QStringLiteral("): it is created anew")),
                  qPrintable(logged.first()));
         QVERIFY(cache.isOpen());

@@ -613,8 +613,8 @@ private slots:
                                     << "../x" << int(QuestionObject::R_Ok) << false << true;
         QTest::newRow("into a subfolder") << "a.txt"
                                           << "sub/x" << int(QuestionObject::R_Ok) << false << true;
-        QTest::newRow("absolute path") << "a.txt" << m_dir.filePath(QStringLiteral("x"))
-                                       << int(QuestionObject::R_Ok) << false << true;
+        QTest::newRow("absolute path") << "a.txt" << m_dir.filePath(QStringLiteral("x")) << int(QuestionObject::R_Ok)
+                                       << false << true;
         QTest::newRow("backslash") << "a.txt"
                                    << "..\\x" << int(QuestionObject::R_Ok) << false << true;
         QTest::newRow("dot dot") << "a.txt"

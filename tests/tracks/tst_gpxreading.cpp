@@ -249,14 +249,15 @@ void TestGpxReading::segmentTimes_data()
         << QList<QDateTime>{utc(may, QTime(8, 0)), utc(may, QTime(8, 0)), utc(may, QTime(8, 5)), utc(may, QTime(8, 9))};
     QTest::newRow("a jump of a day that holds")
         << walk("2005-05-03T08:00:00Z", "2005-05-03T08:05:00Z", "2005-05-01T08:09:00Z")
-        << QList<QDateTime>{utc(may, QTime(8, 0)), utc(QDate(2005, 5, 3), QTime(8, 0)), utc(QDate(2005, 5, 3), QTime(8, 5)),
-                            utc(QDate(2005, 5, 3), QTime(8, 5))};
+        << QList<QDateTime>{utc(may, QTime(8, 0)), utc(QDate(2005, 5, 3), QTime(8, 0)),
+                            utc(QDate(2005, 5, 3), QTime(8, 5)), utc(QDate(2005, 5, 3), QTime(8, 5))};
     QTest::newRow("a jump of an hour raises the later times")
         << walk("2005-05-01T09:00:00Z", "2005-05-01T08:05:00Z", "2005-05-01T09:09:00Z")
         << QList<QDateTime>{utc(may, QTime(8, 0)), utc(may, QTime(9, 0)), utc(may, QTime(9, 0)), utc(may, QTime(9, 9))};
     QTest::newRow("a glitch as the last point stays")
         << walk("2005-05-01T08:01:00Z", "2005-05-01T08:05:00Z", "2043-01-01T00:00:00Z")
-        << QList<QDateTime>{utc(may, QTime(8, 0)), utc(may, QTime(8, 1)), utc(may, QTime(8, 5)), utc(QDate(2043, 1, 1), QTime(0, 0))};
+        << QList<QDateTime>{utc(may, QTime(8, 0)), utc(may, QTime(8, 1)), utc(may, QTime(8, 5)),
+                            utc(QDate(2043, 1, 1), QTime(0, 0))};
 }
 
 void TestGpxReading::segmentTimes()
@@ -501,12 +502,13 @@ void TestGpxReading::unusableLatitude()
 
 void TestGpxReading::offGlobeLongitudeAndInfiniteAltitude()
 {
-    const ReadResult result = readGpx("<gpx><trk><trkseg>"
-                                      "<trkpt lat=\"47\" lon=\"8\"><ele>inf</ele></trkpt>"
-                                      "<trkpt lat=\"47\" lon=\"181\"/>"
-                                      "<trkpt lat=\"47\" lon=\"-180\"><ele>1e39</ele></trkpt>"
-                                      "</trkseg></trk>"
-                                      "<wpt lat=\"1\" lon=\"-181\"/><wpt lat=\"1\" lon=\"1\"><ele>-inf</ele></wpt></gpx>");
+    const ReadResult result =
+        readGpx("<gpx><trk><trkseg>"
+                "<trkpt lat=\"47\" lon=\"8\"><ele>inf</ele></trkpt>"
+                "<trkpt lat=\"47\" lon=\"181\"/>"
+                "<trkpt lat=\"47\" lon=\"-180\"><ele>1e39</ele></trkpt>"
+                "</trkseg></trk>"
+                "<wpt lat=\"1\" lon=\"-181\"/><wpt lat=\"1\" lon=\"1\"><ele>-inf</ele></wpt></gpx>");
     QVERIFY(result.track);
     const QList<TrackPoint *> read = allPoints(result.track.get());
     QCOMPARE(read.size(), 2);
@@ -614,13 +616,13 @@ void TestGpxReading::limits_data()
     for (int i = 0; i < 40000; ++i)
         heavyPoint += " a" + QByteArray::number(i) + "=\"1\"";
     heavyPoint += "/></trkseg></trk></gpx>";
-    QTest::newRow("tag of 40000 attributes") << heavyPoint << TrackFileLimits() << 1 << 1 << 0
-                                             << "a tag is longer than 65536 bytes";
+    QTest::newRow("tag of 40000 attributes")
+        << heavyPoint << TrackFileLimits() << 1 << 1 << 0 << "a tag is longer than 65536 bytes";
     const QByteArray longText(100000, 'x');
-    QTest::newRow("long texts are no tags")
-        << QByteArray("<gpx><trk><desc>" + longText + "</desc><cmt><![CDATA[<b " + longText + "]]></cmt><!-- " + longText
-                      + " --><trkseg><trkpt lat=\"1\" lon=\"1\" a=\">" + longText.left(1000) + "\"/></trkseg></trk></gpx>")
-        << TrackFileLimits() << 1 << 1 << 0 << "";
+    QTest::newRow("long texts are no tags") << QByteArray(
+        "<gpx><trk><desc>" + longText + "</desc><cmt><![CDATA[<b " + longText + "]]></cmt><!-- " + longText
+        + " --><trkseg><trkpt lat=\"1\" lon=\"1\" a=\">" + longText.left(1000) + "\"/></trkseg></trk></gpx>")
+                                            << TrackFileLimits() << 1 << 1 << 0 << "";
 }
 
 void TestGpxReading::limits()

@@ -209,7 +209,8 @@ bool helmertShift(PJ_CONTEXT *ctx, PJ *operation, const PJ *crs, const Area &crs
         PJ *ellipsoid = proj_get_ellipsoid(ctx, crs);
         double a = 0, b = 0, inverseFlattening = 0;
         int computed = 0;
-        const bool known = ellipsoid && proj_ellipsoid_get_parameters(ctx, ellipsoid, &a, &b, &computed, &inverseFlattening);
+        const bool known =
+            ellipsoid && proj_ellipsoid_get_parameters(ctx, ellipsoid, &a, &b, &computed, &inverseFlattening);
         if (ellipsoid)
             proj_destroy(ellipsoid);
         if (!known || a <= 0 || b <= 0)
@@ -307,7 +308,8 @@ bool isWgs84LikeEllipsoid(PJ_CONTEXT *ctx, const PJ *crs)
     PJ *ellipsoid = proj_get_ellipsoid(ctx, crs);
     double a = 0, b = 0, inverseFlattening = 0;
     int computed = 0;
-    const bool known = ellipsoid && proj_ellipsoid_get_parameters(ctx, ellipsoid, &a, &b, &computed, &inverseFlattening);
+    const bool known =
+        ellipsoid && proj_ellipsoid_get_parameters(ctx, ellipsoid, &a, &b, &computed, &inverseFlattening);
     if (ellipsoid)
         proj_destroy(ellipsoid);
     return known && std::fabs(a - 6378137.0) < 0.001 && std::fabs(inverseFlattening - 298.257) < 0.001;

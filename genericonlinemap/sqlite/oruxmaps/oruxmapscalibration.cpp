@@ -187,7 +187,8 @@ std::unique_ptr<OruxmapsCalibration> OruxmapsCalibration::parseCalibrationFile(c
     }
 
     if (device.tagExceeded()) {
-        qCDebug(lcRasterMaps).noquote() << QStringLiteral("Calibration file refused, %1: %2").arg(device.limitError(), path);
+        qCDebug(lcRasterMaps).noquote()
+            << QStringLiteral("Calibration file refused, %1: %2").arg(device.limitError(), path);
         return nullptr;
     }
     if (result)

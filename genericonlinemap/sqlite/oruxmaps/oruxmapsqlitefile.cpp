@@ -52,10 +52,9 @@ const double LARGEST = std::numeric_limits<double>::max();
 
 // Row, column, then the chunk's image and its length: an image over the limit is never read
 // (see boundedColumns).
-const QString SQL_CHUNKS =
-    QStringLiteral("SELECT y, x, ")
-    + vdsqlite::boundedColumns(QStringLiteral("image"), OruxmapsSqliteFile::MAX_CHUNK_BYTES)
-    + QStringLiteral(" FROM tiles WHERE y>=%1 AND y<=%2 AND x>=%3 AND x<=%4 AND z=%5 LIMIT %6");
+const QString SQL_CHUNKS = QStringLiteral("SELECT y, x, ")
+                           + vdsqlite::boundedColumns(QStringLiteral("image"), OruxmapsSqliteFile::MAX_CHUNK_BYTES)
+                           + QStringLiteral(" FROM tiles WHERE y>=%1 AND y<=%2 AND x>=%3 AND x<=%4 AND z=%5 LIMIT %6");
 // At most this many chunks are drawn into one tile.
 const int CHUNK_LIMIT = 100;
 // The largest chunk decoded (64 MB as ARGB32); real maps use chunks of a few hundred pixels.
@@ -421,8 +420,7 @@ QImage OruxmapsSqliteFile::getTile(int x, int y, int zoom, int tileSize, bool sm
     painter.setClipRect(clip);
     try {
         ++m_tileQueryCount;
-        m_statement->Prepare(
-            SQL_CHUNKS.arg(yMin).arg(yMax).arg(xMin).arg(xMax).arg(level).arg(CHUNK_LIMIT));
+        m_statement->Prepare(SQL_CHUNKS.arg(yMin).arg(yMax).arg(xMin).arg(xMax).arg(level).arg(CHUNK_LIMIT));
         while (m_statement->FetchRow()) {
             const int row = m_statement->GetColumnInt(0);
             const int column = m_statement->GetColumnInt(1);

@@ -208,8 +208,8 @@ void TestDatabaseRestore::refusedDatabase_data()
     QTest::newRow("version 9") << QStringList{"UPDATE APP_SETTINGS SET app_value = '9' WHERE app_key = 'db_version'"}
                                << true << int(DatabaseRestore::RR_NewerVersion);
     const auto version = [](const QString &text) {
-        return QStringList{QStringLiteral("UPDATE APP_SETTINGS SET app_value = '%1' WHERE app_key = 'db_version'")
-                               .arg(text)};
+        return QStringList{
+            QStringLiteral("UPDATE APP_SETTINGS SET app_value = '%1' WHERE app_key = 'db_version'").arg(text)};
     };
     QTest::newRow("version ' 9'") << version(" 9") << true << foreign;
     QTest::newRow("version -5") << version("-5") << true << foreign;
@@ -217,18 +217,18 @@ void TestDatabaseRestore::refusedDatabase_data()
     QTest::newRow("version 0") << version("0") << true << foreign;
     QTest::newRow("two version rows")
         << QStringList{"INSERT INTO APP_SETTINGS (app_key, app_value) VALUES ('db_version', '7')"} << true << foreign;
-    QTest::newRow("one-column tables")
-        << QStringList{"CREATE TABLE APP_SETTINGS (app_key TEXT, app_value TEXT)",
-                       "INSERT INTO APP_SETTINGS VALUES ('db_version', '8')",
-                       "CREATE TABLE MAPS (x)",
-                       "CREATE TABLE MAPSTYLES (x)",
-                       "CREATE TABLE GENERIC_CATEGORY (x)",
-                       "CREATE TABLE TRACKS (x)",
-                       "CREATE TABLE TRACK_SEGMENT (x)",
-                       "CREATE TABLE TRACK_POINT (x)"}
-        << false << foreign;
+    QTest::newRow("one-column tables") << QStringList{"CREATE TABLE APP_SETTINGS (app_key TEXT, app_value TEXT)",
+                                                      "INSERT INTO APP_SETTINGS VALUES ('db_version', '8')",
+                                                      "CREATE TABLE MAPS (x)",
+                                                      "CREATE TABLE MAPSTYLES (x)",
+                                                      "CREATE TABLE GENERIC_CATEGORY (x)",
+                                                      "CREATE TABLE TRACKS (x)",
+                                                      "CREATE TABLE TRACK_SEGMENT (x)",
+                                                      "CREATE TABLE TRACK_POINT (x)"}
+                                       << false << foreign;
     QTest::newRow("key that is no integer")
-        << QStringList{"DROP TABLE TRACK_POINT", "CREATE TABLE TRACK_POINT (tp_id TEXT PRIMARY KEY, segment_id INTEGER)"}
+        << QStringList{"DROP TABLE TRACK_POINT",
+                       "CREATE TABLE TRACK_POINT (tp_id TEXT PRIMARY KEY, segment_id INTEGER)"}
         << true << foreign;
     QTest::newRow("CHECK (0)") << QStringList{"DROP TABLE TRACKS",
                                               "CREATE TABLE TRACKS (track_id INTEGER PRIMARY KEY AUTOINCREMENT, "

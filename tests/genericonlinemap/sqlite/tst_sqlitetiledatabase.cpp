@@ -18,7 +18,7 @@ namespace {
 /// The peak resident memory of the process so far, in KB.
 long peakMemoryKb()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }

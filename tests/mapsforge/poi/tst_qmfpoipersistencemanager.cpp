@@ -442,7 +442,7 @@ private slots:
                                      QStringLiteral("UPDATE poi_data SET data = 'name=' || hex(zeroblob(5000000)) "
                                                     "WHERE id IN (1, 3);"));
         QVERIFY(!path.isEmpty());
-        rusage usage {};
+        rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         const long peakBefore = usage.ru_maxrss;
         QMFPoiPersistenceManager manager(path, true);

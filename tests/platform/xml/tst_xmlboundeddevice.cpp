@@ -62,14 +62,14 @@ void TestXmlBoundedDevice::ceilings_data()
     const QByteArray text(500, 'x');
     QTest::newRow("short tags") << QByteArray("<a><b c=\"1\"/><b/></a>") << 3 << "";
     QTest::newRow("tag at the ceiling") << QByteArray("<a><b" + QByteArray(95, ' ') + "/></a>") << 2 << "";
-    QTest::newRow("tag past the ceiling") << QByteArray("<a><b" + QByteArray(96, ' ') + "/></a>") << 1
-                                          << "a tag is longer than 100 bytes";
+    QTest::newRow("tag past the ceiling")
+        << QByteArray("<a><b" + QByteArray(96, ' ') + "/></a>") << 1 << "a tag is longer than 100 bytes";
     QTest::newRow("many attributes") << QByteArray("<a><b" + attributes(50) + "/></a>") << 1
                                      << "a tag is longer than 100 bytes";
     QTest::newRow("'>' inside values does not end the tag")
         << QByteArray("<a><b" + attributes(50, ">") + "/></a>") << 1 << "a tag is longer than 100 bytes";
-    QTest::newRow("'>' inside single quotes") << QByteArray("<a><b c='" + QByteArray(100, '>') + "'/></a>") << 1
-                                              << "a tag is longer than 100 bytes";
+    QTest::newRow("'>' inside single quotes")
+        << QByteArray("<a><b c='" + QByteArray(100, '>') + "'/></a>") << 1 << "a tag is longer than 100 bytes";
     QTest::newRow("long end tag") << QByteArray("<a></a" + QByteArray(100, ' ') + ">") << 1
                                   << "a tag is longer than 100 bytes";
     QTest::newRow("long text") << QByteArray("<a>" + text + "</a>") << 1 << "";
@@ -81,8 +81,8 @@ void TestXmlBoundedDevice::ceilings_data()
     QTest::newRow("UTF-16 counts its zeros")
         << QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char *>(wideTag.utf16()), wideTag.size() * 2)
         << 0 << "a tag is longer than 100 bytes";
-    QTest::newRow("document past the size ceiling") << QByteArray("<a>" + text + text + text + "</a>") << 1
-                                                    << "the file is larger than 1024 bytes";
+    QTest::newRow("document past the size ceiling")
+        << QByteArray("<a>" + text + text + text + "</a>") << 1 << "the file is larger than 1024 bytes";
 }
 
 void TestXmlBoundedDevice::ceilings()

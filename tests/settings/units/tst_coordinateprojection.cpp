@@ -398,9 +398,12 @@ private slots:
         QVERIFY(projections.contains(QStringLiteral("EPSG:20002")));
         for (auto it = projections.cbegin(); it != projections.cend(); ++it) {
             const QString &definition = it->definition;
-            const bool shifted = definition.contains(QLatin1String("+towgs84=")) || definition.contains(QLatin1String("+datum="))
-                                 || definition.contains(QLatin1String("+ellps=GRS80")) || definition.contains(QLatin1String("+ellps=WGS84"));
-            QVERIFY2(shifted || !definition.contains(QLatin1String("+ellps=")), qPrintable(it.key() + QLatin1Char(' ') + definition));
+            const bool shifted = definition.contains(QLatin1String("+towgs84="))
+                                 || definition.contains(QLatin1String("+datum="))
+                                 || definition.contains(QLatin1String("+ellps=GRS80"))
+                                 || definition.contains(QLatin1String("+ellps=WGS84"));
+            QVERIFY2(shifted || !definition.contains(QLatin1String("+ellps=")),
+                     qPrintable(it.key() + QLatin1Char(' ') + definition));
         }
     }
 
