@@ -144,11 +144,14 @@ bool readLocation(const QXmlStreamReader &xml, double *latitude, double *longitu
 }
 
 /// An elevation as single precision, widened; 0 when the text is not a number, unknown (NaN)
-/// when it is not finite in single precision.
+/// when it is not finite in single precision ("inf", "1e39").
 double elevationText(const QString &text)
 {
     float value = 0;
-    return parseDecimal(QStringRef(&text), &value) ? knownAltitudeOrNaN(double(value)) : 0.0;
+    if (parseDecimal(QStringRef(&text), &value))
+        return knownAltitudeOrNaN(double(value));
+    double wide = 0;
+    return parseDecimal(QStringRef(&text), &wide) ? qQNaN() : 0.0;
 }
 
 /// One read of one GPX document: walks the stream once, building the track as it goes.

@@ -99,7 +99,9 @@ void XmlBoundedDevice::scanByte(char byte)
         scanByte(byte);
         return;
     case State::Element:
-        ++m_tagBytes;
+        // Past the ceiling the count stays, so that scan() stops even at the closing ">".
+        if (++m_tagBytes > m_maxTagBytes)
+            return;
         if (m_quote != 0) {
             if (byte == m_quote)
                 m_quote = 0;

@@ -639,7 +639,7 @@ void TestGpxReading::limits()
     QCOMPARE(result.track->trackSegments()->count(), segments);
     QCOMPARE(result.track->getTrackPointCount(), points);
     QCOMPARE(result.track->waypointsSource()->count(), waypoints);
-    QVERIFY2(result.error.endsWith(error), qPrintable(result.error));
+    QVERIFY2(error.isEmpty() ? result.error.isEmpty() : result.error.endsWith(error), qPrintable(result.error));
     QVERIFY(result.track->trackPointsLoaded());
 }
 

@@ -447,9 +447,12 @@ private slots:
         const long peakBefore = usage.ru_maxrss;
         QMFPoiPersistenceManager manager(path, true);
         LogCapture log;
-        const PoiList result = manager.findInRect(MFBoundingBox(47.5, 11.25, 47.5, 11.25), nullptr, QString(), 10);
+        const MFBoundingBox cafe(47.5, 11.25, 47.5, 11.25);
+        const PoiList result = manager.findInRect(cafe, nullptr, TagList(), 10);
         QCOMPARE(result.size(), 1);
         QVERIFY(result.constFirst()->getTags().isEmpty());
+        // A search of the tag texts does not read it either.
+        QVERIFY(manager.findInRect(cafe, nullptr, QString(), 10).isEmpty());
         QVERIFY(manager.findPointById(3)->getTags().isEmpty());
         QVERIFY(manager.findInRect(HAND_MADE_BOX, nullptr, TagList{MFTag("name", "0000")}, 10).isEmpty());
         QCOMPARE(manager.findPointById(5)->getLatLong(), MFLatLong(47.0, 11.25));

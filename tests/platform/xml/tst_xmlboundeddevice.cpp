@@ -61,9 +61,9 @@ void TestXmlBoundedDevice::ceilings_data()
 
     const QByteArray text(500, 'x');
     QTest::newRow("short tags") << QByteArray("<a><b c=\"1\"/><b/></a>") << 3 << "";
-    QTest::newRow("tag at the ceiling") << QByteArray("<a><b" + QByteArray(95, ' ') + "/></a>") << 2 << "";
+    QTest::newRow("tag at the ceiling") << QByteArray("<a><b" + QByteArray(96, ' ') + "/></a>") << 2 << "";
     QTest::newRow("tag past the ceiling")
-        << QByteArray("<a><b" + QByteArray(96, ' ') + "/></a>") << 1 << "a tag is longer than 100 bytes";
+        << QByteArray("<a><b" + QByteArray(97, ' ') + "/></a>") << 1 << "a tag is longer than 100 bytes";
     QTest::newRow("many attributes") << QByteArray("<a><b" + attributes(50) + "/></a>") << 1
                                      << "a tag is longer than 100 bytes";
     QTest::newRow("'>' inside values does not end the tag")
