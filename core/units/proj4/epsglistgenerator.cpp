@@ -150,6 +150,17 @@ void geocentric(double a, double e2, double latitude, double longitude, double x
     xyz[2] = n * (1.0 - e2) * std::sin(latitude);
 }
 
+// The semi-axes and inverse flattening of the CRS's ellipsoid; false when unknown.
+bool ellipsoidOf(PJ_CONTEXT *ctx, const PJ *crs, double *a, double *b, double *inverseFlattening)
+{
+    PJ *ellipsoid = proj_get_ellipsoid(ctx, crs);
+    int computed = 0;
+    const bool known = ellipsoid && proj_ellipsoid_get_parameters(ctx, ellipsoid, a, b, &computed, inverseFlattening);
+    if (ellipsoid)
+        proj_destroy(ellipsoid);
+    return known && *a > 0 && *b > 0;
+}
+
 // The centre of an area in radians.
 void areaCentre(const Area &area, double *latitude, double *longitude)
 {
@@ -206,14 +217,8 @@ bool helmertShift(PJ_CONTEXT *ctx, PJ *operation, const PJ *crs, const Area &crs
         double latitudeOffset = 0, longitudeOffset = 0;
         if (!parameter(ctx, operation, "8601", &latitudeOffset) || !parameter(ctx, operation, "8602", &longitudeOffset))
             return false;
-        PJ *ellipsoid = proj_get_ellipsoid(ctx, crs);
         double a = 0, b = 0, inverseFlattening = 0;
-        int computed = 0;
-        const bool known =
-            ellipsoid && proj_ellipsoid_get_parameters(ctx, ellipsoid, &a, &b, &computed, &inverseFlattening);
-        if (ellipsoid)
-            proj_destroy(ellipsoid);
-        if (!known || a <= 0 || b <= 0)
+        if (!ellipsoidOf(ctx, crs, &a, &b, &inverseFlattening))
             return false;
         double latitude = 0, longitude = 0;
         areaCentre(crsArea, &latitude, &longitude);
@@ -305,14 +310,9 @@ bool bestHelmertShift(PJ_CONTEXT *ctx, const PJ *crs, const PJ *wgs84, Shift *re
 // other ellipsoids are hundreds of metres off without one.
 bool isWgs84LikeEllipsoid(PJ_CONTEXT *ctx, const PJ *crs)
 {
-    PJ *ellipsoid = proj_get_ellipsoid(ctx, crs);
     double a = 0, b = 0, inverseFlattening = 0;
-    int computed = 0;
-    const bool known =
-        ellipsoid && proj_ellipsoid_get_parameters(ctx, ellipsoid, &a, &b, &computed, &inverseFlattening);
-    if (ellipsoid)
-        proj_destroy(ellipsoid);
-    return known && std::fabs(a - 6378137.0) < 0.001 && std::fabs(inverseFlattening - 298.257) < 0.001;
+    return ellipsoidOf(ctx, crs, &a, &b, &inverseFlattening) && std::fabs(a - 6378137.0) < 0.001
+           && std::fabs(inverseFlattening - 298.257) < 0.001;
 }
 
 // The CRS bound to WGS 84 as a one-line PROJ definition; empty when it has no PROJ form or
