@@ -51,8 +51,14 @@ MapManager::MapManager(DatabaseManager *database, QObject *parent)
     m_mapFileList = new SortedMapFileObjectList(this);
     m_mapFileList->setSourceModel(m_mapFileListSource);
 
-    if (database)
-        m_mapFileListSource->append(database->loadMaps());
+    if (database) {
+        // A record may outlive its file (a deletion cut short, a file removed by hand): the
+        // list marks it rather than showing a map that draws nothing without a reason.
+        const QList<MapFileObject *> stored = database->loadMaps();
+        for (MapFileObject *map : stored)
+            map->checkFile();
+        m_mapFileListSource->append(stored);
+    }
     if (m_mapFileListSource->count() == 0)
         addBuiltInMaps();
 
