@@ -59,7 +59,8 @@ QSharedPointer<MFRenderTheme> MFRenderThemeHandler::getRenderTheme(
     const QFileDevice *file = qobject_cast<QFileDevice *>(device);
     const QString sourceName = file ? file->fileName() : xmlRenderTheme->getRelativePathPrefix();
     QXmlStreamReader pullParser;
-    if (device)
+    // A device the source could not open (missing, unreadable, too large) gives no theme.
+    if (device && device->isOpen())
         pullParser.setDevice(device);
     QSharedPointer<MFRenderTheme> renderTheme;
     {
@@ -143,22 +144,22 @@ void MFRenderThemeHandler::startElement()
     }
 
     if (qName == RENDER_THEME) {
-        checkState(qName, RENDER_THEME);
+        checkState(qName, KIND_THEME);
         renderTheme = MFRenderThemeBuilder(graphicFactory, displayModel, qName, *pullParser).build();
     } else if (qName == RULE) {
-        checkState(qName, RULE);
+        checkState(qName, KIND_RULE);
         startRule();
         return;
     } else if (qName == HILLSHADING) {
-        checkState(qName, RULE);
+        checkState(qName, KIND_RULE);
         startHillshading();
         return;
     } else if (isRenderInstruction(qName)) {
-        checkState(qName, RENDERING_INSTRUCTION);
+        checkState(qName, KIND_RENDER_INSTRUCTION);
         startRenderInstruction();
         return;
     } else if (MFXmlRenderThemeStyleMenuReader::isStyleElement(qName)) {
-        checkState(qName, RENDERING_STYLE);
+        checkState(qName, KIND_STYLE);
         styleMenuReader.startElement(qName, pullParser->attributes());
     } else {
         qCWarning(lcMapsforge).nospace().noquote() << "unknown element: " << qName;
@@ -232,7 +233,7 @@ void MFRenderThemeHandler::startRenderInstruction()
     if (ruleStack.isEmpty()) {
         // No open rule to attach to; the placement check logged it unless the element stands
         // in a top-level "hillshading".
-        if (elementStack.size() >= 2 && elementStack.at(elementStack.size() - 2) == RULE)
+        if (elementStack.size() >= 2 && elementStack.at(elementStack.size() - 2) == KIND_RULE)
             qCWarning(lcMapsforge).nospace().noquote() << "unexpected element: " << qName;
         skipCheckedElement();
         return;
@@ -332,24 +333,24 @@ void MFRenderThemeHandler::endDocument()
 void MFRenderThemeHandler::checkState(const QString &elementName, int element)
 {
     switch (element) {
-    case RENDER_THEME:
+    case KIND_THEME:
         if (!elementStack.isEmpty())
             qCWarning(lcMapsforge).nospace().noquote() << "unexpected element: " << elementName;
         break;
-    case RULE:
+    case KIND_RULE:
         if (elementStack.isEmpty()) {
             qCWarning(lcMapsforge) << "elementStack is empty";
         } else {
             const int parent = elementStack.last();
-            if (parent != RENDER_THEME && parent != RULE)
+            if (parent != KIND_THEME && parent != KIND_RULE)
                 qCWarning(lcMapsforge).nospace().noquote() << "unexpected element: " << elementName;
         }
         break;
-    case RENDERING_INSTRUCTION:
-        if (elementStack.isEmpty() || elementStack.last() != RULE)
+    case KIND_RENDER_INSTRUCTION:
+        if (elementStack.isEmpty() || elementStack.last() != KIND_RULE)
             qCWarning(lcMapsforge).nospace().noquote() << "unexpected element: " << elementName;
         break;
-    case RENDERING_STYLE:
+    case KIND_STYLE:
         break;
     default:
         qCWarning(lcMapsforge).nospace() << "unknown enum value: " << element;

@@ -51,7 +51,8 @@ public:
                                                         const QSharedPointer<MFXmlRenderTheme> &xmlRenderTheme);
 
 private:
-    enum Element { RENDER_THEME = 0, RENDERING_INSTRUCTION = 1, RULE = 2, RENDERING_STYLE = 3 };
+    /// The kinds of elements the placement check knows.
+    enum ElementKind { KIND_THEME = 0, KIND_RENDER_INSTRUCTION = 1, KIND_RULE = 2, KIND_STYLE = 3 };
 
     MFRenderThemeHandler(const QSharedPointer<MFGraphicFactory> &graphicFactory,
                          const QSharedPointer<MFDisplayModel> &displayModel, const QString &relativePathPrefix,

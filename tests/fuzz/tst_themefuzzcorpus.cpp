@@ -77,8 +77,10 @@ private slots:
                 QRandomGenerator random(seed);
                 QByteArray input = original;
                 const int flips = 1 + int(random.bounded(8));
-                for (int flip = 0; flip < flips; ++flip)
-                    input[int(random.bounded(input.size()))] ^= char(1 << random.bounded(8));
+                for (int flip = 0; flip < flips; ++flip) {
+                    const int at = int(random.bounded(input.size()));
+                    input[at] = char(input.at(at) ^ (1 << random.bounded(8)));
+                }
                 QString failure;
                 QVERIFY2(runEntry(input, &failure),
                          qPrintable(QStringLiteral("%1, seed %2: %3").arg(path).arg(seed).arg(failure)));

@@ -110,7 +110,9 @@ private slots:
             << QStringList{"unexpected element: area", "unexpected element: line", "unexpected element: circle"}
             << QStringList();
         QTest::newRow("missing file") << "absent.xml" << QStringList() << "no theme"
-                                      << QStringList{"missing element: rules"} << QStringList();
+                                      << QStringList{"Error opening MFExternalRenderTheme::getRenderThemeAsStream",
+                                                     "missing element: rules"}
+                                      << QStringList();
     }
     void parse()
     {
@@ -125,12 +127,7 @@ private slots:
         const QSharedPointer<MFRenderTheme> renderTheme =
             parse(HANDLER_THEMES + file, answer.isEmpty() ? nullptr : &callback);
         QCOMPARE(describeTheme(renderTheme), theme);
-        QStringList messages = recorder.take();
-        // A missing file is reported by the source with its name; the parser adds its own.
-        messages.erase(std::remove_if(messages.begin(), messages.end(),
-                                      [](const QString &message) { return message.contains(QLatin1String("absent.xml")); }),
-                       messages.end());
-        QCOMPARE(messages, warnings);
+        QCOMPARE(recorder.take(), warnings);
         QCOMPARE(callback.menus, menusAsked);
     }
 
