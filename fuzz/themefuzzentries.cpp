@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-
 #include "mapsforge/graphics/mfdisplaymodel.h"
 #include "mapsforge/graphics/qmfgraphicfactory.h"
 #include "mapsforge/theme/mfrendertheme.h"
@@ -23,10 +22,7 @@ class BytesRenderTheme : public MFXmlRenderTheme, public MFXmlRenderThemeMenuCal
 public:
     explicit BytesRenderTheme(const QByteArray &bytes) { m_buffer.setData(bytes); }
 
-    MFXmlRenderThemeMenuCallback *getMenuCallback() const override
-    {
-        return const_cast<BytesRenderTheme *>(this);
-    }
+    MFXmlRenderThemeMenuCallback *getMenuCallback() const override { return const_cast<BytesRenderTheme *>(this); }
     QString getRelativePathPrefix() const override { return QStringLiteral("/nonexistent-theme-folder"); }
     QIODevice *getRenderThemeAsStream() override
     {
@@ -71,7 +67,8 @@ void walk(const QSharedPointer<MFRule> &rule, int depth, RuleWalk &result)
     result.instructions += rule->getRenderInstructions().size();
     result.deepest = qMax(result.deepest, depth);
     const QVector<QVector<MFTag>> tagSets{
-        {MFTag(QStringLiteral("highway"), QStringLiteral("primary")), MFTag(QStringLiteral("name"), QStringLiteral("A"))},
+        {MFTag(QStringLiteral("highway"), QStringLiteral("primary")),
+         MFTag(QStringLiteral("name"), QStringLiteral("A"))},
         {MFTag(QStringLiteral("building"), QStringLiteral("yes"))},
         {MFTag(QStringLiteral("amenity"), QStringLiteral("cafe"))},
         {},
@@ -110,7 +107,8 @@ bool fuzzRenderTheme(const uint8_t *data, size_t size, QString *failure)
         *failure = QStringLiteral("rules nested %1 deep").arg(result.deepest);
         return false;
     }
-    if (result.rules > MFRenderThemeHandler::MAX_RULES || result.instructions > MFRenderThemeHandler::MAX_INSTRUCTIONS) {
+    if (result.rules > MFRenderThemeHandler::MAX_RULES
+        || result.instructions > MFRenderThemeHandler::MAX_INSTRUCTIONS) {
         *failure = QStringLiteral("%1 rules, %2 instructions").arg(result.rules).arg(result.instructions);
         return false;
     }

@@ -70,12 +70,9 @@ QByteArray largeTheme()
                + "  <line stroke=\"#303030\" stroke-width=\"1.5\" stroke-dasharray=\"4,2\"/>\n"
                + "  <rule e=\"way\" k=\"name\" v=\"*\" zoom-min=\"15\">\n"
                + "    <caption k=\"name\" font-size=\"11\" fill=\"#000000\" stroke=\"#ffffff\" stroke-width=\"2\"/>\n"
-               + "    <pathText k=\"name\" font-size=\"10\" fill=\"#202020\"/>\n"
-               + "  </rule>\n"
-               + "  <rule e=\"node\" k=\"amenity\" v=\"a" + n + "\">\n"
-               + "    <circle r=\"3\" fill=\"#ff0000\"/>\n"
-               + "    <caption k=\"name\" dy=\"-8\" font-size=\"10\" fill=\"#000000\"/>\n"
-               + "  </rule>\n"
+               + "    <pathText k=\"name\" font-size=\"10\" fill=\"#202020\"/>\n" + "  </rule>\n"
+               + "  <rule e=\"node\" k=\"amenity\" v=\"a" + n + "\">\n" + "    <circle r=\"3\" fill=\"#ff0000\"/>\n"
+               + "    <caption k=\"name\" dy=\"-8\" font-size=\"10\" fill=\"#000000\"/>\n" + "  </rule>\n"
                + "</rule>\n";
     }
     xml += "</rendertheme>\n";
@@ -127,7 +124,8 @@ public:
         ++calls;
     }
     void renderPointOfInterestSymbol(const QSharedPointer<MFRenderContext> &, MFDisplay, int,
-                                     const QSharedPointer<MFBitmap> &, const QSharedPointer<MFPointOfInterest> &) override
+                                     const QSharedPointer<MFBitmap> &,
+                                     const QSharedPointer<MFPointOfInterest> &) override
     {
         ++calls;
     }
@@ -136,8 +134,8 @@ public:
     {
         ++calls;
     }
-    void renderWaySymbol(const QSharedPointer<MFRenderContext> &, MFDisplay, int, const QSharedPointer<MFBitmap> &, float,
-                         bool, bool, float, float, bool, const QSharedPointer<MFPolylineContainer> &) override
+    void renderWaySymbol(const QSharedPointer<MFRenderContext> &, MFDisplay, int, const QSharedPointer<MFBitmap> &,
+                         float, bool, bool, float, float, bool, const QSharedPointer<MFPolylineContainer> &) override
     {
         ++calls;
     }
@@ -331,7 +329,9 @@ private slots:
                 coldMisses += keys.size();
                 allKeys.unite(keys);
             }
-            out << QStringLiteral("matching %1 tiles at zoom 14 and 16, %2 elements\n").arg(m_tiles.size()).arg(m_elements);
+            out << QStringLiteral("matching %1 tiles at zoom 14 and 16, %2 elements\n")
+                       .arg(m_tiles.size())
+                       .arg(m_elements);
             out << QStringLiteral("  cold caches: %1 ms per tile, %2 % cache hits\n")
                        .arg(cold, 0, 'f', 3)
                        .arg(100.0 * (m_elements - coldMisses) / m_elements, 0, 'f', 1);
@@ -357,7 +357,8 @@ private:
     /// A context of a job at the tile; the theme is handed to the matching directly.
     QSharedPointer<MFRenderContext> contextFor(const MFTile &tile)
     {
-        const auto job = QSharedPointer<MFRendererJob>::create(tile, nullptr, nullptr, m_displayModel, 1.0f, false, false);
+        const auto job =
+            QSharedPointer<MFRendererJob>::create(tile, nullptr, nullptr, m_displayModel, 1.0f, false, false);
         return QSharedPointer<MFRenderContext>::create(job, nullptr);
     }
 

@@ -183,8 +183,8 @@ bool QMFGraphicFactory::refersOnlyToItself(const QByteArray &svg, const QString 
             const QStringRef name = attribute.qualifiedName();
             const bool href = name == QLatin1String("href") || name.endsWith(QLatin1String(":href"));
             if (href && !isInternalReference(attribute.value())) {
-                qCWarning(lcMapsforge).nospace().noquote() << "Svg refers to a file outside itself, not drawn: "
-                                                           << source << ": " << attribute.value();
+                qCWarning(lcMapsforge).nospace().noquote()
+                    << "Svg refers to a file outside itself, not drawn: " << source << ": " << attribute.value();
                 return false;
             }
         }

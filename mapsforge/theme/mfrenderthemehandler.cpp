@@ -45,15 +45,16 @@ const int MAX_MAGNITUDE = 255;
 
 bool isRenderInstruction(const QString &name)
 {
-    return name == AREA || name == CAPTION || name == CIRCLE || name == LINE || name == LINE_SYMBOL
-           || name == PATH_TEXT || name == SYMBOL;
+    return name == AREA || name == CAPTION || name == CIRCLE || name == LINE || name == LINE_SYMBOL || name == PATH_TEXT
+           || name == SYMBOL;
 }
 
 } // namespace
 
-QSharedPointer<MFRenderTheme> MFRenderThemeHandler::getRenderTheme(
-    const QSharedPointer<MFGraphicFactory> &graphicFactory, const QSharedPointer<MFDisplayModel> &displayModel,
-    const QSharedPointer<MFXmlRenderTheme> &xmlRenderTheme)
+QSharedPointer<MFRenderTheme>
+MFRenderThemeHandler::getRenderTheme(const QSharedPointer<MFGraphicFactory> &graphicFactory,
+                                     const QSharedPointer<MFDisplayModel> &displayModel,
+                                     const QSharedPointer<MFXmlRenderTheme> &xmlRenderTheme)
 {
     QIODevice *device = xmlRenderTheme->getRenderThemeAsStream();
     const QFileDevice *file = qobject_cast<QFileDevice *>(device);

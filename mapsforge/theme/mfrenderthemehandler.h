@@ -52,7 +52,12 @@ public:
 
 private:
     /// The kinds of elements the placement check knows.
-    enum ElementKind { KIND_THEME = 0, KIND_RENDER_INSTRUCTION = 1, KIND_RULE = 2, KIND_STYLE = 3 };
+    enum ElementKind {
+        KIND_THEME = 0,
+        KIND_RENDER_INSTRUCTION = 1,
+        KIND_RULE = 2,
+        KIND_STYLE = 3
+    };
 
     MFRenderThemeHandler(const QSharedPointer<MFGraphicFactory> &graphicFactory,
                          const QSharedPointer<MFDisplayModel> &displayModel, const QString &relativePathPrefix,

@@ -65,7 +65,8 @@ private slots:
         QVERIFY(!input.isEmpty());
         for (int length = 0; length <= input.size(); ++length) {
             QString failure;
-            QVERIFY2(runEntry(input.left(length), &failure), qPrintable(QStringLiteral("%1 bytes: %2").arg(length).arg(failure)));
+            QVERIFY2(runEntry(input.left(length), &failure),
+                     qPrintable(QStringLiteral("%1 bytes: %2").arg(length).arg(failure)));
         }
     }
 

@@ -376,16 +376,19 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
         href.replace(QLatin1String("ABSOLUTE"), outside);
 
-        const QString image = href.isNull() ? QStringLiteral("<rect width=\"20\" height=\"20\" fill=\"#0000ff\"/>")
-                                            : QStringLiteral("<image width=\"20\" height=\"20\" xlink:href=\"%1\"/>").arg(href);
-        QByteArray svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                                        "width=\"20\" height=\"20\">%1</svg>")
-                             .arg(image)
-                             .toUtf8();
+        const QString image = href.isNull()
+                                  ? QStringLiteral("<rect width=\"20\" height=\"20\" fill=\"#0000ff\"/>")
+                                  : QStringLiteral("<image width=\"20\" height=\"20\" xlink:href=\"%1\"/>").arg(href);
+        QByteArray svg =
+            QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                           "width=\"20\" height=\"20\">%1</svg>")
+                .arg(image)
+                .toUtf8();
         QBuffer buffer(&svg);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         if (!drawn)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Svg refers to a file outside itself, not drawn: .*")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                                   "^Svg refers to a file outside itself, not drawn: .*")));
         const QSharedPointer<MFBitmap> bitmap = m_factory.renderSvg(&buffer, 1.0f, 0, 0, 100, 0);
         QVERIFY(QDir::setCurrent(previous));
         QCOMPARE(bitmap->isNull(), !drawn);

@@ -74,15 +74,15 @@ private slots:
         QTest::addColumn<QStringList>("menusAsked");
 
         const QStringList on{QStringLiteral("on")};
-        QTest::newRow("style menu after rules") << "stylemenu-after-rules.xml" << on
-                                                << "rule(off)[area@0] rule(on)[line@1] levels 3" << QStringList()
-                                                << QStringList{"menu"};
+        QTest::newRow("style menu after rules")
+            << "stylemenu-after-rules.xml" << on << "rule(off)[area@0] rule(on)[line@1] levels 3" << QStringList()
+            << QStringList{"menu"};
         QTest::newRow("empty answer filters nothing")
-            << "stylemenu-after-rules.xml" << QStringList{""} << "rule(off)[area@0] rule(on)[line@1] rule(off)[line@2] levels 3"
-            << QStringList() << QStringList{"menu"};
+            << "stylemenu-after-rules.xml" << QStringList{""}
+            << "rule(off)[area@0] rule(on)[line@1] rule(off)[line@2] levels 3" << QStringList() << QStringList{"menu"};
         QTest::newRow("no callback filters nothing")
-            << "stylemenu-after-rules.xml" << QStringList() << "rule(off)[area@0] rule(on)[line@1] rule(off)[line@2] levels 3"
-            << QStringList() << QStringList();
+            << "stylemenu-after-rules.xml" << QStringList()
+            << "rule(off)[area@0] rule(on)[line@1] rule(off)[line@2] levels 3" << QStringList() << QStringList();
         QTest::newRow("filtered rule keeps its levels")
             << "filtered-rule.xml" << on << "rule[area@3 line@5] levels 6" << QStringList() << QStringList{"menu"};
         QTest::newRow("version 7") << "version7.xml" << QStringList() << "rule[line@0] levels 1"
@@ -100,11 +100,11 @@ private slots:
         QTest::newRow("two style menus") << "two-stylemenus.xml" << QStringList{"one"}
                                          << "rule(one)[area@0] rule(one)[line@1] levels 3" << QStringList()
                                          << QStringList{"first", "second"};
-        QTest::newRow("no rendertheme")
-            << "no-rendertheme.xml" << QStringList() << "no theme"
-            << QStringList{"unknown element: theme", "Rendertheme missing or invalid resource ",
-                           "elementStack is empty", "missing element: rules"}
-            << QStringList();
+        QTest::newRow("no rendertheme") << "no-rendertheme.xml" << QStringList() << "no theme"
+                                        << QStringList{"unknown element: theme",
+                                                       "Rendertheme missing or invalid resource ",
+                                                       "elementStack is empty", "missing element: rules"}
+                                        << QStringList();
         QTest::newRow("misplaced elements")
             << "misplaced.xml" << QStringList() << "rule[area@1 circle@2] hillshading@0/64 z5-17 layer 5 levels 3"
             << QStringList{"unexpected element: area", "unexpected element: line", "unexpected element: circle"}
@@ -203,7 +203,8 @@ private slots:
         QByteArray xml = "<rendertheme version=\"5\">";
         for (int instruction = 0; instruction < MFRenderThemeHandler::MAX_INSTRUCTIONS; ++instruction)
             xml += "<hillshading/>";
-        xml += "<hillshading><rule e=\"way\" k=\"x\" v=\"y\"/></hillshading><rule e=\"way\" k=\"highway\" v=\"primary\"/></rendertheme>";
+        xml += "<hillshading><rule e=\"way\" k=\"x\" v=\"y\"/></hillshading><rule e=\"way\" k=\"highway\" "
+               "v=\"primary\"/></rendertheme>";
         const QString path = m_dir.filePath("instructions.xml");
         QVERIFY(writeTestFile(path, xml));
 

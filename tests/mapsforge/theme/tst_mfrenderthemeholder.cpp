@@ -43,8 +43,8 @@ private:
 private slots:
     void missingThemeParsedAgain()
     {
-        const auto source =
-            QSharedPointer<CountingRenderTheme>::create(QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/absent.xml"));
+        const auto source = QSharedPointer<CountingRenderTheme>::create(
+            QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/absent.xml"));
         MFRenderThemeHolder holder(m_factory, source, m_displayModel);
         MapsforgeWarnings recorder;
         QVERIFY(!holder.get());
@@ -55,8 +55,8 @@ private slots:
 
     void themeParsedOnce()
     {
-        const auto source =
-            QSharedPointer<CountingRenderTheme>::create(QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/theme.xml"));
+        const auto source = QSharedPointer<CountingRenderTheme>::create(
+            QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/theme.xml"));
         MFRenderThemeHolder holder(m_factory, source, m_displayModel);
         const QSharedPointer<MFRenderTheme> theme = holder.get();
         QCOMPARE(describeTheme(theme), QStringLiteral("rule[line@0] levels 1"));
@@ -67,7 +67,8 @@ private slots:
 
     void resourceThemeFindsItsSymbol()
     {
-        const auto source = QSharedPointer<CountingRenderTheme>::create(QStringLiteral(":/vdtest/theme/symbol-theme.xml"));
+        const auto source =
+            QSharedPointer<CountingRenderTheme>::create(QStringLiteral(":/vdtest/theme/symbol-theme.xml"));
         MFRenderThemeHolder holder(m_factory, source, m_displayModel);
         MapsforgeWarnings recorder;
         QCOMPARE(describeTheme(holder.get()), QStringLiteral("rule[symbol(cafe) caption] levels 0"));
