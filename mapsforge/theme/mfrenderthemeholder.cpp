@@ -14,7 +14,7 @@ MFRenderThemeHolder::MFRenderThemeHolder(const QSharedPointer<MFGraphicFactory> 
 
 QSharedPointer<MFRenderTheme> MFRenderThemeHolder::get()
 {
-    if (!renderTheme)
+    if (!renderTheme && xmlRenderTheme)
         renderTheme = MFRenderThemeHandler::getRenderTheme(graphicFactory, displayModel, xmlRenderTheme);
     return renderTheme;
 }
