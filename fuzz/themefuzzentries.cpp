@@ -43,6 +43,8 @@ private:
 };
 
 /// The text the instructions need a Qt GUI application for; the fuzz target has none of its own.
+/// It lives to the end of the process and is never destroyed: Qt's offscreen platform does not
+/// free its screens when the application goes at exit.
 void ensureApplication()
 {
     if (QCoreApplication::instance())
@@ -51,7 +53,8 @@ void ensureApplication()
     static int argc = 1;
     static char name[] = "fuzz_rendertheme";
     static char *argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
+    static QGuiApplication *const application = new QGuiApplication(argc, argv);
+    Q_UNUSED(application)
 }
 
 struct RuleWalk {
