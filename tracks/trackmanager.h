@@ -234,7 +234,8 @@ public:
     void removeCurrentEditingPoint();
     /// Appends a point at position to the track being drawn.
     void addPointToCurrentEditedTrack(const QGeoCoordinate &position);
-    /// Starts turn-by-turn guidance along the route.
+    /// Guidance along the route: creates the routing provider or loads its stored entry (on
+    /// the first call, or after the last one ended), hands it the route and shows its form.
     void startRouting(Track *route);
 
 public slots:
