@@ -85,10 +85,11 @@ private slots:
         QCOMPARE(imports.at(0).at(0).toString(), path);
         const QString downloaded = GlobalSettings::instance()->offlineMapsPath() + QStringLiteral("/broken.map");
         QCOMPARE(imports.at(1).at(0).toString(), downloaded);
-        // No map in it: the import says so on the map manager, and removes the file from the data folder.
+        // No map in it: the import names the file and removes it from the data folder.
+        QCOMPARE(messages.count(), 1);
+        QVERIFY(messages.at(0).at(1).toString().contains(QLatin1String("broken.map")));
         QVERIFY(!QFileInfo::exists(downloaded));
         QVERIFY(QFileInfo::exists(path));
-        QCOMPARE(messages.count(), 0);
     }
 
 private:

@@ -95,6 +95,13 @@ public:
     MapManager *mapManager = nullptr; ///< when set, map imports go on to it
 };
 
+// Stands in for the application manager, whose dialog signals the downloads use.
+class DialogManager : public AbstractManager
+{
+public:
+    void createMenus(FontAwesomeSymbols *, Translator *) override {}
+};
+
 // The dialogs the downloads ask the application manager for.
 class DialogLog : public QObject
 {
@@ -201,16 +208,14 @@ void TestLocusActionParser::parse_data()
     QTest::addColumn<bool>("found");
     QTest::addColumn<QStringList>("commands");
 
-    const QByteArray head = "<?xml version=\"1.0\"?>\n";
     QTest::newRow("destination prefixes, case-sensitive")
-        << head
-               + actionXml({{"http://h/a", "/mapsVector/a.map", ""},
-                            {"http://h/b", "/mapsOnline/b", ""},
-                            {"http://h/c", "/data/srtm/c.zip", ""},
-                            {"http://h/d", "/styles/d.xml", ""},
-                            {"http://h/e", "/poi/e.poi", ""},
-                            {"http://h/f", "/Styles/f.xml", ""},
-                            {"http://h/g", "/elsewhere/g", ""}})
+        << actionXml({{"http://h/a", "/mapsVector/a.map", ""},
+                      {"http://h/b", "/mapsOnline/b", ""},
+                      {"http://h/c", "/data/srtm/c.zip", ""},
+                      {"http://h/d", "/styles/d.xml", ""},
+                      {"http://h/e", "/poi/e.poi", ""},
+                      {"http://h/f", "/Styles/f.xml", ""},
+                      {"http://h/g", "/elsewhere/g", ""}})
         << true << QStringList{"http://h/a;0;", "http://h/b;0;", "http://h/c;2;", "http://h/d;3;",
                                "http://h/e;1;", "http://h/f;0;", "http://h/g;0;"};
     QTest::newRow("after values in any case, in file order")
@@ -332,7 +337,7 @@ void TestLocusActionParser::afterActionsOfEachKind()
 
     const auto url = [&server](const char *path) { return server.url(QLatin1String(path)).toString(); };
     RecordingTargets targets;
-    AbstractManager manager;
+    DialogManager manager;
     DialogLog dialogs(&manager);
     QSignalSpy *finished = nullptr;
     const auto parser = startParser({{url("/alps.map"), "/mapsVector/alps.map", "refreshMap"},
@@ -382,7 +387,7 @@ void TestLocusActionParser::mapReachesMapManager()
                        FakeHttpResponse::fromFile(QStringLiteral(VORDANTHIS_TEST_TILEDB "/tiles.mbtiles")));
     RecordingTargets targets;
     targets.mapManager = &mapManager;
-    AbstractManager manager;
+    DialogManager manager;
     QSignalSpy *finished = nullptr;
     const auto parser =
         startParser({{server.url("/tiles.mbtiles").toString(), "/mapsVector/tiles.mbtiles", "refreshMap"}}, &targets,
@@ -408,7 +413,7 @@ void TestLocusActionParser::cancelDuringSecondDownload()
     server.setResponse("/third.map", FakeHttpResponse::ok("third"));
 
     RecordingTargets targets;
-    AbstractManager manager;
+    DialogManager manager;
     DialogLog dialogs(&manager);
     QSignalSpy *finished = nullptr;
     const auto parser = startParser({{server.url("/first.map").toString(), "/mapsVector", ""},
@@ -436,7 +441,7 @@ void TestLocusActionParser::failingDownloadEndsTheFile()
     server.setResponse("/next.map", FakeHttpResponse::ok("next"));
 
     RecordingTargets targets;
-    AbstractManager manager;
+    DialogManager manager;
     DialogLog dialogs(&manager);
     QSignalSpy *finished = nullptr;
     const auto parser = startParser({{server.url("/gone.map").toString(), "/mapsVector", "refreshMap"},
@@ -461,7 +466,7 @@ void TestLocusActionParser::sourceThatIsNoWebAddressIsSkipped()
 
     WarningRecorder warnings;
     RecordingTargets targets;
-    AbstractManager manager;
+    DialogManager manager;
     DialogLog dialogs(&manager);
     QSignalSpy *finished = nullptr;
     const auto parser = startParser({{server.url("/a.map").toString(), "/mapsVector", ""},
@@ -487,7 +492,7 @@ void TestLocusActionParser::withoutTargetsFilesStay()
     server.setResponse("/a.poi", FakeHttpResponse::ok("poi"));
 
     WarningRecorder warnings;
-    AbstractManager manager;
+    DialogManager manager;
     QSignalSpy *finished = nullptr;
     const auto parser = startParser({{server.url("/a.map").toString(), "/mapsVector", "refreshMap"},
                                      {server.url("/a.poi").toString(), "/poi", "loadOverlay"}},
