@@ -17,6 +17,7 @@
 #include "app/abstractmanager.h"
 #include "app/desktopfiledialogs.h"
 #include "core/storage/databaserestore.h"
+#include "maps/actionparsertargets.h"
 #include "maps/mapmanager.h"
 #include "search/reversegeocodefetcher.h"
 #include "settings/filedownloadinfo.h"
@@ -51,7 +52,7 @@ class WaypointCategoryManager;
 /// reload. Application events (map engines, map files, new files, import requests) that
 /// arrive in any other state than AS_Initialized are held, in order, and handled once the
 /// state becomes AS_Initialized; nothing that arrives early is lost. GUI thread only.
-class AppManager : public AbstractManager
+class AppManager : public AbstractManager, public ActionParserTargets
 {
     Q_OBJECT
     Q_PROPERTY(AppState appState READ appState WRITE set_appState NOTIFY appStateChanged)
@@ -284,7 +285,15 @@ private:
     /// Shows the first step; each next one when the object the previous step showed is
     /// destroyed (its dialog closed), so the dialogs come one after another, never stacked.
     void runStepsInTurn(QList<std::function<QObject *()>> steps);
+    /// Runs the parser with this manager as its targets; after processingFinished (queued)
+    /// the parser removes its file when that lies in the data folder and is deleted.
     void onActionParserCreated(AbstractActionParser *parser);
+
+    // The files of action parsers go to the map, overlay and style managers.
+    void importMap(const QString &path, MapManager::Layer layer) override;
+    void importOverlay(const QString &path, bool loadInMap) override;
+    void importStyle(const QString &path, MapManager::Layer layer) override;
+    void reloadLayer(MapManager::Layer layer) override;
     void onKeepScreenOnChanged(bool keepScreenOn);
     void onMoveMapCenter(const QGeoCoordinate &coord);
     void onDownloadFinished(const FileDownloadInfo &downloadInfo, const QString &targetFile, bool canceled);
