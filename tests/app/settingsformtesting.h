@@ -39,6 +39,20 @@ inline GenericFieldList *openFieldEdit(AbstractManager *manager, const char *slo
     return arguments.at(1).value<GenericFieldList *>();
 }
 
+// Runs the manager's slot that builds a dialog form and returns the form it asked QML to show
+// with that title (not cancelable); null for any other request.
+inline GenericFieldList *openFieldEditDialog(AbstractManager *manager, const char *slot, const QString &title)
+{
+    QSignalSpy request(manager, &AbstractManager::showFieldEditDialog);
+    QMetaObject::invokeMethod(manager, slot);
+    if (request.count() != 1)
+        return nullptr;
+    const QList<QVariant> arguments = request.takeFirst();
+    if (arguments.at(0).toString() != title || arguments.at(2).toBool())
+        return nullptr;
+    return arguments.at(1).value<GenericFieldList *>();
+}
+
 // Whether the menus are those of a settings page: Search (an icon) on top, Close (a button
 // without icon) below.
 inline bool isSearchAndCloseMenus(const MenuInfoItemList *top, const MenuInfoItemList *bottom)

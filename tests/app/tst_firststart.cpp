@@ -39,14 +39,7 @@ private:
     // Runs the private slot and returns the form it asked QML to show as a dialog.
     GenericFieldList *openDialog(const char *slot, const QString &title)
     {
-        QSignalSpy request(m_manager.get(), &AbstractManager::showFieldEditDialog);
-        QMetaObject::invokeMethod(m_manager.get(), slot);
-        if (request.count() != 1)
-            return nullptr;
-        const QList<QVariant> arguments = request.takeFirst();
-        if (arguments.at(0).toString() != title || arguments.at(2).toBool())
-            return nullptr;
-        return arguments.at(1).value<GenericFieldList *>();
+        return openFieldEditDialog(m_manager.get(), slot, title);
     }
 
     // "label|footer|section" of every changelog entry of the form, from row first on.
