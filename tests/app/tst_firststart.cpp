@@ -163,12 +163,7 @@ private slots:
         QFETCH(bool, save);
         QPointer<GenericFieldList> form = openDialog("showStartScreenInfo", QStringLiteral("Changelog"));
         QVERIFY(form);
-        QSignalSpy finished(form.data(), &GenericFieldList::editingFinished);
-        if (save)
-            emit form->save();
-        else
-            emit form->cancel();
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(closeForm(form, save), 1);
         deleteDeferred();
         QVERIFY(!form);
     }
@@ -315,12 +310,7 @@ private slots:
         QPointer<GenericFieldList> form = openDialog("showFirstStartWizard", QStringLiteral("Settings"));
         QVERIFY(form);
         qobject_cast<CheckboxField *>(form->at(3))->set_checked(true);
-        QSignalSpy finished(form.data(), &GenericFieldList::editingFinished);
-        if (save)
-            emit form->save();
-        else
-            emit form->cancel();
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(closeForm(form, save), 1);
         deleteDeferred();
         QVERIFY(!form);
         store.sync();

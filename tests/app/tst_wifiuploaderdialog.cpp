@@ -200,13 +200,8 @@ private slots:
         click(form);
         QCOMPARE(uploader->serverState(), WifiUploader::ST_Running);
         const quint16 port = uploader->serverPort();
-        QSignalSpy finished(form.data(), &GenericFieldList::editingFinished);
 
-        if (save)
-            emit form->save();
-        else
-            emit form->cancel();
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(closeForm(form, save), 1);
         QTRY_VERIFY(!uploader);
         QTRY_VERIFY(!form);
         QTcpServer next;
