@@ -11,6 +11,7 @@
 #include "tracks/tracksegment.h"
 #include "tracks/tracksegmentlist.h"
 #include "tracks/trackslogging.h"
+#include "tracks/track.h"
 #include "ui/translator.h"
 #include "waypoints/trackwaypoint.h"
 
@@ -139,6 +140,156 @@ void TrackEditor::appendTrackPoint(Track *track, TrackPoint *point)
     last->points().append(point);
 }
 
-void TrackEditor::removeCurrentEditingPoint() {}
+Track *TrackEditor::editedTrack() const
+{
+    return m_settings ? m_manager->trackListSource()->getTrackWithId(m_settings->lastEditTrackId()) : nullptr;
+}
 
-void TrackEditor::addPointToCurrentEditedTrack(const QGeoCoordinate &) {}
+void TrackEditor::storeTrackAndSegment(Track *track, TrackSegment *segment)
+{
+    track->updateStatistics(true);
+    if (!m_database)
+        return;
+    m_database->saveTrack(track);
+    if (segment)
+        m_database->saveTrackSegment(segment, track->dbRowId());
+}
+
+void TrackEditor::removeCurrentEditingPoint()
+{
+    if (Track *track = editedTrack())
+        removeTrackPoint(track, track->drawingIndicatorInfo()->index());
+}
+
+void TrackEditor::addPointToCurrentEditedTrack(const QGeoCoordinate &position)
+{
+    if (Track *track = editedTrack())
+        addTrackPoint(track, position, track->drawingIndicatorInfo()->index() + 1);
+}
+
+// Each store is its own statement: a failed one is logged by the storage and the edit goes
+// on in memory. Distances and statistics are recomputed from the points whenever a track is
+// loaded, so a partly stored edit leaves nothing inconsistent behind.
+void TrackEditor::updateTrackPoint(Track *track, const QGeoCoordinate &position, int index)
+{
+    TrackPoint *point = track ? track->getTrackPointAtIndex(index) : nullptr;
+    TrackSegment *segment = point ? track->getSegmentForPoint(point) : nullptr;
+    if (!segment) {
+        qCWarning(lcTracks) << "updateTrackPoint: trackpoint not found";
+        return;
+    }
+    point->setLatitude(position.latitude());
+    point->setLongitude(position.longitude());
+    if (index > 0)
+        point->distance = float(point->distanceTo(*track->getTrackPointAtIndex(index - 1)));
+    if (TrackPoint *next = track->getTrackPointAtIndex(index + 1)) {
+        next->distance = float(next->distanceTo(*point));
+        if (m_database)
+            m_database->saveTrackPoint(next, -1);
+    }
+    if (m_database)
+        m_database->saveTrackPoint(point, segment->dbRowId());
+    storeTrackAndSegment(track, segment);
+    emit track->trackPointUpdated(position, index);
+    track->drawingIndicatorInfo()->update_position(position);
+}
+
+void TrackEditor::removeTrackPoint(Track *track, int index)
+{
+    TrackPoint *point = track ? track->getTrackPointAtIndex(index) : nullptr;
+    TrackSegment *segment = point ? track->getSegmentForPoint(point) : nullptr;
+    if (!segment) {
+        qCWarning(lcTracks) << "removeTrackPoint: trackpoint not found";
+        return;
+    }
+    const TrackPoint *previous = index > 0 ? track->getTrackPointAtIndex(index - 1) : nullptr;
+    if (TrackPoint *next = track->getTrackPointAtIndex(index + 1)) {
+        next->distance = previous ? float(next->distanceTo(*previous)) : 0.0f;
+        if (m_database)
+            m_database->saveTrackPoint(next, -1);
+    }
+    segment->points().removeOne(point);
+    if (m_database)
+        m_database->deleteTrackPoint(point);
+    delete point;
+    storeTrackAndSegment(track, segment);
+    emit track->trackPointRemoved(index);
+    const int count = track->getTrackPointCount();
+    track->setDrawingIndicatorIndex(index < count ? index : count - 1);
+}
+
+// Life of an altitude look-up: the provider is the manager's child and answers once; the
+// answer inserts at the index given now, whatever happened to the track meanwhile, and a
+// track destroyed before the answer gets nothing. The provider goes after its answer.
+void TrackEditor::addTrackPoint(Track *track, const QGeoCoordinate &position, int index)
+{
+    if (!track)
+        return;
+    const bool lookUp = position.type() == QGeoCoordinate::Coordinate2D
+                        || (position.type() == QGeoCoordinate::Coordinate3D && position.altitude() == 0.0);
+    AbstractElevationDataProvider *provider = lookUp ? m_manager->createElevationDataProvider(false, true) : nullptr;
+    if (!provider) {
+        insertTrackPoint(track, position, index);
+        return;
+    }
+    const QPointer<Track> guard(track);
+    QObject::connect(provider, &AbstractElevationDataProvider::altitudeDataReady, m_manager,
+                     [this, guard, position, index, provider](const QVector<double> &altitudeData,
+                                                              const QList<QGeoCoordinate> &, bool canceled) {
+                         provider->disconnect(m_manager);
+                         provider->deleteLater();
+                         if (!guard)
+                             return;
+                         const double altitude = altitudeData.isEmpty() ? qQNaN() : altitudeData.first();
+                         if (canceled || qIsNaN(altitude) || altitude <= -10000.0)
+                             insertTrackPoint(guard, position, index);
+                         else
+                             insertTrackPoint(
+                                 guard, QGeoCoordinate(position.latitude(), position.longitude(), altitude), index);
+                     });
+    provider->getAltitudeAsync(position);
+}
+
+void TrackEditor::insertTrackPoint(Track *track, const QGeoCoordinate &position, int index)
+{
+    if (!track)
+        return;
+    TrackPoint *before = track->getTrackPointAtIndex(index);
+    TrackSegment *segment = before ? track->getSegmentForPoint(before) : nullptr;
+    auto *point = new TrackPoint(position);
+    if (segment) {
+        point->time = before->time.addMSecs(-1000);
+        const TrackPoint *previous = index > 0 ? track->getTrackPointAtIndex(index - 1) : nullptr;
+        point->distance = previous ? float(point->distanceTo(*previous)) : 0.0f;
+        before->distance = float(before->distanceTo(*point));
+        if (m_database)
+            m_database->saveTrackPoint(before, -1);
+        QList<TrackPoint *> &points = segment->points();
+        points.insert(points.indexOf(before), point);
+        if (m_database)
+            m_database->saveTrackPoint(point, segment->dbRowId());
+    } else {
+        TrackSegmentList *segments = track->trackSegments();
+        if (segments->count() == 0) {
+            auto *created = new TrackSegment();
+            if (m_database)
+                m_database->saveTrackSegment(created, track->dbRowId());
+            segments->append(created);
+        }
+        segment = segments->at(segments->count() - 1);
+        if (segment->points().isEmpty()) {
+            point->time = QDateTime::currentDateTime();
+        } else {
+            const TrackPoint *last = segment->points().constLast();
+            point->time = last->time.addMSecs(1000);
+            point->distance = float(last->distanceTo(*point));
+        }
+        if (m_database)
+            m_database->saveTrackPoint(point, segment->dbRowId());
+        segment->points().append(point);
+        index = track->getTrackPointCount() - 1;
+    }
+    storeTrackAndSegment(track, segment);
+    emit track->trackPointAdded(point->coordinate(), index);
+    track->setDrawingIndicatorIndex(index);
+}
