@@ -145,14 +145,12 @@ Track *TrackEditor::editedTrack() const
     return m_settings ? m_manager->trackListSource()->getTrackWithId(m_settings->lastEditTrackId()) : nullptr;
 }
 
-void TrackEditor::storeTrackAndSegment(Track *track, TrackSegment *segment)
+void TrackEditor::storeEdit(Track *track, TrackSegment *segment, const QList<QPair<TrackPoint *, qlonglong>> &points,
+                            TrackPoint *removed)
 {
     track->updateStatistics(true);
-    if (!m_database)
-        return;
-    m_database->saveTrack(track);
-    if (segment)
-        m_database->saveTrackSegment(segment, track->dbRowId());
+    if (m_database)
+        m_database->saveTrackPointEdit(track, segment, points, removed);
 }
 
 void TrackEditor::removeCurrentEditingPoint()
@@ -167,9 +165,9 @@ void TrackEditor::addPointToCurrentEditedTrack(const QGeoCoordinate &position)
         addTrackPoint(track, position, track->drawingIndicatorInfo()->index() + 1);
 }
 
-// Each store is its own statement: a failed one is logged by the storage and the edit goes
-// on in memory. Distances and statistics are recomputed from the points whenever a track is
-// loaded, so a partly stored edit leaves nothing inconsistent behind.
+// Each edit is stored in one transaction (the points it changed, the removed row, the track
+// and the segment): the stored track is either as before or as after the edit. A failed store
+// is logged by the storage and the edit stays in memory.
 void TrackEditor::updateTrackPoint(Track *track, const QGeoCoordinate &position, int index)
 {
     TrackPoint *point = track ? track->getTrackPointAtIndex(index) : nullptr;
@@ -182,14 +180,13 @@ void TrackEditor::updateTrackPoint(Track *track, const QGeoCoordinate &position,
     point->setLongitude(position.longitude());
     if (index > 0)
         point->distance = float(point->distanceTo(*track->getTrackPointAtIndex(index - 1)));
+    QList<QPair<TrackPoint *, qlonglong>> stored;
     if (TrackPoint *next = track->getTrackPointAtIndex(index + 1)) {
         next->distance = float(next->distanceTo(*point));
-        if (m_database)
-            m_database->saveTrackPoint(next, -1);
+        stored.append({next, -1});
     }
-    if (m_database)
-        m_database->saveTrackPoint(point, segment->dbRowId());
-    storeTrackAndSegment(track, segment);
+    stored.append({point, segment->dbRowId()});
+    storeEdit(track, segment, stored, nullptr);
     emit track->trackPointUpdated(position, index);
     track->drawingIndicatorInfo()->update_position(position);
 }
@@ -203,16 +200,14 @@ void TrackEditor::removeTrackPoint(Track *track, int index)
         return;
     }
     const TrackPoint *previous = index > 0 ? track->getTrackPointAtIndex(index - 1) : nullptr;
+    QList<QPair<TrackPoint *, qlonglong>> stored;
     if (TrackPoint *next = track->getTrackPointAtIndex(index + 1)) {
         next->distance = previous ? float(next->distanceTo(*previous)) : 0.0f;
-        if (m_database)
-            m_database->saveTrackPoint(next, -1);
+        stored.append({next, -1});
     }
     segment->points().removeOne(point);
-    if (m_database)
-        m_database->deleteTrackPoint(point);
+    storeEdit(track, segment, stored, point);
     delete point;
-    storeTrackAndSegment(track, segment);
     emit track->trackPointRemoved(index);
     const int count = track->getTrackPointCount();
     track->setDrawingIndicatorIndex(index < count ? index : count - 1);
@@ -257,20 +252,19 @@ void TrackEditor::insertTrackPoint(Track *track, const QGeoCoordinate &position,
     TrackPoint *before = track->getTrackPointAtIndex(index);
     TrackSegment *segment = before ? track->getSegmentForPoint(before) : nullptr;
     auto *point = new TrackPoint(position);
+    QList<QPair<TrackPoint *, qlonglong>> stored;
     if (segment) {
         point->time = before->time.addMSecs(-1000);
         const TrackPoint *previous = index > 0 ? track->getTrackPointAtIndex(index - 1) : nullptr;
         point->distance = previous ? float(point->distanceTo(*previous)) : 0.0f;
         before->distance = float(before->distanceTo(*point));
-        if (m_database)
-            m_database->saveTrackPoint(before, -1);
+        stored.append({before, -1});
         QList<TrackPoint *> &points = segment->points();
         points.insert(points.indexOf(before), point);
-        if (m_database)
-            m_database->saveTrackPoint(point, segment->dbRowId());
     } else {
         TrackSegmentList *segments = track->trackSegments();
         if (segments->count() == 0) {
+            // The new segment is stored first: the point's row refers to it.
             auto *created = new TrackSegment();
             if (m_database)
                 m_database->saveTrackSegment(created, track->dbRowId());
@@ -284,12 +278,11 @@ void TrackEditor::insertTrackPoint(Track *track, const QGeoCoordinate &position,
             point->time = last->time.addMSecs(1000);
             point->distance = float(last->distanceTo(*point));
         }
-        if (m_database)
-            m_database->saveTrackPoint(point, segment->dbRowId());
         segment->points().append(point);
         index = track->getTrackPointCount() - 1;
     }
-    storeTrackAndSegment(track, segment);
+    stored.append({point, segment->dbRowId()});
+    storeEdit(track, segment, stored, nullptr);
     emit track->trackPointAdded(point->coordinate(), index);
     track->setDrawingIndicatorIndex(index);
 }

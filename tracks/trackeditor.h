@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QGeoCoordinate>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 
 class AbstractElevationDataProvider;
@@ -42,9 +44,11 @@ public:
 private:
     /// The track of the setting lastEditTrackId in the list of all tracks, or null.
     Track *editedTrack() const;
-    /// Recomputes the statistics of the track and its segments, then stores the track and
-    /// the segment.
-    void storeTrackAndSegment(Track *track, TrackSegment *segment);
+    /// Recomputes the statistics of the track and its segments, then stores the points (each
+    /// with its segment id, -1 in place), deletes the row of removed and stores the track and
+    /// the segment, all in one transaction.
+    void storeEdit(Track *track, TrackSegment *segment, const QList<QPair<TrackPoint *, qlonglong>> &points,
+                   TrackPoint *removed);
 
     /// Ends a height fix: closes its progress, releases its provider and drops the data of a
     /// track that is not on the map again.

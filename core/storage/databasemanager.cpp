@@ -540,6 +540,36 @@ bool DatabaseManager::saveCompleteTrack(Track *track)
     return false;
 }
 
+bool DatabaseManager::saveTrackPointEdit(Track *track, TrackSegment *segment,
+                                         const QList<QPair<TrackPoint *, qlonglong>> &points, TrackPoint *removed)
+{
+    CallLock lock(this, "saveTrackPointEdit");
+    if (!lock.isHeld() || !track || !segment)
+        return false;
+    if (!m_trackHandler)
+        return tableUnavailable("TRACKS");
+    try {
+        vdsqlite::SQLiteTransaction transaction(m_database);
+        bool ok = true;
+        for (int i = 0; ok && i < points.size(); ++i)
+            ok = m_trackHandler->saveTrackPoint(points.at(i).first, points.at(i).second);
+        if (ok && removed)
+            ok = m_trackHandler->deleteTrackPoint(removed);
+        ok = ok && m_trackHandler->saveTrack(track) && m_trackHandler->saveTrackSegment(segment, track->dbRowId());
+        if (!ok) {
+            qCWarning(lcStorage).noquote().nospace()
+                << "Points of track " << track->name() << " not saved; nothing stored";
+            transaction.Rollback();
+            return false;
+        }
+        transaction.Commit();
+        return true;
+    } catch (const vdsqlite::SQLiteException &e) {
+        logException(e, SOURCE, __LINE__);
+    }
+    return false;
+}
+
 bool DatabaseManager::loadTrackPoints(Track *track)
 {
     CallLock lock(this, "loadTrackPoints");
