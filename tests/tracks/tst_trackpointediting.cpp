@@ -2,11 +2,13 @@
 // points, their distances and times, the statistics, the stored rows and the track's signals,
 // each with a database of its own; altitudes come from a fake elevation provider.
 
+#include <QGeoRectangle>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -275,9 +277,9 @@ private slots:
             QPointer<FakeElevationDataProvider> provider = created.first();
             QCOMPARE(provider->parent(), m_manager.get());
             QCOMPARE(provider->silentMode(), true);
-            QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 20000);
             QCOMPARE(provider->requests().size(), 1);
             QCOMPARE(provider->requests().at(0), QList<QGeoCoordinate>{position});
+            QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 20000);
             QTRY_VERIFY_WITH_TIMEOUT(provider.isNull(), 20000);
         }
         const TrackPoint *point = track->getTrackPointAtIndex(1);
@@ -299,8 +301,9 @@ private slots:
         m_manager->addTrackPoint(track, QGeoCoordinate(47.5, 8.5), -1);
         QCOMPARE(created.size(), 1);
         QPointer<FakeElevationDataProvider> provider = created.first();
-        m_manager->trackListSource()->removeOne(track);
-        delete track;
+        const QPointer<Track> guard(track);
+        m_manager->trackListSource()->remove(track);
+        delete guard.data();
         QTRY_VERIFY_WITH_TIMEOUT(provider.isNull(), 20000);
     }
 
@@ -358,6 +361,68 @@ private slots:
         QCOMPARE(copies(stored.get()).size(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(stored->getTrackPointAtIndex(i)->coordinate(), expected.at(i).coordinate());
+    }
+
+    // The handles of the edited track: the points inside the region, at most limit of them,
+    // those nearest the marked point (which is always one of them), in point order.
+    void handles_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QList<int>>("expected");
+        const auto range = [](int first, int last) {
+            QList<int> indices;
+            for (int i = first; i <= last; ++i)
+                indices.append(i);
+            return indices;
+        };
+        QTest::newRow("all visible") << 20 << 3 << 0 << 19 << 500 << range(0, 19);
+        QTest::newRow("part visible") << 20 << 7 << 5 << 9 << 500 << range(5, 9);
+        QTest::newRow("marked outside") << 20 << 15 << 5 << 9 << 500 << range(5, 9) + QList<int>{15};
+        QTest::newRow("nearest the marked") << 5000 << 2500 << 0 << 4999 << 500 << range(2250, 2749);
+        QTest::newRow("nearest the marked at the start") << 5000 << 0 << 0 << 4999 << 500 << range(0, 499);
+        QTest::newRow("nothing marked") << 5000 << -1 << 0 << 4999 << 500 << QList<int>();
+        QTest::newRow("limit 1") << 20 << 3 << 0 << 19 << 1 << QList<int>{3};
+    }
+    void handles()
+    {
+        QFETCH(int, points);
+        QFETCH(int, marked);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, limit);
+        QFETCH(QList<int>, expected);
+        Track *track = makeTrack({points});
+        track->setDrawingIndicatorIndex(marked);
+        const QList<QGeoCoordinate> line = trackmanagertest::line(points);
+        // A rectangle just around the points from..to of the test line (north-east steps).
+        const QGeoRectangle region(QGeoCoordinate(line.at(to).latitude() + 0.0004, line.at(from).longitude() - 0.0004),
+                                   QGeoCoordinate(line.at(from).latitude() - 0.0004, line.at(to).longitude() + 0.0004));
+        const QVariantList handles = m_manager->getTrackPointHandles(track, region, limit);
+        QList<int> indices;
+        for (const QVariant &handle : handles) {
+            const QVariantMap map = handle.toMap();
+            indices.append(map.value(QStringLiteral("index")).toInt());
+            QCOMPARE(map.value(QStringLiteral("coordinate")).value<QGeoCoordinate>(),
+                     track->getTrackPointAtIndex(indices.last())->coordinate());
+        }
+        QVERIFY(std::is_sorted(indices.begin(), indices.end()));
+        if (marked < 0) {
+            // Without a marked point the nearest to the region's centre.
+            QCOMPARE(indices.size(), limit);
+            QVERIFY(indices.first() >= 2200 && indices.last() <= 2800);
+        } else if (points > limit && marked > 0) {
+            // The two neighbours 250 points away are equally near: either may come.
+            QCOMPARE(indices.size(), limit);
+            QVERIFY(indices.contains(marked));
+            QVERIFY(indices.first() >= marked - 250 && indices.last() <= marked + 250);
+        } else {
+            QCOMPARE(indices, expected);
+        }
+        QVERIFY(m_manager->getTrackPointHandles(nullptr, region, limit).isEmpty());
     }
 
 private:

@@ -436,7 +436,7 @@ private slots:
 
         FormRequest second = openForm(0);
         QSignalSpy secondFinished(second.fields.data(), &GenericFieldList::editingFinished);
-        m_manager->trackListSource()->removeOne(m_track);
+        m_manager->trackListSource()->remove(m_track.data());
         delete m_track.data();
         QCOMPARE(secondFinished.count(), 1);
         QTRY_VERIFY(second.fields.isNull());

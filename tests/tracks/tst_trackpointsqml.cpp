@@ -120,9 +120,10 @@ private slots:
 
         QSignalSpy forms(m_session.manager(), &AbstractManager::showFieldEdit);
         QQuickItem *menuButton = nullptr;
-        for (QQuickItem *item :
-             mainpagetest::childItemsNamed(m_window->contentItem(), QStringLiteral("trackPointMenuButton")))
-            menuButton = menuButton ? menuButton : item;
+        const QList<QQuickItem *> buttons = descendantsNamed(dialog->property("contentItem").value<QQuickItem *>(),
+                                                             QStringLiteral("trackPointMenuButton"));
+        if (!buttons.isEmpty())
+            menuButton = buttons.first();
         QVERIFY(menuButton);
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
                           menuButton->mapToScene(QPointF(menuButton->width() / 2, menuButton->height() / 2)).toPoint());
@@ -193,11 +194,24 @@ private:
         return nullptr;
     }
 
+    // The visible items of that name anywhere below parent.
+    static QList<QQuickItem *> descendantsNamed(QQuickItem *parent, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        if (!parent)
+            return found;
+        for (QQuickItem *item : parent->childItems()) {
+            if (item->objectName() == name && item->isVisible())
+                found.append(item);
+            found.append(descendantsNamed(item, name));
+        }
+        return found;
+    }
+
     QList<QQuickItem *> rows(QObject *dialog) const
     {
         auto *content = dialog->property("contentItem").value<QQuickItem *>();
-        return content ? mainpagetest::childItemsNamed(content->parentItem(), QStringLiteral("trackPointRow"))
-                       : QList<QQuickItem *>();
+        return descendantsNamed(content, QStringLiteral("trackPointRow"));
     }
 
     MenuInfoItem *menuEntry(const QString &title) const
