@@ -139,6 +139,7 @@ CustomDialog {
         }
         function onRequestHideDialog() {
             pointDialog.hiddenForForm = true
+            pointMenu.close()
             pointDialog.close()
         }
         function onRequestShowDialog() {

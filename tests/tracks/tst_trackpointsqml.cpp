@@ -128,14 +128,26 @@ private slots:
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
                           menuButton->mapToScene(QPointF(menuButton->width() / 2, menuButton->height() / 2)).toPoint());
         QTRY_COMPARE(list->popupMenuEntries()->count(), 2);
-        list->popupMenuEntries()->at(0)->trigger();
+        QObject *menu = dialog->findChild<QObject *>(QStringLiteral("trackPointMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QList<QQuickItem *> menuEntries;
+        QTRY_COMPARE((menuEntries = descendantsNamed(menu->property("contentItem").value<QQuickItem *>(),
+                                                     QStringLiteral("trackPointMenuEntry")))
+                         .size(),
+                     2);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                          menuEntries.at(0)
+                              ->mapToScene(QPointF(menuEntries.at(0)->width() / 2, menuEntries.at(0)->height() / 2))
+                              .toPoint());
         QTRY_COMPARE(forms.count(), 1);
         QCOMPARE(forms.at(0).at(0).toString(), Translator::instance()->strEditTrackPoints());
         QTRY_VERIFY(!dialog->property("visible").toBool());
         auto *fields = forms.at(0).at(1).value<GenericFieldList *>();
         auto *menus = forms.at(0).at(2).value<MenuInfoItemList *>();
         QCOMPARE(fields->count(), 16);
-        QTest::qWait(300);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QTest::qWait(1000);
         m_session.saveScreenshot(QStringLiteral("track-point-form.png"));
         fields->at(15)->setProperty("value", 321);
         menus->at(0)->trigger();
