@@ -127,14 +127,7 @@ void TrackEditor::appendTrackPoint(Track *track, TrackPoint *point)
 {
     if (!track || !point)
         return;
-    TrackSegmentList *segments = track->trackSegments();
-    if (segments->count() == 0) {
-        auto *segment = new TrackSegment();
-        if (m_database)
-            m_database->saveTrackSegment(segment, track->dbRowId());
-        segments->append(segment);
-    }
-    TrackSegment *last = segments->at(segments->count() - 1);
+    TrackSegment *last = lastSegment(track);
     if (m_database)
         m_database->saveTrackPoint(point, last->dbRowId());
     last->points().append(point);
@@ -151,6 +144,18 @@ void TrackEditor::storeEdit(Track *track, TrackSegment *segment, const QList<QPa
     track->updateStatistics(true);
     if (m_database)
         m_database->saveTrackPointEdit(track, segment, points, removed);
+}
+
+TrackSegment *TrackEditor::lastSegment(Track *track)
+{
+    TrackSegmentList *segments = track->trackSegments();
+    if (segments->count() == 0) {
+        auto *segment = new TrackSegment();
+        if (m_database)
+            m_database->saveTrackSegment(segment, track->dbRowId());
+        segments->append(segment);
+    }
+    return segments->at(segments->count() - 1);
 }
 
 void TrackEditor::removeCurrentEditingPoint()
@@ -262,15 +267,8 @@ void TrackEditor::insertTrackPoint(Track *track, const QGeoCoordinate &position,
         QList<TrackPoint *> &points = segment->points();
         points.insert(points.indexOf(before), point);
     } else {
-        TrackSegmentList *segments = track->trackSegments();
-        if (segments->count() == 0) {
-            // The new segment is stored first: the point's row refers to it.
-            auto *created = new TrackSegment();
-            if (m_database)
-                m_database->saveTrackSegment(created, track->dbRowId());
-            segments->append(created);
-        }
-        segment = segments->at(segments->count() - 1);
+        // A new segment is stored first: the point's row refers to it.
+        segment = lastSegment(track);
         if (segment->points().isEmpty()) {
             point->time = QDateTime::currentDateTime();
         } else {

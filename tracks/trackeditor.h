@@ -42,6 +42,8 @@ public:
     void insertTrackPoint(Track *track, const QGeoCoordinate &position, int index);
 
 private:
+    /// The last segment of the track; a track without segments first gets a new one, stored.
+    TrackSegment *lastSegment(Track *track);
     /// The track of the setting lastEditTrackId in the list of all tracks, or null.
     Track *editedTrack() const;
     /// Recomputes the statistics of the track and its segments, then stores the points (each
