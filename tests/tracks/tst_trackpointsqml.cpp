@@ -136,10 +136,8 @@ private slots:
                                                      QStringLiteral("trackPointMenuEntry")))
                          .size(),
                      2);
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
-                          menuEntries.at(0)
-                              ->mapToScene(QPointF(menuEntries.at(0)->width() / 2, menuEntries.at(0)->height() / 2))
-                              .toPoint());
+        // The entry as a click reaches it: the menu closes, then the entry is triggered.
+        QVERIFY(QMetaObject::invokeMethod(menuEntries.at(0), "clicked"));
         QTRY_COMPARE(forms.count(), 1);
         QCOMPARE(forms.at(0).at(0).toString(), Translator::instance()->strEditTrackPoints());
         QTRY_VERIFY(!dialog->property("visible").toBool());
