@@ -175,15 +175,29 @@ bool MapCatalogue::isDeletableUserFile(const QString &path) const
 bool MapCatalogue::isCacheFileShared(const MapFileObject *map) const
 {
     const QString cacheFile = map->cacheDatabaseFile();
-    if (cacheFile.isEmpty())
-        return false;
+    return !cacheFile.isEmpty() && isCacheFileNamed(cacheFile, map);
+}
+
+bool MapCatalogue::isCacheFileNamed(const QString &cacheFile, const MapFileObject *except) const
+{
     MapFileObjectList *maps = m_manager->mapFileListSource();
     for (int i = 0; i < maps->count(); ++i) {
         const MapFileObject *other = maps->at(i);
-        if (other != map && other->cacheDatabaseFile() == cacheFile)
+        if (other != except && other->cacheDatabaseFile() == cacheFile)
             return true;
     }
     return false;
+}
+
+QString MapCatalogue::newCacheFileName() const
+{
+    const QString folder = m_settings ? m_settings->mapCachePath() : QString();
+    const QString baseName = QStringLiteral("db_") + createRandomId();
+    const QString suffix = QStringLiteral("sqlite");
+    QString path = getUniqueFileName(folder, baseName, suffix);
+    for (int n = 0; isCacheFileNamed(path, nullptr); ++n)
+        path = getUniqueFileName(folder, baseName + QLatin1Char('_') + QString::number(n), suffix);
+    return path;
 }
 
 void MapCatalogue::deleteMapCacheFiles(MapFileObject *map)

@@ -27,6 +27,11 @@ public:
     /// Stores map when there is a storage facade.
     void saveMapRecord(MapFileObject *map);
 
+    /// A path for the disk tile cache of a new map in the cache folder: "db_" and a fresh
+    /// random id with the suffix "sqlite", made unique against the files there and the cache
+    /// files the maps of the list name.
+    QString newCacheFileName() const;
+
     /// See the members of the same names of MapManager.
     void addBuiltInMaps();
     void showPredefinedOnlineMaps();
@@ -44,6 +49,8 @@ public:
 private:
     /// Whether a map of the list other than map names the same disk cache file.
     bool isCacheFileShared(const MapFileObject *map) const;
+    /// Whether a map of the list other than except names cacheFile as its disk cache.
+    bool isCacheFileNamed(const QString &cacheFile, const MapFileObject *except) const;
     /// Whether path names a file that deletion may touch: absolute and inside the data root.
     bool isDeletableUserFile(const QString &path) const;
 

@@ -38,7 +38,7 @@ MapManager::MapManager(DatabaseManager *database, QObject *parent)
     , m_layers(std::make_unique<MapLayers>(this, m_catalogue.get(), m_globalSettings.data()))
     , m_settingsForm(std::make_unique<MapSettingsForm>(this, m_catalogue.get(), m_layers.get()))
     , m_importer(std::make_unique<MapImporter>(this, database, m_globalSettings.data()))
-    , m_menus(std::make_unique<MapMenus>())
+    , m_menus(std::make_unique<MapMenus>(this, m_catalogue.get(), m_globalSettings.data()))
 {
     m_styleManager = new StyleManager(this);
     m_mapFolders = new GenericFolderManager(AbstractDatabaseStorageItem::ST_MapFolder, true, database, this);
@@ -264,6 +264,7 @@ void MapManager::createPopupMenuForListEntry(MapFileObject *map)
 
 void MapManager::createMenus(FontAwesomeSymbols *symbols, Translator *translator)
 {
+    addCloseMenuEntry();
     m_menus->createMenus(symbols, translator);
 }
 

@@ -49,6 +49,7 @@ QtObject {
                                                     "track": track}, {"subtitle": track ? track.name : ""})
         }
         function onShowManageOverlays() { page.openPage(overlayPage, {"manager": overlayManager}) }
+        function onShowManageMaps() { page.openPage(mapListPage, {"manager": appManager.mapManager}) }
         function onShowManageTracks() { page.openPage(trackPage, {"manager": appManager.trackManager}) }
         function onShowManageLiveTracking() {
             page.openPage(liveTrackingPage, {"manager": appManager.trackManager.liveTrackingManager})
@@ -110,6 +111,7 @@ QtObject {
     readonly property Component liveTrackingPage: LiveTrackingPage { objectName: "liveTrackingPage" }
     readonly property Component waypointListPage: WaypointListPage { objectName: "waypointListPage" }
     readonly property Component overlayPage: OverlayPage { objectName: "overlayPage" }
+    readonly property Component mapListPage: MapListPage { objectName: "mapListPage" }
     readonly property Component mapsforgePoiCategoryPage: MapsforgePoiCategoryPage {
         objectName: "mapsforgePoiCategoryPage"
     }

@@ -24,3 +24,9 @@ bool GenericFieldList::set_managerSearchFieldVisible(bool managerSearchFieldVisi
     emit managerSearchFieldVisibleChanged(m_managerSearchFieldVisible);
     return true;
 }
+
+void GenericFieldList::finish()
+{
+    emit editingFinished();
+    deleteLater();
+}

@@ -32,6 +32,9 @@ public:
 public slots:
     bool set_managerLastSearchTerm(const QString &managerLastSearchTerm);
     bool set_managerSearchFieldVisible(bool managerSearchFieldVisible);
+    /// Ends a form that has nothing to commit: emits editingFinished() and deletes the list
+    /// later. A manager connects save() and cancel() to it.
+    void finish();
 
 signals:
     void managerLastSearchTermChanged(const QString &managerLastSearchTerm);

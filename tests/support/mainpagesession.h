@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "app/appmanager.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
 #include "app/qmlregistration.h"
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
@@ -71,6 +73,22 @@ private:
     QPointer<QQuickItem> m_page;
     AppManager *m_manager = nullptr;
 };
+
+/// The entry of the application manager's top menu under heading, by title; null when none.
+inline MenuInfoItem *menuEntry(const AppManager *manager, const QString &heading, const QString &title)
+{
+    MenuInfoItemList *top = manager->topMenus();
+    for (int i = 0; i < top->count(); ++i) {
+        if (top->at(i)->title() != heading)
+            continue;
+        MenuInfoItemList *entries = top->at(i)->subMenus();
+        for (int j = 0; j < entries->count(); ++j) {
+            if (entries->at(j)->title() == title)
+                return entries->at(j);
+        }
+    }
+    return nullptr;
+}
 
 } // namespace mainpagetest
 

@@ -211,20 +211,9 @@ private slots:
     }
 
 private:
-    // The entry of the application manager's top menu under heading, by title.
     MenuInfoItem *menuEntry(const QString &heading, const QString &title) const
     {
-        MenuInfoItemList *top = m_manager->topMenus();
-        for (int i = 0; i < top->count(); ++i) {
-            if (top->at(i)->title() != heading)
-                continue;
-            MenuInfoItemList *entries = top->at(i)->subMenus();
-            for (int j = 0; j < entries->count(); ++j) {
-                if (entries->at(j)->title() == title)
-                    return entries->at(j);
-            }
-        }
-        return nullptr;
+        return mainpagetest::menuEntry(m_manager, heading, title);
     }
 
     QQuickItem *currentPage() { return mainpagetest::currentPage(m_session.engine()); }
