@@ -39,6 +39,14 @@ Page {
             overlayItemMenu.y = Math.max(0, Math.min(point.y, area.height - overlayItemMenu.height))
             overlayItemMenu.open()
         }
+
+        onSearchResultMenuRequested: function(position) {
+            var area = searchResultMenu.parent
+            var point = mapArea.mapToItem(area, position.x, position.y)
+            searchResultMenu.x = Math.max(0, Math.min(point.x, area.width - searchResultMenu.width))
+            searchResultMenu.y = Math.max(0, Math.min(point.y, area.height - searchResultMenu.height))
+            searchResultMenu.open()
+        }
     }
 
     // Escape ends the tools of the map (measuring, hidden controls, magnifier, screen lock)
@@ -197,6 +205,24 @@ Page {
         onClosed: {
             if (mainPageRoot.overlayManager)
                 mainPageRoot.overlayManager.mapPopupMenuClosed()
+        }
+    }
+
+    // The menu of a place search result, opened by a long press or a right click on its marker.
+    Popup {
+        id: searchResultMenu
+        objectName: "searchResultMenu"
+        padding: 4
+        GenericMenu {
+            objectName: "searchResultMenuEntries"
+            vertical: true
+            menuModel: mainPageRoot.appManager.poiSearchManager
+                       ? mainPageRoot.appManager.poiSearchManager.mapPopupMenuEntries : null
+            onEntryTriggered: searchResultMenu.close()
+        }
+        onClosed: {
+            if (mainPageRoot.appManager.poiSearchManager)
+                mainPageRoot.appManager.poiSearchManager.mapPopupMenuClosed()
         }
     }
 

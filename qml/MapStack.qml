@@ -36,6 +36,10 @@ Item {
     // manager's mapPopupMenuEntries); the page shows them at position, in this area's
     // coordinates.
     signal overlayItemMenuRequested(point position)
+    // A long press or a right click on a place search result made its menu entries (the POI
+    // search manager's mapPopupMenuEntries); the page shows them at position, in this area's
+    // coordinates.
+    signal searchResultMenuRequested(point position)
 
     // The tools of the top menu. Measuring follows the application manager's
     // isMeasuringDistance: each click on the map adds a point to measurePoints.
@@ -289,6 +293,32 @@ Item {
                                 mapArea.overlayManager.createMapPopupMenuForListEntry(item, overlayItemView.overlay)
                                 mapArea.overlayItemMenuRequested(mainMap.mapToItem(mapArea, position.x, position.y))
                             }
+                        }
+                    }
+                }
+
+                // The results of the place search, drawn like the overlay items: the result's
+                // own icon, else that of its category (the default category when it has none).
+                // They stay until the next search or Clear search results.
+                GeoMapItemView {
+                    objectName: "searchResults"
+                    readonly property var searchManager: mapArea.appManager ? mapArea.appManager.poiSearchManager
+                                                                            : null
+                    model: searchManager ? searchManager.waypointsSource : null
+                    delegate: MapWaypointItem {
+                        readonly property var item: qtObject
+                        readonly property var category: mapArea.appManager && item
+                            ? mapArea.appManager.waypointCategoryManager.getCategoryForId(
+                                  item.wp_cat_id !== undefined ? item.wp_cat_id : 0, true)
+                            : null
+                        objectName: "searchResult"
+                        waypoint: item
+                        map: mainMap
+                        iconFile: item && item.icon !== "" ? item.icon : (category ? category.iconFile : "")
+                        hasMenu: true
+                        onMenuRequested: function(position) {
+                            mapArea.appManager.poiSearchManager.createMapPopupMenuForListEntry(item)
+                            mapArea.searchResultMenuRequested(mainMap.mapToItem(mapArea, position.x, position.y))
                         }
                     }
                 }

@@ -50,6 +50,9 @@ QtObject {
         }
         function onShowManageOverlays() { page.openPage(overlayPage, {"manager": overlayManager}) }
         function onShowManageMaps() { page.openPage(mapListPage, {"manager": appManager.mapManager}) }
+        function onShowPoiSearchPage() {
+            page.openPage(poiSearchPage, {"manager": appManager.poiSearchManager, "mapManager": appManager.mapManager})
+        }
         function onShowManageTracks() { page.openPage(trackPage, {"manager": appManager.trackManager}) }
         function onShowManageLiveTracking() {
             page.openPage(liveTrackingPage, {"manager": appManager.trackManager.liveTrackingManager})
@@ -112,6 +115,7 @@ QtObject {
     readonly property Component waypointListPage: WaypointListPage { objectName: "waypointListPage" }
     readonly property Component overlayPage: OverlayPage { objectName: "overlayPage" }
     readonly property Component mapListPage: MapListPage { objectName: "mapListPage" }
+    readonly property Component poiSearchPage: PoiSearchPage { objectName: "poiSearchPage" }
     readonly property Component mapsforgePoiCategoryPage: MapsforgePoiCategoryPage {
         objectName: "mapsforgePoiCategoryPage"
     }

@@ -54,7 +54,7 @@ TrackManager::TrackManager(DatabaseManager *database, QObject *parent)
     , m_editor(std::make_unique<TrackEditor>(this, m_loader.get(), database, m_globalSettings.data()))
     , m_creator(std::make_unique<TrackCreator>(this, database, m_globalSettings.data()))
     , m_recorder(std::make_unique<TrackRecorder>(this, m_globalSettings.data()))
-    , m_routing(std::make_unique<TrackRouting>(this))
+    , m_routing(std::make_unique<TrackRouting>(this, database))
     , m_forms(std::make_unique<TrackForms>(this, database, m_globalSettings.data()))
     , m_menus(std::make_unique<TrackMenus>(this, m_catalogue.get(), m_loader.get(), m_importer.get(), m_creator.get(),
                                            m_forms.get(), database, m_globalSettings.data()))

@@ -254,9 +254,8 @@ public:
     /// recorded track is listed.
     void toggleRecording();
 
-    // Entries of the main window's menus whose working comes with the drawing and routing of
-    // tracks; until then each does nothing.
-    /// Starts turn-by-turn guidance along the route.
+    /// Guidance along the route: creates the routing provider or loads its stored entry (on
+    /// the first call, or after the last one ended), hands it the route and shows its form.
     void startRouting(Track *route);
 
 public slots:

@@ -116,6 +116,35 @@ inline QList<QQuickItem *> childItemsNamed(QQuickItem *parent, const QString &na
     return found;
 }
 
+/// The visible marker named itemName on a map whose waypoint (its "item" property) has that
+/// name; null while there is none.
+inline QQuickItem *mapMarker(QQuickItem *map, const QString &itemName, const QString &waypointName)
+{
+    for (QQuickItem *item : childItemsNamed(map, itemName)) {
+        auto *waypoint = item->property("item").value<QObject *>();
+        if (waypoint && waypoint->property("name").toString() == waypointName && item->isVisible())
+            return item;
+    }
+    return nullptr;
+}
+
+/// The middle of a map marker's icon (its source item), in window coordinates.
+inline QPoint markerCentre(QQuickItem *marker)
+{
+    auto *icon = marker->property("sourceItem").value<QQuickItem *>();
+    return icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2)).toPoint();
+}
+
+/// A pop-up or dialog of that name below the page that is open; null without one.
+inline QObject *openPopup(QQuickItem *page, const QString &name)
+{
+    for (QObject *popup : page->findChildren<QObject *>(name)) {
+        if (popup->property("visible").toBool())
+            return popup;
+    }
+    return nullptr;
+}
+
 /// The visible delegates of that name that a list view has made, top to bottom.
 inline QList<QQuickItem *> listRows(QQuickItem *view, const QString &rowName)
 {

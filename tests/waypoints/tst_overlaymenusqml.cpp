@@ -78,7 +78,7 @@ private slots:
     // A long press on a bookmark opens its menu: Details, Move map here, Navigate here.
     void longPressOnABookmark()
     {
-        const QPoint point = centreOf(marker(QStringLiteral("Hut")));
+        const QPoint point = mainpagetest::markerCentre(marker(QStringLiteral("Hut")));
         QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point);
         QTRY_VERIFY_WITH_TIMEOUT(itemMenu()->property("visible").toBool(), 15000);
         QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point);
@@ -104,7 +104,8 @@ private slots:
     // rows show their values as plain text; OK closes it.
     void detailsOfAPoi()
     {
-        QTest::mouseClick(m_window, Qt::RightButton, Qt::NoModifier, centreOf(marker(QStringLiteral("Cafe Central"))));
+        QTest::mouseClick(m_window, Qt::RightButton, Qt::NoModifier,
+                          mainpagetest::markerCentre(marker(QStringLiteral("Cafe Central"))));
         QTRY_VERIFY_WITH_TIMEOUT(itemMenu()->property("visible").toBool(), 15000);
         Translator *t = Translator::instance();
         QCOMPARE(menuTitles(),
@@ -193,35 +194,14 @@ private:
         return nullptr;
     }
 
-    // The map marker of the overlay item with that name; null while there is none.
     QQuickItem *marker(const QString &name) const
     {
-        for (QQuickItem *item : mainpagetest::childItemsNamed(m_map, QStringLiteral("overlayItem"))) {
-            auto *waypoint = item->property("item").value<AbstractWaypoint *>();
-            if (waypoint && waypoint->name() == name && item->isVisible())
-                return item;
-        }
-        return nullptr;
-    }
-
-    // The middle of a marker's icon, in window coordinates.
-    QPoint centreOf(QQuickItem *marker) const
-    {
-        auto *icon = marker->property("sourceItem").value<QQuickItem *>();
-        return icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2)).toPoint();
+        return mainpagetest::mapMarker(m_map, QStringLiteral("overlayItem"), name);
     }
 
     QObject *itemMenu() const { return m_page->findChild<QObject *>(QStringLiteral("overlayItemMenu")); }
 
-    // A dialog of the map page of that name that is open.
-    QObject *openPopup(const QString &name) const
-    {
-        for (QObject *popup : m_page->findChildren<QObject *>(name)) {
-            if (popup->property("visible").toBool())
-                return popup;
-        }
-        return nullptr;
-    }
+    QObject *openPopup(const QString &name) const { return mainpagetest::openPopup(m_page, name); }
 
     // The visible items below root (delegates included) that match.
     static QList<QQuickItem *> itemsBelow(QQuickItem *root, const std::function<bool(QQuickItem *)> &matches)
