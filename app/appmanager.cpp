@@ -480,7 +480,28 @@ void AppManager::onActionParserCreated(AbstractActionParser *parser)
             parser->deleteLater();
         },
         Qt::QueuedConnection);
+    parser->setTargets(this);
     parser->execute(this);
+}
+
+void AppManager::importMap(const QString &path, MapManager::Layer layer)
+{
+    m_mapManager->importMapAsync(path, layer);
+}
+
+void AppManager::importOverlay(const QString &path, bool loadInMap)
+{
+    m_overlayManager->importOverlayAsync(path, loadInMap);
+}
+
+void AppManager::importStyle(const QString &path, MapManager::Layer layer)
+{
+    m_mapManager->styleManager()->importStyleAsync(path, layer);
+}
+
+void AppManager::reloadLayer(MapManager::Layer layer)
+{
+    m_mapManager->reloadLayer(layer);
 }
 
 // The desktop keeps its own screen saver and power settings: there is no inhibit here that

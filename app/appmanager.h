@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QGeoCoordinate>
+#include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
@@ -14,7 +17,9 @@
 #include "app/abstractmanager.h"
 #include "app/desktopfiledialogs.h"
 #include "core/storage/databaserestore.h"
+#include "maps/actionparsertargets.h"
 #include "maps/mapmanager.h"
+#include "search/reversegeocodefetcher.h"
 #include "settings/filedownloadinfo.h"
 
 class AbstractActionParser;
@@ -33,6 +38,7 @@ class QEvent;
 class Track;
 class TrackManager;
 class TrackPointListObject;
+class TrackWaypoint;
 class WaypointCategoryManager;
 
 /// The one root manager of the process, declared by the main QML page. It creates and owns
@@ -46,7 +52,7 @@ class WaypointCategoryManager;
 /// reload. Application events (map engines, map files, new files, import requests) that
 /// arrive in any other state than AS_Initialized are held, in order, and handled once the
 /// state becomes AS_Initialized; nothing that arrives early is lost. GUI thread only.
-class AppManager : public AbstractManager
+class AppManager : public AbstractManager, public ActionParserTargets
 {
     Q_OBJECT
     Q_PROPERTY(AppState appState READ appState WRITE set_appState NOTIFY appStateChanged)
@@ -141,10 +147,36 @@ public:
     /// an invalid coordinate when the text is none or lies outside the globe.
     static QGeoCoordinate parseCoordinateText(const QString &text);
 
-    /// Adds a waypoint to track at position; its working comes with the map pop-up menu.
-    void addTrackWaypoint(Track *track, const QGeoCoordinate &position);
-    /// Adds a waypoint with a photo to track at position; likewise.
-    void addTrackPhotoWaypoint(Track *track, const QGeoCoordinate &position);
+    // The map pop-up menu and the small dialogs it opens (appmappopup.cpp).
+
+    /// A new list of the actions at coordinate, the point pressed at clickPosition of a map view of
+    /// mapSizePixels: the edited track's waypoint entries, the current route's distance-marker
+    /// entry, then the entries for any point. Each entry holds copies of what its action needs,
+    /// never a reference to the view. The list is a child of this manager until
+    /// releaseMapPopupMenu, which QML calls when the menu closes.
+    Q_INVOKABLE MenuInfoItemList *createMapPopupMenu(const QGeoCoordinate &coordinate, const QSizeF &mapSizePixels,
+                                                     const QPointF &clickPosition);
+    /// Deletes a list of createMapPopupMenu later, so an entry still running finishes first.
+    Q_INVOKABLE void releaseMapPopupMenu(MenuInfoItemList *list);
+    /// Opens the edit form of waypoint wp of track with a waypoint manager of its own, which
+    /// goes away once the form ends.
+    Q_INVOKABLE void editTrackWaypoint(TrackWaypoint *wp, Track *track);
+    /// Adds a waypoint at position to track, stores it with the track, shows it on the map and
+    /// opens its edit form; returns it (null without a track or a valid position).
+    Q_INVOKABLE TrackWaypoint *addTrackWaypoint(Track *track, const QGeoCoordinate &position);
+    /// Asks for one image, copies it into the media folder and adds a waypoint at position
+    /// with it as its photo (addTrackWaypoint). A cancelled picker or a failed copy adds
+    /// nothing; the failure is told.
+    Q_INVOKABLE void addTrackPhotoWaypoint(Track *track, const QGeoCoordinate &position);
+    /// Asks from where the distance markers of track are counted (the selected position, the
+    /// current position while one is known, the track's first point) and stores the answer
+    /// with the track.
+    Q_INVOKABLE void showTrackDistanceMarkerStartPositionDialog(Track *track, const QGeoCoordinate &selectedPosition);
+    /// Asks where to save image and writes it there as PNG, whatever the file's suffix; the
+    /// folder becomes the next start folder. Success is told and announced as a new file.
+    Q_INVOKABLE void saveScreenshot(const QImage &image);
+    /// The inactivity time-out of the "What's here?" look-up; lowering it is for tests.
+    void setReverseGeoCodeTimeoutMs(int timeoutMs) { m_reverseGeoCodeTimeoutMs = timeoutMs; }
 
     /// The compiled-in changelog: newest version first, each version a header line
     /// "version (dd-mm-yyyy)" and its "- " change lines, the pieces separated by "##---##".
@@ -253,7 +285,15 @@ private:
     /// Shows the first step; each next one when the object the previous step showed is
     /// destroyed (its dialog closed), so the dialogs come one after another, never stacked.
     void runStepsInTurn(QList<std::function<QObject *()>> steps);
+    /// Runs the parser with this manager as its targets; after processingFinished (queued)
+    /// the parser removes its file when that lies in the data folder and is deleted.
     void onActionParserCreated(AbstractActionParser *parser);
+
+    // The files of action parsers go to the map, overlay and style managers.
+    void importMap(const QString &path, MapManager::Layer layer) override;
+    void importOverlay(const QString &path, bool loadInMap) override;
+    void importStyle(const QString &path, MapManager::Layer layer) override;
+    void reloadLayer(MapManager::Layer layer) override;
     void onKeepScreenOnChanged(bool keepScreenOn);
     void onMoveMapCenter(const QGeoCoordinate &coord);
     void onDownloadFinished(const FileDownloadInfo &downloadInfo, const QString &targetFile, bool canceled);
@@ -296,6 +336,14 @@ private:
     /// The track of lastRouteId on the map; null when there is none.
     Track *loadedRoute() const;
 
+    // The actions of the map pop-up menu that need more than one call (appmappopup.cpp).
+    void copyCoordinateToClipboard(const QGeoCoordinate &coordinate);
+    void showAltitudeAt(const QGeoCoordinate &coordinate);
+    void showPlaceNameAt(const QGeoCoordinate &coordinate);
+    void setMapCenterHere(const QSizeF &mapSizePixels, const QPointF &clickPosition);
+    /// Stores the new waypoint with track, adds it to the track's waypoints and opens its form.
+    TrackWaypoint *addWaypointToTrack(TrackWaypoint *waypoint, Track *track);
+
     AppState m_appState = AS_Idle;
     MapManager *m_mapManager = nullptr;
     TrackManager *m_trackManager = nullptr;
@@ -309,4 +357,5 @@ private:
     std::vector<std::unique_ptr<QEvent>> m_heldEvents;
     bool m_storageNoticeTaken = false;
     int m_pendingZooms = 0;
+    int m_reverseGeoCodeTimeoutMs = ReverseGeoCodeFetcher::DEFAULT_TIMEOUT_MS;
 };

@@ -461,7 +461,3 @@ Track *AppManager::loadedRoute() const
 {
     return m_trackManager->loadedTracks()->getTrackWithId(m_globalSettings->lastRouteId());
 }
-
-void AppManager::addTrackWaypoint(Track *, const QGeoCoordinate &) {}
-
-void AppManager::addTrackPhotoWaypoint(Track *, const QGeoCoordinate &) {}

@@ -43,10 +43,12 @@
 #include "media/statsmanager.h"
 #include "online/abstractlivetrackingservice.h"
 #include "online/abstractlivetrackingservicelist.h"
+#include "online/customlivetrackingservice.h"
 #include "online/livetrackingmanager.h"
 #include "online/livetrackinguser.h"
 #include "online/livetrackinguserlist.h"
 #include "online/sortedabstractlivetrackingservicelist.h"
+#include "online/sortedlivetrackinguserlist.h"
 #include "online/wifiuploader.h"
 #include "platform/location/geomap.h"
 #include "platform/location/geomapcircle.h"
@@ -279,6 +281,8 @@ void registerQmlTypes()
     uncreatable<SortedAbstractLiveTrackingServiceList>("SortedAbstractLiveTrackingServiceList");
     uncreatable<LiveTrackingUser>("LiveTrackingUser");
     uncreatable<LiveTrackingUserList>("LiveTrackingUserList");
+    uncreatable<SortedLiveTrackingUserList>("SortedLiveTrackingUserList");
+    uncreatable<CustomLiveTrackingService>("CustomLiveTrackingService");
     uncreatable<LiveTrackingManager>("LiveTrackingManager");
     uncreatable<TrackDirectionIndicator>("TrackDirectionIndicator");
     uncreatable<TrackDirectionIndicatorModel>("TrackDirectionIndicatorModel");

@@ -4,7 +4,8 @@
 // Content-Type line and a body through the multipart reader; fuzz_mapfile: arbitrary bytes as a
 // Mapsforge map file; fuzz_rmapfile: RMap files through the RMap reader; fuzz_rmaptile: RMap
 // files through the reader's tile drawing; fuzz_oruxmaps: Oruxmaps calibration files through the
-// parser and the reader's open(); fuzz_oruxmapstile: the same through the tile drawing).
+// parser and the reader's open(); fuzz_oruxmapstile: the same through the tile drawing;
+// fuzz_rendertheme: arbitrary bytes as a render theme).
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,6 +13,7 @@
 #include "mapfilefuzzentries.h"
 #include "oruxmapsfuzzentries.h"
 #include "rmapfuzzentries.h"
+#include "themefuzzentries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

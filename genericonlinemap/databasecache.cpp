@@ -1,14 +1,19 @@
 #include "genericonlinemap/databasecache.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <sqlite3.h>
+
 #include "app/applicationevents.h"
 #include "genericonlinemap/mappluginglobalsettings.h"
+#include "genericonlinemap/qgeomapreplygenericonlinemap.h"
 #include "genericonlinemap/tilepluginlogging.h"
 #include "platform/location/geotileimagedecoder.h"
+#include "platform/sqlite/sqliteboundedcolumn.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
@@ -55,7 +60,11 @@ const QString SQL_TILE_WHERE = QStringLiteral("map_id=%1 AND style_id=%2 AND til
 const QString SQL_COUNT_TILE = QStringLiteral("SELECT COUNT(*) FROM TILES WHERE %1");
 const QString SQL_INSERT_TILE =
     QStringLiteral("INSERT INTO TILES (map_id, style_id, tile_x, tile_y, tile_z, tile_data) VALUES(%1,%2,%3,%4,%5,?);");
-const QString SQL_SELECT_TILE = QStringLiteral("SELECT tile_data FROM TILES WHERE %1");
+// The tile and its length: a row over the tile limit is never read (see boundedColumns).
+const QString SQL_SELECT_TILE =
+    QStringLiteral("SELECT ")
+    + vdsqlite::boundedColumns(QStringLiteral("tile_data"), QGeoMapReplyGenericOnlineMap::MAX_TILE_BYTES)
+    + QStringLiteral(" FROM TILES WHERE %1");
 const QString SQL_DELETE_TILE = QStringLiteral("DELETE FROM TILES WHERE %1");
 const QString SQL_SELECT_SPECS =
     QStringLiteral("SELECT tile_z, tile_x, tile_y FROM TILES WHERE map_id=%1 AND style_id=%2");
@@ -86,6 +95,7 @@ DatabaseCache::DatabaseCache(MapPluginGlobalSettings *settings, const TileMapSna
     postFileEvent(m_path);
     setUpSchema();
     confirmWalMode();
+    recreateIfDamaged();
     postFileEvent(m_path + QStringLiteral("-shm"));
     postFileEvent(m_path + QStringLiteral("-wal"));
 }
@@ -115,6 +125,50 @@ DatabaseCache::~DatabaseCache()
 void DatabaseCache::logException(const char *label, const SQLiteException &exception, const char *source, int line)
 {
     vdsqlite::logException(lcTilePlugin(), QLatin1String(label), exception, source, line);
+}
+
+void DatabaseCache::handleException(const char *label, const SQLiteException &exception, const char *source, int line)
+{
+    const int primaryCode = exception.GetSqliteResultCode() & 0xff;
+    if (primaryCode == SQLITE_CORRUPT || primaryCode == SQLITE_NOTADB) {
+        if (!m_damaged.exchange(true))
+            m_damage = exception.GetErrorDescription();
+        return;
+    }
+    logException(label, exception, source, line);
+}
+
+void DatabaseCache::recreateIfDamaged()
+{
+    if (!m_damaged)
+        return;
+    QMutexLocker readLocker(&m_readMutex);
+    QMutexLocker databaseLocker(&m_databaseMutex);
+    m_readOnlyStatement.reset();
+    m_readOnlyDatabase.reset();
+    m_readWriteStatement.reset();
+    m_readWriteDatabase.reset();
+    m_open = false;
+    m_walMode = false;
+    m_tileCount = 0;
+    if (m_recreated) {
+        qCWarning(lcTilePlugin).noquote()
+            << QStringLiteral("Disk tile cache %1 is damaged again (%2): no disk caching").arg(m_path, m_damage);
+        m_damaged = false;
+        return;
+    }
+    m_recreated = true;
+    qCWarning(lcTilePlugin).noquote()
+        << QStringLiteral("Disk tile cache %1 is damaged (%2): it is created anew").arg(m_path, m_damage);
+    for (const QString &suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+        QFile::remove(m_path + suffix);
+    m_damaged = false;
+    open();
+    if (!m_open)
+        return;
+    setUpSchema();
+    confirmWalMode();
 }
 
 void DatabaseCache::open()
@@ -171,7 +225,7 @@ void DatabaseCache::setUpSchema()
             m_tileCount = countRows(SQL_COUNT_ALL);
         }
     } catch (const SQLiteException &exception) {
-        logException(LABEL_SETUP, exception, __FILE__, __LINE__);
+        handleException(LABEL_SETUP, exception, __FILE__, __LINE__);
     }
 }
 
@@ -186,7 +240,7 @@ void DatabaseCache::confirmWalMode()
         }
         m_readOnlyStatement->FreeQuery();
     } catch (const SQLiteException &exception) {
-        logException(LABEL_SETUP, exception, __FILE__, __LINE__);
+        handleException(LABEL_SETUP, exception, __FILE__, __LINE__);
     }
 }
 
@@ -266,6 +320,7 @@ qlonglong DatabaseCache::styleId() const
 
 void DatabaseCache::clearStyle(int tileVersion)
 {
+    recreateIfDamaged();
     if (m_mapGone || !m_open)
         return;
     QMutexLocker locker(&m_databaseMutex);
@@ -277,12 +332,13 @@ void DatabaseCache::clearStyle(int tileVersion)
         transaction.Commit();
         m_tileCount = countRows(SQL_COUNT_ALL);
     } catch (const SQLiteException &exception) {
-        logException(LABEL_SETUP, exception, __FILE__, __LINE__);
+        handleException(LABEL_SETUP, exception, __FILE__, __LINE__);
     }
 }
 
 void DatabaseCache::clear(int tileVersion)
 {
+    recreateIfDamaged();
     if (!m_open)
         return;
     QMutexLocker locker(&m_databaseMutex);
@@ -292,12 +348,13 @@ void DatabaseCache::clear(int tileVersion)
         m_readWriteStatement->SqlStatement(SQL_VACUUM);
         m_tileCount = 0;
     } catch (const SQLiteException &exception) {
-        logException(LABEL_SETUP, exception, __FILE__, __LINE__);
+        handleException(LABEL_SETUP, exception, __FILE__, __LINE__);
     }
 }
 
 QList<GeoTileSpec> DatabaseCache::getCachedTileSpecs()
 {
+    recreateIfDamaged();
     QMutexLocker readLocker(&m_readMutex);
     QList<GeoTileSpec> specs;
     if (m_mapGone || !m_open)
@@ -314,13 +371,14 @@ QList<GeoTileSpec> DatabaseCache::getCachedTileSpecs()
         }
         m_readOnlyStatement->FreeQuery();
     } catch (const SQLiteException &exception) {
-        logException(LABEL_GET, exception, __FILE__, __LINE__);
+        handleException(LABEL_GET, exception, __FILE__, __LINE__);
     }
     return specs;
 }
 
 void DatabaseCache::insert(const GeoTileSpec &spec, const QByteArray &data)
 {
+    recreateIfDamaged();
     if (m_stopping || m_mapGone || !m_open || data.isEmpty())
         return;
     if (spec.version() != m_tileVersion) {
@@ -339,6 +397,9 @@ GeoTileTexturePtr DatabaseCache::get(const GeoTileSpec &spec)
         qCDebug(lcTilePlugin, "DatabaseCache::get: outdated tile version %d (new: %d)", spec.version(), m_tileVersion);
         return GeoTileTexturePtr();
     }
+    recreateIfDamaged();
+    if (!m_open)
+        return GeoTileTexturePtr();
     QMutexLocker locker(&m_databaseMutex);
     if (m_walMode)
         locker.unlock();
@@ -349,8 +410,9 @@ GeoTileTexturePtr DatabaseCache::get(const GeoTileSpec &spec)
         m_readOnlyStatement->Prepare(SQL_SELECT_TILE.arg(tileWhere(m_styleId, spec)));
         if (m_readOnlyStatement->FetchRow()) {
             QImage image;
-            if (GeoTileImageDecoder::decode(m_readOnlyStatement->GetColumnByteArray(0), MAX_TILE_SIDE, &image)
-                == GeoTileImageDecoder::R_Ok) {
+            if (m_readOnlyStatement->GetColumnInt64(1) <= QGeoMapReplyGenericOnlineMap::MAX_TILE_BYTES
+                && GeoTileImageDecoder::decode(m_readOnlyStatement->GetColumnByteArray(0), MAX_TILE_SIDE, &image)
+                       == GeoTileImageDecoder::R_Ok) {
                 texture = GeoTileTexturePtr(new GeoTileTexture{spec, image, false});
             } else {
                 qCWarning(lcTilePlugin).nospace() << "Error decoding data for " << spec;
@@ -359,7 +421,9 @@ GeoTileTexturePtr DatabaseCache::get(const GeoTileSpec &spec)
         }
         m_readOnlyStatement->FreeQuery();
     } catch (const SQLiteException &exception) {
-        logException(LABEL_GET, exception, __FILE__, __LINE__);
+        handleException(LABEL_GET, exception, __FILE__, __LINE__);
+        locker.unlock();
+        recreateIfDamaged();
         return GeoTileTexturePtr();
     }
     locker.unlock();
@@ -413,7 +477,9 @@ void DatabaseCache::processInsertQueue()
             m_testHook(THP_WriterPass);
 
         QMutexLocker locker(&m_databaseMutex);
-        if (m_mapGone)
+        // A damaged file takes no more writes until the next call on the GUI thread makes
+        // it anew.
+        if (m_mapGone || m_damaged || !m_readWriteStatement)
             continue;
         try {
             if (entry.removal)
@@ -421,7 +487,7 @@ void DatabaseCache::processInsertQueue()
             else if (entry.spec.version() == m_tileVersion)
                 writeTile(entry);
         } catch (const SQLiteException &exception) {
-            logException(LABEL_INSERT, exception, __FILE__, __LINE__);
+            handleException(LABEL_INSERT, exception, __FILE__, __LINE__);
         }
     }
     if (m_testHook)

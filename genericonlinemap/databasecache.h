@@ -52,7 +52,12 @@ class SQLiteStatement;
 ///
 /// A file that cannot be opened leaves a cache that misses every get(), ignores every
 /// insert() and clears nothing. SQLite errors are logged as three warnings and taken as a
-/// miss, a dropped tile or an unchanged file.
+/// miss, a dropped tile or an unchanged file. A damaged file (SQLITE_CORRUPT or
+/// SQLITE_NOTADB, after truncation or garbage) is no such error: the writer stops writing
+/// into it, and the next public call (on the GUI thread, with both mutexes taken, so neither
+/// the writer nor a read runs) closes it, removes it with its companions and creates it anew,
+/// with one warning. It holds only copies, so nothing is lost; a file damaged again after
+/// that is closed for good (one more warning) and the cache works as one without a file.
 ///
 /// Locking: the memory tile cache calls every public operation under its own mutex, so
 /// they never overlap; only the writer runs beside them. m_databaseMutex guards the
@@ -140,6 +145,10 @@ private:
     QString tileWhere(qlonglong styleId, const GeoTileSpec &spec) const;
     static void logException(const char *label, const vdsqlite::SQLiteException &exception, const char *source,
                              int line);
+    /// Marks a damaged file (see the class comment) or logs any other error.
+    void handleException(const char *label, const vdsqlite::SQLiteException &exception, const char *source, int line);
+    /// On the GUI thread with no lock held: makes a file marked damaged anew (once).
+    void recreateIfDamaged();
 
     mutable QMutex m_databaseMutex;
     QMutex m_readMutex;
@@ -157,6 +166,11 @@ private:
     bool m_open = false;
     bool m_walMode = false;
     bool m_stopping = false;
+    /// Set by whichever thread meets the damage; read without a lock.
+    std::atomic<bool> m_damaged{false};
+    /// What SQLite said of the damage; written once per damage, before m_damaged is read set.
+    QString m_damage;
+    bool m_recreated = false;
     mutable QMutex m_queueMutex;
     QList<QueuedTile> m_insertQueue;
     QFutureWatcher<void> m_insertWatcher;

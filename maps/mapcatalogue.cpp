@@ -227,9 +227,7 @@ void MapCatalogue::deleteMap(MapFileObject *map)
         deleteMapCacheFiles(map);
 
     const QString filePath = map->mapFilePath();
-    const bool hasFile = !map->isOnlineMap() && map->mapType() != MapFileObject::MapType_MapsforgeMultimap
-                         && QDir::isAbsolutePath(filePath);
-    if (hasFile) {
+    if (map->hasOwnFile()) {
         bool usedElsewhere = false;
         for (int i = 0; i < maps->count() && !usedElsewhere; ++i) {
             const MapFileObject *other = maps->at(i);

@@ -1,6 +1,8 @@
 #include "maps/mapfileobject.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 #include "ui/translator.h"
 
@@ -241,6 +243,21 @@ bool MapFileObject::isDeletable() const
 void MapFileObject::setDeletable(bool deletable)
 {
     m_flags2.insert(QLatin1String(KEY_DELETABLE), deletable);
+}
+
+bool MapFileObject::hasOwnFile() const
+{
+    return !isOnlineMap() && m_mapType != MapType_MapsforgeMultimap && m_mapType != MapType_Hillshader
+           && m_mapType != MapType_Relief && QDir::isAbsolutePath(m_mapFilePath);
+}
+
+void MapFileObject::checkFile()
+{
+    const bool missing = hasOwnFile() && !QFileInfo::exists(m_mapFilePath);
+    if (missing == m_fileMissing)
+        return;
+    m_fileMissing = missing;
+    emit fileMissingChanged(m_fileMissing);
 }
 
 bool MapFileObject::isAutoMapSwitching() const

@@ -67,6 +67,9 @@ class MapFileObject : public QObject
     Q_PROPERTY(QString mapTypeString READ mapTypeString NOTIFY mapTypeStringChanged)
     Q_PROPERTY(QDateTime modifiedDateTime READ modifiedDateTime NOTIFY modifiedDateTimeChanged)
     Q_PROPERTY(int loadedAsLayer READ loadedAsLayer NOTIFY loadedAsLayerChanged)
+    /// The map has a file of its own (see hasOwnFile()) that was not there when the list was
+    /// loaded: the map shows nothing, and the list says why.
+    Q_PROPERTY(bool fileMissing READ fileMissing NOTIFY fileMissingChanged)
 
 public:
     enum MapType : int {
@@ -167,6 +170,12 @@ public:
     void setUniqueMapId(const QString &id);
     bool isDeletable() const;
     void setDeletable(bool deletable);
+    /// The map is read from a file of its own, named by an absolute mapFilePath: not an online
+    /// map, a multi map (whose mapFilePath lists its members) or a map drawn from elevation data.
+    bool hasOwnFile() const;
+    bool fileMissing() const { return m_fileMissing; }
+    /// Sets fileMissing from whether the map's own file exists now.
+    void checkFile();
     bool isAutoMapSwitching() const;
     void setAutoMapSwitching(bool autoMapSwitching);
     bool isOverlay() const;
@@ -259,6 +268,7 @@ signals:
     void folderIdChanged(qlonglong folderId);
     void supportsStylingChanged(bool supportsStyling);
     void checkedChanged(bool checked);
+    void fileMissingChanged(bool fileMissing);
     void supportedLanguagesChanged(const QStringList &supportedLanguages);
     void mapTypeStringChanged(const QString &mapTypeString);
     void modifiedDateTimeChanged(const QDateTime &modifiedDateTime);
@@ -304,6 +314,7 @@ private:
     qlonglong m_folderId = -1;
     bool m_supportsStyling = false;
     bool m_checked = false;
+    bool m_fileMissing = false;
     QStringList m_supportedLanguages;
     QString m_mapTypeString;
     QDateTime m_modifiedDateTime;

@@ -15,6 +15,7 @@
 #include "app/progressobject.h"
 #include "core/storage/databasemanager.h"
 #include "genericonlinemap/utils.h"
+#include "maps/abstractactionparser.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapfileobjectlist.h"
 #include "maps/mapsforgemapanalyzer.h"
@@ -184,9 +185,20 @@ MapImporter::Setup MapImporter::currentSetup() const
 
 void MapImporter::importMapAsync(const QString &filePath, MapManager::Layer loadInLayer, qlonglong folderId)
 {
+    // Action files are handed to the application manager, which runs them; nothing is imported.
+    const QString suffix = lowerSuffix(filePath);
+    if (suffix == SUFFIX_ORUXMAPS || suffix == SUFFIX_PACKAGE) {
+        if (AbstractActionParser *parser = AbstractActionParser::create(filePath)) {
+            emit m_manager->actionParserCreated(parser);
+            QMetaObject::invokeMethod(
+                m_manager, [manager = m_manager, filePath]() { emit manager->mapImportFinished(filePath, {}); },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
     // Map packages are installed by a parser of their own, not imported as maps; until there is
     // one the package is refused and stays where it is, so that it can be installed later.
-    if (lowerSuffix(filePath) == SUFFIX_PACKAGE) {
+    if (suffix == SUFFIX_PACKAGE) {
         qCWarning(lcMaps).noquote() << "Map packages cannot be installed:" << filePath;
         refuseImport(filePath);
         return;

@@ -51,8 +51,14 @@ MapManager::MapManager(DatabaseManager *database, QObject *parent)
     m_mapFileList = new SortedMapFileObjectList(this);
     m_mapFileList->setSourceModel(m_mapFileListSource);
 
-    if (database)
-        m_mapFileListSource->append(database->loadMaps());
+    if (database) {
+        // A record may outlive its file (a deletion cut short, a file removed by hand): the
+        // list marks it rather than showing a map that draws nothing without a reason.
+        const QList<MapFileObject *> stored = database->loadMaps();
+        for (MapFileObject *map : stored)
+            map->checkFile();
+        m_mapFileListSource->append(stored);
+    }
     if (m_mapFileListSource->count() == 0)
         addBuiltInMaps();
 
@@ -84,6 +90,8 @@ MapManager::MapManager(DatabaseManager *database, QObject *parent)
         connect(m_elevationDataProvider, &AbstractElevationDataProvider::altitudeDataReady, this,
                 &MapManager::onAltitudeDataReady);
     connect(this, &MapManager::mapCenterChanged, this, &MapManager::onMapCenterChanged);
+    if (m_globalSettings)
+        connect(m_globalSettings, &GlobalSettings::mapCenterOffsetChanged, this, &MapManager::updateMapRealCenter);
 }
 
 MapManager::~MapManager()
@@ -268,13 +276,19 @@ void MapManager::createMenus(FontAwesomeSymbols *symbols, Translator *translator
     m_menus->createMenus(symbols, translator);
 }
 
-// The real centre is the point under the middle of the uncovered part of the view: the centre
-// shifted back by the offset, in pixels of the Mercator map at the whole zoom level.
 void MapManager::onMapCenterChanged(const QGeoCoordinate &center)
 {
     if (m_globalSettings && m_globalSettings->showMapAltitudeData() && m_elevationDataProvider)
         m_elevationDataProvider->getAltitudeAsync(center);
-    if (m_ignoreMapCenterUpdate)
+    updateMapRealCenter();
+}
+
+// The real centre is the point under the middle of the uncovered part of the view: the centre
+// shifted back by the offset, in pixels of the Mercator map at the whole zoom level.
+void MapManager::updateMapRealCenter()
+{
+    const QGeoCoordinate center = m_mapCenter;
+    if (m_ignoreMapCenterUpdate || !center.isValid())
         return;
     set_ignoreMapCenterUpdate(true);
     const QPointF offset = m_globalSettings ? m_globalSettings->mapCenterOffset() : QPointF();

@@ -184,7 +184,9 @@ public slots:
     /// the last one is loaded into loadInLayer (unless L_NoLayer) at its default position, and
     /// "Importing finished" is shown; a file that gives no map is named in a message, and
     /// removed when it lies in the data root (not a zip that found no room, nor a map package,
-    /// which is refused). Every call ends with one mapImportFinished.
+    /// which is refused). An action file (".xml" or ".vpkg" that a parser accepts) is handed
+    /// out with actionParserCreated instead, without a progress dialog. Every call ends with
+    /// one mapImportFinished (without maps for an action file).
     void importMapAsync(const QString &filePath, MapManager::Layer loadInLayer, qlonglong folderId);
 
     /// Stores the position of the map shown in the main layer.
@@ -227,6 +229,8 @@ private slots:
     /// Asks for the altitude at the centre (when the setting wants it) and recomputes the
     /// real centre, unless a recomputation is already running.
     void onMapCenterChanged(const QGeoCoordinate &center);
+    /// Derives mapRealCenter from mapCenter and the setting mapCenterOffset.
+    void updateMapRealCenter();
     /// The first value of an answer becomes mapAltitude; an empty answer changes nothing.
     void onAltitudeDataReady(const QVector<double> &altitudeData);
     void onEngineMapError(const QString &message);

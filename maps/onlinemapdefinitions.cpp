@@ -17,6 +17,7 @@
 #include "maps/httpaddress.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapslogging.h"
+#include "platform/xml/xmlboundeddevice.h"
 
 namespace {
 
@@ -242,12 +243,15 @@ void readXmlDefinitionFile(const QString &filePath, const std::function<void(QXm
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    QXmlStreamReader xml(&file);
+    XmlBoundedDevice device(&file, MAX_DEFINITION_FILE_SIZE);
+    QXmlStreamReader xml(&device);
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement())
             onStartElement(xml);
     }
+    if (!device.limitError().isEmpty())
+        qCWarning(lcMaps).noquote() << QStringLiteral("%1: reading stopped, %2").arg(filePath, device.limitError());
 }
 
 } // namespace

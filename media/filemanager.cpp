@@ -240,7 +240,11 @@ void FileManager::askToRename(const QString &filename, const QString &shownName)
                 // The name as it was: nothing to rename, and nothing failed.
                 if (target == filename)
                     return;
-                if (QFile::rename(filename, target)) {
+                // A new name is a name in the same folder, never a path that leads elsewhere.
+                const bool plainName = !text.isEmpty() && text != QLatin1String(".") && text != QLatin1String("..")
+                                       && !text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('\\'))
+                                       && !text.contains(QChar(0));
+                if (plainName && QFile::rename(filename, target)) {
                     reloadFiles();
                     return;
                 }

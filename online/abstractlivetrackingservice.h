@@ -138,6 +138,8 @@ signals:
 
     void showMessageDialog(QString title, QString message);
     void showTextInputDialog(TextInputObject *info);
+    /// A short notice for the user; the manager shows it as its own toast.
+    void showToast(QString message, bool useAlternativeColor);
 
 protected slots:
     /// Called by the polling timer; the base only logs that the service does not poll.

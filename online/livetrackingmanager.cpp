@@ -37,6 +37,8 @@ void LiveTrackingManager::addService(AbstractLiveTrackingService *service)
         return;
     connect(service, &AbstractLiveTrackingService::showMessageDialog, this, &AbstractManager::showMessageDialog);
     connect(service, &AbstractLiveTrackingService::showTextInputDialog, this, &AbstractManager::showTextInputDialog);
+    connect(service, &AbstractLiveTrackingService::showToast, this,
+            [this](const QString &message, bool useAlternativeColor) { emit showToast(message, useAlternativeColor); });
     connect(service, &AbstractLiveTrackingService::sendingEnabledChanged, this,
             &LiveTrackingManager::countSendingServices);
     m_services->append(service);

@@ -31,6 +31,10 @@ Page {
             routeMarkerMenu.open()
         }
 
+        onMapMenuRequested: function(entries, position) {
+            mapMenu.showEntries(entries, position)
+        }
+
         // Kept inside the page's content, so the whole menu can be seen.
         onOverlayItemMenuRequested: function(position) {
             var area = overlayItemMenu.parent
@@ -224,6 +228,43 @@ Page {
             if (mainPageRoot.appManager.poiSearchManager)
                 mainPageRoot.appManager.poiSearchManager.mapPopupMenuClosed()
         }
+    }
+
+    // The map's own pop-up menu at a pressed point. Its list belongs to the application
+    // manager, which is asked to release it when the menu closes or another list replaces it.
+    Popup {
+        id: mapMenu
+        objectName: "mapMenu"
+        padding: 4
+        margins: 0
+        property MenuInfoItemList entries: null
+        // The pressed point in the page's content; the menu is kept inside the content, also
+        // once its entries are laid out.
+        property point requested: Qt.point(0, 0)
+        x: Math.max(0, Math.min(requested.x, parent.width - width))
+        y: Math.max(0, Math.min(requested.y, parent.height - height))
+
+        function releaseEntries() {
+            var old = entries
+            entries = null
+            if (old)
+                mainPageRoot.appManager.releaseMapPopupMenu(old)
+        }
+
+        function showEntries(list, position) {
+            releaseEntries()
+            entries = list
+            requested = mapArea.mapToItem(parent, position.x, position.y)
+            open()
+        }
+
+        GenericMenu {
+            objectName: "mapMenuEntries"
+            vertical: true
+            menuModel: mapMenu.entries
+            onEntryTriggered: mapMenu.close()
+        }
+        onClosed: releaseEntries()
     }
 
     header: MainTopBar {

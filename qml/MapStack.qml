@@ -8,9 +8,10 @@ import "globals"
 // makes again; this area, the page and its application manager stay. The main map draws its
 // tiles at the bottom; the overlay map, its first child, draws its tiles above them (it follows
 // the main map's view and takes no input); every other child of the main map (tracks,
-// waypoints, overlay items, route and measuring marks) is drawn above both. The main map
-// writes its view into the map manager and follows the manager's changes of centre and zoom,
-// except those made while the manager derives its real centre (ignoreMapCenterUpdate). Over
+// waypoints, overlay items, polled live-tracking users, route and measuring marks) is drawn
+// above both. The main map writes its view into the map manager and follows the manager's
+// changes of centre and zoom, except those made while the manager derives its real centre
+// (ignoreMapCenterUpdate). Over
 // the maps: the trip computer, the altitude profile of the current route, the compass, the
 // compass menu (how the map turns), the coordinate of the centre, and the tools of the top menu (measuring a distance, hidden
 // controls, the magnifier and the screen lock), which endTools() ends all at once.
@@ -40,6 +41,9 @@ Item {
     // search manager's mapPopupMenuEntries); the page shows them at position, in this area's
     // coordinates.
     signal searchResultMenuRequested(point position)
+    // A right click or a long press on the map made the application manager's pop-up menu for
+    // that point (entries, released by whoever shows them); position in this area's coordinates.
+    signal mapMenuRequested(var entries, point position)
 
     // The tools of the top menu. Measuring follows the application manager's
     // isMeasuringDistance: each click on the map adds a point to measurePoints.
@@ -86,6 +90,20 @@ Item {
         var points = measurePoints.slice()
         points.push(coordinate)
         measurePoints = points
+    }
+
+    // The pop-up menu of the map at position (in the main map's coordinates), unless the
+    // setting turns it off or a tool of the top menu holds the map.
+    function openMapMenu(position) {
+        var mainMap = mapHolder.item ? mapHolder.item.map : null
+        if (!GlobalSettings.mapPopupMenuEnabled || !appManager || !mainMap || toolActive)
+            return
+        var coordinate = mainMap.toCoordinate(position, false)
+        if (!coordinate.isValid)
+            return
+        var entries = appManager.createMapPopupMenu(coordinate, Qt.size(mainMap.width, mainMap.height), position)
+        if (entries)
+            mapMenuRequested(entries, mainMap.mapToItem(mapArea, position.x, position.y))
     }
 
     // The two map layers' tile plugins; each map item creates its own engine from one.
@@ -366,6 +384,11 @@ Item {
                     trackManager: mapArea.trackManager
                 }
 
+                // The users that the live-tracking services poll, with their paths when asked.
+                MapLiveTrackingUsers {
+                    liveTrackingManager: mapArea.trackManager ? mapArea.trackManager.liveTrackingManager : null
+                }
+
                 // Where the user is, while the sensor manager follows the position (tracking, course
                 // tracking or recording): the direction marker turned by the heading against the
                 // map's bearing, over a circle of the horizontal accuracy. Both draw nothing without
@@ -470,6 +493,18 @@ Item {
                     onTapped: function(eventPoint) { mapArea.mapTapped(eventPoint.position) }
                 }
 
+                // The map's pop-up menu: a right click, or a long press for touch screens.
+                TapHandler {
+                    objectName: "mapMenuClickHandler"
+                    acceptedButtons: Qt.RightButton
+                    onTapped: function(eventPoint) { mapArea.openMapMenu(eventPoint.position) }
+                }
+                TapHandler {
+                    objectName: "mapMenuPressHandler"
+                    acceptedButtons: Qt.LeftButton
+                    onLongPressed: mapArea.openMapMenu(point.position)
+                }
+
                 // New markers are placed at the centre of the map.
                 Binding {
                     target: mapArea.routeSearch
@@ -490,6 +525,34 @@ Item {
                     anchors.margins: 10
                     map: mainMap
                     mapManager: mainMap.mapManager
+                }
+            }
+
+            // The real centre of the map (Set map center here) when it is not the middle of the view.
+            Item {
+                objectName: "realCenterMark"
+                readonly property point offset: GlobalSettings.mapCenterOffset
+                visible: offset.x !== 0 || offset.y !== 0
+                x: mainMap.width / 2 - offset.x
+                y: mainMap.height / 2 - offset.y
+
+                Repeater {
+                    model: 2
+                    Rectangle {
+                        x: index === 0 ? -9 : -1
+                        y: index === 0 ? -1 : -9
+                        width: index === 0 ? 18 : 2
+                        height: index === 0 ? 2 : 18
+                        color: "#d81b60"
+                    }
+                }
+            }
+
+            // Maps > Screenshot: the main map with everything drawn on it, saved where the user picks.
+            Connections {
+                target: mapArea.appManager
+                function onTakeMapScreenshot() {
+                    mainMap.grabToImage(function(result) { mapArea.appManager.saveScreenshot(result.image) })
                 }
             }
 

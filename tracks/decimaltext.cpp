@@ -1,6 +1,9 @@
 #include "tracks/decimaltext.h"
 
+#include <QtNumeric>
+
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -47,4 +50,15 @@ bool parseDecimal(const QStringRef &text, double *value)
 bool parseDecimal(const QStringRef &text, float *value)
 {
     return parse(text, value);
+}
+
+bool isOnGlobe(double latitude, double longitude)
+{
+    return std::isfinite(latitude) && std::isfinite(longitude) && std::fabs(latitude) <= 90.0
+           && std::fabs(longitude) <= 180.0;
+}
+
+double knownAltitudeOrNaN(double altitude)
+{
+    return std::isfinite(altitude) ? altitude : qQNaN();
 }

@@ -9,3 +9,9 @@
 bool parseDecimal(const QStringRef &text, double *value);
 /// The same in single precision: the float nearest to the text.
 bool parseDecimal(const QStringRef &text, float *value);
+
+/// A position read from a track file lies on the globe: latitude and longitude finite and
+/// within ±90° and ±180°. Points and waypoints elsewhere are left out.
+bool isOnGlobe(double latitude, double longitude);
+/// An altitude read from a track file; a value that is not finite is unknown (NaN).
+double knownAltitudeOrNaN(double altitude);

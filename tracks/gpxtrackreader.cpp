@@ -134,20 +134,24 @@ void readCacheLogs(CacheCursor &cursor, GroundSpeakCachePoint *cache)
 }
 
 /// The lat and lon attributes of the element the reader stands on; false when either is
-/// missing, not a number or not finite. The attributes are not kept: a copy alive while the
+/// missing, not a number or off the globe (see isOnGlobe()). The attributes are not kept: a copy alive while the
 /// reader moves on would make it copy its attribute list for every element.
 bool readLocation(const QXmlStreamReader &xml, double *latitude, double *longitude)
 {
     const QXmlStreamAttributes attributes = xml.attributes();
-    return parseDecimal(attributes.value(QLatin1String("lat")), latitude) && std::isfinite(*latitude)
-           && parseDecimal(attributes.value(QLatin1String("lon")), longitude) && std::isfinite(*longitude);
+    return parseDecimal(attributes.value(QLatin1String("lat")), latitude)
+           && parseDecimal(attributes.value(QLatin1String("lon")), longitude) && isOnGlobe(*latitude, *longitude);
 }
 
-/// An elevation as single precision, widened; 0 when the text is not a number.
+/// An elevation as single precision, widened; 0 when the text is not a number, unknown (NaN)
+/// when it is not finite in single precision ("inf", "1e39").
 double elevationText(const QString &text)
 {
     float value = 0;
-    return parseDecimal(QStringRef(&text), &value) ? double(value) : 0.0;
+    if (parseDecimal(QStringRef(&text), &value))
+        return knownAltitudeOrNaN(double(value));
+    double wide = 0;
+    return parseDecimal(QStringRef(&text), &wide) ? qQNaN() : 0.0;
 }
 
 /// One read of one GPX document: walks the stream once, building the track as it goes.
@@ -337,6 +341,7 @@ private:
         // Times are kept in order within one trkseg or rte only: a route stamped when the
         // file was written must not move the times of a track recorded before it.
         m_times.restart();
+        m_jumpPoint = nullptr;
         if (currentFirst)
             readPoint(segment);
         while (m_stream.nextStartWithin(depth)) {
@@ -364,6 +369,9 @@ private:
             } else if (name == QLatin1String("time")) {
                 time = m_times.next(QStringRef(&m_stream.readTextBuffer()));
                 timed = true;
+                if (m_times.jumpRevoked() && m_jumpPoint)
+                    m_jumpPoint->time = m_times.revokedTime();
+                m_jumpPoint = nullptr;
             }
         }
         if (!m_xml.isEndElement() || !located || !m_stream.countPoint())
@@ -371,7 +379,10 @@ private:
         m_coordinate.setLatitude(latitude);
         m_coordinate.setLongitude(longitude);
         m_coordinate.setAltitude(altitude);
-        segment->points().append(new TrackPoint(m_coordinate, time));
+        auto *point = new TrackPoint(m_coordinate, time);
+        segment->points().append(point);
+        if (timed)
+            m_jumpPoint = point;
         if (timed && !segment->time().isValid())
             segment->update_time(time);
     }
@@ -386,6 +397,8 @@ private:
     /// The time of points without a time element.
     const QDateTime m_readingTime = QDateTime::currentDateTime();
     OrderedPointTimes m_times;
+    /// The last point whose time was read, which a later time may find to be a glitch.
+    TrackPoint *m_jumpPoint = nullptr;
     /// Reused for every point, so that making a point copies its values only.
     QGeoCoordinate m_coordinate{0.0, 0.0};
 };

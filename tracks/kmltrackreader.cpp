@@ -16,31 +16,33 @@
 namespace {
 
 /// Longitude, latitude and altitude of one coordinate tuple. False when the tuple has fewer
-/// than two values or its longitude or latitude is not a finite number; an altitude that is
-/// not a number gives 0, the text "nan" an unknown altitude, and no third value none.
+/// than two values or its longitude or latitude is not a number on the globe; an altitude that
+/// is not a number gives 0, the texts "nan" and "inf" an unknown altitude, and no third value
+/// none.
 bool parseTuple(const QStringRef &tuple, double *longitude, double *latitude, double *altitude)
 {
     const int firstComma = tuple.indexOf(QLatin1Char(','));
     if (firstComma < 0)
         return false;
     const int secondComma = tuple.indexOf(QLatin1Char(','), firstComma + 1);
-    if (!parseDecimal(tuple.left(firstComma), longitude) || !std::isfinite(*longitude))
+    if (!parseDecimal(tuple.left(firstComma), longitude))
         return false;
     const int latitudeLength = secondComma < 0 ? -1 : secondComma - firstComma - 1;
-    if (!parseDecimal(tuple.mid(firstComma + 1, latitudeLength), latitude) || !std::isfinite(*latitude))
+    if (!parseDecimal(tuple.mid(firstComma + 1, latitudeLength), latitude) || !isOnGlobe(*latitude, *longitude))
         return false;
     *altitude = qQNaN();
     if (secondComma >= 0) {
         const int thirdComma = tuple.indexOf(QLatin1Char(','), secondComma + 1);
         if (!parseDecimal(tuple.mid(secondComma + 1, thirdComma < 0 ? -1 : thirdComma - secondComma - 1), altitude))
             *altitude = 0.0;
+        *altitude = knownAltitudeOrNaN(*altitude);
     }
     return true;
 }
 
 /// Longitude, latitude and altitude of a recorded track's coordinate, given as "lon lat alt"
-/// separated by white space. False when the longitude or latitude is missing or not a finite
-/// number; a missing or unreadable altitude gives an unknown altitude.
+/// separated by white space. False when the longitude or latitude is missing or not a number on
+/// the globe; a missing, unreadable or infinite altitude gives an unknown altitude.
 bool parseBlankSeparatedTuple(const QStringRef &text, double *longitude, double *latitude, double *altitude)
 {
     QStringRef parts[3];
@@ -57,11 +59,12 @@ bool parseBlankSeparatedTuple(const QStringRef &text, double *longitude, double 
         parts[count++] = text.mid(at, end - at);
         at = end;
     }
-    if (count < 2 || !parseDecimal(parts[0], longitude) || !std::isfinite(*longitude)
-        || !parseDecimal(parts[1], latitude) || !std::isfinite(*latitude))
+    if (count < 2 || !parseDecimal(parts[0], longitude) || !parseDecimal(parts[1], latitude)
+        || !isOnGlobe(*latitude, *longitude))
         return false;
     if (count < 3 || !parseDecimal(parts[2], altitude))
         *altitude = qQNaN();
+    *altitude = knownAltitudeOrNaN(*altitude);
     return true;
 }
 
@@ -302,7 +305,10 @@ private:
         const int depth = m_stream.depth();
         while (m_stream.nextStartWithin(depth)) {
             if (isLocalName(m_xml, QLatin1String("when"))) {
-                times.append(orderedTimes.next(QStringRef(&m_stream.readTextBuffer())));
+                const QDateTime time = orderedTimes.next(QStringRef(&m_stream.readTextBuffer()));
+                if (orderedTimes.jumpRevoked())
+                    times.last() = orderedTimes.revokedTime();
+                times.append(time);
             } else if (isLocalName(m_xml, QLatin1String("coord"))) {
                 double longitude = 0, latitude = 0, altitude = 0;
                 const int coordIndex = coordCount++;

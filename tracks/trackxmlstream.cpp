@@ -1,53 +1,15 @@
 #include "tracks/trackxmlstream.h"
 
+#include "platform/xml/xmlboundeddevice.h"
+
 #include <QIODevice>
-
-/// Reads from the source device straight into the caller's buffer and reports the end of
-/// the data once maxBytes are read; exceeded() tells whether the source held more.
-class TrackXmlStream::LimitedDevice : public QIODevice
-{
-public:
-    LimitedDevice(QIODevice *source, qint64 maxBytes)
-        : m_source(source)
-        , m_maxBytes(maxBytes)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-    bool isSequential() const override { return true; }
-    bool exceeded() const { return m_exceeded; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 allowed = m_maxBytes - m_total;
-        if (allowed <= 0) {
-            char extra = 0;
-            if (!m_exceeded && m_source->read(&extra, 1) > 0)
-                m_exceeded = true;
-            return -1;
-        }
-        const qint64 read = m_source->read(data, qMin(maxSize, allowed));
-        if (read > 0)
-            m_total += read;
-        return read;
-    }
-
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QIODevice *m_source;
-    qint64 m_maxBytes;
-    qint64 m_total = 0;
-    bool m_exceeded = false;
-};
 
 TrackXmlStream::TrackXmlStream(QIODevice *device, const TrackFileLimits &limits)
     : m_limits(limits)
 {
     m_readable = device && device->isOpen() && device->isReadable();
     if (m_readable) {
-        m_device = std::make_unique<LimitedDevice>(device, m_limits.maxBytes);
+        m_device = std::make_unique<XmlBoundedDevice>(device, m_limits.maxBytes);
         m_xml.setDevice(m_device.get());
     }
     // After setDevice(), which turns namespace processing back on.
@@ -165,9 +127,8 @@ QString TrackXmlStream::errorString() const
         return QStringLiteral("the device is not open for reading");
     if (!m_xml.hasError())
         return QString();
-    const QString reason = m_device->exceeded()
-                               ? QStringLiteral("the file is larger than %1 bytes").arg(m_limits.maxBytes)
-                               : m_xml.errorString();
+    const QString limitError = m_device->limitError();
+    const QString reason = limitError.isEmpty() ? m_xml.errorString() : limitError;
     return QStringLiteral("line %1, column %2: %3").arg(m_xml.lineNumber()).arg(m_xml.columnNumber()).arg(reason);
 }
 

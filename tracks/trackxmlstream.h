@@ -9,6 +9,7 @@
 #include "tracks/trackfilelimits.h"
 
 class QIODevice;
+class XmlBoundedDevice;
 
 /// One forward pass over a track file with QXmlStreamReader, bounded by TrackFileLimits.
 ///
@@ -20,8 +21,8 @@ class QIODevice;
 /// XML error and the end of the device ends all loops (next() returns false); what was read
 /// stays with the caller, and errorString() tells what ended the reading.
 ///
-/// The device is read through a small proxy that stops at maxBytes, straight into the XML
-/// reader's buffer: the file is never copied.
+/// The device is read through XmlBoundedDevice, which stops at maxBytes and at a tag longer
+/// than its tag ceiling, straight into the XML reader's buffer: the file is never copied.
 class TrackXmlStream
 {
 public:
@@ -81,8 +82,7 @@ public:
 private:
     bool count(int *counter, int limit, const char *what);
 
-    class LimitedDevice;
-    std::unique_ptr<LimitedDevice> m_device;
+    std::unique_ptr<XmlBoundedDevice> m_device;
     QXmlStreamReader m_xml;
     TrackFileLimits m_limits;
     QString m_textBuffer;

@@ -1798,6 +1798,10 @@ Variablen zum Senden:
         <translation>Abfrage beenden</translation>
     </message>
     <message>
+        <source>The polling address did not answer with a list of users.</source>
+        <translation>Die Abfrageadresse hat nicht mit einer Liste von Benutzern geantwortet.</translation>
+    </message>
+    <message>
         <source>Start tracking</source>
         <translation>Tracking starten</translation>
     </message>

@@ -1798,6 +1798,10 @@ Variables de envío:
         <translation>Detener consulta</translation>
     </message>
     <message>
+        <source>The polling address did not answer with a list of users.</source>
+        <translation>La dirección de consulta no respondió con una lista de usuarios.</translation>
+    </message>
+    <message>
         <source>Start tracking</source>
         <translation>Iniciar seguimiento</translation>
     </message>

@@ -1798,6 +1798,10 @@ Variables d'envoi :
         <translation>Arrêter l'interrogation</translation>
     </message>
     <message>
+        <source>The polling address did not answer with a list of users.</source>
+        <translation>L'adresse d'interrogation n'a pas répondu par une liste d'utilisateurs.</translation>
+    </message>
+    <message>
         <source>Start tracking</source>
         <translation>Démarrer le suivi</translation>
     </message>

@@ -1798,6 +1798,10 @@ Variabili di invio:
         <translation>Interrompi interrogazione</translation>
     </message>
     <message>
+        <source>The polling address did not answer with a list of users.</source>
+        <translation>L&apos;indirizzo di interrogazione non ha risposto con un elenco di utenti.</translation>
+    </message>
+    <message>
         <source>Start tracking</source>
         <translation>Avvia tracciamento</translation>
     </message>

@@ -1798,6 +1798,10 @@ Variabelen voor versturen:
         <translation>Opvragen stoppen</translation>
     </message>
     <message>
+        <source>The polling address did not answer with a list of users.</source>
+        <translation>Het opvraagadres antwoordde niet met een lijst van gebruikers.</translation>
+    </message>
+    <message>
         <source>Start tracking</source>
         <translation>Tracking starten</translation>
     </message>

@@ -1798,6 +1798,10 @@ Sending variables:
         <translation>停止輪詢</translation>
     </message>
     <message>
+        <source>The polling address did not answer with a list of users.</source>
+        <translation>轮询地址没有返回用户列表。</translation>
+    </message>
+    <message>
         <source>Start tracking</source>
         <translation>開始追蹤</translation>
     </message>

@@ -5,7 +5,12 @@
 #include <QFileInfo>
 #include <QList>
 #include <QPair>
+#include <QRegularExpression>
 #include <QStringList>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "core/storage/databasemanager.h"
 #include "core/storage/storagelogging.h"
@@ -26,6 +31,56 @@ const char *const SQL_MAIN_TABLES = "SELECT count(*) FROM sqlite_master WHERE ty
 const int MAIN_TABLE_COUNT = 7;
 const char *const SQL_CODE_OBJECTS = "SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('trigger', 'view');";
 const char *const SQL_SCHEMA_VERSION = "SELECT app_value FROM APP_SETTINGS WHERE app_key = 'db_version';";
+const char *const SQL_TABLE_DEFINITIONS = "SELECT name || ': ' || sql FROM sqlite_master WHERE type = 'table';";
+// The column of each main table that no upgrade can add later: its integer primary key. The
+// other columns of any version are added by the upgrade when the file is opened.
+const QList<QPair<const char *, const char *>> MAIN_TABLE_KEYS{
+    {"APP_SETTINGS", "id"},    {"MAPS", "map_id"},
+    {"MAPSTYLES", "style_id"}, {"GENERIC_CATEGORY", "wp_cat_id"},
+    {"TRACKS", "track_id"},    {"TRACK_SEGMENT", "segment_id"},
+    {"TRACK_POINT", "tp_id"},
+};
+
+// Whether the file has more than one name (a hard link): swapped in, the live database would
+// share its contents with a file elsewhere.
+bool hasOtherNames(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && info.st_nlink > 1;
+#else
+    Q_UNUSED(path)
+    return false;
+#endif
+}
+
+// Folds a journal or write-ahead log left beside the restore file into it, so that no row
+// that is only there is lost and no companion stays behind to be applied to another file.
+// False when a companion is still there afterwards.
+bool checkpoint(const QString &path, QString *problem)
+{
+    bool companions = false;
+    for (const QString &suffix : DatabaseRestore::companionSuffixes())
+        companions = companions || QFileInfo::exists(path + suffix);
+    if (!companions)
+        return true;
+    try {
+        vdsqlite::SQLiteDatabase database(path, SQLITE_OPEN_READWRITE);
+        vdsqlite::SQLiteStatement statement(&database);
+        statement.SqlStatement(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);"));
+        statement.SqlStatement(QStringLiteral("PRAGMA journal_mode=DELETE;"));
+    } catch (const vdsqlite::SQLiteException &e) {
+        *problem = e.GetString();
+        return false;
+    }
+    for (const QString &suffix : DatabaseRestore::companionSuffixes()) {
+        if (QFileInfo::exists(path + suffix)) {
+            *problem = QStringLiteral("%1 stays beside it").arg(QFileInfo(path + suffix).fileName());
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -83,10 +138,38 @@ bool DatabaseRestore::isUsableDatabase(const QString &path, QString *error, Reas
         if (!codeObjects.isEmpty())
             return refuse(RR_ForeignDatabase,
                           QStringLiteral("not a main database: it holds ") + codeObjects.join(QStringLiteral(", ")));
+        for (const QString &definition : column(SQL_TABLE_DEFINITIONS)) {
+            static const QRegularExpression checkConstraint(QStringLiteral("\\bCHECK\\s*\\("),
+                                                            QRegularExpression::CaseInsensitiveOption);
+            if (definition.contains(checkConstraint))
+                return refuse(RR_ForeignDatabase, QStringLiteral("not a main database: table %1 has a CHECK constraint")
+                                                      .arg(definition.section(QLatin1Char(':'), 0, 0)));
+        }
+        for (const auto &table : MAIN_TABLE_KEYS) {
+            bool keyed = false;
+            statement.Prepare(QStringLiteral("PRAGMA table_info(%1);").arg(QLatin1String(table.first)));
+            while (statement.FetchRow()) {
+                keyed = keyed
+                        || (statement.GetColumnString(QStringLiteral("name")) == QLatin1String(table.second)
+                            && statement.GetColumnInt(QStringLiteral("pk")) == 1
+                            && statement.GetColumnString(QStringLiteral("type"))
+                                       .compare(QLatin1String("INTEGER"), Qt::CaseInsensitive)
+                                   == 0);
+            }
+            statement.FreeQuery();
+            if (!keyed)
+                return refuse(RR_ForeignDatabase, QStringLiteral("not a main database: table %1 has no key column %2")
+                                                      .arg(QLatin1String(table.first), QLatin1String(table.second)));
+        }
         const QStringList versions = column(SQL_SCHEMA_VERSION);
         if (versions.isEmpty())
             return refuse(RR_ForeignDatabase, QStringLiteral("not a main database: it has no schema version"));
-        const int version = DatabaseManager::parseSchemaVersion(versions.first());
+        // One plain decimal number, as this program writes it.
+        static const QRegularExpression plainNumber(QStringLiteral("^[0-9]{1,9}$"));
+        if (versions.size() != 1 || !plainNumber.match(versions.first()).hasMatch() || versions.first().toInt() < 1)
+            return refuse(RR_ForeignDatabase, QStringLiteral("not a main database: schema version \"%1\"")
+                                                  .arg(versions.join(QStringLiteral("\", \""))));
+        const int version = versions.first().toInt();
         if (version > DatabaseManager::CURRENT_SCHEMA_VERSION)
             return refuse(RR_NewerVersion, QStringLiteral("schema version %1 is newer than this program's %2")
                                                .arg(version)
@@ -131,8 +214,18 @@ DatabaseRestore::Result DatabaseRestore::run()
         fail(RR_NotAFile, QStringLiteral("Restore file is not a file: %1").arg(m_restorePath));
         return R_Failed;
     }
+    if (hasOtherNames(m_restorePath)) {
+        fail(RR_NotAFile,
+             QStringLiteral("Restore file %1 has other names (hard links); it was left in place").arg(m_restorePath));
+        return R_Failed;
+    }
     QString problem;
     Reason reason = RR_None;
+    if (!checkpoint(m_restorePath, &problem)) {
+        fail(RR_NotADatabase, QStringLiteral("Restore file %1 is not a usable database (%2); it was left in place")
+                                  .arg(m_restorePath, problem));
+        return R_Failed;
+    }
     if (!isUsableDatabase(m_restorePath, &problem, &reason)) {
         fail(reason, QStringLiteral("Restore file %1 is not a usable database (%2); it was left in place")
                          .arg(m_restorePath, problem));

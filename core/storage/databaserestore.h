@@ -6,12 +6,15 @@
 
 /// Swaps a restored backup in as the main database, so that neither file can be lost.
 ///
-/// The restore file must be a regular file (not a symbolic link, whose target would become
-/// the live database) holding an SQLite database that passes "PRAGMA integrity_check" and
-/// is a main database this program can open: it has the tables every version of the main
-/// database has had, an APP_SETTINGS schema version of at most
-/// DatabaseManager::CURRENT_SCHEMA_VERSION, and neither triggers nor views (which would run
-/// or stand in for code the program never wrote). Any other file is left in place, the
+/// The restore file must be a regular file with no other name (not a symbolic link or a hard
+/// link, whose target would become or share the live database) holding an SQLite database
+/// that passes "PRAGMA integrity_check" and is a main database this program can open: it
+/// has the tables every version of the main database has had, each with its integer key
+/// column (the one column an upgrade cannot add), no CHECK constraint, one APP_SETTINGS
+/// schema version that is a plain number from 1 to DatabaseManager::CURRENT_SCHEMA_VERSION,
+/// and neither triggers nor views (which would run or stand in for code the program never
+/// wrote). A journal or write-ahead log beside it is first folded into it, so that its rows
+/// come along and no companion is left behind. Any other file is left in place, the
 /// database untouched, and reason() tells why. The old database and its companions ("-wal", "-shm", "-journal") are
 /// renamed to a free backup name ("maindb_replaced.sqlite", then "maindb_replaced_2.sqlite", ...), then the restore
 /// file takes the database's name. When any step fails, what was moved is put back and the restore file stays where it
@@ -32,10 +35,10 @@ public:
     enum Reason : int {
         RR_None,            ///< restored, or nothing to restore
         RR_SymbolicLink,    ///< the restore file is a symbolic link
-        RR_NotAFile,        ///< the restore file is a folder or another special file
+        RR_NotAFile,        ///< the restore file is a folder, another special file or has other names
         RR_NotADatabase,    ///< not an SQLite database, or one that cannot be read
         RR_Damaged,         ///< an SQLite database that fails the integrity check
-        RR_ForeignDatabase, ///< lacks the main database's tables or version, or holds triggers or views
+        RR_ForeignDatabase, ///< lacks the main tables, their keys or one plain version; has CHECK, triggers or views
         RR_NewerVersion,    ///< a main database of a newer program
         RR_RenameFailed,    ///< a file could not be moved; everything was put back
     };

@@ -10,6 +10,7 @@
 #include "platform/sqlite/sqlitestatement.h"
 #include "platform/sqlite/sqlitetransaction.h"
 #include "search/routinginstruction.h"
+#include "tracks/decimaltext.h"
 #include "tracks/track.h"
 
 namespace {
@@ -512,12 +513,22 @@ QList<TrackPoint *> TrackDatabaseHandler::loadSegmentPoints(qint64 segmentId, bo
         m_statement->Prepare(buildSelect(latin(TABLE_POINTS), columns, {latin(SEGMENT_ID)}, order, -1));
         m_statement->BindInt64(1, segmentId);
         const vdsqlite::SQLiteStatement *s = m_statement;
+        int skipped = 0;
         while (m_statement->FetchRow()) {
+            // A point stored without a position (older versions stored off-globe points so) is
+            // no point at 0° N 0° E: it is left out.
+            const double latitude = s->GetColumnDouble(1);
+            const double longitude = s->GetColumnDouble(2);
+            if (s->IsColumnNull(1) || s->IsColumnNull(2) || !isOnGlobe(latitude, longitude)) {
+                ++skipped;
+                continue;
+            }
             auto *point = new TrackPoint();
             point->dbRowId = s->GetColumnInt64(0);
-            point->setLatitude(s->GetColumnDouble(1));
-            point->setLongitude(s->GetColumnDouble(2));
-            point->setAltitude(s->IsColumnNull(3) ? qQNaN() : s->GetColumnDouble(3));
+            point->setLatitude(latitude);
+            point->setLongitude(longitude);
+            const double altitude = s->IsColumnNull(3) ? qQNaN() : s->GetColumnDouble(3);
+            point->setAltitude(knownAltitudeOrNaN(altitude));
             point->time = timeAt(s, 4);
             point->speed = float(s->GetColumnDouble(5));
             point->course = float(s->GetColumnDouble(6));
@@ -535,6 +546,9 @@ QList<TrackPoint *> TrackDatabaseHandler::loadSegmentPoints(qint64 segmentId, bo
             result.append(point);
         }
         m_statement->FreeQuery();
+        if (skipped > 0)
+            qCWarning(lcStorage).noquote()
+                << QStringLiteral("Segment %1: %2 points without a position left out").arg(segmentId).arg(skipped);
         if (ok)
             *ok = true;
     } catch (const vdsqlite::SQLiteException &e) {

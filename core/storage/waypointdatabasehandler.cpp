@@ -12,6 +12,7 @@
 #include "platform/sqlite/sqlitestatement.h"
 #include "platform/sqlite/sqlitetransaction.h"
 #include "settings/globalsettings.h"
+#include "tracks/decimaltext.h"
 #include "waypoints/abstractcomplexwaypoint.h"
 #include "waypoints/trackwaypoint.h"
 
@@ -319,8 +320,14 @@ QList<TrackWaypoint *> WaypointDatabaseHandler::loadWaypoints(qint64 referenceId
                                        : QDateTime::fromMSecsSinceEpoch(m_statement->GetColumnInt64(6));
             const QString icon = m_statement->GetColumnString(10);
             const QVariantMap map = deserializeMap(m_statement->GetColumnByteArray(12));
+            // A waypoint stored without a usable position keeps its record but no place: it is
+            // never put at 0° N 0° E.
+            const double latitude = m_statement->GetColumnDouble(3);
+            const double longitude = m_statement->GetColumnDouble(4);
+            const bool located =
+                !m_statement->IsColumnNull(3) && !m_statement->IsColumnNull(4) && isOnGlobe(latitude, longitude);
             auto *waypoint = new TrackWaypoint(
-                QGeoCoordinate(m_statement->GetColumnDouble(3), m_statement->GetColumnDouble(4), altitude));
+                located ? QGeoCoordinate(latitude, longitude, knownAltitudeOrNaN(altitude)) : QGeoCoordinate());
             waypoint->setDbRowId(m_statement->GetColumnInt64(0));
             waypoint->update_name(m_statement->GetColumnString(1));
             waypoint->update_description(m_statement->GetColumnString(2));

@@ -10,6 +10,7 @@
 #include "genericonlinemap/tilemapsnapshot.h"
 #include "genericonlinemap/tilepluginlogging.h"
 #include "maps/sqllitemapanalyzer.h"
+#include "platform/sqlite/sqliteboundedcolumn.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
@@ -20,21 +21,32 @@ namespace {
 const QString SQL_RANGE_MBTILES_TABLE = QStringLiteral("SELECT min(zoom_level), max(zoom_level) FROM tiles;");
 const QString SQL_RANGE_MBTILES_MAP = QStringLiteral("SELECT min(zoom_level), max(zoom_level) FROM map;");
 const QString SQL_RANGE_LOCUS = QStringLiteral("SELECT max(z), min(z) FROM tiles;");
+// A tile's blob and its length: a blob over the limit is never read (see boundedColumns).
+const QString TILE_DATA = vdsqlite::boundedColumns(QStringLiteral("tile_data"), SQLiteTileDatabase::MAX_TILE_BYTES);
+const QString IMAGES_TILE_DATA =
+    vdsqlite::boundedColumns(QStringLiteral("t2.tile_data"), SQLiteTileDatabase::MAX_TILE_BYTES);
+const QString LOCUS_IMAGE = vdsqlite::boundedColumns(QStringLiteral("image"), SQLiteTileDatabase::MAX_TILE_BYTES);
 const QString SQL_TILE_MBTILES_TABLE =
-    QStringLiteral("SELECT tile_data FROM tiles WHERE tile_row=%1 AND tile_column=%2 AND zoom_level=%3 LIMIT 1;");
-const QString SQL_TILE_MBTILES_MAP =
-    QStringLiteral("SELECT t2.tile_data FROM map t1, images t2 WHERE t1.tile_row=%1 AND t1.tile_column=%2 AND "
-                   "t1.zoom_level=%3 AND t1.tile_id=t2.tile_id LIMIT 1;");
-const QString SQL_TILE_LOCUS = QStringLiteral("SELECT image FROM tiles WHERE y=%1 AND x=%2 AND z=%3 LIMIT 1;");
+    QStringLiteral("SELECT ") + TILE_DATA
+    + QStringLiteral(" FROM tiles WHERE tile_row=%1 AND tile_column=%2 AND zoom_level=%3 LIMIT 1;");
+const QString SQL_TILE_MBTILES_MAP = QStringLiteral("SELECT ") + IMAGES_TILE_DATA
+                                     + QStringLiteral(" FROM map t1, images t2 WHERE t1.tile_row=%1 AND "
+                                                      "t1.tile_column=%2 AND t1.zoom_level=%3 AND "
+                                                      "t1.tile_id=t2.tile_id LIMIT 1;");
+const QString SQL_TILE_LOCUS =
+    QStringLiteral("SELECT ") + LOCUS_IMAGE + QStringLiteral(" FROM tiles WHERE y=%1 AND x=%2 AND z=%3 LIMIT 1;");
+// Row, column, then the blob and its length.
 const QString SQL_TILES_MBTILES_TABLE =
-    QStringLiteral("SELECT tile_data, tile_row, tile_column FROM tiles WHERE tile_row>=%1 AND tile_row<=%2 AND "
-                   "tile_column>=%3 AND tile_column<=%4 AND zoom_level=%5 LIMIT %6;");
+    QStringLiteral("SELECT tile_row, tile_column, ") + TILE_DATA
+    + QStringLiteral(" FROM tiles WHERE tile_row>=%1 AND tile_row<=%2 AND tile_column>=%3 AND tile_column<=%4 AND "
+                     "zoom_level=%5 LIMIT %6;");
 const QString SQL_TILES_MBTILES_MAP =
-    QStringLiteral("SELECT t2.tile_data, t1.tile_row, t1.tile_column FROM map t1, images t2 WHERE t1.tile_row>=%1 "
-                   "AND t1.tile_row<=%2 AND t1.tile_column>=%3 AND t1.tile_column<=%4 AND t1.zoom_level=%5 AND "
-                   "t1.tile_id=t2.tile_id LIMIT %6;");
+    QStringLiteral("SELECT t1.tile_row, t1.tile_column, ") + IMAGES_TILE_DATA
+    + QStringLiteral(" FROM map t1, images t2 WHERE t1.tile_row>=%1 AND t1.tile_row<=%2 AND t1.tile_column>=%3 AND "
+                     "t1.tile_column<=%4 AND t1.zoom_level=%5 AND t1.tile_id=t2.tile_id LIMIT %6;");
 const QString SQL_TILES_LOCUS =
-    QStringLiteral("SELECT image, y, x FROM tiles WHERE y>=%1 AND y<=%2 AND x>=%3 AND x<=%4 AND z=%5 LIMIT %6");
+    QStringLiteral("SELECT y, x, ") + LOCUS_IMAGE
+    + QStringLiteral(" FROM tiles WHERE y>=%1 AND y<=%2 AND x>=%3 AND x<=%4 AND z=%5 LIMIT %6");
 
 const QString EXCEPTION_LABEL = QStringLiteral("Exception Occured in SQLiteProvider: ");
 
@@ -200,6 +212,8 @@ bool SQLiteTileDatabase::fetchTile(QByteArray &data)
 {
     if (!m_statement->FetchRow())
         return false;
+    if (!withinTileLimit(m_statement->GetColumnInt64(1)))
+        return false;
     const char *blob = static_cast<const char *>(m_statement->GetColumnBlob(0));
     const int bytes = m_statement->GetColumnBytes(0);
     // A NULL or empty blob holds no tile: it is missing, not an empty success.
@@ -211,6 +225,17 @@ bool SQLiteTileDatabase::fetchTile(QByteArray &data)
     }
     data = QByteArray(blob, bytes);
     return true;
+}
+
+bool SQLiteTileDatabase::withinTileLimit(qint64 length)
+{
+    if (length <= MAX_TILE_BYTES)
+        return true;
+    if (!m_oversizedReported)
+        qCWarning(lcTilePlugin).noquote()
+            << "SQLiteProvider: tiles over" << MAX_TILE_BYTES << "bytes left unread, the first of" << length << "bytes";
+    m_oversizedReported = true;
+    return false;
 }
 
 int SQLiteTileDatabase::readRange(int zoom, int minRow, int maxRow, int minColumn, int maxColumn, int limit,
@@ -237,11 +262,13 @@ int SQLiteTileDatabase::readRange(int zoom, int minRow, int maxRow, int minColum
     int count = 0;
     while (m_statement->FetchRow()) {
         ++count;
-        const int storedRow = m_statement->GetColumnInt(1);
+        const int storedRow = m_statement->GetColumnInt(0);
         const int row = locus ? storedRow : flipRow(zoom, storedRow);
-        const char *blob = static_cast<const char *>(m_statement->GetColumnBlob(0));
-        const int bytes = m_statement->GetColumnBytes(0);
-        if (!visit(m_statement->GetColumnInt(2), row, blob, bytes))
+        // A tile over the limit is visited without data, as one that does not decode.
+        const bool bounded = withinTileLimit(m_statement->GetColumnInt64(3));
+        const char *blob = bounded ? static_cast<const char *>(m_statement->GetColumnBlob(2)) : nullptr;
+        const int bytes = bounded ? m_statement->GetColumnBytes(2) : 0;
+        if (!visit(m_statement->GetColumnInt(1), row, blob, bytes))
             break;
     }
     return count;

@@ -25,7 +25,8 @@ class SQLiteStatement;
 ///
 /// Tiles come from outside: a stored tile of more than MAX_TILE_BYTES, or whose image
 /// header claims a side above MAX_TILE_SIDE, is treated as missing (stored tiles are
-/// otherwise handed on without being decoded).
+/// otherwise handed on without being decoded). A tile over the byte limit is not even read:
+/// the queries select its length first, and the first one is logged.
 ///
 /// One statement object serves every query; each query is prepared, stepped and freed
 /// before the next, so the file can always be closed. Not thread-safe: the provider
@@ -92,6 +93,8 @@ private:
     /// Runs the prepared one-tile query and takes its blob.
     bool fetchTile(QByteArray &data);
     void readZoomRange(const QString &sql, bool locus);
+    /// False for a stored length over MAX_TILE_BYTES; the first such tile is logged.
+    bool withinTileLimit(qint64 length);
 
     // The statement is declared after the database: it goes first.
     std::unique_ptr<vdsqlite::SQLiteDatabase> m_database;
@@ -100,4 +103,5 @@ private:
     Layout m_layout = L_None;
     int m_minZoom = -1;
     int m_maxZoom = -1;
+    bool m_oversizedReported = false;
 };

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -149,6 +150,52 @@ int QMFGraphicFactory::namedColor(MFColor color)
     return int(QColor(Qt::black).rgba());
 }
 
+namespace {
+
+// A reference an SVG of a theme may hold: an embedded "data:" image or a fragment of the
+// document itself.
+bool isInternalReference(QStringView reference)
+{
+    const QStringView trimmed = reference.trimmed();
+    return trimmed.startsWith(QLatin1Char('#')) || trimmed.startsWith(QLatin1String("data:"), Qt::CaseInsensitive);
+}
+
+// The name of the stream for messages: the file name of a file, else nothing.
+QString sourceName(QIODevice *stream)
+{
+    const QFileDevice *file = qobject_cast<QFileDevice *>(stream);
+    return file ? file->fileName() : QString();
+}
+
+} // namespace
+
+bool QMFGraphicFactory::refersOnlyToItself(const QByteArray &svg, const QString &source)
+{
+    // Read as Qt's SVG reader reads it: without namespace processing, so that "xlink:href"
+    // is one attribute name whether the prefix is declared or not.
+    QXmlStreamReader reader(svg);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        for (const QXmlStreamAttribute &attribute : attributes) {
+            const QStringRef name = attribute.qualifiedName();
+            const bool href = name == QLatin1String("href") || name.endsWith(QLatin1String(":href"));
+            if (href && !isInternalReference(attribute.value())) {
+                qCWarning(lcMapsforge).nospace().noquote()
+                    << "Svg refers to a file outside itself, not drawn: " << source << ": " << attribute.value();
+                return false;
+            }
+        }
+    }
+    if (reader.hasError()) {
+        qCWarning(lcMapsforge).nospace().noquote() << "Svg is invalid: " << source << ": " << reader.errorString();
+        return false;
+    }
+    return true;
+}
+
 QImage QMFGraphicFactory::renderSvgToImage(QIODevice *stream, float scaleFactor, int width, int height, int percent)
 {
     const QByteArray data = stream ? stream->read(MAX_SVG_BYTES + 1) : QByteArray();
@@ -156,6 +203,8 @@ QImage QMFGraphicFactory::renderSvgToImage(QIODevice *stream, float scaleFactor,
         qCWarning(lcMapsforge).nospace() << "Svg is too large: more than " << MAX_SVG_BYTES << " bytes";
         return QImage();
     }
+    if (!refersOnlyToItself(data, sourceName(stream)))
+        return QImage();
     QSvgRenderer renderer(data);
     if (!renderer.isValid()) {
         qCWarning(lcMapsforge).nospace().noquote()

@@ -42,9 +42,16 @@ public:
 
     /// Qt's colour of the name as ARGB; an unknown value is logged and gives black.
     static int namedColor(MFColor color);
+    /// Whether the SVG document refers to nothing but itself and embedded data; false, logged
+    /// with the source, for any other reference and for a document that is not well-formed.
+    static bool refersOnlyToItself(const QByteArray &svg, const QString &source);
     /// The SVG of the stream rendered into a transparent ARGB32 image. With no size asked
     /// for, every SVG covers the area of a 20 x 20 pixel square times the square of the
     /// scale factor, whatever its drawing size. Null, logged, for an invalid or too large
     /// document or size.
+    ///
+    /// SVG symbols come from themes that may have been downloaded, and Qt draws an "image"
+    /// element that names a file by path: an SVG with any "href" that is not a "data:" URI or
+    /// a fragment "#..." is logged with its source and gives a null image, as a missing one.
     static QImage renderSvgToImage(QIODevice *stream, float scaleFactor, int width, int height, int percent);
 };

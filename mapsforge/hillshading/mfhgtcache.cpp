@@ -125,6 +125,13 @@ void MFHgtCache::crawl(const QString &path)
         problems << QStringLiteral("%1 length in shorts (%2) is not a square number").arg(entry.fileName()).arg(shorts);
         return;
     }
+    if (side > MAX_SAMPLES_PER_SIDE) {
+        problems << QStringLiteral("%1 has %2 samples per side, more than %3")
+                        .arg(entry.fileName())
+                        .arg(side)
+                        .arg(MAX_SAMPLES_PER_SIDE);
+        return;
+    }
     const MFHgtTileKey key(latitude, longitude);
     const QSharedPointer<MFHgtFileInfo> existing = hgtFiles.value(key);
     if (!existing || existing->getSize() < size) {

@@ -32,6 +32,10 @@
 class MFHgtCache
 {
 public:
+    /// The largest file taken: 3601 x 3601 samples (one arc second), the elevation provider's
+    /// bound. A larger file (a sparse one costs no disk) would be read whole for each bitmap.
+    static constexpr qint64 MAX_SAMPLES_PER_SIDE = 3601;
+
     /// A recency list of futures, oldest first; the lists are the only owners of futures
     /// between two requests.
     class FutureLru

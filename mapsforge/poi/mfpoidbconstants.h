@@ -31,8 +31,13 @@ inline constexpr char FIND_CATEGORIES_BY_ID_STATEMENT[] =
     "SELECT poi_category_map.id, poi_category_map.category FROM poi_category_map WHERE poi_category_map.id = ?;";
 inline constexpr char FIND_CATEGORIES_BY_ID_STATEMENT_V1[] =
     "SELECT poi_data.id, poi_data.category FROM poi_data WHERE poi_data.id = ?;";
+/// The longest tag text of one POI that is read (characters); longer ones are left unread.
+inline constexpr int MAX_DATA_LENGTH = 65536;
+/// Id, the tag text (NULL when longer than MAX_DATA_LENGTH, so that SQLite never loads it) and
+/// its length.
 inline constexpr char FIND_DATA_BY_ID_STATEMENT[] =
-    "SELECT poi_data.id, poi_data.data FROM poi_data WHERE poi_data.id = ?;";
+    "SELECT poi_data.id, CASE WHEN length(poi_data.data) <= 65536 THEN poi_data.data END, length(poi_data.data) "
+    "FROM poi_data WHERE poi_data.id = ?;";
 inline constexpr char FIND_LOCATION_BY_ID_STATEMENT[] =
     "SELECT poi_index.id, poi_index.minLat, poi_index.minLon FROM poi_index WHERE poi_index.id = ?;";
 
@@ -45,7 +50,8 @@ inline constexpr char JOIN_DATA_CLAUSE[] = "JOIN poi_data ON poi_index.id = poi_
 /// Binds maximum latitude, maximum longitude, minimum latitude, minimum longitude (1 to 4).
 inline constexpr char FIND_IN_BOX_CLAUSE_WHERE[] = "WHERE poi_index.minLat <= ? AND poi_index.minLon <= ? "
                                                    "AND poi_index.minLat >= ? AND poi_index.minLon >= ?";
-inline constexpr char FIND_BY_DATA_CLAUSE[] = " AND poi_data.data LIKE ?";
+/// Tag texts over MAX_DATA_LENGTH are not searched.
+inline constexpr char FIND_BY_DATA_CLAUSE[] = " AND length(poi_data.data) <= 65536 AND poi_data.data LIKE ?";
 inline constexpr char FIND_IN_BOX_CLAUSE_CATEGORY[] = "poi_category_map.category IN (";
 inline constexpr char FIND_IN_BOX_CLAUSE_CATEGORY_V1[] = "poi_data.category IN (";
 

@@ -1,5 +1,7 @@
 #include "mapsforge/poi/qmfpoipersistencemanager.h"
 
+#include <sqlite3.h>
+
 #include "mapsforge/core/mapsforgelogging.h"
 #include "mapsforge/poi/mfpoicategory.h"
 #include "mapsforge/poi/mfpoidbconstants.h"
@@ -241,11 +243,42 @@ MFLatLong QMFPoiPersistenceManager::findLocationById(qint64 poiId)
 QSet<MFTag> QMFPoiPersistenceManager::findDataById(qint64 poiId)
 {
     QSet<MFTag> tags;
+    const auto reportOversized = [this, poiId](qint64 length) {
+        if (!m_oversizedDataReported)
+            qCWarning(lcMapsforge).noquote()
+                << QStringLiteral("%1: POI tag texts over %2 characters left unread, the first of POI %3 with %4")
+                       .arg(m_poiFile)
+                       .arg(MFPoiDbConstants::MAX_DATA_LENGTH)
+                       .arg(poiId)
+                       .arg(length);
+        m_oversizedDataReported = true;
+    };
+    // SQLite counts the characters of a text by loading it: its size in bytes is taken first
+    // from the record alone, through an incremental I/O handle that reads no content. A text
+    // of more bytes than MAX_DATA_LENGTH characters can take is left unread; the query below
+    // counts the characters of the others.
+    sqlite3_blob *blob = nullptr;
+    if (sqlite3_blob_open(m_database->GetDatabaseHandle(), "main", "poi_data", "data", poiId, 0, &blob) == SQLITE_OK) {
+        const qint64 bytes = sqlite3_blob_bytes(blob);
+        sqlite3_blob_close(blob);
+        if (bytes > qint64(MFPoiDbConstants::MAX_DATA_LENGTH) * 4) {
+            reportOversized(bytes);
+            return tags;
+        }
+    } else if (blob) {
+        sqlite3_blob_close(blob);
+    }
     try {
         vdsqlite::SQLiteStatement *statement =
             prepareLookup(m_dataLookup, MFPoiDbConstants::FIND_DATA_BY_ID_STATEMENT, poiId);
-        while (statement->FetchRow())
+        while (statement->FetchRow()) {
+            const qint64 length = statement->GetColumnInt64(2);
+            if (length > MFPoiDbConstants::MAX_DATA_LENGTH) {
+                reportOversized(length);
+                continue;
+            }
             tags.unite(stringToTags(statement->GetColumnString(1)));
+        }
         statement->Reset();
     } catch (const vdsqlite::SQLiteException &e) {
         logPoiSqliteException(POI_CATEGORY_ERROR_LABEL, e, SOURCE, __LINE__);

@@ -72,4 +72,6 @@ private:
     Lookup m_categoryLookup;
     Lookup m_dataLookup;
     Lookup m_locationLookup;
+    /// A tag text over the limit was logged (once per manager).
+    bool m_oversizedDataReported = false;
 };

@@ -35,6 +35,9 @@ public:
     void scaleStrokeWidth(float scaleFactor, int zoomLevel) override;
     void scaleTextSize(float scaleFactor, int zoomLevel) override;
 
+    /// The drawing level the theme parser handed out.
+    int getLevel() const { return m_level; }
+
 private:
     void extractValues(const QString &elementName, QXmlStreamReader *reader);
 

@@ -39,6 +39,9 @@ public:
     /// The paint stored for the zoom level, or the paint as parsed when there is none.
     QSharedPointer<MFPaint> getStrokePaint(int zoomLevel) const;
 
+    /// The drawing level the theme parser handed out.
+    int getLevel() const { return m_level; }
+
 private:
     void extractValues(const QString &elementName, QXmlStreamReader *reader);
 

@@ -70,6 +70,7 @@ public:
     float getBaseStrokeWidth() const { return baseStrokeWidth; }
     float getBaseTextSize() const { return baseTextSize; }
     const QList<QSharedPointer<MFRule>> &getRules() const { return rules; }
+    const QList<QSharedPointer<MFHillshading>> &getHillShadings() const { return hillShadings; }
 
     /// Renders the point of interest through the instructions that match its tags at the zoom
     /// level of the context's job, as a way that is not closed.

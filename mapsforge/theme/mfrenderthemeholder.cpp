@@ -1,6 +1,7 @@
 #include "mapsforge/theme/mfrenderthemeholder.h"
 
 #include "mapsforge/theme/mfrendertheme.h"
+#include "mapsforge/theme/mfrenderthemehandler.h"
 
 MFRenderThemeHolder::MFRenderThemeHolder(const QSharedPointer<MFGraphicFactory> &graphicFactory,
                                          const QSharedPointer<MFXmlRenderTheme> &xmlRenderTheme,
@@ -13,7 +14,8 @@ MFRenderThemeHolder::MFRenderThemeHolder(const QSharedPointer<MFGraphicFactory> 
 
 QSharedPointer<MFRenderTheme> MFRenderThemeHolder::get()
 {
-    // Until the theme parser exists there is nothing to parse the source with: no theme.
+    if (!renderTheme && xmlRenderTheme)
+        renderTheme = MFRenderThemeHandler::getRenderTheme(graphicFactory, displayModel, xmlRenderTheme);
     return renderTheme;
 }
 

@@ -21,7 +21,8 @@ public:
                         const QSharedPointer<MFDisplayModel> &displayModel);
 
     /// The theme, parsed on the calling thread when there is none yet; null while the source
-    /// yields no theme.
+    /// yields no theme, and then every call parses again. A holder without a source holds no
+    /// theme.
     QSharedPointer<MFRenderTheme> get();
     /// get, for a render context.
     QSharedPointer<MFRenderContextTheme> getContextTheme() override;

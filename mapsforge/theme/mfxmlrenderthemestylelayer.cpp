@@ -19,6 +19,16 @@ void MFXmlRenderThemeStyleLayer::addOverlay(const QSharedPointer<MFXmlRenderThem
     m_overlays.append(overlay);
 }
 
+QList<QSharedPointer<MFXmlRenderThemeStyleLayer>> MFXmlRenderThemeStyleLayer::getOverlays() const
+{
+    QList<QSharedPointer<MFXmlRenderThemeStyleLayer>> overlays;
+    for (const QWeakPointer<MFXmlRenderThemeStyleLayer> &overlay : m_overlays) {
+        if (const QSharedPointer<MFXmlRenderThemeStyleLayer> layer = overlay.toStrongRef())
+            overlays.append(layer);
+    }
+    return overlays;
+}
+
 void MFXmlRenderThemeStyleLayer::addTranslation(const QString &language, const QString &name)
 {
     m_titles.insert(language, name);

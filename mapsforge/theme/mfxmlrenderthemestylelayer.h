@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 #include <QSharedPointer>
+#include <QWeakPointer>
 #include <QString>
 
 /// One layer of a theme's style menu: a selectable style (visible) or an overlay that can be
@@ -11,8 +12,10 @@
 /// layers it offers as overlays and its titles per language.
 ///
 /// Made only by MFXmlRenderThemeStyleMenu::createLayer and filled while the theme is parsed;
-/// read-only afterwards. Layers refer to each other only through shared pointers, so two
-/// layers that list each other as overlays keep each other alive after their menu goes.
+/// read-only afterwards. The menu owns its layers; a layer refers to its overlays without
+/// owning them, so layers that list each other (or themselves) as overlays, as a theme from
+/// outside may, form no cycle that outlives the menu. Overlays are answered while their menu
+/// lives.
 class MFXmlRenderThemeStyleLayer
 {
 public:
@@ -26,7 +29,8 @@ public:
 
     QSet<QString> getCategories() const { return m_categories; }
     QString getId() const { return m_id; }
-    QList<QSharedPointer<MFXmlRenderThemeStyleLayer>> getOverlays() const { return m_overlays; }
+    /// The overlays whose menu still lives, in the order they were added.
+    QList<QSharedPointer<MFXmlRenderThemeStyleLayer>> getOverlays() const;
     QHash<QString, QString> getTitles() const { return m_titles; }
     /// The title in the language, else the one in the menu's default language, else null.
     QString getTitle(const QString &language) const;
@@ -37,7 +41,7 @@ private:
     QSet<QString> m_categories;
     QString m_defaultLanguage;
     QString m_id;
-    QList<QSharedPointer<MFXmlRenderThemeStyleLayer>> m_overlays;
+    QList<QWeakPointer<MFXmlRenderThemeStyleLayer>> m_overlays;
     QHash<QString, QString> m_titles;
     bool m_visible;
     bool m_enabled;

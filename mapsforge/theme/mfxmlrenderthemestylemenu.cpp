@@ -14,6 +14,7 @@ QSharedPointer<MFXmlRenderThemeStyleLayer> MFXmlRenderThemeStyleMenu::createLaye
     QSharedPointer<MFXmlRenderThemeStyleLayer> layer(
         new MFXmlRenderThemeStyleLayer(id, visible, enabled, m_defaultLanguage));
     m_layers.insert(id, layer);
+    m_createdLayers.append(layer);
     return layer;
 }
 

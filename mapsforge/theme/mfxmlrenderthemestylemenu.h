@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QSharedPointer>
 #include <QString>
 
@@ -18,7 +19,7 @@ public:
     MFXmlRenderThemeStyleMenu(const QString &id, const QString &defaultLanguage, const QString &defaultValue);
 
     /// A new layer with the menu's default language, stored under id (replacing an earlier
-    /// layer with that id; overlay lists that hold the earlier one keep it).
+    /// layer with that id; the menu keeps the earlier one for the overlay lists that name it).
     QSharedPointer<MFXmlRenderThemeStyleLayer> createLayer(const QString &id, bool visible, bool enabled);
     /// The layer stored under id, or null.
     QSharedPointer<MFXmlRenderThemeStyleLayer> getLayer(const QString &id) const;
@@ -30,6 +31,8 @@ public:
 
 private:
     QHash<QString, QSharedPointer<MFXmlRenderThemeStyleLayer>> m_layers;
+    /// Every layer made, replaced ones included: the owner of the layers overlays refer to.
+    QList<QSharedPointer<MFXmlRenderThemeStyleLayer>> m_createdLayers;
     QString m_defaultLanguage;
     QString m_defaultValue;
     QString m_id;

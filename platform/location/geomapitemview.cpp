@@ -76,8 +76,15 @@ void GeoMapItemView::componentComplete()
 void GeoMapItemView::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemParentHasChanged && m_complete)
+    if (change != ItemParentHasChanged || !m_complete)
+        return;
+    // A view taken off its map (also while the map is being destroyed, when the QML context
+    // of the delegates may be gone already) drops its delegates; a new parent makes them anew
+    // on the map it sits on.
+    if (value.item)
         rebuild();
+    else
+        clearRows();
 }
 
 QQuickItem *GeoMapItemView::delegateParent() const
@@ -131,7 +138,7 @@ GeoMapItemView::Row GeoMapItemView::createRow(int index)
     QQmlContext *parentContext = m_delegate->creationContext();
     if (!parentContext)
         parentContext = qmlContext(this);
-    if (!parentContext)
+    if (!parentContext || !parentContext->isValid())
         return row;
     row.context = new QQmlContext(parentContext, this);
     row.roles = new QQmlPropertyMap(row.context);

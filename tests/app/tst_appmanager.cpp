@@ -111,6 +111,8 @@ public:
 
 protected:
     void deleteSourceFiles() override { ++deletedSources; }
+    // Finishes only when the test says so.
+    void processCommands() override {}
 };
 int FakeActionParser::lastDeletedSources = 0;
 

@@ -19,6 +19,7 @@
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
 #include "support/mainpagesession.h"
+#include "support/menubuttons.h"
 #include "tracks/trackmanager.h"
 
 class TestMapToolsQml : public QObject
@@ -306,7 +307,8 @@ private slots:
         QTRY_COMPARE(m_window->width(), 340);
         MenuInfoItem *more = topEntry(QStringLiteral("More"));
         QQuickItem *button = nullptr;
-        QTRY_VERIFY((button = buttonOf(m_page->findChild<QQuickItem *>(QStringLiteral("topMenu")), more)) != nullptr);
+        QTRY_VERIFY((button = menuEntryButton(m_page->findChild<QQuickItem *>(QStringLiteral("topMenu")), more))
+                    != nullptr);
         QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
         QObject *popup = nullptr;
         QTRY_VERIFY((popup = openPopup(button)) != nullptr);
@@ -322,17 +324,6 @@ private slots:
     }
 
 private:
-    static QQuickItem *buttonOf(QQuickItem *root, MenuInfoItem *entry)
-    {
-        for (QQuickItem *child : root->childItems()) {
-            if (child->property("entry").value<MenuInfoItem *>() == entry && child->isVisible())
-                return child;
-            if (QQuickItem *found = buttonOf(child, entry))
-                return found;
-        }
-        return nullptr;
-    }
-
     static QObject *openPopup(QQuickItem *button)
     {
         for (QObject *child : button->findChildren<QObject *>(QStringLiteral("subMenuPopup"))) {

@@ -501,31 +501,41 @@ private slots:
         QVERIFY(!QFileInfo(path).isFile());
     }
 
-    void notADatabase()
+    void damagedFile_data()
     {
-        const QByteArray garbage = QByteArray("this is no database, only text").repeated(200);
-        QVERIFY(writeTestFile(cacheFile(), garbage));
-        WarningRecorder warnings;
-        {
-            DatabaseCache cache(m_settings.get(), map(cacheFile()), 0, VERSION);
-            QVERIFY(cache.isOpen());
-            QVERIFY(!cache.walMode());
-            const QStringList setUp = warnings.take();
-            QCOMPARE(setUp.size(), 6);
-            QVERIFY2(setUp.at(0).startsWith(QStringLiteral("Exception Occured: ")), qPrintable(setUp.at(0)));
-            QVERIFY(setUp.at(3).startsWith(QStringLiteral("Exception Occured: ")));
-            QVERIFY(!cache.get(tile(1)));
-            QVERIFY(!cache.get(tile(2)));
-            const QStringList reads = warnings.take();
-            QCOMPARE(reads.size(), 6);
-            QVERIFY(reads.at(0).startsWith(QStringLiteral("Exception Occured (get): ")));
-            QVERIFY(cache.getCachedTileSpecs().isEmpty());
-            insertAndWait(&cache, tile(1), solidPng(Qt::red, 8));
-            QVERIFY(warnings.take().join(QLatin1Char('\n')).contains(QStringLiteral("Exception Occured (insert): ")));
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("garbage") << false;
+        QTest::newRow("truncated") << true;
+    }
+
+    // A damaged file is made anew once, with one warning, and then caches again.
+    void damagedFile()
+    {
+        QFETCH(bool, truncated);
+        if (truncated) {
+            QVERIFY(runSql(cacheFile(), {QStringLiteral("schema.sql"), QStringLiteral("twomaps.sql")}));
+            QFile file(cacheFile());
+            QVERIFY(file.resize(file.size() / 2));
+        } else {
+            QVERIFY(writeTestFile(cacheFile(), QByteArray("this is no database, only text").repeated(200)));
         }
-        QFile file(cacheFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), garbage);
+        WarningRecorder warnings;
+        DatabaseCache cache(m_settings.get(), map(cacheFile()), 0, VERSION);
+        for (int x = 0; x < 200; ++x)
+            cache.get(GeoTileSpec(QString(), 1, 10, x, 3, VERSION));
+        QVERIFY(cache.getCachedTileSpecs().isEmpty());
+        const QStringList logged = warnings.take();
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().startsWith(QStringLiteral("Disk tile cache ") + cacheFile()
+                                           + QStringLiteral(" is damaged ("))
+                     && logged.first().endsWith(QStringLiteral("): it is created anew")),
+                 qPrintable(logged.first()));
+        QVERIFY(cache.isOpen());
+        QVERIFY(cache.walMode());
+        insertAndWait(&cache, tile(1), solidPng(Qt::red, 8));
+        QVERIFY(cache.get(tile(1)));
+        QCOMPARE(rowCount(cacheFile()), 1);
+        QVERIFY(warnings.take().isEmpty());
     }
 
     void destructionFinishesTheCurrentTileOnly()

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 #include <functional>
@@ -56,6 +57,7 @@ private slots:
     void deleteMap_data();
     void deleteMap();
     void memberOfMultiMapWarned();
+    void recordWithoutItsFileIsMarked();
     void clearCache_data();
     void clearCache();
     void folderDeletion_data();
@@ -220,6 +222,33 @@ void TestMapDeletion::deleteMap()
     }
     if (setup == "noCache")
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join('\n')));
+}
+
+// A deletion cut short between the file and the record leaves a record whose file is gone:
+// the list marks it as missing, and deleting it again works.
+void TestMapDeletion::recordWithoutItsFileIsMarked()
+{
+    const QString inside = m_inside->path();
+    storeMap("Gone", MapFileObject::MapType_Mapsforge, inside);
+    storeMap("Here", MapFileObject::MapType_Mapsforge, inside);
+    storeMap("Online", MapFileObject::MapType_Online, inside,
+             [](MapFileObject *map) { map->set_mapFilePath(QString()); });
+    QVERIFY(writeFile(inside + QStringLiteral("/Here.map")));
+
+    auto manager = makeManager();
+    QAbstractItemModelTester tester(manager->mapFileListSource());
+    MapFileObject *gone = findByName(*manager, "Gone");
+    QVERIFY(gone->fileMissing());
+    QVERIFY(!findByName(*manager, "Here")->fileMissing());
+    QVERIFY(!findByName(*manager, "Online")->fileMissing());
+    const QModelIndex row = manager->mapFileListSource()->index(manager->mapFileListSource()->indexOf(gone));
+    const int role = manager->mapFileListSource()->roleNames().key("fileMissing", -1);
+    QVERIFY(role >= 0);
+    QCOMPARE(row.data(role).toBool(), true);
+
+    manager->deleteMap(gone);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!findByName(*manager, "Gone"));
 }
 
 // A member of a multi map is deleted with a warning; the multi map keeps its ids.

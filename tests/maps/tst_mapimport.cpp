@@ -2,7 +2,8 @@
 // they lie, zip archives unpacked into the offline-maps folder (with POI files, several maps,
 // archives refused for room, bombs and hostile entries), files that give no map, map packages
 // refused, online map files with their replacement rule and their bound, the layer the last
-// map is shown in, several imports at once and a manager destroyed during an import.
+// map is shown in, action files handed to their parser, several imports at once and a manager
+// destroyed during an import.
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include "core/storage/databasemanager.h"
 #include "fakelayerengine.h"
 #include "mapmanagertesthelpers.h"
+#include "maps/abstractactionparser.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapfileobjectlist.h"
 #include "maps/mapimporter.h"
@@ -141,6 +143,8 @@ private slots:
     void onlineMapFile();
     void loadInLayer_data();
     void loadInLayer();
+    void actionFile_data();
+    void actionFile();
     void severalImportsAtOnce();
     void destroyedDuringImport();
 
@@ -557,6 +561,60 @@ void TestMapImport::loadInLayer()
         QCOMPARE(manager->mapCenter(), center);
         QCOMPARE(manager->mapZoom(), zoom);
     }
+}
+
+// An action file becomes a parser that the map manager hands out, without a progress dialog;
+// an ".xml" that no parser takes (too large, or no action file) is imported as a map file.
+void TestMapImport::actionFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("parser");
+
+    const QByteArray actions = "<locusActions><download><source>http://127.0.0.1:9/a.map</source>"
+                               "<dest>/mapsVector/a.map</dest></download></locusActions>";
+    QTest::newRow("Locus action file") << "actions.xml" << actions << true;
+    QTest::newRow("Locus action file, suffix in capitals") << "actions.XML" << actions << true;
+    QTest::newRow("Locus action file above 1 MiB: a map file")
+        << "large.xml" << QByteArray("<!--" + QByteArray(1024 * 1024, 'x') + "-->" + actions) << false;
+    QTest::newRow("Locus actions in a map package: never read as XML") << "actions.vpkg" << actions << false;
+}
+
+void TestMapImport::actionFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, parser);
+
+    const QString path = m_outside->filePath(file);
+    QVERIFY(writeTestFile(path, content));
+    auto manager = makeManager();
+    ImportLog log(manager.get());
+    QList<QPointer<AbstractActionParser>> parsers;
+    connect(manager.get(), &MapManager::actionParserCreated, this,
+            [&parsers](AbstractActionParser *created) { parsers << created; });
+    WarningRecorder warnings;
+    manager->importMapAsync(path, MapManager::L_NoLayer, FOLDER);
+    QTRY_COMPARE_WITH_TIMEOUT(log.finished, 1, 20000);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(parsers.size(), parser ? 1 : 0);
+    QStringList expected;
+    const QString refused = QStringLiteral("message:") + Translator::instance()->strErrorLoadingMapFile().arg(file);
+    if (parser) {
+        QVERIFY(parsers.first());
+        QCOMPARE(parsers.first()->filePath(), path);
+        QCOMPARE(parsers.first()->commands().size(), 1);
+        delete parsers.first();
+        expected << QStringLiteral("finished:%1:0").arg(file);
+    } else if (file.endsWith(QLatin1String(".vpkg"))) {
+        expected << refused << QStringLiteral("finished:%1:0").arg(file);
+    } else {
+        expected << QStringLiteral("progress") << refused << QStringLiteral("finished:%1:0").arg(file)
+                 << QStringLiteral("progressFinished");
+    }
+    QCOMPARE(log.entries, expected);
+    QVERIFY(QFileInfo::exists(path));
 }
 
 // Each import ends on its own: its maps are announced, then its end, one import after another.

@@ -322,6 +322,12 @@ void TestOnlineMapDefinitions::unreadableFiles_data()
     const QByteArray provider("<providers><provider><name>A</name><url>https://a/{z}</url></provider></providers>");
     QTest::newRow("providers too large") << LocusReader << provider << qint64(9 * 1024 * 1024)
                                          << "too large for a map definition file";
+    QByteArray heavyProvider("<providers><provider");
+    for (int i = 0; i < 40000; ++i)
+        heavyProvider += " a" + QByteArray::number(i) + "=\"1\"";
+    heavyProvider += "><name>A</name><url>https://a/{z}</url></provider></providers>";
+    QTest::newRow("providers with a tag of 40000 attributes")
+        << LocusReader << heavyProvider << qint64(0) << "reading stopped, a tag is longer than 65536 bytes";
     QTest::newRow("json too large") << JsonReader
                                     << QByteArray(
                                            R"({"onlinemap": {"name": "A", "type": "ONLINE", "url": "https://a"}})")

@@ -609,6 +609,18 @@ private slots:
                                                << "b.gpx" << int(QuestionObject::R_Ok) << false << true;
         QTest::newRow("empty name") << "a.txt"
                                     << "" << int(QuestionObject::R_Ok) << false << true;
+        QTest::newRow("up and out") << "a.txt"
+                                    << "../x" << int(QuestionObject::R_Ok) << false << true;
+        QTest::newRow("into a subfolder") << "a.txt"
+                                          << "sub/x" << int(QuestionObject::R_Ok) << false << true;
+        QTest::newRow("absolute path") << "a.txt" << m_dir.filePath(QStringLiteral("x")) << int(QuestionObject::R_Ok)
+                                       << false << true;
+        QTest::newRow("backslash") << "a.txt"
+                                   << "..\\x" << int(QuestionObject::R_Ok) << false << true;
+        QTest::newRow("dot dot") << "a.txt"
+                                 << ".." << int(QuestionObject::R_Ok) << false << true;
+        QTest::newRow("NUL") << "a.txt" << QStringLiteral("x") + QChar(0) + QStringLiteral("y")
+                             << int(QuestionObject::R_Ok) << false << true;
         QTest::newRow("cancelled") << "a.txt"
                                    << "notes.txt" << int(QuestionObject::R_Cancel) << false << false;
         QTest::newRow("name unchanged") << "a.txt"

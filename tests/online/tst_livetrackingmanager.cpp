@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(dialogs.first().at(0).toString(), custom->name());
         QPointer<GenericFieldList> form = dialogs.first().at(1).value<GenericFieldList *>();
         QVERIFY(form);
-        QCOMPARE(form->count(), 7);
+        QCOMPARE(form->count(), 10); // the common fields, the notes on the placeholders and both addresses
         QSignalSpy finished(form.data(), &GenericFieldList::editingFinished);
         emit form->save();
         QCOMPARE(finished.count(), 1);

@@ -15,6 +15,7 @@
 #include "app/menuinfoitemlist.h"
 #include "online/abstractlivetrackingservice.h"
 #include "online/abstractlivetrackingservicelist.h"
+#include "online/customlivetrackingservice.h"
 #include "online/gpsieslivetrackingservice.h"
 #include "online/livetrackingmanager.h"
 #include "online/livetrackingtestservice.h"
@@ -121,6 +122,23 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(message, "accept"));
         QTRY_VERIFY(message.isNull());
         closePage(page);
+    }
+
+    // The main map shows the users the custom service polls while its polling is on.
+    void mainMapShowsThePolledUsers()
+    {
+        auto *views = m_page->findChild<QQuickItem *>(QStringLiteral("liveTrackingUserViews"));
+        QVERIFY(views);
+        QTRY_COMPARE(views->property("count").toInt(), m_liveTracking->services()->count());
+        auto *custom = qobject_cast<CustomLiveTrackingService *>(m_liveTracking->services()->at(0));
+        QVERIFY(custom);
+        QVERIFY(QMetaObject::invokeMethod(custom, "processPolledPositionsData",
+                                          Q_ARG(QByteArray, R"([{"id": "u1", "name": "Anna", "lat": 1, "lon": 2}])")));
+        QCOMPARE(m_page->findChildren<QQuickItem *>(QStringLiteral("liveTrackingUser")).size(), 0);
+        QVERIFY(custom->update_pollingEnabled(true));
+        QTRY_COMPARE(m_page->findChildren<QQuickItem *>(QStringLiteral("liveTrackingUser")).size(), 1);
+        QVERIFY(custom->update_pollingEnabled(false));
+        QTRY_COMPARE(m_page->findChildren<QQuickItem *>(QStringLiteral("liveTrackingUser")).size(), 0);
     }
 
     // The settings form of a service, opened from its pop-up: the PIN and the tokens are

@@ -406,6 +406,10 @@ private slots:
         QTest::newRow("dots") << "a/.."
                               << "";
         QTest::newRow("non-ASCII kept") << QStringLiteral("Zürich.map") << QStringLiteral("Zürich.map");
+        QTest::newRow("right-to-left override") << QStringLiteral("\u202Egpj.exe") << "gpj.exe";
+        QTest::newRow("every embedding and isolate")
+            << QStringLiteral("a\u202A\u202B\u202C\u202D\u202Eb\u2066\u2067\u2068\u2069.map") << "ab.map";
+        QTest::newRow("only bidirectional controls") << QStringLiteral("\u202E\u2066") << "";
     }
 
     void uploadNames()

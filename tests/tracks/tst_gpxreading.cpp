@@ -84,6 +84,7 @@ private slots:
     void gpx10();
     void unusableLatitude_data();
     void unusableLatitude();
+    void offGlobeLongitudeAndInfiniteAltitude();
     void naming_data();
     void naming();
     void noTrack_data();
@@ -231,6 +232,32 @@ void TestGpxReading::segmentTimes_data()
                       "<rtept lat=\"50.2\" lon=\"10.0\"><time>2005-05-01T08:00:00Z</time></rtept>"
                       "</rte></gpx>")
         << QList<QDateTime>{utc(QDate(2005, 5, 2), QTime(8, 0)), utc(may, QTime(8, 0)), utc(may, QTime(8, 0, 0, 1))};
+    const auto walk = [](const QByteArray &glitchTime, const QByteArray &thirdTime, const QByteArray &lastTime) {
+        return QByteArray("<gpx><trk><trkseg>"
+                          "<trkpt lat=\"50.0\" lon=\"10.0\"><time>2005-05-01T08:00:00Z</time></trkpt>"
+                          "<trkpt lat=\"50.1\" lon=\"10.0\"><time>"
+                          + glitchTime
+                          + "</time></trkpt>"
+                            "<trkpt lat=\"50.2\" lon=\"10.0\"><time>"
+                          + thirdTime
+                          + "</time></trkpt>"
+                            "<trkpt lat=\"50.3\" lon=\"10.0\"><time>"
+                          + lastTime + "</time></trkpt></trkseg></trk></gpx>");
+    };
+    QTest::newRow("one glitch dated years ahead")
+        << walk("2043-01-01T00:00:00Z", "2005-05-01T08:05:00Z", "2005-05-01T08:09:00Z")
+        << QList<QDateTime>{utc(may, QTime(8, 0)), utc(may, QTime(8, 0)), utc(may, QTime(8, 5)), utc(may, QTime(8, 9))};
+    QTest::newRow("a jump of a day that holds")
+        << walk("2005-05-03T08:00:00Z", "2005-05-03T08:05:00Z", "2005-05-01T08:09:00Z")
+        << QList<QDateTime>{utc(may, QTime(8, 0)), utc(QDate(2005, 5, 3), QTime(8, 0)),
+                            utc(QDate(2005, 5, 3), QTime(8, 5)), utc(QDate(2005, 5, 3), QTime(8, 5))};
+    QTest::newRow("a jump of an hour raises the later times")
+        << walk("2005-05-01T09:00:00Z", "2005-05-01T08:05:00Z", "2005-05-01T09:09:00Z")
+        << QList<QDateTime>{utc(may, QTime(8, 0)), utc(may, QTime(9, 0)), utc(may, QTime(9, 0)), utc(may, QTime(9, 9))};
+    QTest::newRow("a glitch as the last point stays")
+        << walk("2005-05-01T08:01:00Z", "2005-05-01T08:05:00Z", "2043-01-01T00:00:00Z")
+        << QList<QDateTime>{utc(may, QTime(8, 0)), utc(may, QTime(8, 1)), utc(may, QTime(8, 5)),
+                            utc(QDate(2043, 1, 1), QTime(0, 0))};
 }
 
 void TestGpxReading::segmentTimes()
@@ -447,7 +474,9 @@ void TestGpxReading::unusableLatitude_data()
     QTest::newRow("abc") << QByteArray("abc") << 2 << 0;
     QTest::newRow("nan") << QByteArray("nan") << 2 << 0;
     QTest::newRow("inf") << QByteArray("-inf") << 2 << 0;
-    QTest::newRow("95 is out of range") << QByteArray("95") << 3 << 1;
+    QTest::newRow("95 is off the globe") << QByteArray("95") << 2 << 0;
+    QTest::newRow("1e308 is off the globe") << QByteArray("1e308") << 2 << 0;
+    QTest::newRow("-90 is the pole") << QByteArray("-90") << 3 << 1;
     QTest::newRow("good") << QByteArray("47.0005") << 3 << 1;
 }
 
@@ -468,10 +497,26 @@ void TestGpxReading::unusableLatitude()
         // The others stay, and the distance is that between them, with no jump to 0°, 0°.
         const double distance = QGeoCoordinate(47.0, 8.0).distanceTo(QGeoCoordinate(47.001, 8.0));
         QCOMPARE(result.track->distance(), float(distance));
-    } else if (latitude == "95") {
-        QVERIFY(!read.at(1)->isValid());
-        QVERIFY(!result.track->waypointsSource()->at(0)->position().isValid());
     }
+}
+
+void TestGpxReading::offGlobeLongitudeAndInfiniteAltitude()
+{
+    const ReadResult result =
+        readGpx("<gpx><trk><trkseg>"
+                "<trkpt lat=\"47\" lon=\"8\"><ele>inf</ele></trkpt>"
+                "<trkpt lat=\"47\" lon=\"181\"/>"
+                "<trkpt lat=\"47\" lon=\"-180\"><ele>1e39</ele></trkpt>"
+                "</trkseg></trk>"
+                "<wpt lat=\"1\" lon=\"-181\"/><wpt lat=\"1\" lon=\"1\"><ele>-inf</ele></wpt></gpx>");
+    QVERIFY(result.track);
+    const QList<TrackPoint *> read = allPoints(result.track.get());
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read.at(1)->longitude(), -180.0);
+    for (const TrackPoint *point : read)
+        QVERIFY(std::isnan(point->altitude()));
+    QCOMPARE(result.track->waypointsSource()->count(), 1);
+    QVERIFY(std::isnan(result.track->waypointsSource()->at(0)->position().altitude()));
 }
 
 void TestGpxReading::naming_data()
@@ -565,6 +610,19 @@ void TestGpxReading::limits_data()
     limits = TrackFileLimits();
     limits.maxBytes = 80;
     QTest::newRow("bytes") << points << limits << 1 << 2 << 0 << "the file is larger than 80 bytes";
+
+    // A tag of many attributes would cost the XML reader time in the square of their count.
+    QByteArray heavyPoint = "<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"1\"/><trkpt lat=\"47.1\" lon=\"11.1\"";
+    for (int i = 0; i < 40000; ++i)
+        heavyPoint += " a" + QByteArray::number(i) + "=\"1\"";
+    heavyPoint += "/></trkseg></trk></gpx>";
+    QTest::newRow("tag of 40000 attributes")
+        << heavyPoint << TrackFileLimits() << 1 << 1 << 0 << "a tag is longer than 65536 bytes";
+    const QByteArray longText(100000, 'x');
+    QTest::newRow("long texts are no tags") << QByteArray(
+        "<gpx><trk><desc>" + longText + "</desc><cmt><![CDATA[<b " + longText + "]]></cmt><!-- " + longText
+        + " --><trkseg><trkpt lat=\"1\" lon=\"1\" a=\">" + longText.left(1000) + "\"/></trkseg></trk></gpx>")
+                                            << TrackFileLimits() << 1 << 1 << 0 << "";
 }
 
 void TestGpxReading::limits()
@@ -581,7 +639,7 @@ void TestGpxReading::limits()
     QCOMPARE(result.track->trackSegments()->count(), segments);
     QCOMPARE(result.track->getTrackPointCount(), points);
     QCOMPARE(result.track->waypointsSource()->count(), waypoints);
-    QVERIFY2(result.error.endsWith(error), qPrintable(result.error));
+    QVERIFY2(error.isEmpty() ? result.error.isEmpty() : result.error.endsWith(error), qPrintable(result.error));
     QVERIFY(result.track->trackPointsLoaded());
 }
 

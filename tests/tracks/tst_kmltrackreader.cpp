@@ -397,6 +397,16 @@ void TestKmlTrackReader::limits()
     QVERIFY2(result.error.endsWith(QLatin1String("the file is larger than 60 bytes")), qPrintable(result.error));
     QCOMPARE(result.track->trackSegments()->count(), 1);
     QCOMPARE(result.track->getTrackPointCount(), 0);
+
+    // One tag of 40000 attributes ends the reading at the tag ceiling; what came before stays.
+    QByteArray heavy = "<kml><Placemark><Point><coordinates>1,2</coordinates></Point></Placemark><Placemark";
+    for (int i = 0; i < 40000; ++i)
+        heavy += " a" + QByteArray::number(i) + "=\"1\"";
+    heavy += "><Point><coordinates>1,3</coordinates></Point></Placemark></kml>";
+    result = readKml(heavy, QStringLiteral("walk"), -1, TrackFileLimits());
+    QVERIFY(result.track);
+    QCOMPARE(result.track->waypointsSource()->count(), 1);
+    QVERIFY2(result.error.endsWith(QLatin1String("a tag is longer than 65536 bytes")), qPrintable(result.error));
 }
 
 void TestKmlTrackReader::writeGolden_data()

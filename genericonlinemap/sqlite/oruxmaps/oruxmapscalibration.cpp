@@ -1,9 +1,11 @@
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapscalibration.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QXmlStreamReader>
 
 #include "genericonlinemap/rastermapslogging.h"
+#include "platform/xml/xmlboundeddevice.h"
 
 namespace {
 
@@ -95,7 +97,11 @@ std::unique_ptr<OruxmapsCalibration> OruxmapsCalibration::parseCalibrationFile(c
     }
     file.close();
 
-    QXmlStreamReader xml(content);
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    XmlBoundedDevice device(&buffer, MAX_FILE_SIZE);
+    QXmlStreamReader xml(&device);
     int level = 0;
     bool hasCurrentLayer = false;
     OruxmapsMapLayer layer;
@@ -180,6 +186,11 @@ std::unique_ptr<OruxmapsCalibration> OruxmapsCalibration::parseCalibrationFile(c
         }
     }
 
+    if (device.tagExceeded()) {
+        qCDebug(lcRasterMaps).noquote()
+            << QStringLiteral("Calibration file refused, %1: %2").arg(device.limitError(), path);
+        return nullptr;
+    }
     if (result)
         result->mapName = outerName;
     return result;

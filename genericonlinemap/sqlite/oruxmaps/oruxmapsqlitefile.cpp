@@ -20,6 +20,7 @@
 #include "mapsforge/core/mflatlong.h"
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/core/mftile.h"
+#include "platform/sqlite/sqliteboundedcolumn.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
@@ -49,7 +50,11 @@ const char MERCATOR_PROJECTION[] = "+proj=merc";
 
 const double LARGEST = std::numeric_limits<double>::max();
 
-const char SQL_CHUNKS[] = "SELECT image, y, x FROM tiles WHERE y>=%1 AND y<=%2 AND x>=%3 AND x<=%4 AND z=%5 LIMIT %6";
+// Row, column, then the chunk's image and its length: an image over the limit is never read
+// (see boundedColumns).
+const QString SQL_CHUNKS = QStringLiteral("SELECT y, x, ")
+                           + vdsqlite::boundedColumns(QStringLiteral("image"), OruxmapsSqliteFile::MAX_CHUNK_BYTES)
+                           + QStringLiteral(" FROM tiles WHERE y>=%1 AND y<=%2 AND x>=%3 AND x<=%4 AND z=%5 LIMIT %6");
 // At most this many chunks are drawn into one tile.
 const int CHUNK_LIMIT = 100;
 // The largest chunk decoded (64 MB as ARGB32); real maps use chunks of a few hundred pixels.
@@ -415,13 +420,23 @@ QImage OruxmapsSqliteFile::getTile(int x, int y, int zoom, int tileSize, bool sm
     painter.setClipRect(clip);
     try {
         ++m_tileQueryCount;
-        m_statement->Prepare(
-            QString::fromLatin1(SQL_CHUNKS).arg(yMin).arg(yMax).arg(xMin).arg(xMax).arg(level).arg(CHUNK_LIMIT));
+        m_statement->Prepare(SQL_CHUNKS.arg(yMin).arg(yMax).arg(xMin).arg(xMax).arg(level).arg(CHUNK_LIMIT));
         while (m_statement->FetchRow()) {
-            const int row = m_statement->GetColumnInt(1);
-            const int column = m_statement->GetColumnInt(2);
+            const int row = m_statement->GetColumnInt(0);
+            const int column = m_statement->GetColumnInt(1);
+            const qint64 length = m_statement->GetColumnInt64(3);
+            if (length > MAX_CHUNK_BYTES) {
+                if (!m_oversizedReported)
+                    qCWarning(lcRasterMaps).noquote()
+                        << QStringLiteral("%1: chunks over %2 bytes left unread, the first of %3 bytes")
+                               .arg(m_path)
+                               .arg(MAX_CHUNK_BYTES)
+                               .arg(length);
+                m_oversizedReported = true;
+                continue;
+            }
             ++m_chunkReadCount;
-            const QImage image = decodeChunk(m_statement->GetColumnByteArray(0));
+            const QImage image = decodeChunk(m_statement->GetColumnByteArray(2));
             if (image.isNull()) {
                 qCDebug(lcRasterMaps).noquote() << "Image is null";
                 continue;

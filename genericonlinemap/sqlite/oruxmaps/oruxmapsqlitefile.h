@@ -31,6 +31,9 @@ class SQLiteStatement;
 class OruxmapsSqliteFile
 {
 public:
+    /// A stored chunk longer than this is left unread (real chunks have a few hundred KB).
+    static constexpr qint64 MAX_CHUNK_BYTES = 16 * 1024 * 1024;
+
     explicit OruxmapsSqliteFile(const QString &path);
     ~OruxmapsSqliteFile();
     OruxmapsSqliteFile(const OruxmapsSqliteFile &) = delete;
@@ -99,4 +102,5 @@ private:
     QImage m_canvas;
     int m_tileQueryCount = 0;
     int m_chunkReadCount = 0;
+    bool m_oversizedReported = false;
 };

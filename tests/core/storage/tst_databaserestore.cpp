@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include "core/storage/databaserestore.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqlitestatement.h"
@@ -68,6 +70,8 @@ private slots:
     void restoreFileThatIsALink_data();
     void restoreFileThatIsALink();
     void directoryInTheWay();
+    void hardLinkIsRefused();
+    void rowsOnlyInTheWriteAheadLogComeAlong();
     void failingRenamePutsEverythingBack_data();
     void failingRenamePutsEverythingBack();
 
@@ -201,8 +205,35 @@ void TestDatabaseRestore::refusedDatabase_data()
     QTest::newRow("version 999")
         << QStringList{"UPDATE APP_SETTINGS SET app_value = '999' WHERE app_key = 'db_version'"} << true
         << int(DatabaseRestore::RR_NewerVersion);
-    QTest::newRow("version 9") << QStringList{"UPDATE APP_SETTINGS SET app_value = ' 9' WHERE app_key = 'db_version'"}
+    QTest::newRow("version 9") << QStringList{"UPDATE APP_SETTINGS SET app_value = '9' WHERE app_key = 'db_version'"}
                                << true << int(DatabaseRestore::RR_NewerVersion);
+    const auto version = [](const QString &text) {
+        return QStringList{
+            QStringLiteral("UPDATE APP_SETTINGS SET app_value = '%1' WHERE app_key = 'db_version'").arg(text)};
+    };
+    QTest::newRow("version ' 9'") << version(" 9") << true << foreign;
+    QTest::newRow("version -5") << version("-5") << true << foreign;
+    QTest::newRow("version 8abc") << version("8abc") << true << foreign;
+    QTest::newRow("version 0") << version("0") << true << foreign;
+    QTest::newRow("two version rows")
+        << QStringList{"INSERT INTO APP_SETTINGS (app_key, app_value) VALUES ('db_version', '7')"} << true << foreign;
+    QTest::newRow("one-column tables") << QStringList{"CREATE TABLE APP_SETTINGS (app_key TEXT, app_value TEXT)",
+                                                      "INSERT INTO APP_SETTINGS VALUES ('db_version', '8')",
+                                                      "CREATE TABLE MAPS (x)",
+                                                      "CREATE TABLE MAPSTYLES (x)",
+                                                      "CREATE TABLE GENERIC_CATEGORY (x)",
+                                                      "CREATE TABLE TRACKS (x)",
+                                                      "CREATE TABLE TRACK_SEGMENT (x)",
+                                                      "CREATE TABLE TRACK_POINT (x)"}
+                                       << false << foreign;
+    QTest::newRow("key that is no integer")
+        << QStringList{"DROP TABLE TRACK_POINT",
+                       "CREATE TABLE TRACK_POINT (tp_id TEXT PRIMARY KEY, segment_id INTEGER)"}
+        << true << foreign;
+    QTest::newRow("CHECK (0)") << QStringList{"DROP TABLE TRACKS",
+                                              "CREATE TABLE TRACKS (track_id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                              "track_name TEXT, CHECK (0))"}
+                               << true << foreign;
     QTest::newRow("a trigger")
         << QStringList{"CREATE TRIGGER wipe AFTER INSERT ON TRACKS BEGIN DELETE FROM TRACK_POINT; END"} << true
         << foreign;
@@ -276,6 +307,50 @@ void TestDatabaseRestore::directoryInTheWay()
     QCOMPARE(restore.run(), DatabaseRestore::R_Failed);
     QCOMPARE(contents(m_restore), restoreBefore);
     QCOMPARE(contents(m_db + "/keep.txt"), QByteArray("keep"));
+}
+
+void TestDatabaseRestore::hardLinkIsRefused()
+{
+    // A second name of a file elsewhere: swapped in, the live database would share its inode.
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString outside = elsewhere.filePath("outside.sqlite");
+    makeDatabase(outside, "outside");
+    makeDatabase(m_db, "old");
+    QVERIFY(::link(QFile::encodeName(outside).constData(), QFile::encodeName(m_restore).constData()) == 0);
+    const QByteArray before = contents(m_db);
+    DatabaseRestore restore(m_db, m_restore);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("has other names.*left in place"));
+    QCOMPARE(restore.run(), DatabaseRestore::R_Failed);
+    QCOMPARE(restore.reason(), DatabaseRestore::RR_NotAFile);
+    QCOMPARE(contents(m_db), before);
+    QCOMPARE(markerOf(outside), QString("outside"));
+}
+
+void TestDatabaseRestore::rowsOnlyInTheWriteAheadLogComeAlong()
+{
+    // The import file arrives with its own write-ahead log, which holds the marker row.
+    makeDatabase(m_db, "old");
+    QTemporaryDir source;
+    QVERIFY(source.isValid());
+    const QString written = source.filePath("written.sqlite");
+    QVERIFY(storagetest::runScript(written, "schema_v8.sql"));
+    {
+        vdsqlite::SQLiteDatabase db(written);
+        vdsqlite::SQLiteStatement stmt(&db);
+        stmt.SqlStatement("PRAGMA journal_mode=WAL");
+        stmt.SqlStatement("PRAGMA wal_autocheckpoint=0");
+        stmt.SqlStatement("CREATE TABLE marker (m TEXT)");
+        stmt.SqlStatement("INSERT INTO marker VALUES('from the log')");
+        // Copied while the connection is open: the rows are in the log only.
+        QVERIFY(QFile::copy(written, m_restore));
+        QVERIFY(QFile::copy(written + "-wal", m_restore + "-wal"));
+    }
+    DatabaseRestore restore(m_db, m_restore);
+    QCOMPARE(restore.run(), DatabaseRestore::R_Restored);
+    QCOMPARE(markerOf(m_db), QString("from the log"));
+    for (const QString &suffix : DatabaseRestore::companionSuffixes())
+        QVERIFY2(!QFileInfo::exists(m_restore + suffix), qPrintable(suffix));
 }
 
 void TestDatabaseRestore::failingRenamePutsEverythingBack_data()

@@ -80,6 +80,7 @@ private slots:
     void bulkInsertGivesIdsInOrder();
     void updateKeepsIds();
     void equalTimesKeepStoredOrder();
+    void pointsWithoutPositionLeftOut();
     void ownerMustBeStored_data();
     void ownerMustBeStored();
     void updateWithoutOwnerKeepsOwner();
@@ -388,6 +389,35 @@ void TestTrackTables::failedPointEditStoresNothing()
     qDeleteAll(points);
     qDeleteAll(loaded);
     qDeleteAll(tracks);
+}
+
+void TestTrackTables::pointsWithoutPositionLeftOut()
+{
+    // Rows as older versions stored off-globe points and infinite altitudes.
+    DatabaseManager manager(path());
+    QScopedPointer<Track> track(makeTrack());
+    QVERIFY(manager.saveCompleteTrack(track.data()));
+    const TrackSegment *segment = track->trackSegments()->at(0);
+    const QList<TrackPoint *> points = segment->points();
+    execute(path(), QString("UPDATE TRACK_POINT SET tp_lat=NULL WHERE tp_id=%1").arg(points.at(0)->dbRowId));
+    execute(path(), QString("UPDATE TRACK_POINT SET tp_alt=9e999 WHERE tp_id=%1").arg(points.at(1)->dbRowId));
+    execute(path(), QString("UPDATE TRACK_POINT SET tp_lon=181 WHERE tp_id=%1").arg(points.at(2)->dbRowId));
+    execute(path(), "UPDATE TRACK_WAYPOINTS SET poi_lat=NULL, poi_lon=NULL WHERE poi_name='Hut'");
+
+    QList<TrackPoint *> loaded = manager.loadSegmentPoints(segment->dbRowId());
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded.first()->dbRowId, points.at(1)->dbRowId);
+    QVERIFY(std::isnan(loaded.first()->altitude()));
+    QList<TrackWaypoint *> waypoints = manager.loadTrackWaypoints(track->dbRowId(), -1);
+    QCOMPARE(waypoints.size(), 2);
+    for (const TrackWaypoint *waypoint : qAsConst(waypoints)) {
+        if (waypoint->name() == QLatin1String("Hut"))
+            QVERIFY(!waypoint->position().isValid());
+        else
+            QVERIFY(waypoint->position().isValid());
+    }
+    qDeleteAll(loaded);
+    qDeleteAll(waypoints);
 }
 
 void TestTrackTables::ownerMustBeStored_data()

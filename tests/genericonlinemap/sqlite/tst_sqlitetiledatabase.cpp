@@ -1,7 +1,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 #include "genericonlinemap/sqlite/sqlitetiledatabase.h"
 #include "genericonlinemap/sqlite/tiledbfixtures.h"
@@ -9,6 +12,18 @@
 #include "support/warningrecorder.h"
 
 using Point = QPair<int, int>;
+
+namespace {
+
+/// The peak resident memory of the process so far, in KB.
+long peakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
 
 Q_DECLARE_METATYPE(SQLiteTileDatabase::Layout)
 
@@ -162,6 +177,44 @@ private slots:
         QCOMPARE(database.getTile(x, y, 2, data), found);
         QCOMPARE(warnings.take().size(), found ? 0 : 1);
         QVERIFY(SQLiteTileDatabase::decodeTile(data.constData(), data.size()).isNull() != found);
+    }
+
+    void oversizedBlobIsNotRead()
+    {
+        // A 64 MB tile is refused from its stored length, without being read: the peak memory
+        // stays far below its size, and only the first such tile is logged.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("large.mbtiles"));
+        {
+            vdsqlite::SQLiteDatabase database(path);
+            vdsqlite::SQLiteStatement statement(&database);
+            statement.SqlStatement(
+                QStringLiteral("CREATE TABLE tiles (zoom_level INTEGER, tile_column INTEGER, tile_row INTEGER, "
+                               "tile_data BLOB);"));
+            statement.SqlStatement(QStringLiteral("INSERT INTO tiles VALUES (2, 0, 3, zeroblob(67108864)), "
+                                                  "(2, 1, 3, zeroblob(67108864));"));
+        }
+        const long peakBefore = peakMemoryKb();
+        SQLiteTileDatabase database(path, TileMapSnapshot::MT_Sqlite_MBTiles);
+        WarningRecorder warnings;
+        QByteArray data;
+        QVERIFY(!database.getTile(0, 0, 2, data));
+        QVERIFY(!database.getTile(1, 0, 2, data));
+        int visited = 0;
+        QCOMPARE(database.readRange(2, 0, 0, 0, 1, 10,
+                                    [&visited](int, int, const char *blob, int bytes) {
+                                        ++visited;
+                                        return !blob && bytes == 0;
+                                    }),
+                 2);
+        QCOMPARE(visited, 2);
+        const QStringList logged = warnings.take();
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().contains(QLatin1String("left unread, the first of 67108864 bytes")),
+                 qPrintable(logged.first()));
+        QVERIFY2(peakMemoryKb() - peakBefore < 32 * 1024,
+                 qPrintable(QStringLiteral("peak grew by %1 KB").arg(peakMemoryKb() - peakBefore)));
     }
 
     void unsupportedMapTypeWarns()

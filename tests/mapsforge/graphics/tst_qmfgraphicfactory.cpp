@@ -346,6 +346,56 @@ private slots:
         QVERIFY(bitmap->isNull());
     }
 
+    void svgReferences_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<bool>("drawn");
+        QImage blue(4, 4, QImage::Format_ARGB32);
+        blue.fill(Qt::blue);
+        const QString pngData = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngOf(blue).toBase64());
+        QTest::newRow("absolute path") << "ABSOLUTE" << false;
+        QTest::newRow("relative name") << "outside.png" << false;
+        QTest::newRow("file URL") << "file://ABSOLUTE" << false;
+        QTest::newRow("http URL") << "http://127.0.0.1:9/outside.png" << false;
+        QTest::newRow("embedded PNG") << pngData << true;
+        QTest::newRow("no image") << QString() << true;
+    }
+    void svgReferences()
+    {
+        // An SVG symbol of a downloaded theme must not show images from elsewhere on the disk:
+        // Qt would draw a PNG named by path or by a name relative to the working folder.
+        QFETCH(QString, href);
+        QFETCH(bool, drawn);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QImage blue(4, 4, QImage::Format_ARGB32);
+        blue.fill(Qt::blue);
+        const QString outside = dir.filePath(QStringLiteral("outside.png"));
+        QVERIFY(blue.save(outside, "PNG"));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        href.replace(QLatin1String("ABSOLUTE"), outside);
+
+        const QString image = href.isNull()
+                                  ? QStringLiteral("<rect width=\"20\" height=\"20\" fill=\"#0000ff\"/>")
+                                  : QStringLiteral("<image width=\"20\" height=\"20\" xlink:href=\"%1\"/>").arg(href);
+        QByteArray svg =
+            QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                           "width=\"20\" height=\"20\">%1</svg>")
+                .arg(image)
+                .toUtf8();
+        QBuffer buffer(&svg);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        if (!drawn)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                                   "^Svg refers to a file outside itself, not drawn: .*")));
+        const QSharedPointer<MFBitmap> bitmap = m_factory.renderSvg(&buffer, 1.0f, 0, 0, 100, 0);
+        QVERIFY(QDir::setCurrent(previous));
+        QCOMPARE(bitmap->isNull(), !drawn);
+        if (drawn)
+            QCOMPARE(imageOf(bitmap).pixel(10, 10), qRgb(0, 0, 255));
+    }
+
     void monoBitmap()
     {
         // 2 x 1 data pixels with a border of 1: a 4 x 3 image, row by row from the buffer.

@@ -141,6 +141,22 @@ private slots:
         QCOMPARE(cache.getProblems().size(), 2);
     }
 
+    void oversizedFileIsLeftOut()
+    {
+        // 32768 x 32768 samples, 2 GB, sparse: the cell stays without data and nothing is read.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("N47E011.hgt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(32768) * 32768 * 2));
+        file.close();
+        QTest::ignoreMessage(QtWarningMsg, "Mapsforge HGT crawl problems: (\"N47E011.hgt has 32768 samples per side, "
+                                           "more than 3601\")");
+        MFHgtCache cache(dir.path(), false, factory(), algorithm(), 4, 4);
+        QVERIFY(cache.files().isEmpty());
+        QVERIFY(!cache.getHillshadingBitmap(47, 11, 1, 1));
+    }
+
     void largestFileWins()
     {
         QTemporaryDir dir;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <sqlite3.h>
+
 #include "mapsforge/poi/mfdoublelinkedpoicategory.h"
 #include "mapsforge/poi/mfpoicategorymanager.h"
 #include "mapsforge/poi/mfpoicategoryquerybuilder.h"
@@ -259,7 +261,7 @@ private slots:
         const QString joinCategory = QStringLiteral("JOIN poi_category_map ON poi_index.id = poi_category_map.id ");
         const QString where = QStringLiteral("WHERE poi_index.minLat <= ? AND poi_index.minLon <= ? "
                                              "AND poi_index.minLat >= ? AND poi_index.minLon >= ?");
-        const QString like = QStringLiteral(" AND poi_data.data LIKE ?");
+        const QString like = QStringLiteral(" AND length(poi_data.data) <= 65536 AND poi_data.data LIKE ?");
         const QString limit = QStringLiteral(" LIMIT ?;");
         QTest::newRow("no pattern") << QList<int>() << false << 0 << 2 << select + where + limit;
         QTest::newRow("one pattern") << QList<int>() << false << 1 << 2 << select + joinData + where + like + limit;
@@ -430,6 +432,33 @@ private slots:
         QCOMPARE(categoryIds(manager.findPointById(10)->getCategories()), QList<int>({6}));
         QVERIFY(manager.findPointById(4)->getName().isNull());
         QVERIFY(manager.findPointById(8)->getTags().isEmpty());
+    }
+
+    void oversizedTagTextsLeftUnread()
+    {
+        // Two POIs with 10 MB of tag text each: a region query finds them without their tags
+        // and never loads a text (the most SQLite holds at once stays far below the size of
+        // one), logged once.
+        const QString path = newFile(QStringLiteral("poi_v2.sql"),
+                                     QStringLiteral("UPDATE poi_data SET data = 'name=' || hex(zeroblob(5000000)) "
+                                                    "WHERE id IN (1, 3);"));
+        QVERIFY(!path.isEmpty());
+        QMFPoiPersistenceManager manager(path, true);
+        LogCapture log;
+        sqlite3_memory_highwater(1);
+        const qint64 usedBefore = sqlite3_memory_used();
+        const MFBoundingBox cafe(47.5, 11.25, 47.5, 11.25);
+        const PoiList result = manager.findInRect(cafe, nullptr, TagList(), 10);
+        QCOMPARE(result.size(), 1);
+        QVERIFY(result.constFirst()->getTags().isEmpty());
+        QVERIFY(manager.findPointById(3)->getTags().isEmpty());
+        QCOMPARE(manager.findPointById(5)->getLatLong(), MFLatLong(47.0, 11.25));
+        const qint64 peak = sqlite3_memory_highwater(0) - usedBefore;
+        QVERIFY2(peak < 4 * 1024 * 1024, qPrintable(QStringLiteral("SQLite held %1 bytes more").arg(peak)));
+        // A search of the tag texts passes them by (SQLite reads each once to measure it).
+        QVERIFY(manager.findInRect(cafe, nullptr, QString(), 10).isEmpty());
+        QVERIFY(manager.findInRect(HAND_MADE_BOX, nullptr, TagList{MFTag("name", "0000")}, 10).isEmpty());
+        QCOMPARE(log.messages().filter(QStringLiteral("left unread")).size(), 1);
     }
 
     void findsPointsById()

@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(instruction->texts, (QMap<int, float>{{zoomLevel, 1.25f * 0.75f}}));
     }
 
-    void holderWithoutParseHasNoTheme()
+    void holderWithoutSourceHasNoTheme()
     {
         MFRenderThemeHolder holder(nullptr, nullptr, nullptr);
         QVERIFY(holder.get().isNull());

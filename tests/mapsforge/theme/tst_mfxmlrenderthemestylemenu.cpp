@@ -189,6 +189,15 @@ private slots:
         QCOMPARE(kept->getCategories(), QSet<QString>{QStringLiteral("first")});
     }
 
+    void layerThatIsItsOwnOverlayGoesWithItsMenu()
+    {
+        auto menu = readMenu(inMenu(QStringLiteral("<layer id=\"a\"><overlay id=\"a\"/></layer>")));
+        const QWeakPointer<MFXmlRenderThemeStyleLayer> a = menu->getLayer(QStringLiteral("a"));
+        QCOMPARE(a.toStrongRef()->getOverlays(), QList<Layer>{a.toStrongRef()});
+        menu.reset();
+        QVERIFY(a.isNull());
+    }
+
     void elementsOutsideTheirPlace()
     {
         MFXmlRenderThemeStyleMenuReader reader;

@@ -365,6 +365,34 @@ private slots:
         QCOMPARE(first->coordinate(), QGeoCoordinate(5, 40));
     }
 
+    // Views inside the delegates of a view (one per row of a list, say): when the map goes with
+    // them, each drops its delegates quietly instead of making them again in a context that
+    // is gone.
+    void nestedItemViewsGoQuietlyWithTheirMap()
+    {
+        load("Item { width: 512; height: 512\n"
+             "  GeoMapPlugin { id: testPlugin; name: \"testtiles\" }\n"
+             "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: testPlugin; zoomLevel: 2\n"
+             "    GeoMapItemView { objectName: \"outer\"; model: 2\n"
+             "      delegate: GeoMapItemView { property int outerRow: index; model: 3\n"
+             "        delegate: GeoMapCircle { objectName: \"inner\"; radius: 10\n"
+             "          center: QtPositioning.coordinate(outerRow * 10, index * 10) } } }\n"
+             "  }\n"
+             "}\n");
+        QCOMPARE(m_view->rootObject()->findChildren<GeoMapCircle *>(QStringLiteral("inner")).size(), 6);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+                if (type != QtDebugMsg && type != QtInfoMsg)
+                    warnings << message;
+            });
+        delete m_view->rootObject();
+        QCoreApplication::processEvents();
+        qInstallMessageHandler(previous);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.mid(0, 4).join('\n')));
+    }
+
     void overlayLayerShowsTheMapBelowAndPassesInput()
     {
         load("Item { width: 512; height: 512\n"

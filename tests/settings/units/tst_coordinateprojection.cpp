@@ -97,8 +97,8 @@ private slots:
         QTest::newRow("ETRS89 in degrees") << "EPSG:4258" << 47.5 << 8.5 << degrees << "" << 8.5 << 47.5 << 1e-9;
         QTest::newRow("Florida East in US feet")
             << "EPSG:2236" << 27.0 << -80.5 << cartesian << "us-ft" << 818977.689 << 969493.979 << 0.01;
-        QTest::newRow("Tobago grid in links")
-            << "EPSG:2066" << 11.25 << -60.7 << cartesian << "" << 179905.327 << 178802.288 << 0.01;
+        QTest::newRow("Trinidad grid in links")
+            << "EPSG:30200" << 10.65 << -61.5 << cartesian << "" << 338941.163 << 437530.674 << 0.01;
         QTest::newRow("unknown code falls back to degrees")
             << "EPSG:99999999" << 47.5 << 8.5 << degrees << "" << 8.5 << 47.5 << 0.0;
     }
@@ -376,11 +376,35 @@ private slots:
         // DHDN: the tool uses the BETA2007 grid, the list the Helmert shift of 3 m.
         QTest::newRow("31467 Frankfurt") << "31467" << 50.1109 << 8.6821 << true << 3.0;
         QTest::newRow("31467 Hamburg") << "31467" << 53.55 << 9.99 << true << 3.0;
+        // Korean 1985 and Macao 1920: Molodensky-Badekas shifts, written about the earth's centre.
+        QTest::newRow("5174 Seoul") << "5174" << 37.56 << 126.98 << true << 0.1;
+        QTest::newRow("2096 Gangneung") << "2096" << 37.75 << 128.9 << true << 0.1;
+        QTest::newRow("8433 Macao") << "8433" << 22.19 << 113.54 << true << 0.1;
+        // Anguilla 1957: a geographic offset, as a translation at the centre of its area.
+        QTest::newRow("2000 Anguilla") << "2000" << 18.22 << -63.05 << false << 1.0;
         // WGS 84 and RGF93 need no datum shift.
         QTest::newRow("32632 Stuttgart") << "32632" << 48.78 << 9.18 << false << 0.001;
         QTest::newRow("32632 Bergen") << "32632" << 60.39 << 5.32 << false << 0.001;
         QTest::newRow("2154 Paris") << "2154" << 48.8566 << 2.3522 << false << 0.001;
         QTest::newRow("2154 Marseille") << "2154" << 43.2965 << 5.3698 << false << 0.001;
+    }
+
+    void gridsWithoutAShiftAreLeftOut()
+    {
+        // NAD27(CGQ77) has only grid shifts: offered unshifted it would be hundreds of metres off.
+        const QHash<QString, EpsgProjection> projections = CoordinateProjection::getEpsgProjections();
+        QVERIFY(!projections.contains(QStringLiteral("EPSG:2009")));
+        // Datums on the ellipsoid of WGS 84 or GRS 1980 without a known shift stay.
+        QVERIFY(projections.contains(QStringLiteral("EPSG:20002")));
+        for (auto it = projections.cbegin(); it != projections.cend(); ++it) {
+            const QString &definition = it->definition;
+            const bool shifted = definition.contains(QLatin1String("+towgs84="))
+                                 || definition.contains(QLatin1String("+datum="))
+                                 || definition.contains(QLatin1String("+ellps=GRS80"))
+                                 || definition.contains(QLatin1String("+ellps=WGS84"));
+            QVERIFY2(shifted || !definition.contains(QLatin1String("+ellps=")),
+                     qPrintable(it.key() + QLatin1Char(' ') + definition));
+        }
     }
 
     void datumShiftsAgreeWithProj()

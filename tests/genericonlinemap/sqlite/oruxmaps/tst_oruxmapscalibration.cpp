@@ -264,6 +264,21 @@ private slots:
         large.chop(1);
         QVERIFY(OruxmapsCalibration::parseCalibrationFile(write(large)));
     }
+
+    // A tag of 40000 attributes, which would cost the XML reader seconds, refuses the file.
+    void tagLimit()
+    {
+        QString attributes;
+        for (int i = 0; i < 40000; ++i)
+            attributes += QStringLiteral(" a%1=\"1\"").arg(i);
+        const QString path = write(
+            mapXml(QStringLiteral("<OruxTracker><MapCalibration layerLevel=\"1\"%1/></OruxTracker>").arg(attributes))
+                .toUtf8());
+        CategoryRecorder recorder(CATEGORY);
+        QVERIFY(!OruxmapsCalibration::parseCalibrationFile(path));
+        QCOMPARE(recorder.messages().constLast(),
+                 QStringLiteral("debug: Calibration file refused, a tag is longer than 65536 bytes: ") + path);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestOruxmapsCalibration)

@@ -1,0 +1,123 @@
+#include "themefuzzentries.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include "mapsforge/graphics/mfdisplaymodel.h"
+#include "mapsforge/graphics/qmfgraphicfactory.h"
+#include "mapsforge/theme/mfrendertheme.h"
+#include "mapsforge/theme/mfrenderthemehandler.h"
+#include "mapsforge/theme/mfxmlrendertheme.h"
+#include "mapsforge/theme/mfxmlrenderthememenucallback.h"
+#include "mapsforge/theme/mfxmlrenderthemestylelayer.h"
+#include "mapsforge/theme/mfxmlrenderthemestylemenu.h"
+
+namespace {
+
+/// The bytes as a theme source in a folder of its own (no images there) that answers its
+/// style menu with the categories of the default layer.
+class BytesRenderTheme : public MFXmlRenderTheme, public MFXmlRenderThemeMenuCallback
+{
+public:
+    explicit BytesRenderTheme(const QByteArray &bytes) { m_buffer.setData(bytes); }
+
+    MFXmlRenderThemeMenuCallback *getMenuCallback() const override { return const_cast<BytesRenderTheme *>(this); }
+    QString getRelativePathPrefix() const override { return QStringLiteral("/nonexistent-theme-folder"); }
+    QIODevice *getRenderThemeAsStream() override
+    {
+        m_buffer.open(QIODevice::ReadOnly);
+        return &m_buffer;
+    }
+    void setMenuCallback(MFXmlRenderThemeMenuCallback *) override {}
+
+    QSet<QString> getCategories(const QSharedPointer<MFXmlRenderThemeStyleMenu> &styleMenu) override
+    {
+        const QSharedPointer<MFXmlRenderThemeStyleLayer> layer =
+            styleMenu ? styleMenu->getLayer(styleMenu->getDefaultValue()) : nullptr;
+        return layer ? layer->getCategories() : QSet<QString>();
+    }
+
+private:
+    QBuffer m_buffer;
+};
+
+/// The text the instructions need a Qt GUI application for; the fuzz target has none of its own.
+/// It lives to the end of the process and is never destroyed: Qt's offscreen platform does not
+/// free its screens when the application goes at exit.
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_rendertheme";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication *const application = new QGuiApplication(argc, argv);
+    Q_UNUSED(application)
+}
+
+struct RuleWalk {
+    int rules = 0;
+    int instructions = 0;
+    int deepest = 0;
+    int accepted = 0;
+};
+
+void walk(const QSharedPointer<MFRule> &rule, int depth, RuleWalk &result)
+{
+    ++result.rules;
+    result.instructions += rule->getRenderInstructions().size();
+    result.deepest = qMax(result.deepest, depth);
+    const QVector<QVector<MFTag>> tagSets{
+        {MFTag(QStringLiteral("highway"), QStringLiteral("primary")),
+         MFTag(QStringLiteral("name"), QStringLiteral("A"))},
+        {MFTag(QStringLiteral("building"), QStringLiteral("yes"))},
+        {MFTag(QStringLiteral("amenity"), QStringLiteral("cafe"))},
+        {},
+    };
+    for (const int zoomLevel : {8, 14, 18}) {
+        for (const QVector<MFTag> &tags : tagSets) {
+            result.accepted += rule->acceptsNode(tags, zoomLevel) ? 1 : 0;
+            result.accepted += rule->acceptsWay(tags, zoomLevel, MFClosedType::YES) ? 1 : 0;
+            result.accepted += rule->acceptsWay(tags, zoomLevel, MFClosedType::NO) ? 1 : 0;
+        }
+    }
+    for (const QSharedPointer<MFRule> &subRule : rule->getSubRules())
+        walk(subRule, depth + 1, result);
+}
+
+} // namespace
+
+bool fuzzRenderTheme(const uint8_t *data, size_t size, QString *failure)
+{
+    ensureApplication();
+    const auto source = QSharedPointer<BytesRenderTheme>::create(
+        QByteArray(reinterpret_cast<const char *>(data), int(qMin<size_t>(size, size_t(INT_MAX)))));
+    static const auto graphicFactory = QSharedPointer<QMFGraphicFactory>::create();
+    const auto displayModel = QSharedPointer<MFDisplayModel>::create();
+    const QSharedPointer<MFRenderTheme> renderTheme =
+        MFRenderThemeHandler::getRenderTheme(graphicFactory, displayModel, source);
+    if (!renderTheme)
+        return true;
+
+    RuleWalk result;
+    // Top-level rules stand at depth 2, below "rendertheme".
+    for (const QSharedPointer<MFRule> &rule : renderTheme->getRules())
+        walk(rule, 2, result);
+    result.instructions += renderTheme->getHillShadings().size();
+    if (result.deepest > MFRenderThemeHandler::MAX_DEPTH) {
+        *failure = QStringLiteral("rules nested %1 deep").arg(result.deepest);
+        return false;
+    }
+    if (result.rules > MFRenderThemeHandler::MAX_RULES
+        || result.instructions > MFRenderThemeHandler::MAX_INSTRUCTIONS) {
+        *failure = QStringLiteral("%1 rules, %2 instructions").arg(result.rules).arg(result.instructions);
+        return false;
+    }
+    if (renderTheme->getLevels() < 0 || renderTheme->getLevels() > MFRenderThemeHandler::MAX_INSTRUCTIONS) {
+        *failure = QStringLiteral("%1 levels").arg(renderTheme->getLevels());
+        return false;
+    }
+    return true;
+}

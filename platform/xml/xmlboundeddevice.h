@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+/// A read-only proxy in front of the device an XML reader parses, which ends the data early
+/// when the document passes one of two ceilings: its total size, or the length of one tag from
+/// its "<" to its ">". QXmlStreamReader's work on a tag grows with the square of its attribute
+/// count, so a single tag of a few megabytes would keep it busy for minutes; a bounded tag
+/// keeps every document's cost in proportion to its size.
+///
+/// Only start and end tags of elements count: comments, CDATA sections, processing
+/// instructions and declarations may be as long as the whole document. The bytes are scanned
+/// as they pass (the quotes of attribute values are followed, so a ">" inside a value does
+/// not end the tag); the encodings of XML files keep "<", ">" and quotes as single bytes or
+/// as such a byte with zeros, which counts a UTF-16 tag at twice its characters.
+///
+/// Once a ceiling is passed the device reports the end of its data, the XML reader stops with
+/// an error at that point, and limitError() says which ceiling it was. The source device stays
+/// with the caller and must outlive this one.
+class XmlBoundedDevice : public QIODevice
+{
+public:
+    static constexpr qint64 DEFAULT_MAX_TAG_BYTES = 64 * 1024;
+
+    XmlBoundedDevice(QIODevice *source, qint64 maxBytes, qint64 maxTagBytes = DEFAULT_MAX_TAG_BYTES);
+
+    bool isSequential() const override { return true; }
+
+    /// The source held more than maxBytes.
+    bool sizeExceeded() const { return m_sizeExceeded; }
+    /// A tag was longer than maxTagBytes.
+    bool tagExceeded() const { return m_tagExceeded; }
+    /// Empty while no ceiling was passed; else "the file is larger than N bytes" or "a tag is
+    /// longer than N bytes".
+    QString limitError() const;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    enum class State {
+        Text,
+        TagOpen,
+        Element,
+        Bang,
+        Comment,
+        CData,
+        Declaration,
+        Instruction
+    };
+
+    /// Scans the bytes just read; returns how many of them stay within the tag ceiling.
+    qint64 scan(const char *data, qint64 size);
+    void scanByte(char byte);
+
+    QIODevice *m_source;
+    qint64 m_maxBytes;
+    qint64 m_maxTagBytes;
+    qint64 m_total = 0;
+    qint64 m_tagBytes = 0;
+    State m_state = State::Text;
+    char m_quote = 0;
+    /// The bytes after "<!" while it is not yet known what they open; the last bytes of a
+    /// comment, CDATA section or instruction while looking for its end.
+    QByteArray m_window;
+    bool m_sizeExceeded = false;
+    bool m_tagExceeded = false;
+};

@@ -1,0 +1,100 @@
+// The application manager runs the action parsers the map import hands it: the parser gets the
+// manager as its targets, its file is removed after the end only when it lies in the data
+// folder, and the parser is deleted once. A map download reaches the map import.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/appmanager.h"
+#include "maps/abstractactionparser.h"
+#include "maps/actionparsertargets.h"
+#include "maps/mapfileobject.h"
+#include "maps/mapmanager.h"
+#include "settings/globalsettings.h"
+#include "support/fakehttpserver.h"
+#include "support/testfiles.h"
+
+class TestAppActionFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qRegisterMetaType<MapFileObject *>();
+        qRegisterMetaType<QList<MapFileObject *>>();
+        QVERIFY(m_outside.isValid());
+        QVERIFY(QDir().mkpath(GlobalSettings::instance()->appRootPath()));
+    }
+
+    void fileRemovedOnlyInsideDataRoot_data()
+    {
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("inside the data folder: removed") << true;
+        QTest::newRow("picked elsewhere: kept") << false;
+    }
+
+    void fileRemovedOnlyInsideDataRoot()
+    {
+        QFETCH(bool, inside);
+        const QString folder = inside ? GlobalSettings::instance()->appRootPath() : m_outside.path();
+        const QString path = folder + QStringLiteral("/actions.xml");
+        QVERIFY(writeTestFile(path, "<locusActions/>"));
+
+        AppManager manager;
+        QPointer<AbstractActionParser> parser = AbstractActionParser::create(path);
+        QVERIFY(parser);
+        int destroyed = 0;
+        connect(parser, &QObject::destroyed, this, [&destroyed]() { ++destroyed; });
+        QSignalSpy finished(parser.data(), &AbstractActionParser::processingFinished);
+        emit manager.mapManager()->actionParserCreated(parser);
+        QCOMPARE(parser->targets(), static_cast<ActionParserTargets *>(&manager));
+        QCOMPARE(parser->appManager(), static_cast<AbstractManager *>(&manager));
+        // Without downloads the parser is done at once; its end is handled after the emitter returned.
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(QFileInfo::exists(path));
+        QTRY_VERIFY(parser.isNull());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(destroyed, 1);
+        QCOMPARE(QFileInfo::exists(path), !inside);
+        QFile::remove(path);
+    }
+
+    void mapDownloadReachesMapImport()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.isListening());
+        server.setResponse("/broken.map", FakeHttpResponse::ok("no map"));
+        const QString path = m_outside.filePath(QStringLiteral("download.xml"));
+        QVERIFY(writeTestFile(path, "<locusActions><download><source>" + server.url("/broken.map").toEncoded()
+                                        + "</source><dest>/mapsVector/broken.map</dest></download></locusActions>"));
+
+        AppManager manager;
+        QSignalSpy imports(manager.mapManager(), &MapManager::mapImportFinished);
+        QSignalSpy messages(&manager, &AbstractManager::showMessageDialog);
+        manager.mapManager()->importMapAsync(path, MapManager::L_NoLayer, -1);
+        // The action file itself ends its import without maps, then the downloaded file is imported.
+        QTRY_COMPARE_WITH_TIMEOUT(imports.count(), 2, 20000);
+        QCOMPARE(imports.at(0).at(0).toString(), path);
+        const QString downloaded = GlobalSettings::instance()->offlineMapsPath() + QStringLiteral("/broken.map");
+        QCOMPARE(imports.at(1).at(0).toString(), downloaded);
+        // No map in it: the import names the file and removes it from the data folder.
+        QCOMPARE(messages.count(), 1);
+        QVERIFY(messages.at(0).at(1).toString().contains(QLatin1String("broken.map")));
+        QVERIFY(!QFileInfo::exists(downloaded));
+        QVERIFY(QFileInfo::exists(path));
+    }
+
+private:
+    QTemporaryDir m_outside;
+};
+
+QTEST_MAIN(TestAppActionFiles)
+#include "tst_appactionfiles.moc"

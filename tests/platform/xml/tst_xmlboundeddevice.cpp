@@ -1,0 +1,109 @@
+// The device under the XML readers of files: tags longer than the ceiling end the document,
+// texts, comments, CDATA sections and instructions of any length do not; the size ceiling.
+
+#include <QBuffer>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "platform/xml/xmlboundeddevice.h"
+
+namespace {
+
+/// Parses the document through the device; the number of start elements read and the error.
+struct Parsed {
+    int elements = 0;
+    QString error;
+};
+
+Parsed parse(const QByteArray &document, qint64 maxBytes, qint64 maxTagBytes)
+{
+    QBuffer buffer;
+    buffer.setData(document);
+    buffer.open(QIODevice::ReadOnly);
+    XmlBoundedDevice device(&buffer, maxBytes, maxTagBytes);
+    QXmlStreamReader xml(&device);
+    Parsed parsed;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            ++parsed.elements;
+    }
+    parsed.error = device.limitError();
+    if (parsed.error.isEmpty() && xml.hasError())
+        parsed.error = xml.errorString();
+    return parsed;
+}
+
+QByteArray attributes(int count, const QByteArray &value = "1")
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += " a" + QByteArray::number(i) + "=\"" + value + "\"";
+    return text;
+}
+
+} // namespace
+
+class TestXmlBoundedDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ceilings_data();
+    void ceilings();
+    void largeTagWithDefaults();
+};
+
+void TestXmlBoundedDevice::ceilings_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<int>("elements");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray text(500, 'x');
+    QTest::newRow("short tags") << QByteArray("<a><b c=\"1\"/><b/></a>") << 3 << "";
+    QTest::newRow("tag at the ceiling") << QByteArray("<a><b" + QByteArray(96, ' ') + "/></a>") << 2 << "";
+    QTest::newRow("tag past the ceiling")
+        << QByteArray("<a><b" + QByteArray(97, ' ') + "/></a>") << 1 << "a tag is longer than 100 bytes";
+    QTest::newRow("many attributes") << QByteArray("<a><b" + attributes(50) + "/></a>") << 1
+                                     << "a tag is longer than 100 bytes";
+    QTest::newRow("'>' inside values does not end the tag")
+        << QByteArray("<a><b" + attributes(50, ">") + "/></a>") << 1 << "a tag is longer than 100 bytes";
+    QTest::newRow("'>' inside single quotes")
+        << QByteArray("<a><b c='" + QByteArray(100, '>') + "'/></a>") << 1 << "a tag is longer than 100 bytes";
+    QTest::newRow("long end tag") << QByteArray("<a></a" + QByteArray(100, ' ') + ">") << 1
+                                  << "a tag is longer than 100 bytes";
+    QTest::newRow("long text") << QByteArray("<a>" + text + "</a>") << 1 << "";
+    QTest::newRow("long comment") << QByteArray("<a><!-- <b " + text + " --><b/></a>") << 2 << "";
+    QTest::newRow("long CDATA") << QByteArray("<a><![CDATA[<b " + text + "]]><b/></a>") << 2 << "";
+    QTest::newRow("long instruction") << QByteArray("<?xml version=\"1.0\"?><?pi " + text + "?><a/>") << 1 << "";
+    QTest::newRow("long declaration") << QByteArray("<!DOCTYPE a [<!ENTITY e \"" + text + "\">]><a/>") << 1 << "";
+    const QString wideTag = QStringLiteral("<a b=\"") + QString(60, QLatin1Char('x')) + QStringLiteral("\"/>");
+    QTest::newRow("UTF-16 counts its zeros")
+        << QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char *>(wideTag.utf16()), wideTag.size() * 2)
+        << 0 << "a tag is longer than 100 bytes";
+    QTest::newRow("document past the size ceiling")
+        << QByteArray("<a>" + text + text + text + "</a>") << 1 << "the file is larger than 1024 bytes";
+}
+
+void TestXmlBoundedDevice::ceilings()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(int, elements);
+    QFETCH(QString, error);
+
+    const Parsed parsed = parse(document, 1024, 100);
+    QCOMPARE(parsed.error, error);
+    QCOMPARE(parsed.elements, elements);
+}
+
+void TestXmlBoundedDevice::largeTagWithDefaults()
+{
+    // 500000 attributes (5.9 MB) stop after the first 64 KB of the tag.
+    const QByteArray document = "<gpx><trkpt lat=\"47.1\" lon=\"11.1\"" + attributes(500000) + "/></gpx>";
+    const Parsed parsed = parse(document, document.size(), XmlBoundedDevice::DEFAULT_MAX_TAG_BYTES);
+    QCOMPARE(parsed.error, QStringLiteral("a tag is longer than 65536 bytes"));
+    QCOMPARE(parsed.elements, 1);
+}
+
+QTEST_GUILESS_MAIN(TestXmlBoundedDevice)
+#include "tst_xmlboundeddevice.moc"
