@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import vordanthis.ui 1.0
 import "globals"
+import "FontAwesome"
 
 // The track page (showManageTracks): the stored tracks of the track manager's sorted and
 // filtered view, each with its name, date, distance in the chosen units, duration and check
