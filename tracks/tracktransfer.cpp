@@ -40,6 +40,12 @@ TrackTransfer::TrackTransfer(TrackManager *manager, DatabaseManager *database, G
 {
 }
 
+TrackTransfer::~TrackTransfer()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_connections))
+        QObject::disconnect(connection);
+}
+
 void TrackTransfer::exportTrack(Track *track)
 {
     if (!track)
@@ -171,22 +177,42 @@ void TrackTransfer::startUpload(Track *track, int service)
     if (!track->trackPointsLoaded() && m_database && !m_database->loadTrackDetails(track, -1, true))
         qCWarning(lcTracks) << "Track details not read for the upload:" << track->dbRowId();
 
-    // The service names the track it was given; the guard tells whether it still exists.
-    const QPointer<Track> guard(track);
-    const QPointer<AbstractOnlineService> guardedUploader(uploader);
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(uploader, &AbstractOnlineService::trackUploadFinished, m_manager,
-                                   [guard, guardedUploader, track, connection](Track *finished) {
-                                       // A shared service reports the uploads of every caller.
-                                       if (finished != track)
-                                           return;
-                                       QObject::disconnect(*connection);
-                                       if (guard && guard->loadedInMapType() == Track::LT_Unloaded)
-                                           guard->unloadData();
-                                       if (guardedUploader)
-                                           guardedUploader->release();
-                                   });
+    if (!m_connectedServices.contains(uploader)) {
+        m_connectedServices.insert(uploader);
+        m_connections.append(
+            QObject::connect(uploader, &AbstractOnlineService::trackUploadFinished, m_manager,
+                             [this, uploader](Track *finished) { onUploadFinished(uploader, finished); }));
+        m_connections.append(QObject::connect(uploader, &QObject::destroyed, m_manager, [this, uploader]() {
+            m_connectedServices.remove(uploader);
+            for (auto it = m_serviceUploads.begin(); it != m_serviceUploads.end();) {
+                if (it.key().first == uploader)
+                    it = m_serviceUploads.erase(it);
+                else
+                    ++it;
+            }
+        }));
+    }
+    ++m_serviceUploads[qMakePair(uploader, track)];
+    ++m_trackUploads[track];
+    m_uploadedTracks.insert(track, track);
     uploader->uploadTrackAsync(track);
+}
+
+void TrackTransfer::onUploadFinished(AbstractOnlineService *service, Track *track)
+{
+    const auto key = qMakePair(service, track);
+    auto uses = m_serviceUploads.find(key);
+    if (uses == m_serviceUploads.end())
+        return;
+    if (--uses.value() == 0)
+        m_serviceUploads.erase(uses);
+    if (--m_trackUploads[track] == 0) {
+        m_trackUploads.remove(track);
+        const QPointer<Track> guard = m_uploadedTracks.take(track);
+        if (guard && guard->loadedInMapType() == Track::LT_Unloaded)
+            guard->unloadData();
+    }
+    service->release();
 }
 
 void TrackTransfer::showError(const QString &detail)

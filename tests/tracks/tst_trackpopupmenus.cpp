@@ -495,11 +495,19 @@ private slots:
         QCOMPARE(track->getTrackPointCount(), onMap ? 3 : 0);
     }
 
-    // Two uploads to the activity service share one object; each ends with one release.
+    // Two uploads to the activity service share one object; each ends with one release. The
+    // same track uploaded twice keeps its points until its second upload ends.
+    void twoActivityUploads_data()
+    {
+        QTest::addColumn<bool>("sameTrack");
+        QTest::newRow("two tracks") << false;
+        QTest::newRow("one track twice") << true;
+    }
     void twoActivityUploads()
     {
+        QFETCH(bool, sameTrack);
         Track *first = storeTrack("Lake loop", 1);
-        Track *second = storeTrack("Ridge walk", 1);
+        Track *second = sameTrack ? first : storeTrack("Ridge walk", 1);
         chooseRow(first, 0);
         chooseRow(second, 0);
         const QList<StravaBackend *> services = m_manager->findChildren<StravaBackend *>();
@@ -509,9 +517,26 @@ private slots:
 
         emit service->trackUploadFinished(first);
         QCOMPARE(StravaBackend::useCount(), 1);
-        QVERIFY(!first->trackPointsLoaded());
+        QCOMPARE(first->trackPointsLoaded(), sameTrack);
         QVERIFY(second->trackPointsLoaded());
         emit service->trackUploadFinished(second);
+        QCOMPARE(StravaBackend::useCount(), 0);
+        QVERIFY(!second->trackPointsLoaded());
+        QTRY_VERIFY(service.isNull());
+    }
+
+    // An end the manager did not start (another caller of the shared service) releases nothing.
+    void foreignUploadEnd()
+    {
+        Track *track = storeTrack("Lake loop", 1);
+        Track *other = storeTrack("Ridge walk", 1);
+        chooseRow(track, 0);
+        QPointer<StravaBackend> service = m_manager->findChild<StravaBackend *>();
+        QVERIFY(service);
+        emit service->trackUploadFinished(other);
+        QCOMPARE(StravaBackend::useCount(), 1);
+        QVERIFY(track->trackPointsLoaded());
+        emit service->trackUploadFinished(track);
         QCOMPARE(StravaBackend::useCount(), 0);
         QTRY_VERIFY(service.isNull());
     }
