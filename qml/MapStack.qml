@@ -386,6 +386,11 @@ Item {
                     map: mainMap
                 }
 
+                MapTrackPointHandles {
+                    trackManager: mapArea.trackManager
+                    map: mainMap
+                }
+
                 MapTrackDistanceLabels {
                     trackManager: mapArea.trackManager
                 }
