@@ -104,11 +104,8 @@ private slots:
     // stored where it is dropped.
     void trackWaypoints()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("hike.gpx"));
-        QVERIFY(QFile::copy(QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/import/hike.gpx"), path));
-        m_session.manager()->processImportUrls({QUrl::fromLocalFile(path)});
-        QTRY_COMPARE_WITH_TIMEOUT(m_tracks->trackListSource()->count(), 1, 20000);
+        importHike();
+        QVERIFY(!QTest::currentTestFailed());
         Track *track = m_tracks->trackListSource()->at(0);
         m_map->setCenter(QGeoCoordinate(47.15, 11.15));
         m_map->setZoomLevel(11);
@@ -154,13 +151,8 @@ private slots:
     // empties the entries.
     void trackWaypointMenu()
     {
-        if (m_tracks->trackListSource()->count() == 0) {
-            QTemporaryDir dir;
-            const QString path = dir.filePath(QStringLiteral("hike.gpx"));
-            QVERIFY(QFile::copy(QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/import/hike.gpx"), path));
-            m_session.manager()->processImportUrls({QUrl::fromLocalFile(path)});
-            QTRY_COMPARE_WITH_TIMEOUT(m_tracks->trackListSource()->count(), 1, 20000);
-        }
+        importHike();
+        QVERIFY(!QTest::currentTestFailed());
         Track *track = m_tracks->trackListSource()->at(0);
         m_map->setCenter(QGeoCoordinate(47.15, 11.15));
         m_map->setZoomLevel(11);
@@ -234,6 +226,18 @@ private slots:
     }
 
 private:
+    // Imports the GPX file with two waypoints, once: its track is the first of the list.
+    void importHike()
+    {
+        if (m_tracks->trackListSource()->count() > 0)
+            return;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hike.gpx"));
+        QVERIFY(QFile::copy(QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/import/hike.gpx"), path));
+        m_session.manager()->processImportUrls({QUrl::fromLocalFile(path)});
+        QTRY_COMPARE_WITH_TIMEOUT(m_tracks->trackListSource()->count(), 1, 20000);
+    }
+
     QQuickItem *mapChild(const QString &name) const
     {
         const QList<QQuickItem *> found = mapChildren(name);
