@@ -175,6 +175,12 @@ public:
     /// Asks where to save image and writes it there as PNG, whatever the file's suffix; the
     /// folder becomes the next start folder. Success is told and announced as a new file.
     Q_INVOKABLE void saveScreenshot(const QImage &image);
+
+    /// The Wi-Fi uploader dialog (showFieldEditDialog, wifiuploaderdialog.cpp): the port, the
+    /// address to open with its access code, and a button that starts and stops an uploader of
+    /// its own (a child of the form). Closing the dialog deletes the uploader, so the server
+    /// never outlives it; each opening starts idle.
+    Q_INVOKABLE void showWifiUploaderDialog();
     /// The inactivity time-out of the "What's here?" look-up; lowering it is for tests.
     void setReverseGeoCodeTimeoutMs(int timeoutMs) { m_reverseGeoCodeTimeoutMs = timeoutMs; }
 

@@ -17,6 +17,7 @@ Page {
     id: page
 
     property MapManager manager: null
+    property AppManager appManager: GlobalQmlHandler.appManager
 
     signal closeRequested()
 
@@ -58,6 +59,14 @@ Page {
                     font.bold: true
                     leftPadding: 8
                     Layout.fillWidth: true
+                }
+                // The Wi-Fi uploader serves the offline-maps folder, so the maps page offers its
+                // dialog; uploaded files land in that folder and are imported from there.
+                ToolButton {
+                    objectName: "mapWifiUploadButton"
+                    visible: page.appManager !== null
+                    text: Translator.strFP_WifiUpload
+                    onClicked: page.appManager.showWifiUploaderDialog()
                 }
                 GenericMenu {
                     objectName: "mapTopMenu"

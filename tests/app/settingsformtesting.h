@@ -20,23 +20,51 @@
 // Helpers of the tests of settings forms: edit a field as the view would and count the
 // change signals of the settings object.
 
+// The arguments of the request that running the manager's slot emitted with signal; empty
+// unless it emitted exactly one.
+template<typename Signal>
+inline QList<QVariant> onlyRequest(AbstractManager *manager, Signal signal, const char *slot)
+{
+    QSignalSpy request(manager, signal);
+    QMetaObject::invokeMethod(manager, slot);
+    return request.count() == 1 ? request.takeFirst() : QList<QVariant>();
+}
+
 // Runs the manager's slot that builds a form page and returns the form it asked QML to show
 // with that title (not cancelable), with its menus; null for any other request.
 inline GenericFieldList *openFieldEdit(AbstractManager *manager, const char *slot, const QString &title,
                                        MenuInfoItemList **bottom = nullptr, MenuInfoItemList **top = nullptr)
 {
-    QSignalSpy request(manager, &AbstractManager::showFieldEdit);
-    QMetaObject::invokeMethod(manager, slot);
-    if (request.count() != 1)
-        return nullptr;
-    const QList<QVariant> arguments = request.takeFirst();
-    if (arguments.at(0).toString() != title || arguments.at(4).toBool())
+    const QList<QVariant> arguments = onlyRequest(manager, &AbstractManager::showFieldEdit, slot);
+    if (arguments.isEmpty() || arguments.at(0).toString() != title || arguments.at(4).toBool())
         return nullptr;
     if (bottom)
         *bottom = arguments.at(2).value<MenuInfoItemList *>();
     if (top)
         *top = arguments.at(3).value<MenuInfoItemList *>();
     return arguments.at(1).value<GenericFieldList *>();
+}
+
+// Runs the manager's slot that builds a dialog form and returns the form it asked QML to show
+// with that title (not cancelable); null for any other request.
+inline GenericFieldList *openFieldEditDialog(AbstractManager *manager, const char *slot, const QString &title)
+{
+    const QList<QVariant> arguments = onlyRequest(manager, &AbstractManager::showFieldEditDialog, slot);
+    if (arguments.isEmpty() || arguments.at(0).toString() != title || arguments.at(2).toBool())
+        return nullptr;
+    return arguments.at(1).value<GenericFieldList *>();
+}
+
+// Closes the form as its view does, by save or cancel; returns how often the form emitted
+// editingFinished meanwhile.
+inline int closeForm(GenericFieldList *form, bool save)
+{
+    QSignalSpy finished(form, &GenericFieldList::editingFinished);
+    if (save)
+        emit form->save();
+    else
+        emit form->cancel();
+    return finished.count();
 }
 
 // Whether the menus are those of a settings page: Search (an icon) on top, Close (a button

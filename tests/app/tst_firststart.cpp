@@ -39,14 +39,7 @@ private:
     // Runs the private slot and returns the form it asked QML to show as a dialog.
     GenericFieldList *openDialog(const char *slot, const QString &title)
     {
-        QSignalSpy request(m_manager.get(), &AbstractManager::showFieldEditDialog);
-        QMetaObject::invokeMethod(m_manager.get(), slot);
-        if (request.count() != 1)
-            return nullptr;
-        const QList<QVariant> arguments = request.takeFirst();
-        if (arguments.at(0).toString() != title || arguments.at(2).toBool())
-            return nullptr;
-        return arguments.at(1).value<GenericFieldList *>();
+        return openFieldEditDialog(m_manager.get(), slot, title);
     }
 
     // "label|footer|section" of every changelog entry of the form, from row first on.
@@ -170,12 +163,7 @@ private slots:
         QFETCH(bool, save);
         QPointer<GenericFieldList> form = openDialog("showStartScreenInfo", QStringLiteral("Changelog"));
         QVERIFY(form);
-        QSignalSpy finished(form.data(), &GenericFieldList::editingFinished);
-        if (save)
-            emit form->save();
-        else
-            emit form->cancel();
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(closeForm(form, save), 1);
         deleteDeferred();
         QVERIFY(!form);
     }
@@ -322,12 +310,7 @@ private slots:
         QPointer<GenericFieldList> form = openDialog("showFirstStartWizard", QStringLiteral("Settings"));
         QVERIFY(form);
         qobject_cast<CheckboxField *>(form->at(3))->set_checked(true);
-        QSignalSpy finished(form.data(), &GenericFieldList::editingFinished);
-        if (save)
-            emit form->save();
-        else
-            emit form->cancel();
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(closeForm(form, save), 1);
         deleteDeferred();
         QVERIFY(!form);
         store.sync();

@@ -3,9 +3,11 @@
 // a row's pop-up menu loads that map into the main map item.
 
 #include <QApplication>
+#include <QHostAddress>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "app/appmanager.h"
@@ -16,7 +18,10 @@
 #include "maps/mapfileobjectlist.h"
 #include "maps/mapmanager.h"
 #include "maps/sortedmapfileobjectlist.h"
+#include "online/wifiuploader.h"
+#include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
+#include "ui/genericfieldlist.h"
 #include "ui/translator.h"
 
 class TestMapListPageQml : public QObject
@@ -114,15 +119,82 @@ private slots:
             !reliefRow->findChild<QQuickItem *>(QStringLiteral("mapShownMark"))->property("text").toString().isEmpty());
         m_session.saveScreenshot(QStringLiteral("map-page-loaded.png"));
 
-        auto *back = page->findChild<QQuickItem *>(QStringLiteral("mapBackButton"));
-        if (back && back->isVisible())
-            QVERIFY(QMetaObject::invokeMethod(back, "clicked"));
-        else
-            m_maps->bottomMenus()->at(0)->trigger();
+        closePage(page);
+        QTRY_VERIFY(page.isNull());
+    }
+
+    // The page's Wifi upload button opens the uploader's dialog, whose Start shows the address
+    // to open (here on the loopback address only); OK closes it and its uploader.
+    void wifiUploadButtonOpensTheDialog()
+    {
+        Translator *t = Translator::instance();
+        GlobalSettings::instance()->set_wifiServerPort(0);
+        mainpagetest::menuEntry(m_manager, t->strMaps(), t->strManageMaps())->trigger();
+        QPointer<QQuickItem> page = currentPage();
+        QVERIFY(page);
+        auto *wifiButton = page->findChild<QQuickItem *>(QStringLiteral("mapWifiUploadButton"));
+        QVERIFY(wifiButton);
+        QVERIFY(wifiButton->isVisible());
+        QCOMPARE(wifiButton->property("text").toString(), t->strFP_WifiUpload());
+
+        QSignalSpy requests(m_manager, &AbstractManager::showFieldEditDialog);
+        QVERIFY(QMetaObject::invokeMethod(wifiButton, "clicked"));
+        QCOMPARE(requests.count(), 1);
+        auto *form = requests.first().at(1).value<GenericFieldList *>();
+        QPointer<WifiUploader> uploader(form->findChild<WifiUploader *>());
+        QVERIFY(uploader);
+        uploader->setListenAddresses({QHostAddress(QHostAddress::LocalHost)});
+
+        QPointer<QObject> dialog;
+        QTRY_VERIFY((dialog = mainpagetest::openPopup(m_session.page(), QStringLiteral("fieldEditDialog"))) != nullptr);
+        QCOMPARE(dialog->property("title").toString(), t->strWifiUploader());
+        auto *content = dialog->property("contentItem").value<QQuickItem *>();
+        QList<QQuickItem *> buttons;
+        QTRY_VERIFY((buttons = mainpagetest::visibleItems(content, QStringLiteral("button"))).size() == 1);
+        QCOMPARE(buttons.first()->property("text").toString(), t->strStart());
+        QVERIFY(QMetaObject::invokeMethod(buttons.first(), "clicked"));
+        QCOMPARE(uploader->serverState(), WifiUploader::ST_Running);
+        QTRY_COMPARE(buttons.first()->property("text").toString(), t->strStop());
+        const QString addressLine = t->strAddress() + QStringLiteral(": ") + uploader->statusString();
+        QVERIFY(uploader->statusString().startsWith(QStringLiteral("http://127.0.0.1:")));
+        QTRY_VERIFY(shownTexts(content).contains(addressLine));
+        m_session.saveScreenshot(QStringLiteral("map-page-wifi-uploader.png"));
+
+        auto *ok = dialog->findChild<QQuickItem *>(QStringLiteral("okButton"));
+        QVERIFY(ok);
+        QVERIFY(QMetaObject::invokeMethod(ok, "clicked"));
+        QTRY_VERIFY(dialog.isNull());
+        QTRY_VERIFY(uploader.isNull());
+
+        closePage(page);
         QTRY_VERIFY(page.isNull());
     }
 
 private:
+    // The texts of the visible labels below root.
+    static QStringList shownTexts(QQuickItem *root)
+    {
+        QStringList texts;
+        for (QQuickItem *item : root->childItems()) {
+            if (!item->isVisible())
+                continue;
+            if (item->inherits("QQuickText"))
+                texts << item->property("text").toString();
+            texts << shownTexts(item);
+        }
+        return texts;
+    }
+
+    // Closes the page as a user would: its back button where it shows one, else the manager's Close.
+    void closePage(QQuickItem *page) const
+    {
+        auto *back = page->findChild<QQuickItem *>(QStringLiteral("mapBackButton"));
+        if (back && back->isVisible())
+            QMetaObject::invokeMethod(back, "clicked");
+        else
+            m_maps->bottomMenus()->at(0)->trigger();
+    }
+
     MenuInfoItem *menuEntry(const QString &heading, const QString &title) const
     {
         return mainpagetest::menuEntry(m_manager, heading, title);
