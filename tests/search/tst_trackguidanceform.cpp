@@ -22,6 +22,7 @@
 #include "ui/textinputfield.h"
 #include "ui/translator.h"
 
+#include "formmanager.h"
 #include "trackguidancetestsupport.h"
 
 #include <memory>
@@ -29,18 +30,6 @@
 using guidancetest::TestTrackRoutingProvider;
 
 namespace {
-
-/// A manager that only passes the requests on.
-class FormManager : public AbstractManager
-{
-    Q_OBJECT
-
-public:
-    using AbstractManager::AbstractManager;
-
-protected:
-    void createMenus(FontAwesomeSymbols *, Translator *) override {}
-};
 
 /// The rows of the track provider's share of the form, counted from 1.
 enum Row {

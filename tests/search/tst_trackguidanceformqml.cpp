@@ -19,6 +19,7 @@
 #include "ui/genericfieldlist.h"
 #include "ui/translator.h"
 
+#include "formmanager.h"
 #include "trackguidancetestsupport.h"
 
 namespace {
@@ -39,18 +40,6 @@ ApplicationWindow {
     }
 }
 )";
-
-/// A manager that only passes the form on.
-class FormManager : public AbstractManager
-{
-    Q_OBJECT
-
-public:
-    using AbstractManager::AbstractManager;
-
-protected:
-    void createMenus(FontAwesomeSymbols *, Translator *) override {}
-};
 
 /// The visible items below root for which accept is true.
 QList<QQuickItem *> visibleItems(QQuickItem *root, const std::function<bool(QQuickItem *)> &accept)
