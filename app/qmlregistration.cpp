@@ -92,6 +92,7 @@
 #include "tracks/trackmanager.h"
 #include "tracks/trackpoint.h"
 #include "tracks/trackpointlistmodelwrapper.h"
+#include "tracks/trackpointlistobject.h"
 #include "tracks/tracksegment.h"
 #include "tracks/tracksegmentlist.h"
 #include "tracks/tripcomputer.h"
@@ -245,6 +246,7 @@ void registerQmlTypes()
     // A gadget, not an object: QML sees its fields and cannot create it.
     qmlRegisterUncreatableMetaObject(TrackPoint::staticMetaObject, URI, MAJOR, MINOR, "TrackPoint", QString());
     uncreatable<TrackPointListModelWrapper>("TrackPointListModelWrapper");
+    uncreatable<TrackPointListObject>("TrackPointListObject");
     uncreatable<AbstractSensorSource>("AbstractSensorSource");
     uncreatable<AbstractSensorSourceList>("AbstractSensorSourceList");
     uncreatable<SensorManager>("SensorManager");

@@ -375,6 +375,11 @@ Item {
                     map: mainMap
                 }
 
+                MapTrackPointHandles {
+                    trackManager: mapArea.trackManager
+                    map: mainMap
+                }
+
                 MapTrackDistanceLabels {
                     trackManager: mapArea.trackManager
                 }

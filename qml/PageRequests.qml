@@ -65,6 +65,7 @@ QtObject {
         function onShowProgressDialog(info) { page.openDialog(progressDialog, {"progressObject": info}) }
         function onShowTextInputDialog(info) { page.openDialog(textInputDialog, {"textInputObject": info}) }
         function onShowListSelectionDialog(info) { page.openDialog(listSelectionDialog, {"selectionObject": info}) }
+        function onShowTrackPointListDialog(info) { page.openDialog(trackPointListDialog, {"listObject": info}) }
         function onShowToast(message, useAlternativeColor, duration) {
             page.openDialog(toastMessage, {"messageText": message, "useAlternativeColor": useAlternativeColor,
                                            "duration": duration})
@@ -130,6 +131,7 @@ QtObject {
     readonly property Component progressDialog: ProgressDialog { objectName: "progressDialog" }
     readonly property Component textInputDialog: TextInputDialog { objectName: "textInputDialog" }
     readonly property Component listSelectionDialog: ListSelectionDialog { objectName: "listSelectionDialog" }
+    readonly property Component trackPointListDialog: TrackPointListDialog { objectName: "trackPointListDialog" }
     readonly property Component toastMessage: ToastMessage { objectName: "toastMessage" }
     readonly property Component fieldEditDialog: FieldEditDialog { objectName: "fieldEditDialog" }
     readonly property Component colorPickerDialog: ColorPickerDialog { objectName: "colorPickerDialog" }

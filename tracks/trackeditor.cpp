@@ -11,6 +11,7 @@
 #include "tracks/tracksegment.h"
 #include "tracks/tracksegmentlist.h"
 #include "tracks/trackslogging.h"
+#include "tracks/track.h"
 #include "ui/translator.h"
 #include "waypoints/trackwaypoint.h"
 
@@ -126,6 +127,27 @@ void TrackEditor::appendTrackPoint(Track *track, TrackPoint *point)
 {
     if (!track || !point)
         return;
+    TrackSegment *last = lastSegment(track);
+    if (m_database)
+        m_database->saveTrackPoint(point, last->dbRowId());
+    last->points().append(point);
+}
+
+Track *TrackEditor::editedTrack() const
+{
+    return m_settings ? m_manager->trackListSource()->getTrackWithId(m_settings->lastEditTrackId()) : nullptr;
+}
+
+void TrackEditor::storeEdit(Track *track, TrackSegment *segment, const QList<QPair<TrackPoint *, qlonglong>> &points,
+                            TrackPoint *removed)
+{
+    track->updateStatistics(true);
+    if (m_database)
+        m_database->saveTrackPointEdit(track, segment, points, removed);
+}
+
+TrackSegment *TrackEditor::lastSegment(Track *track)
+{
     TrackSegmentList *segments = track->trackSegments();
     if (segments->count() == 0) {
         auto *segment = new TrackSegment();
@@ -133,12 +155,132 @@ void TrackEditor::appendTrackPoint(Track *track, TrackPoint *point)
             m_database->saveTrackSegment(segment, track->dbRowId());
         segments->append(segment);
     }
-    TrackSegment *last = segments->at(segments->count() - 1);
-    if (m_database)
-        m_database->saveTrackPoint(point, last->dbRowId());
-    last->points().append(point);
+    return segments->at(segments->count() - 1);
 }
 
-void TrackEditor::removeCurrentEditingPoint() {}
+void TrackEditor::removeCurrentEditingPoint()
+{
+    if (Track *track = editedTrack())
+        removeTrackPoint(track, track->drawingIndicatorInfo()->index());
+}
 
-void TrackEditor::addPointToCurrentEditedTrack(const QGeoCoordinate &) {}
+void TrackEditor::addPointToCurrentEditedTrack(const QGeoCoordinate &position)
+{
+    if (Track *track = editedTrack())
+        addTrackPoint(track, position, track->drawingIndicatorInfo()->index() + 1);
+}
+
+// Each edit is stored in one transaction (the points it changed, the removed row, the track
+// and the segment): the stored track is either as before or as after the edit. A failed store
+// is logged by the storage and the edit stays in memory.
+void TrackEditor::updateTrackPoint(Track *track, const QGeoCoordinate &position, int index)
+{
+    TrackPoint *point = track ? track->getTrackPointAtIndex(index) : nullptr;
+    TrackSegment *segment = point ? track->getSegmentForPoint(point) : nullptr;
+    if (!segment) {
+        qCWarning(lcTracks) << "updateTrackPoint: trackpoint not found";
+        return;
+    }
+    point->setLatitude(position.latitude());
+    point->setLongitude(position.longitude());
+    if (index > 0)
+        point->distance = float(point->distanceTo(*track->getTrackPointAtIndex(index - 1)));
+    QList<QPair<TrackPoint *, qlonglong>> stored;
+    if (TrackPoint *next = track->getTrackPointAtIndex(index + 1)) {
+        next->distance = float(next->distanceTo(*point));
+        stored.append({next, -1});
+    }
+    stored.append({point, segment->dbRowId()});
+    storeEdit(track, segment, stored, nullptr);
+    emit track->trackPointUpdated(position, index);
+    track->drawingIndicatorInfo()->update_position(position);
+}
+
+void TrackEditor::removeTrackPoint(Track *track, int index)
+{
+    TrackPoint *point = track ? track->getTrackPointAtIndex(index) : nullptr;
+    TrackSegment *segment = point ? track->getSegmentForPoint(point) : nullptr;
+    if (!segment) {
+        qCWarning(lcTracks) << "removeTrackPoint: trackpoint not found";
+        return;
+    }
+    const TrackPoint *previous = index > 0 ? track->getTrackPointAtIndex(index - 1) : nullptr;
+    QList<QPair<TrackPoint *, qlonglong>> stored;
+    if (TrackPoint *next = track->getTrackPointAtIndex(index + 1)) {
+        next->distance = previous ? float(next->distanceTo(*previous)) : 0.0f;
+        stored.append({next, -1});
+    }
+    segment->points().removeOne(point);
+    storeEdit(track, segment, stored, point);
+    delete point;
+    emit track->trackPointRemoved(index);
+    const int count = track->getTrackPointCount();
+    track->setDrawingIndicatorIndex(index < count ? index : count - 1);
+}
+
+// Life of an altitude look-up: the provider is the manager's child and answers once; the
+// answer inserts at the index given now, whatever happened to the track meanwhile, and a
+// track destroyed before the answer gets nothing. The provider goes after its answer.
+void TrackEditor::addTrackPoint(Track *track, const QGeoCoordinate &position, int index)
+{
+    if (!track)
+        return;
+    const bool lookUp = position.type() == QGeoCoordinate::Coordinate2D
+                        || (position.type() == QGeoCoordinate::Coordinate3D && position.altitude() == 0.0);
+    AbstractElevationDataProvider *provider = lookUp ? m_manager->createElevationDataProvider(false, true) : nullptr;
+    if (!provider) {
+        insertTrackPoint(track, position, index);
+        return;
+    }
+    const QPointer<Track> guard(track);
+    QObject::connect(provider, &AbstractElevationDataProvider::altitudeDataReady, m_manager,
+                     [this, guard, position, index, provider](const QVector<double> &altitudeData,
+                                                              const QList<QGeoCoordinate> &, bool canceled) {
+                         provider->disconnect(m_manager);
+                         provider->deleteLater();
+                         if (!guard)
+                             return;
+                         const double altitude = altitudeData.isEmpty() ? qQNaN() : altitudeData.first();
+                         if (canceled || qIsNaN(altitude) || altitude <= -10000.0)
+                             insertTrackPoint(guard, position, index);
+                         else
+                             insertTrackPoint(
+                                 guard, QGeoCoordinate(position.latitude(), position.longitude(), altitude), index);
+                     });
+    provider->getAltitudeAsync(position);
+}
+
+void TrackEditor::insertTrackPoint(Track *track, const QGeoCoordinate &position, int index)
+{
+    if (!track)
+        return;
+    TrackPoint *before = track->getTrackPointAtIndex(index);
+    TrackSegment *segment = before ? track->getSegmentForPoint(before) : nullptr;
+    auto *point = new TrackPoint(position);
+    QList<QPair<TrackPoint *, qlonglong>> stored;
+    if (segment) {
+        point->time = before->time.addMSecs(-1000);
+        const TrackPoint *previous = index > 0 ? track->getTrackPointAtIndex(index - 1) : nullptr;
+        point->distance = previous ? float(point->distanceTo(*previous)) : 0.0f;
+        before->distance = float(before->distanceTo(*point));
+        stored.append({before, -1});
+        QList<TrackPoint *> &points = segment->points();
+        points.insert(points.indexOf(before), point);
+    } else {
+        // A new segment is stored first: the point's row refers to it.
+        segment = lastSegment(track);
+        if (segment->points().isEmpty()) {
+            point->time = QDateTime::currentDateTime();
+        } else {
+            const TrackPoint *last = segment->points().constLast();
+            point->time = last->time.addMSecs(1000);
+            point->distance = float(last->distanceTo(*point));
+        }
+        segment->points().append(point);
+        index = track->getTrackPointCount() - 1;
+    }
+    stored.append({point, segment->dbRowId()});
+    storeEdit(track, segment, stored, nullptr);
+    emit track->trackPointAdded(point->coordinate(), index);
+    track->setDrawingIndicatorIndex(index);
+}

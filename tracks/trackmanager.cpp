@@ -22,6 +22,7 @@
 #include "tracks/tracklist.h"
 #include "tracks/trackloader.h"
 #include "tracks/trackmenus.h"
+#include "tracks/trackpointhandles.h"
 #include "tracks/trackrecorder.h"
 #include "tracks/trackrouting.h"
 #include "ui/listselectionobject.h"
@@ -214,6 +215,39 @@ void TrackManager::removeCurrentEditingPoint()
 void TrackManager::addPointToCurrentEditedTrack(const QGeoCoordinate &position)
 {
     m_editor->addPointToCurrentEditedTrack(position);
+}
+
+void TrackManager::updateTrackPoint(Track *track, const QGeoCoordinate &position, int index)
+{
+    m_editor->updateTrackPoint(track, position, index);
+}
+
+void TrackManager::removeTrackPoint(Track *track, int index)
+{
+    m_editor->removeTrackPoint(track, index);
+}
+
+void TrackManager::addTrackPoint(Track *track, const QGeoCoordinate &position, int index)
+{
+    m_editor->addTrackPoint(track, position, index);
+}
+
+void TrackManager::insertTrackPoint(Track *track, const QGeoCoordinate &position, int index)
+{
+    m_editor->insertTrackPoint(track, position, index);
+}
+
+QVariantList TrackManager::getTrackPointHandles(Track *track, const QGeoShape &region, int limit) const
+{
+    QVariantList handles;
+    if (!track)
+        return handles;
+    for (int index : TrackPointHandles::select(*track, region.boundingGeoRectangle(), limit)) {
+        handles.append(QVariantMap{
+            {QStringLiteral("index"), index},
+            {QStringLiteral("coordinate"), QVariant::fromValue(track->getTrackPointAtIndex(index)->coordinate())}});
+    }
+    return handles;
 }
 
 void TrackManager::toggleTracking()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QGeoCoordinate>
+#include <QGeoShape>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -221,6 +223,30 @@ public:
     /// and storing a segment when the track has none. Signals and recomputes nothing.
     void appendTrackPoint(Track *track, TrackPoint *point);
 
+    // Point edits by point index (across all segments). Each stores what it changed at once,
+    // recomputes the statistics, stores the track and the point's segment, and announces the
+    // change through the track's point signals.
+    /// Moves the point at index to the latitude and longitude of position; its own distance
+    /// (unless it is the first point) and that of the next point follow; the marked point
+    /// takes the position. A missing point is logged and nothing changes.
+    Q_INVOKABLE void updateTrackPoint(Track *track, const QGeoCoordinate &position, int index);
+    /// Removes the point at index; the next point's distance follows, and the point now at
+    /// index (or the last one) is marked. A segment that loses its last point stays, empty.
+    Q_INVOKABLE void removeTrackPoint(Track *track, int index);
+    /// Adds a point at position before the point at index, or at the end of the last segment
+    /// when there is none. A position without altitude (or with exactly 0) asks the
+    /// elevation data first, asynchronously; without an answer it keeps its altitude.
+    Q_INVOKABLE void addTrackPoint(Track *track, const QGeoCoordinate &position, int index);
+    /// The insertion of addTrackPoint once the altitude is known; the new point is marked.
+    void insertTrackPoint(Track *track, const QGeoCoordinate &position, int index);
+    /// Removes the marked point of the track being edited (lastEditTrackId).
+    Q_INVOKABLE void removeCurrentEditingPoint();
+    /// Adds a point at position after the marked point of the track being edited.
+    Q_INVOKABLE void addPointToCurrentEditedTrack(const QGeoCoordinate &position);
+    /// The handles of the track's points on the map while it is edited (TrackPointHandles):
+    /// one {"index", "coordinate"} per handle, in point order. Empty for a null track.
+    Q_INVOKABLE QVariantList getTrackPointHandles(Track *track, const QGeoShape &region, int limit) const;
+
     /// Asks for the name of a new track (the current time preset); OK makes it with a point
     /// at position and starts editing it.
     void showNewTrackDialog(const QGeoCoordinate &position);
@@ -228,12 +254,6 @@ public:
     /// recorded track is listed.
     void toggleRecording();
 
-    // Entries of the main window's menus whose working comes with the drawing and routing of
-    // tracks; until then each does nothing.
-    /// Removes the selected point of the track being drawn.
-    void removeCurrentEditingPoint();
-    /// Appends a point at position to the track being drawn.
-    void addPointToCurrentEditedTrack(const QGeoCoordinate &position);
     /// Guidance along the route: creates the routing provider or loads its stored entry (on
     /// the first call, or after the last one ended), hands it the route and shows its form.
     void startRouting(Track *route);

@@ -44,6 +44,26 @@ const char *const COLUMN_SANDBOX_VALUE = "sandbox_value";
 const char *const KEY_DB_VERSION = "db_version";
 const char *const SQL_CHECK_READABLE = "SELECT count(*) FROM sqlite_master;";
 
+// Runs steps in one transaction on database: commits when they return true, else logs failure
+// and rolls back (the rollback gives the objects stored meanwhile their old row ids). The
+// caller holds the call lock.
+bool inTransaction(vdsqlite::SQLiteDatabase *database, const QString &failure, const std::function<bool()> &steps)
+{
+    try {
+        vdsqlite::SQLiteTransaction transaction(database);
+        if (!steps()) {
+            qCWarning(lcStorage).noquote() << failure;
+            transaction.Rollback();
+            return false;
+        }
+        transaction.Commit();
+        return true;
+    } catch (const vdsqlite::SQLiteException &e) {
+        AbstractDatabaseManager::logException(e, SOURCE, __LINE__);
+    }
+    return false;
+}
+
 } // namespace
 
 QPointer<DatabaseManager> DatabaseManager::s_instance;
@@ -512,32 +532,43 @@ bool DatabaseManager::saveCompleteTrack(Track *track)
         return tableUnavailable("TRACKS");
     // Every step reports its failure; the first one rolls the whole track back, and the
     // rollback gives the track, its segments, points and waypoints their old row ids.
-    try {
-        vdsqlite::SQLiteTransaction transaction(m_database);
-        bool ok = m_trackHandler->saveTrack(track);
-        TrackSegmentList *segments = track->trackSegments();
-        for (int i = 0; ok && i < segments->count(); ++i) {
-            TrackSegment *segment = segments->at(i);
-            ok = m_trackHandler->saveTrackSegment(segment, track->dbRowId())
-                 && m_trackHandler->insertTrackPoints(segment->points(), segment->dbRowId(), false);
-        }
-        if (ok) {
-            QList<TrackWaypoint *> waypoints;
-            for (int i = 0; i < track->waypointsSource()->count(); ++i)
-                waypoints.append(track->waypointsSource()->at(i));
-            ok = m_trackHandler->saveTrackWaypoints(waypoints, track->dbRowId(), false);
-        }
-        if (!ok) {
-            qCWarning(lcStorage).noquote().nospace() << "Track " << track->name() << " not saved; nothing stored";
-            transaction.Rollback();
-            return false;
-        }
-        transaction.Commit();
-        return true;
-    } catch (const vdsqlite::SQLiteException &e) {
-        logException(e, SOURCE, __LINE__);
-    }
-    return false;
+    return inTransaction(
+        m_database, QStringLiteral("Track %1 not saved; nothing stored").arg(track->name()), [this, track]() {
+            bool ok = m_trackHandler->saveTrack(track);
+            TrackSegmentList *segments = track->trackSegments();
+            for (int i = 0; ok && i < segments->count(); ++i) {
+                TrackSegment *segment = segments->at(i);
+                ok = m_trackHandler->saveTrackSegment(segment, track->dbRowId())
+                     && m_trackHandler->insertTrackPoints(segment->points(), segment->dbRowId(), false);
+            }
+            if (ok) {
+                QList<TrackWaypoint *> waypoints;
+                for (int i = 0; i < track->waypointsSource()->count(); ++i)
+                    waypoints.append(track->waypointsSource()->at(i));
+                ok = m_trackHandler->saveTrackWaypoints(waypoints, track->dbRowId(), false);
+            }
+            return ok;
+        });
+}
+
+bool DatabaseManager::saveTrackPointEdit(Track *track, TrackSegment *segment,
+                                         const QList<QPair<TrackPoint *, qlonglong>> &points, TrackPoint *removed)
+{
+    CallLock lock(this, "saveTrackPointEdit");
+    if (!lock.isHeld() || !track || !segment)
+        return false;
+    if (!m_trackHandler)
+        return tableUnavailable("TRACKS");
+    return inTransaction(m_database, QStringLiteral("Points of track %1 not saved; nothing stored").arg(track->name()),
+                         [this, track, segment, &points, removed]() {
+                             bool ok = true;
+                             for (int i = 0; ok && i < points.size(); ++i)
+                                 ok = m_trackHandler->saveTrackPoint(points.at(i).first, points.at(i).second);
+                             if (ok && removed)
+                                 ok = m_trackHandler->deleteTrackPoint(removed);
+                             return ok && m_trackHandler->saveTrack(track)
+                                    && m_trackHandler->saveTrackSegment(segment, track->dbRowId());
+                         });
 }
 
 bool DatabaseManager::loadTrackPoints(Track *track)

@@ -4,6 +4,7 @@
 
 #include <QAtomicPointer>
 #include <QList>
+#include <QPair>
 #include <QMutex>
 #include <QPointer>
 #include <QString>
@@ -120,6 +121,13 @@ public:
     /// transaction: either all of it is stored or nothing, and on failure every object
     /// keeps the row id it had before.
     bool saveCompleteTrack(Track *track);
+    /// One edit of the points of a stored track in one transaction: every point of `points`
+    /// stored with its segment id (-1: in place, its segment unchanged), the row of `removed`
+    /// (when given) deleted, then the track and the segment rows written. Either all of it is
+    /// stored or nothing, and on failure every point keeps the row id it had before. The
+    /// caller keeps every object alive for the length of the call.
+    bool saveTrackPointEdit(Track *track, TrackSegment *segment, const QList<QPair<TrackPoint *, qlonglong>> &points,
+                            TrackPoint *removed);
     /// Appends the stored points of every segment the track holds, marks the points loaded
     /// and recomputes distances and statistics; false when a read failed.
     bool loadTrackPoints(Track *track);

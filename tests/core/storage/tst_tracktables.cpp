@@ -85,6 +85,8 @@ private slots:
     void ownerMustBeStored();
     void updateWithoutOwnerKeepsOwner();
     void failedCompleteSaveLeavesDatabaseAsItWas();
+    void pointEditIsStoredAtOnce();
+    void failedPointEditStoresNothing();
     void deleteTrackRemovesEverythingAtOnce();
     void failedDeleteKeepsEverything();
     void mediaFilesGoOnlyAfterCommitAndOnlyInsideDataFolder();
@@ -321,6 +323,72 @@ void TestTrackTables::equalTimesKeepStoredOrder()
         QCOMPARE(loaded.at(i)->latitude(), double(i < 10 ? i + 10 : i - 10));
     qDeleteAll(points);
     qDeleteAll(loaded);
+}
+
+// One point edit: a point updated in place, a new one inserted, one deleted, the track and the
+// segment rewritten, in one transaction.
+void TestTrackTables::pointEditIsStoredAtOnce()
+{
+    DatabaseManager manager(path());
+    Track track(QDateTime::currentDateTime(), "t", QString(), 0, 0, 0);
+    QVERIFY(manager.saveTrack(&track));
+    TrackSegment segment;
+    QVERIFY(manager.saveTrackSegment(&segment, track.dbRowId()));
+    QList<TrackPoint *> points{makePoint(1, 1, 1, 1000), makePoint(2, 2, 2, 2000)};
+    QVERIFY(manager.insertTrackPoints(points, segment.dbRowId()));
+
+    points.at(0)->distance = 42.0f;
+    QScopedPointer<TrackPoint> added(makePoint(3, 3, 3, 3000));
+    track.set_name(QStringLiteral("edited"));
+    segment.update_distance(99.0f);
+    QVERIFY(manager.saveTrackPointEdit(&track, &segment, {{points.at(0), -1}, {added.data(), segment.dbRowId()}},
+                                       points.at(1)));
+    QVERIFY(added->dbRowId > 0);
+    QList<TrackPoint *> loaded = manager.loadSegmentPoints(segment.dbRowId());
+    QCOMPARE(loaded.size(), 2);
+    QCOMPARE(loaded.at(0)->distance, 42.0f);
+    QCOMPARE(loaded.at(1)->dbRowId, added->dbRowId);
+    QList<Track *> tracks = manager.loadTracks();
+    QCOMPARE(tracks.size(), 1);
+    QCOMPARE(tracks.at(0)->name(), QStringLiteral("edited"));
+    QList<TrackSegment *> segments = manager.loadTrackSegments(track.dbRowId());
+    QCOMPARE(segments.size(), 1);
+    QCOMPARE(segments.at(0)->distance(), 99.0f);
+    qDeleteAll(points);
+    qDeleteAll(loaded);
+    qDeleteAll(tracks);
+    qDeleteAll(segments);
+}
+
+// A step that fails (a point of a segment that is not stored) leaves every row as it was and
+// the new point without a row id.
+void TestTrackTables::failedPointEditStoresNothing()
+{
+    DatabaseManager manager(path());
+    Track track(QDateTime::currentDateTime(), "t", QString(), 0, 0, 0);
+    QVERIFY(manager.saveTrack(&track));
+    TrackSegment segment;
+    QVERIFY(manager.saveTrackSegment(&segment, track.dbRowId()));
+    QList<TrackPoint *> points{makePoint(1, 1, 1, 1000), makePoint(2, 2, 2, 2000)};
+    QVERIFY(manager.insertTrackPoints(points, segment.dbRowId()));
+
+    QScopedPointer<TrackPoint> added(makePoint(3, 3, 3, 3000));
+    QScopedPointer<TrackPoint> stray(makePoint(4, 4, 4, 4000));
+    points.at(0)->distance = 42.0f;
+    track.set_name(QStringLiteral("edited"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^TRACK_POINT: segment 99 is not stored"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Points of track edited not saved"));
+    QVERIFY(!manager.saveTrackPointEdit(
+        &track, &segment, {{points.at(0), -1}, {added.data(), segment.dbRowId()}, {stray.data(), 99}}, points.at(1)));
+    QCOMPARE(added->dbRowId, qlonglong(-1));
+    QList<TrackPoint *> loaded = manager.loadSegmentPoints(segment.dbRowId());
+    QCOMPARE(loaded.size(), 2);
+    QCOMPARE(loaded.at(0)->distance, 3.25f);
+    QList<Track *> tracks = manager.loadTracks();
+    QCOMPARE(tracks.at(0)->name(), QStringLiteral("t"));
+    qDeleteAll(points);
+    qDeleteAll(loaded);
+    qDeleteAll(tracks);
 }
 
 void TestTrackTables::pointsWithoutPositionLeftOut()
