@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -20,6 +19,7 @@
 #include "ui/translator.h"
 
 #include "formmanager.h"
+#include "support/mainpagewindow.h"
 #include "trackguidancetestsupport.h"
 
 namespace {
@@ -41,33 +41,20 @@ ApplicationWindow {
 }
 )";
 
-/// The visible items below root for which accept is true.
-QList<QQuickItem *> visibleItems(QQuickItem *root, const std::function<bool(QQuickItem *)> &accept)
-{
-    QList<QQuickItem *> found;
-    if (!root || !root->isVisible())
-        return found;
-    if (accept(root))
-        found << root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children)
-        found << visibleItems(child, accept);
-    return found;
-}
-
-QList<QQuickItem *> named(QQuickItem *root, const QString &name)
-{
-    return visibleItems(root, [&name](QQuickItem *item) { return item->objectName() == name; });
-}
-
+/// Those of the candidate texts that a visible text item shows, top to bottom.
 QStringList shownTexts(QQuickItem *root, const QStringList &candidates)
 {
     QStringList texts;
-    const QList<QQuickItem *> items = visibleItems(root, [&candidates](QQuickItem *item) {
-        return item->inherits("QQuickText") && candidates.contains(item->property("text").toString());
-    });
-    for (QQuickItem *item : items)
-        texts << item->property("text").toString();
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *parent) {
+        for (QQuickItem *child : parent->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->inherits("QQuickText") && candidates.contains(child->property("text").toString()))
+                texts << child->property("text").toString();
+            collect(child);
+        }
+    };
+    collect(root);
     return texts;
 }
 
@@ -125,21 +112,19 @@ void TestTrackGuidanceFormQml::sectionsAndHiddenRows()
     QTRY_COMPARE(shownTexts(root, sections), sections);
     // Waypoints: distance and count; route range: interval, from and to; the voice's volume,
     // pitch and rate. Turn alerts are off.
-    QTRY_COMPARE(named(root, QStringLiteral("spinBox")).size(), 8);
-    QCOMPARE(named(root, QStringLiteral("textInput")).size(), 2);
+    QTRY_COMPARE(mainpagetest::visibleItems(root, QStringLiteral("spinBox")).size(), 8);
+    QCOMPARE(mainpagetest::visibleItems(root, QStringLiteral("textInput")).size(), 2);
 
     // The form's first check box enables the waypoint alerts.
-    QList<QQuickItem *> boxes = named(root, QStringLiteral("checkBox"));
+    const QList<QQuickItem *> boxes = mainpagetest::visibleItems(root, QStringLiteral("checkBox"));
     QVERIFY(boxes.size() >= 3);
-    std::sort(boxes.begin(), boxes.end(),
-              [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
     QQuickItem *waypoints = boxes.first();
     QCOMPARE(waypoints->property("text").toString(), texts->strEnable());
     const QPointF centre = waypoints->mapToScene(QPointF(waypoints->width() / 4, waypoints->height() / 2));
     QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     QTRY_VERIFY(!provider.waypointAlerts());
-    QTRY_COMPARE(named(root, QStringLiteral("spinBox")).size(), 6);
-    QCOMPARE(named(root, QStringLiteral("textInput")).size(), 1);
+    QTRY_COMPARE(mainpagetest::visibleItems(root, QStringLiteral("spinBox")).size(), 6);
+    QCOMPARE(mainpagetest::visibleItems(root, QStringLiteral("textInput")).size(), 1);
     QCOMPARE(shownTexts(root, sections), sections);
 
     QStringList warningTexts;
