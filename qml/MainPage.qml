@@ -44,6 +44,14 @@ Page {
             overlayItemMenu.open()
         }
 
+        onTrackWaypointMenuRequested: function(position) {
+            var area = trackWaypointMenu.parent
+            var point = mapArea.mapToItem(area, position.x, position.y)
+            trackWaypointMenu.x = Math.max(0, Math.min(point.x, area.width - trackWaypointMenu.width))
+            trackWaypointMenu.y = Math.max(0, Math.min(point.y, area.height - trackWaypointMenu.height))
+            trackWaypointMenu.open()
+        }
+
         onSearchResultMenuRequested: function(position) {
             var area = searchResultMenu.parent
             var point = mapArea.mapToItem(area, position.x, position.y)
@@ -192,6 +200,24 @@ Page {
         onClosed: {
             if (mainPageRoot.routeSearch)
                 mainPageRoot.routeSearch.mapPopupMenuClosed()
+        }
+    }
+
+    // The menu of a waypoint of a track on the map, opened by a long press or a right click on it.
+    Popup {
+        id: trackWaypointMenu
+        objectName: "trackWaypointMenu"
+        padding: 4
+        GenericMenu {
+            objectName: "trackWaypointMenuEntries"
+            vertical: true
+            menuModel: mainPageRoot.appManager.trackManager ? mainPageRoot.appManager.trackManager.mapPopupMenuEntries
+                                                            : null
+            onEntryTriggered: trackWaypointMenu.close()
+        }
+        onClosed: {
+            if (mainPageRoot.appManager.trackManager)
+                mainPageRoot.appManager.trackManager.mapPopupMenuClosed()
         }
     }
 

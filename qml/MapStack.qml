@@ -37,6 +37,10 @@ Item {
     // manager's mapPopupMenuEntries); the page shows them at position, in this area's
     // coordinates.
     signal overlayItemMenuRequested(point position)
+    // A long press or a right click on a waypoint of a track on the map made its menu entries
+    // (the track manager's mapPopupMenuEntries); the page shows them at position, in this area's
+    // coordinates.
+    signal trackWaypointMenuRequested(point position)
     // A long press or a right click on a place search result made its menu entries (the POI
     // search manager's mapPopupMenuEntries); the page shows them at position, in this area's
     // coordinates.
@@ -343,7 +347,8 @@ Item {
 
                 // The waypoints of every track on the map, drawn like the overlay items: the
                 // waypoint's own icon, else that of its category (the default category when it
-                // has none); a moveable one can be dragged and is stored where it is dropped.
+                // has none); a moveable one can be dragged and is stored where it is dropped, and a
+                // long press or a right click opens its menu.
                 GeoMapItemView {
                     objectName: "trackWaypointViews"
                     model: mapArea.trackManager ? mapArea.trackManager.loadedTracks : null
@@ -364,6 +369,12 @@ Item {
                             onDropped: function(coordinate) {
                                 mapArea.trackManager.updateTrackWaypointPosition(item, trackWaypointView.waypointTrack,
                                                                                  coordinate)
+                            }
+                            hasMenu: true
+                            onMenuRequested: function(position) {
+                                mapArea.trackManager.createMapPopupMenuForListEntry(item, trackWaypointView.waypointTrack,
+                                                                                    mapArea.appManager)
+                                mapArea.trackWaypointMenuRequested(mainMap.mapToItem(mapArea, position.x, position.y))
                             }
                         }
                     }

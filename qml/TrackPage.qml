@@ -3,11 +3,13 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import vordanthis.ui 1.0
 import "globals"
+import "FontAwesome"
 
 // The track page (showManageTracks): the stored tracks of the track manager's sorted and
 // filtered view, each with its name, date, distance in the chosen units, duration and check
 // mark, the manager's tool bar (search, sort, more), the search field that narrows the view to
-// the names holding its text, and the folder selector that narrows it to one folder. The list
+// the names holding its text, and the folder selector that narrows it to one folder. A press on
+// a row opens the track's pop-up menu, built by the manager for the track's state. The list
 // may be empty and fill later: the stored tracks arrive once the manager has loaded them. The
 // manager outlives the page: the page clears the search pattern it set when it goes, and asks
 // its host to close it with closeRequested().
@@ -169,6 +171,58 @@ Page {
                     }
                 }
             }
+
+            onClicked: {
+                page.manager.createPopupMenuForListEntry(row.track)
+                const position = row.mapToItem(page.contentItem, 0, row.height)
+                entryMenu.x = Math.max(0, Math.min(position.x + 40, page.width - entryMenu.width))
+                entryMenu.y = Math.max(0, Math.min(position.y, page.contentItem.height - entryMenu.height))
+                entryMenu.open()
+            }
+        }
+    }
+
+    // The pop-up menu of a track, built for the track's state when its row is pressed.
+    Popup {
+        id: entryMenu
+        objectName: "trackEntryMenu"
+        padding: 4
+
+        // Each entry as its glyph and its title; choosing one closes the menu, then triggers it.
+        Column {
+            Repeater {
+                model: page.manager ? page.manager.popupMenuEntries : null
+                delegate: ItemDelegate {
+                    readonly property var menuEntry: model.qtObject
+                    objectName: "trackPopupEntry"
+                    visible: menuEntry ? menuEntry.visible : false
+                    width: 220
+                    contentItem: Row {
+                        spacing: 10
+                        Label {
+                            width: 20
+                            text: menuEntry ? menuEntry.icon : ""
+                            font.family: FontAwesome.fontFamily
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                        Label {
+                            objectName: "trackPopupEntryTitle"
+                            text: menuEntry ? menuEntry.title : ""
+                        }
+                    }
+                    onClicked: {
+                        const chosen = menuEntry
+                        entryMenu.close()
+                        if (chosen)
+                            chosen.trigger()
+                    }
+                }
+            }
+        }
+
+        onClosed: {
+            if (page.manager)
+                page.manager.popupMenuClosed()
         }
     }
 

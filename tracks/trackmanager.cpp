@@ -25,6 +25,7 @@
 #include "tracks/trackpointhandles.h"
 #include "tracks/trackrecorder.h"
 #include "tracks/trackrouting.h"
+#include "tracks/tracktransfer.h"
 #include "ui/listselectionobject.h"
 #include "waypoints/genericfoldermanager.h"
 
@@ -56,8 +57,9 @@ TrackManager::TrackManager(DatabaseManager *database, QObject *parent)
     , m_recorder(std::make_unique<TrackRecorder>(this, m_globalSettings.data()))
     , m_routing(std::make_unique<TrackRouting>(this, database))
     , m_forms(std::make_unique<TrackForms>(this, database, m_globalSettings.data()))
+    , m_transfer(std::make_unique<TrackTransfer>(this, database, m_globalSettings.data()))
     , m_menus(std::make_unique<TrackMenus>(this, m_catalogue.get(), m_loader.get(), m_importer.get(), m_creator.get(),
-                                           m_forms.get(), database, m_globalSettings.data()))
+                                           m_forms.get(), m_transfer.get(), database, m_globalSettings.data()))
 {
     m_trackList = new SortedTrackList(this);
     m_trackListSource = new TrackList(this);
@@ -324,6 +326,31 @@ void TrackManager::showFilterDialog()
 void TrackManager::createPopupMenuForListEntry(Track *track)
 {
     m_menus->createPopupMenuForListEntry(track);
+}
+
+void TrackManager::createMapPopupMenuForListEntry(TrackWaypoint *wp, Track *track, AbstractManager *appManager)
+{
+    m_menus->createMapPopupMenuForListEntry(wp, track, appManager);
+}
+
+void TrackManager::mapPopupMenuClosed()
+{
+    m_mapPopupMenuEntries->clear();
+}
+
+void TrackManager::showUploadServiceSelection(Track *track)
+{
+    m_transfer->showUploadServiceSelection(track);
+}
+
+void TrackManager::exportTrack(Track *track)
+{
+    m_transfer->exportTrack(track);
+}
+
+Track *TrackManager::cloneTrack(Track *track)
+{
+    return m_transfer->cloneTrack(track);
 }
 
 void TrackManager::showTrackOnMap(Track *track)

@@ -39,6 +39,7 @@ class TrackMenus;
 class TrackPoint;
 class TrackRecorder;
 class TrackRouting;
+class TrackTransfer;
 class TrackWaypoint;
 
 /// The tracks: the list of every stored track (trackListSource) with its sorted and filtered
@@ -53,8 +54,8 @@ class TrackWaypoint;
 /// its folders (TrackCatalogue), loading and the tracks on the map (TrackLoader), file import
 /// (TrackImporter), point and waypoint edits (TrackEditor), new, route and merged tracks
 /// (TrackCreator), position tracking and recording (TrackRecorder), route search and guidance
-/// (TrackRouting), the forms of track properties and the list filter (TrackForms), the menus and
-/// pop-up actions (TrackMenus).
+/// (TrackRouting), the forms of track properties and the list filter (TrackForms), export, copy
+/// and upload of a whole track (TrackTransfer), the menus and pop-up actions (TrackMenus).
 ///
 /// Ownership: every object the constructor makes is a child of the manager, except its parts,
 /// which it owns as members. Every Track belongs to trackListSource; loadedTracks refers to
@@ -180,7 +181,25 @@ public:
     /// Shows that form as a page with Close (save) and Cancel.
     void showTrackEditForm(Track *track);
 
+    /// The pop-up menu of a track of the list, for the state it is in now.
     Q_INVOKABLE void createPopupMenuForListEntry(Track *track) override;
+    /// The pop-up menu of a waypoint of a track on the map: Details (the application manager's
+    /// editTrackWaypoint, reached by name since it lies above this library), Move map here
+    /// and Navigate here (the waypoint's position when triggered).
+    Q_INVOKABLE void createMapPopupMenuForListEntry(TrackWaypoint *wp, Track *track, AbstractManager *appManager);
+    /// Empties mapPopupMenuEntries, deleting its entries.
+    Q_INVOKABLE void mapPopupMenuClosed();
+    /// The choice of the upload service for the track. The chosen service gets the track,
+    /// with its details loaded when it held none; when the service reports the end, a track
+    /// that is not on the map drops them again and the service is released. Cancelling
+    /// creates no service.
+    void showUploadServiceSelection(Track *track);
+    /// The Export entry: a save picker; the picked file gets the whole track (every stored
+    /// waypoint), or nothing and an error message.
+    void exportTrack(Track *track);
+    /// The Clone entry: a stored and listed copy of the whole track named with " (2)", in
+    /// the selected folder, without its details; null (and an error message) when not stored.
+    Track *cloneTrack(Track *track);
 
     /// The text of a duration in milliseconds: "HH:mm", "HH:mm:ss" or "HH:mm:ss.zzz"
     /// (includeMS wins); from 24 hours on the hours keep counting; empty when negative.
@@ -363,5 +382,6 @@ private:
     std::unique_ptr<TrackRecorder> m_recorder;
     std::unique_ptr<TrackRouting> m_routing;
     std::unique_ptr<TrackForms> m_forms;
+    std::unique_ptr<TrackTransfer> m_transfer;
     std::unique_ptr<TrackMenus> m_menus;
 };

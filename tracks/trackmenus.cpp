@@ -18,24 +18,132 @@
 #include "tracks/trackloader.h"
 #include "tracks/trackmanager.h"
 #include "tracks/trackslogging.h"
+#include "tracks/tracktransfer.h"
 #include "ui/fontawesomesymbols.h"
 #include "ui/translator.h"
 #include "waypoints/trackwaypoint.h"
 
 TrackMenus::TrackMenus(TrackManager *manager, TrackCatalogue *catalogue, TrackLoader *loader, TrackImporter *importer,
-                       TrackCreator *creator, TrackForms *forms, DatabaseManager *database, GlobalSettings *settings)
+                       TrackCreator *creator, TrackForms *forms, TrackTransfer *transfer, DatabaseManager *database,
+                       GlobalSettings *settings)
     : m_manager(manager)
     , m_catalogue(catalogue)
     , m_loader(loader)
     , m_importer(importer)
     , m_creator(creator)
     , m_forms(forms)
+    , m_transfer(transfer)
     , m_database(database)
     , m_settings(settings)
 {
 }
 
-void TrackMenus::createPopupMenuForListEntry(Track *) {}
+void TrackMenus::createPopupMenuForListEntry(Track *track)
+{
+    MenuInfoItemList *entries = m_manager->popupMenuEntries();
+    entries->clear();
+    if (!track)
+        return;
+    Translator *texts = Translator::instance();
+    FontAwesomeSymbols *symbols = FontAwesomeSymbols::instance();
+    const QPointer<Track> guard(track);
+    const auto add = [this, entries, guard](const QString &title, const QString &icon,
+                                            std::function<void(Track *)> action) {
+        MenuInfoItem *entry = entries->createItem(title, icon, true, MenuInfoItem::MT_Icon);
+        QObject::connect(entry, &MenuInfoItem::triggered, m_manager, [guard, action]() {
+            if (guard)
+                action(guard);
+        });
+    };
+
+    const Track::LoadedType loaded = track->loadedInMapType();
+    const bool recording = m_manager->editingMode() == TrackManager::EM_Recording;
+    if (loaded == Track::LT_Unloaded) {
+        add(texts->strLoadAsTrack(), symbols->fa_plus(), [this](Track *t) { showTrackOnMap(t); });
+        add(texts->strLoadAsRoute(), symbols->fa_plus(), [this](Track *t) { loadTrackAsRoute(t); });
+    } else {
+        // The track being recorded stays on the map while the recording runs.
+        if (loaded != Track::LT_TrackRecording || !recording)
+            add(texts->strUnload(), symbols->fa_minus(), [this](Track *t) { m_loader->unloadTrack(t, true); });
+        add(texts->strGotoStart(), symbols->fa_map_pin(), [this](Track *t) { m_loader->gotoTrackStart(t); });
+        add(texts->strMoveToTop(), symbols->fa_arrow_circle_o_up(), [this](Track *t) { m_loader->moveTrackToTop(t); });
+    }
+    if (loaded != Track::LT_TrackEditing && !recording)
+        add(texts->strEditTrack(), symbols->fa_edit(), [this](Track *t) { m_manager->editTrack(t); });
+    add(texts->strEditMetadata(), symbols->fa_edit(), [this](Track *t) { m_manager->showTrackEditForm(t); });
+    add(texts->strWaypoints(), symbols->fa_map_marker(), [this](Track *t) { manageTrackWaypoints(t); });
+    add(texts->strGraph(), symbols->fa_area_chart(),
+        [this](Track *t) { emit m_manager->showChartForTrack(t, nullptr); });
+    add(texts->strStats(), symbols->fa_line_chart(), [this](Track *t) { emit m_manager->showStatisticsForTrack(t); });
+    add(texts->strUpload(), symbols->fa_upload(), [this](Track *t) { m_transfer->showUploadServiceSelection(t); });
+    add(texts->strExport(), symbols->fa_save(), [this](Track *t) { m_transfer->exportTrack(t); });
+    add(texts->strClone(), symbols->fa_copy(), [this](Track *t) { m_transfer->cloneTrack(t); });
+    if (loaded == Track::LT_Unloaded)
+        add(texts->strDelete(), symbols->fa_trash(), [this](Track *t) { askDeleteTrack(t); });
+    add(texts->strFixHeight(), symbols->fa_arrows_v(), [this](Track *t) { m_manager->fixTrackHeights(t); });
+}
+
+void TrackMenus::createMapPopupMenuForListEntry(TrackWaypoint *wp, Track *track, QObject *appManager)
+{
+    MenuInfoItemList *entries = m_manager->mapPopupMenuEntries();
+    entries->clear();
+    if (!wp || !track)
+        return;
+    Translator *texts = Translator::instance();
+    FontAwesomeSymbols *symbols = FontAwesomeSymbols::instance();
+    const QPointer<TrackWaypoint> waypoint(wp);
+    const QPointer<Track> guardedTrack(track);
+    const QPointer<QObject> app(appManager);
+
+    MenuInfoItem *details = entries->createItem(texts->strDetails(), symbols->fa_plus(), true, MenuInfoItem::MT_Icon);
+    // The application manager lies above this library: it is reached by its invokable.
+    QObject::connect(details, &MenuInfoItem::triggered, m_manager, [waypoint, guardedTrack, app]() {
+        if (waypoint && guardedTrack && app)
+            QMetaObject::invokeMethod(app, "editTrackWaypoint", Q_ARG(TrackWaypoint *, waypoint.data()),
+                                      Q_ARG(Track *, guardedTrack.data()));
+    });
+    MenuInfoItem *moveHere =
+        entries->createItem(texts->strMoveMapHere(), symbols->fa_arrows(), true, MenuInfoItem::MT_Icon);
+    QObject::connect(moveHere, &MenuInfoItem::triggered, m_manager, [this, waypoint]() {
+        if (waypoint)
+            emit m_manager->moveMapCenter(waypoint->position());
+    });
+    MenuInfoItem *navigate =
+        entries->createItem(texts->strNavigateHere(), symbols->fa_search(), true, MenuInfoItem::MT_Icon);
+    QObject::connect(navigate, &MenuInfoItem::triggered, m_manager, [this, waypoint]() {
+        if (waypoint)
+            emit m_manager->requestNavigateTo(waypoint->position());
+    });
+}
+
+void TrackMenus::loadTrackAsRoute(Track *track)
+{
+    // At most one track is the route; taking a track that is not listed off the map does nothing.
+    if (m_settings && m_settings->lastRouteId() > 0) {
+        Track *route = m_manager->trackListSource()->getTrackWithId(m_settings->lastRouteId());
+        if (route && route != track && route->loadedInMapType() == Track::LT_Route)
+            m_loader->unloadTrack(route, true);
+    }
+    m_loader->loadTrack(track, Track::LT_Route, m_settings ? m_settings->trackWaypointLimit() : -1, false);
+}
+
+void TrackMenus::askDeleteTrack(Track *track)
+{
+    Translator *texts = Translator::instance();
+    auto *question = new QuestionObject(texts->strDelete(), texts->strWarningDeleteTrack(), m_manager);
+    const QPointer<Track> guard(track);
+    QObject::connect(question, &QuestionObject::finished, m_manager,
+                     [this, question, guard](QuestionObject::Result result) {
+                         question->deleteLater();
+                         if (result != QuestionObject::R_Ok || !guard)
+                             return;
+                         if (!m_catalogue->deleteTrack(guard)) {
+                             qCWarning(lcTracks) << "Track not deleted, kept:" << guard->dbRowId() << guard->name();
+                             emit m_manager->showMessageDialog(Translator::instance()->strError(), guard->name());
+                         }
+                     });
+    emit m_manager->showQuestionDialog(question);
+}
 
 void TrackMenus::createMenus(FontAwesomeSymbols *symbols, Translator *translator)
 {

@@ -8,6 +8,7 @@ class FontAwesomeSymbols;
 class GlobalSettings;
 class MenuInfoItem;
 class MenuInfoItemList;
+class QObject;
 class Track;
 class TrackCatalogue;
 class TrackCreator;
@@ -15,13 +16,18 @@ class TrackForms;
 class TrackImporter;
 class TrackLoader;
 class TrackManager;
+class TrackTransfer;
+class TrackWaypoint;
 class Translator;
 
 /// The menus of the track manager and what their entries do: the track page's tool bar
 /// (Search; Sort with its eight orders; More with import, select, filter and the entries that
 /// act on the checked tracks), the compass menu of the map, which chooses how the map turns,
-/// and the actions of a track's pop-up menu (showing the track on the map, opening the
-/// manager of its waypoints).
+/// and the pop-up menus of a track of the list and of a waypoint of a track on the map.
+///
+/// Pop-up menus: each request clears its list (deleting the entries) and fills it for the
+/// state of the track at that moment. An entry holds guarded pointers: triggered after its
+/// track (or waypoint, or application manager) went away, it does nothing.
 ///
 /// Checked tracks: the tracks ticked among the rows that trackList shows at that moment, in
 /// the order shown; a ticked track that the view hides is left alone.
@@ -38,13 +44,15 @@ class TrackMenus
 {
 public:
     TrackMenus(TrackManager *manager, TrackCatalogue *catalogue, TrackLoader *loader, TrackImporter *importer,
-               TrackCreator *creator, TrackForms *forms, DatabaseManager *database, GlobalSettings *settings);
+               TrackCreator *creator, TrackForms *forms, TrackTransfer *transfer, DatabaseManager *database,
+               GlobalSettings *settings);
 
     /// Appends the entries of the tool bar to topMenus and those of the compass menu to
     /// compassMenus, and connects the rotation handling. Runs once.
     void createMenus(FontAwesomeSymbols *symbols, Translator *translator);
     /// See the members of the same names of TrackManager.
     void createPopupMenuForListEntry(Track *track);
+    void createMapPopupMenuForListEntry(TrackWaypoint *wp, Track *track, QObject *appManager);
     void showTrackOnMap(Track *track);
     void manageTrackWaypoints(Track *track);
 
@@ -60,6 +68,10 @@ private:
     void selectAllShown();
     /// The picker of track files; its answer is imported.
     void pickTracksToImport();
+    /// Shows the track as the route; the track shown as the route so far leaves the map first.
+    void loadTrackAsRoute(Track *track);
+    /// Asks, then deletes the track; a track whose rows could not be deleted stays listed.
+    void askDeleteTrack(Track *track);
     /// Asks once, then deletes every checked track that is not on the map.
     void askDeleteCheckedTracks();
     /// Shows every checked track that is not on the map as a track; a track on the map keeps
@@ -76,6 +88,7 @@ private:
     TrackImporter *m_importer;
     TrackCreator *m_creator;
     TrackForms *m_forms;
+    TrackTransfer *m_transfer;
     QPointer<DatabaseManager> m_database;
     QPointer<GlobalSettings> m_settings;
 

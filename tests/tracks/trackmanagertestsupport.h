@@ -77,6 +77,16 @@ inline qlonglong storeFolder(DatabaseManager *database, const QString &label)
     return folder ? folder->dbRowId() : -1;
 }
 
+/// The names of every track of the list, sorted.
+inline QStringList sortedNames(const TrackList *tracks)
+{
+    QStringList names;
+    for (int i = 0; i < tracks->count(); ++i)
+        names << tracks->at(i)->name();
+    names.sort();
+    return names;
+}
+
 /// The names of the tracks the view shows, in its order.
 inline QStringList shownNames(const SortedTrackList *view)
 {

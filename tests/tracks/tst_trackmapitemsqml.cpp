@@ -104,11 +104,8 @@ private slots:
     // stored where it is dropped.
     void trackWaypoints()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("hike.gpx"));
-        QVERIFY(QFile::copy(QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/import/hike.gpx"), path));
-        m_session.manager()->processImportUrls({QUrl::fromLocalFile(path)});
-        QTRY_COMPARE_WITH_TIMEOUT(m_tracks->trackListSource()->count(), 1, 20000);
+        importHike();
+        QVERIFY(!QTest::currentTestFailed());
         Track *track = m_tracks->trackListSource()->at(0);
         m_map->setCenter(QGeoCoordinate(47.15, 11.15));
         m_map->setZoomLevel(11);
@@ -145,6 +142,42 @@ private slots:
         drag(items.value(QStringLiteral("Spring")), QPoint(60, 0));
         QCOMPARE(spring->position(), springBefore);
         QCOMPARE(storedPosition(track, QStringLiteral("Spring")), springBefore);
+
+        m_tracks->unloadTrack(track, true);
+        QTRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 0);
+    }
+
+    // A right click on a waypoint of a track on the map opens the waypoint's menu; closing it
+    // empties the entries.
+    void trackWaypointMenu()
+    {
+        importHike();
+        QVERIFY(!QTest::currentTestFailed());
+        Track *track = m_tracks->trackListSource()->at(0);
+        m_map->setCenter(QGeoCoordinate(47.15, 11.15));
+        m_map->setZoomLevel(11);
+        m_tracks->loadTrack(track, Track::LT_Track, 1000, false);
+        QTRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 2);
+        QQuickItem *item = mapChildren(QStringLiteral("trackWaypoint")).first();
+        QTRY_VERIFY(item->isVisible());
+        QTRY_VERIFY(
+            near(anchorOnMap(item), m_map->fromCoordinate(item->property("coordinate").value<QGeoCoordinate>())));
+        auto *icon = item->property("sourceItem").value<QQuickItem *>();
+        const QPoint centre = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2)).toPoint();
+        QTest::mouseClick(m_window, Qt::RightButton, Qt::NoModifier, centre);
+
+        auto *menu = m_session.page()->findChild<QObject *>(QStringLiteral("trackWaypointMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        const Translator *t = Translator::instance();
+        QStringList titles;
+        for (int i = 0; i < m_tracks->mapPopupMenuEntries()->count(); ++i)
+            titles << m_tracks->mapPopupMenuEntries()->at(i)->title();
+        QCOMPARE(titles, QStringList({t->strDetails(), t->strMoveMapHere(), t->strNavigateHere()}));
+        QTest::qWait(300);
+        m_session.saveScreenshot(QStringLiteral("track-waypoint-menu.png"));
+        QVERIFY(QMetaObject::invokeMethod(menu, "close"));
+        QTRY_COMPARE(m_tracks->mapPopupMenuEntries()->count(), 0);
 
         m_tracks->unloadTrack(track, true);
         QTRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 0);
@@ -193,6 +226,18 @@ private slots:
     }
 
 private:
+    // Imports the GPX file with two waypoints, once: its track is the first of the list.
+    void importHike()
+    {
+        if (m_tracks->trackListSource()->count() > 0)
+            return;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hike.gpx"));
+        QVERIFY(QFile::copy(QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/import/hike.gpx"), path));
+        m_session.manager()->processImportUrls({QUrl::fromLocalFile(path)});
+        QTRY_COMPARE_WITH_TIMEOUT(m_tracks->trackListSource()->count(), 1, 20000);
+    }
+
     QQuickItem *mapChild(const QString &name) const
     {
         const QList<QQuickItem *> found = mapChildren(name);

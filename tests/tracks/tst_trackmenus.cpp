@@ -608,14 +608,7 @@ private:
         return track;
     }
 
-    QStringList sourceNames() const
-    {
-        QStringList names;
-        for (int i = 0; i < m_manager->trackListSource()->count(); ++i)
-            names << m_manager->trackListSource()->at(i)->name();
-        names.sort();
-        return names;
-    }
+    QStringList sourceNames() const { return trackmanagertest::sortedNames(m_manager->trackListSource()); }
 
     GlobalSettings *m_settings = nullptr;
     std::unique_ptr<QTemporaryDir> m_dir;

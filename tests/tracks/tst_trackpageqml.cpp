@@ -1,7 +1,8 @@
 // The track page on the virtual display, opened through the application manager's
 // showManageTracks: the rows of the track list with their dates, distances in the chosen
 // units and durations, the check mark, the folder selector narrowing the rows, the tool bar
-// (search field, Sort and More sub-menus), leaving the page, and the compass menu of the map.
+// (search field, Sort and More sub-menus), a row's pop-up menu, leaving the page, and the
+// compass menu of the map.
 
 #include <QApplication>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/appmanager.h"
@@ -277,6 +279,46 @@ private slots:
         closePage(page);
     }
 
+    // A press on a row opens the track's pop-up menu with the entries of a track off the map;
+    // Load as track puts it on the map and closes the menu, Statistics opens its statistics page.
+    void rowPopupMenu()
+    {
+        const Translator *t = Translator::instance();
+        QPointer<QQuickItem> page = openPage();
+        QVERIFY(page);
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("trackView"));
+        QVERIFY(view);
+        QTRY_VERIFY(view->property("count").toInt() >= 3);
+        auto *menu = page->findChild<QObject *>(QStringLiteral("trackEntryMenu"));
+        QVERIFY(menu);
+        Track *lake = rowTrack(view, QStringLiteral("Lake loop"));
+        QVERIFY(lake);
+
+        QVERIFY(openEntryMenu(view, QStringLiteral("Lake loop"), menu));
+        QCOMPARE(popupTitles(page),
+                 QStringList({t->strLoadAsTrack(), t->strLoadAsRoute(), t->strEditTrack(), t->strEditMetadata(),
+                              t->strWaypoints(), t->strGraph(), t->strStats(), t->strUpload(), t->strExport(),
+                              t->strClone(), t->strDelete(), t->strFixHeight()}));
+        m_session.saveScreenshot(QStringLiteral("track-popup-menu.png"));
+        QVERIFY(clickPopupEntry(page, t->strLoadAsTrack()));
+        QTRY_VERIFY(!menu->property("opened").toBool());
+        QTRY_COMPARE(lake->loadedInMapType(), Track::LT_Track);
+        QVERIFY(m_tracks->loadedTracks()->contains(lake));
+        QCOMPARE(m_tracks->popupMenuEntries()->count(), 0);
+
+        QVERIFY(openEntryMenu(view, QStringLiteral("Lake loop"), menu));
+        QCOMPARE(popupTitles(page).first(), t->strUnload());
+        QVERIFY(clickPopupEntry(page, t->strStats()));
+        QTRY_COMPARE(currentPage()->objectName(), QStringLiteral("statsPage"));
+        QPointer<QQuickItem> stats = currentPage();
+        QVERIFY(QMetaObject::invokeMethod(stats, "closeRequested"));
+        QTRY_VERIFY(stats.isNull());
+        QTRY_COMPARE(currentPage(), page.data());
+
+        m_tracks->unloadTrack(lake, true);
+        closePage(page);
+    }
+
 private:
     QQuickItem *windowContent() const { return m_page->window()->contentItem(); }
 
@@ -318,6 +360,72 @@ private:
                 return found;
         }
         return nullptr;
+    }
+
+    static Track *rowTrack(QQuickItem *view, const QString &name)
+    {
+        for (QQuickItem *row : mainpagetest::listRows(view, QStringLiteral("trackRow"))) {
+            auto *track = row->property("track").value<Track *>();
+            if (track && track->name() == name)
+                return track;
+        }
+        return nullptr;
+    }
+
+    // What the user does: presses the row of the track named name.
+    bool openEntryMenu(QQuickItem *view, const QString &name, QObject *menu)
+    {
+        for (QQuickItem *row : mainpagetest::listRows(view, QStringLiteral("trackRow"))) {
+            auto *track = row->property("track").value<Track *>();
+            auto *label = row->findChild<QQuickItem *>(QStringLiteral("trackName"));
+            if (track && track->name() == name && label) {
+                click(label);
+                return QTest::qWaitFor([menu]() { return menu->property("opened").toBool(); }, 15000);
+            }
+        }
+        return false;
+    }
+
+    static void collectVisible(QQuickItem *parent, const QString &name, QList<QQuickItem *> &found)
+    {
+        for (QQuickItem *child : parent->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == name)
+                found << child;
+            collectVisible(child, name, found);
+        }
+    }
+
+    // The entries the page's pop-up menu shows, top to bottom.
+    static QList<QQuickItem *> popupEntries(QQuickItem *page)
+    {
+        QList<QQuickItem *> entries;
+        auto *menu = page->findChild<QObject *>(QStringLiteral("trackEntryMenu"));
+        if (auto *content = menu ? menu->property("contentItem").value<QQuickItem *>() : nullptr)
+            collectVisible(content, QStringLiteral("trackPopupEntry"), entries);
+        std::sort(entries.begin(), entries.end(),
+                  [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).y() < b->mapToScene({}).y(); });
+        return entries;
+    }
+
+    static QStringList popupTitles(QQuickItem *page)
+    {
+        QStringList result;
+        for (QQuickItem *entry : popupEntries(page))
+            result << text(entry, "trackPopupEntryTitle");
+        return result;
+    }
+
+    static bool clickPopupEntry(QQuickItem *page, const QString &title)
+    {
+        for (QQuickItem *entry : popupEntries(page)) {
+            if (text(entry, "trackPopupEntryTitle") == title) {
+                click(entry);
+                return true;
+            }
+        }
+        return false;
     }
 
     static void click(QQuickItem *item)
