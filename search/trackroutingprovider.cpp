@@ -1,5 +1,8 @@
 #include "search/trackroutingprovider.h"
 
+#include "app/abstractmanager.h"
+#include "app/filepickerobject.h"
+#include "media/audiorecorderobject.h"
 #include "search/geokdtreedistancemetric.h"
 #include "search/qkdtree.h"
 #include "search/routingkdtreenode.h"
@@ -11,6 +14,14 @@
 #include "settings/units/unithandler.h"
 #include "tracks/track.h"
 #include "tracks/trackpoint.h"
+#include "ui/buttonfield.h"
+#include "ui/checkboxfield.h"
+#include "ui/genericfieldlist.h"
+#include "ui/intinputfield.h"
+#include "ui/keyvalueitem.h"
+#include "ui/keyvalueitemlist.h"
+#include "ui/listselectionobject.h"
+#include "ui/textinputfield.h"
 #include "ui/translator.h"
 #include "waypoints/abstractwaypoint.h"
 #include "waypoints/trackwaypoint.h"
@@ -58,6 +69,12 @@ constexpr int MIN_INTERVAL_SECONDS = 10;
 constexpr int MAX_INTERVAL_SECONDS = 10000;
 constexpr int MIN_ANGLE_DEGREES = 10;
 constexpr int MAX_ANGLE_DEGREES = 80;
+// The limits of a distance field, in the display's short unit.
+constexpr int MIN_DISTANCE_FIELD = 10;
+constexpr int MAX_DISTANCE_FIELD = 10000;
+// The rows of the sound choice.
+constexpr int SOUND_FROM_RECORDER = 0;
+constexpr int SOUND_FROM_FILE = 1;
 
 std::unique_ptr<QKDTree> makeTree()
 {
@@ -408,7 +425,242 @@ void TrackRoutingProvider::stopRouting()
     update_routingState(RS_Stopped);
 }
 
-void TrackRoutingProvider::fillSettingFields(GenericFieldList *, Translator *, AbstractManager *) {}
+void TrackRoutingProvider::fillSettingFields(GenericFieldList *fields, Translator *translator, AbstractManager *manager)
+{
+    const UnitHandler *units = UnitHandler::instance();
+    const QString unit = units->getShortDistanceString();
+    // Distances are shown and entered in whole short units and stored in whole metres, both
+    // cut towards zero.
+    const auto toField = [units](int metres) { return int(units->convertMetersToShortDistance(metres)); };
+    const auto toMetres = [units](int value) { return int(units->convertShortDistanceToMeters(value)); };
+    const QPointer<AbstractManager> guardedManager(manager);
+
+    const auto add = [fields](GenericField *field, const QString &section, bool visible) {
+        field->update_section(section);
+        field->update_visible(visible);
+        fields->append(field);
+    };
+    const auto addNumber = [&add](const QString &label, int value, int minimum, int maximum, const QString &appendix,
+                                  const QString &section, bool visible) {
+        auto *field = new IntInputField(label, value);
+        field->update_minimum(minimum);
+        field->update_maximum(maximum);
+        field->update_stepSize(1);
+        field->update_appendix(appendix);
+        add(field, section, visible);
+        return field;
+    };
+    const auto addSoundButton = [this, &add, guardedManager](const QString &label, const QString &section, bool visible,
+                                                             QString TrackRoutingProvider::*file) {
+        auto *button = new ButtonField(label);
+        const QPointer<TrackRoutingProvider> self(this);
+        connect(button, &ButtonField::clicked, this, [this, self, guardedManager, file]() {
+            selectSoundFile(
+                [self, file](const QString &path) {
+                    if (self)
+                        (*self).*file = path;
+                },
+                guardedManager);
+        });
+        add(button, section, visible);
+        return button;
+    };
+
+    const QString waypoints = translator->strWaypoints();
+    auto *waypointOn = new CheckboxField(translator->strEnable(), m_waypointAlerts);
+    add(waypointOn, waypoints, true);
+    auto *waypointDistance = addNumber(translator->strDistance(), toField(m_waypointDistance), MIN_DISTANCE_FIELD,
+                                       MAX_DISTANCE_FIELD, unit, waypoints, m_waypointAlerts);
+    auto *waypointCount = addNumber(translator->strAlertWaypointMaxCount(), m_waypointMaxCount, MIN_COUNT, MAX_COUNT,
+                                    QString(), waypoints, m_waypointAlerts);
+    auto *waypointSound = new CheckboxField(translator->strUseSound(), m_waypointUseSound);
+    add(waypointSound, waypoints, m_waypointAlerts);
+    auto *waypointText = new TextInputField(translator->strText(), m_waypointText);
+    add(waypointText, waypoints, m_waypointAlerts && !m_waypointUseSound);
+    auto *waypointButton =
+        addSoundButton(translator->strSelectSound(), waypoints, m_waypointAlerts && m_waypointUseSound,
+                       &TrackRoutingProvider::m_waypointSoundFile);
+
+    const QString corridor = translator->strRouteCorridor();
+    auto *corridorOn = new CheckboxField(translator->strEnable(), m_corridorAlerts);
+    add(corridorOn, corridor, true);
+    auto *corridorInterval = addNumber(translator->strAlertInterval(), m_corridorAlertInterval, MIN_INTERVAL_SECONDS,
+                                       MAX_INTERVAL_SECONDS, translator->strSecond(), corridor, m_corridorAlerts);
+    auto *corridorFrom = addNumber(translator->strFrom(), toField(m_corridorFrom), MIN_DISTANCE_FIELD,
+                                   MAX_DISTANCE_FIELD, unit, corridor, m_corridorAlerts);
+    auto *corridorTo = addNumber(translator->strTo(), toField(m_corridorTo), MIN_DISTANCE_FIELD, MAX_DISTANCE_FIELD,
+                                 unit, corridor, m_corridorAlerts);
+    auto *corridorSound = new CheckboxField(translator->strUseSound(), m_corridorUseSound);
+    add(corridorSound, corridor, m_corridorAlerts);
+    auto *corridorText = new TextInputField(translator->strText(), m_corridorText);
+    add(corridorText, corridor, m_corridorAlerts && !m_corridorUseSound);
+    auto *corridorButton =
+        addSoundButton(translator->strSelectSound(), corridor, m_corridorAlerts && m_corridorUseSound,
+                       &TrackRoutingProvider::m_corridorSoundFile);
+
+    const QString routing = translator->strRouting();
+    Track *guided = track();
+    const bool hasInstructions = guided && !guided->getRoutingInstructions().isEmpty();
+    auto *turnOn = new CheckboxField(translator->strEnable(), m_turnAlerts);
+    add(turnOn, routing, true);
+    auto *instructions = new CheckboxField(translator->strUseInstructionsFromRoute(), m_useRouteInstructions);
+    add(instructions, routing, m_turnAlerts && hasInstructions);
+    auto *turnDistance = addNumber(translator->strTurnByTurnAlertDistance(), toField(m_turnAlertDistance),
+                                   MIN_DISTANCE_FIELD, MAX_DISTANCE_FIELD, unit, routing, m_turnAlerts);
+    auto *turnAngle = addNumber(translator->strTurnAngleThreshold(), m_turnAngle, MIN_ANGLE_DEGREES, MAX_ANGLE_DEGREES,
+                                QStringLiteral("°"), routing, m_turnAlerts);
+    auto *turnSound = new CheckboxField(translator->strUseSound(), m_turnUseSound);
+    add(turnSound, routing, m_turnAlerts);
+    auto *turnLeft = new TextInputField(translator->strTurnLeft(), m_turnTextLeft);
+    add(turnLeft, routing, m_turnAlerts && !m_turnUseSound);
+    auto *turnRight = new TextInputField(translator->strTurnRight(), m_turnTextRight);
+    add(turnRight, routing, m_turnAlerts && !m_turnUseSound);
+    const QString soundFor = QStringLiteral("%1 (%2)");
+    auto *turnLeftButton =
+        addSoundButton(soundFor.arg(translator->strSelectSound(), translator->strTurnLeft()), routing,
+                       m_turnAlerts && m_turnUseSound, &TrackRoutingProvider::m_turnSoundFileLeft);
+    auto *turnRightButton =
+        addSoundButton(soundFor.arg(translator->strSelectSound(), translator->strTurnRight()), routing,
+                       m_turnAlerts && m_turnUseSound, &TrackRoutingProvider::m_turnSoundFileRight);
+
+    // The handlers run while the form's fields exist: the fields they touch are children of
+    // the same list and end with it.
+    connect(waypointOn, &CheckboxField::checkedChanged, this,
+            [this, waypointDistance, waypointCount, waypointSound, waypointText, waypointButton](bool on) {
+                m_waypointAlerts = on;
+                waypointDistance->update_visible(on);
+                waypointCount->update_visible(on);
+                waypointSound->update_visible(on);
+                waypointText->update_visible(on && !m_waypointUseSound);
+                waypointButton->update_visible(on && m_waypointUseSound);
+            });
+    connect(waypointDistance, &IntInputField::valueChanged, this,
+            [this, toMetres](int value) { m_waypointDistance = toMetres(value); });
+    connect(waypointCount, &IntInputField::valueChanged, this, [this](int value) { m_waypointMaxCount = value; });
+    connect(waypointSound, &CheckboxField::checkedChanged, this,
+            [this, waypointOn, waypointText, waypointButton](bool on) {
+                m_waypointUseSound = on;
+                waypointText->update_visible(waypointOn->checked() && !on);
+                waypointButton->update_visible(waypointOn->checked() && on);
+            });
+    connect(waypointText, &TextInputField::textChanged, this, [this](const QString &text) { m_waypointText = text; });
+
+    connect(corridorOn, &CheckboxField::checkedChanged, this,
+            [this, corridorInterval, corridorFrom, corridorTo, corridorSound, corridorText, corridorButton](bool on) {
+                m_corridorAlerts = on;
+                corridorInterval->update_visible(on);
+                corridorFrom->update_visible(on);
+                corridorTo->update_visible(on);
+                corridorSound->update_visible(on);
+                corridorText->update_visible(on && !m_corridorUseSound);
+                corridorButton->update_visible(on && m_corridorUseSound);
+            });
+    connect(corridorInterval, &IntInputField::valueChanged, this,
+            [this](int value) { m_corridorAlertInterval = value; });
+    connect(corridorFrom, &IntInputField::valueChanged, this,
+            [this, toMetres](int value) { m_corridorFrom = toMetres(value); });
+    connect(corridorTo, &IntInputField::valueChanged, this,
+            [this, toMetres](int value) { m_corridorTo = toMetres(value); });
+    connect(corridorSound, &CheckboxField::checkedChanged, this,
+            [this, corridorOn, corridorText, corridorButton](bool on) {
+                m_corridorUseSound = on;
+                corridorText->update_visible(corridorOn->checked() && !on);
+                corridorButton->update_visible(corridorOn->checked() && on);
+            });
+    connect(corridorText, &TextInputField::textChanged, this, [this](const QString &text) { m_corridorText = text; });
+
+    connect(turnOn, &CheckboxField::checkedChanged, this,
+            [this, instructions, turnDistance, turnAngle, turnSound, turnLeft, turnRight, turnLeftButton,
+             turnRightButton](bool on) {
+                m_turnAlerts = on;
+                turnDistance->update_visible(on);
+                turnAngle->update_visible(on);
+                turnLeft->update_visible(on && !m_turnUseSound);
+                turnRight->update_visible(on && !m_turnUseSound);
+                turnLeftButton->update_visible(on && m_turnUseSound);
+                turnRightButton->update_visible(on && m_turnUseSound);
+                turnSound->update_visible(on);
+                Track *current = track();
+                instructions->update_visible(on && current && !current->getRoutingInstructions().isEmpty());
+                if (instructions->checked())
+                    emit instructions->checkedChanged(true);
+            });
+    connect(instructions, &CheckboxField::checkedChanged, this,
+            [this, turnOn, turnDistance, turnAngle, turnSound, turnLeft, turnRight, turnLeftButton,
+             turnRightButton](bool on) {
+                m_useRouteInstructions = on;
+                if (on) {
+                    // The stored instructions bring their own distances and texts.
+                    for (GenericField *field : std::initializer_list<GenericField *>{
+                             turnDistance, turnAngle, turnSound, turnLeft, turnRight, turnLeftButton, turnRightButton})
+                        field->update_visible(false);
+                } else {
+                    emit turnOn->checkedChanged(turnOn->checked());
+                }
+            });
+    connect(turnDistance, &IntInputField::valueChanged, this,
+            [this, toMetres](int value) { m_turnAlertDistance = toMetres(value); });
+    connect(turnAngle, &IntInputField::valueChanged, this, [this](int value) { m_turnAngle = value; });
+    connect(turnSound, &CheckboxField::checkedChanged, this,
+            [this, turnOn, turnLeft, turnRight, turnLeftButton, turnRightButton](bool on) {
+                m_turnUseSound = on;
+                turnLeft->update_visible(turnOn->checked() && !on);
+                turnRight->update_visible(turnOn->checked() && !on);
+                turnLeftButton->update_visible(turnOn->checked() && on);
+                turnRightButton->update_visible(turnOn->checked() && on);
+            });
+    connect(turnLeft, &TextInputField::textChanged, this, [this](const QString &text) { m_turnTextLeft = text; });
+    connect(turnRight, &TextInputField::textChanged, this, [this](const QString &text) { m_turnTextRight = text; });
+
+    if (instructions->checked())
+        emit instructions->checkedChanged(true);
+}
+
+void TrackRoutingProvider::selectSoundFile(const std::function<void(const QString &)> &callback,
+                                           AbstractManager *manager)
+{
+    if (!manager)
+        return;
+    Translator *translator = Translator::instance();
+    auto *selection =
+        new ListSelectionObject(translator->strSelectSound(), ListSelectionObject::SM_SingleSelection, this);
+    selection->rows()->append(new KeyValueItem(translator->strAudioRecorder(), SOUND_FROM_RECORDER));
+    selection->rows()->append(new KeyValueItem(translator->strFileManager(), SOUND_FROM_FILE));
+    const QPointer<AbstractManager> guardedManager(manager);
+    connect(selection, &ListSelectionObject::finishedSingle, this,
+            [this, callback, selection, guardedManager](KeyValueItem *selected) {
+                selection->deleteLater();
+                if (!selected || !guardedManager)
+                    return;
+                bool isNumber = false;
+                const int choice = selected->value().toInt(&isNumber);
+                if (!isNumber)
+                    return;
+                if (choice == SOUND_FROM_FILE) {
+                    const QString startPath = settings() ? settings()->lastMediaImportPath() : QString();
+                    FilePickerObject *picker = FilePickerObject::create(Translator::instance()->strSelect(), startPath,
+                                                                        FilePickerObject::getAudioExtensions(true),
+                                                                        FilePickerObject::FSM_Single);
+                    picker->update_persistentFile(true);
+                    connect(picker, &FilePickerObject::pickingFinished, this,
+                            [callback, picker](const QStringList &result) {
+                                if (!result.isEmpty())
+                                    callback(result.first());
+                                picker->deleteLater();
+                            });
+                    emit guardedManager->requestFilePicker(picker);
+                } else if (choice == SOUND_FROM_RECORDER) {
+                    auto *recorder = new AudioRecorderObject(this);
+                    connect(recorder, &AudioRecorderObject::finished, this, [callback, recorder](const QString &file) {
+                        if (!file.isNull())
+                            callback(file);
+                        recorder->deleteLater();
+                    });
+                    emit guardedManager->showAudioRecorder(recorder);
+                }
+            });
+    emit manager->showListSelectionDialog(selection);
+}
 
 void TrackRoutingProvider::handlePosition(const QGeoCoordinate &position, double)
 {

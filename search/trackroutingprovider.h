@@ -109,6 +109,11 @@ public:
     bool useRouteInstructions() const { return m_useRouteInstructions; }
     void setUseRouteInstructions(bool on) { m_useRouteInstructions = on; }
 
+    /// Asks the user, through manager's dialog requests, for a sound: recorded on the spot or
+    /// picked from a file. The chosen path goes to callback; a cancelled question calls
+    /// nothing. The list selection and the recorder request are children of the provider.
+    void selectSoundFile(const std::function<void(const QString &)> &callback, AbstractManager *manager);
+
     /// What the last start built: nodes of each tree, the guided points.
     int waypointNodeCount() const;
     int trackPointNodeCount() const;

@@ -16,24 +16,13 @@
 #include "ui/keyvalueitemlist.h"
 #include "ui/translator.h"
 
+#include "formmanager.h"
 #include "testroutingprovider.h"
 
 #include <cmath>
 #include <memory>
 
 namespace {
-
-/// A manager that only passes the form on.
-class FormManager : public AbstractManager
-{
-    Q_OBJECT
-
-public:
-    using AbstractManager::AbstractManager;
-
-protected:
-    void createMenus(FontAwesomeSymbols *, Translator *) override {}
-};
 
 /// What a provider asked its manager to show.
 struct ShownForm {
