@@ -428,10 +428,25 @@ private:
         return false;
     }
 
+    // Clicks the centre of item. A pop-up is moved inside its window only once its entries are
+    // laid out, which can take a while on a busy machine: the click waits until the centre lies
+    // inside the window.
     static void click(QQuickItem *item)
     {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        const QPointer<QQuickItem> guarded(item);
+        const auto centre = [guarded]() {
+            return guarded->mapToScene(QPointF(guarded->width() / 2, guarded->height() / 2));
+        };
+        const bool inside = QTest::qWaitFor(
+            [&]() {
+                return !guarded || !guarded->window()
+                       || QRectF(0, 0, guarded->window()->width(), guarded->window()->height()).contains(centre());
+            },
+            15000);
+        if (!guarded || !guarded->window())
+            return;
+        QVERIFY2(inside, "the item to click stayed outside its window");
+        QTest::mouseClick(guarded->window(), Qt::LeftButton, Qt::NoModifier, centre().toPoint());
     }
 
     static QStringList shownNames(QQuickItem *view)
