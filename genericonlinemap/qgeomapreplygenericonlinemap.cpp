@@ -115,6 +115,16 @@ void QGeoMapReplyGenericOnlineMap::checkHead()
 {
     if (!m_reply || isFinished())
         return;
+    qint64 headBytes = 0;
+    for (const QNetworkReply::RawHeaderPair &field : m_reply->rawHeaderPairs())
+        headBytes += field.first.size() + field.second.size();
+    if (headBytes > MAX_HEAD_BYTES) {
+        fail(RE_UnknownError, QStringLiteral("Tile answer with a head of %1 bytes, more than %2 bytes: %3")
+                                  .arg(headBytes)
+                                  .arg(MAX_HEAD_BYTES)
+                                  .arg(m_reply->url().toString()));
+        return;
+    }
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 200 && status <= 299 && hasContentEncoding(m_reply)) {
         fail(RE_UnknownError,

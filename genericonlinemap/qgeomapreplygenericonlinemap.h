@@ -27,6 +27,8 @@ class MapRequestQueue;
 ///   arrives: the transfer is aborted and the reply fails with RE_UnknownError;
 /// - a 2xx answer with a content encoding (which our managers never ask for, so
 ///   that nothing inflates past the limit): aborted at its head, RE_UnknownError;
+/// - a head (all header fields together) above MAX_HEAD_BYTES: aborted at its head,
+///   RE_UnknownError, however fast it arrived;
 /// - a network error, 408, 429, another non-2xx status, the inactivity time-out of the
 ///   request or the overall deadline: RE_CommunicationError with the error text (the
 ///   fetcher base retries these);
@@ -45,6 +47,8 @@ class QGeoMapReplyGenericOnlineMap : public GeoTiledMapReply
 public:
     /// The most bytes one tile transfer may deliver.
     static constexpr qint64 MAX_TILE_BYTES = 4 * 1024 * 1024;
+    /// The most bytes the header fields of one answer may hold together.
+    static constexpr qint64 MAX_HEAD_BYTES = 64 * 1024;
     static constexpr int MAX_REDIRECTS = 10;
 
     QGeoMapReplyGenericOnlineMap(MapRequestQueue *queue, QNetworkReply *reply, const GeoTileSpec &spec,

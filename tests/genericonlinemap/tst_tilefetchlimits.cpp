@@ -93,7 +93,7 @@ private slots:
                                                               "image/png")
                                              .withHeader("Content-Encoding", "deflate");
 
-        // Heads that do not end in time.
+        // Heads that are too long (failed at once, however fast they come) or do not end in time.
         FakeHttpResponse longLine = FakeHttpResponse::ok(solidPng(Qt::red, 16), "image/png");
         longLine.paddingHeaderSize = 8 * 1024 * 1024;
         QTest::newRow("8 MB header line") << longLine;
