@@ -42,6 +42,13 @@ bool isInDataRoot(const QString &path, const StyleImporter::Setup &setup)
     return !path.isEmpty() && isPathInsideFolder(QFileInfo(path).path(), setup.dataRoot);
 }
 
+// An archive inside the data root has done its work once it was unpacked (or refused).
+void removeArchive(const QString &zipPath, const StyleImporter::Setup &setup)
+{
+    if (isInDataRoot(zipPath, setup) && QFileInfo::exists(zipPath) && !QFile::remove(zipPath))
+        qCWarning(lcMaps).noquote() << "Error deleting zip file: " + zipPath;
+}
+
 // A folder of its own for every archive, also for two imports that start at once.
 QString newArchiveFolder(const QString &stylesPath)
 {
@@ -104,27 +111,30 @@ QList<MapStyleObject *> StyleImporter::importStyle(const QString &filePath, cons
 
 QStringList StyleImporter::unpackArchive(const QString &zipPath, const Setup &setup)
 {
+    // An archive of too many files is refused before anything is written.
+    if (ZipExtractor::countFiles(zipPath) > MAX_ARCHIVE_FILES) {
+        qCWarning(lcMaps).noquote() << "Theme archive refused, it holds more than" << MAX_ARCHIVE_FILES
+                                    << "files:" << zipPath;
+        removeArchive(zipPath, setup);
+        return QStringList();
+    }
     const QString folder = newArchiveFolder(setup.mapStylesPath);
     ZipExtractor::Refusal refusal = ZipExtractor::ZR_None;
     QString error;
-    // One file beyond the bound tells an archive that is too large from one that just fits.
-    const QStringList files = ZipExtractor::extractZip(zipPath, folder, ARCHIVE_SUFFIXES, true, true,
-                                                       MAX_ARCHIVE_FILES + 1, true, nullptr, &error, &refusal);
+    ZipExtractor::extractZip(zipPath, folder, ARCHIVE_SUFFIXES, true, true, MAX_ARCHIVE_FILES, true, nullptr, &error,
+                             &refusal);
 
     // An archive refused for want of room (a download, often) is kept for another try once
     // there is room; any other archive of the data root has done its work.
-    if (refusal == ZipExtractor::ZR_NotEnoughSpace || refusal == ZipExtractor::ZR_TargetUnavailable) {
+    if (refusal == ZipExtractor::ZR_NotEnoughSpace || refusal == ZipExtractor::ZR_TargetUnavailable)
         qCWarning(lcMaps).noquote() << "Zip file kept, it could not be unpacked here:" << zipPath;
-    } else if (isInDataRoot(zipPath, setup) && QFileInfo::exists(zipPath) && !QFile::remove(zipPath)) {
-        qCWarning(lcMaps).noquote() << "Error deleting zip file: " + zipPath;
-    }
+    else
+        removeArchive(zipPath, setup);
 
     QString refused;
     QStringList themes;
     if (refusal != ZipExtractor::ZR_None) {
         refused = error;
-    } else if (files.size() > MAX_ARCHIVE_FILES) {
-        refused = QStringLiteral("it holds more than %1 files").arg(MAX_ARCHIVE_FILES);
     } else {
         themes = themesBelow(folder);
         if (themes.size() > MAX_ARCHIVE_THEMES) {

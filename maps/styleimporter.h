@@ -19,9 +19,10 @@ class QThread;
 /// without a hill-shading element gets "<hillshading />" before its closing "</rendertheme>",
 /// written through a save file so that a failed write leaves the theme as it was.
 ///
-/// Bounds: an archive that the extractor refuses (no room, a zip bomb, unreadable), that
-/// yields more than MAX_ARCHIVE_FILES files or more than MAX_ARCHIVE_THEMES themes is refused
-/// as a whole: its new folder is removed and no style is made. A theme file larger than the
+/// Bounds: an archive of more than MAX_ARCHIVE_FILES files is refused before anything is
+/// written; one that the extractor refuses (no room, a zip bomb, unreadable) or that holds more
+/// than MAX_ARCHIVE_THEMES themes is refused as a whole: its new folder is removed and no style
+/// is made. A theme file larger than the
 /// renderer reads is skipped. An archive inside the data root is removed after its
 /// extraction, unless it was refused for want of room.
 ///
@@ -30,7 +31,7 @@ class QThread;
 class StyleImporter
 {
 public:
-    /// An archive that yields more files than this is refused.
+    /// An archive of more files (folders not counted) than this is refused.
     static constexpr int MAX_ARCHIVE_FILES = 10000;
     /// An archive that holds more themes than this is refused.
     static constexpr int MAX_ARCHIVE_THEMES = 100;

@@ -14,7 +14,9 @@
 #include "maps/mapslogging.h"
 #include "maps/mapstyleobject.h"
 #include "maps/mapstyleobjectlist.h"
+#include "maps/sortedmapstyleobjectlist.h"
 #include "maps/styleimporter.h"
+#include "maps/stylelayerselectionobject.h"
 #include "settings/filedownloader.h"
 #include "settings/filedownloadinfo.h"
 #include "settings/globalsettings.h"
@@ -33,6 +35,8 @@ StyleManager::StyleManager(DatabaseManager *database, QObject *parent)
     , m_database(database)
 {
     m_mapStyleListSource = new MapStyleObjectList(this);
+    m_mapStyleList = new SortedMapStyleObjectList(this);
+    m_mapStyleList->setSourceModel(m_mapStyleListSource);
 
     if (database)
         m_mapStyleListSource->append(database->loadStyles());
@@ -128,9 +132,51 @@ void StyleManager::unloadStyle(MapStyleObject *style)
     emit updateMapStyle(replacement, layer);
 }
 
-void StyleManager::showStyleOptions(MapManager::Layer) {}
+void StyleManager::showStyleOptions(MapManager::Layer layer)
+{
+    showStyleLayerSelection(getStyleForLayer(layer));
+}
 
-void StyleManager::ensureStyleMenu(MapStyleObject *) const {}
+void StyleManager::showStyleLayerSelection(MapStyleObject *style)
+{
+    if (!style) {
+        qCWarning(lcMaps) << "MapStyleObject is nullptr";
+        return;
+    }
+    ensureStyleMenu(style);
+    auto *info = new StyleLayerSelectionObject(style->mapsforgeSettings(), this);
+    const QPointer<MapStyleObject> guardedStyle(style);
+    connect(info, &StyleLayerSelectionObject::finish, this,
+            [this, guardedStyle, info]() { finishStyleLayerSelection(guardedStyle.data(), info); });
+    emit showStyleLayerDialog(info);
+}
+
+// The tile provider of a layer reads the choice from the style's flags, so they are written
+// before the layer is asked to read the style again.
+void StyleManager::finishStyleLayerSelection(MapStyleObject *style, StyleLayerSelectionObject *info)
+{
+    info->deleteLater();
+    // The style was deleted while the dialog was open.
+    if (!style)
+        return;
+    ensureStyleMenu(style);
+    const QString settings = style->mapsforgeSettings()->getSettingsString();
+    if (settings != style->flags())
+        style->set_flags(settings);
+    // Only listed styles are stored: the default style has no row and must not get one, or it
+    // would come back as a listed style of its own at the next start.
+    if (m_database && m_mapStyleListSource->contains(style))
+        m_database->saveStyle(style);
+    const bool main = m_globalSettings && style->dbRowId() == m_globalSettings->lastStyleId();
+    emit requestStyleReload(main ? MapManager::L_Main : MapManager::L_Overlay);
+}
+
+void StyleManager::ensureStyleMenu(MapStyleObject *style) const
+{
+    MapsforgeStyleSettings *settings = style->mapsforgeSettings();
+    if (settings && !settings->isInitialized())
+        settings->initialize(style->filename(), m_globalSettings ? m_globalSettings->preferedLanguage() : QString());
+}
 
 void StyleManager::importStyleAsync(const QString &filePath, MapManager::Layer loadInLayer)
 {
@@ -244,6 +290,15 @@ void StyleManager::deleteStyle(MapStyleObject *style)
 void StyleManager::createPopupMenuForListEntry(MapStyleObject *) {}
 
 void StyleManager::createMenus(FontAwesomeSymbols *, Translator *) {}
+
+bool StyleManager::update_mapStyleList(SortedMapStyleObjectList *mapStyleList)
+{
+    if (m_mapStyleList == mapStyleList)
+        return false;
+    m_mapStyleList = mapStyleList;
+    emit mapStyleListChanged(m_mapStyleList);
+    return true;
+}
 
 bool StyleManager::update_mapStyleListSource(MapStyleObjectList *mapStyleListSource)
 {

@@ -15,6 +15,8 @@ class DatabaseManager;
 class MapStyleObject;
 class MapStyleObjectList;
 class ProgressObject;
+class SortedMapStyleObjectList;
+class StyleLayerSelectionObject;
 
 /// The render-theme styles that Mapsforge maps are drawn with: every stored style in one list,
 /// the style of each map layer (remembered in the settings lastStyleId and lastOverlayStyleId,
@@ -36,6 +38,7 @@ class ProgressObject;
 class StyleManager : public AbstractListManager, public ListManagerInterface<MapStyleObject>
 {
     Q_OBJECT
+    Q_PROPERTY(SortedMapStyleObjectList *mapStyleList READ mapStyleList NOTIFY mapStyleListChanged)
     Q_PROPERTY(MapStyleObjectList *mapStyleListSource READ mapStyleListSource NOTIFY mapStyleListSourceChanged)
 
 public:
@@ -44,6 +47,7 @@ public:
     explicit StyleManager(DatabaseManager *database, QObject *parent = nullptr);
     ~StyleManager() override;
 
+    SortedMapStyleObjectList *mapStyleList() const { return m_mapStyleList; }
     MapStyleObjectList *mapStyleListSource() const { return m_mapStyleListSource; }
 
     /// The style the layer draws with: the listed style of the layer's remembered id, else the
@@ -56,6 +60,11 @@ public:
     void unloadStyle(MapStyleObject *style);
     /// Asks for the style-layer dialog of the layer's style.
     Q_INVOKABLE void showStyleOptions(MapManager::Layer layer);
+    /// Asks for the style-layer dialog of style (showStyleLayerDialog). When the dialog closes,
+    /// the choice is written into the style's flags, a listed style is stored, and the layer
+    /// of the style is asked to read it again (the main layer when it is the main style, else
+    /// the overlay). A null style is only logged.
+    void showStyleLayerSelection(MapStyleObject *style);
     /// Removes style for good: its row, its list entry and, inside the data root, its theme
     /// file and its folder below the styles folder, each only while no other style uses it.
     /// Asks nothing: callers ask first, and offer it only for a style no layer shows.
@@ -64,6 +73,7 @@ public:
     Q_INVOKABLE void createPopupMenuForListEntry(MapStyleObject *style) override;
 
 public slots:
+    bool update_mapStyleList(SortedMapStyleObjectList *mapStyleList);
     bool update_mapStyleListSource(MapStyleObjectList *mapStyleListSource);
 
     /// Imports a theme file (".xml", used where it lies) or a theme archive (".zip", unpacked
@@ -76,9 +86,12 @@ public slots:
     void downloadStyle(const QString &url);
 
 signals:
+    void mapStyleListChanged(SortedMapStyleObjectList *mapStyleList);
     void mapStyleListSourceChanged(MapStyleObjectList *mapStyleListSource);
     /// The layer is to draw with style from now on.
     void updateMapStyle(MapStyleObject *style, MapManager::Layer layer);
+    /// Dialog request: the style-layer dialog for the style-menu settings in info.
+    void showStyleLayerDialog(StyleLayerSelectionObject *info);
     /// The style of the layer changed its settings: the layer is to read it again.
     void requestStyleReload(MapManager::Layer layer);
     /// A style of a finished import, listed; isLastStyle for the last one of that import.
@@ -95,6 +108,7 @@ private:
 
     void finishImport(ImportWatcher *watcher, const QString &filePath, ProgressObject *progress,
                       MapManager::Layer loadInLayer);
+    void finishStyleLayerSelection(MapStyleObject *style, StyleLayerSelectionObject *info);
     /// Reads the style menu of style's theme when that was not done yet.
     void ensureStyleMenu(MapStyleObject *style) const;
     qlonglong rememberedStyleId(MapManager::Layer layer) const;
@@ -102,6 +116,7 @@ private:
     bool otherStyleUses(const MapStyleObject *style, const QString &part, bool wholePath) const;
 
     QPointer<DatabaseManager> m_database;
+    SortedMapStyleObjectList *m_mapStyleList = nullptr;
     MapStyleObjectList *m_mapStyleListSource = nullptr;
     QPointer<MapStyleObject> m_defaultStyle;
     QSet<ImportWatcher *> m_importWatchers;

@@ -106,6 +106,13 @@ QtObject {
         }
     }
 
+    // The style manager's own request: the choice in the style menu of a render theme.
+    readonly property Connections styleRequests: Connections {
+        target: requests.appManager && requests.appManager.mapManager ? requests.appManager.mapManager.styleManager
+                                                                      : null
+        function onShowStyleLayerDialog(info) { page.openDialog(styleLayerDialog, {"selectionObject": info}) }
+    }
+
     // Pages.
     readonly property Component iconPickerPage: IconPickerPage { objectName: "iconPickerPage" }
     readonly property Component fieldEditPage: FieldEditPage { objectName: "fieldEditPage" }
@@ -137,6 +144,8 @@ QtObject {
     readonly property Component colorPickerDialog: ColorPickerDialog { objectName: "colorPickerDialog" }
     readonly property Component audioPlayerDialog: AudioPlayerDialog { objectName: "audioPlayerDialog" }
     readonly property Component audioRecorderDialog: AudioRecorderDialog { objectName: "audioRecorderDialog" }
+    // Destroys itself when closed.
+    readonly property Component styleLayerDialog: StyleLayerDialog { objectName: "styleLayerDialog" }
 
     // Managers made for a page.
     readonly property Component trackWaypointManager: TrackWaypointManager {}

@@ -22,14 +22,19 @@
 #include "maps/mapfileobject.h"
 #include "maps/mapfileobjectlist.h"
 #include "maps/mapmanager.h"
+#include "maps/mapsforgestylesettings.h"
+#include "maps/mapsforgestylesettingslayerentry.h"
 #include "maps/mapstyleobject.h"
 #include "maps/mapstyleobjectlist.h"
 #include "maps/styleimporter.h"
+#include "maps/stylelayerselectionobject.h"
 #include "maps/stylemanager.h"
+#include "mapsforge/theme/mfstylemenuthemereader.h"
 #include "settings/globalsettings.h"
 #include "support/fakehttpserver.h"
 #include "support/testfiles.h"
 #include "support/testzip.h"
+#include "stylemenuthemes.h"
 #include "support/warningrecorder.h"
 #include "ui/translator.h"
 
@@ -70,6 +75,9 @@ QByteArray fixtureBytes(const QString &key)
         return "\x89PNG\r\n\x1a\n";
     return "plain text, no theme";
 }
+
+// The theme files whose style menu was read, in order (GUI thread only here).
+QStringList themeReads;
 
 QStringList styleNames(const QList<MapStyleObject *> &styles)
 {
@@ -146,6 +154,11 @@ private slots:
     void unloadStyle_data();
     void unloadStyle();
 
+    void styleLayerDialog_data();
+    void styleLayerDialog();
+    void styleLayerDialogOfDeletedStyle();
+    void styleLayerDialogWithoutStyle();
+
     void mapManagerHandsStyles();
     void styleHooksReachTheirLayer();
 
@@ -180,6 +193,11 @@ void TestStyleManager::initTestCase()
     qRegisterMetaType<MapStyleObject *>();
     qRegisterMetaType<QList<MapStyleObject *>>();
     qRegisterMetaType<MapManager::Layer>("MapManager::Layer");
+    qRegisterMetaType<StyleLayerSelectionObject *>();
+    MapsforgeStyleSettings::themeReader() = [](const QString &path, MFXmlRenderThemeMenuCallback *callback) {
+        themeReads << path;
+        MFStyleMenuThemeReader::read(path, callback);
+    };
 }
 
 void TestStyleManager::init()
@@ -676,9 +694,125 @@ void TestStyleManager::unloadStyle()
     QCOMPARE(log.givenStyles.at(0)->parent(), manager.get());
 }
 
+void TestStyleManager::styleLayerDialog_data()
+{
+    QTest::addColumn<QString>("shownIn");
+    QTest::addColumn<int>("reloaded");
+
+    QTest::newRow("the main style, opened from the main layer: main reloaded") << "main" << int(MapManager::L_Main);
+    QTest::newRow("the overlay style, opened from the overlay: overlay reloaded")
+        << "overlay" << int(MapManager::L_Overlay);
+    QTest::newRow("a style no layer shows, opened from its form: overlay reloaded")
+        << "none" << int(MapManager::L_Overlay);
+}
+
+void TestStyleManager::styleLayerDialog()
+{
+    QFETCH(QString, shownIn);
+    QFETCH(int, reloaded);
+
+    const QString theme = stylemenuthemes::write(m_outside->path(), "menu.xml", stylemenuthemes::menuTheme());
+    QVERIFY(!theme.isEmpty());
+    const qlonglong id = storeStyle(QStringLiteral("menu"), theme);
+    const qlonglong otherId = storeStyle(QStringLiteral("other"), m_outside->filePath("other.xml"));
+    settings()->update_lastStyleId(shownIn == QLatin1String("main") ? id : otherId);
+    settings()->update_lastOverlayStyleId(shownIn == QLatin1String("overlay") ? id : -1);
+
+    auto manager = makeManager();
+    MapStyleObject *style = manager->mapStyleListSource()->at(0);
+    QCOMPARE(style->dbRowId(), id);
+    QSignalSpy dialogs(manager.get(), &StyleManager::showStyleLayerDialog);
+    // What the layer would read when asked to reload: the flags of the style and of its row.
+    QStringList seenAtReload;
+    connect(manager.get(), &StyleManager::requestStyleReload, this, [&](MapManager::Layer layer) {
+        std::unique_ptr<MapStyleObject> stored;
+        for (MapStyleObject *loaded : m_database->loadStyles()) {
+            if (loaded->dbRowId() == id)
+                stored.reset(loaded);
+            else
+                delete loaded;
+        }
+        seenAtReload << QStringLiteral("%1:%2:%3").arg(int(layer)).arg(style->flags(), stored ? stored->flags() : "");
+    });
+    if (shownIn == QLatin1String("none"))
+        manager->showStyleLayerSelection(style);
+    else
+        manager->showStyleOptions(shownIn == QLatin1String("main") ? MapManager::L_Main : MapManager::L_Overlay);
+
+    QCOMPARE(dialogs.count(), 1);
+    QPointer<StyleLayerSelectionObject> info = dialogs.at(0).at(0).value<StyleLayerSelectionObject *>();
+    QVERIFY(info);
+    QCOMPARE(info->parent(), manager.get());
+    MapsforgeStyleSettings *menu = style->mapsforgeSettings();
+    QCOMPARE(info->layerSettings(), menu);
+    QVERIFY(menu->isInitialized());
+
+    // The user picks the other base layer, "bike", with its default overlays.
+    SortedMapsforgeStyleSettingsLayerEntryList *layers = menu->sortedLayers();
+    MapsforgeStyleSettingsLayerEntry *bike = nullptr;
+    for (int i = 0; i < layers->rowCount(); ++i) {
+        if (layers->get(i)->layer()->getId() == QLatin1String("bike"))
+            bike = layers->get(i);
+    }
+    QVERIFY(bike);
+    QVERIFY(layers->set_selectedLayer(bike));
+    emit info->finish();
+
+    const QString flags = style->flags();
+    QVERIFY2(flags.startsWith(QLatin1String("bike")), qPrintable(flags));
+    QCOMPARE(seenAtReload, QStringList{QStringLiteral("%1:%2:%2").arg(reloaded).arg(flags)});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!info);
+}
+
+void TestStyleManager::styleLayerDialogOfDeletedStyle()
+{
+    const QString theme = stylemenuthemes::write(m_outside->path(), "menu.xml", stylemenuthemes::menuTheme());
+    storeStyle(QStringLiteral("menu"), theme);
+    auto manager = makeManager();
+    QSignalSpy dialogs(manager.get(), &StyleManager::showStyleLayerDialog);
+    QSignalSpy reloads(manager.get(), &StyleManager::requestStyleReload);
+    manager->showStyleLayerSelection(manager->mapStyleListSource()->at(0));
+    QCOMPARE(dialogs.count(), 1);
+    QPointer<StyleLayerSelectionObject> info = dialogs.at(0).at(0).value<StyleLayerSelectionObject *>();
+    manager->deleteStyle(manager->mapStyleListSource()->at(0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(info);
+    emit info->finish();
+    QCOMPARE(reloads.count(), 0);
+    QCOMPARE(storedCount(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!info);
+}
+
+// The default style has no row and gets none from its dialog.
+void TestStyleManager::styleLayerDialogWithoutStyle()
+{
+    auto manager = makeManager();
+    QSignalSpy dialogs(manager.get(), &StyleManager::showStyleLayerDialog);
+    QSignalSpy reloads(manager.get(), &StyleManager::requestStyleReload);
+    {
+        WarningRecorder warnings;
+        manager->showStyleLayerSelection(nullptr);
+        QCOMPARE(warnings.warnings(), QStringList{"MapStyleObject is nullptr"});
+    }
+    QCOMPARE(dialogs.count(), 0);
+
+    manager->showStyleOptions(MapManager::L_Main);
+    QCOMPARE(dialogs.count(), 1);
+    auto *info = dialogs.at(0).at(0).value<StyleLayerSelectionObject *>();
+    QCOMPARE(info->layerSettings(), manager->getStyleForLayer(MapManager::L_Main)->mapsforgeSettings());
+    emit info->finish();
+    QCOMPARE(reloads.count(), 1);
+    QCOMPARE(reloads.at(0).at(0).value<MapManager::Layer>(), MapManager::L_Main);
+    QCOMPARE(storedCount(), 0);
+    QCOMPARE(manager->mapStyleListSource()->count(), 0);
+}
+
 void TestStyleManager::mapManagerHandsStyles()
 {
-    const qlonglong styleId = storeStyle(QStringLiteral("outdoor"), m_outside->filePath("outdoor.xml"));
+    const QString theme = stylemenuthemes::write(m_outside->path(), "outdoor.xml", stylemenuthemes::menuTheme());
+    const qlonglong styleId = storeStyle(QStringLiteral("outdoor"), theme);
     const QString cacheFolder = settings()->mapCachePath();
     const qlonglong vectorId =
         storeMapRecord(m_database.get(), QStringLiteral("vector"), MapFileObject::MapType_Mapsforge, cacheFolder);
@@ -686,6 +820,7 @@ void TestStyleManager::mapManagerHandsStyles()
         storeMapRecord(m_database.get(), QStringLiteral("online"), MapFileObject::MapType_Online, cacheFolder);
     QVERIFY(vectorId > 0 && onlineId > 0);
     settings()->update_lastStyleId(styleId);
+    themeReads.clear();
 
     MapManager manager(m_database.get());
     FakeLayerEngine mainEngine(QStringLiteral("main"));
@@ -695,10 +830,14 @@ void TestStyleManager::mapManagerHandsStyles()
     MapStyleObject *outdoor = manager.styleManager()->mapStyleListSource()->at(0);
     QCOMPARE(outdoor->name(), QStringLiteral("outdoor"));
 
-    // A Mapsforge map takes its layer's style; the overlay has none remembered: the default.
+    // A Mapsforge map takes its layer's style, its style menu read once; the overlay has none
+    // remembered: the default.
     manager.loadMap(findByName(manager, "vector"), MapManager::L_Main, QGeoCoordinate(), -1);
     QCOMPARE(mainEngine.givenStyle.data(), outdoor);
     QCOMPARE(outdoor->loadedAsStyle(), int(MapManager::L_Main));
+    QVERIFY(outdoor->mapsforgeSettings()->isInitialized());
+    manager.loadMap(findByName(manager, "vector"), MapManager::L_Main, QGeoCoordinate(), -1);
+    QCOMPARE(themeReads.count(theme), 1);
     manager.loadMap(findByName(manager, "vector"), MapManager::L_Overlay, QGeoCoordinate(), -1);
     QVERIFY(overlayEngine.givenStyle);
     QCOMPARE(overlayEngine.givenStyle.data(), manager.styleManager()->getStyleForLayer(MapManager::L_Overlay));
