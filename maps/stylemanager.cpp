@@ -77,14 +77,19 @@ qlonglong StyleManager::rememberedStyleId(MapManager::Layer layer) const
     return -1;
 }
 
-MapStyleObject *StyleManager::getStyleForLayer(MapManager::Layer layer)
+MapStyleObject *StyleManager::listedStyleForLayer(MapManager::Layer layer) const
 {
     const qlonglong id = rememberedStyleId(layer);
-    MapStyleObject *result = nullptr;
-    for (int i = 0; i < m_mapStyleListSource->count() && !result; ++i) {
+    for (int i = 0; i < m_mapStyleListSource->count(); ++i) {
         if (m_mapStyleListSource->at(i)->dbRowId() == id)
-            result = m_mapStyleListSource->at(i);
+            return m_mapStyleListSource->at(i);
     }
+    return nullptr;
+}
+
+MapStyleObject *StyleManager::getStyleForLayer(MapManager::Layer layer)
+{
+    MapStyleObject *result = listedStyleForLayer(layer);
     if (!result) {
         if (!m_defaultStyle) {
             m_defaultStyle = MapStyleObject::createDefaultStyle();
@@ -100,7 +105,11 @@ void StyleManager::setStyleForLayer(MapStyleObject *style, MapManager::Layer lay
 {
     if (!style)
         return;
-    getStyleForLayer(layer)->update_loadedAsStyle(-1);
+    // The style the layer shows now; its style menu is not needed for that.
+    if (MapStyleObject *current = listedStyleForLayer(layer))
+        current->update_loadedAsStyle(-1);
+    else if (m_defaultStyle)
+        m_defaultStyle->update_loadedAsStyle(-1);
     style->update_loadedAsStyle(layer);
     if (m_globalSettings) {
         if (layer == MapManager::L_Main)

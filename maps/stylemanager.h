@@ -112,6 +112,8 @@ private:
     /// Reads the style menu of style's theme when that was not done yet.
     void ensureStyleMenu(MapStyleObject *style) const;
     qlonglong rememberedStyleId(MapManager::Layer layer) const;
+    /// The listed style of the layer's remembered id; null when none is listed.
+    MapStyleObject *listedStyleForLayer(MapManager::Layer layer) const;
     /// Whether another listed style than style names a file whose path contains part.
     bool otherStyleUses(const MapStyleObject *style, const QString &part, bool wholePath) const;
 
