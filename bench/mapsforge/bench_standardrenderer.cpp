@@ -20,7 +20,9 @@
 #include <QFile>
 #include <QMap>
 
-#include "mapsforge/core/mfmercatorprojection.h"
+#include <functional>
+
+#include "densetownsquare.h"
 #include "mapsforge/graphics/mfdisplaymodel.h"
 #include "mapsforge/graphics/qmfgraphicfactory.h"
 #include "mapsforge/reader/mfmapfile.h"
@@ -36,8 +38,6 @@ namespace {
 
 const QString MAP = QStringLiteral(VORDANTHIS_TEST_MAPS "/dense-town.map");
 const QString THEME = QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/dense-town.xml");
-// Half the side of the square around the town's centre, in degrees of latitude.
-const double SQUARE = 0.006;
 
 /// What the passes of one zoom level add up.
 struct Totals {
@@ -75,14 +75,7 @@ private slots:
         QVERIFY(m_mapFile->open());
         const MFLatLong centre = m_mapFile->boundingBox().getCenterPoint();
         for (const int zoomLevel : {14, 16}) {
-            const int left = MFMercatorProjection::longitudeToTileX(centre.getLongitude() - SQUARE * 1.5, zoomLevel);
-            const int right = MFMercatorProjection::longitudeToTileX(centre.getLongitude() + SQUARE * 1.5, zoomLevel);
-            const int top = MFMercatorProjection::latitudeToTileY(centre.getLatitude() + SQUARE, zoomLevel);
-            const int bottom = MFMercatorProjection::latitudeToTileY(centre.getLatitude() - SQUARE, zoomLevel);
-            for (int y = top; y <= bottom; ++y) {
-                for (int x = left; x <= right; ++x)
-                    m_tiles[zoomLevel].append(MFTile(x, y, zoomLevel, 256));
-            }
+            m_tiles[zoomLevel] = denseTownSquareTiles(centre, zoomLevel);
             m_totals[zoomLevel].tiles = m_tiles[zoomLevel].size();
         }
 
@@ -103,15 +96,8 @@ private slots:
     {
         QFETCH(int, zoomLevel);
         Totals &totals = m_totals[zoomLevel];
-        QBENCHMARK
-        {
-            QElapsedTimer timer;
-            timer.start();
-            for (const MFTile &tile : qAsConst(m_tiles[zoomLevel]))
-                QVERIFY(m_mapFile->readMapData(tile));
-            totals.decodeTime += timer.nsecsElapsed();
-            ++totals.decodeRounds;
-        }
+        timePasses(zoomLevel, totals.decodeTime, totals.decodeRounds,
+                   [this](const MFTile &tile) { return bool(m_mapFile->readMapData(tile)); });
     }
 
     void decodeAndMatch_data() { zoomLevels(); }
@@ -120,15 +106,8 @@ private slots:
     {
         QFETCH(int, zoomLevel);
         Totals &totals = m_totals[zoomLevel];
-        QBENCHMARK
-        {
-            QElapsedTimer timer;
-            timer.start();
-            for (const MFTile &tile : qAsConst(m_tiles[zoomLevel]))
-                QVERIFY(renderTile(tile));
-            totals.renderTime += timer.nsecsElapsed();
-            ++totals.renderRounds;
-        }
+        timePasses(zoomLevel, totals.renderTime, totals.renderRounds,
+                   [this](const MFTile &tile) { return renderTile(tile); });
         // One untimed pass for the counts.
         totals.pois = totals.ways = totals.shapes = totals.labels = 0;
         for (const MFTile &tile : qAsConst(m_tiles[zoomLevel])) {
@@ -171,6 +150,21 @@ private:
         QTest::addColumn<int>("zoomLevel");
         QTest::newRow("zoom 14") << 14;
         QTest::newRow("zoom 16") << 16;
+    }
+
+    /// Runs the work over every tile of the zoom level in QBENCHMARK passes, adding up the
+    /// nanoseconds and the passes.
+    void timePasses(int zoomLevel, qint64 &time, int &rounds, const std::function<bool(const MFTile &)> &work)
+    {
+        QBENCHMARK
+        {
+            QElapsedTimer timer;
+            timer.start();
+            for (const MFTile &tile : qAsConst(m_tiles[zoomLevel]))
+                QVERIFY(work(tile));
+            time += timer.nsecsElapsed();
+            ++rounds;
+        }
     }
 
     QSharedPointer<MFRenderContext> contextFor(const MFTile &tile)
