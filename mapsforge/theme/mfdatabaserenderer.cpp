@@ -142,8 +142,14 @@ MFDatabaseRenderer::LabelSet MFDatabaseRenderer::processLabels(const QSharedPoin
         neighbour = neighbours.erase(neighbour);
     }
 
+    // An own label that does not reach into this tile lies wholly on a neighbour, whose own
+    // copy of it is drawn there. Kept here, it would be handed to that neighbour as well, and
+    // two tiles beside it could hand it two copies of one label.
+    const MFRectangle tileBox = tile.getBoundaryAbsolute();
     currentLabels.erase(std::remove_if(currentLabels.begin(), currentLabels.end(),
-                                       [&undrawable](const auto &label) { return undrawable.contains(label); }),
+                                       [&undrawable, &tileBox](const auto &label) {
+                                           return undrawable.contains(label) || !label->intersects(tileBox);
+                                       }),
                         currentLabels.end());
 
     QList<QSharedPointer<MFMapElementContainer>> ordered = MFLabelLayout::collisionFreeByPriority(currentLabels);
