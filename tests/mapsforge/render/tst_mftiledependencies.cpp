@@ -1,21 +1,9 @@
 #include <QtTest>
 
-#include "mapsforge/graphics/mfmapelementcontainer.h"
+#include "mapsforge/labeltestsupport.h"
 #include "mapsforge/render/mftiledependencies.h"
 
 namespace {
-
-// A label with a fixed box that draws nothing.
-class BoxLabel : public MFMapElementContainer
-{
-public:
-    BoxLabel(const MFPoint &xy, int priority)
-        : MFMapElementContainer(xy, MFDisplay::IFSPACE, priority)
-    {
-        boundary = MFRectangle(-5, -5, 5, 5);
-    }
-    void draw(const QSharedPointer<MFCanvas> &, const MFPoint &, const QSharedPointer<MFMatrix> &, MFFilter) override {}
-};
 
 const MFTile FROM(34322, 22708, 16, 256);
 const MFTile TO(34323, 22708, 16, 256);

@@ -4,6 +4,7 @@
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/graphics/mftilebitmap.h"
 #include "mapsforge/graphics/qmfbitmapinterface.h"
+#include "mapsforge/labeltestsupport.h"
 #include "mapsforge/mapsforgetestsupport.h"
 #include "mapsforge/reader/mfmapreadresult.h"
 #include "mapsforge/reader/mfpointofinterest.h"
@@ -27,18 +28,6 @@ QString themePath(const char *name)
 {
     return QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/") + QLatin1String(name);
 }
-
-// A label with a square box of the half-size around its anchor; draws nothing.
-class BoxLabel : public MFMapElementContainer
-{
-public:
-    BoxLabel(const MFPoint &xy, int priority, double half, MFDisplay display)
-        : MFMapElementContainer(xy, display, priority)
-    {
-        boundary = MFRectangle(-half, -half, half, half);
-    }
-    void draw(const QSharedPointer<MFCanvas> &, const MFPoint &, const QSharedPointer<MFMatrix> &, MFFilter) override {}
-};
 
 // A label at (x, y) pixels from the tile's top-left corner.
 Label label(const MFTile &tile, double x, double y, int priority = 1, double half = 5,
