@@ -23,6 +23,9 @@ ZOOM = 16
 # The block's top-left zoom-16 tile; the tests name the same tiles.
 BLOCK_X, BLOCK_Y = 35748, 22724
 BLOCK = 4
+# The map's one base-zoom block, which holds the whole zoom-16 block: every way is stored there,
+# also those that begin outside it.
+BASE_TILE = (BLOCK_X // 4, BLOCK_Y // 4)
 POSITIONS = ["center", "below", "below_left", "below_right", "above", "above_left", "above_right", "left", "right",
              "wrapped", "symbol", "always"]
 
@@ -86,13 +89,14 @@ def border_ways():
         ("Short Way", [(500, 520), (530, 500)]),
     ]
     for road, nodes in roads:
-        ways.append(Way([[[point(x, y) for x, y in nodes]]], ["highway=residential", "oneway=yes"], name=road))
+        ways.append(Way([[[point(x, y) for x, y in nodes]]], ["highway=residential", "oneway=yes"], name=road,
+                        tile=BASE_TILE))
     areas = [("Border Park", 236, 236, 40), ("Edge Green", 490, 100, 30), ("Corner Field", 750, 760, 24),
              ("Middle Meadow", 620, 380, 20)]
     for area, x, y, half in areas:
         ring = [point(x - half, y - half), point(x + half, y - half), point(x + half, y + half),
                 point(x - half, y + half), point(x - half, y - half)]
-        ways.append(Way([[ring]], ["landuse=grass"], name=area, label=point(x, y)))
+        ways.append(Way([[ring]], ["landuse=grass"], name=area, label=point(x, y), tile=BASE_TILE))
     return ways
 
 
