@@ -1,10 +1,10 @@
 // The tile renderer on the dense town (dense-town.map, made by the build) with the benchmark
 // theme (tests/data/mapsforge/theme/dense-town.xml): one thread, 256-px tiles, text scale 1,
 // labels on, transparent jobs, as the Mapsforge provider renders them (PNG encoding left out).
-// For each zoom level 14 to 17 the tiles of the zoom-14 tile at the town's centre (1, 4, 16 and
-// 64 tiles: the same area at every zoom), tile by tile, row by row, each timed pass after
-// resetTileDependencies and a purged tile cache, after one warm-up pass; the first, cold tile of
-// a new renderer (theme parsed, symbols loaded) is reported apart.
+// For each zoom level 14 to 17 the tiles covering the fixed square around the town's centre of
+// the other Mapsforge benchmarks (densetownsquare.h), tile by tile, row by row, each timed pass
+// after resetTileDependencies and a purged tile cache, after one warm-up pass; the first, cold
+// tile of a new renderer (theme parsed, symbols loaded) is reported apart.
 //
 // Two bare baselines in the same run: decoding only (MFMapFile::readMapData of the same tiles)
 // and bare drawing (the same reads drawn with plain QPainter calls: each way one polyline, or a
@@ -41,6 +41,8 @@
 #include "mapsforge/theme/mfdatabaserenderer.h"
 #include "mapsforge/theme/mfexternalrendertheme.h"
 #include "mapsforge/theme/mfrenderthemeholder.h"
+
+#include "densetownsquare.h"
 
 namespace {
 
@@ -131,7 +133,7 @@ class BenchMapsforgeRender : public QObject
 
 private:
     QSharedPointer<MFMapFile> m_map;
-    QHash<int, QList<MFTile>> m_tiles;
+    QHash<int, QVector<MFTile>> m_tiles;
     QHash<int, Figures> m_figures;
 
     static QSharedPointer<MFRendererJob> jobFor(const MFTile &tile, const QSharedPointer<MFMapFile> &map,
@@ -201,15 +203,8 @@ private slots:
         if (!m_map->open())
             QSKIP("dense-town.map is made only where the map writer is installed");
         const MFLatLong centre = m_map->boundingBox().getCenterPoint();
-        const MFTile base(MFMercatorProjection::longitudeToTileX(centre.getLongitude(), 14),
-                          MFMercatorProjection::latitudeToTileY(centre.getLatitude(), 14), 14, 256);
-        for (const int zoom : ZOOMS) {
-            const int side = 1 << (zoom - 14);
-            for (int y = 0; y < side; ++y) {
-                for (int x = 0; x < side; ++x)
-                    m_tiles[zoom].append(MFTile(base.tileX * side + x, base.tileY * side + y, zoom, 256));
-            }
-        }
+        for (const int zoom : ZOOMS)
+            m_tiles[zoom] = denseTownSquareTiles(centre, zoom);
     }
 
     void renderer_data()
@@ -232,7 +227,7 @@ private slots:
         int labels = 0;
         renderer.setLabelPassObserver(
             [&labels](const MFTile &, const MFDatabaseRenderer::LabelSet &chosen) { labels += chosen.size(); });
-        const QList<MFTile> &tiles = m_tiles[zoom];
+        const QVector<MFTile> &tiles = m_tiles[zoom];
 
         QElapsedTimer cold;
         cold.start();
@@ -274,7 +269,7 @@ private slots:
     {
         QFETCH(int, zoom);
         Figures &figures = m_figures[zoom];
-        const QList<MFTile> &tiles = m_tiles[zoom];
+        const QVector<MFTile> &tiles = m_tiles[zoom];
         qint64 pois = 0;
         qint64 ways = 0;
         QBENCHMARK
@@ -301,7 +296,7 @@ private slots:
     {
         QFETCH(int, zoom);
         Figures &figures = m_figures[zoom];
-        const QList<MFTile> &tiles = m_tiles[zoom];
+        const QVector<MFTile> &tiles = m_tiles[zoom];
         QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
         QBENCHMARK
         {

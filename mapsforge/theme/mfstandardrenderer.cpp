@@ -151,13 +151,16 @@ void MFStandardRenderer::renderWayText(const QSharedPointer<MFRenderContext> &re
 void MFStandardRenderer::processReadMapData(const QSharedPointer<MFRenderContext> &renderContext,
                                             const QSharedPointer<MFMapReadResult> &mapReadResult)
 {
-    if (!mapReadResult || !themeOf(renderContext))
+    if (!mapReadResult)
+        return;
+    const QSharedPointer<MFRenderTheme> theme = themeOf(renderContext);
+    if (!theme)
         return;
     for (const QSharedPointer<MFPointOfInterest> &poi : qAsConst(mapReadResult->pois))
-        processPointOfInterest(renderContext, poi);
+        matchPointOfInterest(*theme, renderContext, poi);
     const MFTile &tile = renderContext->rendererJob->tile;
     for (const QSharedPointer<MFWay> &way : qAsConst(mapReadResult->ways))
-        processWay(renderContext, QSharedPointer<MFPolylineContainer>::create(way, tile, tile));
+        matchWay(*theme, renderContext, QSharedPointer<MFPolylineContainer>::create(way, tile, tile));
     if (mapReadResult->isWater)
         renderWaterBackground(renderContext);
 }
@@ -165,24 +168,15 @@ void MFStandardRenderer::processReadMapData(const QSharedPointer<MFRenderContext
 void MFStandardRenderer::processPointOfInterest(const QSharedPointer<MFRenderContext> &renderContext,
                                                 const QSharedPointer<MFPointOfInterest> &poi)
 {
-    const QSharedPointer<MFRenderTheme> theme = themeOf(renderContext);
-    if (!theme)
-        return;
-    renderContext->setDrawingLayers(poi->layer);
-    theme->matchNode(*this, renderContext, poi);
+    if (const QSharedPointer<MFRenderTheme> theme = themeOf(renderContext))
+        matchPointOfInterest(*theme, renderContext, poi);
 }
 
 void MFStandardRenderer::processWay(const QSharedPointer<MFRenderContext> &renderContext,
                                     const QSharedPointer<MFPolylineContainer> &way)
 {
-    const QSharedPointer<MFRenderTheme> theme = themeOf(renderContext);
-    if (!theme)
-        return;
-    renderContext->setDrawingLayers(way->getLayer());
-    if (way->isClosedWay())
-        theme->matchClosedWay(*this, renderContext, way);
-    else
-        theme->matchLinearWay(*this, renderContext, way);
+    if (const QSharedPointer<MFRenderTheme> theme = themeOf(renderContext))
+        matchWay(*theme, renderContext, way);
 }
 
 void MFStandardRenderer::renderWaterBackground(const QSharedPointer<MFRenderContext> &renderContext)
@@ -223,6 +217,24 @@ int MFStandardRenderer::getStartZoomLevel() const
     if (mapDataStore && mapDataStore->startZoomLevel() > 0)
         return mapDataStore->startZoomLevel();
     return 12;
+}
+
+void MFStandardRenderer::matchPointOfInterest(MFRenderTheme &theme,
+                                              const QSharedPointer<MFRenderContext> &renderContext,
+                                              const QSharedPointer<MFPointOfInterest> &poi)
+{
+    renderContext->setDrawingLayers(poi->layer);
+    theme.matchNode(*this, renderContext, poi);
+}
+
+void MFStandardRenderer::matchWay(MFRenderTheme &theme, const QSharedPointer<MFRenderContext> &renderContext,
+                                  const QSharedPointer<MFPolylineContainer> &way)
+{
+    renderContext->setDrawingLayers(way->getLayer());
+    if (way->isClosedWay())
+        theme.matchClosedWay(*this, renderContext, way);
+    else
+        theme.matchLinearWay(*this, renderContext, way);
 }
 
 QSharedPointer<MFRenderTheme> MFStandardRenderer::themeOf(const QSharedPointer<MFRenderContext> &renderContext)

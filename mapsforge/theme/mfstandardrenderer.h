@@ -99,6 +99,13 @@ public:
     int getStartZoomLevel() const;
     int getZoomLevelMax() const { return 22; }
 
+private:
+    /// processPointOfInterest and processWay once the theme is known.
+    void matchPointOfInterest(MFRenderTheme &theme, const QSharedPointer<MFRenderContext> &renderContext,
+                              const QSharedPointer<MFPointOfInterest> &poi);
+    void matchWay(MFRenderTheme &theme, const QSharedPointer<MFRenderContext> &renderContext,
+                  const QSharedPointer<MFPolylineContainer> &way);
+
 protected:
     /// The context's theme as the theme stage knows it; null when it has none.
     static QSharedPointer<MFRenderTheme> themeOf(const QSharedPointer<MFRenderContext> &renderContext);
