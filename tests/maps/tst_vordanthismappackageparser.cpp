@@ -110,8 +110,6 @@ private slots:
 
     void manifest_data();
     void manifest();
-    void refusedManifest_data();
-    void refusedManifest();
     void noPackage_data();
     void noPackage();
     void question_data();
@@ -172,14 +170,16 @@ std::unique_ptr<Parser> TestVordanthisMapPackageParser::parsedPackage(const QByt
     return parser;
 }
 
-// The manifest as the parser reads it; a question it asks is declined.
+// The manifest as the parser reads it; a question it asks is declined. A manifest that cannot
+// be read is refused as a whole with one message naming it.
 void TestVordanthisMapPackageParser::manifest_data()
 {
     QTest::addColumn<QByteArray>("manifest");
     QTest::addColumn<QStringList>("content");
     QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<bool>("refused");
 
-    QTest::newRow("empty object: nothing, no question") << json({}) << QStringList() << QStringList();
+    QTest::newRow("empty object: nothing, no question") << json({}) << QStringList() << QStringList() << false;
     QTest::newRow("defaults of every entry")
         << json({{"commands", QJsonArray{QJsonObject{{"command", "mapposition"}}}},
                  {"scripts", QJsonArray{QJsonObject{{"file", "a.xml"}}}},
@@ -188,7 +188,7 @@ void TestVordanthisMapPackageParser::manifest_data()
                  {"maps", QJsonArray{QJsonObject{{"file", "d.map"}}}},
                  {"extracted_size_mb", 12}})
         << QStringList{"position:0,0,0", "script:0|a.xml", "overlay:b.poi|0|", "style:c.zip|0|", "map:|d.map||0|0||"}
-        << QStringList();
+        << QStringList() << false;
     QTest::newRow("all commands and fields")
         << json({{"commands",
                   QJsonArray{QJsonObject{{"command", "mapposition"}, {"lat", 46.5}, {"lon", 7.25}, {"zoom", 13}},
@@ -210,25 +210,26 @@ void TestVordanthisMapPackageParser::manifest_data()
         << QStringList{"post:Done|Enjoy",       "position:46.5,7.25,13", "website:https://example.org/",
                        "elevation:N46E007.hgt", "elevation:*.hgt",       "script:3|a.xml",
                        "overlay:b.poi|1|o1",    "style:c.zip|1|s1",      "map:Alps|d.map|Hiking|0|-1|m1|mm"}
-        << QStringList();
+        << QStringList() << false;
     QTest::newRow("language: the exact code")
         << json({{"commands", QJsonArray{preImport({{"de", "Titel"}, {"default", "Title"}},
                                                    {{"de", "Nachricht"}, {"default", "Message"}})}}})
-        << QStringList{"pre:Titel|Nachricht"} << QStringList();
+        << QStringList{"pre:Titel|Nachricht"} << QStringList() << false;
     QTest::newRow("language: default without the code")
         << json({{"commands", QJsonArray{preImport({{"fr", "Titre"}, {"default", "Title"}},
                                                    {{"fr", "Texte"}, {"default", "Message"}})}}})
-        << QStringList{"pre:Title|Message"} << QStringList();
+        << QStringList{"pre:Title|Message"} << QStringList() << false;
     QTest::newRow("language: a code in other case does not count") << json(
         {{"commands", QJsonArray{preImport({{"DE", "Titel"}, {"default", "Title"}}, {{"De", "N"}, {"default", "M"}})}}})
-                                                                   << QStringList{"pre:Title|M"} << QStringList();
+                                                                   << QStringList{"pre:Title|M"} << QStringList()
+                                                                   << false;
     QTest::newRow("message command without its message is ignored")
         << json({{"commands", QJsonArray{QJsonObject{{"command", "preimportmessage"}, {"title", texts("de", "T")}}}}})
-        << QStringList() << QStringList();
+        << QStringList() << QStringList() << false;
     QTest::newRow("a later command overwrites an earlier one")
         << json({{"commands", QJsonArray{preImport(texts("de", "One"), texts("de", "First")),
                                          preImport(texts("de", "Two"), texts("de", "Second"))}}})
-        << QStringList{"pre:Two|Second"} << QStringList();
+        << QStringList{"pre:Two|Second"} << QStringList() << false;
     QTest::newRow("load_in_layer 5, -7, 0.5 and a text")
         << json({{"styles", QJsonArray{QJsonObject{{"file", "a.xml"}, {"load_in_layer", 5}},
                                        QJsonObject{{"file", "b.xml"}, {"load_in_layer", -7}},
@@ -236,7 +237,7 @@ void TestVordanthisMapPackageParser::manifest_data()
                                        QJsonObject{{"file", "d.xml"}, {"load_in_layer", "1"}}}},
                  {"maps", QJsonArray{QJsonObject{{"file", "e.map"}, {"load_in_layer", 1e300}}}}})
         << QStringList{"style:a.xml|1|", "style:b.xml|-1|", "style:c.xml|0|", "style:d.xml|0|", "map:|e.map||0|1||"}
-        << QStringList();
+        << QStringList() << false;
     QTest::newRow("multi maps first, in reverse order; one without uniqueId dropped")
         << json({{"maps", QJsonArray{QJsonObject{{"name", "A"}, {"file", "a.map"}},
                                      QJsonObject{{"name", "M1"}, {"type", "multi_map"}, {"uniqueId", "u1"}},
@@ -244,7 +245,7 @@ void TestVordanthisMapPackageParser::manifest_data()
                                      QJsonObject{{"name", "M0"}, {"type", "multi_map"}},
                                      QJsonObject{{"name", "M2"}, {"type", "multi_map"}, {"uniqueId", "u2"}}}}})
         << QStringList{"map:M2|||1|0|u2|", "map:M1|||1|0|u1|", "map:A|a.map||0|0||", "map:B|b.map||0|0||"}
-        << QStringList{"Multimaps must have an uniqueId!"};
+        << QStringList{"Multimaps must have an uniqueId!"} << false;
     const QStringList hostile{"../x", "/abs/x", "..", "a\\b", "", "."};
     QJsonArray hostileStyles;
     for (const QString &name : hostile)
@@ -255,7 +256,7 @@ void TestVordanthisMapPackageParser::manifest_data()
                                         "\"%1\"")
                              .arg(name);
     QTest::newRow("hostile style files dropped") << json({{"styles", hostileStyles << QJsonObject{{"file", "ok.xml"}}}})
-                                                 << QStringList{"style:ok.xml|0|"} << styleWarnings;
+                                                 << QStringList{"style:ok.xml|0|"} << styleWarnings << false;
     QTest::newRow("hostile files of maps, overlays and scripts dropped")
         << json({{"maps", QJsonArray{QJsonObject{{"file", "../maindb.sqlite"}},
                                      QJsonObject{{"type", "multi_map"}, {"uniqueId", "u"}, {"file", "/etc/x"}}}},
@@ -265,7 +266,8 @@ void TestVordanthisMapPackageParser::manifest_data()
         << QStringList{"Map package entry of \"scripts\" dropped, its file is no plain file name: \"..\\a.xml\"",
                        "Map package entry of \"overlays\" dropped, its file is no plain file name: \"sub/b.poi\"",
                        "Map package entry of \"maps\" dropped, its file is no plain file name: \"../maindb.sqlite\"",
-                       "Map package entry of \"maps\" dropped, its file is no plain file name: \"/etc/x\""};
+                       "Map package entry of \"maps\" dropped, its file is no plain file name: \"/etc/x\""}
+        << false;
     QStringList elevationWarnings;
     for (const QString &name : QStringList{"*/../x", "*", "../maindb.sqlite", "*..", ""})
         elevationWarnings << QStringLiteral("Map package elevation entry dropped, it is no plain file name or pattern: "
@@ -273,7 +275,20 @@ void TestVordanthisMapPackageParser::manifest_data()
                                  .arg(name);
     QTest::newRow("hostile elevation names dropped")
         << json({{"elevationdata", QJsonArray{"*/../x", "*", "../maindb.sqlite", "*..", "", "*.hgt", "a*b.hgt"}}})
-        << QStringList{"elevation:*.hgt", "elevation:a*b.hgt"} << elevationWarnings;
+        << QStringList{"elevation:*.hgt", "elevation:a*b.hgt"} << elevationWarnings << false;
+
+    // A manifest that cannot be read is refused as a whole with one message naming it.
+    QTest::newRow("invalid JSON") << QByteArray("{\"maps\": [") << QStringList() << QStringList() << true;
+    QTest::newRow("2 MiB") << json({{"padding", QString(2 * 1024 * 1024, QLatin1Char('x'))}}) << QStringList()
+                           << QStringList() << true;
+    QJsonArray elevation;
+    for (int i = 0; i < 5000; ++i)
+        elevation << QStringLiteral("N%1.hgt").arg(i);
+    QJsonArray styles;
+    for (int i = 0; i < 5001; ++i)
+        styles << QJsonObject{{"file", "s.xml"}};
+    QTest::newRow("10,001 entries") << json({{"elevationdata", elevation}, {"styles", styles}}) << QStringList()
+                                    << QStringList() << true;
 }
 
 void TestVordanthisMapPackageParser::manifest()
@@ -281,6 +296,7 @@ void TestVordanthisMapPackageParser::manifest()
     QFETCH(QByteArray, manifest);
     QFETCH(QStringList, content);
     QFETCH(QStringList, warnings);
+    QFETCH(bool, refused);
 
     auto parser = parsedPackage(manifest);
     QVERIFY(parser);
@@ -288,9 +304,14 @@ void TestVordanthisMapPackageParser::manifest()
     QSignalSpy finished(parser.get(), &AbstractActionParser::processingFinished);
     WarningRecorder recorder;
     parser->execute(&manager);
+    QStringList messages;
+    if (refused) {
+        warnings << "Error decoding data from file " + parser->manifestFile();
+        messages << Translator::instance()->strError() + ": Error decoding file " + parser->manifestFile();
+    }
     QCOMPARE(recorder.warnings(), warnings);
     QCOMPARE(describe(*parser), content);
-    QVERIFY(manager.messages.isEmpty());
+    QCOMPARE(manager.messages, messages);
 
     const bool asks = content.value(0).startsWith(QLatin1String("pre:"));
     QCOMPARE(manager.questions.size(), asks ? 1 : 0);
@@ -299,40 +320,6 @@ void TestVordanthisMapPackageParser::manifest()
         emit manager.questions.first()->finished(QuestionObject::R_Cancel);
     }
     QCOMPARE(finished.count(), 1);
-}
-
-// A manifest that cannot be read is refused as a whole with one message naming it.
-void TestVordanthisMapPackageParser::refusedManifest_data()
-{
-    QTest::addColumn<QByteArray>("manifest");
-
-    QTest::newRow("invalid JSON") << QByteArray("{\"maps\": [");
-    QTest::newRow("2 MiB") << json({{"padding", QString(2 * 1024 * 1024, QLatin1Char('x'))}});
-    QJsonArray elevation;
-    for (int i = 0; i < 5000; ++i)
-        elevation << QStringLiteral("N%1.hgt").arg(i);
-    QJsonArray styles;
-    for (int i = 0; i < 5001; ++i)
-        styles << QJsonObject{{"file", "s.xml"}};
-    QTest::newRow("10,001 entries") << json({{"elevationdata", elevation}, {"styles", styles}});
-}
-
-void TestVordanthisMapPackageParser::refusedManifest()
-{
-    QFETCH(QByteArray, manifest);
-
-    auto parser = parsedPackage(manifest);
-    QVERIFY(parser);
-    DialogManager manager;
-    QSignalSpy finished(parser.get(), &AbstractActionParser::processingFinished);
-    WarningRecorder recorder;
-    parser->execute(&manager);
-    QCOMPARE(recorder.warnings(), QStringList{"Error decoding data from file " + parser->manifestFile()});
-    QCOMPARE(manager.messages,
-             QStringList{Translator::instance()->strError() + ": Error decoding file " + parser->manifestFile()});
-    QVERIFY(manager.questions.isEmpty());
-    QCOMPARE(finished.count(), 1);
-    QVERIFY(describe(*parser).isEmpty());
 }
 
 // No manifest, no package: parse fails and the working folder goes with the parser.
