@@ -1,12 +1,15 @@
 // Start-up of the program against a bare Qt Quick window (bench/app/barewindow: a window with a
-// page and a dialog), started in pairs on the same display, each with a HOME of its own. For a
-// first start the program gets a fresh HOME (it creates its settings, folders and main
-// database); for a warm start it gets the HOME of an earlier start. At the first frame of the
+// page and a dialog, opened on a first start as the program opens its settings dialog then),
+// started in pairs on the same display, each with a HOME of its own. For a first start the
+// program gets a fresh HOME (it creates its settings, folders and main database); for a warm
+// start it gets the HOME of an earlier start. At the first frame of the
 // main window ("main window shown" on the log) the benchmark takes the time since the start, the
 // process's CPU time (/proc/PID/stat) and its peak resident memory (VmHWM), then ends it with
 // SIGTERM. Prints the medians of PAIRS pairs and their ratios. Goals: first frame of a first
 // start within 1.5x of the bare window, of a warm start within 1.2x, peak memory within 1.3x.
 // Exits 1 when one is missed. Needs a display (xvfb-run).
+// Usage: bench_startup [program]   (default: the program of this build; another build's binary
+// compares an older state against the same bare window)
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,7 +65,7 @@ double peakMiBOf(qint64 pid)
 
 // Starts binary with home as its HOME and measures it at its first frame; false when it
 // showed none in time.
-bool measure(const QString &binary, const QString &home, Sample *sample)
+bool measure(const QString &binary, const QString &home, Sample *sample, const QStringList &arguments = {})
 {
     QDir(home).mkpath(QStringLiteral(".run"));
     QFile::setPermissions(home + QStringLiteral("/.run"),
@@ -82,7 +85,7 @@ bool measure(const QString &binary, const QString &home, Sample *sample)
     process.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
-    process.start(binary, QStringList());
+    process.start(binary, arguments);
     if (!process.waitForStarted(10000))
         return false;
     QByteArray output;
@@ -105,6 +108,12 @@ bool measure(const QString &binary, const QString &home, Sample *sample)
         process.waitForFinished(5000);
     }
     return shown;
+}
+
+QString programBinary()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    return arguments.size() > 1 ? arguments.at(1) : QStringLiteral(VORDANTHIS_BINARY);
 }
 
 double median(std::vector<double> values)
@@ -134,10 +143,12 @@ Medians mediansOf(const std::vector<Sample> &samples)
 bool runPairs(const QString &title, bool warm, Medians *program, Medians *bare)
 {
     std::vector<Sample> programSamples, bareSamples;
+    // The program opens its settings dialog on a first start only; the bare window does alike.
+    const QStringList bareArguments = warm ? QStringList() : QStringList{QStringLiteral("--open-dialog")};
     QTemporaryDir warmProgramHome, warmBareHome;
     if (warm) {
         Sample ignored;
-        if (!measure(QStringLiteral(VORDANTHIS_BINARY), warmProgramHome.path(), &ignored)
+        if (!measure(programBinary(), warmProgramHome.path(), &ignored)
             || !measure(QStringLiteral(BAREWINDOW_BINARY), warmBareHome.path(), &ignored))
             return false;
     }
@@ -146,10 +157,10 @@ bool runPairs(const QString &title, bool warm, Medians *program, Medians *bare)
         const QString programPath = warm ? warmProgramHome.path() : programHome.path();
         const QString barePath = warm ? warmBareHome.path() : bareHome.path();
         Sample p, b;
-        const bool ok = pair % 2 == 0 ? measure(QStringLiteral(BAREWINDOW_BINARY), barePath, &b)
-                                            && measure(QStringLiteral(VORDANTHIS_BINARY), programPath, &p)
-                                      : measure(QStringLiteral(VORDANTHIS_BINARY), programPath, &p)
-                                            && measure(QStringLiteral(BAREWINDOW_BINARY), barePath, &b);
+        const bool ok = pair % 2 == 0 ? measure(QStringLiteral(BAREWINDOW_BINARY), barePath, &b, bareArguments)
+                                            && measure(programBinary(), programPath, &p)
+                                      : measure(programBinary(), programPath, &p)
+                                            && measure(QStringLiteral(BAREWINDOW_BINARY), barePath, &b, bareArguments);
         if (!ok)
             return false;
         programSamples.push_back(p);
