@@ -122,8 +122,9 @@ protected:
     void stopThread();
     bool isStopRequested() const;
 
-    /// The loop: takePass(), then updateSource() and serveRequest() without the lock, then
-    /// waitForWork(), until the thread is stopped; releaseSource() at the end.
+    /// The loop: takePass(), then updateSource() and serveRequest() without the lock, then,
+    /// once a pass left the queue empty, queueRanEmpty() and waitForWork(), until the thread
+    /// is stopped; releaseSource() at the end.
     void serveRequests();
     /// Under the mutex: takes the change flags (clearing them), the snapshots, the version
     /// and the next live request, which is then in production and must be answered.
@@ -167,6 +168,10 @@ protected:
     virtual bool answersOnlyItsTileVersion() const { return true; }
     /// Closes the source when the loop ends.
     virtual void releaseSource();
+    /// After a pass that left the queue empty: the end of a batch of requests, where a
+    /// provider ends what it keeps open across requests (a read transaction). The default
+    /// does nothing.
+    virtual void queueRanEmpty() {}
 
 private:
     enum class Answer {
