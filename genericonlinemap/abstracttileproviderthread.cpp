@@ -386,6 +386,14 @@ bool AbstractTileProviderThread::encodePng(const QImage &image, QByteArray &data
     return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
 }
 
+bool AbstractTileProviderThread::encodeFastPng(const QImage &image, QByteArray &data)
+{
+    data.clear();
+    QBuffer buffer(&data);
+    // Qt's PNG writer takes zlib's level as (100 - quality) * 9 / 91: 89 is level 1.
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG", 89);
+}
+
 void AbstractTileProviderThread::reportOpenError(const QString &path, const QString &message)
 {
     qCDebug(lcTilePlugin).noquote() << "Error opening file " + path;

@@ -90,6 +90,9 @@ public:
     /// Replaces data with image as PNG; false when encoding fails (data then holds what was
     /// written before the failure).
     static bool encodePng(const QImage &image, QByteArray &data);
+    /// The same at zlib's fastest level: for tiles drawn from elevation data, whose drawing
+    /// the default level would cost as much again.
+    static bool encodeFastPng(const QImage &image, QByteArray &data);
 
     /// The stored tile version (-1 until the first operation).
     int tileVersion() const;
