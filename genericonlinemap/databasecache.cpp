@@ -17,6 +17,7 @@
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
+#include "platform/sqlite/sqlitestatementreset.h"
 #include "platform/sqlite/sqlitetransaction.h"
 
 using vdsqlite::SQLiteDatabase;
@@ -78,25 +79,6 @@ const char *boolText(bool value)
 {
     return value ? "true" : "false";
 }
-
-// Resets a prepared statement on every way out, so that no read keeps a snapshot of the file
-// and the next use starts afresh.
-class ResetOnExit
-{
-public:
-    explicit ResetOnExit(SQLiteStatement &statement)
-        : m_statement(statement)
-    {
-    }
-    ~ResetOnExit()
-    {
-        if (m_statement.IsPrepared())
-            m_statement.Reset();
-    }
-
-private:
-    SQLiteStatement &m_statement;
-};
 
 } // namespace
 
@@ -450,13 +432,13 @@ GeoTileTexturePtr DatabaseCache::get(const GeoTileSpec &spec)
     GeoTileTexturePtr texture;
     try {
         SQLiteStatement &select = *m_selectTileStatement;
-        ResetOnExit reset(select);
+        vdsqlite::SQLiteStatementReset reset(select);
         bindTileKey(&select, SQL_SELECT_TILE, m_styleId, spec);
         if (select.FetchRow()) {
             QImage image;
             // The blob is decoded in place: it stays valid until the statement is reset.
-            const QByteArray bytes = QByteArray::fromRawData(static_cast<const char *>(select.GetColumnBlob(0)),
-                                                             select.GetColumnBytes(0));
+            const QByteArray bytes =
+                QByteArray::fromRawData(static_cast<const char *>(select.GetColumnBlob(0)), select.GetColumnBytes(0));
             if (select.GetColumnInt64(1) <= QGeoMapReplyGenericOnlineMap::MAX_TILE_BYTES
                 && GeoTileImageDecoder::decode(bytes, MAX_TILE_SIDE, &image) == GeoTileImageDecoder::R_Ok) {
                 texture = GeoTileTexturePtr(new GeoTileTexture{spec, image, false});
@@ -596,14 +578,14 @@ void DatabaseCache::writeTile(const QueuedTile &entry)
 
     {
         SQLiteStatement &count = *m_countTileStatement;
-        ResetOnExit reset(count);
+        vdsqlite::SQLiteStatementReset reset(count);
         bindTileKey(&count, SQL_COUNT_TILE, m_styleId, entry.spec);
         if (count.FetchRow() && count.GetColumnInt64(0) > 0)
             return;
     }
 
     SQLiteStatement &insert = *m_insertTileStatement;
-    ResetOnExit reset(insert);
+    vdsqlite::SQLiteStatementReset reset(insert);
     bindTileKey(&insert, SQL_INSERT_TILE, m_styleId, entry.spec);
     insert.BindBlob(6, entry.data);
     insert.Execute();

@@ -14,6 +14,7 @@
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
+#include "platform/sqlite/sqlitestatementreset.h"
 
 namespace {
 
@@ -83,25 +84,6 @@ public:
     {
     }
     ~FreeQueryOnExit() { m_statement.FreeQuery(); }
-
-private:
-    vdsqlite::SQLiteStatement &m_statement;
-};
-
-// Resets the prepared one-tile query on every way out: its result is read, and the statement
-// stays prepared for the next tile.
-class ResetQueryOnExit
-{
-public:
-    explicit ResetQueryOnExit(vdsqlite::SQLiteStatement &statement)
-        : m_statement(statement)
-    {
-    }
-    ~ResetQueryOnExit()
-    {
-        if (m_statement.IsPrepared())
-            m_statement.Reset();
-    }
 
 private:
     vdsqlite::SQLiteStatement &m_statement;
@@ -238,7 +220,7 @@ bool SQLiteTileDatabase::fetchTile(const QString &sql, int row, int column, int 
     try {
         beginReadBatch();
         vdsqlite::SQLiteStatement &statement = *m_tileStatement;
-        ResetQueryOnExit reset(statement);
+        vdsqlite::SQLiteStatementReset reset(statement);
         if (!statement.IsPrepared())
             statement.Prepare(sql);
         statement.BindInt(1, row);
