@@ -493,13 +493,11 @@ void DatabaseCache::processInsertQueue()
 {
     for (;;) {
         QueuedTile entry;
-        bool last = false;
         {
             QMutexLocker locker(&m_queueMutex);
             if (m_insertQueue.isEmpty())
                 break;
             entry = m_insertQueue.takeFirst();
-            last = m_insertQueue.isEmpty();
         }
         if (m_testHook)
             m_testHook(THP_WriterPass);
@@ -519,9 +517,10 @@ void DatabaseCache::processInsertQueue()
             handleException(LABEL_INSERT, exception, __FILE__, __LINE__);
         }
         ++m_batchEntries;
-        if (last || !m_walMode || m_batchEntries >= BATCH_TILES || m_batchAge.elapsed() >= BATCH_MILLISECONDS)
+        if (!m_walMode || m_batchEntries >= BATCH_TILES || m_batchAge.elapsed() >= BATCH_MILLISECONDS)
             commitBatch();
     }
+    // The queue ran empty: what was written goes into the file.
     {
         QMutexLocker locker(&m_databaseMutex);
         commitBatch();

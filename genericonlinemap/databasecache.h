@@ -43,8 +43,8 @@ class SQLiteStatement;
 /// record is gone or the tile version moved on, evicts the oldest rows while the file
 /// holds more than the map's cache size (50 rows per row above it), skips a tile already
 /// stored and INSERTs the rest. The writes go into the file in batches: one transaction is
-/// opened for the first tile and committed when the writer takes the last queued entry,
-/// after BATCH_TILES entries or BATCH_MILLISECONDS, and before the writer ends, so a
+/// opened for the first tile and committed after BATCH_TILES entries or BATCH_MILLISECONDS,
+/// and when the writer finds the queue empty, before it ends, so a
 /// killed program loses at most the open batch and the WAL keeps the file whole. Without
 /// WAL every tile commits on its own (a batch would lock the readers out). A GUI-thread
 /// call that writes (clearStyle(), clear()) commits the open batch first. A writer that

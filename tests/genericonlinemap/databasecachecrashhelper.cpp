@@ -1,5 +1,6 @@
 // The program that tst_databasecache kills: stores tiles in a disk tile cache until the writer
-// has committed them and prints "committed <count>", then queues more tiles and holds the
+// has committed them and prints "committed <count>", then queues more tiles (all before the
+// writer takes the first, so that it does not find the queue empty and commit) and holds the
 // writer once it has written <open> of them into its open batch, and prints "held".
 // Usage: databasecachecrashhelper <cache file> <count> <open>
 
@@ -52,9 +53,15 @@ int main(int argc, char *argv[])
     // The writer stops before its entry number open + 1, with the entries before it written
     // into the batch that is still open.
     std::atomic<int> passes{0};
+    QSemaphore allQueued;
     QSemaphore never;
     cache.setTestHook([&](DatabaseCache::TestHookPoint point) {
-        if (point == DatabaseCache::THP_WriterPass && ++passes == open + 1) {
+        if (point != DatabaseCache::THP_WriterPass)
+            return;
+        const int pass = ++passes;
+        if (pass == 1)
+            allQueued.acquire();
+        if (pass == open + 1) {
             std::printf("held\n");
             std::fflush(stdout);
             never.acquire();
@@ -62,6 +69,7 @@ int main(int argc, char *argv[])
     });
     for (int x = count; x < count + open + 5; ++x)
         cache.insert(tile(x), bytes);
+    allQueued.release();
     for (;;)
         QThread::sleep(60);
 }
