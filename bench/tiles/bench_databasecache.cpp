@@ -6,7 +6,8 @@
 //   against a bare loop that runs the same statements per tile (the duplicate count, then
 //   the INSERT with the bytes bound), each prepared once, inside one transaction (goal:
 //   within 1.5 times); and, for reference, the same loop committing every statement.
-// Each part runs ROUNDS times; the best times and the ratios are printed at the end.
+// Each part runs ROUNDS times (the reference once); the best times and the ratios are printed
+// at the end.
 // Usage: bench_databasecache [Qt Test options]
 
 #include <QtTest>
@@ -128,12 +129,12 @@ private:
     sqlite3_stmt *m_insert = nullptr;
 };
 
-// Runs work ROUNDS times and returns the best time in milliseconds.
+// Runs work the given number of times and returns the best time in milliseconds.
 template<typename Work>
-double bestOf(Work work)
+double bestOf(Work work, int rounds = ROUNDS)
 {
     double best = 0.0;
-    for (int round = 0; round < ROUNDS; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         QElapsedTimer clock;
         clock.start();
         work();
@@ -251,20 +252,23 @@ private slots:
     void writerBareLoop()
     {
         QFETCH(bool, transaction);
-        const double ms = bestOf([&]() {
-            sqlite3 *db = openBare(freshFile());
-            sqlite3_exec(db, SCHEMA, nullptr, nullptr, nullptr);
-            if (transaction)
-                sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
-            {
-                BareWriter writer(db);
-                for (int i = 0; i < WRITE_TILES; ++i)
-                    writer.write(spec(i), m_tiles.at(i % m_tiles.size()));
-            }
-            if (transaction)
-                sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-            sqlite3_close(db);
-        });
+        const double ms = bestOf(
+            [&]() {
+                sqlite3 *db = openBare(freshFile());
+                sqlite3_exec(db, SCHEMA, nullptr, nullptr, nullptr);
+                if (transaction)
+                    sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
+                {
+                    BareWriter writer(db);
+                    for (int i = 0; i < WRITE_TILES; ++i)
+                        writer.write(spec(i), m_tiles.at(i % m_tiles.size()));
+                }
+                if (transaction)
+                    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+                sqlite3_close(db);
+            },
+            // The reference of a commit per statement takes seconds: once.
+            transaction ? ROUNDS : 1);
         (transaction ? m_writerBareMs : m_writerBareCommitsMs) = ms;
     }
 
