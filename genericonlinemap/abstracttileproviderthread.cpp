@@ -69,6 +69,12 @@ void AbstractTileProviderThread::enqueueRequest(const ProviderTileRequest &reque
             return;
         }
         m_queue.append(request);
+        // A running thread is woken under the same lock (it waits for a non-empty queue, so
+        // no wake flag is needed); starting it needs none.
+        if (isRunning()) {
+            m_condition.wakeOne();
+            return;
+        }
     }
     startOrWake();
 }
@@ -236,6 +242,14 @@ void AbstractTileProviderThread::serveRequests()
             serveRequest(pass);
         pass.hasRequest = false;
         pass.request = ProviderTileRequest();
+        // With requests still queued the next pass follows at once (takePass() sees a stop).
+        if (!pass.queueEmpty)
+            continue;
+        try {
+            queueRanEmpty();
+        } catch (...) {
+            qCWarning(lcTilePlugin).noquote() << "provider: ending a batch of requests failed";
+        }
         if (!waitForWork())
             break;
     }
@@ -278,6 +292,7 @@ bool AbstractTileProviderThread::takePass(TileProviderPass &pass)
         m_inProduction = true;
         break;
     }
+    pass.queueEmpty = m_queue.isEmpty();
     return true;
 }
 
@@ -369,6 +384,14 @@ bool AbstractTileProviderThread::encodePng(const QImage &image, QByteArray &data
     data.clear();
     QBuffer buffer(&data);
     return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
+}
+
+bool AbstractTileProviderThread::encodeFastPng(const QImage &image, QByteArray &data)
+{
+    data.clear();
+    QBuffer buffer(&data);
+    // Qt's PNG writer takes zlib's level as (100 - quality) * 9 / 91: 89 is level 1.
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG", 89);
 }
 
 void AbstractTileProviderThread::reportOpenError(const QString &path, const QString &message)

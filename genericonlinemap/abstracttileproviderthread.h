@@ -90,6 +90,9 @@ public:
     /// Replaces data with image as PNG; false when encoding fails (data then holds what was
     /// written before the failure).
     static bool encodePng(const QImage &image, QByteArray &data);
+    /// The same at zlib's fastest level: for tiles drawn from elevation data, whose drawing
+    /// the default level would cost as much again.
+    static bool encodeFastPng(const QImage &image, QByteArray &data);
 
     /// The stored tile version (-1 until the first operation).
     int tileVersion() const;
@@ -122,8 +125,9 @@ protected:
     void stopThread();
     bool isStopRequested() const;
 
-    /// The loop: takePass(), then updateSource() and serveRequest() without the lock, then
-    /// waitForWork(), until the thread is stopped; releaseSource() at the end.
+    /// The loop: takePass(), then updateSource() and serveRequest() without the lock, then,
+    /// once a pass left the queue empty, queueRanEmpty() and waitForWork(), until the thread
+    /// is stopped; releaseSource() at the end.
     void serveRequests();
     /// Under the mutex: takes the change flags (clearing them), the snapshots, the version
     /// and the next live request, which is then in production and must be answered.
@@ -167,6 +171,10 @@ protected:
     virtual bool answersOnlyItsTileVersion() const { return true; }
     /// Closes the source when the loop ends.
     virtual void releaseSource();
+    /// After a pass that left the queue empty: the end of a batch of requests, where a
+    /// provider ends what it keeps open across requests (a read transaction). The default
+    /// does nothing.
+    virtual void queueRanEmpty() {}
 
 private:
     enum class Answer {

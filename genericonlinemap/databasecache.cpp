@@ -17,6 +17,7 @@
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
+#include "platform/sqlite/sqlitestatementreset.h"
 #include "platform/sqlite/sqlitetransaction.h"
 
 using vdsqlite::SQLiteDatabase;
@@ -57,14 +58,16 @@ const QString SQL_COUNT_ALL = QStringLiteral("SELECT COUNT(*) FROM TILES");
 const QString SQL_EVICT =
     QStringLiteral("DELETE FROM TILES WHERE tile_id IN (SELECT tile_id FROM TILES ORDER BY tile_id LIMIT %1)");
 const QString SQL_TILE_WHERE = QStringLiteral("map_id=%1 AND style_id=%2 AND tile_x=%3 AND tile_y=%4 AND tile_z=%5");
-const QString SQL_COUNT_TILE = QStringLiteral("SELECT COUNT(*) FROM TILES WHERE %1");
+// The prepared per-tile statements: map, style, x, y and zoom bound as parameters 1 to 5.
+const QString SQL_TILE_KEY = QStringLiteral("map_id=? AND style_id=? AND tile_x=? AND tile_y=? AND tile_z=?");
+const QString SQL_COUNT_TILE = QStringLiteral("SELECT COUNT(*) FROM TILES WHERE ") + SQL_TILE_KEY;
 const QString SQL_INSERT_TILE =
-    QStringLiteral("INSERT INTO TILES (map_id, style_id, tile_x, tile_y, tile_z, tile_data) VALUES(%1,%2,%3,%4,%5,?);");
+    QStringLiteral("INSERT INTO TILES (map_id, style_id, tile_x, tile_y, tile_z, tile_data) VALUES(?,?,?,?,?,?);");
 // The tile and its length: a row over the tile limit is never read (see boundedColumns).
 const QString SQL_SELECT_TILE =
     QStringLiteral("SELECT ")
     + vdsqlite::boundedColumns(QStringLiteral("tile_data"), QGeoMapReplyGenericOnlineMap::MAX_TILE_BYTES)
-    + QStringLiteral(" FROM TILES WHERE %1");
+    + QStringLiteral(" FROM TILES WHERE ") + SQL_TILE_KEY;
 const QString SQL_DELETE_TILE = QStringLiteral("DELETE FROM TILES WHERE %1");
 const QString SQL_SELECT_SPECS =
     QStringLiteral("SELECT tile_z, tile_x, tile_y FROM TILES WHERE map_id=%1 AND style_id=%2");
@@ -111,15 +114,25 @@ DatabaseCache::~DatabaseCache()
         m_testHook(THP_Stopping);
     // The writer takes m_queueMutex at the start of every pass: wait with it released.
     m_insertWatcher.waitForFinished();
-    {
-        QMutexLocker locker(&m_databaseMutex);
-        m_readWriteStatement.reset();
-        m_readWriteDatabase.reset();
-    }
-    QMutexLocker locker(&m_readMutex);
+    QMutexLocker readLocker(&m_readMutex);
+    QMutexLocker databaseLocker(&m_databaseMutex);
+    commitBatch();
     m_mapGone = true;
+    closeConnections();
+}
+
+void DatabaseCache::closeConnections()
+{
+    // Statements go before their connection; closing rolls back a batch left open.
+    m_countTileStatement.reset();
+    m_insertTileStatement.reset();
+    m_readWriteStatement.reset();
+    m_readWriteDatabase.reset();
+    m_selectTileStatement.reset();
     m_readOnlyStatement.reset();
     m_readOnlyDatabase.reset();
+    m_batchOpen = false;
+    m_batchEntries = 0;
 }
 
 void DatabaseCache::logException(const char *label, const SQLiteException &exception, const char *source, int line)
@@ -144,10 +157,7 @@ void DatabaseCache::recreateIfDamaged()
         return;
     QMutexLocker readLocker(&m_readMutex);
     QMutexLocker databaseLocker(&m_databaseMutex);
-    m_readOnlyStatement.reset();
-    m_readOnlyDatabase.reset();
-    m_readWriteStatement.reset();
-    m_readWriteDatabase.reset();
+    closeConnections();
     m_open = false;
     m_walMode = false;
     m_tileCount = 0;
@@ -184,13 +194,13 @@ void DatabaseCache::open()
         m_readWriteStatement = std::make_unique<SQLiteStatement>(m_readWriteDatabase.get());
         m_readOnlyDatabase = std::make_unique<SQLiteDatabase>(m_path, READ_ONLY_FLAGS);
         m_readOnlyStatement = std::make_unique<SQLiteStatement>(m_readOnlyDatabase.get());
+        m_countTileStatement = std::make_unique<SQLiteStatement>(m_readWriteDatabase.get());
+        m_insertTileStatement = std::make_unique<SQLiteStatement>(m_readWriteDatabase.get());
+        m_selectTileStatement = std::make_unique<SQLiteStatement>(m_readOnlyDatabase.get());
         m_open = true;
     } catch (const SQLiteException &exception) {
         logException(LABEL_SETUP, exception, __FILE__, __LINE__);
-        m_readOnlyStatement.reset();
-        m_readOnlyDatabase.reset();
-        m_readWriteStatement.reset();
-        m_readWriteDatabase.reset();
+        closeConnections();
     }
 }
 
@@ -273,6 +283,18 @@ QString DatabaseCache::tileWhere(qlonglong styleId, const GeoTileSpec &spec) con
     return SQL_TILE_WHERE.arg(m_mapRowId).arg(styleId).arg(spec.x()).arg(spec.y()).arg(spec.zoom());
 }
 
+void DatabaseCache::bindTileKey(SQLiteStatement *statement, const QString &sql, qlonglong styleId,
+                                const GeoTileSpec &spec) const
+{
+    if (!statement->IsPrepared())
+        statement->Prepare(sql);
+    statement->BindInt64(1, m_mapRowId);
+    statement->BindInt64(2, styleId);
+    statement->BindInt(3, spec.x());
+    statement->BindInt(4, spec.y());
+    statement->BindInt(5, spec.zoom());
+}
+
 void DatabaseCache::setStyle(qlonglong styleId, int tileVersion)
 {
     if (m_mapGone)
@@ -325,6 +347,7 @@ void DatabaseCache::clearStyle(int tileVersion)
         return;
     QMutexLocker locker(&m_databaseMutex);
     m_tileVersion = tileVersion;
+    commitBatch();
     try {
         // A failing DELETE or COMMIT rolls the transaction back: the file keeps the style.
         SQLiteTransaction transaction(m_readWriteDatabase.get());
@@ -343,6 +366,7 @@ void DatabaseCache::clear(int tileVersion)
         return;
     QMutexLocker locker(&m_databaseMutex);
     m_tileVersion = tileVersion;
+    commitBatch();
     try {
         m_readWriteStatement->SqlStatement(SQL_DELETE_ALL);
         m_readWriteStatement->SqlStatement(SQL_VACUUM);
@@ -407,19 +431,22 @@ GeoTileTexturePtr DatabaseCache::get(const GeoTileSpec &spec)
     bool broken = false;
     GeoTileTexturePtr texture;
     try {
-        m_readOnlyStatement->Prepare(SQL_SELECT_TILE.arg(tileWhere(m_styleId, spec)));
-        if (m_readOnlyStatement->FetchRow()) {
+        SQLiteStatement &select = *m_selectTileStatement;
+        vdsqlite::SQLiteStatementReset reset(select);
+        bindTileKey(&select, SQL_SELECT_TILE, m_styleId, spec);
+        if (select.FetchRow()) {
             QImage image;
-            if (m_readOnlyStatement->GetColumnInt64(1) <= QGeoMapReplyGenericOnlineMap::MAX_TILE_BYTES
-                && GeoTileImageDecoder::decode(m_readOnlyStatement->GetColumnByteArray(0), MAX_TILE_SIDE, &image)
-                       == GeoTileImageDecoder::R_Ok) {
+            // The blob is decoded in place: it stays valid until the statement is reset.
+            const QByteArray bytes =
+                QByteArray::fromRawData(static_cast<const char *>(select.GetColumnBlob(0)), select.GetColumnBytes(0));
+            if (select.GetColumnInt64(1) <= QGeoMapReplyGenericOnlineMap::MAX_TILE_BYTES
+                && GeoTileImageDecoder::decode(bytes, MAX_TILE_SIDE, &image) == GeoTileImageDecoder::R_Ok) {
                 texture = GeoTileTexturePtr(new GeoTileTexture{spec, image, false});
             } else {
                 qCWarning(lcTilePlugin).nospace() << "Error decoding data for " << spec;
                 broken = true;
             }
         }
-        m_readOnlyStatement->FreeQuery();
     } catch (const SQLiteException &exception) {
         handleException(LABEL_GET, exception, __FILE__, __LINE__);
         locker.unlock();
@@ -468,10 +495,9 @@ void DatabaseCache::processInsertQueue()
         QueuedTile entry;
         {
             QMutexLocker locker(&m_queueMutex);
-            if (!m_insertQueue.isEmpty())
-                entry = m_insertQueue.takeFirst();
-            else
+            if (m_insertQueue.isEmpty())
                 break;
+            entry = m_insertQueue.takeFirst();
         }
         if (m_testHook)
             m_testHook(THP_WriterPass);
@@ -482,6 +508,7 @@ void DatabaseCache::processInsertQueue()
         if (m_mapGone || m_damaged || !m_readWriteStatement)
             continue;
         try {
+            beginBatch();
             if (entry.removal)
                 removeRow(entry);
             else if (entry.spec.version() == m_tileVersion)
@@ -489,9 +516,53 @@ void DatabaseCache::processInsertQueue()
         } catch (const SQLiteException &exception) {
             handleException(LABEL_INSERT, exception, __FILE__, __LINE__);
         }
+        ++m_batchEntries;
+        if (!m_walMode || m_batchEntries >= BATCH_TILES || m_batchAge.elapsed() >= BATCH_MILLISECONDS)
+            commitBatch();
+    }
+    // The queue ran empty: what was written goes into the file.
+    {
+        QMutexLocker locker(&m_databaseMutex);
+        commitBatch();
     }
     if (m_testHook)
         m_testHook(THP_WriterEnding);
+}
+
+void DatabaseCache::beginBatch()
+{
+    if (m_batchOpen)
+        return;
+    m_readWriteDatabase->BeginTransaction();
+    m_batchOpen = true;
+    m_batchEntries = 0;
+    m_batchAge.start();
+}
+
+void DatabaseCache::commitBatch()
+{
+    if (!m_batchOpen)
+        return;
+    m_batchOpen = false;
+    m_batchEntries = 0;
+    if (m_damaged || !m_readWriteDatabase)
+        return;
+    try {
+        // A failed statement may have rolled the whole batch back already.
+        if (m_readWriteDatabase->IsTransactionActive())
+            m_readWriteDatabase->CommitTransaction();
+        return;
+    } catch (const SQLiteException &exception) {
+        handleException(LABEL_INSERT, exception, __FILE__, __LINE__);
+    }
+    // The batch is lost: roll back what is left of it and count the rows the file holds.
+    try {
+        if (m_readWriteDatabase->IsTransactionActive())
+            m_readWriteDatabase->RollbackTransaction();
+        m_tileCount = countRows(SQL_COUNT_ALL);
+    } catch (const SQLiteException &exception) {
+        handleException(LABEL_INSERT, exception, __FILE__, __LINE__);
+    }
 }
 
 void DatabaseCache::writeTile(const QueuedTile &entry)
@@ -504,15 +575,19 @@ void DatabaseCache::writeTile(const QueuedTile &entry)
         m_tileCount = int(qMax<qint64>(0, m_tileCount - excess));
     }
 
-    const QString where = tileWhere(m_styleId, entry.spec);
-    if (countRows(SQL_COUNT_TILE.arg(where)) > 0)
-        return;
+    {
+        SQLiteStatement &count = *m_countTileStatement;
+        vdsqlite::SQLiteStatementReset reset(count);
+        bindTileKey(&count, SQL_COUNT_TILE, m_styleId, entry.spec);
+        if (count.FetchRow() && count.GetColumnInt64(0) > 0)
+            return;
+    }
 
-    const GeoTileSpec &spec = entry.spec;
-    m_readWriteStatement->Prepare(
-        SQL_INSERT_TILE.arg(m_mapRowId).arg(m_styleId).arg(spec.x()).arg(spec.y()).arg(spec.zoom()));
-    m_readWriteStatement->BindBlob(1, entry.data);
-    m_readWriteStatement->ExecuteAndFree();
+    SQLiteStatement &insert = *m_insertTileStatement;
+    vdsqlite::SQLiteStatementReset reset(insert);
+    bindTileKey(&insert, SQL_INSERT_TILE, m_styleId, entry.spec);
+    insert.BindBlob(6, entry.data);
+    insert.Execute();
     ++m_tileCount;
 }
 

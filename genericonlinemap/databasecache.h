@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QList>
 #include <QMutex>
@@ -41,10 +42,16 @@ class SQLiteStatement;
 /// global thread pool takes the queue oldest first and, per tile, drops it when the map
 /// record is gone or the tile version moved on, evicts the oldest rows while the file
 /// holds more than the map's cache size (50 rows per row above it), skips a tile already
-/// stored and INSERTs the rest, one statement at a time without a transaction. A writer
-/// that finds the queue empty ends; a tile queued while it ends waits for the next
-/// insert(). get() (GUI thread) reads and decodes a row; a row that does not decode is
-/// queued for removal, so the tile is stored again when it next arrives.
+/// stored and INSERTs the rest. The writes go into the file in batches: one transaction is
+/// opened for the first tile and committed after BATCH_TILES entries or BATCH_MILLISECONDS,
+/// and when the writer finds the queue empty, before it ends, so a
+/// killed program loses at most the open batch and the WAL keeps the file whole. Without
+/// WAL every tile commits on its own (a batch would lock the readers out). A GUI-thread
+/// call that writes (clearStyle(), clear()) commits the open batch first. A writer that
+/// finds the queue empty ends; a tile queued while it ends waits for the next insert(). get() (GUI thread) reads and decodes a row; a row that does not decode is
+/// queued for removal, so the tile is stored again when it next arrives. The statements of
+/// the per-tile look-ups and inserts are prepared once per connection and reset after use,
+/// so no read leaves a snapshot of the file pinned.
 ///
 /// The map is given as values: the writer never reads a GUI object. The engine forwards
 /// the map record's cache size and its deletion (setCacheSize(), setMapGone()); once the
@@ -65,8 +72,8 @@ class SQLiteStatement;
 /// while WAL is not confirmed; m_readMutex guards the read-only connection while the
 /// cached tile list is read and while it is closed (order: m_readMutex before
 /// m_databaseMutex); m_queueMutex guards the queue only and is never held with another.
-/// Destruction stops the queue, waits for the writer's current tile and closes the
-/// read-write connection, then the read-only one.
+/// Destruction stops the queue, waits for the writer's current tile (the writer commits its
+/// batch as it ends) and closes the read-write connection, then the read-only one.
 class DatabaseCache : public QObject
 {
     Q_OBJECT
@@ -75,6 +82,11 @@ public:
     /// take m_databaseMutex, or found the queue empty and is about to end (both on its pool
     /// thread); destruction emptied the queue and is about to wait for the writer (on the
     /// destroying thread).
+    /// A batch of writes is committed after this many queue entries at the latest...
+    static constexpr int BATCH_TILES = 256;
+    /// ... or once it has been open this long.
+    static constexpr int BATCH_MILLISECONDS = 500;
+
     enum TestHookPoint {
         THP_WriterPass,
         THP_WriterEnding,
@@ -142,6 +154,15 @@ private:
     void processInsertQueue();
     void writeTile(const QueuedTile &entry);
     void removeRow(const QueuedTile &entry);
+    /// Under m_databaseMutex: opens the writer's batch unless one is open.
+    void beginBatch();
+    /// Under m_databaseMutex: commits the writer's open batch, if any.
+    void commitBatch();
+    /// Prepares the statement once (again after a failure freed it) and binds the tile's key.
+    void bindTileKey(vdsqlite::SQLiteStatement *statement, const QString &sql, qlonglong styleId,
+                     const GeoTileSpec &spec) const;
+    /// Frees the statements and closes both connections (both mutexes held or no writer).
+    void closeConnections();
     QString tileWhere(qlonglong styleId, const GeoTileSpec &spec) const;
     static void logException(const char *label, const vdsqlite::SQLiteException &exception, const char *source,
                              int line);
@@ -157,6 +178,15 @@ private:
     std::unique_ptr<vdsqlite::SQLiteStatement> m_readWriteStatement;
     std::unique_ptr<vdsqlite::SQLiteDatabase> m_readOnlyDatabase;
     std::unique_ptr<vdsqlite::SQLiteStatement> m_readOnlyStatement;
+    /// Prepared once per connection: the duplicate count and the insert (read-write), the
+    /// tile read (read-only).
+    std::unique_ptr<vdsqlite::SQLiteStatement> m_countTileStatement;
+    std::unique_ptr<vdsqlite::SQLiteStatement> m_insertTileStatement;
+    std::unique_ptr<vdsqlite::SQLiteStatement> m_selectTileStatement;
+    /// The writer's open transaction (guarded by m_databaseMutex) and its size and age.
+    bool m_batchOpen = false;
+    int m_batchEntries = 0;
+    QElapsedTimer m_batchAge;
     const qlonglong m_mapRowId;
     std::atomic<int> m_cacheSize;
     std::atomic<bool> m_mapGone{false};

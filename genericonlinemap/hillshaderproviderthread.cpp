@@ -1,7 +1,5 @@
 #include "genericonlinemap/hillshaderproviderthread.h"
 
-#include <QBuffer>
-
 #include <cmath>
 
 #include "genericonlinemap/tilepluginlogging.h"
@@ -132,9 +130,8 @@ bool HillshaderProviderThread::drawTile(const QSharedPointer<MFGraphicFactory> &
     // Painting ends before the image is encoded.
     rasterizer->destroy();
 
-    data.clear();
-    QBuffer buffer(&data);
-    if (!buffer.open(QIODevice::WriteOnly) || !bitmap->compress(&buffer))
+    const auto *image = static_cast<const QImage *>(bitmap->getImagePointer());
+    if (!image || !encodeFastPng(*image, data))
         qCWarning(lcTilePlugin).noquote() << compressionWarningText();
     return true;
 }

@@ -53,8 +53,8 @@ public:
     /// only the cells that have elevation data (not "always").
     static QSharedPointer<MFHillshading> instructionFor(int minZoom, int maxZoom, qint16 magnitude,
                                                         const QSharedPointer<MFGraphicFactory> &graphicFactory);
-    /// Draws the instruction (none: nothing) on a transparent tile and encodes it as PNG into
-    /// data; false when no tile bitmap could be made or stopped() said so before the drawing.
+    /// Draws the instruction (none: nothing) on a transparent tile and encodes it as PNG (at
+    /// the fastest level) into data; false when no tile bitmap could be made or stopped() said so before the drawing.
     /// An encoding failure is logged and leaves what was written.
     static bool drawTile(const QSharedPointer<MFGraphicFactory> &graphicFactory,
                          const QSharedPointer<MFHillshadingConfig> &config,

@@ -231,7 +231,7 @@ bool ReliefProviderThread::produceTile(const TileProviderPass &pass, QByteArray 
     }
     if (isStopRequested())
         return false;
-    if (!encodePng(m_buffer, data))
+    if (!encodeFastPng(m_buffer, data))
         qCWarning(lcTilePlugin).noquote() << compressionWarningText();
     return true;
 }

@@ -32,6 +32,8 @@ struct TileProviderPass {
     /// Whether the pass took a request (started, so it must be answered).
     bool hasRequest = false;
     ProviderTileRequest request;
+    /// Whether the queue held no other request when this pass took its own (or none).
+    bool queueEmpty = true;
 
     /// Whether the request is of the pass's tile version (never while it is negative).
     bool requestHasCurrentVersion() const { return tileVersion >= 0 && request.spec.version() == tileVersion; }

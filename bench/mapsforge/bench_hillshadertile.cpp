@@ -1,8 +1,8 @@
 // Measures hill-shading tiles at zoom 12 inside one 3601-sample cell whose bitmap is already
 // cached: the provider thread's drawing (job, render context, instruction, rasteriser, PNG)
 // side by side with a bare loop that cuts and scales the same part of the grey image, draws
-// it inverted at the same opacity on a transparent tile and encodes the PNG. Goal: within
-// 1.3x of the bare loop. Prints both rates and the ratio, the first tile of the cold cell
+// it inverted at the same opacity on a transparent tile and encodes the PNG at zlib's fastest
+// level. All tiles lie inside the cell. Goal: within 1.3x of the bare loop. Prints both rates and the ratio, the first tile of the cold cell
 // (crawl, shading and merge included) separately, then runs the tile under QBENCHMARK.
 
 #include <QBuffer>
@@ -28,14 +28,15 @@ constexpr int SIDE = 3601;
 constexpr int ZOOM = 12;
 constexpr int TILES = 40;
 
-// The tiles of a row across the middle of the cell (47° N, 11° E).
+// Eight columns by five rows of tiles from the north-west of the cell (47° N, 11° E), all
+// inside it (a tile is about 0.09° wide and 0.06° high).
 QList<MFTile> tilesInsideTheCell()
 {
     QList<MFTile> tiles;
-    const int y = MFMercatorProjection::latitudeToTileY(47.5, ZOOM);
+    const int y0 = MFMercatorProjection::latitudeToTileY(47.9, ZOOM);
     const int x0 = MFMercatorProjection::longitudeToTileX(11.1, ZOOM);
     for (int i = 0; i < TILES; ++i)
-        tiles << MFTile(x0 + i, y, ZOOM, 256);
+        tiles << MFTile(x0 + i % 8, y0 + i / 8, ZOOM, 256);
     return tiles;
 }
 
@@ -61,7 +62,8 @@ QByteArray bareTile(const QImage &grey, int padding, const MFTile &tile, double 
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    target.save(&buffer, "PNG", 100);
+    // Quality 89: zlib level 1 in Qt's PNG writer.
+    target.save(&buffer, "PNG", 89);
     return data;
 }
 

@@ -4,18 +4,22 @@
 //   1.2 times the bare loop);
 // - the writer: 10000 tiles through insert() until the background writer has stored them,
 //   against a bare loop that runs the same statements per tile (the duplicate count, then
-//   the INSERT with the bytes bound) without a transaction, as the writer does (goal: within
-//   1.2 times); and, for reference, the bare loop inside one transaction.
+//   the INSERT with the bytes bound), each prepared once, inside one transaction (goal:
+//   within 1.5 times); and, for reference, the same loop committing every statement.
+// Each part runs ROUNDS times (the reference once); the best times and the ratios are printed
+// at the end.
 // Usage: bench_databasecache [Qt Test options]
 
 #include <QtTest>
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "genericonlinemap/databasecache.h"
@@ -26,6 +30,7 @@ namespace {
 constexpr int READ_TILES = 400;
 constexpr int WRITE_TILES = 10000;
 constexpr int GRID = 100;
+constexpr int ROUNDS = 3;
 
 const char *const SCHEMA =
     "PRAGMA journal_mode=WAL;"
@@ -76,35 +81,67 @@ sqlite3 *openBare(const QString &path)
     return db;
 }
 
-// The writer's two statements for one tile, prepared from the same texts.
-void bareWrite(sqlite3 *db, const GeoTileSpec &tile, const QByteArray &bytes)
+// The writer's two statements, each prepared once and reset after every tile.
+class BareWriter
 {
-    const QString where = QStringLiteral("map_id=1 AND style_id=0 AND tile_x=%1 AND tile_y=%2 AND tile_z=%3")
-                              .arg(tile.x())
-                              .arg(tile.y())
-                              .arg(tile.zoom());
-    sqlite3_stmt *count = nullptr;
-    sqlite3_prepare_v2(db, QStringLiteral("SELECT COUNT(*) FROM TILES WHERE %1").arg(where).toUtf8().constData(), -1,
-                       &count, nullptr);
-    qint64 rows = 0;
-    while (sqlite3_step(count) == SQLITE_ROW)
-        rows = sqlite3_column_int64(count, 0);
-    sqlite3_finalize(count);
-    if (rows > 0)
-        return;
-    sqlite3_stmt *insert = nullptr;
-    sqlite3_prepare_v2(db,
-                       QStringLiteral("INSERT INTO TILES (map_id, style_id, tile_x, tile_y, tile_z, tile_data) "
-                                      "VALUES(1,0,%1,%2,%3,?);")
-                           .arg(tile.x())
-                           .arg(tile.y())
-                           .arg(tile.zoom())
-                           .toUtf8()
-                           .constData(),
-                       -1, &insert, nullptr);
-    sqlite3_bind_blob(insert, 1, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
-    sqlite3_step(insert);
-    sqlite3_finalize(insert);
+public:
+    explicit BareWriter(sqlite3 *db)
+    {
+        sqlite3_prepare_v2(db,
+                           "SELECT COUNT(*) FROM TILES WHERE map_id=1 AND style_id=0 AND tile_x=? AND tile_y=? AND "
+                           "tile_z=?",
+                           -1, &m_count, nullptr);
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO TILES (map_id, style_id, tile_x, tile_y, tile_z, tile_data) "
+                           "VALUES(1,0,?,?,?,?);",
+                           -1, &m_insert, nullptr);
+    }
+    ~BareWriter()
+    {
+        sqlite3_finalize(m_count);
+        sqlite3_finalize(m_insert);
+    }
+
+    void write(const GeoTileSpec &tile, const QByteArray &bytes)
+    {
+        bindTile(m_count, tile);
+        qint64 rows = 0;
+        while (sqlite3_step(m_count) == SQLITE_ROW)
+            rows = sqlite3_column_int64(m_count, 0);
+        sqlite3_reset(m_count);
+        if (rows > 0)
+            return;
+        bindTile(m_insert, tile);
+        sqlite3_bind_blob(m_insert, 4, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+        sqlite3_step(m_insert);
+        sqlite3_reset(m_insert);
+    }
+
+private:
+    static void bindTile(sqlite3_stmt *statement, const GeoTileSpec &tile)
+    {
+        sqlite3_bind_int(statement, 1, tile.x());
+        sqlite3_bind_int(statement, 2, tile.y());
+        sqlite3_bind_int(statement, 3, tile.zoom());
+    }
+
+    sqlite3_stmt *m_count = nullptr;
+    sqlite3_stmt *m_insert = nullptr;
+};
+
+// Runs work the given number of times and returns the best time in milliseconds.
+template<typename Work>
+double bestOf(Work work, int rounds = ROUNDS)
+{
+    double best = 0.0;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        best = round == 0 ? ms : qMin(best, ms);
+    }
+    return best;
 }
 
 } // namespace
@@ -118,6 +155,11 @@ private:
     QTemporaryDir m_dir;
     QList<QByteArray> m_tiles;
     int m_round = 0;
+    double m_getMs = 0.0;
+    double m_getBareMs = 0.0;
+    double m_writerMs = 0.0;
+    double m_writerBareMs = 0.0;
+    double m_writerBareCommitsMs = 0.0;
 
     QString readFile() const { return m_dir.filePath(QStringLiteral("read.sqlite")); }
     QString freshFile() { return m_dir.filePath(QStringLiteral("write%1.sqlite").arg(++m_round)); }
@@ -131,8 +173,11 @@ private slots:
         sqlite3 *db = openBare(readFile());
         sqlite3_exec(db, SCHEMA, nullptr, nullptr, nullptr);
         sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
-        for (int i = 0; i < READ_TILES; ++i)
-            bareWrite(db, spec(i), m_tiles.at(i % m_tiles.size()));
+        {
+            BareWriter writer(db);
+            for (int i = 0; i < READ_TILES; ++i)
+                writer.write(spec(i), m_tiles.at(i % m_tiles.size()));
+        }
         sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
         sqlite3_close(db);
         DatabaseCache cache(&m_settings, cachedMap(readFile()), 0, 1);
@@ -144,11 +189,10 @@ private slots:
         DatabaseCache cache(&m_settings, cachedMap(readFile()), 0, 1);
         QVERIFY(cache.walMode());
         int found = 0;
-        QBENCHMARK
-        {
+        m_getMs = bestOf([&]() {
             for (int i = 0; i < READ_TILES; ++i)
                 found += cache.get(spec(i)) ? 1 : 0;
-        }
+        });
         QVERIFY(found >= READ_TILES);
     }
 
@@ -162,8 +206,7 @@ private slots:
                            "tile_z=?",
                            -1, &select, nullptr);
         int found = 0;
-        QBENCHMARK
-        {
+        m_getBareMs = bestOf([&]() {
             for (int i = 0; i < READ_TILES; ++i) {
                 const GeoTileSpec tile = spec(i);
                 sqlite3_bind_int(select, 1, tile.x());
@@ -177,7 +220,7 @@ private slots:
                 }
                 sqlite3_reset(select);
             }
-        }
+        });
         sqlite3_finalize(select);
         sqlite3_close(db);
         QVERIFY(found >= READ_TILES);
@@ -185,8 +228,7 @@ private slots:
 
     void writerThroughput()
     {
-        QBENCHMARK_ONCE
-        {
+        m_writerMs = bestOf([&]() {
             DatabaseCache cache(&m_settings, cachedMap(freshFile()), 0, 1);
             for (int i = 0; i < WRITE_TILES; ++i)
                 cache.insert(spec(i), m_tiles.at(i % m_tiles.size()));
@@ -198,30 +240,48 @@ private slots:
                 cache.waitForWriter();
             }
             QCOMPARE(cache.tileCount(), WRITE_TILES);
-        }
+        });
     }
 
     void writerBareLoop_data()
     {
         QTest::addColumn<bool>("transaction");
-        QTest::newRow("one commit per statement, as the writer") << false;
-        QTest::newRow("one transaction, for reference") << true;
+        QTest::newRow("one transaction") << true;
+        QTest::newRow("one commit per statement, for reference") << false;
     }
     void writerBareLoop()
     {
         QFETCH(bool, transaction);
-        QBENCHMARK_ONCE
-        {
-            sqlite3 *db = openBare(freshFile());
-            sqlite3_exec(db, SCHEMA, nullptr, nullptr, nullptr);
-            if (transaction)
-                sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
-            for (int i = 0; i < WRITE_TILES; ++i)
-                bareWrite(db, spec(i), m_tiles.at(i % m_tiles.size()));
-            if (transaction)
-                sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-            sqlite3_close(db);
-        }
+        const double ms = bestOf(
+            [&]() {
+                sqlite3 *db = openBare(freshFile());
+                sqlite3_exec(db, SCHEMA, nullptr, nullptr, nullptr);
+                if (transaction)
+                    sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
+                {
+                    BareWriter writer(db);
+                    for (int i = 0; i < WRITE_TILES; ++i)
+                        writer.write(spec(i), m_tiles.at(i % m_tiles.size()));
+                }
+                if (transaction)
+                    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+                sqlite3_close(db);
+            },
+            // The reference of a commit per statement takes seconds: once.
+            transaction ? ROUNDS : 1);
+        (transaction ? m_writerBareMs : m_writerBareCommitsMs) = ms;
+    }
+
+    void cleanupTestCase()
+    {
+        std::printf("get(), %d stored tiles: %.1f ms; bare select and decode: %.1f ms\n", READ_TILES, m_getMs,
+                    m_getBareMs);
+        std::printf("RATIO get / bare loop: %.2f (goal 1.2)\n", m_getMs / qMax(0.001, m_getBareMs));
+        std::printf("writer, %d tiles: %.1f ms; bare loop in one transaction: %.1f ms; bare loop committing "
+                    "every statement: %.1f ms\n",
+                    WRITE_TILES, m_writerMs, m_writerBareMs, m_writerBareCommitsMs);
+        std::printf("RATIO writer / bare loop in one transaction: %.2f (goal 1.5)\n",
+                    m_writerMs / qMax(0.001, m_writerBareMs));
     }
 };
 

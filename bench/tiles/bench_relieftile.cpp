@@ -1,7 +1,8 @@
 // Measures the relief provider: the time per 256-px relief tile inside one elevation cell
 // whose file is loaded, served through an engine of the plugin, side by side with a bare
 // loop that samples the same 65,536 points with getInterpolatedAltitude, colours them with
-// a precomputed table and encodes the PNG. Prints both and the ratio (goal: within 1.3x).
+// a precomputed table and encodes the PNG at zlib's fastest level. Prints both and the ratio
+// (goal: within 1.3x).
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -101,7 +102,8 @@ double bareMsPerTile(const QString &path)
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        // Quality 89: zlib level 1 in Qt's PNG writer.
+        image.save(&buffer, "PNG", 89);
         bytes += png.size();
     }
     const double ms = clock.nsecsElapsed() / 1e6 / TILES;

@@ -59,6 +59,12 @@ void SQLiteProviderThread::run()
     serveRequests();
 }
 
+void SQLiteProviderThread::queueRanEmpty()
+{
+    if (m_database)
+        m_database->endReadBatch();
+}
+
 bool SQLiteProviderThread::hasSource() const
 {
     return m_database != nullptr;

@@ -41,6 +41,7 @@ protected:
     bool produceTile(const TileProviderPass &pass, QByteArray &data) override;
     QString tileFailureText() const override { return failureText(); }
     void releaseSource() override;
+    void queueRanEmpty() override;
 
 private:
     /// Draws the requested tile from the stored tiles of the source zoom; false when none

@@ -14,6 +14,7 @@
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
+#include "platform/sqlite/sqlitestatementreset.h"
 
 namespace {
 
@@ -26,15 +27,16 @@ const QString TILE_DATA = vdsqlite::boundedColumns(QStringLiteral("tile_data"), 
 const QString IMAGES_TILE_DATA =
     vdsqlite::boundedColumns(QStringLiteral("t2.tile_data"), SQLiteTileDatabase::MAX_TILE_BYTES);
 const QString LOCUS_IMAGE = vdsqlite::boundedColumns(QStringLiteral("image"), SQLiteTileDatabase::MAX_TILE_BYTES);
+// The one-tile queries, prepared once: row, column and stored zoom bound as parameters 1 to 3.
 const QString SQL_TILE_MBTILES_TABLE =
     QStringLiteral("SELECT ") + TILE_DATA
-    + QStringLiteral(" FROM tiles WHERE tile_row=%1 AND tile_column=%2 AND zoom_level=%3 LIMIT 1;");
+    + QStringLiteral(" FROM tiles WHERE tile_row=? AND tile_column=? AND zoom_level=? LIMIT 1;");
 const QString SQL_TILE_MBTILES_MAP = QStringLiteral("SELECT ") + IMAGES_TILE_DATA
-                                     + QStringLiteral(" FROM map t1, images t2 WHERE t1.tile_row=%1 AND "
-                                                      "t1.tile_column=%2 AND t1.zoom_level=%3 AND "
+                                     + QStringLiteral(" FROM map t1, images t2 WHERE t1.tile_row=? AND "
+                                                      "t1.tile_column=? AND t1.zoom_level=? AND "
                                                       "t1.tile_id=t2.tile_id LIMIT 1;");
 const QString SQL_TILE_LOCUS =
-    QStringLiteral("SELECT ") + LOCUS_IMAGE + QStringLiteral(" FROM tiles WHERE y=%1 AND x=%2 AND z=%3 LIMIT 1;");
+    QStringLiteral("SELECT ") + LOCUS_IMAGE + QStringLiteral(" FROM tiles WHERE y=? AND x=? AND z=? LIMIT 1;");
 // Row, column, then the blob and its length.
 const QString SQL_TILES_MBTILES_TABLE =
     QStringLiteral("SELECT tile_row, tile_column, ") + TILE_DATA
@@ -100,6 +102,7 @@ SQLiteTileDatabase::SQLiteTileDatabase(const QString &fileName, int mapType)
 {
     m_database = std::make_unique<vdsqlite::SQLiteDatabase>(fileName, SQLITE_OPEN_READONLY);
     m_statement = std::make_unique<vdsqlite::SQLiteStatement>(m_database.get());
+    m_tileStatement = std::make_unique<vdsqlite::SQLiteStatement>(m_database.get());
     if (mapType == TileMapSnapshot::MT_Sqlite_Locus) {
         m_layout = L_Locus;
         readZoomRange(SQL_RANGE_LOCUS, true);
@@ -116,7 +119,27 @@ SQLiteTileDatabase::SQLiteTileDatabase(const QString &fileName, int mapType)
     }
 }
 
-SQLiteTileDatabase::~SQLiteTileDatabase() = default;
+SQLiteTileDatabase::~SQLiteTileDatabase()
+{
+    endReadBatch();
+}
+
+void SQLiteTileDatabase::beginReadBatch()
+{
+    if (m_database->IsTransactionActive())
+        return;
+    m_database->BeginTransaction();
+}
+
+void SQLiteTileDatabase::endReadBatch()
+{
+    try {
+        if (m_database && m_database->IsTransactionActive())
+            m_database->CommitTransaction();
+    } catch (const vdsqlite::SQLiteException &exception) {
+        logException(exception, __FILE__, __LINE__);
+    }
+}
 
 void SQLiteTileDatabase::readZoomRange(const QString &sql, bool locus)
 {
@@ -183,39 +206,41 @@ bool SQLiteTileDatabase::getTile(int x, int y, int zoom, QByteArray &data)
 
 bool SQLiteTileDatabase::getMBTilesTile(int x, int y, int zoom, QByteArray &data)
 {
-    try {
-        FreeQueryOnExit freeQuery(*m_statement);
-        m_statement->Prepare((m_layout == L_MBTilesTable ? SQL_TILE_MBTILES_TABLE : SQL_TILE_MBTILES_MAP)
-                                 .arg(flipRow(zoom, y))
-                                 .arg(x)
-                                 .arg(zoom));
-        return fetchTile(data);
-    } catch (const vdsqlite::SQLiteException &exception) {
-        logException(exception, __FILE__, __LINE__);
-        return false;
-    }
+    return fetchTile(m_layout == L_MBTilesTable ? SQL_TILE_MBTILES_TABLE : SQL_TILE_MBTILES_MAP, flipRow(zoom, y), x,
+                     zoom, data);
 }
 
 bool SQLiteTileDatabase::getLocusTile(int x, int y, int zoom, QByteArray &data)
 {
+    return fetchTile(SQL_TILE_LOCUS, y, x, LOCUS_ZOOM_BASE - zoom, data);
+}
+
+bool SQLiteTileDatabase::fetchTile(const QString &sql, int row, int column, int storedZoom, QByteArray &data)
+{
     try {
-        FreeQueryOnExit freeQuery(*m_statement);
-        m_statement->Prepare(SQL_TILE_LOCUS.arg(y).arg(x).arg(LOCUS_ZOOM_BASE - zoom));
-        return fetchTile(data);
+        beginReadBatch();
+        vdsqlite::SQLiteStatement &statement = *m_tileStatement;
+        vdsqlite::SQLiteStatementReset reset(statement);
+        if (!statement.IsPrepared())
+            statement.Prepare(sql);
+        statement.BindInt(1, row);
+        statement.BindInt(2, column);
+        statement.BindInt(3, storedZoom);
+        return takeTile(statement, data);
     } catch (const vdsqlite::SQLiteException &exception) {
         logException(exception, __FILE__, __LINE__);
         return false;
     }
 }
 
-bool SQLiteTileDatabase::fetchTile(QByteArray &data)
+bool SQLiteTileDatabase::takeTile(vdsqlite::SQLiteStatement &statement, QByteArray &data)
 {
-    if (!m_statement->FetchRow())
+    if (!statement.FetchRow())
         return false;
-    if (!withinTileLimit(m_statement->GetColumnInt64(1)))
+    if (!withinTileLimit(statement.GetColumnInt64(1)))
         return false;
-    const char *blob = static_cast<const char *>(m_statement->GetColumnBlob(0));
-    const int bytes = m_statement->GetColumnBytes(0);
+    const char *blob = static_cast<const char *>(statement.GetColumnBlob(0));
+    const int bytes = statement.GetColumnBytes(0);
     // A NULL or empty blob holds no tile: it is missing, not an empty success.
     if (!blob || bytes <= 0)
         return false;
@@ -250,6 +275,7 @@ int SQLiteTileDatabase::readRange(int zoom, int minRow, int maxRow, int minColum
         lowRow = qMin(flipRow(zoom, minRow), flipRow(zoom, maxRow));
         highRow = qMax(flipRow(zoom, minRow), flipRow(zoom, maxRow));
     }
+    beginReadBatch();
     FreeQueryOnExit freeQuery(*m_statement);
     const QString &sql =
         locus ? SQL_TILES_LOCUS : (m_layout == L_MBTilesTable ? SQL_TILES_MBTILES_TABLE : SQL_TILES_MBTILES_MAP);

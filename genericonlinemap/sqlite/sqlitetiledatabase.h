@@ -28,9 +28,11 @@ class SQLiteStatement;
 /// otherwise handed on without being decoded). A tile over the byte limit is not even read:
 /// the queries select its length first, and the first one is logged.
 ///
-/// One statement object serves every query; each query is prepared, stepped and freed
-/// before the next, so the file can always be closed. Not thread-safe: the provider
-/// thread that opened it is its only user.
+/// The one-tile query is prepared once and reset after every tile; the other queries are
+/// prepared, stepped and freed on one statement object. Tiles are read inside one read
+/// transaction, begun by the first getTile() and ended by endReadBatch() (the provider calls
+/// it when its queue runs empty), so a batch of tiles costs one lock of the file. Not
+/// thread-safe: the provider thread that opened it is its only user.
 class SQLiteTileDatabase
 {
 public:
@@ -76,6 +78,10 @@ public:
     /// number of tiles read. Throws vdsqlite::SQLiteException.
     int readRange(int zoom, int minRow, int maxRow, int minColumn, int maxColumn, int limit, const TileVisitor &visit);
 
+    /// Ends the read transaction of the tiles read since the last call, if one is open, so
+    /// that other users of the file may write to it. Errors are logged.
+    void endReadBatch();
+
     /// Whether a stored blob is within the limits of the class comment; only its header is
     /// read, and a blob of no known image format passes.
     static bool isAcceptableTile(const char *data, int bytes);
@@ -90,8 +96,11 @@ public:
 private:
     bool getMBTilesTile(int x, int y, int zoom, QByteArray &data);
     bool getLocusTile(int x, int y, int zoom, QByteArray &data);
-    /// Runs the prepared one-tile query and takes its blob.
-    bool fetchTile(QByteArray &data);
+    /// Runs the one-tile query (prepared on first use) for the stored row, column and zoom.
+    bool fetchTile(const QString &sql, int row, int column, int storedZoom, QByteArray &data);
+    /// Takes the blob of the query's row.
+    bool takeTile(vdsqlite::SQLiteStatement &statement, QByteArray &data);
+    void beginReadBatch();
     void readZoomRange(const QString &sql, bool locus);
     /// False for a stored length over MAX_TILE_BYTES; the first such tile is logged.
     bool withinTileLimit(qint64 length);
@@ -99,6 +108,7 @@ private:
     // The statement is declared after the database: it goes first.
     std::unique_ptr<vdsqlite::SQLiteDatabase> m_database;
     std::unique_ptr<vdsqlite::SQLiteStatement> m_statement;
+    std::unique_ptr<vdsqlite::SQLiteStatement> m_tileStatement;
     int m_mapType = -1;
     Layout m_layout = L_None;
     int m_minZoom = -1;

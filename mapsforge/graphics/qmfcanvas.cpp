@@ -9,6 +9,7 @@
 #include "mapsforge/graphics/mfbitmap.h"
 #include "mapsforge/graphics/qmfbitmapinterface.h"
 #include "mapsforge/graphics/qmfgraphicfactory.h"
+#include "mapsforge/graphics/qmfhillshadingbitmap.h"
 #include "mapsforge/graphics/qmfmatrix.h"
 #include "mapsforge/graphics/qmfpaint.h"
 #include "mapsforge/graphics/qmfpath.h"
@@ -112,9 +113,15 @@ void QMFCanvas::shadeBitmap(const QSharedPointer<MFBitmap> &bitmap, const MFRect
         m_painter.drawImage(target, layer, QRectF(layer.rect()));
         return;
     }
-    // A transparent tile: the inverted shading laid over it with the magnitude as opacity.
-    QImage inverted = shadingImage.copy();
-    inverted.invertPixels(QImage::InvertRgba);
+    // A transparent tile: the inverted shading laid over it with the magnitude as opacity. A
+    // cell's shading keeps its inverted image for all its tiles.
+    QImage inverted;
+    if (auto *cell = dynamic_cast<QMFHillshadingBitmap *>(shading)) {
+        inverted = cell->invertedImage();
+    } else {
+        inverted = shadingImage.copy();
+        inverted.invertPixels(QImage::InvertRgba);
+    }
     m_painter.save();
     m_painter.setOpacity(magnitude);
     m_painter.drawImage(target, inverted, source);

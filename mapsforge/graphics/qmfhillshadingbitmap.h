@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMutex>
+
 #include <memory>
 
 #include "mapsforge/graphics/mfhillshadingbitmap.h"
@@ -10,6 +12,10 @@
 /// to which every image and bitmap operation is forwarded, so that the canvas, the PNG
 /// writer and the merging of neighbouring cells all see it; this object's own image stays
 /// null.
+///
+/// Drawn on transparent tiles, the shading is laid over inverted: invertedImage() inverts the
+/// cell once and keeps the result until the image changes, instead of once per tile. It may
+/// be called from several render threads at once (guarded by its own mutex).
 class QMFHillshadingBitmap : public QMFBitmapInterface, public MFHillshadingBitmap
 {
 public:
@@ -31,8 +37,16 @@ public:
     MFBoundingBox getArea() const override { return m_area; }
     int getPadding() const override { return m_padding; }
 
+    /// The image with every channel inverted (alpha included), made on first use and again
+    /// after the image changed.
+    QImage invertedImage();
+
 private:
     int m_padding;
     MFBoundingBox m_area;
     std::unique_ptr<QMFBitmap> m_inner;
+    QMutex m_invertedMutex;
+    QImage m_inverted;
+    /// The cache key of the image m_inverted was made from.
+    qint64 m_invertedKey = 0;
 };

@@ -553,6 +553,38 @@ private slots:
         QCOMPARE(rowCount(cacheFile()), 1);
     }
 
+    void killLosesTheOpenBatchOnly_data()
+    {
+        QTest::addColumn<int>("committed");
+        QTest::addColumn<int>("open");
+        QTest::newRow("no batch open") << 5 << 0;
+        QTest::newRow("batch of 3 open") << 5 << 3;
+        QTest::newRow("after several full batches") << 2 * DatabaseCache::BATCH_TILES + 7 << 40;
+    }
+    void killLosesTheOpenBatchOnly()
+    {
+        QFETCH(int, committed);
+        QFETCH(int, open);
+        QProcess helper;
+        helper.start(QStringLiteral(DATABASECACHE_CRASH_HELPER),
+                     {cacheFile(), QString::number(committed), QString::number(open)});
+        QVERIFY(helper.waitForStarted());
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += helper.readAllStandardOutput()).contains("held\n"), 20000);
+        QVERIFY2(output.startsWith(QStringLiteral("committed %1\n").arg(committed).toUtf8()), output.constData());
+        helper.kill();
+        QVERIFY(helper.waitForFinished(20000));
+        QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+
+        vdsqlite::SQLiteDatabase database(cacheFile());
+        vdsqlite::SQLiteStatement statement(&database);
+        statement.Prepare(QStringLiteral("PRAGMA integrity_check"));
+        QVERIFY(statement.FetchRow());
+        QCOMPARE(statement.GetColumnString(0), QStringLiteral("ok"));
+        statement.FreeQuery();
+        QCOMPARE(rowCount(cacheFile()), committed);
+    }
+
     void memoryCacheUsesTheDiskTier()
     {
         QVERIFY(runSql(cacheFile(), {QStringLiteral("schema.sql"), QStringLiteral("twomaps.sql")}));

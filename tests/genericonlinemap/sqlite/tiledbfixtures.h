@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QString>
 
 #include "genericonlinemap/tilemapsnapshot.h"
 #include "platform/sqlite/sqlitedatabase.h"
+#include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
 
 // The tile databases written by tests/data/tiledb/make_tiledb.py (see its file list).
@@ -15,10 +17,30 @@ inline QString tileDbPath(const QString &name)
     return QStringLiteral(VORDANTHIS_TEST_TILEDB "/") + name;
 }
 
+/// A writable copy of the fixture file in the folder; empty when it cannot be made.
+inline QString writableTileDbCopy(const QString &name, const QString &folder)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    if (!QFile::copy(tileDbPath(name), path) || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
+        return QString();
+    return path;
+}
+
 /// The flat colour of the fixture tile zoom/x/y (x and y from the north-west).
 inline QColor tileColour(int zoom, int x, int y, int salt = 0)
 {
     return QColor(10 + 14 * zoom, (x + salt) % 256, (y + salt) % 256);
+}
+
+/// Whether another connection may write to the file now: no reader holds it.
+inline bool canWriteExclusively(vdsqlite::SQLiteDatabase *writer)
+{
+    try {
+        writer->ExecuteSql(QStringLiteral("BEGIN EXCLUSIVE; COMMIT;"));
+        return true;
+    } catch (const vdsqlite::SQLiteException &) {
+        return false;
+    }
 }
 
 /// A map of the kind on the fixture file, as the engine receives it.

@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -135,6 +136,18 @@ private slots:
         const auto record = fetch(recorder, 2, 3, 1);
         QCOMPARE(record->error, GeoTiledMapReply::RE_NoError);
         QCOMPARE(record->data, storedMBTilesBlob(QStringLiteral("tiles.mbtiles"), 2, 3, 2));
+    }
+
+    void fileIsFreeOnceTheQueueRunsEmpty()
+    {
+        QTemporaryDir dir;
+        TileMapSnapshot map = tileDbMap(QStringLiteral("tiles.mbtiles"), MBTILES);
+        map.fullMapFilePath = writableTileDbCopy(QStringLiteral("tiles.mbtiles"), dir.path());
+        QVERIFY(!map.fullMapFilePath.isEmpty());
+        m_engine->setMap(map, TileStyleSnapshot(), {});
+        QVERIFY(hasColour(fetchImage(2, 3, 1), 128, 128, tileColour(2, 3, 1)));
+        vdsqlite::SQLiteDatabase writer(map.fullMapFilePath);
+        QTRY_VERIFY_WITH_TIMEOUT(canWriteExclusively(&writer), 20000);
     }
 
     void notServed_data()

@@ -157,6 +157,23 @@ private slots:
         QCOMPARE(data, stored);
     }
 
+    void readBatchHoldsTheFileUntilItEnds()
+    {
+        QTemporaryDir dir;
+        const QString path = writableTileDbCopy(QStringLiteral("tiles.mbtiles"), dir.path());
+        QVERIFY(!path.isEmpty());
+        SQLiteTileDatabase database(path, TileMapSnapshot::MT_Sqlite_MBTiles);
+        vdsqlite::SQLiteDatabase writer(path);
+        QByteArray data;
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(database.getTile(3, 1, 2, data));
+            QVERIFY(database.getTile(1, 1, 2, data));
+            QVERIFY(!canWriteExclusively(&writer));
+            database.endReadBatch();
+            QVERIFY(canWriteExclusively(&writer));
+        }
+    }
+
     void refusedTiles_data()
     {
         QTest::addColumn<int>("x");
