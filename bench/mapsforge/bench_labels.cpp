@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <vector>
 
 #include "mapsforge/graphics/mfbitmap.h"
 #include "mapsforge/graphics/mfpaint.h"
@@ -60,7 +61,7 @@ private slots:
                                                                      m_paint, QSharedPointer<MFPaint>(), 14));
             m_labels.append(label);
             const MFRectangle box = label->getBoundaryAbsolute();
-            m_boxes.append({box.left, box.top, box.right, box.bottom, priority, display == MFDisplay::ALWAYS});
+            m_boxes.push_back({box.left, box.top, box.right, box.bottom, priority, display == MFDisplay::ALWAYS});
         }
 
         m_tile = MFTile(4400, 2680, 13, 256);
@@ -98,18 +99,18 @@ private slots:
         {
             QElapsedTimer timer;
             timer.start();
-            QVector<Box> boxes = m_boxes;
+            std::vector<Box> boxes = m_boxes;
             std::sort(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) { return a.priority > b.priority; });
-            QVector<Box> result;
-            for (const Box &box : qAsConst(boxes)) {
+            std::vector<Box> result;
+            for (const Box &box : boxes) {
                 const bool clashes = std::any_of(result.cbegin(), result.cend(), [&box](const Box &other) {
                     return !box.always && !other.always && other.right >= box.left && box.right >= other.left
                            && other.bottom >= box.top && box.bottom >= other.top;
                 });
                 if (!clashes)
-                    result.append(box);
+                    result.push_back(box);
             }
-            kept = result.size();
+            kept = int(result.size());
             m_bareTime += timer.nsecsElapsed();
             ++m_bareRounds;
         }
@@ -155,7 +156,7 @@ private:
     QMFGraphicFactory m_factory;
     QSharedPointer<MFPaint> m_paint;
     QList<Label> m_labels;
-    QVector<Box> m_boxes;
+    std::vector<Box> m_boxes;
     MFTile m_tile;
     QVector<QVector<MFPoint>> m_ways;
     int m_kept = 0;
