@@ -64,10 +64,10 @@ enum Place {
     HighQuality = 61,
     LimitZoomLevels = 62,
     RestoreDefaults = 63,
-    InterpolationOverlap = 65,
-    ShadingAlgorithm = 66,
-    ScreenScaling = 68,
-    LightTheme = 69,
+    InterpolationOverlap = 66,
+    ShadingAlgorithm = 67,
+    ScreenScaling = 69,
+    LightTheme = 70,
 };
 
 } // namespace
@@ -309,16 +309,16 @@ private slots:
         m_manager->trackManager()->update_editingMode(TrackManager::EM_Recording);
         GenericFieldList *form = open();
         QVERIFY(form);
-        QCOMPARE(form->count(), 78);
+        QCOMPARE(form->count(), 79);
         QCOMPARE(form->at(ReloadMap)->label(), QStringLiteral("Raster maps subtile count"));
         for (int row = 0; row < form->count(); ++row)
             QVERIFY(form->at(row)->label() != QLatin1String("Reload map"));
         m_manager->trackManager()->update_editingMode(TrackManager::EM_Idle);
-        QCOMPARE(form->count(), 78);
+        QCOMPARE(form->count(), 79);
         delete form;
 
         form = open();
-        QCOMPARE(form->count(), 79);
+        QCOMPARE(form->count(), 80);
         QCOMPARE(form->at(ReloadMap)->label(), QStringLiteral("Reload map"));
         delete form;
     }
