@@ -91,6 +91,13 @@ QtObject {
         }
     }
 
+    readonly property Connections mapRequests: Connections {
+        target: requests.appManager ? requests.appManager.mapManager : null
+        function onShowInternalMapDownloaderPage() {
+            page.openPage(mapDownloadCataloguePage, {"appManager": appManager, "mapManager": appManager.mapManager})
+        }
+    }
+
     readonly property Connections overlayRequests: Connections {
         target: requests.overlayManager
         function onShowManageBookmarks(overlay, referencePosition, showVisibleOnly) {
@@ -115,6 +122,9 @@ QtObject {
     readonly property Component waypointListPage: WaypointListPage { objectName: "waypointListPage" }
     readonly property Component overlayPage: OverlayPage { objectName: "overlayPage" }
     readonly property Component mapListPage: MapListPage { objectName: "mapListPage" }
+    readonly property Component mapDownloadCataloguePage: MapDownloadCataloguePage {
+        objectName: "mapDownloadCataloguePage"
+    }
     readonly property Component poiSearchPage: PoiSearchPage { objectName: "poiSearchPage" }
     readonly property Component mapsforgePoiCategoryPage: MapsforgePoiCategoryPage {
         objectName: "mapsforgePoiCategoryPage"
