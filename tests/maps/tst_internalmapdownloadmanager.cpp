@@ -110,6 +110,8 @@ private slots:
 
     void menus()
     {
+        // A page of its own (not the main window of the desktop) gets the Close entry.
+        settings()->set_desktopWindowMode(false);
         InternalMapDownloadManager manager;
         Translator *t = Translator::instance();
         FontAwesomeSymbols *s = FontAwesomeSymbols::instance();

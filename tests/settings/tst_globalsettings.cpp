@@ -323,12 +323,12 @@ private slots:
         settings->saveSettings();
         QScopedPointer<QSettings> store(openStore());
         const QStringList keys = store->allKeys();
-        QCOMPARE(keys.size(), 141);
+        QCOMPARE(keys.size(), 142);
         QVERIFY(!keys.contains("someOldKey"));
-        for (const char *key :
-             {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",
-              "createNewFolderFoTrackSegments", "mapCenterOffset", "desktopMainWindowMaximized",
-              "desktopMainWindowSize", "desktopMainWindowPos", "userScreenScalingFactor", "mapQuestDefaultApiKey"})
+        for (const char *key : {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",
+                                "createNewFolderFoTrackSegments", "mapCenterOffset", "desktopMainWindowMaximized",
+                                "desktopMainWindowSize", "desktopMainWindowPos", "userScreenScalingFactor",
+                                "mapQuestDefaultApiKey", "mapDownloadCatalogueUrl"})
             QVERIFY2(keys.contains(key), key);
         for (const char *key : {"srtmZoomLevelLimit", "hillshadingFilterFactor", "hillshadingAutomaticDownload",
                                 "bottomOffset", "appRootPath", "devicePixelRatio"})
