@@ -22,6 +22,7 @@
 #include "maps/abstractactionparser.h"
 #include "maps/mapmanager.h"
 #include "maps/stylemanager.h"
+#include "maps/vordanthismappackageparser.h"
 #include "online/backgroundfiledownloader.h"
 #include "online/livetrackingmanager.h"
 #include "search/poisearchmanager.h"
@@ -109,6 +110,7 @@ AppManager::AppManager(QObject *parent)
     connect(m_trackManager->sensorManager(), &SensorManager::showErrorMessage, this,
             [this](const QString &message) { emit showMessageDialog(Translator::instance()->strError(), message); });
     connect(m_mapManager, &MapManager::actionParserCreated, this, &AppManager::onActionParserCreated);
+    AbstractActionParser::setPackageParserFactory([]() { return new VordanthisMapPackageParser; });
 
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(this);

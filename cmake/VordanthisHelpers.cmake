@@ -90,17 +90,85 @@ endfunction()
 # resource file that several programs list is compiled once. Linking it adds its object file, so
 # the resources register at start-up as if the file were a source of the program. The folder of
 # the resource file makes it first (qml/CMakeLists.txt for the user interface).
+# The QML and JavaScript files of the resource file are also compiled ahead of time by Qt's
+# cache generator: the engine then takes their byte code from the program instead of compiling
+# them at every start. The sources stay in the resources (readable as files, and the compiled
+# units are checked against them), so nothing that reads or loads them changes.
 function(vordanthis_resources variable qrc)
   get_filename_component(qrc "${qrc}" ABSOLUTE)
   file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${qrc}")
   string(MAKE_C_IDENTIFIER "${relative}" id)
   set(library vd_resources_${id})
   if(NOT TARGET ${library})
-    add_library(${library} OBJECT ${qrc})
-    set_target_properties(${library} PROPERTIES AUTORCC ON AUTOMOC OFF AUTOUIC OFF)
-    target_link_libraries(${library} PRIVATE Qt5::Core)
+    vordanthis_qml_cache(compiled "${qrc}" ${id})
+    if(compiled)
+      # The loader made by qmlcachegen takes the resource file's name (Q_INIT_RESOURCE(<name>)
+      # registers both) and initialises the resources themselves under <name>_sources.
+      get_filename_component(name "${qrc}" NAME_WE)
+      get_target_property(rcc Qt5::rcc IMPORTED_LOCATION)
+      execute_process(COMMAND "${rcc}" -list "${qrc}" OUTPUT_VARIABLE listed)
+      string(REGEX REPLACE "[\r\n]+" ";" listed "${listed}")
+      set(resources "${CMAKE_CURRENT_BINARY_DIR}/${id}_qmlcache/qrc_${name}_sources.cpp")
+      add_custom_command(OUTPUT "${resources}"
+        COMMAND "${rcc}" --name ${name}_sources --output ${resources} ${qrc}
+        DEPENDS "${qrc}" ${listed} VERBATIM)
+      add_library(${library} OBJECT ${resources} ${compiled})
+      set_target_properties(${library} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+      target_link_libraries(${library} PRIVATE Qt5::Core Qt5::Qml)
+    else()
+      add_library(${library} OBJECT ${qrc})
+      set_target_properties(${library} PROPERTIES AUTORCC ON AUTOMOC OFF AUTOUIC OFF)
+      target_link_libraries(${library} PRIVATE Qt5::Core)
+    endif()
   endif()
   set(${variable} ${library} PARENT_SCOPE)
+endfunction()
+
+# vordanthis_qml_cache(<variable> <qrc file> <id>)
+# The sources made by qmlcachegen for the QML and JavaScript files of the resource file (one
+# per file, and the loader that hands them to the engine by their qrc: address and registers
+# the resources, compiled by rcc under the name <qrc name>_sources), in <variable>; empty when
+# the resource file holds none. The resource file is read when CMake configures.
+function(vordanthis_qml_cache variable qrc id)
+  set(${variable} "" PARENT_SCOPE)
+  get_target_property(rcc Qt5::rcc IMPORTED_LOCATION)
+  get_filename_component(qt_bin "${rcc}" DIRECTORY)
+  find_program(VORDANTHIS_QMLCACHEGEN qmlcachegen HINTS "${qt_bin}" NO_DEFAULT_PATH)
+  if(NOT VORDANTHIS_QMLCACHEGEN)
+    message(FATAL_ERROR "qmlcachegen not found beside ${rcc} (Debian: qtdeclarative5-dev-tools)")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${qrc}")
+  execute_process(COMMAND "${rcc}" -list "${qrc}" OUTPUT_VARIABLE listed RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "rcc cannot list ${qrc}")
+  endif()
+  string(REGEX REPLACE "[\r\n]+" ";" listed "${listed}")
+  get_filename_component(qrc_dir "${qrc}" DIRECTORY)
+  set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${id}_qmlcache")
+  set(outputs)
+  foreach(file IN LISTS listed)
+    if(NOT file MATCHES "\\.(qml|js|mjs)$")
+      continue()
+    endif()
+    file(RELATIVE_PATH name "${qrc_dir}" "${file}")
+    string(MAKE_C_IDENTIFIER "${name}" name)
+    set(output "${out_dir}/${name}.cpp")
+    add_custom_command(OUTPUT "${output}"
+      COMMAND "${VORDANTHIS_QMLCACHEGEN}" --resource=${qrc} ${file} -o ${output}
+      DEPENDS "${file}" "${qrc}" VERBATIM)
+    list(APPEND outputs "${output}")
+  endforeach()
+  if(NOT outputs)
+    return()
+  endif()
+  # qmlcachegen makes the loader when its output is named qmlcache_loader.cpp.
+  get_filename_component(name "${qrc}" NAME_WE)
+  set(loader "${out_dir}/qmlcache_loader.cpp")
+  add_custom_command(OUTPUT "${loader}"
+    COMMAND "${VORDANTHIS_QMLCACHEGEN}" --resource-file-mapping=${qrc}=${out_dir}/${name}_sources.qrc ${qrc}
+      -o ${loader}
+    DEPENDS "${qrc}" VERBATIM)
+  set(${variable} ${outputs} "${loader}" PARENT_SCOPE)
 endfunction()
 
 # vordanthis_build_tool(<target>)

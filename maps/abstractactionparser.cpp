@@ -26,6 +26,21 @@ enum DownloadKind : int {
     DK_Elevation = 4
 };
 
+AbstractActionParser::PackageParserFactory &packageParserFactory()
+{
+    static AbstractActionParser::PackageParserFactory factory;
+    return factory;
+}
+
+// The parser made by make when it accepts the file; null otherwise.
+AbstractActionParser *parsed(AbstractActionParser *parser, const QString &filePath)
+{
+    if (!parser || parser->parse(filePath))
+        return parser;
+    delete parser;
+    return nullptr;
+}
+
 MapManager::Layer layerFor(const AbstractActionParser::ActionCommand &command)
 {
     if (command.after.contains(AbstractActionParser::AA_RefreshMap))
@@ -47,15 +62,23 @@ AbstractActionParser::~AbstractActionParser() = default;
 AbstractActionParser *AbstractActionParser::create(const QString &filePath)
 {
     // Map packages are never read as XML; they get a parser of their own.
-    if (QFileInfo(filePath).suffix().compare(SUFFIX_PACKAGE, Qt::CaseInsensitive) == 0)
-        return nullptr;
+    if (QFileInfo(filePath).suffix().compare(SUFFIX_PACKAGE, Qt::CaseInsensitive) == 0) {
+        const PackageParserFactory &factory = packageParserFactory();
+        return factory ? parsed(factory(), filePath) : nullptr;
+    }
     if (!LocusActionParser::isLocusActionFile(filePath))
         return nullptr;
-    AbstractActionParser *parser = new LocusActionParser;
-    if (parser->parse(filePath))
-        return parser;
-    delete parser;
-    return nullptr;
+    return parsed(new LocusActionParser, filePath);
+}
+
+void AbstractActionParser::setPackageParserFactory(const PackageParserFactory &factory)
+{
+    packageParserFactory() = factory;
+}
+
+bool AbstractActionParser::hasPackageParserFactory()
+{
+    return bool(packageParserFactory());
 }
 
 void AbstractActionParser::execute(AbstractManager *appManager)

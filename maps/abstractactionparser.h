@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class AbstractManager;
 class ActionParserTargets;
 class FileDownloader;
@@ -60,9 +62,17 @@ public:
     explicit AbstractActionParser(QObject *parent = nullptr);
     ~AbstractActionParser() override;
 
+    /// Makes the parser of map packages, which lives in a library above this one.
+    using PackageParserFactory = std::function<AbstractActionParser *()>;
+
     /// The parser for an action file, which has parsed it; null when the file is none (the
-    /// import then treats it as a map file). The caller owns the parser.
+    /// import then treats it as a map file). The caller owns the parser. A map package
+    /// (".vpkg") gets the parser of the registered package factory, none without one.
     static AbstractActionParser *create(const QString &filePath);
+    /// Registers the maker of the map package parser (an empty function removes it). The
+    /// application manager registers it at start. GUI thread only.
+    static void setPackageParserFactory(const PackageParserFactory &factory);
+    static bool hasPackageParserFactory();
 
     /// Reads the file and fills the parser; false when it is no file of this kind.
     virtual bool parse(const QString &filePath) = 0;

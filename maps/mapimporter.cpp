@@ -196,9 +196,10 @@ void MapImporter::importMapAsync(const QString &filePath, MapManager::Layer load
             return;
         }
     }
-    // Map packages are installed by a parser of their own, not imported as maps; until there is
-    // one the package is refused and stays where it is, so that it can be installed later.
-    if (suffix == SUFFIX_PACKAGE) {
+    // Map packages are installed by a parser of their own, not imported as maps; without one
+    // the package is refused and stays where it is, so that it can be installed later. A package
+    // that its parser does not take (no manifest, no archive) goes on as a map file.
+    if (suffix == SUFFIX_PACKAGE && !AbstractActionParser::hasPackageParserFactory()) {
         qCWarning(lcMaps).noquote() << "Map packages cannot be installed:" << filePath;
         refuseImport(filePath);
         return;

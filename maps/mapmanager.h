@@ -183,8 +183,9 @@ public slots:
     /// requestOverlayImport). The new maps are stored, listed and announced (mapImported),
     /// the last one is loaded into loadInLayer (unless L_NoLayer) at its default position, and
     /// "Importing finished" is shown; a file that gives no map is named in a message, and
-    /// removed when it lies in the data root (not a zip that found no room, nor a map package,
-    /// which is refused). An action file (".xml" or ".vpkg" that a parser accepts) is handed
+    /// removed when it lies in the data root (not a zip that found no room, nor a map package
+    /// while no package parser is registered: it is refused and kept). An action file (".xml"
+    /// or ".vpkg" that a parser accepts) is handed
     /// out with actionParserCreated instead, without a progress dialog. Every call ends with
     /// one mapImportFinished (without maps for an action file).
     void importMapAsync(const QString &filePath, MapManager::Layer loadInLayer, qlonglong folderId);

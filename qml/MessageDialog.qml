@@ -10,9 +10,16 @@ CustomDialog {
 
     standardButtons: Dialog.Ok
 
+    header: PlainTextDialogTitle {
+        dialog: messageDialog
+    }
+
     Label {
         width: messageDialog.availableWidth
         text: messageDialog.messageText
+        // Texts may come from files (a map package's messages): never read as rich text,
+        // which could load images from anywhere.
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: GlobalQmlHandler.foregroundColor
     }

@@ -4,8 +4,9 @@ import "forms"
 
 // Which page or dialog each request of the managers opens. A request is one line in the
 // handler of its sender: the component it opens, how (the map page's openPage, openDialog or
-// openTransientDialog) and the request's values as the page's properties; the components
-// follow, one line each. The map page makes every page and dialog, so they stay its children.
+// openTransientDialog) and the request's values as the page's properties; the dialogs'
+// components follow, one line each, the pages are made from their files on first use. The map
+// page makes every page and dialog, so they stay its children.
 QtObject {
     id: requests
 
@@ -14,10 +15,36 @@ QtObject {
     property AppManager appManager: null
     property OverlayManager overlayManager: null
 
+    // The pages (and the dialogs that play or record sound) are compiled when they are first
+    // opened, not with the map page: the first frame would wait for their files, the controls
+    // they use and the modules they import (charts, multimedia). Each is the file <name>.qml,
+    // and what it opens gets the object name <name> with a lower-case first letter. A file that
+    // does not compile is logged and opens nothing.
+    property var lazyComponents: ({})
+    function lazy(name) {
+        var component = lazyComponents[name]
+        if (!component) {
+            component = Qt.createComponent(name + ".qml")
+            lazyComponents[name] = component
+        }
+        if (component.status === Component.Error)
+            console.warn(component.errorString())
+        return component
+    }
+    function named(name, properties) {
+        var all = {"objectName": name.charAt(0).toLowerCase() + name.slice(1)}
+        for (var key in properties)
+            all[key] = properties[key]
+        return all
+    }
+    function openLazyPage(name, properties) {
+        return page.openPage(lazy(name), named(name, properties))
+    }
+
     // The program's own file browser for one picker request, for callers that want it instead
     // of the desktop's dialogs; the page answers the picker. Returns the page, or null.
     function openFilePickerPage(info) {
-        return page.openPage(filePickerPage, {"request": info})
+        return openLazyPage("FilePickerPage", {"request": info})
     }
 
     // The waypoint list page over a waypoint manager made for it, which the page destroys when
@@ -29,33 +56,33 @@ QtObject {
         var properties = {"manager": manager, "ownsManager": true}
         for (var name in pageProperties)
             properties[name] = pageProperties[name]
-        if (!page.openPage(waypointListPage, properties))
+        if (!openLazyPage("WaypointListPage", properties))
             manager.destroy()
     }
 
     readonly property Connections applicationRequests: Connections {
         target: requests.appManager
-        function onShowIconPicker(info) { page.openPage(iconPickerPage, {"request": info}) }
+        function onShowIconPicker(info) { openLazyPage("IconPickerPage", {"request": info}) }
         function onShowFieldEdit(title, fields, bottomMenus, topMenus, cancelable) {
-            page.openPage(fieldEditPage, {"title": title, "fields": fields, "bottomMenus": bottomMenus,
-                                          "topMenus": topMenus, "cancelable": cancelable})
+            openLazyPage("FieldEditPage", {"title": title, "fields": fields, "bottomMenus": bottomMenus,
+                                           "topMenus": topMenus, "cancelable": cancelable})
         }
         function onShowFieldEditDialog(title, fields, cancelable) {
             page.openTransientDialog(fieldEditDialog, {"title": title, "fields": fields, "cancelable": cancelable})
         }
-        function onShowManageCategories(manager) { page.openPage(categoryPage, {"manager": manager}) }
+        function onShowManageCategories(manager) { openLazyPage("CategoryPage", {"manager": manager}) }
         function onShowManageTrackWaypoints(track, referencePosition) {
             openWaypointList(trackWaypointManager, {"appManager": appManager, "referencePosition": referencePosition,
                                                     "track": track}, {"subtitle": track ? track.name : ""})
         }
-        function onShowManageOverlays() { page.openPage(overlayPage, {"manager": overlayManager}) }
-        function onShowManageMaps() { page.openPage(mapListPage, {"manager": appManager.mapManager}) }
+        function onShowManageOverlays() { openLazyPage("OverlayPage", {"manager": overlayManager}) }
+        function onShowManageMaps() { openLazyPage("MapListPage", {"manager": appManager.mapManager}) }
         function onShowPoiSearchPage() {
-            page.openPage(poiSearchPage, {"manager": appManager.poiSearchManager, "mapManager": appManager.mapManager})
+            openLazyPage("PoiSearchPage", {"manager": appManager.poiSearchManager, "mapManager": appManager.mapManager})
         }
-        function onShowManageTracks() { page.openPage(trackPage, {"manager": appManager.trackManager}) }
+        function onShowManageTracks() { openLazyPage("TrackPage", {"manager": appManager.trackManager}) }
         function onShowManageLiveTracking() {
-            page.openPage(liveTrackingPage, {"manager": appManager.trackManager.liveTrackingManager})
+            openLazyPage("LiveTrackingPage", {"manager": appManager.trackManager.liveTrackingManager})
         }
         function onShowColorPicker(info) { page.openTransientDialog(colorPickerDialog, {"request": info}) }
         function onShowMessageDialog(title, message) {
@@ -71,11 +98,15 @@ QtObject {
                                            "duration": duration})
         }
         function onShowMediaManager(info, mediaList) {
-            page.openPage(mediaManagerPage, {"request": info, "mediaList": mediaList})
+            openLazyPage("MediaManagerPage", {"request": info, "mediaList": mediaList})
         }
-        function onShowPhotoViewer(file) { page.openPage(photoViewerPage, {"file": file}) }
-        function onShowAudioPlayer(file) { page.openDialog(audioPlayerDialog, {"file": file}) }
-        function onShowAudioRecorder(info) { page.openDialog(audioRecorderDialog, {"request": info}) }
+        function onShowPhotoViewer(file) { openLazyPage("PhotoViewerPage", {"file": file}) }
+        function onShowAudioPlayer(file) {
+            page.openDialog(lazy("AudioPlayerDialog"), named("AudioPlayerDialog", {"file": file}))
+        }
+        function onShowAudioRecorder(info) {
+            page.openDialog(lazy("AudioRecorderDialog"), named("AudioRecorderDialog", {"request": info}))
+        }
         // The desktop answers every picker with its own file dialogs.
         function onShowFilePicker(info) { appManager.requestFilePicker(info) }
     }
@@ -85,16 +116,16 @@ QtObject {
     // the one with a helper.
     readonly property Connections trackRequests: Connections {
         target: requests.appManager ? requests.appManager.trackManager : null
-        function onShowStatisticsForTrack(track) { page.openPage(statsPage, {"track": track}) }
+        function onShowStatisticsForTrack(track) { openLazyPage("StatsPage", {"track": track}) }
         function onShowChartForTrack(track, info) {
-            page.openPage(chartManagePage, {"track": track, "helperObject": info})
+            openLazyPage("ChartManagePage", {"track": track, "helperObject": info})
         }
     }
 
     readonly property Connections mapRequests: Connections {
         target: requests.appManager ? requests.appManager.mapManager : null
         function onShowInternalMapDownloaderPage() {
-            page.openPage(mapDownloadCataloguePage, {"appManager": appManager, "mapManager": appManager.mapManager})
+            openLazyPage("MapDownloadCataloguePage", {"appManager": appManager, "mapManager": appManager.mapManager})
         }
     }
 
@@ -107,33 +138,11 @@ QtObject {
                               "subtitle": overlay ? overlay.name : ""})
         }
         function onShowMapsforgeCategoryEditor(overlay, forSearching, referencePosition) {
-            page.openPage(mapsforgePoiCategoryPage, {"appManager": appManager, "overlay": overlay,
-                                                     "forSearching": forSearching,
-                                                     "referencePosition": referencePosition})
+            openLazyPage("MapsforgePoiCategoryPage", {"appManager": appManager, "overlay": overlay,
+                                                      "forSearching": forSearching,
+                                                      "referencePosition": referencePosition})
         }
     }
-
-    // Pages.
-    readonly property Component iconPickerPage: IconPickerPage { objectName: "iconPickerPage" }
-    readonly property Component fieldEditPage: FieldEditPage { objectName: "fieldEditPage" }
-    readonly property Component categoryPage: CategoryPage { objectName: "categoryPage" }
-    readonly property Component trackPage: TrackPage { objectName: "trackPage" }
-    readonly property Component liveTrackingPage: LiveTrackingPage { objectName: "liveTrackingPage" }
-    readonly property Component waypointListPage: WaypointListPage { objectName: "waypointListPage" }
-    readonly property Component overlayPage: OverlayPage { objectName: "overlayPage" }
-    readonly property Component mapListPage: MapListPage { objectName: "mapListPage" }
-    readonly property Component mapDownloadCataloguePage: MapDownloadCataloguePage {
-        objectName: "mapDownloadCataloguePage"
-    }
-    readonly property Component poiSearchPage: PoiSearchPage { objectName: "poiSearchPage" }
-    readonly property Component mapsforgePoiCategoryPage: MapsforgePoiCategoryPage {
-        objectName: "mapsforgePoiCategoryPage"
-    }
-    readonly property Component statsPage: StatsPage { objectName: "statsPage" }
-    readonly property Component chartManagePage: ChartManagePage { objectName: "chartManagePage" }
-    readonly property Component mediaManagerPage: MediaManagerPage { objectName: "mediaManagerPage" }
-    readonly property Component filePickerPage: FilePickerPage { objectName: "filePickerPage" }
-    readonly property Component photoViewerPage: PhotoViewerPage { objectName: "photoViewerPage" }
 
     // Dialogs.
     readonly property Component messageDialog: MessageDialog { objectName: "messageDialog" }
@@ -145,8 +154,6 @@ QtObject {
     readonly property Component toastMessage: ToastMessage { objectName: "toastMessage" }
     readonly property Component fieldEditDialog: FieldEditDialog { objectName: "fieldEditDialog" }
     readonly property Component colorPickerDialog: ColorPickerDialog { objectName: "colorPickerDialog" }
-    readonly property Component audioPlayerDialog: AudioPlayerDialog { objectName: "audioPlayerDialog" }
-    readonly property Component audioRecorderDialog: AudioRecorderDialog { objectName: "audioRecorderDialog" }
 
     // Managers made for a page.
     readonly property Component trackWaypointManager: TrackWaypointManager {}

@@ -26,9 +26,16 @@ CustomDialog {
                      : questionObject.questionType === QuestionObject.QT_Ok ? Dialog.Ok
                      : (Dialog.Ok | Dialog.Cancel)
 
+    header: PlainTextDialogTitle {
+        dialog: questionDialog
+    }
+
     Label {
         width: questionDialog.availableWidth
         text: questionDialog.questionObject ? questionDialog.questionObject.message : ""
+        // Texts may come from files (a map package's messages): never read as rich text,
+        // which could load images from anywhere.
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: GlobalQmlHandler.foregroundColor
     }

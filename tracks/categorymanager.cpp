@@ -144,10 +144,8 @@ void CategoryManager::ensureDefaultCategory()
         // Built-in categories are stored only in a table known to be empty: after a failed
         // read they would join the rows that are still there at the next start.
         const QList<GenericCategory *> builtIn = createBuiltInCategories();
-        if (m_loaded) {
-            for (GenericCategory *category : builtIn)
-                storeCategory(category);
-        }
+        if (m_loaded && m_database)
+            m_database->saveCategories(builtIn);
         m_categories->append(builtIn);
         chosen = builtIn.first();
     } else {

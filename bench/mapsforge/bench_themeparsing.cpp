@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "densetownsquare.h"
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/graphics/mfdisplaymodel.h"
 #include "mapsforge/graphics/qmfgraphicfactory.h"
@@ -43,8 +44,6 @@ namespace {
 const QString MAP = QStringLiteral(VORDANTHIS_TEST_MAPS "/dense-town.map");
 const QString THEME = QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/dense-town.xml");
 const int TOP_LEVEL_RULES = 1000;
-// Half the side of the square around the town's centre, in degrees of latitude.
-const double SQUARE = 0.006;
 
 /// The generated theme: a style menu of ten layers, then 1,000 top-level rules with two
 /// sub-rules each (one for ways, one for points of interest), every rule with two
@@ -176,21 +175,15 @@ private slots:
         QVERIFY(mapFile.open());
         const MFLatLong centre = mapFile.boundingBox().getCenterPoint();
         for (const int zoomLevel : {14, 16}) {
-            const int left = MFMercatorProjection::longitudeToTileX(centre.getLongitude() - SQUARE * 1.5, zoomLevel);
-            const int right = MFMercatorProjection::longitudeToTileX(centre.getLongitude() + SQUARE * 1.5, zoomLevel);
-            const int top = MFMercatorProjection::latitudeToTileY(centre.getLatitude() + SQUARE, zoomLevel);
-            const int bottom = MFMercatorProjection::latitudeToTileY(centre.getLatitude() - SQUARE, zoomLevel);
-            for (int y = top; y <= bottom; ++y) {
-                for (int x = left; x <= right; ++x) {
-                    TileData data{MFTile(x, y, zoomLevel, 256), {}, {}};
-                    const QSharedPointer<MFMapReadResult> result = mapFile.readMapData(data.tile);
-                    QVERIFY(result);
-                    data.pois = result->pois;
-                    for (const QSharedPointer<MFWay> &way : qAsConst(result->ways))
-                        data.ways.append(QSharedPointer<MFPolylineContainer>::create(way, data.tile, data.tile));
-                    m_elements += data.pois.size() + data.ways.size();
-                    m_tiles.append(data);
-                }
+            for (const MFTile &tile : denseTownSquareTiles(centre, zoomLevel)) {
+                TileData data{tile, {}, {}};
+                const QSharedPointer<MFMapReadResult> result = mapFile.readMapData(data.tile);
+                QVERIFY(result);
+                data.pois = result->pois;
+                for (const QSharedPointer<MFWay> &way : qAsConst(result->ways))
+                    data.ways.append(QSharedPointer<MFPolylineContainer>::create(way, data.tile, data.tile));
+                m_elements += data.pois.size() + data.ways.size();
+                m_tiles.append(data);
             }
         }
         QVERIFY(m_elements > 0);

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <memory>
 #include <cstdio>
 
 #include "core/storage/abstractdatabasestorageitem.h"
@@ -267,6 +268,15 @@ void DatabaseManager::openDatabase(const QString &path)
         qCCritical(lcStorage).noquote() << m_openError;
     }
 
+    // The schema, its upgrades and the first rows are written in one transaction: a new
+    // database costs one commit instead of one per table, index and row. The steps log their
+    // own failures as before; whatever they stored is committed when they end.
+    std::unique_ptr<vdsqlite::SQLiteTransaction> transaction;
+    try {
+        transaction = std::make_unique<vdsqlite::SQLiteTransaction>(m_database);
+    } catch (const vdsqlite::SQLiteException &e) {
+        logException(e, SOURCE, __LINE__);
+    }
     int storedVersion = CURRENT_SCHEMA_VERSION;
     if (!readStoredVersion(&storedVersion)) {
         m_openError = QStringLiteral("The schema version of the database %1 cannot be read.").arg(path);
@@ -277,6 +287,13 @@ void DatabaseManager::openDatabase(const QString &path)
     createOwnTables();
     createHandlers(storedVersion);
     writeCurrentVersion(storedVersion);
+    if (!transaction)
+        return;
+    try {
+        transaction->Commit();
+    } catch (const vdsqlite::SQLiteException &e) {
+        logException(e, SOURCE, __LINE__);
+    }
 }
 
 bool DatabaseManager::readStoredVersion(int *version)
@@ -430,6 +447,23 @@ bool DatabaseManager::deleteStyle(MapStyleObject *style){
 QList<MapStyleObject *> DatabaseManager::loadStyles(bool *ok)
 {
     VD_FORWARD_LIST("loadStyles", m_styleHandler, "MAPSTYLES", loadStyles(ok))
+}
+
+bool DatabaseManager::saveCategories(const QList<GenericCategory *> &categories)
+{
+    CallLock lock(this, "saveCategories");
+    if (!lock.isHeld())
+        return false;
+    if (!m_categoryHandler)
+        return tableUnavailable("GENERIC_CATEGORY");
+    return inTransaction(m_database, QStringLiteral("Saving categories failed; none was stored"),
+                         [this, &categories]() {
+                             for (GenericCategory *category : categories) {
+                                 if (!m_categoryHandler->saveCategory(category))
+                                     return false;
+                             }
+                             return true;
+                         });
 }
 
 bool DatabaseManager::saveCategory(GenericCategory *category)

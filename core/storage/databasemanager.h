@@ -97,6 +97,9 @@ public:
     QList<MapStyleObject *> loadStyles(bool *ok = nullptr);
 
     bool saveCategory(GenericCategory *category);
+    /// Stores the categories in one transaction: all of them or, on failure, none (each
+    /// keeps the row id it had).
+    bool saveCategories(const QList<GenericCategory *> &categories);
     bool deleteCategory(GenericCategory *category);
     QList<GenericCategory *> loadCategories(int categoryType, bool *ok = nullptr);
 

@@ -1,6 +1,7 @@
 // The application manager runs the action parsers the map import hands it: the parser gets the
 // manager as its targets, its file is removed after the end only when it lies in the data
-// folder, and the parser is deleted once. A map download reaches the map import.
+// folder, and the parser is deleted once. A map download reaches the map import. A map package
+// dropped on the program becomes the package parser, whose question the manager relays.
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,13 +13,16 @@
 #include <memory>
 
 #include "app/appmanager.h"
+#include "app/questionobject.h"
 #include "maps/abstractactionparser.h"
 #include "maps/actionparsertargets.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapmanager.h"
+#include "maps/vordanthismappackageparser.h"
 #include "settings/globalsettings.h"
 #include "support/fakehttpserver.h"
 #include "support/testfiles.h"
+#include "support/testzip.h"
 
 class TestAppActionFiles : public QObject
 {
@@ -90,6 +94,40 @@ private slots:
         QVERIFY(messages.at(0).at(1).toString().contains(QLatin1String("broken.map")));
         QVERIFY(!QFileInfo::exists(downloaded));
         QVERIFY(QFileInfo::exists(path));
+    }
+
+    // The question of a package reaches the user; declining it ends the package: the parser
+    // is deleted, its working folder and the package (here in the data folder) removed.
+    void mapPackageAsksAndEnds()
+    {
+        const QString path = GlobalSettings::instance()->offlineMapsPath() + QStringLiteral("/alps.vpkg");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(makeZip(path, {{QStringLiteral("manifest.json"),
+                                "{\"commands\": [{\"command\": \"preimportmessage\", "
+                                "\"title\": {\"default\": \"Alps\"}, \"message\": {\"default\": \"Install?\"}}]}"}}));
+
+        AppManager manager;
+        QPointer<AbstractActionParser> parser;
+        connect(manager.mapManager(), &MapManager::actionParserCreated, this,
+                [&parser](AbstractActionParser *created) { parser = created; });
+        QList<QPointer<QuestionObject>> questions;
+        connect(&manager, &AbstractManager::showQuestionDialog, this,
+                [&questions](QObject *object) { questions << qobject_cast<QuestionObject *>(object); });
+        manager.mapManager()->importMapAsync(path, MapManager::L_NoLayer, -1);
+        QVERIFY(parser);
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(questions.first());
+        QCOMPARE(questions.first()->title(), QStringLiteral("Alps"));
+        QCOMPARE(questions.first()->message(), QStringLiteral("Install?"));
+        auto *package = qobject_cast<VordanthisMapPackageParser *>(parser.data());
+        QVERIFY(package);
+        const QString workingFolder = package->extractionFolder();
+        QVERIFY(QFileInfo::exists(package->manifestFile()));
+
+        emit questions.first()->finished(QuestionObject::R_Cancel);
+        QTRY_VERIFY(parser.isNull());
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(workingFolder));
     }
 
 private:

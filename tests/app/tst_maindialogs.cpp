@@ -22,6 +22,7 @@
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 #include "ui/listselectionobject.h"
+#include "support/fakehttpserver.h"
 #include "support/mainpagesession.h"
 
 namespace {
@@ -370,6 +371,52 @@ private slots:
         QTRY_VERIFY(toast.isNull());
     }
 
+    // Texts of messages and questions may come from files (a map package's texts): both the
+    // title and the text are shown as plain text, so markup stays text and loads no image.
+    void textsShownAsPlainText_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("question") << true;
+        QTest::newRow("message") << false;
+    }
+    void textsShownAsPlainText()
+    {
+        QFETCH(bool, question);
+        FakeHttpServer server;
+        QVERIFY(server.isListening());
+        server.setResponse(QStringLiteral("/x.png"), FakeHttpResponse::ok("png", "image/png"));
+        const QString markup = QStringLiteral("<img src=\"%1\"> <b>Alps</b>").arg(server.url("/x.png").toString());
+        QPointer<QObject> dialog;
+        if (question) {
+            auto *object = new QuestionObject(markup, markup, m_manager);
+            object->update_questionType(QuestionObject::QT_YesNo);
+            emit m_manager->showQuestionDialog(object);
+            dialog = openedDialog("questionDialog");
+        } else {
+            emit m_manager->showMessageDialog(markup, markup);
+            dialog = openedDialog("messageDialog");
+        }
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+
+        auto *header = dialog->property("header").value<QQuickItem *>();
+        QVERIFY(header);
+        QCOMPARE(header->property("text").toString(), markup);
+        QCOMPARE(header->property("textFormat").toInt(), int(Qt::PlainText));
+        auto *content = dialog->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        QQuickItem *label = findText(content, markup);
+        QVERIFY(label);
+        QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(label->property("lineCount").toInt() >= 1);
+        // Rich text would ask for the image while it lays the dialog out.
+        QTest::qWait(300);
+        QCOMPARE(server.requests().size(), 0);
+
+        QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+        QTRY_VERIFY(dialog.isNull());
+    }
+
     // The generic menu draws visible entries only and triggers the one activated.
     void menuTriggersEntries()
     {
@@ -562,6 +609,17 @@ private:
                 return found;
         }
         return nullptr;
+    }
+
+    static QQuickItem *findText(QQuickItem *root, const QString &text)
+    {
+        for (QQuickItem *item : root->childItems()) {
+            if (item->inherits("QQuickText") && item->property("text").toString() == text)
+                return item;
+            if (QQuickItem *found = findText(item, text))
+                return found;
+        }
+        return root->inherits("QQuickText") && root->property("text").toString() == text ? root : nullptr;
     }
 
     static QQuickItem *findButton(QQuickItem *root, const QString &text)

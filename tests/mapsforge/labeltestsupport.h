@@ -7,12 +7,13 @@
 
 #include "mapsforge/graphics/mfbitmap.h"
 #include "mapsforge/graphics/mfcanvas.h"
+#include "mapsforge/graphics/mfmapelementcontainer.h"
 #include "mapsforge/graphics/mfmatrix.h"
 #include "mapsforge/graphics/mfpaint.h"
 
 // What the tests of labels share: a bitmap of a fixed size that draws nothing, a matrix that
-// records its operations as text, and a canvas that records the bitmaps and texts drawn
-// through it.
+// records its operations as text, a canvas that records the bitmaps and texts drawn through it,
+// and a label of a chosen box that draws nothing.
 
 /// A bitmap of a chosen size without an image.
 class SizedBitmap : public MFBitmap
@@ -150,4 +151,16 @@ private:
         call.color = quint32(paint->getColor());
         calls.append(call);
     }
+};
+
+/// A label with a square box of the half-size around its anchor; draws nothing.
+class BoxLabel : public MFMapElementContainer
+{
+public:
+    BoxLabel(const MFPoint &xy, int priority, double half = 5, MFDisplay display = MFDisplay::IFSPACE)
+        : MFMapElementContainer(xy, display, priority)
+    {
+        boundary = MFRectangle(-half, -half, half, half);
+    }
+    void draw(const QSharedPointer<MFCanvas> &, const MFPoint &, const QSharedPointer<MFMatrix> &, MFFilter) override {}
 };

@@ -61,6 +61,8 @@ private slots:
     void categoriesLoadByKind();
     void waypointCategoryStoredForm();
     void unknownCategoryKindSkipped();
+    void categoriesStoredTogether();
+    void failedCategoryStoresNone();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("maindb.sqlite")); }
@@ -505,6 +507,36 @@ void TestMapTables::unknownCategoryKindSkipped()
     bool ok = false;
     QVERIFY(manager.loadCategories(2, &ok).isEmpty());
     QVERIFY(ok);
+}
+
+void TestMapTables::categoriesStoredTogether()
+{
+    DatabaseManager manager(path());
+    TrackCategory hiking("Hiking");
+    TrackCategory cycling("Cycling");
+    QVERIFY(manager.saveCategories({&hiking, &cycling}));
+    QVERIFY(hiking.dbRowId() > 0);
+    QVERIFY(cycling.dbRowId() > hiking.dbRowId());
+    QCOMPARE(count(path(), "GENERIC_CATEGORY"), 2);
+}
+
+void TestMapTables::failedCategoryStoresNone()
+{
+    DatabaseManager manager(path());
+    // The second insert is refused: the first category is not kept either, and both keep the
+    // row id they had.
+    execute(path(), "CREATE TRIGGER refuse BEFORE INSERT ON GENERIC_CATEGORY WHEN "
+                    "(SELECT count(*) FROM GENERIC_CATEGORY) > 0 BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    TrackCategory hiking("Hiking");
+    TrackCategory cycling("Cycling");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Exception Occured: .*refused"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^SQLite result code: "));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^core/storage/abstractdatabasemanager,\\d+$"));
+    QTest::ignoreMessage(QtWarningMsg, "Saving categories failed; none was stored");
+    QVERIFY(!manager.saveCategories({&hiking, &cycling}));
+    QCOMPARE(hiking.dbRowId(), qlonglong(-1));
+    QCOMPARE(cycling.dbRowId(), qlonglong(-1));
+    QCOMPARE(count(path(), "GENERIC_CATEGORY"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestMapTables)

@@ -1,7 +1,7 @@
 # The Mapsforge test maps, made at build time into the build tree (VORDANTHIS_TEST_MAPS of the
-# tests): every variant of make_map.py, and, where the map writer is installed
-# (scripts/make-map.sh --check), "writer-NAME.map" from NAME.osm with the options of
-# NAME.options, and "dense-town.map" with its "dense-town.osm" from scripts/make-dense-town.py.
+# tests): every variant of make_map.py, "border.map" from make_border_map.py, and, where the map
+# writer is installed (scripts/make-map.sh --check), "writer-NAME.map" from NAME.osm with the
+# options of NAME.options, and "dense-town.map" with its "dense-town.osm" from scripts/make-dense-town.py.
 # Tests that read them depend on the target vd_mapsforge_test_maps. Included by every test folder
 # that uses them; the first one defines the maps.
 include_guard(GLOBAL)
@@ -12,8 +12,9 @@ set(_mf_output "${PROJECT_BINARY_DIR}/tests/data/mapsforge")
 set(_mf_stamp "${_mf_output}/generated.stamp")
 add_custom_command(OUTPUT "${_mf_stamp}"
   COMMAND "${Python3_EXECUTABLE}" "${_mf_source}/make_map.py" --all "${_mf_output}"
+  COMMAND "${Python3_EXECUTABLE}" "${_mf_source}/make_border_map.py" "${_mf_output}"
   COMMAND "${CMAKE_COMMAND}" -E touch "${_mf_stamp}"
-  DEPENDS "${_mf_source}/make_map.py"
+  DEPENDS "${_mf_source}/make_map.py" "${_mf_source}/make_border_map.py"
   COMMENT "Generating the Mapsforge test maps"
   VERBATIM)
 set(_mf_maps "${_mf_stamp}")

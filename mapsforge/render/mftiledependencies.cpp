@@ -1,0 +1,53 @@
+#include "mapsforge/render/mftiledependencies.h"
+
+void MFTileDependencies::addOverlappingElement(const MFTile &from, const MFTile &to,
+                                               const QSharedPointer<MFMapElementContainer> &element)
+{
+    overlapData[from][to].insert(element);
+}
+
+MFTileDependencies::LabelSet MFTileDependencies::getOverlappingElements(const MFTile &from, const MFTile &to) const
+{
+    const auto fromEntry = overlapData.constFind(from);
+    if (fromEntry == overlapData.constEnd())
+        return {};
+    return fromEntry->value(to);
+}
+
+void MFTileDependencies::removeTileData(const MFTile &from)
+{
+    overlapData.remove(from);
+}
+
+void MFTileDependencies::removeTileData(const MFTile &from, const MFTile &to)
+{
+    const auto fromEntry = overlapData.find(from);
+    if (fromEntry != overlapData.end())
+        fromEntry->remove(to);
+}
+
+bool MFTileDependencies::hasTileData(const MFTile &from) const
+{
+    return overlapData.contains(from);
+}
+
+void MFTileDependencies::addTileInProgress(const MFTile &tile)
+{
+    tilesInProgress.insert(tile);
+}
+
+void MFTileDependencies::removeTileInProgress(const MFTile &tile)
+{
+    tilesInProgress.remove(tile);
+}
+
+bool MFTileDependencies::isTileInProgress(const MFTile &tile) const
+{
+    return tilesInProgress.contains(tile);
+}
+
+void MFTileDependencies::clear()
+{
+    overlapData.clear();
+    tilesInProgress.clear();
+}

@@ -1,0 +1,253 @@
+#include <QFile>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <typeinfo>
+
+#include "mapsforge/core/mfboundingbox.h"
+#include "mapsforge/core/mflatlong.h"
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/reader/mfmapfile.h"
+#include "mapsforge/theme/tilerenderertestsupport.h"
+
+namespace {
+
+using Label = QSharedPointer<MFMapElementContainer>;
+
+// The zoom-16 block of the border map (tests/data/mapsforge/make_border_map.py) and the zoom-17
+// block in its middle.
+const MFTile BORDER_BLOCK_16(35748, 22724, 16, 256);
+const MFTile BORDER_BLOCK_17(2 * 35748 + 2, 2 * 22724 + 2, 17, 256);
+const int BLOCK = 4;
+
+QString mapPath(const QString &name)
+{
+    return QStringLiteral(VORDANTHIS_TEST_MAPS "/") + name + QStringLiteral(".map");
+}
+
+QList<MFTile> byColumns(const QList<MFTile> &rows)
+{
+    QList<MFTile> tiles;
+    for (int column = 0; column < BLOCK; ++column) {
+        for (int row = 0; row < BLOCK; ++row)
+            tiles.append(rows[row * BLOCK + column]);
+    }
+    return tiles;
+}
+
+// From the tile right of and below the centre outwards: right, down, left, up, with growing
+// legs.
+QList<MFTile> spiral(const QList<MFTile> &rows)
+{
+    QList<MFTile> tiles;
+    int row = BLOCK / 2 - 1;
+    int column = BLOCK / 2 - 1;
+    const int steps[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    tiles.append(rows[row * BLOCK + column]);
+    for (int leg = 0; tiles.size() < rows.size(); ++leg) {
+        for (int step = 0; step < leg / 2 + 1; ++step) {
+            row += steps[leg % 4][0];
+            column += steps[leg % 4][1];
+            if (row >= 0 && row < BLOCK && column >= 0 && column < BLOCK)
+                tiles.append(rows[row * BLOCK + column]);
+        }
+    }
+    return tiles;
+}
+
+QList<MFTile> shuffled(QList<MFTile> tiles, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    for (int index = tiles.size() - 1; index > 0; --index)
+        tiles.swapItemsAt(index, random.bounded(index + 1));
+    return tiles;
+}
+
+// What makes two label objects the same label of one feature: their kind, anchor and priority.
+QString identity(const Label &label)
+{
+    const MFPoint position = label->getPosition();
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(QLatin1String(typeid(*label).name()))
+        .arg(position.x, 0, 'g', 17)
+        .arg(position.y, 0, 'g', 17)
+        .arg(label->getPriority());
+}
+
+QString describe(const Label &label)
+{
+    const MFRectangle box = label->getBoundaryAbsolute();
+    return identity(label)
+           + QStringLiteral(" box %1,%2-%3,%4").arg(box.left).arg(box.top).arg(box.right).arg(box.bottom);
+}
+
+QString describe(const MFTile &tile)
+{
+    return QStringLiteral("%1/%2/%3").arg(tile.zoomLevel).arg(tile.tileX).arg(tile.tileY);
+}
+
+} // namespace
+
+// Labels stay whole across tile borders in any order of rendering: a label that reaches into a
+// rendered neighbour is drawn there too as the same object, no label of a tile's own clashes
+// with another drawn label, and no label is drawn twice side by side.
+class TestMFTileBorderLabels : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Where each label was drawn first: the tile whose own label it is.
+    static QHash<Label, MFTile> origins(const TileRendererSetup &setup)
+    {
+        QHash<Label, MFTile> result;
+        for (const MFTile &tile : setup.order) {
+            for (const Label &label : setup.passes.value(tile)) {
+                if (!result.contains(label))
+                    result.insert(label, tile);
+            }
+        }
+        return result;
+    }
+
+    // The three invariants over the tiles rendered; recordOnly are tiles counted as drawn only
+    // through the tile cache.
+    static void checkInvariants(const TileRendererSetup &setup, const QSet<MFTile> &recordOnly = {})
+    {
+        const QHash<Label, MFTile> origin = origins(setup);
+        const QList<MFTile> rendered = setup.passes.keys();
+        int crossing = 0;
+        for (const MFTile &tile : rendered) {
+            const MFDatabaseRenderer::LabelSet &labels = setup.passes[tile];
+            for (const Label &label : labels) {
+                for (const MFTile &neighbour : tile.getNeighbours()) {
+                    if (!label->intersects(neighbour.getBoundaryAbsolute()))
+                        continue;
+                    if (setup.passes.contains(neighbour)) {
+                        ++crossing;
+                        QVERIFY2(setup.passes[neighbour].contains(label),
+                                 qPrintable(QStringLiteral("%1 on %2 is missing on %3")
+                                                .arg(describe(label), describe(tile), describe(neighbour))));
+                    } else if (recordOnly.contains(neighbour)) {
+                        QVERIFY2(origin.value(label) != tile,
+                                 qPrintable(QStringLiteral("%1 of %2 reaches into %3, drawn before")
+                                                .arg(describe(label), describe(tile), describe(neighbour))));
+                    }
+                }
+                if (origin.value(label) != tile)
+                    continue;
+                for (const Label &other : labels) {
+                    QVERIFY2(other == label || !label->clashesWith(other),
+                             qPrintable(QStringLiteral("%1 of %2 clashes with %3")
+                                            .arg(describe(label), describe(tile), describe(other))));
+                }
+            }
+            QSet<MFTile> around = tile.getNeighbours();
+            around.insert(tile);
+            for (const MFTile &neighbour : qAsConst(around)) {
+                if (!setup.passes.contains(neighbour))
+                    continue;
+                QHash<QString, Label> seen;
+                for (const Label &label : labels + setup.passes[neighbour]) {
+                    if (isAlways(label))
+                        continue;
+                    const QString key = identity(label);
+                    const Label first = seen.value(key);
+                    QVERIFY2(!first || first == label,
+                             qPrintable(QStringLiteral("%1 doubled on %2 and %3")
+                                            .arg(describe(label), describe(tile), describe(neighbour))));
+                    seen.insert(key, label);
+                }
+            }
+        }
+        // The maps put many labels on the borders: the test must see them.
+        QVERIFY2(crossing > 10, qPrintable(QStringLiteral("only %1 labels cross a border").arg(crossing)));
+    }
+
+    static QSharedPointer<MFMapDataStore> openMap(const QString &name)
+    {
+        auto map = QSharedPointer<MFMapFile>::create(new QFile(mapPath(name)), QString());
+        return map->open() ? map : nullptr;
+    }
+
+    // The zoom-16 or zoom-17 block of the map: the border map's own, or one around the dense
+    // town's centre.
+    static MFTile topLeft(const QString &map, const QSharedPointer<MFMapDataStore> &store, int zoom)
+    {
+        if (map == QLatin1String("border"))
+            return zoom == 16 ? BORDER_BLOCK_16 : BORDER_BLOCK_17;
+        const MFLatLong centre = store->boundingBox().getCenterPoint();
+        return MFTile(MFMercatorProjection::longitudeToTileX(centre.longitude, zoom) - BLOCK / 2,
+                      MFMercatorProjection::latitudeToTileY(centre.latitude, zoom) - BLOCK / 2, zoom, 256);
+    }
+
+private slots:
+    void orders_data()
+    {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QString>("order");
+        const QStringList orders = {QStringLiteral("rows"),     QStringLiteral("columns"),
+                                    QStringLiteral("spiral"),   QStringLiteral("random 1"),
+                                    QStringLiteral("random 2"), QStringLiteral("after reset")};
+        const QList<QPair<QString, QString>> maps = {{QStringLiteral("border"), QStringLiteral("border-labels.xml")},
+                                                     {QStringLiteral("dense-town"), QStringLiteral("dense-town.xml")}};
+        for (const auto &map : maps) {
+            for (int zoom : {16, 17}) {
+                for (const QString &order : orders) {
+                    QTest::addRow("%s z%d %s", qPrintable(map.first), zoom, qPrintable(order))
+                        << map.first << map.second << zoom << order;
+                }
+            }
+        }
+    }
+
+    void orders()
+    {
+        QFETCH(QString, map);
+        QFETCH(QString, theme);
+        QFETCH(int, zoom);
+        QFETCH(QString, order);
+        if (map == QLatin1String("dense-town") && !QFile::exists(mapPath(map)))
+            QSKIP("dense-town.map is made only where the map writer is installed");
+        const QSharedPointer<MFMapDataStore> store = openMap(map);
+        QVERIFY(store);
+        TileRendererSetup setup(store, QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/") + theme);
+        const QList<MFTile> rows = tileBlock(topLeft(map, store, zoom), BLOCK);
+
+        QList<MFTile> tiles = rows;
+        if (order == QLatin1String("columns"))
+            tiles = byColumns(rows);
+        else if (order == QLatin1String("spiral"))
+            tiles = spiral(rows);
+        else if (order.startsWith(QLatin1String("random")))
+            tiles = shuffled(rows, order.endsWith(QLatin1Char('1')) ? 1 : 2);
+        QCOMPARE(QSet<MFTile>(tiles.cbegin(), tiles.cend()).size(), rows.size());
+
+        QSet<MFTile> recordOnly;
+        if (order == QLatin1String("after reset")) {
+            for (const MFTile &tile : rows)
+                setup.render(tile);
+            setup.renderer->resetTileDependencies();
+            setup.tileCache->purge();
+            setup.passes.clear();
+            setup.order.clear();
+            tiles.clear();
+            for (const MFTile &tile : rows) {
+                if (tile.tileY < rows.first().tileY + BLOCK / 2) {
+                    setup.tileCache->insertTile(tile);
+                    recordOnly.insert(tile);
+                } else {
+                    tiles.append(tile);
+                }
+            }
+        }
+        for (const MFTile &tile : qAsConst(tiles))
+            QVERIFY(setup.render(tile));
+        QCOMPARE(setup.order, tiles);
+        checkInvariants(setup, recordOnly);
+    }
+};
+
+QTEST_MAIN(TestMFTileBorderLabels)
+#include "tst_mftileborderlabels.moc"
