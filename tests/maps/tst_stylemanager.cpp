@@ -18,6 +18,7 @@
 #include "core/storage/databasemanager.h"
 #include "genericonlinemap/utils.h"
 #include "fakelayerengine.h"
+#include "managerdialoglog.h"
 #include "mapmanagertesthelpers.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapfileobjectlist.h"
@@ -89,23 +90,12 @@ QStringList styleNames(const QList<MapStyleObject *> &styles)
 
 // What the style manager told, in order: "progress", "message:TEXT", "toast:TEXT",
 // "style:LAYER:NAME", "imported:NAME[:last]", "finished:FILE:N" and "progressFinished".
-class StyleLog : public QObject
+class StyleLog : public ManagerDialogLog
 {
 public:
     explicit StyleLog(StyleManager *manager)
+        : ManagerDialogLog(manager)
     {
-        connect(manager, &AbstractManager::showProgressDialog, this, [this](QObject *progress) {
-            entries << QStringLiteral("progress");
-            if (auto *object = qobject_cast<ProgressObject *>(progress)) {
-                cancelable = object->cancelable();
-                connect(object, &ProgressObject::finished, this,
-                        [this]() { entries << QStringLiteral("progressFinished"); });
-            }
-        });
-        connect(manager, &AbstractManager::showMessageDialog, this,
-                [this](const QString &, const QString &text) { entries << QStringLiteral("message:") + text; });
-        connect(manager, &AbstractManager::showToast, this,
-                [this](const QString &text) { entries << QStringLiteral("toast:") + text; });
         connect(manager, &StyleManager::updateMapStyle, this, [this](MapStyleObject *style, MapManager::Layer layer) {
             entries << QStringLiteral("style:%1:%2").arg(int(layer)).arg(style->name());
             givenStyles << style;
@@ -121,11 +111,9 @@ public:
                 });
     }
 
-    QStringList entries;
     QList<MapStyleObject *> finishedStyles;
     QList<QPointer<MapStyleObject>> givenStyles;
     int finished = 0;
-    bool cancelable = true;
 };
 
 } // namespace
