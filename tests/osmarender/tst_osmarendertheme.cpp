@@ -87,6 +87,15 @@ QString describe(const QList<MFRule *> &rules)
     return parts.join(QStringLiteral(" > "));
 }
 
+// A holder of the built-in theme, which parses it on first use.
+QSharedPointer<MFRenderThemeHolder> builtInTheme()
+{
+    return QSharedPointer<MFRenderThemeHolder>::create(
+        QSharedPointer<QMFGraphicFactory>::create(),
+        QSharedPointer<MFExternalRenderTheme>::create(new QFile(THEME), nullptr),
+        QSharedPointer<MFDisplayModel>::create());
+}
+
 QImage renderTile(TileRendererSetup &setup, const MFTile &tile)
 {
     const QSharedPointer<MFTileBitmap> bitmap = setup.renderer->executeJob(setup.job(tile, false, false), {});
@@ -126,10 +135,7 @@ private slots:
     void parsesWithoutWarnings()
     {
         WarningRecorder recorder;
-        auto holder = QSharedPointer<MFRenderThemeHolder>::create(
-            QSharedPointer<QMFGraphicFactory>::create(),
-            QSharedPointer<MFExternalRenderTheme>::create(new QFile(THEME), nullptr),
-            QSharedPointer<MFDisplayModel>::create());
+        const QSharedPointer<MFRenderThemeHolder> holder = builtInTheme();
         const QSharedPointer<MFRenderTheme> theme = holder->get();
         QVERIFY(theme);
         QVERIFY2(recorder.warnings().isEmpty(), qPrintable(recorder.warnings().join('\n')));
@@ -178,10 +184,7 @@ private slots:
         const QSharedPointer<MFMapDataStore> store = openMap(QStringLiteral("dense-town"));
         if (!store)
             QSKIP("dense-town.map is made only where the map writer is installed");
-        auto holder = QSharedPointer<MFRenderThemeHolder>::create(
-            QSharedPointer<QMFGraphicFactory>::create(),
-            QSharedPointer<MFExternalRenderTheme>::create(new QFile(THEME), nullptr),
-            QSharedPointer<MFDisplayModel>::create());
+        const QSharedPointer<MFRenderThemeHolder> holder = builtInTheme();
         const QSharedPointer<MFRenderTheme> theme = holder->get();
         QVERIFY(theme);
         LeafCollector collector;
