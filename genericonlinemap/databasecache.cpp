@@ -493,11 +493,23 @@ void DatabaseCache::processInsertQueue()
 {
     for (;;) {
         QueuedTile entry;
+        bool empty = false;
         {
             QMutexLocker locker(&m_queueMutex);
-            if (m_insertQueue.isEmpty())
+            empty = m_insertQueue.isEmpty();
+            if (!empty)
+                entry = m_insertQueue.takeFirst();
+        }
+        if (empty) {
+            // The queue ran empty: what was written goes into the file. The queue is looked
+            // at once more after the commit, so a tile queued while it ran is still taken here:
+            // the writer ends right after it finds the queue empty with nothing left to commit.
+            QMutexLocker locker(&m_databaseMutex);
+            const bool committing = m_batchOpen;
+            commitBatch();
+            if (!committing)
                 break;
-            entry = m_insertQueue.takeFirst();
+            continue;
         }
         if (m_testHook)
             m_testHook(THP_WriterPass);
@@ -519,11 +531,6 @@ void DatabaseCache::processInsertQueue()
         ++m_batchEntries;
         if (!m_walMode || m_batchEntries >= BATCH_TILES || m_batchAge.elapsed() >= BATCH_MILLISECONDS)
             commitBatch();
-    }
-    // The queue ran empty: what was written goes into the file.
-    {
-        QMutexLocker locker(&m_databaseMutex);
-        commitBatch();
     }
     if (m_testHook)
         m_testHook(THP_WriterEnding);
