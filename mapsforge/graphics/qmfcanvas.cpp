@@ -188,11 +188,8 @@ void QMFCanvas::drawText(const QString &text, int x, int y, const QSharedPointer
     const QMFPaint *qtPaint = preparePaint(paint);
     if (!qtPaint || text.trimmed().isNull())
         return;
-    m_painter.setFont(qtPaint->getFont());
     const float offset = qtPaint->getTextAlign() == MFAlign::CENTER ? qtPaint->getTextWidth(text) / 2.0f : 0.0f;
-    QPainterPath glyphs;
-    glyphs.addText(QPointF(x - offset, y), qtPaint->getFont(), text);
-    m_painter.drawPath(glyphs);
+    drawGlyphs(*qtPaint, text, QPointF(double(x - offset), y));
 }
 
 void QMFCanvas::drawTextRotated(const QString &text, int x1, int y1, int x2, int y2,
@@ -201,7 +198,6 @@ void QMFCanvas::drawTextRotated(const QString &text, int x1, int y1, int x2, int
     const QMFPaint *qtPaint = preparePaint(paint);
     if (!qtPaint)
         return;
-    m_painter.setFont(qtPaint->getFont());
     m_painter.save();
     const int dx = x2 - x1;
     const int dy = y2 - y1;
@@ -214,9 +210,7 @@ void QMFCanvas::drawTextRotated(const QString &text, int x1, int y1, int x2, int
     const double length = std::hypot(double(dx), double(dy));
     const int offset = truncToInt(length - qtPaint->getTextWidth(text)) / 2;
     const int lift = qtPaint->getTextHeight(text) / 3;
-    QPainterPath glyphs;
-    glyphs.addText(QPointF(x1 + offset, y1 + lift), qtPaint->getFont(), text);
-    m_painter.drawPath(glyphs);
+    drawGlyphs(*qtPaint, text, QPointF(x1 + offset, y1 + lift));
     m_painter.restore();
 }
 
@@ -408,6 +402,20 @@ const QMFPaint *QMFCanvas::preparePaint(const QSharedPointer<MFPaint> &paint)
     m_painter.setPen(qtPaint->getPen());
     m_painter.setBrush(qtPaint->getBrush());
     return qtPaint;
+}
+
+void QMFCanvas::drawGlyphs(const QMFPaint &paint, const QString &text, const QPointF &origin)
+{
+    const QPainterPath glyphs = paint.textPath(text).translated(origin);
+    if (paint.getBrush().style() != Qt::NoBrush)
+        m_painter.fillPath(glyphs, paint.getBrush());
+    const QPen &pen = paint.getPen();
+    if (pen.style() == Qt::NoPen)
+        return;
+    if (paint.hasStrokeOutline())
+        m_painter.fillPath(paint.textStrokeOutline(text).translated(origin), pen.brush());
+    else
+        m_painter.strokePath(glyphs, pen);
 }
 
 QImage &QMFCanvas::targetImage() const

@@ -1,6 +1,7 @@
 #include "mapsforge/graphics/qmfpaint.h"
 
 #include <QFontMetrics>
+#include <QPainterPathStroker>
 
 #include "mapsforge/core/mapsforgelogging.h"
 #include "mapsforge/graphics/mfbitmap.h"
@@ -19,6 +20,8 @@ QMFPaint::QMFPaint()
     : m_brush(Qt::SolidPattern)
     , m_style(MFStyle::FILL)
     , m_textAlign(MFAlign::CENTER)
+    , m_textPaths(MAX_OUTLINE_BYTES)
+    , m_strokeOutlines(MAX_OUTLINE_BYTES)
 {
     m_pen.setCapStyle(Qt::RoundCap);
     m_pen.setJoinStyle(Qt::RoundJoin);
@@ -33,17 +36,52 @@ QMFPaint::QMFPaint(const QMFPaint &other)
     , m_style(other.m_style)
     , m_textAlign(other.m_textAlign)
     , m_dashPixels(other.m_dashPixels)
+    , m_textPaths(MAX_OUTLINE_BYTES)
+    , m_strokeOutlines(MAX_OUTLINE_BYTES)
 {
 }
 
 int QMFPaint::getTextHeight(const QString &) const
 {
-    return QFontMetrics(m_font).height();
+    if (m_textHeight < 0)
+        m_textHeight = QFontMetrics(m_font).height();
+    return m_textHeight;
 }
 
 int QMFPaint::getTextWidth(const QString &text) const
 {
-    return QFontMetrics(m_font).horizontalAdvance(text);
+    const auto known = m_textWidths.constFind(text);
+    if (known != m_textWidths.constEnd())
+        return *known;
+    if (m_textWidths.size() >= MAX_TEXT_WIDTHS)
+        m_textWidths.clear();
+    const int width = QFontMetrics(m_font).horizontalAdvance(text);
+    m_textWidths.insert(text, width);
+    return width;
+}
+
+QPainterPath QMFPaint::textPath(const QString &text) const
+{
+    if (const QPainterPath *known = m_textPaths.object(text))
+        return *known;
+    QPainterPath glyphs;
+    glyphs.addText(QPointF(0, 0), m_font, text);
+    m_textPaths.insert(text, new QPainterPath(glyphs), outlineBytes(glyphs));
+    return glyphs;
+}
+
+bool QMFPaint::hasStrokeOutline() const
+{
+    return m_pen.style() == Qt::SolidLine && !m_pen.isCosmetic() && m_pen.widthF() > 1.0;
+}
+
+QPainterPath QMFPaint::textStrokeOutline(const QString &text) const
+{
+    if (const QPainterPath *known = m_strokeOutlines.object(text))
+        return *known;
+    const QPainterPath outline = QPainterPathStroker(m_pen).createStroke(textPath(text));
+    m_strokeOutlines.insert(text, new QPainterPath(outline), outlineBytes(outline));
+    return outline;
 }
 
 float QMFPaint::getStrokeWidth() const
@@ -110,12 +148,14 @@ int QMFPaint::getColor() const
 
 void QMFPaint::setDashPattern(const QVector<double> &dashes)
 {
+    m_strokeOutlines.clear();
     m_dashPixels = dashes;
     applyDashPattern();
 }
 
 void QMFPaint::setStrokeCap(MFCap cap)
 {
+    m_strokeOutlines.clear();
     switch (cap) {
     case MFCap::BUTT:
         m_pen.setCapStyle(Qt::FlatCap);
@@ -132,6 +172,7 @@ void QMFPaint::setStrokeCap(MFCap cap)
 
 void QMFPaint::setStrokeJoin(MFJoin join)
 {
+    m_strokeOutlines.clear();
     switch (join) {
     case MFJoin::BEVEL:
         m_pen.setJoinStyle(Qt::BevelJoin);
@@ -148,12 +189,14 @@ void QMFPaint::setStrokeJoin(MFJoin join)
 
 void QMFPaint::setStrokeWidth(float width)
 {
+    m_strokeOutlines.clear();
     m_pen.setWidthF(width);
     applyDashPattern();
 }
 
 void QMFPaint::setStyle(MFStyle style)
 {
+    m_strokeOutlines.clear();
     m_style = style;
     switch (style) {
     case MFStyle::FILL:
@@ -177,10 +220,12 @@ void QMFPaint::setTextAlign(MFAlign align)
 void QMFPaint::setTextSize(float size)
 {
     m_font.setPixelSize(MFPixelUtils::truncatedPixel(double(size)));
+    fontChanged();
 }
 
 void QMFPaint::setTypeface(MFFontFamily family, MFFontStyle style)
 {
+    fontChanged();
     switch (style) {
     case MFFontStyle::BOLD:
         m_font.setWeight(FONT_WEIGHT_BOLD);
@@ -229,4 +274,17 @@ void QMFPaint::applyDashPattern()
     for (const qreal length : qAsConst(m_dashPixels))
         pattern.append(length / penWidths);
     m_pen.setDashPattern(pattern);
+}
+
+void QMFPaint::fontChanged()
+{
+    m_textHeight = -1;
+    m_textWidths.clear();
+    m_textPaths.clear();
+    m_strokeOutlines.clear();
+}
+
+int QMFPaint::outlineBytes(const QPainterPath &path)
+{
+    return int(sizeof(QPainterPath::Element)) * path.elementCount() + int(sizeof(QPainterPath));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QBrush>
+#include <QCache>
 #include <QFont>
+#include <QHash>
+#include <QPainterPath>
 #include <QPen>
 
 #include "mapsforge/graphics/mfpaint.h"
@@ -12,6 +15,13 @@
 /// Dash lengths are kept in pixels and handed to the pen divided by the pen width (at least
 /// 1), since the pen measures dashes in pen widths; they are set again at every change of
 /// pattern or width, so the order of those two calls does not matter.
+///
+/// Text is measured and outlined through the font engine, which is slow, so a paint keeps
+/// what it measured and outlined per text: widths (at most MAX_TEXT_WIDTHS), glyph outlines
+/// and the outlines of their halo strokes (at most MAX_OUTLINE_BYTES each, least recently
+/// used dropped first). A change of font forgets all three, a change of the pen's shape the
+/// halo outlines. A paint belongs to the theme of one thread, like the theme takes no lock,
+/// and so these memos are read and filled from const members without one.
 class QMFPaint : public MFPaint
 {
 public:
@@ -43,6 +53,21 @@ public:
     /// stays the application's default.
     void setTypeface(MFFontFamily family, MFFontStyle style) override;
 
+    /// Texts whose widths are kept; a full memo starts afresh.
+    static constexpr int MAX_TEXT_WIDTHS = 4096;
+    /// Bytes of outline points kept by each of the two outline memos.
+    static constexpr int MAX_OUTLINE_BYTES = 1024 * 1024;
+
+    /// The glyph outlines of the text in the paint's font, the baseline starting at (0, 0), as
+    /// QPainterPath::addText makes them.
+    QPainterPath textPath(const QString &text) const;
+    /// True when stroking a path with the pen paints the same as filling the pen's outline of
+    /// it with the pen's brush: a solid pen wider than one pixel (thinner and cosmetic pens
+    /// take the painter's own thin-line rasteriser, dashes its dasher).
+    bool hasStrokeOutline() const;
+    /// The outline of the pen's stroke around textPath(text); only when hasStrokeOutline().
+    QPainterPath textStrokeOutline(const QString &text) const;
+
     const QBrush &getBrush() const { return m_brush; }
     const QPen &getPen() const { return m_pen; }
     const QFont &getFont() const { return m_font; }
@@ -51,6 +76,11 @@ public:
 
 private:
     void applyDashPattern();
+    /// Forgets every measured and outlined text; called at each change of the font.
+    void fontChanged();
+
+    /// The bytes of a path's points, its cost within an outline memo.
+    static int outlineBytes(const QPainterPath &path);
 
     QBrush m_brush;
     QPen m_pen;
@@ -58,4 +88,8 @@ private:
     MFStyle m_style;
     MFAlign m_textAlign;
     QVector<qreal> m_dashPixels;
+    mutable int m_textHeight = -1;
+    mutable QHash<QString, int> m_textWidths;
+    mutable QCache<QString, QPainterPath> m_textPaths;
+    mutable QCache<QString, QPainterPath> m_strokeOutlines;
 };
