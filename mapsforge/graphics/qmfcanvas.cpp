@@ -189,7 +189,18 @@ void QMFCanvas::drawText(const QString &text, int x, int y, const QSharedPointer
     if (!qtPaint || text.trimmed().isNull())
         return;
     const float offset = qtPaint->getTextAlign() == MFAlign::CENTER ? qtPaint->getTextWidth(text) / 2.0f : 0.0f;
-    drawGlyphs(*qtPaint, text, QPointF(double(x - offset), y));
+    const double originX = double(x - offset);
+    if (m_painter.worldTransform().type() == QTransform::TxNone) {
+        // Drawn once into an image the paint keeps, then laid over the tile at whole pixels:
+        // the same coverage as drawing the outlines here.
+        const double whole = std::floor(originX);
+        const QMFPaint::TextImage drawn = qtPaint->textImage(text, originX - whole);
+        if (!drawn.image.isNull()) {
+            m_painter.drawImage(QPoint(truncToInt(whole) + drawn.topLeft.x(), y + drawn.topLeft.y()), drawn.image);
+            return;
+        }
+    }
+    qtPaint->drawText(m_painter, text, QPointF(originX, y));
 }
 
 void QMFCanvas::drawTextRotated(const QString &text, int x1, int y1, int x2, int y2,
@@ -210,7 +221,7 @@ void QMFCanvas::drawTextRotated(const QString &text, int x1, int y1, int x2, int
     const double length = std::hypot(double(dx), double(dy));
     const int offset = truncToInt(length - qtPaint->getTextWidth(text)) / 2;
     const int lift = qtPaint->getTextHeight(text) / 3;
-    drawGlyphs(*qtPaint, text, QPointF(x1 + offset, y1 + lift));
+    qtPaint->drawText(m_painter, text, QPointF(x1 + offset, y1 + lift));
     m_painter.restore();
 }
 
@@ -402,20 +413,6 @@ const QMFPaint *QMFCanvas::preparePaint(const QSharedPointer<MFPaint> &paint)
     m_painter.setPen(qtPaint->getPen());
     m_painter.setBrush(qtPaint->getBrush());
     return qtPaint;
-}
-
-void QMFCanvas::drawGlyphs(const QMFPaint &paint, const QString &text, const QPointF &origin)
-{
-    const QPainterPath glyphs = paint.textPath(text).translated(origin);
-    if (paint.getBrush().style() != Qt::NoBrush)
-        m_painter.fillPath(glyphs, paint.getBrush());
-    const QPen &pen = paint.getPen();
-    if (pen.style() == Qt::NoPen)
-        return;
-    if (paint.hasStrokeOutline())
-        m_painter.fillPath(paint.textStrokeOutline(text).translated(origin), pen.brush());
-    else
-        m_painter.strokePath(glyphs, pen);
 }
 
 QImage &QMFCanvas::targetImage() const

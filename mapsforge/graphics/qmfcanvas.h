@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPointF>
 #include <QRectF>
 
 #include "mapsforge/graphics/mfcanvas.h"
@@ -89,11 +88,6 @@ private:
     /// The Qt paint, with pen and brush set on the painter, when the canvas is valid and the
     /// paint would paint something; else null.
     const QMFPaint *preparePaint(const QSharedPointer<MFPaint> &paint);
-    /// The paint's glyph outlines of the text with the baseline starting at the origin: filled
-    /// with the brush, then outlined with the pen (by filling the paint's outline of the pen's
-    /// stroke where that paints the same). The outlines come from the paint's memos, so a
-    /// text drawn again is not outlined or stroked again.
-    void drawGlyphs(const QMFPaint &paint, const QString &text, const QPointF &origin);
     /// The image of the bound bitmap; only while valid.
     QImage &targetImage() const;
     /// Draws the image at the point of the painter's coordinates after the filter.

@@ -1,7 +1,10 @@
 #include "mapsforge/graphics/qmfpaint.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPainterPathStroker>
+
+#include <cmath>
 
 #include "mapsforge/core/mapsforgelogging.h"
 #include "mapsforge/graphics/mfbitmap.h"
@@ -22,6 +25,7 @@ QMFPaint::QMFPaint()
     , m_textAlign(MFAlign::CENTER)
     , m_textPaths(MAX_OUTLINE_BYTES)
     , m_strokeOutlines(MAX_OUTLINE_BYTES)
+    , m_textImages(MAX_TEXT_IMAGE_BYTES)
 {
     m_pen.setCapStyle(Qt::RoundCap);
     m_pen.setJoinStyle(Qt::RoundJoin);
@@ -38,6 +42,7 @@ QMFPaint::QMFPaint(const QMFPaint &other)
     , m_dashPixels(other.m_dashPixels)
     , m_textPaths(MAX_OUTLINE_BYTES)
     , m_strokeOutlines(MAX_OUTLINE_BYTES)
+    , m_textImages(MAX_TEXT_IMAGE_BYTES)
 {
 }
 
@@ -82,6 +87,49 @@ QPainterPath QMFPaint::textStrokeOutline(const QString &text) const
     const QPainterPath outline = QPainterPathStroker(m_pen).createStroke(textPath(text));
     m_strokeOutlines.insert(text, new QPainterPath(outline), outlineBytes(outline));
     return outline;
+}
+
+void QMFPaint::drawText(QPainter &painter, const QString &text, const QPointF &origin) const
+{
+    const QPainterPath glyphs = textPath(text).translated(origin);
+    if (m_brush.style() != Qt::NoBrush)
+        painter.fillPath(glyphs, m_brush);
+    if (m_pen.style() == Qt::NoPen)
+        return;
+    if (hasStrokeOutline())
+        painter.fillPath(textStrokeOutline(text).translated(origin), m_pen.brush());
+    else
+        painter.strokePath(glyphs, m_pen);
+}
+
+QMFPaint::TextImage QMFPaint::textImage(const QString &text, qreal phase) const
+{
+    const qreal phase64 = phase * 64;
+    const bool plainBrush = m_brush.style() == Qt::NoBrush || m_brush.style() == Qt::SolidPattern;
+    const bool plainPen = m_pen.style() == Qt::NoPen || m_pen.brush().style() == Qt::SolidPattern;
+    if (!(phase >= 0 && phase < 1) || phase64 != std::floor(phase64) || !plainBrush || !plainPen)
+        return TextImage();
+    const TextImageKey key{text, int(phase64), m_brush.color().rgba(), m_pen.color().rgba()};
+    if (const TextImage *known = m_textImages.object(key))
+        return *known;
+
+    QRectF bounds = textPath(text).controlPointRect();
+    if (m_pen.style() != Qt::NoPen) {
+        const qreal margin = hasStrokeOutline() ? 0.0 : qMax(m_pen.widthF(), 1.0);
+        bounds = hasStrokeOutline() ? bounds.united(textStrokeOutline(text).controlPointRect())
+                                    : bounds.adjusted(-margin, -margin, margin, margin);
+    }
+    const QRect pixels = bounds.translated(phase, 0).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > MAX_TEXT_IMAGE_PIXELS)
+        return TextImage();
+    TextImage drawn{QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied), pixels.topLeft()};
+    drawn.image.fill(Qt::transparent);
+    QPainter painter(&drawn.image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    drawText(painter, text, QPointF(phase - pixels.left(), -pixels.top()));
+    painter.end();
+    m_textImages.insert(key, new TextImage(drawn), int(drawn.image.sizeInBytes()));
+    return drawn;
 }
 
 float QMFPaint::getStrokeWidth() const
@@ -148,14 +196,14 @@ int QMFPaint::getColor() const
 
 void QMFPaint::setDashPattern(const QVector<double> &dashes)
 {
-    m_strokeOutlines.clear();
+    penShapeChanged();
     m_dashPixels = dashes;
     applyDashPattern();
 }
 
 void QMFPaint::setStrokeCap(MFCap cap)
 {
-    m_strokeOutlines.clear();
+    penShapeChanged();
     switch (cap) {
     case MFCap::BUTT:
         m_pen.setCapStyle(Qt::FlatCap);
@@ -172,7 +220,7 @@ void QMFPaint::setStrokeCap(MFCap cap)
 
 void QMFPaint::setStrokeJoin(MFJoin join)
 {
-    m_strokeOutlines.clear();
+    penShapeChanged();
     switch (join) {
     case MFJoin::BEVEL:
         m_pen.setJoinStyle(Qt::BevelJoin);
@@ -189,14 +237,14 @@ void QMFPaint::setStrokeJoin(MFJoin join)
 
 void QMFPaint::setStrokeWidth(float width)
 {
-    m_strokeOutlines.clear();
+    penShapeChanged();
     m_pen.setWidthF(width);
     applyDashPattern();
 }
 
 void QMFPaint::setStyle(MFStyle style)
 {
-    m_strokeOutlines.clear();
+    penShapeChanged();
     m_style = style;
     switch (style) {
     case MFStyle::FILL:
@@ -281,7 +329,13 @@ void QMFPaint::fontChanged()
     m_textHeight = -1;
     m_textWidths.clear();
     m_textPaths.clear();
+    penShapeChanged();
+}
+
+void QMFPaint::penShapeChanged()
+{
     m_strokeOutlines.clear();
+    m_textImages.clear();
 }
 
 int QMFPaint::outlineBytes(const QPainterPath &path)

@@ -4,8 +4,12 @@
 #include <QCache>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QPainterPath>
 #include <QPen>
+#include <QPoint>
+
+class QPainter;
 
 #include "mapsforge/graphics/mfpaint.h"
 
@@ -16,12 +20,15 @@
 /// 1), since the pen measures dashes in pen widths; they are set again at every change of
 /// pattern or width, so the order of those two calls does not matter.
 ///
-/// Text is measured and outlined through the font engine, which is slow, so a paint keeps
-/// what it measured and outlined per text: widths (at most MAX_TEXT_WIDTHS), glyph outlines
-/// and the outlines of their halo strokes (at most MAX_OUTLINE_BYTES each, least recently
-/// used dropped first). A change of font forgets all three, a change of the pen's shape the
-/// halo outlines. A paint belongs to the theme of one thread, like the theme takes no lock,
-/// and so these memos are read and filled from const members without one.
+/// Text is measured, outlined and stroked through the font engine and the stroker, which is
+/// slow, so a paint keeps what it measured and drew per text: widths (at most
+/// MAX_TEXT_WIDTHS), glyph outlines and the outlines of their halo strokes (at most
+/// MAX_OUTLINE_BYTES each) and images of drawn texts (at most MAX_TEXT_IMAGE_BYTES), the
+/// least recently used dropped first. A change of font forgets all of them, a change of the
+/// pen's shape the halo outlines and images. Images are kept per colour, so a colour changed
+/// for a moment (a filtered tile) only adds entries. A paint belongs to the theme of one
+/// thread and, like the theme, takes no lock: these memos are read and filled from const
+/// members without one.
 class QMFPaint : public MFPaint
 {
 public:
@@ -56,7 +63,18 @@ public:
     /// Texts whose widths are kept; a full memo starts afresh.
     static constexpr int MAX_TEXT_WIDTHS = 4096;
     /// Bytes of outline points kept by each of the two outline memos.
-    static constexpr int MAX_OUTLINE_BYTES = 1024 * 1024;
+    static constexpr int MAX_OUTLINE_BYTES = 512 * 1024;
+    /// Bytes of pixels kept by the image memo.
+    static constexpr int MAX_TEXT_IMAGE_BYTES = 1024 * 1024;
+    /// Texts drawn larger than this many pixels are not kept as images.
+    static constexpr int MAX_TEXT_IMAGE_PIXELS = 64 * 1024;
+
+    /// A text drawn with the paint into an image of its own, and the offset of the image's
+    /// top-left pixel from the whole pixel the text's origin lies in.
+    struct TextImage {
+        QImage image;
+        QPoint topLeft;
+    };
 
     /// The glyph outlines of the text in the paint's font, the baseline starting at (0, 0), as
     /// QPainterPath::addText makes them.
@@ -67,6 +85,15 @@ public:
     bool hasStrokeOutline() const;
     /// The outline of the pen's stroke around textPath(text); only when hasStrokeOutline().
     QPainterPath textStrokeOutline(const QString &text) const;
+    /// Fills the glyph outlines of the text with the brush, then outlines them with the pen
+    /// (by filling textStrokeOutline where that paints the same), the baseline starting at
+    /// the origin in the painter's coordinates.
+    void drawText(QPainter &painter, const QString &text, const QPointF &origin) const;
+    /// What drawText paints with the origin phase pixels (0 <= phase < 1) right of a whole
+    /// pixel, as a premultiplied image to be laid over the target at whole pixels; a null
+    /// image when the phase is not a multiple of 1/64, the pen or brush is not a plain colour,
+    /// or the text would cover more than MAX_TEXT_IMAGE_PIXELS.
+    TextImage textImage(const QString &text, qreal phase) const;
 
     const QBrush &getBrush() const { return m_brush; }
     const QPen &getPen() const { return m_pen; }
@@ -75,7 +102,22 @@ public:
     MFStyle getStyle() const { return m_style; }
 
 private:
+    /// An image memo entry: the text, its origin's phase in 1/64 pixel and both colours.
+    struct TextImageKey {
+        QString text;
+        int phase64;
+        QRgb brush;
+        QRgb pen;
+        bool operator==(const TextImageKey &other) const
+        {
+            return phase64 == other.phase64 && brush == other.brush && pen == other.pen && text == other.text;
+        }
+    };
+    friend uint qHash(const TextImageKey &key, uint seed) { return qHash(key.text, seed) ^ uint(key.phase64); }
+
     void applyDashPattern();
+    /// Forgets the halo outlines and the images; called at each change of the pen's shape.
+    void penShapeChanged();
     /// Forgets every measured and outlined text; called at each change of the font.
     void fontChanged();
 
@@ -92,4 +134,5 @@ private:
     mutable QHash<QString, int> m_textWidths;
     mutable QCache<QString, QPainterPath> m_textPaths;
     mutable QCache<QString, QPainterPath> m_strokeOutlines;
+    mutable QCache<TextImageKey, TextImage> m_textImages;
 };
