@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 
-#include <cmath>
-
 #include "mapsforge/core/mapsforgelogging.h"
 #include "mapsforge/graphics/mfbitmap.h"
 #include "mapsforge/graphics/mfpixelutils.h"
@@ -102,31 +100,31 @@ void QMFPaint::drawText(QPainter &painter, const QString &text, const QPointF &o
         painter.strokePath(glyphs, m_pen);
 }
 
-QMFPaint::TextImage QMFPaint::textImage(const QString &text, qreal phase) const
+QMFPaint::TextImage QMFPaint::textImage(const QString &text, const QTransform &rotation, const QPointF &origin) const
 {
-    const qreal phase64 = phase * 64;
     const bool plainBrush = m_brush.style() == Qt::NoBrush || m_brush.style() == Qt::SolidPattern;
     const bool plainPen = m_pen.style() == Qt::NoPen || m_pen.brush().style() == Qt::SolidPattern;
-    if (!(phase >= 0 && phase < 1) || phase64 != std::floor(phase64) || !plainBrush || !plainPen)
+    if (!plainBrush || !plainPen)
         return TextImage();
-    const TextImageKey key{text, int(phase64), m_brush.color().rgba(), m_pen.color().rgba()};
+    const TextImageKey key{text, rotation.m11(), rotation.m12(), origin, m_brush.color().rgba(), m_pen.color().rgba()};
     if (const TextImage *known = m_textImages.object(key))
         return *known;
 
     QRectF bounds = textPath(text).controlPointRect();
     if (m_pen.style() != Qt::NoPen) {
-        const qreal margin = hasStrokeOutline() ? 0.0 : qMax(m_pen.widthF(), 1.0);
+        const qreal margin = qMax(m_pen.widthF(), 1.0);
         bounds = hasStrokeOutline() ? bounds.united(textStrokeOutline(text).controlPointRect())
                                     : bounds.adjusted(-margin, -margin, margin, margin);
     }
-    const QRect pixels = bounds.translated(phase, 0).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect pixels = rotation.mapRect(bounds.translated(origin)).toAlignedRect().adjusted(-1, -1, 1, 1);
     if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > MAX_TEXT_IMAGE_PIXELS)
         return TextImage();
     TextImage drawn{QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied), pixels.topLeft()};
     drawn.image.fill(Qt::transparent);
     QPainter painter(&drawn.image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    drawText(painter, text, QPointF(phase - pixels.left(), -pixels.top()));
+    painter.setWorldTransform(rotation * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+    drawText(painter, text, origin);
     painter.end();
     m_textImages.insert(key, new TextImage(drawn), int(drawn.image.sizeInBytes()));
     return drawn;

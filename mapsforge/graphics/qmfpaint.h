@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPoint>
+#include <QTransform>
 
 class QPainter;
 
@@ -89,11 +90,12 @@ public:
     /// (by filling textStrokeOutline where that paints the same), the baseline starting at
     /// the origin in the painter's coordinates.
     void drawText(QPainter &painter, const QString &text, const QPointF &origin) const;
-    /// What drawText paints with the origin phase pixels (0 <= phase < 1) right of a whole
-    /// pixel, as a premultiplied image to be laid over the target at whole pixels; a null
-    /// image when the phase is not a multiple of 1/64, the pen or brush is not a plain colour,
-    /// or the text would cover more than MAX_TEXT_IMAGE_PIXELS.
-    TextImage textImage(const QString &text, qreal phase) const;
+    /// What drawText paints at the origin, turned by the rotation about (0, 0), as a
+    /// premultiplied image to be laid over the target with its top-left pixel at topLeft from
+    /// (0, 0); a null image when the pen or brush is not a plain colour or the text would
+    /// cover more than MAX_TEXT_IMAGE_PIXELS. Laid at whole pixels, it covers the same as
+    /// drawText with that rotation about the whole pixel would.
+    TextImage textImage(const QString &text, const QTransform &rotation, const QPointF &origin) const;
 
     const QBrush &getBrush() const { return m_brush; }
     const QPen &getPen() const { return m_pen; }
@@ -102,18 +104,25 @@ public:
     MFStyle getStyle() const { return m_style; }
 
 private:
-    /// An image memo entry: the text, its origin's phase in 1/64 pixel and both colours.
+    /// An image memo entry: the text, the rotation's cosine and sine, the origin and both
+    /// colours.
     struct TextImageKey {
         QString text;
-        int phase64;
+        qreal cosine;
+        qreal sine;
+        QPointF origin;
         QRgb brush;
         QRgb pen;
         bool operator==(const TextImageKey &other) const
         {
-            return phase64 == other.phase64 && brush == other.brush && pen == other.pen && text == other.text;
+            return cosine == other.cosine && sine == other.sine && origin == other.origin && brush == other.brush
+                   && pen == other.pen && text == other.text;
         }
     };
-    friend uint qHash(const TextImageKey &key, uint seed) { return qHash(key.text, seed) ^ uint(key.phase64); }
+    friend uint qHash(const TextImageKey &key, uint seed)
+    {
+        return qHash(key.text, seed) ^ qHash(key.sine) ^ qHash(key.origin.x()) ^ qHash(key.origin.y());
+    }
 
     void applyDashPattern();
     /// Forgets the halo outlines and the images; called at each change of the pen's shape.
