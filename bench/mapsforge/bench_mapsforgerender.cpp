@@ -4,7 +4,9 @@
 // For each zoom level 14 to 17 the tiles covering the fixed square around the town's centre of
 // the other Mapsforge benchmarks (densetownsquare.h), tile by tile, row by row, each timed pass
 // after resetTileDependencies and a purged tile cache, after one warm-up pass; the first, cold
-// tile of a new renderer (theme parsed, symbols loaded) is reported apart.
+// tile of a new renderer (theme parsed, symbols loaded) is reported apart, and so is the
+// warm-up pass (first-ms: each tile drawn for the first time, with the theme's match caches
+// and the paints' text memos still filling).
 //
 // Two bare baselines in the same run: decoding only (MFMapFile::readMapData of the same tiles)
 // and bare drawing (the same reads drawn with plain QPainter calls: each way one polyline, or a
@@ -65,6 +67,7 @@ struct Figures {
     qint64 labels = 0;
     int countedTiles = 0;
     qint64 coldNs = 0;
+    qint64 firstPassNs = 0;
 };
 
 // A pen and a brush of the benchmark theme for a way's first tag; a second pen for a casing.
@@ -233,8 +236,11 @@ private slots:
         cold.start();
         QVERIFY(renderer.executeJob(jobFor(tiles.first(), m_map, holder, displayModel)));
         figures.coldNs = cold.nsecsElapsed();
+        QElapsedTimer firstPass;
+        firstPass.start();
         for (const MFTile &tile : tiles)
             renderer.executeJob(jobFor(tile, m_map, holder, displayModel));
+        figures.firstPassNs = firstPass.nsecsElapsed();
 
         QElapsedTimer phase;
         int step = 0;
@@ -314,16 +320,18 @@ private slots:
         if (m_figures.isEmpty())
             return;
         const auto ms = [](qint64 ns, int tiles) { return tiles > 0 ? double(ns) / 1e6 / tiles : 0.0; };
-        qInfo("zoom tiles  renderer  decoding  bare  xdecoding  xbare  pois/tile ways/tile labels/tile  cold-ms");
+        qInfo("zoom tiles  renderer  decoding  bare  xdecoding  xbare  pois/tile ways/tile labels/tile  cold-ms  "
+              "first-ms");
         for (const int zoom : ZOOMS) {
             const Figures &f = m_figures[zoom];
             const double renderer = ms(f.rendererNs, f.rendererTiles);
             const double decoding = ms(f.decodingNs, f.decodingTiles);
             const double bare = ms(f.bareNs, f.bareTiles);
             const int tiles = qMax(1, f.countedTiles);
-            qInfo("%4d %5d %9.3f %9.3f %6.3f %9.2f %6.2f %10.1f %9.1f %11.1f %8.1f", zoom, int(m_tiles[zoom].size()),
-                  renderer, decoding, bare, decoding > 0 ? renderer / decoding : 0.0, bare > 0 ? renderer / bare : 0.0,
-                  double(f.pois) / tiles, double(f.ways) / tiles, double(f.labels) / tiles, double(f.coldNs) / 1e6);
+            qInfo("%4d %5d %9.3f %9.3f %6.3f %9.2f %6.2f %10.1f %9.1f %11.1f %8.1f %9.3f", zoom,
+                  int(m_tiles[zoom].size()), renderer, decoding, bare, decoding > 0 ? renderer / decoding : 0.0,
+                  bare > 0 ? renderer / bare : 0.0, double(f.pois) / tiles, double(f.ways) / tiles,
+                  double(f.labels) / tiles, double(f.coldNs) / 1e6, ms(f.firstPassNs, int(m_tiles[zoom].size())));
         }
         qInfo("zoom  reading  matching  shapes  labelpass  labels   (ms per tile; label pass share)");
         for (const int zoom : ZOOMS) {
