@@ -26,21 +26,6 @@ QImage imageOf(const QSharedPointer<MFBitmap> &bitmap)
     return *static_cast<QImage *>(bitmap->getImagePointer());
 }
 
-// The largest difference of one colour channel between two images of one size.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = qMax(largest,
-                           qMax(qAbs(qRed(p) - qRed(q)), qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)))));
-        }
-    }
-    return largest;
-}
-
 // A text as a glyph path built at its place and drawn with the paint's pen and brush, turned
 // about (x1, y1) when the line has a direction: the plain way of drawing a label.
 void drawPlainText(QPainter &painter, const QString &text, const QPoint &from, const QPoint &to, const QMFPaint &paint,
@@ -335,7 +320,7 @@ private slots:
                 else
                     fresh->drawText(text, from.x(), from.y(), paint);
             }
-            const int difference = largestDifference(imageOf(bitmap), expected);
+            const int difference = largestChannelDifference(imageOf(bitmap), expected);
             QVERIFY2(difference <= 4, qPrintable(QString::number(difference)));
         }
         const QRect drawn = darkPixelBounds(imageOf(bitmap));

@@ -10,6 +10,7 @@
 #include "mapsforge/graphics/qmfmatrix.h"
 #include "mapsforge/graphics/qmfpaint.h"
 #include "mapsforge/graphics/qmfpath.h"
+#include "support/testimages.h"
 
 Q_DECLARE_METATYPE(MFPoint)
 
@@ -18,21 +19,6 @@ namespace {
 const QMFPaint &qt(const QSharedPointer<MFPaint> &paint)
 {
     return *static_cast<const QMFPaint *>(paint.data());
-}
-
-// The largest difference of one channel between two images of one size.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = qMax(largest, qMax(qMax(qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q))),
-                                         qMax(qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q)))));
-        }
-    }
-    return largest;
 }
 
 int nonWhitePixels(const QImage &image)
@@ -406,7 +392,8 @@ private slots:
         painter.end();
 
         QVERIFY(nonWhitePixels(direct) > 50);
-        QVERIFY2(largestDifference(direct, laid) <= 3, qPrintable(QString::number(largestDifference(direct, laid))));
+        QVERIFY2(largestChannelDifference(direct, laid) <= 3,
+                 qPrintable(QString::number(largestChannelDifference(direct, laid))));
         // Kept: asked again, the same image.
         QCOMPARE(qt(paint).textImage(text, rotation, origin).image.cacheKey(), drawn.image.cacheKey());
         // Per colour: another colour draws anew.
