@@ -188,11 +188,19 @@ void QMFCanvas::drawText(const QString &text, int x, int y, const QSharedPointer
     const QMFPaint *qtPaint = preparePaint(paint);
     if (!qtPaint || text.trimmed().isNull())
         return;
-    m_painter.setFont(qtPaint->getFont());
     const float offset = qtPaint->getTextAlign() == MFAlign::CENTER ? qtPaint->getTextWidth(text) / 2.0f : 0.0f;
-    QPainterPath glyphs;
-    glyphs.addText(QPointF(x - offset, y), qtPaint->getFont(), text);
-    m_painter.drawPath(glyphs);
+    const double originX = double(x - offset);
+    if (m_painter.worldTransform().type() == QTransform::TxNone) {
+        // Drawn once into an image the paint keeps, then laid over the tile at whole pixels:
+        // the same coverage as drawing the outlines here.
+        const double whole = std::floor(originX);
+        const QMFPaint::TextImage drawn = qtPaint->textImage(text, QTransform(), QPointF(originX - whole, 0));
+        if (!drawn.image.isNull()) {
+            m_painter.drawImage(QPoint(truncToInt(whole) + drawn.topLeft.x(), y + drawn.topLeft.y()), drawn.image);
+            return;
+        }
+    }
+    qtPaint->drawText(m_painter, text, QPointF(originX, y));
 }
 
 void QMFCanvas::drawTextRotated(const QString &text, int x1, int y1, int x2, int y2,
@@ -201,22 +209,27 @@ void QMFCanvas::drawTextRotated(const QString &text, int x1, int y1, int x2, int
     const QMFPaint *qtPaint = preparePaint(paint);
     if (!qtPaint)
         return;
-    m_painter.setFont(qtPaint->getFont());
-    m_painter.save();
     const int dx = x2 - x1;
     const int dy = y2 - y1;
-    const double angle = std::atan2(double(dy), double(dx));
-    QTransform turn;
-    turn.translate(x1, y1);
-    turn.rotateRadians(angle);
-    turn.translate(-x1, -y1);
-    m_painter.setWorldTransform(turn, false);
+    QTransform rotation;
+    rotation.rotateRadians(std::atan2(double(dy), double(dx)));
     const double length = std::hypot(double(dx), double(dy));
     const int offset = truncToInt(length - qtPaint->getTextWidth(text)) / 2;
     const int lift = qtPaint->getTextHeight(text) / 3;
-    QPainterPath glyphs;
-    glyphs.addText(QPointF(x1 + offset, y1 + lift), qtPaint->getFont(), text);
-    m_painter.drawPath(glyphs);
+    const QPointF origin(offset, lift);
+    // The text turns about (x1, y1), a whole pixel, so the paint's image of it covers the
+    // same wherever it is laid.
+    const QMFPaint::TextImage drawn = qtPaint->textImage(text, rotation, origin);
+    if (!drawn.image.isNull()) {
+        m_painter.save();
+        m_painter.resetTransform();
+        m_painter.drawImage(QPoint(x1, y1) + drawn.topLeft, drawn.image);
+        m_painter.restore();
+        return;
+    }
+    m_painter.save();
+    m_painter.setWorldTransform(rotation * QTransform::fromTranslate(x1, y1), false);
+    qtPaint->drawText(m_painter, text, origin);
     m_painter.restore();
 }
 

@@ -48,10 +48,12 @@ public:
     void drawLine(int x1, int y1, int x2, int y2, const QSharedPointer<MFPaint> &paint) override;
     void drawPath(const QSharedPointer<MFPath> &path, const QSharedPointer<MFPaint> &paint) override;
     /// The text as a glyph path, so that the pen outlines and the brush fills it. A null
-    /// text (after trimming) draws nothing.
+    /// text (after trimming) draws nothing. Without a transform on the painter the paint's
+    /// kept image of the text is laid at whole pixels (QMFPaint::textImage).
     void drawText(const QString &text, int x, int y, const QSharedPointer<MFPaint> &paint) override;
     /// Turned to the line's direction about (x1, y1), centred along it and lifted by a third
-    /// of the text height.
+    /// of the text height; laid from the paint's kept image of the text in that direction
+    /// where it has one.
     void drawTextRotated(const QString &text, int x1, int y1, int x2, int y2,
                          const QSharedPointer<MFPaint> &paint) override;
     void fillColor(MFColor color) override;

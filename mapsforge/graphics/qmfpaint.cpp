@@ -1,6 +1,8 @@
 #include "mapsforge/graphics/qmfpaint.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPathStroker>
 
 #include "mapsforge/core/mapsforgelogging.h"
 #include "mapsforge/graphics/mfbitmap.h"
@@ -19,6 +21,9 @@ QMFPaint::QMFPaint()
     : m_brush(Qt::SolidPattern)
     , m_style(MFStyle::FILL)
     , m_textAlign(MFAlign::CENTER)
+    , m_textPaths(MAX_OUTLINE_BYTES)
+    , m_strokeOutlines(MAX_OUTLINE_BYTES)
+    , m_textImages(MAX_TEXT_IMAGE_BYTES)
 {
     m_pen.setCapStyle(Qt::RoundCap);
     m_pen.setJoinStyle(Qt::RoundJoin);
@@ -33,17 +38,96 @@ QMFPaint::QMFPaint(const QMFPaint &other)
     , m_style(other.m_style)
     , m_textAlign(other.m_textAlign)
     , m_dashPixels(other.m_dashPixels)
+    , m_textPaths(MAX_OUTLINE_BYTES)
+    , m_strokeOutlines(MAX_OUTLINE_BYTES)
+    , m_textImages(MAX_TEXT_IMAGE_BYTES)
 {
 }
 
 int QMFPaint::getTextHeight(const QString &) const
 {
-    return QFontMetrics(m_font).height();
+    if (m_textHeight < 0)
+        m_textHeight = QFontMetrics(m_font).height();
+    return m_textHeight;
 }
 
 int QMFPaint::getTextWidth(const QString &text) const
 {
-    return QFontMetrics(m_font).horizontalAdvance(text);
+    const auto known = m_textWidths.constFind(text);
+    if (known != m_textWidths.constEnd())
+        return *known;
+    if (m_textWidths.size() >= MAX_TEXT_WIDTHS)
+        m_textWidths.clear();
+    const int width = QFontMetrics(m_font).horizontalAdvance(text);
+    m_textWidths.insert(text, width);
+    return width;
+}
+
+QPainterPath QMFPaint::textPath(const QString &text) const
+{
+    if (const QPainterPath *known = m_textPaths.object(text))
+        return *known;
+    QPainterPath glyphs;
+    glyphs.addText(QPointF(0, 0), m_font, text);
+    m_textPaths.insert(text, new QPainterPath(glyphs), outlineBytes(glyphs));
+    return glyphs;
+}
+
+bool QMFPaint::hasStrokeOutline() const
+{
+    return m_pen.style() == Qt::SolidLine && !m_pen.isCosmetic() && m_pen.widthF() > 1.0;
+}
+
+QPainterPath QMFPaint::textStrokeOutline(const QString &text) const
+{
+    if (const QPainterPath *known = m_strokeOutlines.object(text))
+        return *known;
+    const QPainterPath outline = QPainterPathStroker(m_pen).createStroke(textPath(text));
+    m_strokeOutlines.insert(text, new QPainterPath(outline), outlineBytes(outline));
+    return outline;
+}
+
+void QMFPaint::drawText(QPainter &painter, const QString &text, const QPointF &origin) const
+{
+    const QPainterPath glyphs = textPath(text).translated(origin);
+    if (m_brush.style() != Qt::NoBrush)
+        painter.fillPath(glyphs, m_brush);
+    if (m_pen.style() == Qt::NoPen)
+        return;
+    if (hasStrokeOutline())
+        painter.fillPath(textStrokeOutline(text).translated(origin), m_pen.brush());
+    else
+        painter.strokePath(glyphs, m_pen);
+}
+
+QMFPaint::TextImage QMFPaint::textImage(const QString &text, const QTransform &rotation, const QPointF &origin) const
+{
+    const bool plainBrush = m_brush.style() == Qt::NoBrush || m_brush.style() == Qt::SolidPattern;
+    const bool plainPen = m_pen.style() == Qt::NoPen || m_pen.brush().style() == Qt::SolidPattern;
+    if (!plainBrush || !plainPen)
+        return TextImage();
+    const TextImageKey key{text, rotation.m11(), rotation.m12(), origin, m_brush.color().rgba(), m_pen.color().rgba()};
+    if (const TextImage *known = m_textImages.object(key))
+        return *known;
+
+    QRectF bounds = textPath(text).controlPointRect();
+    if (m_pen.style() != Qt::NoPen) {
+        const qreal margin = qMax(m_pen.widthF(), 1.0);
+        bounds = hasStrokeOutline() ? bounds.united(textStrokeOutline(text).controlPointRect())
+                                    : bounds.adjusted(-margin, -margin, margin, margin);
+    }
+    const QRect pixels = rotation.mapRect(bounds.translated(origin)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > MAX_TEXT_IMAGE_PIXELS)
+        return TextImage();
+    TextImage drawn{QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied), pixels.topLeft()};
+    drawn.image.fill(Qt::transparent);
+    QPainter painter(&drawn.image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setWorldTransform(rotation * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+    drawText(painter, text, origin);
+    painter.end();
+    m_textImages.insert(key, new TextImage(drawn), int(drawn.image.sizeInBytes()));
+    return drawn;
 }
 
 float QMFPaint::getStrokeWidth() const
@@ -110,12 +194,14 @@ int QMFPaint::getColor() const
 
 void QMFPaint::setDashPattern(const QVector<double> &dashes)
 {
+    penShapeChanged();
     m_dashPixels = dashes;
     applyDashPattern();
 }
 
 void QMFPaint::setStrokeCap(MFCap cap)
 {
+    penShapeChanged();
     switch (cap) {
     case MFCap::BUTT:
         m_pen.setCapStyle(Qt::FlatCap);
@@ -132,6 +218,7 @@ void QMFPaint::setStrokeCap(MFCap cap)
 
 void QMFPaint::setStrokeJoin(MFJoin join)
 {
+    penShapeChanged();
     switch (join) {
     case MFJoin::BEVEL:
         m_pen.setJoinStyle(Qt::BevelJoin);
@@ -148,12 +235,14 @@ void QMFPaint::setStrokeJoin(MFJoin join)
 
 void QMFPaint::setStrokeWidth(float width)
 {
+    penShapeChanged();
     m_pen.setWidthF(width);
     applyDashPattern();
 }
 
 void QMFPaint::setStyle(MFStyle style)
 {
+    penShapeChanged();
     m_style = style;
     switch (style) {
     case MFStyle::FILL:
@@ -177,10 +266,12 @@ void QMFPaint::setTextAlign(MFAlign align)
 void QMFPaint::setTextSize(float size)
 {
     m_font.setPixelSize(MFPixelUtils::truncatedPixel(double(size)));
+    fontChanged();
 }
 
 void QMFPaint::setTypeface(MFFontFamily family, MFFontStyle style)
 {
+    fontChanged();
     switch (style) {
     case MFFontStyle::BOLD:
         m_font.setWeight(FONT_WEIGHT_BOLD);
@@ -229,4 +320,23 @@ void QMFPaint::applyDashPattern()
     for (const qreal length : qAsConst(m_dashPixels))
         pattern.append(length / penWidths);
     m_pen.setDashPattern(pattern);
+}
+
+void QMFPaint::fontChanged()
+{
+    m_textHeight = -1;
+    m_textWidths.clear();
+    m_textPaths.clear();
+    penShapeChanged();
+}
+
+void QMFPaint::penShapeChanged()
+{
+    m_strokeOutlines.clear();
+    m_textImages.clear();
+}
+
+int QMFPaint::outlineBytes(const QPainterPath &path)
+{
+    return int(sizeof(QPainterPath::Element)) * path.elementCount() + int(sizeof(QPainterPath));
 }

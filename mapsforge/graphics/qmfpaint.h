@@ -1,8 +1,16 @@
 #pragma once
 
 #include <QBrush>
+#include <QCache>
 #include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPainterPath>
 #include <QPen>
+#include <QPoint>
+#include <QTransform>
+
+class QPainter;
 
 #include "mapsforge/graphics/mfpaint.h"
 
@@ -12,6 +20,16 @@
 /// Dash lengths are kept in pixels and handed to the pen divided by the pen width (at least
 /// 1), since the pen measures dashes in pen widths; they are set again at every change of
 /// pattern or width, so the order of those two calls does not matter.
+///
+/// Text is measured, outlined and stroked through the font engine and the stroker, which is
+/// slow, so a paint keeps what it measured and drew per text: widths (at most
+/// MAX_TEXT_WIDTHS), glyph outlines and the outlines of their halo strokes (at most
+/// MAX_OUTLINE_BYTES each) and images of drawn texts (at most MAX_TEXT_IMAGE_BYTES), the
+/// least recently used dropped first. A change of font forgets all of them, a change of the
+/// pen's shape the halo outlines and images. Images are kept per colour, so a colour changed
+/// for a moment (a filtered tile) only adds entries. A paint belongs to the theme of one
+/// thread and, like the theme, takes no lock: these memos are read and filled from const
+/// members without one.
 class QMFPaint : public MFPaint
 {
 public:
@@ -43,6 +61,42 @@ public:
     /// stays the application's default.
     void setTypeface(MFFontFamily family, MFFontStyle style) override;
 
+    /// Texts whose widths are kept; a full memo starts afresh.
+    static constexpr int MAX_TEXT_WIDTHS = 4096;
+    /// Bytes of outline points kept by each of the two outline memos.
+    static constexpr int MAX_OUTLINE_BYTES = 512 * 1024;
+    /// Bytes of pixels kept by the image memo.
+    static constexpr int MAX_TEXT_IMAGE_BYTES = 1024 * 1024;
+    /// Texts drawn larger than this many pixels are not kept as images.
+    static constexpr int MAX_TEXT_IMAGE_PIXELS = 64 * 1024;
+
+    /// A text drawn with the paint into an image of its own, and the offset of the image's
+    /// top-left pixel from the whole pixel the text's origin lies in.
+    struct TextImage {
+        QImage image;
+        QPoint topLeft;
+    };
+
+    /// The glyph outlines of the text in the paint's font, the baseline starting at (0, 0), as
+    /// QPainterPath::addText makes them.
+    QPainterPath textPath(const QString &text) const;
+    /// True when stroking a path with the pen paints the same as filling the pen's outline of
+    /// it with the pen's brush: a solid pen wider than one pixel (thinner and cosmetic pens
+    /// take the painter's own thin-line rasteriser, dashes its dasher).
+    bool hasStrokeOutline() const;
+    /// The outline of the pen's stroke around textPath(text); only when hasStrokeOutline().
+    QPainterPath textStrokeOutline(const QString &text) const;
+    /// Fills the glyph outlines of the text with the brush, then outlines them with the pen
+    /// (by filling textStrokeOutline where that paints the same), the baseline starting at
+    /// the origin in the painter's coordinates.
+    void drawText(QPainter &painter, const QString &text, const QPointF &origin) const;
+    /// What drawText paints at the origin, turned by the rotation about (0, 0), as a
+    /// premultiplied image to be laid over the target with its top-left pixel at topLeft from
+    /// (0, 0); a null image when the pen or brush is not a plain colour or the text would
+    /// cover more than MAX_TEXT_IMAGE_PIXELS. Laid at whole pixels, it covers the same as
+    /// drawText with that rotation about the whole pixel would.
+    TextImage textImage(const QString &text, const QTransform &rotation, const QPointF &origin) const;
+
     const QBrush &getBrush() const { return m_brush; }
     const QPen &getPen() const { return m_pen; }
     const QFont &getFont() const { return m_font; }
@@ -50,7 +104,34 @@ public:
     MFStyle getStyle() const { return m_style; }
 
 private:
+    /// An image memo entry: the text, the rotation's cosine and sine, the origin and both
+    /// colours.
+    struct TextImageKey {
+        QString text;
+        qreal cosine;
+        qreal sine;
+        QPointF origin;
+        QRgb brush;
+        QRgb pen;
+        bool operator==(const TextImageKey &other) const
+        {
+            return cosine == other.cosine && sine == other.sine && origin == other.origin && brush == other.brush
+                   && pen == other.pen && text == other.text;
+        }
+    };
+    friend uint qHash(const TextImageKey &key, uint seed)
+    {
+        return qHash(key.text, seed) ^ qHash(key.sine) ^ qHash(key.origin.x()) ^ qHash(key.origin.y());
+    }
+
     void applyDashPattern();
+    /// Forgets the halo outlines and the images; called at each change of the pen's shape.
+    void penShapeChanged();
+    /// Forgets every measured and outlined text; called at each change of the font.
+    void fontChanged();
+
+    /// The bytes of a path's points, its cost within an outline memo.
+    static int outlineBytes(const QPainterPath &path);
 
     QBrush m_brush;
     QPen m_pen;
@@ -58,4 +139,9 @@ private:
     MFStyle m_style;
     MFAlign m_textAlign;
     QVector<qreal> m_dashPixels;
+    mutable int m_textHeight = -1;
+    mutable QHash<QString, int> m_textWidths;
+    mutable QCache<QString, QPainterPath> m_textPaths;
+    mutable QCache<QString, QPainterPath> m_strokeOutlines;
+    mutable QCache<TextImageKey, TextImage> m_textImages;
 };

@@ -13,6 +13,10 @@
 /// exactly "name": order and repeated tags do not count, and neither does the name, so all
 /// named features of one kind share one entry. Tags whose key only begins with "name" (such
 /// as "name:en") or differs from it in case are part of the key. A plain value; immutable.
+///
+/// Keys are made and looked up for every element of every tile, so a key keeps those tags
+/// sorted by key and value without repeats, and its hash code, from its construction on:
+/// comparing two keys is then a walk along two short vectors.
 class MFMatchingCacheKey
 {
 public:
@@ -28,14 +32,15 @@ public:
     MFClosedType getClosed() const { return closed; }
     /// The tags as given, "name" included.
     const QVector<MFTag> &getTags() const { return tags; }
-    const QSet<MFTag> &getTagsWithoutName() const { return tagsWithoutName; }
+    QSet<MFTag> getTagsWithoutName() const;
     int getZoomLevel() const { return zoomLevel; }
 
 private:
     MFClosedType closed;
     QVector<MFTag> tags;
-    QSet<MFTag> tagsWithoutName;
+    QVector<MFTag> sortedTagsWithoutName;
     int zoomLevel;
+    uint hash;
 };
 
 uint qHash(const MFMatchingCacheKey &key, uint seed = 0);

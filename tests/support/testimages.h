@@ -12,6 +12,9 @@ QByteArray solidPng(const QColor &colour, int side = 256, QImage::Format format 
 /// background); null when there are none.
 QRect darkPixelBounds(const QImage &image, int threshold = 128);
 
+/// The largest difference of one channel (alpha included) between two images of one size.
+int largestChannelDifference(const QImage &a, const QImage &b);
+
 /// An SVG document of default size width x height filled with colour.
 QByteArray solidSvg(const QColor &colour, int width, int height);
 

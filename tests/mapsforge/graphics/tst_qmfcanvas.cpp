@@ -1,5 +1,9 @@
+#include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <cmath>
 
 #include "mapsforge/graphics/mfbitmap.h"
 #include "mapsforge/graphics/mfhillshadingbitmap.h"
@@ -8,6 +12,7 @@
 #include "mapsforge/graphics/mfpath.h"
 #include "mapsforge/graphics/qmfcanvas.h"
 #include "mapsforge/graphics/qmfgraphicfactory.h"
+#include "mapsforge/graphics/qmfpaint.h"
 #include "support/testimages.h"
 
 Q_DECLARE_METATYPE(MFRectangle)
@@ -19,6 +24,31 @@ const char NOT_SET_UP[] = "Canvas is not correctly set up";
 QImage imageOf(const QSharedPointer<MFBitmap> &bitmap)
 {
     return *static_cast<QImage *>(bitmap->getImagePointer());
+}
+
+// A text as a glyph path built at its place and drawn with the paint's pen and brush, turned
+// about (x1, y1) when the line has a direction: the plain way of drawing a label.
+void drawPlainText(QPainter &painter, const QString &text, const QPoint &from, const QPoint &to, const QMFPaint &paint,
+                   bool turned)
+{
+    painter.save();
+    painter.setPen(paint.getPen());
+    painter.setBrush(paint.getBrush());
+    QPointF origin(from.x() - paint.getTextWidth(text) / 2.0f, from.y());
+    if (turned) {
+        const QPoint d = to - from;
+        QTransform turn;
+        turn.translate(from.x(), from.y());
+        turn.rotateRadians(std::atan2(double(d.y()), double(d.x())));
+        turn.translate(-from.x(), -from.y());
+        painter.setWorldTransform(turn);
+        const int offset = int(std::hypot(double(d.x()), double(d.y())) - paint.getTextWidth(text)) / 2;
+        origin = QPointF(from.x() + offset, from.y() + paint.getTextHeight(text) / 3);
+    }
+    QPainterPath glyphs;
+    glyphs.addText(origin, paint.getFont(), text);
+    painter.drawPath(glyphs);
+    painter.restore();
 }
 
 // A bitmap that is not one of the Qt bitmaps.
@@ -243,6 +273,82 @@ private slots:
         QVERIFY2(bounds.left() >= start - 1 && bounds.left() <= start + 4, qPrintable(QString::number(bounds.left())));
         QVERIFY2(bounds.bottom() == 59 || bounds.bottom() == 60, qPrintable(QString::number(bounds.bottom())));
         QVERIFY(bounds.width() > paint->getTextWidth(text) - 8 && bounds.width() <= paint->getTextWidth(text));
+    }
+
+    // Labels drawn through the canvas (from the paints' kept outlines and images) look like
+    // glyph paths drawn in place: a halo under the text, straight and turned, twice in a row.
+    void drawTextLikeGlyphPaths_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<float>("haloWidth");
+        QTest::newRow("straight, even width") << QPoint(80, 50) << QPoint(80, 50) << 3.0f;
+        QTest::newRow("straight, thin halo") << QPoint(81, 50) << QPoint(81, 50) << 1.0f;
+        QTest::newRow("along a line") << QPoint(20, 60) << QPoint(150, 20) << 3.0f;
+        QTest::newRow("upwards") << QPoint(80, 110) << QPoint(80, 5) << 2.5f;
+    }
+    void drawTextLikeGlyphPaths()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(float, haloWidth);
+        const bool turned = from != to;
+        const QSharedPointer<MFPaint> halo = textPaint(MFAlign::CENTER);
+        halo->setStyle(MFStyle::STROKE);
+        halo->setStrokeWidth(haloWidth);
+        halo->setColor(int(0xFFFFFFFFu));
+        const QSharedPointer<MFPaint> fill = textPaint(MFAlign::CENTER);
+        fill->setColor(int(0xFF2A5C8Au));
+        QSharedPointer<MFBitmap> bitmap;
+        const QSharedPointer<MFCanvas> canvas = canvasOn(bitmap, 180, 120, true);
+        canvas->fillColor(int(0xFFD0C8B0u));
+        const QString text = QStringLiteral("Am Hang 7");
+
+        QImage expected = imageOf(bitmap).copy();
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        for (const auto &paint : {halo, fill})
+            drawPlainText(painter, text, from, to, *static_cast<const QMFPaint *>(paint.data()), turned);
+        painter.end();
+
+        for (int round = 0; round < 2; ++round) {
+            const QSharedPointer<MFCanvas> fresh = canvasOn(bitmap, 180, 120, true);
+            fresh->fillColor(int(0xFFD0C8B0u));
+            for (const auto &paint : {halo, fill}) {
+                if (turned)
+                    fresh->drawTextRotated(text, from.x(), from.y(), to.x(), to.y(), paint);
+                else
+                    fresh->drawText(text, from.x(), from.y(), paint);
+            }
+            const int difference = largestChannelDifference(imageOf(bitmap), expected);
+            QVERIFY2(difference <= 4, qPrintable(QString::number(difference)));
+        }
+        const QRect drawn = darkPixelBounds(imageOf(bitmap));
+        QVERIFY(qMax(drawn.width(), drawn.height()) > 20);
+    }
+
+    void drawTextInAChangedColour()
+    {
+        QSharedPointer<MFBitmap> bitmap;
+        const QSharedPointer<MFCanvas> canvas = canvasOn(bitmap, 120, 80, false);
+        const QSharedPointer<MFPaint> paint = textPaint(MFAlign::LEFT);
+        paint->setColor(int(0xFF0000FFu));
+        canvas->drawText(QStringLiteral("HH"), 10, 30, paint);
+        paint->setColor(int(0xFFFF0000u));
+        canvas->drawText(QStringLiteral("HH"), 10, 70, paint);
+        const QImage image = imageOf(bitmap);
+        const auto rowsWith = [&image](QRgb colour) {
+            QSet<int> rows;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) == colour)
+                        rows.insert(y / 40);
+                }
+            }
+            return rows;
+        };
+        QCOMPARE(rowsWith(qRgb(0, 0, 255)), QSet<int>{0});
+        QCOMPARE(rowsWith(qRgb(255, 0, 0)), QSet<int>{1});
     }
 
     void drawTextRotated_data()

@@ -1,3 +1,5 @@
+#include <QPainter>
+#include <QPainterPathStroker>
 #include <QtTest>
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include "mapsforge/graphics/qmfmatrix.h"
 #include "mapsforge/graphics/qmfpaint.h"
 #include "mapsforge/graphics/qmfpath.h"
+#include "support/testimages.h"
 
 Q_DECLARE_METATYPE(MFPoint)
 
@@ -16,6 +19,23 @@ namespace {
 const QMFPaint &qt(const QSharedPointer<MFPaint> &paint)
 {
     return *static_cast<const QMFPaint *>(paint.data());
+}
+
+int nonWhitePixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    }
+    return count;
+}
+
+QImage whiteImage()
+{
+    QImage image(160, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
 }
 
 } // namespace
@@ -252,6 +272,143 @@ private slots:
         QCOMPARE(paint->getTextWidth(QString()), 0);
         paint->setTextSize(40);
         QVERIFY(paint->getTextHeight(QStringLiteral("x")) > metrics.height());
+    }
+
+    void textMemosFollowTheFont()
+    {
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setTextSize(20);
+        const QString text = QStringLiteral("Hütte am See");
+        const int narrow = paint->getTextWidth(text);
+        const QRectF small = qt(paint).textPath(text).boundingRect();
+        QCOMPARE(paint->getTextWidth(text), narrow);
+        paint->setTextSize(40);
+        QCOMPARE(paint->getTextWidth(text), QFontMetrics(qt(paint).getFont()).horizontalAdvance(text));
+        QVERIFY(paint->getTextWidth(text) > narrow);
+        QVERIFY(qt(paint).textPath(text).boundingRect().width() > small.width() * 1.5);
+        paint->setTypeface(MFFontFamily::MONOSPACE, MFFontStyle::BOLD);
+        QCOMPARE(paint->getTextWidth(text), QFontMetrics(qt(paint).getFont()).horizontalAdvance(text));
+        QCOMPARE(paint->getTextHeight(text), QFontMetrics(qt(paint).getFont()).height());
+        // The outlines lie at the baseline's start, as addText makes them.
+        QPainterPath expected;
+        expected.addText(QPointF(0, 0), qt(paint).getFont(), text);
+        QCOMPARE(qt(paint).textPath(text), expected);
+    }
+
+    void textWidthsOfManyTexts()
+    {
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setTextSize(12);
+        const QFontMetrics metrics(qt(paint).getFont());
+        for (int i = 0; i < QMFPaint::MAX_TEXT_WIDTHS + 10; i += 7) {
+            const QString text = QString::number(i);
+            QCOMPARE(paint->getTextWidth(text), metrics.horizontalAdvance(text));
+        }
+        QCOMPARE(paint->getTextWidth(QStringLiteral("0")), metrics.horizontalAdvance(QStringLiteral("0")));
+    }
+
+    void strokeOutlines_data()
+    {
+        QTest::addColumn<float>("width");
+        QTest::addColumn<bool>("dashed");
+        QTest::addColumn<bool>("outline");
+        QTest::newRow("wide solid pen") << 3.0f << false << true;
+        QTest::newRow("pen of one pixel") << 1.0f << false << false;
+        QTest::newRow("cosmetic pen") << 0.0f << false << false;
+        QTest::newRow("dashed pen") << 3.0f << true << false;
+    }
+    void strokeOutlines()
+    {
+        QFETCH(float, width);
+        QFETCH(bool, dashed);
+        QFETCH(bool, outline);
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setStyle(MFStyle::STROKE);
+        paint->setStrokeWidth(width);
+        if (dashed)
+            paint->setDashPattern({4, 2});
+        QCOMPARE(qt(paint).hasStrokeOutline(), outline);
+    }
+
+    void strokeOutlineFollowsThePen()
+    {
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setStyle(MFStyle::STROKE);
+        paint->setTextSize(20);
+        paint->setStrokeWidth(2);
+        const QString text = QStringLiteral("Hütte");
+        const QRectF thin = qt(paint).textStrokeOutline(text).boundingRect();
+        QVERIFY(thin.contains(qt(paint).textPath(text).boundingRect()));
+        paint->setStrokeWidth(8);
+        const QRectF wide = qt(paint).textStrokeOutline(text).boundingRect();
+        QVERIFY(wide.width() >= thin.width() + 5);
+        QCOMPARE(qt(paint).textStrokeOutline(text),
+                 QPainterPathStroker(qt(paint).getPen()).createStroke(qt(paint).textPath(text)));
+    }
+
+    // An image of a text laid at whole pixels covers what drawing it there covers, within
+    // the rounding of blending twice (into the image, then onto the target).
+    void textImages_data()
+    {
+        QTest::addColumn<float>("strokeWidth");
+        QTest::addColumn<qreal>("degrees");
+        QTest::addColumn<QPointF>("origin");
+        QTest::newRow("fill") << 0.0f << 0.0 << QPointF(0, 0);
+        QTest::newRow("fill, half a pixel on") << 0.0f << 0.0 << QPointF(0.5, 0);
+        QTest::newRow("halo") << 3.0f << 0.0 << QPointF(0.5, 0);
+        QTest::newRow("thin halo") << 1.0f << 0.0 << QPointF(0, 0);
+        QTest::newRow("turned fill") << 0.0f << 30.0 << QPointF(7, 5);
+        QTest::newRow("turned halo") << 3.0f << -120.0 << QPointF(-3, 5);
+    }
+    void textImages()
+    {
+        QFETCH(float, strokeWidth);
+        QFETCH(qreal, degrees);
+        QFETCH(QPointF, origin);
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setTextSize(18);
+        paint->setColor(int(0xFF2A5C8Au));
+        if (strokeWidth > 0) {
+            paint->setStyle(MFStyle::STROKE);
+            paint->setStrokeWidth(strokeWidth);
+        }
+        const QString text = QStringLiteral("Hütte am See");
+        QTransform rotation;
+        rotation.rotate(degrees);
+        const QPoint pivot(70, 60);
+
+        QImage direct = whiteImage();
+        QPainter painter(&direct);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        painter.setWorldTransform(rotation * QTransform::fromTranslate(pivot.x(), pivot.y()));
+        qt(paint).drawText(painter, text, origin);
+        painter.end();
+
+        const QMFPaint::TextImage drawn = qt(paint).textImage(text, rotation, origin);
+        QVERIFY(!drawn.image.isNull());
+        QImage laid = whiteImage();
+        painter.begin(&laid);
+        painter.drawImage(pivot + drawn.topLeft, drawn.image);
+        painter.end();
+
+        QVERIFY(nonWhitePixels(direct) > 50);
+        QVERIFY2(largestChannelDifference(direct, laid) <= 3,
+                 qPrintable(QString::number(largestChannelDifference(direct, laid))));
+        // Kept: asked again, the same image.
+        QCOMPARE(qt(paint).textImage(text, rotation, origin).image.cacheKey(), drawn.image.cacheKey());
+        // Per colour: another colour draws anew.
+        paint->setColor(int(0xFFFF0000u));
+        const QImage red = qt(paint).textImage(text, rotation, origin).image;
+        QVERIFY(red.cacheKey() != drawn.image.cacheKey());
+    }
+
+    void noTextImages()
+    {
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setTextSize(18);
+        QVERIFY(qt(paint).textImage(QString(1000, QLatin1Char('W')), QTransform(), QPointF()).image.isNull());
+        paint->setBitmapTexture(texture(16, 16));
+        QVERIFY(qt(paint).textImage(QStringLiteral("W"), QTransform(), QPointF()).image.isNull());
     }
 
     void fillTexture()

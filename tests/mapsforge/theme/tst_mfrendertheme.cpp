@@ -22,6 +22,8 @@
 #include "mapsforge/theme/mfrenderthemeholder.h"
 #include "mapsforge/theme/ruletestsupport.h"
 
+Q_DECLARE_METATYPE(QVector<MFTag>)
+
 namespace {
 
 // A rule that takes every element within its zoom range, counting how often it is asked.
@@ -273,6 +275,42 @@ private slots:
         QCOMPARE(key.hashCode(), 31u * (31u * 32u + MFTag("amenity", "cafe").hashCode()) + 14u);
         QVERIFY(!(key == MFMatchingCacheKey(cafe, 14, MFClosedType::YES)));
         QVERIFY(!(key == MFMatchingCacheKey(cafe, 15, MFClosedType::NO)));
+    }
+
+    // Keys are the sets of tags other than "name": order and repeats do not count, empty and
+    // null texts are equal, case and keys beginning with "name" do count.
+    void cacheKeysAsSets_data()
+    {
+        QTest::addColumn<QVector<MFTag>>("first");
+        QTest::addColumn<QVector<MFTag>>("second");
+        QTest::addColumn<bool>("equal");
+        const MFTag road("highway", "residential");
+        const MFTag oneWay("oneway", "yes");
+        const MFTag lit("lit", "yes");
+        QTest::newRow("order") << QVector<MFTag>{road, oneWay, lit} << QVector<MFTag>{lit, road, oneWay} << true;
+        QTest::newRow("repeats") << QVector<MFTag>{road, oneWay, road} << QVector<MFTag>{oneWay, road} << true;
+        QTest::newRow("names") << QVector<MFTag>{MFTag("name", "A"), road} << QVector<MFTag>{road} << true;
+        QTest::newRow("empty and null value")
+            << QVector<MFTag>{MFTag("lit", QString()), road} << QVector<MFTag>{road, MFTag("lit", "")} << true;
+        QTest::newRow("one tag more") << QVector<MFTag>{road, oneWay} << QVector<MFTag>{road, oneWay, lit} << false;
+        QTest::newRow("other value") << QVector<MFTag>{road, oneWay} << QVector<MFTag>{road, MFTag("oneway", "no")}
+                                     << false;
+        QTest::newRow("case") << QVector<MFTag>{road} << QVector<MFTag>{MFTag("highway", "Residential")} << false;
+        QTest::newRow("name:en") << QVector<MFTag>{MFTag("name:en", "A"), road} << QVector<MFTag>{road} << false;
+    }
+    void cacheKeysAsSets()
+    {
+        QFETCH(QVector<MFTag>, first);
+        QFETCH(QVector<MFTag>, second);
+        QFETCH(bool, equal);
+        const MFMatchingCacheKey a(first, 16, MFClosedType::NO);
+        const MFMatchingCacheKey b(second, 16, MFClosedType::NO);
+        QCOMPARE(a == b, equal);
+        QCOMPARE(b == a, equal);
+        if (equal) {
+            QCOMPARE(qHash(a), qHash(b));
+            QCOMPARE(a.getTagsWithoutName(), b.getTagsWithoutName());
+        }
     }
 
     void ruleOnTheNameDecidesForTheFirstFeature_data()
