@@ -31,12 +31,6 @@ MFLatLong::MFLatLong()
 {
 }
 
-MFLatLong::MFLatLong(double latitude, double longitude)
-    : latitude(latitude)
-    , longitude(longitude)
-{
-}
-
 MFLatLong::MFLatLong(const QGeoCoordinate &coordinate)
     : latitude(coordinate.latitude())
     , longitude(coordinate.longitude())

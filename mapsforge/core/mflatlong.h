@@ -9,7 +9,11 @@ class MFLatLong
 {
 public:
     MFLatLong();
-    MFLatLong(double latitude, double longitude);
+    MFLatLong(double latitude, double longitude)
+        : latitude(latitude)
+        , longitude(longitude)
+    {
+    }
     explicit MFLatLong(const QGeoCoordinate &coordinate);
     /// The first "POINT (lon lat)" of a WKT text (non-negative numbers only); unset without one.
     explicit MFLatLong(const QString &wkt);
