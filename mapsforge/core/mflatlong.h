@@ -8,7 +8,14 @@
 class MFLatLong
 {
 public:
-    MFLatLong();
+    /// Both values of the unset coordinate.
+    static constexpr double UNSET = -1000.0;
+
+    MFLatLong()
+        : latitude(UNSET)
+        , longitude(UNSET)
+    {
+    }
     MFLatLong(double latitude, double longitude)
         : latitude(latitude)
         , longitude(longitude)

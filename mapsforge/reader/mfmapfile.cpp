@@ -49,6 +49,9 @@ constexpr int MINIMUM_WAY_NODES = 2;
 constexpr int WAY_BITMAP_SIZE = 2;
 // The fewest bytes a node takes: two one-byte VBE-S numbers.
 constexpr int MINIMUM_NODE_SIZE = 2;
+// The fewest bytes a POI or way record takes (a POI: two one-byte coordinates, the special
+// and the feature byte).
+constexpr int MINIMUM_RECORD_SIZE = 4;
 // Tag vectors a map file keeps for sharing between records of one kind, per table.
 constexpr int MAXIMUM_SHARED_TAG_VECTORS = 4096;
 
@@ -68,6 +71,16 @@ double snappedLongitude(double longitude)
         && longitude - MFLatLongUtils::LONGITUDE_MAX < MFMapFile::LONGITUDE_SNAP_DISTANCE)
         return MFLatLongUtils::LONGITUDE_MAX;
     return longitude;
+}
+
+// Room for `count` more records (what the zoom table promises), growing geometrically so
+// that a read of many blocks does not reallocate for each.
+template<typename Record>
+void reserveFor(QVector<Record> &records, int count)
+{
+    const int needed = records.size() + count;
+    if (needed > records.capacity())
+        records.reserve(qMax(needed, 2 * records.capacity()));
 }
 
 } // namespace
@@ -382,7 +395,13 @@ bool MFMapFile::processBlock(const BlockContext &block, MFMapReadResult &result)
         return leaveOut();
     }
 
-    if (!processPois(block, int(qBound(qint64(0), numberOfPois, qint64(block.blockSize))), result))
+    const int poisToRead = int(qBound(qint64(0), numberOfPois, qint64(block.blockSize)));
+    const int waysToRead = int(qBound(qint64(0), numberOfWays, qint64(block.blockSize)));
+    // A damaged zoom table cannot make room for more records than the block could hold.
+    reserveFor(result.pois, qMin(poisToRead, block.blockSize / MINIMUM_RECORD_SIZE));
+    if (block.selector != MFReadSelector::SELECT_POIS)
+        reserveFor(result.ways, qMin(waysToRead, block.blockSize / MINIMUM_RECORD_SIZE));
+    if (!processPois(block, poisToRead, result))
         result.pois.resize(firstPoi);
     if (block.selector == MFReadSelector::SELECT_POIS)
         return true;
@@ -392,7 +411,7 @@ bool MFMapFile::processBlock(const BlockContext &block, MFMapReadResult &result)
         return leaveOut();
     }
     readBuffer->setBufferPosition(int(firstWayPosition));
-    if (!processWays(block, int(qBound(qint64(0), numberOfWays, qint64(block.blockSize))), result))
+    if (!processWays(block, waysToRead, result))
         result.ways.resize(firstWay);
     return true;
 }
