@@ -20,11 +20,20 @@
 #include "elevation/reliefcolorentry.h"
 #include "elevation/reliefobject.h"
 #include "elevation/reliefobjectlist.h"
+#include "maps/internalmapdownloadmanager.h"
+#include "maps/mapdownloaditem.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapmanager.h"
 #include "maps/mapsforgestylesettings.h"
+#include "maps/mapsforgestylesettingsentry.h"
+#include "maps/mapsforgestylesettingslayerentry.h"
+#include "maps/mapsforgestylesettingslayerentrylist.h"
+#include "maps/mapsforgestylesettingslist.h"
 #include "maps/mapstyleobject.h"
 #include "maps/sortedmapfileobjectlist.h"
+#include "maps/sortedmapsforgestylesettingslayerentrylist.h"
+#include "maps/sortedmapstyleobjectlist.h"
+#include "maps/stylelayerselectionobject.h"
 #include "maps/stylemanager.h"
 #include "media/audiorecorder.h"
 #include "media/altitudeprofilemanager.h"
@@ -191,6 +200,7 @@ void registerQmlTypes()
     creatable<StatsManager>("StatsManager");
     creatable<AltitudeProfileManager>("AltitudeProfileManager");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
+    creatable<InternalMapDownloadManager>("InternalMapDownloadManager");
     creatable<BookmarkManager>("BookmarkManager");
     creatable<MapsforgePoiManager>("MapsforgePoiManager");
     creatable<TripComputer>("TripComputer");
@@ -201,6 +211,11 @@ void registerQmlTypes()
 
     // Uncreatable types.
     uncreatable<MapsforgeStyleSettings>("MapsforgeStyleSettings");
+    uncreatable<MapsforgeStyleSettingsEntry>("MapsforgeStyleSettingsEntry");
+    uncreatable<MapsforgeStyleSettingsList>("MapsforgeStyleSettingsList");
+    uncreatable<MapsforgeStyleSettingsLayerEntry>("MapsforgeStyleSettingsLayerEntry");
+    uncreatable<MapsforgeStyleSettingsLayerEntryList>("MapsforgeStyleSettingsLayerEntryList");
+    uncreatable<SortedMapsforgeStyleSettingsLayerEntryList>("SortedMapsforgeStyleSettingsLayerEntryList");
     uncreatable<AppConstants>("AppConstants");
     uncreatable<MenuInfoItem>("MenuInfoItem");
     uncreatable<MenuInfoItemList>("MenuInfoItemList");
@@ -208,6 +223,7 @@ void registerQmlTypes()
     uncreatable<MapFileObject>("MapFileObject");
     uncreatable<SortedMapFileObjectList>("SortedMapFileObjectList");
     uncreatable<MapStyleObject>("MapStyleObject");
+    uncreatable<SortedMapStyleObjectList>("SortedMapStyleObjectList");
     uncreatable<AbstractManager>("AbstractManager");
     uncreatable<AbstractListManager>("AbstractListManager");
     uncreatable<FilePickerObject>("FilePickerObject");
@@ -220,6 +236,7 @@ void registerQmlTypes()
     uncreatable<KeyValueItemList>("KeyValueItemList");
     uncreatable<SortedKeyValueItemList>("SortedKeyValueItemList");
     uncreatable<ListSelectionObject>("ListSelectionObject");
+    uncreatable<StyleLayerSelectionObject>("StyleLayerSelectionObject");
     uncreatable<TrackManager>("TrackManager");
     uncreatable<GenericCategory>("GenericCategory");
     uncreatable<SortedGenericCategoryList>("SortedGenericCategoryList");
@@ -257,6 +274,7 @@ void registerQmlTypes()
     uncreatable<ChartHelperObject>("ChartHelperObject");
     uncreatable<StatsHelperObject>("StatsHelperObject");
     uncreatable<AbstractElevationDataProvider>("AbstractElevationDataProvider");
+    uncreatable<MapDownloadItem>("MapDownloadItem");
     uncreatable<OverlayManager>("OverlayManager");
     uncreatable<AbstractOverlay>("AbstractOverlay");
     uncreatable<AbstractOverlayList>("AbstractOverlayList");
@@ -316,6 +334,7 @@ void registerQmlTypes()
     RoutingInstruction::registerMetaType();
 
     qRegisterMetaType<Point3D>("Point3D");
+    qRegisterMetaType<QSharedPointer<MFXmlRenderThemeStyleLayer>>();
 
     // Map view layer (platform/location): the map item, its plugin declaration and the
     // map children that the track lines, waypoints, overlays and clusters build on.

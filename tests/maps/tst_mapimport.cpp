@@ -249,15 +249,7 @@ QString TestMapImport::makeImportFile(const QString &name, bool inside, const QS
     if (!fixture.isEmpty())
         return writeTestFile(path, fixtureBytes(fixture)) ? path : QString();
 
-    TestZipEntries zipEntries;
-    for (const QString &entry : entries) {
-        const QString entryName = entry.section(QLatin1Char('='), 0, 0);
-        const QString content = entry.section(QLatin1Char('='), 1);
-        if (content.startsWith(QLatin1String("link:")))
-            zipEntries.append({entryName, content.mid(5).toUtf8(), false, true});
-        else
-            zipEntries.append({entryName, fixtureBytes(content), content == QLatin1String("zeros")});
-    }
+    TestZipEntries zipEntries = testZipEntries(entries, [this](const QString &key) { return fixtureBytes(key); });
     if (trick == QLatin1String("forged")) {
         for (int i = 0; i < 1024; ++i)
             zipEntries.append({QStringLiteral("part%1.txt").arg(i), "p"});
