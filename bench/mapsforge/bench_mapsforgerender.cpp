@@ -179,7 +179,7 @@ private:
         };
         for (const QSharedPointer<MFWay> &way : result.ways) {
             const BareStyle style = styleOf(way->tags);
-            for (const QVector<MFLatLong> &block : way->latLongs) {
+            for (const MFLatLongRun block : way->latLongs) {
                 QPolygonF polygon;
                 polygon.reserve(block.size());
                 for (const MFLatLong &point : block)

@@ -21,21 +21,7 @@ const QRegularExpression &coordinateSeparators()
     return pattern;
 }
 
-constexpr double UNSET = -1000.0;
-
 } // namespace
-
-MFLatLong::MFLatLong()
-    : latitude(UNSET)
-    , longitude(UNSET)
-{
-}
-
-MFLatLong::MFLatLong(double latitude, double longitude)
-    : latitude(latitude)
-    , longitude(longitude)
-{
-}
 
 MFLatLong::MFLatLong(const QGeoCoordinate &coordinate)
     : latitude(coordinate.latitude())

@@ -8,8 +8,19 @@
 class MFLatLong
 {
 public:
-    MFLatLong();
-    MFLatLong(double latitude, double longitude);
+    /// Both values of the unset coordinate.
+    static constexpr double UNSET = -1000.0;
+
+    MFLatLong()
+        : latitude(UNSET)
+        , longitude(UNSET)
+    {
+    }
+    MFLatLong(double latitude, double longitude)
+        : latitude(latitude)
+        , longitude(longitude)
+    {
+    }
     explicit MFLatLong(const QGeoCoordinate &coordinate);
     /// The first "POINT (lon lat)" of a WKT text (non-negative numbers only); unset without one.
     explicit MFLatLong(const QString &wkt);

@@ -172,7 +172,12 @@ bool MFLatLongUtils::isClosedWay(const QVector<MFLatLong> &latLongs)
 {
     if (latLongs.isEmpty())
         return false;
-    return euclideanDistance(latLongs.first(), latLongs.last()) < 1e-9;
+    return isClosedWay(latLongs.first(), latLongs.last());
+}
+
+bool MFLatLongUtils::isClosedWay(const MFLatLong &first, const MFLatLong &last)
+{
+    return euclideanDistance(first, last) < 1e-9;
 }
 
 quint8 MFLatLongUtils::zoomForBounds(const MFDimension &dimension, const MFBoundingBox &boundingBox, int tileSize)

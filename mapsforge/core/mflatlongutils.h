@@ -42,6 +42,8 @@ public:
     static bool contains(const QVector<MFLatLong> &polygon, const MFLatLong &point);
     static double minimumSphericalDistance(const QVector<MFLatLong> &latLongs, const MFLatLong &point);
     static bool isClosedWay(const QVector<MFLatLong> &latLongs);
+    /// As isClosedWay, for a way given by its first and last coordinate.
+    static bool isClosedWay(const MFLatLong &first, const MFLatLong &last);
     static quint8 zoomForBounds(const MFDimension &dimension, const MFBoundingBox &boundingBox, int tileSize);
     static MFPoint nearestSegmentPoint(double startX, double startY, double endX, double endY, double pointX,
                                        double pointY);

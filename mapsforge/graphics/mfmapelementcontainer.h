@@ -44,6 +44,10 @@ public:
     /// Never when either label is ALWAYS; otherwise whether the absolute boxes meet,
     /// touching edges counting.
     virtual bool clashesWith(const QSharedPointer<MFMapElementContainer> &other);
+    /// Whether clashesWith adds a rule of its own to the one above; a subclass that overrides
+    /// clashesWith says so here, so that the label pass can test the others' boxes itself.
+    virtual bool hasOwnClashRule() const { return false; }
+    bool isAlways() const { return display == MFDisplay::ALWAYS; }
     /// (hash of the anchor + 217) x 31 + priority.
     virtual uint hashCode() const;
     /// The anchor.

@@ -34,6 +34,7 @@ public:
     /// whose anchor is closer than SAME_TEXT_DISTANCE, so that one name is not written
     /// twice side by side even by labels that are always shown.
     bool clashesWith(const QSharedPointer<MFMapElementContainer> &other) override;
+    bool hasOwnClashRule() const override { return true; }
     /// 31 x the base's hash + the hash of the text.
     uint hashCode() const override;
 

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "mapsforge/core/mapsforgelogging.h"
 
 namespace {
@@ -64,7 +66,8 @@ bool MFMapDataStore::wayAsLabelTagFilter(const QVector<MFTag> &) const
 
 QString MFMapDataStore::extract(const QString &text, const QString &language)
 {
-    if (text.trimmed().isEmpty())
+    // Blank (what trimmed() would empty), tested without making the trimmed copy.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); }))
         return QString();
     if (!text.contains(NAME_SEPARATOR))
         return text;

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <atomic>
+
 #include "mapsforge/core/mapsforgelogging.h"
 #include "mapsforge/core/mflatlongutils.h"
 #include "mapsforge/core/mfmercatorprojection.h"
@@ -47,6 +49,9 @@ constexpr int MINIMUM_WAY_NODES = 2;
 constexpr int WAY_BITMAP_SIZE = 2;
 // The fewest bytes a node takes: two one-byte VBE-S numbers.
 constexpr int MINIMUM_NODE_SIZE = 2;
+// The fewest bytes a POI or way record takes (a POI: two one-byte coordinates, the special
+// and the feature byte).
+constexpr int MINIMUM_RECORD_SIZE = 4;
 // Tag vectors a map file keeps for sharing between records of one kind, per table.
 constexpr int MAXIMUM_SHARED_TAG_VECTORS = 4096;
 
@@ -66,6 +71,16 @@ double snappedLongitude(double longitude)
         && longitude - MFLatLongUtils::LONGITUDE_MAX < MFMapFile::LONGITUDE_SNAP_DISTANCE)
         return MFLatLongUtils::LONGITUDE_MAX;
     return longitude;
+}
+
+// Room for `count` more records (what the zoom table promises), growing geometrically so
+// that a read of many blocks does not reallocate for each.
+template<typename Record>
+void reserveFor(QVector<Record> &records, int count)
+{
+    const int needed = records.size() + count;
+    if (needed > records.capacity())
+        records.reserve(qMax(needed, 2 * records.capacity()));
 }
 
 } // namespace
@@ -252,6 +267,7 @@ QSharedPointer<MFMapReadResult> MFMapFile::processBlocks(const MFQueryParameters
     const bool filterRequired = parameters.queryZoomLevel > subFile->baseZoomLevel;
     const MFBoundingBox wayFilterBox = filterRequired ? boundingBox.extendMeters(WAY_FILTER_DISTANCE) : boundingBox;
     auto result = QSharedPointer<MFMapReadResult>::create();
+    prepareNodePool();
 
     for (qint64 row = parameters.fromBlockY; row <= parameters.toBlockY; ++row) {
         for (qint64 column = parameters.fromBlockX; column <= parameters.toBlockX; ++column) {
@@ -312,6 +328,18 @@ QSharedPointer<MFMapReadResult> MFMapFile::processBlocks(const MFQueryParameters
     return result;
 }
 
+void MFMapFile::prepareNodePool()
+{
+    if (nodePool && nodePool.use_count() == 1) {
+        // The last way of an earlier read may have been released on another thread: what it
+        // read of the pool happens before the pool is written again.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        nodePool->clear();
+        return;
+    }
+    nodePool = std::make_shared<MFWayNodePool>();
+}
+
 bool MFMapFile::processSignature(const QString &expected, const char *message)
 {
     const QString signature = readBuffer->readUTF8EncodedString(SIGNATURE_LENGTH);
@@ -367,7 +395,13 @@ bool MFMapFile::processBlock(const BlockContext &block, MFMapReadResult &result)
         return leaveOut();
     }
 
-    if (!processPois(block, int(qBound(qint64(0), numberOfPois, qint64(block.blockSize))), result))
+    const int poisToRead = int(qBound(qint64(0), numberOfPois, qint64(block.blockSize)));
+    const int waysToRead = int(qBound(qint64(0), numberOfWays, qint64(block.blockSize)));
+    // A damaged zoom table cannot make room for more records than the block could hold.
+    reserveFor(result.pois, qMin(poisToRead, block.blockSize / MINIMUM_RECORD_SIZE));
+    if (block.selector != MFReadSelector::SELECT_POIS)
+        reserveFor(result.ways, qMin(waysToRead, block.blockSize / MINIMUM_RECORD_SIZE));
+    if (!processPois(block, poisToRead, result))
         result.pois.resize(firstPoi);
     if (block.selector == MFReadSelector::SELECT_POIS)
         return true;
@@ -377,7 +411,7 @@ bool MFMapFile::processBlock(const BlockContext &block, MFMapReadResult &result)
         return leaveOut();
     }
     readBuffer->setBufferPosition(int(firstWayPosition));
-    if (!processWays(block, int(qBound(qint64(0), numberOfWays, qint64(block.blockSize))), result))
+    if (!processWays(block, waysToRead, result))
         result.ways.resize(firstWay);
     return true;
 }
@@ -386,24 +420,45 @@ bool MFMapFile::readLayerAndTags(const QVector<MFTag> &tagTable, int &layer, boo
 {
     const int specialByte = readBuffer->readByte();
     layer = specialByte >> LAYER_SHIFT;
+    featureTags.clear();
     bool hasPlaceholders = false;
-    const bool valid = readBuffer->readTags(tagTable, specialByte & NUMBER_OF_TAGS_MASK, recordTags, hasPlaceholders);
+    if (!readBuffer->readTagIds(tagTable, specialByte & NUMBER_OF_TAGS_MASK, hasPlaceholders))
+        return false;
     plainTags = !hasPlaceholders;
-    return valid;
+    if (hasPlaceholders) {
+        recordTags.clear();
+        readBuffer->readTagValues(tagTable, recordTags);
+    }
+    return true;
 }
 
-QVector<MFTag> MFMapFile::recordTagVector(bool plainTags, QHash<QVector<int>, QVector<MFTag>> &tagVectors)
+QVector<MFTag> MFMapFile::recordTagVector(const QVector<MFTag> &tagTable, bool plainTags,
+                                          QHash<QVector<int>, QVector<MFTag>> &tagVectors)
 {
-    if (!plainTags)
-        return QVector<MFTag>(recordTags.cbegin(), recordTags.cend());
     const QVector<int> &tagIds = readBuffer->getTagIds();
-    const auto found = tagVectors.constFind(tagIds);
-    if (found != tagVectors.constEnd())
-        return found.value();
-    if (tagVectors.size() >= MAXIMUM_SHARED_TAG_VECTORS)
-        tagVectors.clear();
-    const QVector<MFTag> tags(recordTags.cbegin(), recordTags.cend());
-    tagVectors.insert(tagIds, tags);
+    const auto tableTags = [&tagTable, &tagIds](QVector<MFTag> &tags) {
+        for (const int tagId : tagIds)
+            tags.append(tagTable.at(tagId));
+    };
+    if (plainTags && featureTags.isEmpty()) {
+        const auto found = tagVectors.constFind(tagIds);
+        if (found != tagVectors.constEnd())
+            return found.value();
+        if (tagVectors.size() >= MAXIMUM_SHARED_TAG_VECTORS)
+            tagVectors.clear();
+        QVector<MFTag> tags;
+        tags.reserve(tagIds.size());
+        tableTags(tags);
+        tagVectors.insert(tagIds, tags);
+        return tags;
+    }
+    QVector<MFTag> tags;
+    tags.reserve((plainTags ? tagIds.size() : recordTags.size()) + featureTags.size());
+    if (plainTags)
+        tableTags(tags);
+    else
+        tags += recordTags;
+    tags += featureTags;
     return tags;
 }
 
@@ -423,11 +478,11 @@ bool MFMapFile::processPois(const BlockContext &block, int numberOfPois, MFMapRe
 
         const int featureByte = readBuffer->readByte();
         if (featureByte & POI_FEATURE_NAME)
-            recordTags.append(MFTag(TAG_KEY_NAME, extractLocalized(readBuffer->readUTF8EncodedString())));
+            featureTags.append(MFTag(TAG_KEY_NAME, extractLocalized(readBuffer->readUTF8EncodedString())));
         if (featureByte & POI_FEATURE_HOUSE_NUMBER)
-            recordTags.append(MFTag(TAG_KEY_HOUSE_NUMBER, readBuffer->readUTF8EncodedString()));
+            featureTags.append(MFTag(TAG_KEY_HOUSE_NUMBER, readBuffer->readUTF8EncodedString()));
         if (featureByte & POI_FEATURE_ELEVATION)
-            recordTags.append(MFTag(TAG_KEY_ELE, QString::number(readBuffer->readSignedInt())));
+            featureTags.append(MFTag(TAG_KEY_ELE, QString::number(readBuffer->readSignedInt())));
 
         // A record that ran past its block was decoded from bytes that are not its own.
         if (readBuffer->getBufferPosition() > block.blockSize) {
@@ -436,9 +491,8 @@ bool MFMapFile::processPois(const BlockContext &block, int numberOfPois, MFMapRe
         }
         if (block.filterRequired && !block.boundingBox.contains(latitude, longitude))
             continue;
-        const bool features = featureByte & (POI_FEATURE_NAME | POI_FEATURE_HOUSE_NUMBER | POI_FEATURE_ELEVATION);
         result.pois.append(QSharedPointer<MFPointOfInterest>::create(
-            layer, recordTagVector(plainTags && !features, poiTagVectors), MFLatLong(latitude, longitude)));
+            layer, recordTagVector(block.poiTags, plainTags, poiTagVectors), MFLatLong(latitude, longitude)));
     }
     return true;
 }
@@ -482,11 +536,11 @@ bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapRe
         const bool hasHouseNumber = featureByte & WAY_FEATURE_HOUSE_NUMBER;
         const bool hasRef = featureByte & WAY_FEATURE_REF;
         if (hasName)
-            recordTags.append(MFTag(TAG_KEY_NAME, extractLocalized(readBuffer->readUTF8EncodedString())));
+            featureTags.append(MFTag(TAG_KEY_NAME, extractLocalized(readBuffer->readUTF8EncodedString())));
         if (hasHouseNumber)
-            recordTags.append(MFTag(TAG_KEY_HOUSE_NUMBER, readBuffer->readUTF8EncodedString()));
+            featureTags.append(MFTag(TAG_KEY_HOUSE_NUMBER, readBuffer->readUTF8EncodedString()));
         if (hasRef)
-            recordTags.append(MFTag(TAG_KEY_REF, readBuffer->readUTF8EncodedString()));
+            featureTags.append(MFTag(TAG_KEY_REF, readBuffer->readUTF8EncodedString()));
         const bool hasLabelPosition = featureByte & WAY_FEATURE_LABEL_POSITION;
         int labelLatitudeOffset = 0;
         int labelLongitudeOffset = 0;
@@ -501,17 +555,21 @@ bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapRe
             readBuffer->setBufferPosition(int(wayEnd));
             continue;
         }
+        // Made when the first data block is kept (or the label filter wants them), then shared
+        // by the way's other blocks.
+        QVector<MFTag> tags;
+        bool tagsMade = false;
         // A labels read wants no way that cannot carry a label: its data is not decoded.
-        if (block.selector != MFReadSelector::SELECT_ALL && !hasName && !hasHouseNumber && !hasRef
-            && !wayAsLabelTagFilter(recordTags)) {
-            readBuffer->setBufferPosition(int(wayEnd));
-            continue;
+        if (block.selector != MFReadSelector::SELECT_ALL && !hasName && !hasHouseNumber && !hasRef) {
+            tags = recordTagVector(block.wayTags, plainTags, wayTagVectors);
+            tagsMade = true;
+            if (!wayAsLabelTagFilter(tags)) {
+                readBuffer->setBufferPosition(int(wayEnd));
+                continue;
+            }
         }
 
         const bool doubleDeltaEncoding = featureByte & WAY_FEATURE_DOUBLE_DELTA_ENCODING;
-        // Made when the first data block is kept, then shared by the way's other blocks.
-        QVector<MFTag> tags;
-        bool tagsMade = false;
         for (int j = 0; j < numberOfWayDataBlocks; ++j) {
             // A block that cannot be decoded leaves the position unknown: the way's remaining
             // blocks are dropped and reading goes on at its end.
@@ -520,11 +578,10 @@ bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapRe
             // A block outside the query's box is dropped before anything is allocated for it.
             if (block.filterRequired && !block.wayFilterBox.intersectsArea(wayNodes))
                 continue;
-            QVector<QVector<MFLatLong>> latLongs;
-            latLongs.reserve(wayBlockSizes.size());
             const MFLatLong *nodes = wayNodes.constData();
+            const int firstBlock = nodePool->blocks.size();
             for (const int size : qAsConst(wayBlockSizes)) {
-                latLongs.append(QVector<MFLatLong>(nodes, nodes + size));
+                nodePool->appendBlock(nodes, size);
                 nodes += size;
             }
             MFLatLong labelPosition;
@@ -534,10 +591,11 @@ bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapRe
                                           first.longitude + degrees(labelLongitudeOffset));
             }
             if (!tagsMade) {
-                tags = recordTagVector(plainTags && !hasName && !hasHouseNumber && !hasRef, wayTagVectors);
+                tags = recordTagVector(block.wayTags, plainTags, wayTagVectors);
                 tagsMade = true;
             }
-            result.ways.append(QSharedPointer<MFWay>::create(layer, tags, latLongs, labelPosition));
+            result.ways.append(QSharedPointer<MFWay>::create(
+                layer, tags, MFWayBlocks(nodePool, firstBlock, wayBlockSizes.size()), labelPosition));
         }
         readBuffer->setBufferPosition(int(wayEnd));
     }

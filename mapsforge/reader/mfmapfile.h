@@ -10,6 +10,7 @@
 #include "mapsforge/reader/mfmapdatastore.h"
 #include "mapsforge/reader/mfmapfileinfo.h"
 #include "mapsforge/reader/mfreadselector.h"
+#include "mapsforge/reader/mfwaynodepool.h"
 
 class MFIndexCache;
 class MFMapFileHeader;
@@ -95,13 +96,16 @@ private:
     // Reads a debug signature; false, with `message` and the signature, unless it starts
     // with `expected`.
     bool processSignature(const QString &expected, const char *message);
-    // The special byte (layer and number of tags) and the tags of a record into recordTags;
-    // false on a bad tag id (a record without tags is no failure). `plainTags`: no tag took a
-    // value from the record.
+    // The special byte (layer and number of tags) and the tag ids of a record; the tags
+    // themselves into recordTags only where a tag takes a value from the record (`plainTags`
+    // false), since plain tags are mostly found among the shared vectors. Empties featureTags.
+    // False on a bad tag id (a record without tags is no failure).
     bool readLayerAndTags(const QVector<MFTag> &tagTable, int &layer, bool &plainTags);
-    // The record's tags as a vector of their own: recordTags, shared with earlier records of
-    // the same tag ids where no tag took a value from the record (`tagVectors`).
-    QVector<MFTag> recordTagVector(bool plainTags, QHash<QVector<int>, QVector<MFTag>> &tagVectors);
+    // The record's tags as a vector of their own: its tags (from the table, or recordTags),
+    // then featureTags. Records without features and with plain tags share one vector per
+    // tag ids (`tagVectors`).
+    QVector<MFTag> recordTagVector(const QVector<MFTag> &tagTable, bool plainTags,
+                                   QHash<QVector<int>, QVector<MFTag>> &tagVectors);
     // Returns false when the block's POIs are to be dropped.
     bool processPois(const BlockContext &block, int numberOfPois, MFMapReadResult &result);
     // Returns false when the block's ways are to be dropped.
@@ -111,6 +115,9 @@ private:
     bool processWayDataBlock(const BlockContext &block, bool doubleDeltaEncoding, qint64 wayEnd);
     void decodeWayNodesDoubleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude, double tileLongitude);
     void decodeWayNodesSingleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude, double tileLongitude);
+    // Makes nodePool an empty pool that no way holds: the last one when every way of it is
+    // gone, else a new one.
+    void prepareNodePool();
     // The zoom-table row of the query: numbers of POIs and ways up to its zoom level.
     void readZoomTable(const BlockContext &block, qint64 &numberOfPois, qint64 &numberOfWays);
 
@@ -128,8 +135,13 @@ private:
     // records keep: its tags, and the nodes of a way data block (all its coordinate blocks in
     // one run, with the number of nodes of each).
     QVector<MFTag> recordTags;
+    // The features of the record being read (name, house number, elevation or reference).
+    QVector<MFTag> featureTags;
     QVector<MFLatLong> wayNodes;
     QVector<int> wayBlockSizes;
+    // The coordinates of the ways of the current read; shared with those ways, which keep it
+    // alive and only read it.
+    std::shared_ptr<MFWayNodePool> nodePool;
     // The tag vectors of records whose tags are the table's entries, by their tag ids: records
     // of the same kind share one vector. Bounded; emptied when full.
     QHash<QVector<int>, QVector<MFTag>> poiTagVectors;

@@ -170,6 +170,14 @@ bool MFReadBuffer::readTags(const QVector<MFTag> &tagTable, int numberOfTags, QV
                             bool &hasPlaceholders)
 {
     tags.clear();
+    if (!readTagIds(tagTable, numberOfTags, hasPlaceholders))
+        return false;
+    readTagValues(tagTable, tags);
+    return true;
+}
+
+bool MFReadBuffer::readTagIds(const QVector<MFTag> &tagTable, int numberOfTags, bool &hasPlaceholders)
+{
     tagIds.clear();
     hasPlaceholders = false;
     const int maxTag = tagTable.size();
@@ -180,16 +188,27 @@ bool MFReadBuffer::readTags(const QVector<MFTag> &tagTable, int numberOfTags, QV
             return false;
         }
         tagIds.append(tagId);
+        if (isPlaceholder(tagTable.at(tagId)))
+            hasPlaceholders = true;
     }
-    if (tags.capacity() < tagIds.size())
-        tags.reserve(tagIds.size());
+    return true;
+}
+
+bool MFReadBuffer::isPlaceholder(const MFTag &tag)
+{
+    return tag.value.size() == 2 && tag.value.at(0) == QLatin1Char('%');
+}
+
+void MFReadBuffer::readTagValues(const QVector<MFTag> &tagTable, QVector<MFTag> &tags)
+{
+    if (tags.capacity() < tags.size() + tagIds.size())
+        tags.reserve(tags.size() + tagIds.size());
     for (const int tagId : qAsConst(tagIds)) {
         const MFTag &tag = tagTable.at(tagId);
-        if (tag.value.size() != 2 || tag.value.at(0) != QLatin1Char('%')) {
+        if (!isPlaceholder(tag)) {
             tags.append(tag);
             continue;
         }
-        hasPlaceholders = true;
         QString value = tag.value;
         switch (tag.value.at(1).unicode()) {
         case 'b':
@@ -218,5 +237,4 @@ bool MFReadBuffer::readTags(const QVector<MFTag> &tagTable, int numberOfTags, QV
         }
         tags.append(MFTag(tag.key, value));
     }
-    return true;
 }

@@ -60,6 +60,15 @@ public:
     /// took a value from the buffer; without one, `tags` are copies of the table's entries for
     /// the ids getTagIds() gives.
     bool readTags(const QVector<MFTag> &tagTable, int numberOfTags, QVector<MFTag> &tags, bool &hasPlaceholders);
+    /// The first half of readTags: the ids (getTagIds()) and whether any of them takes a value
+    /// from the buffer; false on a bad id. readTagValues must follow before anything else is
+    /// read when `hasPlaceholders`; without placeholders it reads nothing and may be left out.
+    bool readTagIds(const QVector<MFTag> &tagTable, int numberOfTags, bool &hasPlaceholders);
+    /// The second half of readTags: appends the tags of the ids just read to `tags`, reading the
+    /// placeholder values.
+    void readTagValues(const QVector<MFTag> &tagTable, QVector<MFTag> &tags);
+    /// Whether the table's tag takes its value from the record ("%b", "%h", "%i", "%f", "%s").
+    static bool isPlaceholder(const MFTag &tag);
     /// The tag ids of the last tag list read.
     const QVector<int> &getTagIds() const { return tagIds; }
 

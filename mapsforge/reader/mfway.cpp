@@ -3,11 +3,21 @@
 #include <QHash>
 #include <QStringList>
 
+#include <utility>
+
 MFWay::MFWay(int layer, const QVector<MFTag> &tags, const QVector<QVector<MFLatLong>> &latLongs,
              const MFLatLong &labelPosition)
     : layer(layer)
     , tags(tags)
     , latLongs(latLongs)
+    , labelPosition(labelPosition)
+{
+}
+
+MFWay::MFWay(int layer, const QVector<MFTag> &tags, MFWayBlocks latLongs, const MFLatLong &labelPosition)
+    : layer(layer)
+    , tags(tags)
+    , latLongs(std::move(latLongs))
     , labelPosition(labelPosition)
 {
 }
@@ -27,7 +37,7 @@ uint MFWay::hashCode() const
     // qHash(double) gives 0.0 and -0.0 one hash, as MFLatLong's equality wants.
     uint result = qHash(layer);
     result = result * 31u + qHash(tags);
-    for (const QVector<MFLatLong> &block : latLongs) {
+    for (const MFLatLongRun block : latLongs) {
         result = result * 31u + uint(block.size());
         for (const MFLatLong &latLong : block) {
             result = result * 31u + qHash(latLong.latitude);
@@ -43,7 +53,7 @@ QString MFWay::toString() const
     for (const MFTag &tag : tags)
         texts.append(tag.key + QLatin1Char('=') + tag.value);
     int nodes = 0;
-    for (const QVector<MFLatLong> &block : latLongs)
+    for (const MFLatLongRun block : latLongs)
         nodes += block.size();
     return QStringLiteral("way: layer %1, %2 blocks, %3 nodes, %4")
         .arg(layer)

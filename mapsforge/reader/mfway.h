@@ -4,16 +4,19 @@
 
 #include "mapsforge/core/mflatlong.h"
 #include "mapsforge/core/mftag.h"
+#include "mapsforge/reader/mfwayblocks.h"
 
 /// One way of a map file: drawing layer, tags (name, house number and reference come last as
 /// "name", "addr:housenumber" and "ref"), its coordinate blocks (each one polyline or ring; an
 /// area with holes has one block per ring) and the position of its label, unset when the file
-/// gives none. Immutable once made; shared by pointer between results.
+/// gives none. Immutable once made; shared by pointer between results. The ways of one read
+/// keep their coordinates in one shared node pool (see MFWayBlocks).
 class MFWay
 {
 public:
     MFWay(int layer, const QVector<MFTag> &tags, const QVector<QVector<MFLatLong>> &latLongs,
           const MFLatLong &labelPosition);
+    MFWay(int layer, const QVector<MFTag> &tags, MFWayBlocks latLongs, const MFLatLong &labelPosition);
 
     /// The same object, or equal layer, tags (pairwise, in order), label position (both unset,
     /// or both set and equal) and coordinates (block by block, node by node).
@@ -28,7 +31,7 @@ public:
     /// 0 to 15.
     const int layer;
     const QVector<MFTag> tags;
-    const QVector<QVector<MFLatLong>> latLongs;
+    const MFWayBlocks latLongs;
     /// Unset (MFLatLong()) when the way has none.
     const MFLatLong labelPosition;
 };

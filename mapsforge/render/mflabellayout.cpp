@@ -18,15 +18,26 @@ MFLabelLayout::collisionFreeByPriority(QList<QSharedPointer<MFMapElementContaine
     std::sort(byPriority.begin(), byPriority.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     for (int i = 0; i < labels.size(); ++i)
         labels[i] = std::move(byPriority[size_t(i)].second);
-    // The labels kept so far are walked once per label: a plain array of them is much faster
-    // to walk than a QList, which holds each shared pointer in a node of its own.
-    std::vector<MFMapElementContainer *> kept;
+    // The labels kept so far are walked once per label: their boxes are kept in a plain
+    // array, tested inline, and only a label with a clash rule of its own is asked.
+    struct Kept {
+        MFRectangle box;
+        bool always;
+        MFMapElementContainer *container;
+        bool ownRule;
+    };
+    std::vector<Kept> kept;
     QList<QSharedPointer<MFMapElementContainer>> result;
     for (const QSharedPointer<MFMapElementContainer> &label : qAsConst(labels)) {
-        const bool clashes = std::any_of(kept.cbegin(), kept.cend(),
-                                         [&label](MFMapElementContainer *other) { return other->clashesWith(label); });
+        const MFRectangle box = label->getBoundaryAbsolute();
+        const bool always = label->isAlways();
+        const bool clashes = std::any_of(kept.cbegin(), kept.cend(), [&](const Kept &other) {
+            if (other.ownRule)
+                return other.container->clashesWith(label);
+            return !always && !other.always && (other.container == label.data() || other.box.intersects(box));
+        });
         if (!clashes) {
-            kept.push_back(label.data());
+            kept.push_back({box, always, label.data(), label->hasOwnClashRule()});
             result.append(label);
         }
     }

@@ -22,7 +22,8 @@ MFPolylineContainer::MFPolylineContainer(const QSharedPointer<MFWay> &way, const
     , layer(way->layer)
     , upperLeft(upperLeft)
     , lowerRight(lowerRight)
-    , closedWay(!way->latLongs.isEmpty() && MFLatLongUtils::isClosedWay(way->latLongs.first()))
+    , closedWay(!way->latLongs.isEmpty() && !way->latLongs.first().isEmpty()
+                && MFLatLongUtils::isClosedWay(way->latLongs.first().first(), way->latLongs.first().last()))
     , way(way)
 {
     if (way->labelPosition.isValid())
@@ -33,7 +34,7 @@ const QVector<QVector<MFPoint>> &MFPolylineContainer::getCoordinatesAbsolute()
 {
     if (coordinatesAbsolute.isEmpty() && way) {
         coordinatesAbsolute.reserve(way->latLongs.size());
-        for (const QVector<MFLatLong> &block : way->latLongs) {
+        for (const MFLatLongRun block : way->latLongs) {
             QVector<MFPoint> points;
             points.reserve(block.size());
             for (const MFLatLong &position : block)
