@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "models/itemsignalrelay.h"
 #include "models/modelslogging.h"
 #include "models/qlisttovariantlist.h"
 #include "models/qqmlobjectlistmodelbase.h"
@@ -38,7 +39,8 @@
 ///
 /// Threads: a model belongs to the thread that constructs it and is used there
 /// only; it takes no locks. Items are moved to that thread before they are
-/// added. Item notify signals arrive through automatic connections.
+/// added. Item notify signals arrive through automatic connections to a few
+/// relays (see ItemSignalRelay), children of the model.
 template<typename T>
 class QQmlObjectListModel : public QQmlObjectListModelBase
 {
@@ -81,7 +83,7 @@ public:
     void append(const QList<T *> &itemList);
 
 protected:
-    void onItemPropertyChanged() override;
+    void onItemSignal(QObject *sender, int signalIndex) override;
 
 private:
     static const QSet<QByteArray> &reservedRoleNames();
@@ -104,8 +106,9 @@ private:
     QHash<int, int> m_notifySignalRoles;
     QList<T *> m_items;
     QHash<QString, T *> m_itemsByUid;
-    // The items currently held, so that an item is never listed twice.
-    QSet<const T *> m_heldItems;
+    // The items currently held, so that an item is never listed twice, each with the
+    // relay of its notify signals.
+    QHash<const T *, ItemSignalRelay *> m_heldItems;
 };
 
 template<typename T>
@@ -118,8 +121,8 @@ QQmlObjectListModel<T>::QQmlObjectListModel(QObject *parent, const QByteArray &d
 {
     const QSet<QByteArray> &reserved = reservedRoleNames();
 
-    const QMetaObject &baseMeta = QQmlObjectListModelBase::staticMetaObject;
-    m_changeHandler = baseMeta.method(baseMeta.indexOfMethod("onItemPropertyChanged()"));
+    const QMetaObject &relayMeta = ItemSignalRelay::staticMetaObject;
+    m_changeHandler = relayMeta.method(relayMeta.indexOfMethod("relay()"));
 
     if (!m_displayRoleName.isEmpty())
         m_roleTable.insert(Qt::DisplayRole, QByteArrayLiteral("display"));
@@ -304,8 +307,8 @@ void QQmlObjectListModel<T>::remove(int idx)
         return;
     beginRemoveRows(QModelIndex(), idx, idx);
     T *item = m_items.takeAt(idx);
-    m_heldItems.remove(item);
     dereferenceItem(item);
+    m_heldItems.remove(item);
     endRemoveRows();
     updateCount();
 }
@@ -363,7 +366,7 @@ void QQmlObjectListModel<T>::append(const QList<T *> &itemList)
         if (item) {
             if (m_heldItems.contains(item))
                 continue;
-            m_heldItems.insert(item);
+            m_heldItems.insert(item, nullptr);
         }
         accepted.append(item);
     }
@@ -382,15 +385,15 @@ void QQmlObjectListModel<T>::append(const QList<T *> &itemList)
 }
 
 template<typename T>
-void QQmlObjectListModel<T>::onItemPropertyChanged()
+void QQmlObjectListModel<T>::onItemSignal(QObject *sender, int signalIndex)
 {
-    T *item = qobject_cast<T *>(sender());
+    T *item = qobject_cast<T *>(sender);
     if (!item)
         return;
     // A signal that arrives after the item was let go (queued from another
     // thread) finds no row and changes nothing.
     const int row = m_items.indexOf(item);
-    const int role = m_notifySignalRoles.value(senderSignalIndex(), -1);
+    const int role = m_notifySignalRoles.value(signalIndex, -1);
     if (row < 0 || role < 0)
         return;
 
@@ -410,7 +413,7 @@ void QQmlObjectListModel<T>::insertItem(int row, T *item)
 {
     if (!item || m_heldItems.contains(item))
         return;
-    m_heldItems.insert(item);
+    m_heldItems.insert(item, nullptr);
     beginInsertRows(QModelIndex(), row, row);
     m_items.insert(row, item);
     referenceItem(item);
@@ -428,8 +431,10 @@ void QQmlObjectListModel<T>::referenceItem(T *item)
     // Signal indices of T stay valid in the meta-object of any subclass of T.
     const QMetaObject *itemMeta = item->metaObject();
     const auto connectionType = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
+    ItemSignalRelay *relay = takeRelay();
+    m_heldItems.insert(item, relay);
     for (auto it = m_notifySignalRoles.cbegin(); it != m_notifySignalRoles.cend(); ++it)
-        QObject::connect(item, itemMeta->method(it.key()), this, m_changeHandler, connectionType);
+        QObject::connect(item, itemMeta->method(it.key()), relay, m_changeHandler, connectionType);
     if (!m_uidRoleName.isEmpty())
         renewUid(item);
 }
@@ -441,6 +446,10 @@ void QQmlObjectListModel<T>::dereferenceItem(T *item)
         return;
     QObject::disconnect(this, nullptr, item, nullptr);
     QObject::disconnect(item, nullptr, this, nullptr);
+    if (ItemSignalRelay *relay = m_heldItems.value(item)) {
+        QObject::disconnect(item, nullptr, relay, nullptr);
+        releaseRelay(relay);
+    }
     if (!m_uidRoleName.isEmpty())
         dropUid(item);
     if (item->parent() == this)
