@@ -49,6 +49,7 @@ public:
                                  const QByteArray &uidRole = QByteArray());
     ~QQmlObjectListModel() override = default;
 
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
@@ -101,7 +102,7 @@ private:
     const QByteArray m_uidRoleName;
     const QByteArray m_displayRoleName;
     const QMetaObject *const m_itemMetaObject;
-    QMetaMethod m_changeHandler;
+    int m_relayMethodIndex;
     QHash<int, QByteArray> m_roleTable;
     QHash<int, int> m_notifySignalRoles;
     QList<T *> m_items;
@@ -121,8 +122,7 @@ QQmlObjectListModel<T>::QQmlObjectListModel(QObject *parent, const QByteArray &d
 {
     const QSet<QByteArray> &reserved = reservedRoleNames();
 
-    const QMetaObject &relayMeta = ItemSignalRelay::staticMetaObject;
-    m_changeHandler = relayMeta.method(relayMeta.indexOfMethod("relay()"));
+    m_relayMethodIndex = ItemSignalRelay::staticMetaObject.indexOfMethod("relay()");
 
     if (!m_displayRoleName.isEmpty())
         m_roleTable.insert(Qt::DisplayRole, QByteArrayLiteral("display"));
@@ -156,6 +156,16 @@ const QByteArray &QQmlObjectListModel<T>::listClassText()
 {
     static const QByteArray text = QByteArrayLiteral("QQmlObjectListModel<") + T::staticMetaObject.className() + '>';
     return text;
+}
+
+// The same indexes as QAbstractListModel::index(), without its two virtual calls: a sorted
+// view asks for two indexes in every comparison.
+template<typename T>
+QModelIndex QQmlObjectListModel<T>::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || column != 0 || row < 0 || row >= m_items.size())
+        return QModelIndex();
+    return createIndex(row, 0);
 }
 
 template<typename T>
@@ -428,13 +438,13 @@ void QQmlObjectListModel<T>::referenceItem(T *item)
         return;
     if (!item->parent())
         item->setParent(this);
-    // Signal indices of T stay valid in the meta-object of any subclass of T.
-    const QMetaObject *itemMeta = item->metaObject();
-    const auto connectionType = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
+    // Signal indices of T stay valid in the meta-object of any subclass of T. The relay's
+    // slot takes no arguments, so every signal fits it: connected by index, without the
+    // comparison of signatures that a connection by QMetaMethod makes each time.
     ItemSignalRelay *relay = takeRelay();
     m_heldItems.insert(item, relay);
     for (auto it = m_notifySignalRoles.cbegin(); it != m_notifySignalRoles.cend(); ++it)
-        QObject::connect(item, itemMeta->method(it.key()), relay, m_changeHandler, connectionType);
+        QMetaObject::connect(item, it.key(), relay, m_relayMethodIndex, Qt::AutoConnection | Qt::UniqueConnection);
     if (!m_uidRoleName.isEmpty())
         renewUid(item);
 }
