@@ -32,6 +32,7 @@
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 #include "ui/linewidthfield.h"
+#include "ui/textinputfield.h"
 #include "ui/translator.h"
 #include "ui/transparencyfield.h"
 
@@ -335,7 +336,8 @@ void restoreMapDefaults(const MapDefaultFields &fields, double devicePixelRatio)
     fields.limitZoomLevels->set_checked(false);
 }
 
-// Fields 53 to 65: maps, with Reload map and Restore default settings.
+// Fields 53 to 66: maps, with Reload map, Restore default settings and the address of the map
+// download catalogue.
 void addMapFields(const Builder &b, AppManager *manager, Translator *texts)
 {
     GlobalSettings *settings = b.settings();
@@ -405,9 +407,12 @@ void addMapFields(const Builder &b, AppManager *manager, Translator *texts)
     b.add(b.make<ButtonField>(texts->strRestoreDefaultSettings()), &ButtonField::clicked,
           [defaults, devicePixelRatio]() { restoreMapDefaults(defaults, devicePixelRatio); });
     b.addCheckbox(texts->strAlternativeMouseMode(), &S::alternativeMouseMode, &S::set_alternativeMouseMode);
+    // The catalogue page reads the address each time it fetches the catalogue.
+    b.add(b.make<TextInputField>(texts->strMapDownloadCatalogueUrl(), settings->mapDownloadCatalogueUrl()),
+          &TextInputField::textChanged, b.writer(&S::set_mapDownloadCatalogueUrl));
 }
 
-// Fields 66 and 67: hill shading, written without a reload.
+// Fields 67 and 68: hill shading, written without a reload.
 void addHillshadingFields(const Builder &b, Translator *texts)
 {
     b.addCheckbox(texts->strMapsforgeEnableInterpolationOverlap(), &S::mapsforgeEnableInterpolationOverlap,
@@ -441,7 +446,7 @@ void addTransferButton(const Builder &b, AppManager *manager, const QString &lab
     });
 }
 
-// Fields 68 to 79 and the credentials notice: scaling, theme, and the backups.
+// Fields 69 to 80 and the credentials notice: scaling, theme, and the backups.
 void addAdvancedFields(const Builder &b, AppManager *manager, Translator *texts)
 {
     GlobalSettings *settings = b.settings();

@@ -20,6 +20,8 @@
 #include "elevation/reliefcolorentry.h"
 #include "elevation/reliefobject.h"
 #include "elevation/reliefobjectlist.h"
+#include "maps/internalmapdownloadmanager.h"
+#include "maps/mapdownloaditem.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapmanager.h"
 #include "maps/mapsforgestylesettings.h"
@@ -191,6 +193,7 @@ void registerQmlTypes()
     creatable<StatsManager>("StatsManager");
     creatable<AltitudeProfileManager>("AltitudeProfileManager");
     creatable<SortedGenericFieldList>("SortedGenericFieldList");
+    creatable<InternalMapDownloadManager>("InternalMapDownloadManager");
     creatable<BookmarkManager>("BookmarkManager");
     creatable<MapsforgePoiManager>("MapsforgePoiManager");
     creatable<TripComputer>("TripComputer");
@@ -257,6 +260,7 @@ void registerQmlTypes()
     uncreatable<ChartHelperObject>("ChartHelperObject");
     uncreatable<StatsHelperObject>("StatsHelperObject");
     uncreatable<AbstractElevationDataProvider>("AbstractElevationDataProvider");
+    uncreatable<MapDownloadItem>("MapDownloadItem");
     uncreatable<OverlayManager>("OverlayManager");
     uncreatable<AbstractOverlay>("AbstractOverlay");
     uncreatable<AbstractOverlayList>("AbstractOverlayList");

@@ -122,6 +122,13 @@ QtObject {
         }
     }
 
+    readonly property Connections mapRequests: Connections {
+        target: requests.appManager ? requests.appManager.mapManager : null
+        function onShowInternalMapDownloaderPage() {
+            openLazyPage("MapDownloadCataloguePage", {"appManager": appManager, "mapManager": appManager.mapManager})
+        }
+    }
+
     readonly property Connections overlayRequests: Connections {
         target: requests.overlayManager
         function onShowManageBookmarks(overlay, referencePosition, showVisibleOnly) {

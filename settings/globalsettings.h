@@ -178,6 +178,9 @@ class GlobalSettings : public MapPluginGlobalSettings
     // The key that the MapQuest route search sends when the user has entered none of their
     // own: kept in the settings store only (never in the export file) and never logged.
     VD_WRITABLE_PROPERTY(QString, mapQuestDefaultApiKey)
+    // The address of the map download catalogue file; empty (the default): none, so the
+    // catalogue page fetches nothing. Kept in the settings store only, not in the export file.
+    VD_WRITABLE_PROPERTY(QString, mapDownloadCatalogueUrl)
     VD_WRITABLE_PROPERTY(bool, desktopMainWindowMaximized)
     VD_WRITABLE_PROPERTY(QSize, desktopMainWindowSize)
     VD_WRITABLE_PROPERTY(QPoint, desktopMainWindowPos)

@@ -1313,6 +1313,14 @@ Referer: www.example.org</translation>
         <translation>Karteninformationen werden heruntergeladen...</translation>
     </message>
     <message>
+        <source>No address is set for the map download catalogue. Enter the address of a catalogue file in the settings.</source>
+        <translation>Für den Kartendownload-Katalog ist keine Adresse festgelegt. Gib in den Einstellungen die Adresse einer Katalogdatei ein.</translation>
+    </message>
+    <message>
+        <source>Map download catalogue address</source>
+        <translation>Adresse des Kartendownload-Katalogs</translation>
+    </message>
+    <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
         <translation>Die OpenAndroMaps-Stile eignen sich hervorragend zum Wandern, Radfahren und für andere Outdoor-Aktivitäten.</translation>
     </message>

@@ -1313,6 +1313,14 @@ Referer: www.example.org</translation>
         <translation>Descargando información de mapas...</translation>
     </message>
     <message>
+        <source>No address is set for the map download catalogue. Enter the address of a catalogue file in the settings.</source>
+        <translation>No hay ninguna dirección configurada para el catálogo de descarga de mapas. Introduce la dirección de un archivo de catálogo en los ajustes.</translation>
+    </message>
+    <message>
+        <source>Map download catalogue address</source>
+        <translation>Dirección del catálogo de descarga de mapas</translation>
+    </message>
+    <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
         <translation>Los estilos de OpenAndroMaps son excelentes para senderismo, ciclismo y otras actividades al aire libre.</translation>
     </message>

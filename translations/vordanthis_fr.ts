@@ -1313,6 +1313,14 @@ Referer: www.example.org</translation>
         <translation>Téléchargement des informations sur les cartes...</translation>
     </message>
     <message>
+        <source>No address is set for the map download catalogue. Enter the address of a catalogue file in the settings.</source>
+        <translation>Aucune adresse n'est définie pour le catalogue de téléchargement de cartes. Saisissez l'adresse d'un fichier de catalogue dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Map download catalogue address</source>
+        <translation>Adresse du catalogue de téléchargement de cartes</translation>
+    </message>
+    <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
         <translation>Les styles OpenAndroMaps sont excellents pour la randonnée, le vélo et les autres activités de plein air.</translation>
     </message>

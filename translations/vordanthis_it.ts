@@ -1313,6 +1313,14 @@ Referer: www.example.org</translation>
         <translation>Download delle informazioni sulle mappe...</translation>
     </message>
     <message>
+        <source>No address is set for the map download catalogue. Enter the address of a catalogue file in the settings.</source>
+        <translation>Nessun indirizzo impostato per il catalogo di download delle mappe. Inserisci l&apos;indirizzo di un file di catalogo nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Map download catalogue address</source>
+        <translation>Indirizzo del catalogo di download delle mappe</translation>
+    </message>
+    <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
         <translation>Gli stili OpenAndroMaps sono ottimi per escursionismo, ciclismo e altre attività all'aperto.</translation>
     </message>

@@ -1313,6 +1313,14 @@ Referer: www.example.org</translation>
         <translation>Kaartinformatie downloaden...</translation>
     </message>
     <message>
+        <source>No address is set for the map download catalogue. Enter the address of a catalogue file in the settings.</source>
+        <translation>Er is geen adres ingesteld voor de catalogus met downloadbare kaarten. Voer in de instellingen het adres van een catalogusbestand in.</translation>
+    </message>
+    <message>
+        <source>Map download catalogue address</source>
+        <translation>Adres van de catalogus met downloadbare kaarten</translation>
+    </message>
+    <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
         <translation>De OpenAndroMaps-stijlen zijn uitstekend voor wandelen, fietsen en andere buitenactiviteiten.</translation>
     </message>

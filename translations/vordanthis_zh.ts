@@ -1313,6 +1313,14 @@ Referer: www.example.org</translation>
         <translation>正在下載地圖資訊...</translation>
     </message>
     <message>
+        <source>No address is set for the map download catalogue. Enter the address of a catalogue file in the settings.</source>
+        <translation>尚未設定地圖下載目錄的位址。請在設定中輸入目錄檔案的位址。</translation>
+    </message>
+    <message>
+        <source>Map download catalogue address</source>
+        <translation>地圖下載目錄位址</translation>
+    </message>
+    <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
         <translation>OpenAndroMaps 樣式非常適合健行、單車及其他戶外活動。</translation>
     </message>

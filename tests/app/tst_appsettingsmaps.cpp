@@ -9,10 +9,13 @@
 
 #include "app/appmanager.h"
 #include "app/settingsformtesting.h"
+#include "maps/internalmapdownloadmanager.h"
 #include "maps/mapfileobject.h"
 #include "maps/maplayerengine.h"
 #include "maps/mapmanager.h"
+#include "settings/datadownloader.h"
 #include "settings/globalsettings.h"
+#include "support/fakehttpserver.h"
 #include "tracks/sensormanager.h"
 #include "tracks/trackmanager.h"
 #include "ui/buttonfield.h"
@@ -22,6 +25,8 @@
 #include "ui/genericfieldlist.h"
 #include "ui/intinputfield.h"
 #include "ui/keyvalueitemlist.h"
+#include "ui/textinputfield.h"
+#include "ui/translator.h"
 #include "ui/transparencyfield.h"
 
 namespace {
@@ -64,10 +69,11 @@ enum Place {
     HighQuality = 61,
     LimitZoomLevels = 62,
     RestoreDefaults = 63,
-    InterpolationOverlap = 65,
-    ShadingAlgorithm = 66,
-    ScreenScaling = 68,
-    LightTheme = 69,
+    InterpolationOverlap = 66,
+    ShadingAlgorithm = 67,
+    ScreenScaling = 69,
+    LightTheme = 70,
+    CatalogueAddress = 65,
 };
 
 } // namespace
@@ -303,22 +309,52 @@ private slots:
         QVERIFY(!form);
     }
 
+    // The address typed into the map section is the one the map download catalogue fetches;
+    // a save puts it into the settings store.
+    void catalogueAddress()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.isListening());
+        server.setResponse("/lists/maps.txt", FakeHttpResponse::ok("http://127.0.0.1:9/\n"));
+        m_settings->set_mapDownloadCatalogueUrl(QString());
+        GenericFieldList *form = open();
+        QVERIFY(form);
+        auto *address = qobject_cast<TextInputField *>(form->at(CatalogueAddress));
+        QVERIFY(address);
+        QCOMPARE(address->label(), Translator::instance()->strMapDownloadCatalogueUrl());
+        QCOMPARE(address->section(), Translator::instance()->strMaps());
+        QCOMPARE(address->text(), QString());
+        const QString typed = server.url("/lists/maps.txt").toString();
+        QVERIFY(address->set_text(typed));
+        QCOMPARE(m_settings->mapDownloadCatalogueUrl(), typed);
+
+        InternalMapDownloadManager catalogue;
+        QVERIFY(catalogue.set_appManager(m_manager.get()));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/lists/maps.txt"), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(catalogue.findChildren<DataDownloader *>().isEmpty(), 20000);
+
+        emit form->save();
+        QSettings store(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+        QCOMPARE(store.value(QStringLiteral("mapDownloadCatalogueUrl")).toString(), typed);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // A recording when the form is built leaves Reload map out, for as long as the form lives.
     void noReloadWhileRecording()
     {
         m_manager->trackManager()->update_editingMode(TrackManager::EM_Recording);
         GenericFieldList *form = open();
         QVERIFY(form);
-        QCOMPARE(form->count(), 78);
+        QCOMPARE(form->count(), 79);
         QCOMPARE(form->at(ReloadMap)->label(), QStringLiteral("Raster maps subtile count"));
         for (int row = 0; row < form->count(); ++row)
             QVERIFY(form->at(row)->label() != QLatin1String("Reload map"));
         m_manager->trackManager()->update_editingMode(TrackManager::EM_Idle);
-        QCOMPARE(form->count(), 78);
+        QCOMPARE(form->count(), 79);
         delete form;
 
         form = open();
-        QCOMPARE(form->count(), 79);
+        QCOMPARE(form->count(), 80);
         QCOMPARE(form->at(ReloadMap)->label(), QStringLiteral("Reload map"));
         delete form;
     }
