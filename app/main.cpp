@@ -21,6 +21,8 @@
 #include "app/startuprules.h"
 #include "app/windowplacement.h"
 #include "core/storage/databasemanager.h"
+#include "maps/mapsforgestylesettings.h"
+#include "mapsforge/theme/mfstylemenuthemereader.h"
 #include "genericonlinemap/qgeoserviceproviderfactorygenericonlinemap.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "maps/builtinmaps.h"
@@ -123,6 +125,9 @@ int main(int argc, char *argv[])
     // engine is created later, from QML.
     registerGenericOnlineMapPlugin();
     QGeoTiledMappingManagerEngineGenericOnlineMap::setGlobalSettings(settings);
+    // The style settings of the map catalogue read theme style menus through the theme engine,
+    // which lies above them.
+    MapsforgeStyleSettings::themeReader() = &MFStyleMenuThemeReader::read;
     // A database that cannot be opened is logged and kept in the manager's openError()
     // for the application manager to show; start-up goes on without storage.
     placeMainWindow(settings);

@@ -25,8 +25,15 @@
 #include "maps/mapfileobject.h"
 #include "maps/mapmanager.h"
 #include "maps/mapsforgestylesettings.h"
+#include "maps/mapsforgestylesettingsentry.h"
+#include "maps/mapsforgestylesettingslayerentry.h"
+#include "maps/mapsforgestylesettingslayerentrylist.h"
+#include "maps/mapsforgestylesettingslist.h"
 #include "maps/mapstyleobject.h"
 #include "maps/sortedmapfileobjectlist.h"
+#include "maps/sortedmapsforgestylesettingslayerentrylist.h"
+#include "maps/sortedmapstyleobjectlist.h"
+#include "maps/stylelayerselectionobject.h"
 #include "maps/stylemanager.h"
 #include "media/audiorecorder.h"
 #include "media/altitudeprofilemanager.h"
@@ -204,6 +211,11 @@ void registerQmlTypes()
 
     // Uncreatable types.
     uncreatable<MapsforgeStyleSettings>("MapsforgeStyleSettings");
+    uncreatable<MapsforgeStyleSettingsEntry>("MapsforgeStyleSettingsEntry");
+    uncreatable<MapsforgeStyleSettingsList>("MapsforgeStyleSettingsList");
+    uncreatable<MapsforgeStyleSettingsLayerEntry>("MapsforgeStyleSettingsLayerEntry");
+    uncreatable<MapsforgeStyleSettingsLayerEntryList>("MapsforgeStyleSettingsLayerEntryList");
+    uncreatable<SortedMapsforgeStyleSettingsLayerEntryList>("SortedMapsforgeStyleSettingsLayerEntryList");
     uncreatable<AppConstants>("AppConstants");
     uncreatable<MenuInfoItem>("MenuInfoItem");
     uncreatable<MenuInfoItemList>("MenuInfoItemList");
@@ -211,6 +223,7 @@ void registerQmlTypes()
     uncreatable<MapFileObject>("MapFileObject");
     uncreatable<SortedMapFileObjectList>("SortedMapFileObjectList");
     uncreatable<MapStyleObject>("MapStyleObject");
+    uncreatable<SortedMapStyleObjectList>("SortedMapStyleObjectList");
     uncreatable<AbstractManager>("AbstractManager");
     uncreatable<AbstractListManager>("AbstractListManager");
     uncreatable<FilePickerObject>("FilePickerObject");
@@ -223,6 +236,7 @@ void registerQmlTypes()
     uncreatable<KeyValueItemList>("KeyValueItemList");
     uncreatable<SortedKeyValueItemList>("SortedKeyValueItemList");
     uncreatable<ListSelectionObject>("ListSelectionObject");
+    uncreatable<StyleLayerSelectionObject>("StyleLayerSelectionObject");
     uncreatable<TrackManager>("TrackManager");
     uncreatable<GenericCategory>("GenericCategory");
     uncreatable<SortedGenericCategoryList>("SortedGenericCategoryList");
@@ -320,6 +334,7 @@ void registerQmlTypes()
     RoutingInstruction::registerMetaType();
 
     qRegisterMetaType<Point3D>("Point3D");
+    qRegisterMetaType<QSharedPointer<MFXmlRenderThemeStyleLayer>>();
 
     // Map view layer (platform/location): the map item, its plugin declaration and the
     // map children that the track lines, waypoints, overlays and clusters build on.

@@ -8,6 +8,8 @@
 #include "maps/mapfileobjectlist.h"
 #include "maps/maplayerengine.h"
 #include "maps/mapslogging.h"
+#include "maps/mapstyleobject.h"
+#include "maps/stylemanager.h"
 #include "settings/globalsettings.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
@@ -72,6 +74,14 @@ void MapLayers::loadMap(MapFileObject *map, MapManager::Layer layer, const QGeoC
         return;
     MapLayerEngine *engine = engineForLayer(layer);
 
+    // A Mapsforge map is drawn with the layer's style, its style menu read before the first
+    // tile; every other map without one.
+    MapStyleObject *style = nullptr;
+    if (isMapsforgeMap(map)) {
+        style = m_manager->styleManager()->getStyleForLayer(layer);
+        style->update_loadedAsStyle(layer);
+    }
+
     if (MapFileObject *previous = mapShownInLayer(layer)) {
         saveMapPosition(previous);
         previous->update_loadedAsLayer(-1);
@@ -86,7 +96,7 @@ void MapLayers::loadMap(MapFileObject *map, MapManager::Layer layer, const QGeoC
         allMaps.reserve(maps->count());
         for (int i = 0; i < maps->count(); ++i)
             allMaps.append(maps->at(i));
-        engine->setMap(map, nullptr, allMaps);
+        engine->setMap(map, style, allMaps);
     }
 
     rememberLayerMap(layer, map->dbRowId());
@@ -139,6 +149,18 @@ void MapLayers::reloadAllLayers()
         if (engine)
             engine->reloadMap();
     }
+}
+
+void MapLayers::setLayerStyle(MapStyleObject *style, MapManager::Layer layer)
+{
+    if (MapLayerEngine *engine = engineForLayer(layer))
+        engine->setStyle(style);
+}
+
+void MapLayers::reloadLayerStyle(MapManager::Layer layer)
+{
+    if (MapLayerEngine *engine = engineForLayer(layer))
+        engine->reloadStyle();
 }
 
 void MapLayers::reloadMapWhereShown(MapFileObject *map)

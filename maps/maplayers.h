@@ -10,6 +10,7 @@ class GlobalSettings;
 class MapCatalogue;
 class MapFileObject;
 class MapLayerEngine;
+class MapStyleObject;
 
 /// The two layers of the map view (main and overlay) for the map manager: the tile engine
 /// bound to each, the map each shows and the settings that remember it (lastMapId,
@@ -45,6 +46,10 @@ public:
     MapFileObject *mapShownInLayer(MapManager::Layer layer) const;
     void showSwitchMapDialog(const QGeoCoordinate &coordinate, bool includeOnline);
 
+    /// The layer's engine draws with style from now on; nothing without a live engine.
+    void setLayerStyle(MapStyleObject *style, MapManager::Layer layer);
+    /// The layer's engine reads its style again; nothing without a live engine.
+    void reloadLayerStyle(MapManager::Layer layer);
     /// The engine of the layer that shows map drops its tiles and takes the map anew.
     void reloadMapWhereShown(MapFileObject *map);
     /// With automatic switching on, a layer whose map does not cover the centre of the

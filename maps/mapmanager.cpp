@@ -13,6 +13,7 @@
 #include "maps/mapmenus.h"
 #include "maps/mapsettingsform.h"
 #include "maps/mapslogging.h"
+#include "maps/mapstyleobject.h"
 #include "maps/sortedmapfileobjectlist.h"
 #include "maps/stylemanager.h"
 #include "mapsforge/core/mflatlong.h"
@@ -40,7 +41,7 @@ MapManager::MapManager(DatabaseManager *database, QObject *parent)
     , m_importer(std::make_unique<MapImporter>(this, database, m_globalSettings.data()))
     , m_menus(std::make_unique<MapMenus>(this, m_catalogue.get(), m_globalSettings.data()))
 {
-    m_styleManager = new StyleManager(this);
+    m_styleManager = new StyleManager(database, this);
     m_mapFolders = new GenericFolderManager(AbstractDatabaseStorageItem::ST_MapFolder, true, database, this);
     qRegisterMetaType<MapManager::Layer>("MapManager::Layer");
 
@@ -71,6 +72,10 @@ MapManager::MapManager(DatabaseManager *database, QObject *parent)
 
     updateMenus();
 
+    connect(m_styleManager, &StyleManager::updateMapStyle, this,
+            [this](MapStyleObject *style, MapManager::Layer layer) { m_layers->setLayerStyle(style, layer); });
+    connect(m_styleManager, &StyleManager::requestStyleReload, this,
+            [this](MapManager::Layer layer) { m_layers->reloadLayerStyle(layer); });
     connect(this, &MapManager::visibleRegionChanged, this, [this] { m_layers->autoSwitchMap(); });
     connect(m_mapFolders, &GenericFolderManager::folderDeleted, this,
             [this](qlonglong folderId, bool deleteContent) { m_catalogue->onFolderDeleted(folderId, deleteContent); });

@@ -1,16 +1,319 @@
 #include "maps/stylemanager.h"
 
-StyleManager::StyleManager(QObject *parent)
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QtConcurrent>
+
+#include <utility>
+
+#include "app/progressobject.h"
+#include "core/storage/databasemanager.h"
+#include "genericonlinemap/utils.h"
+#include "maps/mapslogging.h"
+#include "maps/mapstyleobject.h"
+#include "maps/mapstyleobjectlist.h"
+#include "maps/sortedmapstyleobjectlist.h"
+#include "maps/styleimporter.h"
+#include "maps/stylelayerselectionobject.h"
+#include "settings/filedownloader.h"
+#include "settings/filedownloadinfo.h"
+#include "settings/globalsettings.h"
+#include "ui/translator.h"
+
+namespace {
+
+constexpr int TOAST_MILLISECONDS = 3000;
+// The kind a style download carries in its record.
+constexpr int DOWNLOAD_KIND = 5;
+
+} // namespace
+
+StyleManager::StyleManager(DatabaseManager *database, QObject *parent)
     : AbstractListManager(parent)
+    , m_database(database)
 {
+    m_mapStyleListSource = new MapStyleObjectList(this);
+    m_mapStyleList = new SortedMapStyleObjectList(this);
+    m_mapStyleList->setSourceModel(m_mapStyleListSource);
+
+    if (database)
+        m_mapStyleListSource->append(database->loadStyles());
+    const qlonglong mainId = rememberedStyleId(MapManager::L_Main);
+    const qlonglong overlayId = rememberedStyleId(MapManager::L_Overlay);
+    for (int i = 0; i < m_mapStyleListSource->count(); ++i) {
+        MapStyleObject *style = m_mapStyleListSource->at(i);
+        if (style->dbRowId() == mainId)
+            style->update_loadedAsStyle(MapManager::L_Main);
+        else if (style->dbRowId() == overlayId)
+            style->update_loadedAsStyle(MapManager::L_Overlay);
+    }
+
+    updateMenus();
 }
 
-StyleManager::~StyleManager() = default;
+// The running imports store styles through the facade and move them to this thread: they
+// end before the manager. Their styles, stored already, come back with the next start.
+StyleManager::~StyleManager()
+{
+    const QSet<ImportWatcher *> running = std::exchange(m_importWatchers, {});
+    for (ImportWatcher *watcher : running) {
+        watcher->waitForFinished();
+        if (watcher->future().resultCount() > 0)
+            qDeleteAll(watcher->result());
+        delete watcher;
+    }
+}
 
-void StyleManager::importStyleAsync(const QString &, MapManager::Layer) {}
+qlonglong StyleManager::rememberedStyleId(MapManager::Layer layer) const
+{
+    if (!m_globalSettings)
+        return -1;
+    if (layer == MapManager::L_Main)
+        return m_globalSettings->lastStyleId();
+    if (layer == MapManager::L_Overlay)
+        return m_globalSettings->lastOverlayStyleId();
+    return -1;
+}
 
-void StyleManager::showStyleOptions(MapManager::Layer) {}
+MapStyleObject *StyleManager::listedStyleForLayer(MapManager::Layer layer) const
+{
+    const qlonglong id = rememberedStyleId(layer);
+    for (int i = 0; i < m_mapStyleListSource->count(); ++i) {
+        if (m_mapStyleListSource->at(i)->dbRowId() == id)
+            return m_mapStyleListSource->at(i);
+    }
+    return nullptr;
+}
+
+MapStyleObject *StyleManager::getStyleForLayer(MapManager::Layer layer)
+{
+    MapStyleObject *result = listedStyleForLayer(layer);
+    if (!result) {
+        if (!m_defaultStyle) {
+            m_defaultStyle = MapStyleObject::createDefaultStyle();
+            m_defaultStyle->setParent(this);
+        }
+        result = m_defaultStyle;
+    }
+    ensureStyleMenu(result);
+    return result;
+}
+
+void StyleManager::setStyleForLayer(MapStyleObject *style, MapManager::Layer layer)
+{
+    if (!style)
+        return;
+    // The style the layer shows now; its style menu is not needed for that.
+    if (MapStyleObject *current = listedStyleForLayer(layer))
+        current->update_loadedAsStyle(-1);
+    else if (m_defaultStyle)
+        m_defaultStyle->update_loadedAsStyle(-1);
+    style->update_loadedAsStyle(layer);
+    if (m_globalSettings) {
+        if (layer == MapManager::L_Main)
+            m_globalSettings->update_lastStyleId(style->dbRowId());
+        else if (layer == MapManager::L_Overlay)
+            m_globalSettings->update_lastOverlayStyleId(style->dbRowId());
+    }
+    ensureStyleMenu(style);
+    emit updateMapStyle(style, layer);
+    if (m_globalSettings && !m_globalSettings->desktopWindowMode())
+        emit requestCurrentSubViewClose(-1);
+}
+
+void StyleManager::unloadStyle(MapStyleObject *style)
+{
+    if (!style)
+        return;
+    const bool overlay = m_globalSettings && style->dbRowId() == m_globalSettings->lastOverlayStyleId();
+    const MapManager::Layer layer = overlay ? MapManager::L_Overlay : MapManager::L_Main;
+    style->update_loadedAsStyle(-1);
+    if (m_globalSettings) {
+        if (overlay)
+            m_globalSettings->update_lastOverlayStyleId(-1);
+        else
+            m_globalSettings->update_lastStyleId(-1);
+    }
+    MapStyleObject *replacement = MapStyleObject::createDefaultStyle();
+    replacement->setParent(this);
+    emit updateMapStyle(replacement, layer);
+}
+
+void StyleManager::showStyleOptions(MapManager::Layer layer)
+{
+    showStyleLayerSelection(getStyleForLayer(layer));
+}
+
+void StyleManager::showStyleLayerSelection(MapStyleObject *style)
+{
+    if (!style) {
+        qCWarning(lcMaps) << "MapStyleObject is nullptr";
+        return;
+    }
+    ensureStyleMenu(style);
+    auto *info = new StyleLayerSelectionObject(style->mapsforgeSettings(), this);
+    const QPointer<MapStyleObject> guardedStyle(style);
+    connect(info, &StyleLayerSelectionObject::finish, this,
+            [this, guardedStyle, info]() { finishStyleLayerSelection(guardedStyle.data(), info); });
+    emit showStyleLayerDialog(info);
+}
+
+// The tile provider of a layer reads the choice from the style's flags, so they are written
+// before the layer is asked to read the style again.
+void StyleManager::finishStyleLayerSelection(MapStyleObject *style, StyleLayerSelectionObject *info)
+{
+    info->deleteLater();
+    // The style was deleted while the dialog was open.
+    if (!style)
+        return;
+    ensureStyleMenu(style);
+    const QString settings = style->mapsforgeSettings()->getSettingsString();
+    if (settings != style->flags())
+        style->set_flags(settings);
+    // Only listed styles are stored: the default style has no row and must not get one, or it
+    // would come back as a listed style of its own at the next start.
+    if (m_database && m_mapStyleListSource->contains(style))
+        m_database->saveStyle(style);
+    const bool main = m_globalSettings && style->dbRowId() == m_globalSettings->lastStyleId();
+    emit requestStyleReload(main ? MapManager::L_Main : MapManager::L_Overlay);
+}
+
+void StyleManager::ensureStyleMenu(MapStyleObject *style) const
+{
+    MapsforgeStyleSettings *settings = style->mapsforgeSettings();
+    if (settings && !settings->isInitialized())
+        settings->initialize(style->filename(), m_globalSettings ? m_globalSettings->preferedLanguage() : QString());
+}
+
+void StyleManager::importStyleAsync(const QString &filePath, MapManager::Layer loadInLayer)
+{
+    Translator *translator = Translator::instance();
+    auto *progress = new ProgressObject(translator->strImporting(), translator->strStyleImportProgress(), this);
+    progress->update_cancelable(false);
+    emit showProgressDialog(progress);
+
+    auto *watcher = new ImportWatcher(this);
+    m_importWatchers.insert(watcher);
+    const QPointer<ProgressObject> guardedProgress(progress);
+    connect(watcher, &ImportWatcher::finished, this, [this, watcher, filePath, guardedProgress, loadInLayer]() {
+        finishImport(watcher, filePath, guardedProgress.data(), loadInLayer);
+    });
+    StyleImporter::Setup setup;
+    if (m_globalSettings) {
+        setup.dataRoot = m_globalSettings->appRootPath();
+        setup.mapStylesPath = m_globalSettings->mapStylesPath();
+    }
+    DatabaseManager *database = m_database.data();
+    QThread *targetThread = thread();
+    watcher->setFuture(QtConcurrent::run([filePath, setup, database, targetThread]() {
+        return StyleImporter::importStyle(filePath, setup, database, targetThread);
+    }));
+}
+
+void StyleManager::finishImport(ImportWatcher *watcher, const QString &filePath, ProgressObject *progress,
+                                MapManager::Layer loadInLayer)
+{
+    const QList<MapStyleObject *> styles = watcher->result();
+    Translator *translator = Translator::instance();
+    if (styles.isEmpty()) {
+        emit showMessageDialog(translator->strError(),
+                               translator->strErrorLoadingStyleFile().arg(QFileInfo(filePath).fileName()));
+    } else {
+        m_mapStyleListSource->append(styles);
+        emit showToast(translator->strFinishedImporting(), true, TOAST_MILLISECONDS);
+        // A theme dropped on the window or downloaded is drawn at once.
+        if (loadInLayer == MapManager::L_Main || loadInLayer == MapManager::L_Overlay)
+            setStyleForLayer(styles.last(), loadInLayer);
+        for (int i = 0; i < styles.size(); ++i)
+            emit styleImported(styles.at(i), i == styles.size() - 1);
+    }
+    emit styleImportFinished(filePath, styles);
+
+    if (progress) {
+        emit progress->finished();
+        progress->deleteLater();
+    }
+    m_importWatchers.remove(watcher);
+    watcher->deleteLater();
+}
+
+void StyleManager::downloadStyle(const QString &url)
+{
+    auto *downloader = new FileDownloader(this);
+    connect(downloader, &FileDownloader::showMessageDialog, this, &AbstractManager::showMessageDialog);
+    connect(downloader, &FileDownloader::showProgressDialog, this, &AbstractManager::showProgressDialog);
+    connect(downloader, &FileDownloader::downloadFinished, this, [this, downloader](const QString &filename) {
+        importStyleAsync(filename, MapManager::L_Main);
+        if (downloader->pendingDownloadCount() == 0)
+            downloader->deleteLater();
+    });
+    connect(downloader, &FileDownloader::canceled, downloader, &QObject::deleteLater);
+    // The archive is unpacked by the import, which removes it afterwards (it lies in the data root).
+    const QString target = m_globalSettings ? m_globalSettings->mapStylesPath() : QString();
+    downloader->addDownload(FileDownloadInfo(url, target, false, false, DOWNLOAD_KIND));
+}
+
+bool StyleManager::otherStyleUses(const MapStyleObject *style, const QString &part, bool wholePath) const
+{
+    for (int i = 0; i < m_mapStyleListSource->count(); ++i) {
+        const MapStyleObject *other = m_mapStyleListSource->at(i);
+        if (other == style)
+            continue;
+        if (wholePath ? other->filename() == part : other->filename().contains(part))
+            return true;
+    }
+    return false;
+}
+
+// Two imports of one loose theme give two styles on one file, and several themes of an
+// archive share its folder: the file and the folder stay while another style uses them. A
+// folder goes only when it lies below the styles folder: a loose theme of the data root, or one
+// lying directly in the styles folder, must not take its surroundings with it.
+void StyleManager::deleteStyle(MapStyleObject *style)
+{
+    if (!style)
+        return;
+    const QString path = style->filename();
+    if (m_globalSettings && m_globalSettings->isInDataRoot(path, false) && !otherStyleUses(style, path, true)) {
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            qCDebug(lcMaps).noquote() << "Error deleting file: " + path;
+        const QString folder = QFileInfo(path).path();
+        const QString stylesPath = m_globalSettings->mapStylesPath();
+        const bool ownFolder = isPathInsideFolder(folder, stylesPath)
+                               && QFileInfo(folder).canonicalFilePath() != QFileInfo(stylesPath).canonicalFilePath();
+        if (ownFolder && !otherStyleUses(style, folder, false)) {
+            QtConcurrent::run([folder]() {
+                if (!QDir(folder).removeRecursively())
+                    qCWarning(lcMaps).noquote() << "Error deleting " + folder;
+            });
+        }
+    }
+    if (m_database)
+        m_database->deleteStyle(style);
+    m_mapStyleListSource->remove(style);
+    style->deleteLater();
+}
 
 void StyleManager::createPopupMenuForListEntry(MapStyleObject *) {}
 
 void StyleManager::createMenus(FontAwesomeSymbols *, Translator *) {}
+
+bool StyleManager::update_mapStyleList(SortedMapStyleObjectList *mapStyleList)
+{
+    if (m_mapStyleList == mapStyleList)
+        return false;
+    m_mapStyleList = mapStyleList;
+    emit mapStyleListChanged(m_mapStyleList);
+    return true;
+}
+
+bool StyleManager::update_mapStyleListSource(MapStyleObjectList *mapStyleListSource)
+{
+    if (m_mapStyleListSource == mapStyleListSource)
+        return false;
+    m_mapStyleListSource = mapStyleListSource;
+    emit mapStyleListSourceChanged(m_mapStyleListSource);
+    return true;
+}

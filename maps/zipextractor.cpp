@@ -246,6 +246,26 @@ void ZipExtractor::onExtractWatcherFinished()
     emit extractFinished(files, canceled);
 }
 
+qint64 ZipExtractor::countFiles(const QString &zipFile)
+{
+    int errorCode = 0;
+    std::unique_ptr<zip_t, ZipDiscard> archive(
+        zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &errorCode));
+    if (!archive)
+        return -1;
+    const zip_int64_t entryCount = zip_get_num_entries(archive.get(), 0);
+    qint64 files = 0;
+    for (zip_int64_t index = 0; index < entryCount; ++index) {
+        const char *name = zip_get_name(archive.get(), zip_uint64_t(index), ZIP_FL_ENC_RAW);
+        if (!name)
+            return -1;
+        const QByteArray bytes(name);
+        if (!bytes.endsWith('/') && !bytes.endsWith('\\'))
+            ++files;
+    }
+    return files;
+}
+
 QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targetDir,
                                      const QSet<QString> &supportedExtensions, bool createDirs, bool ignoreSpecialFiles,
                                      int maxFiles, bool overwriteExisting, const std::atomic<bool> *canceled,

@@ -75,6 +75,11 @@ public:
                                   int maxFiles, bool overwriteExisting, const std::atomic<bool> *canceled = nullptr,
                                   QString *errorText = nullptr, Refusal *refusal = nullptr);
 
+    /// The number of entries of the archive that are not folders; -1 when it cannot be read.
+    /// Reads only the archive's directory, so a caller can refuse an archive before anything
+    /// is written.
+    static qint64 countFiles(const QString &zipFile);
+
 signals:
     void extractFinished(QStringList files, bool canceled);
 

@@ -144,6 +144,13 @@ QtObject {
         }
     }
 
+    // The style manager's own request: the choice in the style menu of a render theme.
+    readonly property Connections styleRequests: Connections {
+        target: requests.appManager && requests.appManager.mapManager ? requests.appManager.mapManager.styleManager
+                                                                      : null
+        function onShowStyleLayerDialog(info) { page.openDialog(styleLayerDialog, {"selectionObject": info}) }
+    }
+
     // Dialogs.
     readonly property Component messageDialog: MessageDialog { objectName: "messageDialog" }
     readonly property Component questionDialog: QuestionDialog { objectName: "questionDialog" }
@@ -154,6 +161,8 @@ QtObject {
     readonly property Component toastMessage: ToastMessage { objectName: "toastMessage" }
     readonly property Component fieldEditDialog: FieldEditDialog { objectName: "fieldEditDialog" }
     readonly property Component colorPickerDialog: ColorPickerDialog { objectName: "colorPickerDialog" }
+    // Destroys itself when closed.
+    readonly property Component styleLayerDialog: StyleLayerDialog { objectName: "styleLayerDialog" }
 
     // Managers made for a page.
     readonly property Component trackWaypointManager: TrackWaypointManager {}

@@ -176,6 +176,29 @@ RAILWAY_Y = -930.0
 FOREST_Y = 1220.0
 
 
+SEA_CORNER = (-HALF_SIZE, -HALF_SIZE)
+SEA_REACH = 700.0  # the bay in the south-west corner reaches this far along both edges
+MOTORWAY_Y = -1440.0
+LAND_COVERS = [["landuse=farmland"], ["landuse=meadow"], ["landuse=grass"], ["natural=heath"],
+               ["natural=scrub"], ["natural=wetland"], ["natural=bare_rock"], ["natural=scree"],
+               ["natural=glacier"], ["landuse=cemetery", "name=Friedhof"], ["leisure=pitch"],
+               ["natural=beach"], ["landuse=industrial"], ["landuse=commercial"]]
+
+
+def in_sea(x: float, y: float, margin: float = 0.0) -> bool:
+    return (x - SEA_CORNER[0]) + (y - SEA_CORNER[1]) <= SEA_REACH + margin
+
+
+def land_cover(i: int, j: int, cx: float, cy: float):
+    """The land cover of an outer block chosen by its grid position (no random draw), or None."""
+    if abs(cx) < 700.0 and abs(cy) < 700.0:
+        return None
+    slot = (i * 7 + j * 13) % 11
+    if slot != 0:
+        return None
+    return LAND_COVERS[(i * 3 + j) % len(LAND_COVERS)]
+
+
 def in_lake(x: float, y: float, margin: float = 0.0) -> bool:
     dx = (x - LAKE_CENTRE[0]) / (LAKE_RADII[0] + margin)
     dy = (y - LAKE_CENTRE[1]) / (LAKE_RADII[1] + margin)
@@ -215,7 +238,7 @@ def build(town: Town):
             crossing[(i, j)] = point
 
     def blocked(x: float, y: float) -> bool:
-        return in_lake(x, y, 15.0) or y > FOREST_Y + 40.0
+        return in_lake(x, y, 15.0) or y > FOREST_Y + 40.0 or in_sea(x, y, 15.0)
 
     crossing_ids = {}
 
@@ -320,7 +343,13 @@ def build(town: Town):
             cx, cy = (x0 + x1) / 2.0, (y0 + y1) / 2.0
             if x1 - x0 < 20.0 or y1 - y0 < 20.0:
                 continue
-            if y1 > FOREST_Y or in_lake(cx, cy, 80.0) or abs(cy - RAILWAY_Y) < 70.0:
+            if y1 > FOREST_Y or in_lake(cx, cy, 80.0) or abs(cy - RAILWAY_Y) < 70.0 or in_sea(cx, cy, 80.0):
+                continue
+            if abs(cy - MOTORWAY_Y) < 60.0:
+                continue
+            cover = land_cover(i, j, cx, cy)
+            if cover:
+                town.ring([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], cover)
                 continue
             if min(abs(y - river_y(x)) for x in (x0, cx, x1) for y in (y0, cy, y1)) < RIVER_HALF_WIDTH + 40.0:
                 town.ring([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], ["leisure=park"])
@@ -371,7 +400,95 @@ def build(town: Town):
     town.node(0.0, RAILWAY_Y + 42.0, ["railway=station", "name=Hauptbahnhof", "name:en=Central Station"])
 
     town.node(0.0, 0.0, ["place=town", "name=Dichtenbach"])
+    add_surroundings(town)
     add_pois(town, rng, buildings)
+
+
+def add_surroundings(town: Town):
+    """What lies around the town for a tour: the sea bay with an island and a beach, land use
+    under the town, a motorway, a trunk road through a tunnel, tracks, paths and steps, a mountain
+    railway and a chair lift in the forest, a power line, boundaries, places from country to
+    hamlet, a peak and a saddle, a stream with its spring and waterfall, and the points of
+    interest walkers look for."""
+    reach = SEA_REACH
+    town.ring([SEA_CORNER, (SEA_CORNER[0] + reach, SEA_CORNER[1]), (SEA_CORNER[0], SEA_CORNER[1] + reach)],
+              ["natural=sea"])
+    town.ring([(-1420.0, -1420.0), (-1300.0, -1420.0), (-1300.0, -1330.0), (-1420.0, -1330.0)],
+              ["natural=nosea"])
+    town.ring([(-1500.0 + reach, -1500.0), (-1480.0 + reach, -1500.0), (-1500.0, -1480.0 + reach),
+               (-1500.0, -1500.0 + reach)], ["natural=beach", "name=Sandbucht"])
+    town.ring([(-1200.0, -700.0), (1200.0, -700.0), (1200.0, 1150.0), (-1200.0, 1150.0)], ["landuse=residential"])
+    town.ring([(-250.0, -250.0), (250.0, -250.0), (250.0, 250.0), (-250.0, 250.0)], ["landuse=commercial"])
+    town.ring([(300.0, -900.0), (900.0, -900.0), (900.0, -760.0), (300.0, -760.0)], ["landuse=industrial"])
+
+    # Roads around the town.
+    motorway = [town.node(x, MOTORWAY_Y) for x in (-700.0, -200.0, 300.0, 800.0, 1500.0)]
+    town.way(motorway, ["highway=motorway", "ref=A 1", "name=Tauernautobahn", "oneway=yes"])
+    trunk = [town.node(-1450.0, y) for y in (-700.0, -300.0, 100.0, 500.0, 900.0)]
+    town.way(trunk[:2], ["highway=trunk", "ref=S 6", "name=Schnellstraße"])
+    town.way(trunk[1:4], ["highway=trunk", "ref=S 6", "name=Schnellstraße", "tunnel=yes", "layer=-1"])
+    town.way(trunk[3:], ["highway=trunk", "ref=S 6", "name=Schnellstraße"])
+    town.way([town.node(-60.0, RAILWAY_Y + 60.0), town.node(-60.0, RAILWAY_Y + 90.0), town.node(60.0, RAILWAY_Y + 90.0)],
+             ["highway=service", "name=Bahnhofzufahrt"])
+    town.way([town.node(-30.0, RAILWAY_Y + 25.0), town.node(-30.0, RAILWAY_Y + 5.0)], ["highway=steps"])
+    forest_path = [town.node(x, FOREST_Y + 120.0 + 40.0 * math.sin(x / 200.0)) for x in range(-1400, 1401, 100)]
+    town.way(forest_path, ["highway=path", "name=Höhenweg"])
+
+    # In the forest: a mountain railway partly in a tunnel, a chair lift, a stream.
+    rack = [town.node(x, FOREST_Y + 60.0) for x in (-1500.0, -1000.0, -500.0, 0.0, 500.0)]
+    town.way(rack[:3], ["railway=narrow_gauge", "name=Waldbahn"])
+    town.way(rack[2:], ["railway=narrow_gauge", "name=Waldbahn", "tunnel=yes", "layer=-1"])
+    town.way([town.node(700.0, FOREST_Y + 20.0), town.node(900.0, HALF_SIZE - 20.0)],
+             ["aerialway=chair_lift", "name=Waldlift"])
+    town.way([town.node(-1500.0, 600.0), town.node(-500.0, 900.0), town.node(600.0, 1180.0), town.node(1500.0, 1300.0)],
+             ["power=line"])
+    stream = [town.node(-300.0, HALF_SIZE - 100.0 - k * 30.0) for k in range(8)]
+    town.way(stream, ["waterway=stream", "name=Waldbach"])
+
+    # Boundaries.
+    inset = HALF_SIZE - 40.0
+    corners = [(-inset, -inset), (inset, -inset), (inset, inset), (-inset, inset)]
+    ids = [town.node(x, y) for x, y in corners]
+    town.way(ids + ids[:1], ["boundary=administrative", "admin_level=8", "name=Dichtenbach"])
+    town.way([town.node(-HALF_SIZE + 10.0, -HALF_SIZE), town.node(-HALF_SIZE + 10.0, HALF_SIZE)],
+             ["boundary=administrative", "admin_level=4"])
+    town.ring([(-1500.0, FOREST_Y + 100.0), (-600.0, FOREST_Y + 100.0), (-600.0, HALF_SIZE), (-1500.0, HALF_SIZE)],
+              ["boundary=protected_area", "name=Schutzwald"])
+    town.ring([(-500.0, FOREST_Y + 150.0), (0.0, FOREST_Y + 150.0), (0.0, HALF_SIZE), (-500.0, HALF_SIZE)],
+              ["leisure=nature_reserve", "name=Auerhahnmoos"])
+
+    # Places from country to hamlet.
+    town.node(-900.0, 300.0, ["place=country", "name=Vordland"])
+    town.node(900.0, 300.0, ["place=state", "name=Oberland"])
+    town.node(-600.0, -1200.0, ["place=city", "name=Hafenstadt"])
+    town.node(1200.0, 600.0, ["place=village", "name=Oberdorf"])
+    town.node(-900.0, -400.0, ["place=suburb", "name=Au"])
+    town.node(400.0, FOREST_Y + 200.0, ["place=hamlet", "name=Waldhäusl"])
+
+    # Mountain tops, water and the points of interest of a tour.
+    points = [
+        (-100.0, HALF_SIZE - 130.0, ["natural=peak", "name=Kogel", "ele=1234"]),
+        (200.0, HALF_SIZE - 140.0, ["natural=saddle", "name=Kogelsattel", "ele=1180"]),
+        (-300.0, HALF_SIZE - 100.0, ["natural=spring", "name=Bachquelle"]),
+        (-300.0, HALF_SIZE - 190.0, ["waterway=waterfall", "name=Bachfall"]),
+        (-200.0, HALF_SIZE - 110.0, ["natural=cave_entrance", "name=Bärenhöhle"]),
+        (-50.0, HALF_SIZE - 170.0, ["tourism=viewpoint", "name=Kogelblick"]),
+        (0.0, HALF_SIZE - 120.0, ["tourism=alpine_hut", "name=Kogelhütte"]),
+        (300.0, FOREST_Y + 150.0, ["amenity=shelter", "name=Waldrast"]),
+        (-700.0, FOREST_Y + 130.0, ["tourism=camp_site", "name=Waldcamping"]),
+        (-650.0, FOREST_Y + 110.0, ["amenity=drinking_water"]),
+        (-400.0, FOREST_Y + 120.0, ["tourism=information", "information=guidepost", "name=Wegweiser"]),
+        (-420.0, FOREST_Y + 140.0, ["tourism=information", "information=board", "name=Wandertafel"]),
+        (900.0, FOREST_Y + 150.0, ["historic=castle", "name=Burg Dichtenstein"]),
+        (1200.0, FOREST_Y + 150.0, ["historic=ruins", "name=Alte Burg"]),
+        (40.0, RAILWAY_Y + 75.0, ["highway=bus_stop", "name=Bahnhof"]),
+        (-120.0, 120.0, ["highway=bus_stop", "name=Marktplatz"]),
+        (-1400.0, -650.0, ["amenity=fuel", "name=Tankstelle"]),
+        (500.0, 500.0, ["amenity=hospital", "name=Landeskrankenhaus"]),
+        (-80.0, -80.0, ["tourism=guest_house", "name=Gästehaus Linde"]),
+    ]
+    for x, y, tags in points:
+        town.node(x, y, tags)
 
 
 def fill_block(town: Town, rng: random.Random, x0, y0, x1, y1, core: bool):

@@ -1,5 +1,7 @@
-// The tile renderer on the dense town (dense-town.map, made by the build) with the benchmark
-// theme (tests/data/mapsforge/theme/dense-town.xml): one thread, 256-px tiles, text scale 1,
+// The tile renderer on the dense town (dense-town.map, made by the build) with two themes side
+// by side in one run: the benchmark theme (tests/data/mapsforge/theme/dense-town.xml) and the
+// built-in theme (":/osmarender/osmarender.xml"), so that the cost of the built-in theme shows and
+// a change that makes its tiles slower is seen. One thread, 256-px tiles, text scale 1,
 // labels on, transparent jobs, as the Mapsforge provider renders them (PNG encoding left out).
 // For each zoom level 14 to 17 the tiles covering the fixed square around the town's centre of
 // the other Mapsforge benchmarks (densetownsquare.h), tile by tile, row by row, each timed pass
@@ -12,11 +14,13 @@
 // theme's colours and widths, casings included; each name drawn once as a haloed text path; no
 // rules, layers, label pass or placement along ways).
 //
-// Prints per zoom: ms per tile for the renderer, decoding and bare drawing, the ratios, POIs,
-// ways and labels per tile, and the renderer's split into reading, matching and queueing,
-// drawing shapes, the label pass and drawing labels (taken at the renderer's stop checks).
-// Goals: zoom 16 at most 3 ms per tile; within 4x of decoding at zoom 14 and 16; within 2x of
-// bare drawing from 14 to 17; the label pass under 10 % of a tile.
+// Prints per theme and zoom: ms per tile for the renderer, decoding and bare drawing, the
+// ratios, POIs, ways and labels per tile, and the renderer's split into reading, matching and
+// queueing, drawing shapes, the label pass and drawing labels (taken at the renderer's stop
+// checks); then the built-in theme's time over the benchmark theme's.
+// Goals: benchmark theme: zoom 16 at most 3 ms per tile; within 4x of decoding at zoom 14 and
+// 16; within 2x of bare drawing from 14 to 17; the label pass under 10 % of a tile. Built-in
+// theme: zoom 16 at most 4 ms per tile; within 5x of decoding at zoom 14 and 16.
 // Usage: QT_QPA_PLATFORM=offscreen bench_mapsforgerender [Qt Test options]
 
 #include <QtTest>
@@ -41,30 +45,40 @@
 #include "mapsforge/theme/mfdatabaserenderer.h"
 #include "mapsforge/theme/mfexternalrendertheme.h"
 #include "mapsforge/theme/mfrenderthemeholder.h"
+#include "osmarender/osmarenderresources.h"
 
 #include "densetownsquare.h"
 
 namespace {
 
 const QString MAP = QStringLiteral(VORDANTHIS_TEST_MAPS "/dense-town.map");
-const QString THEME = QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/dense-town.xml");
+// The benchmark theme and the built-in theme, by index.
+const QString THEMES[] = {QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/dense-town.xml"),
+                          QStringLiteral(":/osmarender/osmarender.xml")};
+const char *const THEME_NAMES[] = {"benchmark", "built-in"};
+const int THEME_COUNT = 2;
 const int ZOOMS[] = {14, 15, 16, 17};
 // Reading, matching, shapes, label pass, labels (and the rest of the job).
 const int PHASES = 5;
 
-struct Figures {
+// The renderer's figures of one theme at one zoom.
+struct ThemeFigures {
     qint64 rendererNs = 0;
+    int rendererTiles = 0;
+    qint64 phaseNs[PHASES] = {};
+    qint64 labels = 0;
+    qint64 coldNs = 0;
+};
+
+struct Figures {
+    ThemeFigures themes[THEME_COUNT];
     qint64 decodingNs = 0;
     qint64 bareNs = 0;
-    int rendererTiles = 0;
     int decodingTiles = 0;
     int bareTiles = 0;
-    qint64 phaseNs[PHASES] = {};
     qint64 pois = 0;
     qint64 ways = 0;
-    qint64 labels = 0;
     int countedTiles = 0;
-    qint64 coldNs = 0;
 };
 
 // A pen and a brush of the benchmark theme for a way's first tag; a second pen for a casing.
@@ -199,6 +213,7 @@ private:
 private slots:
     void initTestCase()
     {
+        initOsmarenderResources();
         m_map = QSharedPointer<MFMapFile>::create(new QFile(MAP), QString());
         if (!m_map->open())
             QSKIP("dense-town.map is made only where the map writer is installed");
@@ -209,19 +224,23 @@ private slots:
 
     void renderer_data()
     {
+        QTest::addColumn<int>("theme");
         QTest::addColumn<int>("zoom");
-        for (const int zoom : ZOOMS)
-            QTest::addRow("zoom %d", zoom) << zoom;
+        for (int theme = 0; theme < THEME_COUNT; ++theme) {
+            for (const int zoom : ZOOMS)
+                QTest::addRow("%s zoom %d", THEME_NAMES[theme], zoom) << theme << zoom;
+        }
     }
 
     void renderer()
     {
+        QFETCH(int, theme);
         QFETCH(int, zoom);
-        Figures &figures = m_figures[zoom];
+        ThemeFigures &figures = m_figures[zoom].themes[theme];
         const auto factory = QSharedPointer<QMFGraphicFactory>::create();
         const auto displayModel = QSharedPointer<MFDisplayModel>::create();
         const auto holder = QSharedPointer<MFRenderThemeHolder>::create(
-            factory, QSharedPointer<MFExternalRenderTheme>::create(new QFile(THEME), nullptr), displayModel);
+            factory, QSharedPointer<MFExternalRenderTheme>::create(new QFile(THEMES[theme]), nullptr), displayModel);
         const auto tileCache = QSharedPointer<MFCustomInMemoryTileCache>::create();
         MFDatabaseRenderer renderer(m_map, factory, tileCache, true, true, nullptr);
         int labels = 0;
@@ -263,7 +282,12 @@ private slots:
         figures.labels = labels;
     }
 
-    void decoding_data() { renderer_data(); }
+    void decoding_data()
+    {
+        QTest::addColumn<int>("zoom");
+        for (const int zoom : ZOOMS)
+            QTest::addRow("zoom %d", zoom) << zoom;
+    }
 
     void decoding()
     {
@@ -290,7 +314,7 @@ private slots:
         figures.countedTiles = tiles.size();
     }
 
-    void bareDrawing_data() { renderer_data(); }
+    void bareDrawing_data() { decoding_data(); }
 
     void bareDrawing()
     {
@@ -314,27 +338,39 @@ private slots:
         if (m_figures.isEmpty())
             return;
         const auto ms = [](qint64 ns, int tiles) { return tiles > 0 ? double(ns) / 1e6 / tiles : 0.0; };
-        qInfo("zoom tiles  renderer  decoding  bare  xdecoding  xbare  pois/tile ways/tile labels/tile  cold-ms");
-        for (const int zoom : ZOOMS) {
-            const Figures &f = m_figures[zoom];
-            const double renderer = ms(f.rendererNs, f.rendererTiles);
-            const double decoding = ms(f.decodingNs, f.decodingTiles);
-            const double bare = ms(f.bareNs, f.bareTiles);
-            const int tiles = qMax(1, f.countedTiles);
-            qInfo("%4d %5d %9.3f %9.3f %6.3f %9.2f %6.2f %10.1f %9.1f %11.1f %8.1f", zoom, int(m_tiles[zoom].size()),
-                  renderer, decoding, bare, decoding > 0 ? renderer / decoding : 0.0, bare > 0 ? renderer / bare : 0.0,
-                  double(f.pois) / tiles, double(f.ways) / tiles, double(f.labels) / tiles, double(f.coldNs) / 1e6);
+        for (int theme = 0; theme < THEME_COUNT; ++theme) {
+            qInfo("%s theme", THEME_NAMES[theme]);
+            qInfo("zoom tiles  renderer  decoding  bare  xdecoding  xbare  pois/tile ways/tile labels/tile  cold-ms");
+            for (const int zoom : ZOOMS) {
+                const Figures &f = m_figures[zoom];
+                const ThemeFigures &t = f.themes[theme];
+                const double renderer = ms(t.rendererNs, t.rendererTiles);
+                const double decoding = ms(f.decodingNs, f.decodingTiles);
+                const double bare = ms(f.bareNs, f.bareTiles);
+                const int tiles = qMax(1, f.countedTiles);
+                qInfo("%4d %5d %9.3f %9.3f %6.3f %9.2f %6.2f %10.1f %9.1f %11.1f %8.1f", zoom,
+                      int(m_tiles[zoom].size()), renderer, decoding, bare, decoding > 0 ? renderer / decoding : 0.0,
+                      bare > 0 ? renderer / bare : 0.0, double(f.pois) / tiles, double(f.ways) / tiles,
+                      double(t.labels) / tiles, double(t.coldNs) / 1e6);
+            }
+            qInfo("zoom  reading  matching  shapes  labelpass  labels   (ms per tile; label pass share)");
+            for (const int zoom : ZOOMS) {
+                const ThemeFigures &t = m_figures[zoom].themes[theme];
+                double total = 0;
+                for (const qint64 ns : t.phaseNs)
+                    total += double(ns);
+                qInfo("%4d %8.3f %9.3f %7.3f %10.3f %7.3f   %.1f %%", zoom, ms(t.phaseNs[0], t.rendererTiles),
+                      ms(t.phaseNs[1], t.rendererTiles), ms(t.phaseNs[2], t.rendererTiles),
+                      ms(t.phaseNs[3], t.rendererTiles), ms(t.phaseNs[4], t.rendererTiles),
+                      total > 0 ? 100.0 * double(t.phaseNs[3]) / total : 0.0);
+            }
         }
-        qInfo("zoom  reading  matching  shapes  labelpass  labels   (ms per tile; label pass share)");
+        qInfo("zoom  built-in/benchmark");
         for (const int zoom : ZOOMS) {
-            const Figures &f = m_figures[zoom];
-            double total = 0;
-            for (const qint64 ns : f.phaseNs)
-                total += double(ns);
-            qInfo("%4d %8.3f %9.3f %7.3f %10.3f %7.3f   %.1f %%", zoom, ms(f.phaseNs[0], f.rendererTiles),
-                  ms(f.phaseNs[1], f.rendererTiles), ms(f.phaseNs[2], f.rendererTiles),
-                  ms(f.phaseNs[3], f.rendererTiles), ms(f.phaseNs[4], f.rendererTiles),
-                  total > 0 ? 100.0 * double(f.phaseNs[3]) / total : 0.0);
+            const ThemeFigures &benchmark = m_figures[zoom].themes[0];
+            const ThemeFigures &builtIn = m_figures[zoom].themes[1];
+            const double base = ms(benchmark.rendererNs, benchmark.rendererTiles);
+            qInfo("%4d %9.2f", zoom, base > 0 ? ms(builtIn.rendererNs, builtIn.rendererTiles) / base : 0.0);
         }
     }
 };

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMetaType>
 #include <QSet>
 #include <QSharedPointer>
 #include <QWeakPointer>
@@ -46,3 +47,6 @@ private:
     bool m_visible;
     bool m_enabled;
 };
+
+// Style-menu layers travel in QVariant properties of the style-layer dialog's entries.
+Q_DECLARE_METATYPE(QSharedPointer<MFXmlRenderThemeStyleLayer>)

@@ -7,6 +7,7 @@
 
 #include "maps/mapfileobject.h"
 #include "maps/maplayerengine.h"
+#include "maps/mapstyleobject.h"
 
 /// An engine behind the map manager's seam that records the calls it gets and shows what it
 /// was given.
@@ -26,10 +27,15 @@ public:
         if (onSetMap)
             onSetMap(map);
         styleGiven = style != nullptr;
+        givenStyle = style;
         allMapsGiven = allMaps.size();
         m_current = map;
     }
-    void setStyle(MapStyleObject *) override { calls << QStringLiteral("setStyle"); }
+    void setStyle(MapStyleObject *style) override
+    {
+        calls << QStringLiteral("setStyle:") + (style ? style->name() : QString());
+        givenStyle = style;
+    }
     void unloadMap() override
     {
         calls << QStringLiteral("unloadMap");
@@ -41,6 +47,8 @@ public:
     QStringList calls;
     std::function<void(MapFileObject *)> onSetMap;
     bool styleGiven = false;
+    /// The style of the last setMap or setStyle.
+    QPointer<MapStyleObject> givenStyle;
     int allMapsGiven = 0;
 
 private:

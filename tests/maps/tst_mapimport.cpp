@@ -24,6 +24,7 @@
 #include "app/progressobject.h"
 #include "core/storage/databasemanager.h"
 #include "fakelayerengine.h"
+#include "managerdialoglog.h"
 #include "mapmanagertesthelpers.h"
 #include "maps/abstractactionparser.h"
 #include "maps/mapfileobject.h"
@@ -87,27 +88,16 @@ QByteArray onlineMapJson(const QStringList &mapNames)
 
 // What one import told, in order: "progress", "overlay:FILE", "message:TEXT", "toast",
 // "imported:NAME[:last]", "finished:FILE:N" and "progressFinished".
-class ImportLog : public QObject
+class ImportLog : public ManagerDialogLog
 {
 public:
     explicit ImportLog(MapManager *manager)
+        : ManagerDialogLog(manager)
     {
-        connect(manager, &AbstractManager::showProgressDialog, this, [this](QObject *progress) {
-            entries << QStringLiteral("progress");
-            if (auto *object = qobject_cast<ProgressObject *>(progress)) {
-                cancelable = object->cancelable();
-                connect(object, &ProgressObject::finished, this,
-                        [this]() { entries << QStringLiteral("progressFinished"); });
-            }
-        });
         connect(manager, &MapManager::requestOverlayImport, this, [this](const QString &file, bool loadInMap) {
             entries << QStringLiteral("overlay:") + QFileInfo(file).fileName() + (loadInMap ? ":shown" : "");
             overlayFiles << file;
         });
-        connect(manager, &AbstractManager::showMessageDialog, this,
-                [this](const QString &, const QString &text) { entries << QStringLiteral("message:") + text; });
-        connect(manager, &AbstractManager::showToast, this,
-                [this](const QString &text) { entries << QStringLiteral("toast:") + text; });
         connect(manager, &MapManager::mapImported, this, [this](MapFileObject *map, bool last) {
             entries << QStringLiteral("imported:") + map->name() + (last ? ":last" : "");
         });
@@ -119,11 +109,9 @@ public:
                 });
     }
 
-    QStringList entries;
     QStringList overlayFiles;
     QList<MapFileObject *> finishedMaps;
     int finished = 0;
-    bool cancelable = true;
 };
 
 } // namespace
@@ -249,15 +237,7 @@ QString TestMapImport::makeImportFile(const QString &name, bool inside, const QS
     if (!fixture.isEmpty())
         return writeTestFile(path, fixtureBytes(fixture)) ? path : QString();
 
-    TestZipEntries zipEntries;
-    for (const QString &entry : entries) {
-        const QString entryName = entry.section(QLatin1Char('='), 0, 0);
-        const QString content = entry.section(QLatin1Char('='), 1);
-        if (content.startsWith(QLatin1String("link:")))
-            zipEntries.append({entryName, content.mid(5).toUtf8(), false, true});
-        else
-            zipEntries.append({entryName, fixtureBytes(content), content == QLatin1String("zeros")});
-    }
+    TestZipEntries zipEntries = testZipEntries(entries, [this](const QString &key) { return fixtureBytes(key); });
     if (trick == QLatin1String("forged")) {
         for (int i = 0; i < 1024; ++i)
             zipEntries.append({QStringLiteral("part%1.txt").arg(i), "p"});

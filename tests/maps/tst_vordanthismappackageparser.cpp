@@ -532,7 +532,11 @@ void TestVordanthisMapPackageParser::packageThatIsNoneIsImportedAsMapFile()
 
     QVERIFY(parsers.isEmpty());
     const QString text = Translator::instance()->strErrorLoadingMapFile();
-    QCOMPARE(messages, (QStringList{text.arg(QStringLiteral("none.vpkg")), text.arg(QStringLiteral("broken.VPKG"))}));
+    // The two imports run at once, so their messages come in either order.
+    messages.sort();
+    QStringList expected{text.arg(QStringLiteral("none.vpkg")), text.arg(QStringLiteral("broken.VPKG"))};
+    expected.sort();
+    QCOMPARE(messages, expected);
     QVERIFY(QFileInfo::exists(outside));
     QVERIFY(!QFileInfo::exists(inside));
     QVERIFY(QDir(packagesFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());

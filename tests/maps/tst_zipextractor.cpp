@@ -380,6 +380,20 @@ private slots:
         }
         QVERIFY(QFile::exists(zipPath));
     }
+
+    // The files of an archive counted from its directory alone: folders do not count.
+    void countFiles()
+    {
+        const QString folder = freshFolder();
+        const QString zipPath = folder + "/count.zip";
+        QVERIFY(
+            makeZip(zipPath, {{"a.txt", "A"}, {"sub/", {}}, {"sub/b.png", "B"}, {"sub/c/", {}}, {"sub/c/d.xml", "D"}}));
+        QCOMPARE(ZipExtractor::countFiles(zipPath), 3);
+        QCOMPARE(filesBelow(folder), QStringList{"count.zip"});
+        QVERIFY(writeTestFile(folder + "/text.zip", "no archive"));
+        QCOMPARE(ZipExtractor::countFiles(folder + "/text.zip"), -1);
+        QCOMPARE(ZipExtractor::countFiles(folder + "/missing.zip"), -1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestZipExtractor)

@@ -9,6 +9,20 @@
 #include <cstdlib>
 #include <cstring>
 
+TestZipEntries testZipEntries(const QStringList &specs, const std::function<QByteArray(const QString &key)> &content)
+{
+    TestZipEntries entries;
+    for (const QString &spec : specs) {
+        const QString name = spec.section(QLatin1Char('='), 0, 0);
+        const QString key = spec.section(QLatin1Char('='), 1);
+        if (key.startsWith(QLatin1String("link:")))
+            entries.append({name, key.mid(5).toUtf8(), false, true});
+        else
+            entries.append({name, content(key), key == QLatin1String("zeros")});
+    }
+    return entries;
+}
+
 bool makeZip(const QString &path, const TestZipEntries &entries)
 {
     int error = 0;

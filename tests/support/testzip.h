@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 /// One entry of a test archive: a name ending in "/" is a folder entry. Entries are stored
 /// uncompressed (so tests can damage them) unless compressed is set; a link entry is a
 /// symbolic link whose target is its content.
@@ -15,6 +17,10 @@ struct TestZipEntry {
     bool link = false;
 };
 using TestZipEntries = QList<TestZipEntry>;
+
+/// The entries of specs, each "name=key": the entry's content is content(key), stored
+/// compressed for the key "zeros" (a bomb's filler); "name=link:target" is a link entry.
+TestZipEntries testZipEntries(const QStringList &specs, const std::function<QByteArray(const QString &key)> &content);
 
 /// Writes a zip archive of the entries at path with libzip; false when libzip refuses.
 bool makeZip(const QString &path, const TestZipEntries &entries);

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -9,6 +10,7 @@
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/reader/mfmapfile.h"
 #include "mapsforge/theme/tilerenderertestsupport.h"
+#include "osmarender/osmarenderresources.h"
 
 namespace {
 
@@ -181,6 +183,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { initOsmarenderResources(); }
+
     void orders_data()
     {
         QTest::addColumn<QString>("map");
@@ -190,12 +194,16 @@ private slots:
         const QStringList orders = {QStringLiteral("rows"),     QStringLiteral("columns"),
                                     QStringLiteral("spiral"),   QStringLiteral("random 1"),
                                     QStringLiteral("random 2"), QStringLiteral("after reset")};
-        const QList<QPair<QString, QString>> maps = {{QStringLiteral("border"), QStringLiteral("border-labels.xml")},
-                                                     {QStringLiteral("dense-town"), QStringLiteral("dense-town.xml")}};
+        // Test themes by file name; the built-in theme by its resource path.
+        const QList<QPair<QString, QString>> maps = {
+            {QStringLiteral("border"), QStringLiteral("border-labels.xml")},
+            {QStringLiteral("dense-town"), QStringLiteral("dense-town.xml")},
+            {QStringLiteral("dense-town"), QStringLiteral(":/osmarender/osmarender.xml")}};
         for (const auto &map : maps) {
             for (int zoom : {16, 17}) {
                 for (const QString &order : orders) {
-                    QTest::addRow("%s z%d %s", qPrintable(map.first), zoom, qPrintable(order))
+                    QTest::addRow("%s %s z%d %s", qPrintable(map.first), qPrintable(QFileInfo(map.second).baseName()),
+                                  zoom, qPrintable(order))
                         << map.first << map.second << zoom << order;
                 }
             }
@@ -212,7 +220,9 @@ private slots:
             QSKIP("dense-town.map is made only where the map writer is installed");
         const QSharedPointer<MFMapDataStore> store = openMap(map);
         QVERIFY(store);
-        TileRendererSetup setup(store, QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/") + theme);
+        TileRendererSetup setup(store, theme.startsWith(QLatin1String(":/"))
+                                           ? theme
+                                           : QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/") + theme);
         const QList<MFTile> rows = tileBlock(topLeft(map, store, zoom), BLOCK);
 
         QList<MFTile> tiles = rows;

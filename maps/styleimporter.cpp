@@ -1,0 +1,190 @@
+#include "maps/styleimporter.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+
+#include "core/storage/databasemanager.h"
+#include "genericonlinemap/utils.h"
+#include "maps/mapfileobject.h"
+#include "maps/mapslogging.h"
+#include "maps/mapstyleobject.h"
+#include "maps/zipextractor.h"
+#include "mapsforge/theme/mfexternalrendertheme.h"
+
+namespace {
+
+const QString SUFFIX_ZIP = QStringLiteral("zip");
+const QString SUFFIX_THEME = QStringLiteral("xml");
+const QString THEME_END = QStringLiteral("</rendertheme>");
+const QString HILLSHADING_MARK = QStringLiteral("<hillshading");
+const QString HILLSHADING_ELEMENT = QStringLiteral("<hillshading />");
+// The files a theme archive may bring: the themes and their symbols.
+const QSet<QString> ARCHIVE_SUFFIXES = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("svg"),
+                                        SUFFIX_THEME};
+
+qint64 writeAll(QSaveFile &file, const QByteArray &data)
+{
+    return file.write(data);
+}
+
+StyleImporter::ThemeWrite &themeWrite()
+{
+    static StyleImporter::ThemeWrite write = writeAll;
+    return write;
+}
+
+bool isInDataRoot(const QString &path, const StyleImporter::Setup &setup)
+{
+    return !path.isEmpty() && isPathInsideFolder(QFileInfo(path).path(), setup.dataRoot);
+}
+
+// An archive inside the data root has done its work once it was unpacked (or refused).
+void removeArchive(const QString &zipPath, const StyleImporter::Setup &setup)
+{
+    if (isInDataRoot(zipPath, setup) && QFileInfo::exists(zipPath) && !QFile::remove(zipPath))
+        qCWarning(lcMaps).noquote() << "Error deleting zip file: " + zipPath;
+}
+
+// A folder of its own for every archive, also for two imports that start at once.
+QString newArchiveFolder(const QString &stylesPath)
+{
+    QString folder;
+    do {
+        folder = stylesPath + QDir::separator() + createRandomId();
+    } while (QFileInfo::exists(folder));
+    return folder;
+}
+
+QStringList themesBelow(const QString &folder)
+{
+    QStringList themes;
+    QDirIterator it(folder, {QStringLiteral("*.") + SUFFIX_THEME}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        themes.append(it.next());
+    // The walk's order depends on the file system: sorted, an archive gives its styles in the
+    // same order everywhere.
+    themes.sort();
+    return themes;
+}
+
+} // namespace
+
+void StyleImporter::setThemeWrite(const ThemeWrite &write)
+{
+    themeWrite() = write ? write : ThemeWrite(writeAll);
+}
+
+QList<MapStyleObject *> StyleImporter::importStyle(const QString &filePath, const Setup &setup,
+                                                   DatabaseManager *database, QThread *targetThread)
+{
+    QStringList themes;
+    const QString suffix = QFileInfo(filePath).suffix().toLower();
+    if (suffix == SUFFIX_ZIP)
+        themes = unpackArchive(filePath, setup);
+    else if (suffix == SUFFIX_THEME)
+        themes.append(filePath);
+
+    QList<MapStyleObject *> styles;
+    for (const QString &theme : qAsConst(themes)) {
+        const QFileInfo info(theme);
+        if (!info.isFile())
+            continue;
+        if (info.size() > MFExternalRenderTheme::MAX_THEME_BYTES) {
+            qCWarning(lcMaps).noquote() << "Theme file skipped, it is larger than"
+                                        << MFExternalRenderTheme::MAX_THEME_BYTES << "bytes:" << theme;
+            continue;
+        }
+        addHillshading(theme);
+        MapStyleObject *style = createStyle(theme);
+        // The facade stays alive meanwhile: the style manager's destructor waits for this worker.
+        if (database)
+            database->saveStyle(style);
+        style->moveToThread(targetThread);
+        styles.append(style);
+    }
+    return styles;
+}
+
+QStringList StyleImporter::unpackArchive(const QString &zipPath, const Setup &setup)
+{
+    // An archive of too many files is refused before anything is written.
+    if (ZipExtractor::countFiles(zipPath) > MAX_ARCHIVE_FILES) {
+        qCWarning(lcMaps).noquote() << "Theme archive refused, it holds more than" << MAX_ARCHIVE_FILES
+                                    << "files:" << zipPath;
+        removeArchive(zipPath, setup);
+        return QStringList();
+    }
+    const QString folder = newArchiveFolder(setup.mapStylesPath);
+    ZipExtractor::Refusal refusal = ZipExtractor::ZR_None;
+    QString error;
+    ZipExtractor::extractZip(zipPath, folder, ARCHIVE_SUFFIXES, true, true, MAX_ARCHIVE_FILES, true, nullptr, &error,
+                             &refusal);
+
+    // An archive refused for want of room (a download, often) is kept for another try once
+    // there is room; any other archive of the data root has done its work.
+    if (refusal == ZipExtractor::ZR_NotEnoughSpace || refusal == ZipExtractor::ZR_TargetUnavailable)
+        qCWarning(lcMaps).noquote() << "Zip file kept, it could not be unpacked here:" << zipPath;
+    else
+        removeArchive(zipPath, setup);
+
+    QString refused;
+    QStringList themes;
+    if (refusal != ZipExtractor::ZR_None) {
+        refused = error;
+    } else {
+        themes = themesBelow(folder);
+        if (themes.size() > MAX_ARCHIVE_THEMES) {
+            refused = QStringLiteral("it holds %1 themes, more than %2").arg(themes.size()).arg(MAX_ARCHIVE_THEMES);
+            themes.clear();
+        }
+    }
+    if (!refused.isEmpty()) {
+        qCWarning(lcMaps).noquote() << "Theme archive refused," << refused + QLatin1Char(':') << zipPath;
+        // The folder is this import's own, made a moment ago.
+        if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively())
+            qCWarning(lcMaps).noquote() << "Error deleting " + folder;
+    }
+    return themes;
+}
+
+// A theme that mentions hill shading anywhere, even in a comment, is left as it is, and so is
+// one without a closing element. The new text goes to a save file that replaces the theme only
+// when it is complete: a full disk leaves the theme (perhaps the user's own file) unharmed.
+bool StyleImporter::addHillshading(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const int end = text.indexOf(THEME_END);
+    if (end < 0 || text.contains(HILLSHADING_MARK))
+        return true;
+    text.insert(end, HILLSHADING_ELEMENT);
+
+    const QByteArray data = text.toUtf8();
+    QSaveFile save(path);
+    if (!save.open(QIODevice::WriteOnly))
+        return false;
+    // A save file that is not committed is discarded.
+    if (themeWrite()(save, data) != data.size() || !save.commit()) {
+        qCWarning(lcMaps).noquote() << "Hill shading not added, the theme could not be written:" << path;
+        return false;
+    }
+    return true;
+}
+
+MapStyleObject *StyleImporter::createStyle(const QString &themePath)
+{
+    const QFileInfo info(themePath);
+    auto *style = new MapStyleObject(-1, QString(), 0, MapFileObject::MapType_Mapsforge, QString(), QString());
+    style->set_name(info.completeBaseName());
+    style->set_filename(themePath);
+    style->set_timeModified(getFileCreationTime(info).toMSecsSinceEpoch());
+    style->set_mapType(MapFileObject::MapType_Mapsforge);
+    return style;
+}

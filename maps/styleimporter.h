@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class DatabaseManager;
+class MapStyleObject;
+class QSaveFile;
+class QThread;
+
+/// The worker of the style import: one local file (a render theme ".xml" or a theme archive
+/// ".zip") becomes new style records, stored and moved to the GUI thread.
+///
+/// A theme file stays where it lies. An archive is unpacked, keeping its folders, into a new
+/// folder of its own below the styles folder; every ".xml" file there is a theme. A theme
+/// without a hill-shading element gets "<hillshading />" before its closing "</rendertheme>",
+/// written through a save file so that a failed write leaves the theme as it was.
+///
+/// Bounds: an archive of more than MAX_ARCHIVE_FILES files is refused before anything is
+/// written; one that the extractor refuses (no room, a zip bomb, unreadable) or that holds more
+/// than MAX_ARCHIVE_THEMES themes is refused as a whole: its new folder is removed and no style
+/// is made. A theme file larger than the
+/// renderer reads is skipped. An archive inside the data root is removed after its
+/// extraction, unless it was refused for want of room.
+///
+/// Threads: importStyle runs on any thread and works only on the values it is handed (the
+/// setup is copied on the GUI thread) and the storage facade, which locks each call.
+class StyleImporter
+{
+public:
+    /// An archive of more files (folders not counted) than this is refused.
+    static constexpr int MAX_ARCHIVE_FILES = 10000;
+    /// An archive that holds more themes than this is refused.
+    static constexpr int MAX_ARCHIVE_THEMES = 100;
+
+    /// What an import works with besides its file, copied on the GUI thread.
+    struct Setup {
+        QString dataRoot;      ///< archives inside it are removed after their extraction
+        QString mapStylesPath; ///< archives are unpacked into a new folder below it
+    };
+
+    /// Writes the theme's new text into the save file; the bytes written or -1. The import
+    /// commits the file only when every byte was written.
+    using ThemeWrite = std::function<qint64(QSaveFile &file, const QByteArray &data)>;
+
+    /// The new styles of filePath (none when it gives none), stored through database (may be
+    /// null) and moved to targetThread. Any thread.
+    static QList<MapStyleObject *> importStyle(const QString &filePath, const Setup &setup, DatabaseManager *database,
+                                               QThread *targetThread);
+
+    /// Adds the hill-shading element to the theme at path when it has none; false when the
+    /// theme needed it and could not be rewritten (it is then unchanged).
+    static bool addHillshading(const QString &path);
+
+    /// Replaces how the new text of a theme is written; an empty function restores the real
+    /// write. Set it while no import runs.
+    static void setThemeWrite(const ThemeWrite &write);
+
+private:
+    /// The themes unpacked from the archive, an empty list when it gave none or was refused.
+    static QStringList unpackArchive(const QString &zipPath, const Setup &setup);
+    static MapStyleObject *createStyle(const QString &themePath);
+};
