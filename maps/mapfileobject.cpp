@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaMethod>
 
 #include "ui/translator.h"
 
@@ -336,9 +337,23 @@ void MapFileObject::deriveSupportedLanguages()
     update_supportedLanguages(m_languages.split(QLatin1Char(','), Qt::SkipEmptyParts));
 }
 
+QDateTime MapFileObject::modifiedDateTime() const
+{
+    if (m_modifiedDateTimeStale) {
+        m_modifiedDateTime = QDateTime::fromMSecsSinceEpoch(m_modifiedDateTimeMSecs);
+        m_modifiedDateTimeStale = false;
+    }
+    return m_modifiedDateTime;
+}
+
 void MapFileObject::deriveModifiedDateTime()
 {
-    update_modifiedDateTime(QDateTime::fromMSecsSinceEpoch(m_timeModified));
+    if (isSignalConnected(QMetaMethod::fromSignal(&MapFileObject::modifiedDateTimeChanged))) {
+        update_modifiedDateTime(QDateTime::fromMSecsSinceEpoch(m_timeModified));
+        return;
+    }
+    m_modifiedDateTimeMSecs = m_timeModified;
+    m_modifiedDateTimeStale = true;
 }
 
 void MapFileObject::normaliseFlags2()
@@ -664,9 +679,10 @@ bool MapFileObject::update_mapTypeString(const QString &mapTypeString)
 
 bool MapFileObject::update_modifiedDateTime(const QDateTime &modifiedDateTime)
 {
-    if (m_modifiedDateTime == modifiedDateTime)
+    if (this->modifiedDateTime() == modifiedDateTime)
         return false;
     m_modifiedDateTime = modifiedDateTime;
+    m_modifiedDateTimeStale = false;
     emit modifiedDateTimeChanged(m_modifiedDateTime);
     return true;
 }

@@ -151,7 +151,7 @@ public:
     bool checked() const { return m_checked; }
     QStringList supportedLanguages() const { return m_supportedLanguages; }
     QString mapTypeString() const { return m_mapTypeString; }
-    QDateTime modifiedDateTime() const { return m_modifiedDateTime; }
+    QDateTime modifiedDateTime() const;
     int loadedAsLayer() const { return m_loadedAsLayer; }
 
     Q_INVOKABLE bool isOnlineMap() const;
@@ -317,6 +317,11 @@ private:
     bool m_fileMissing = false;
     QStringList m_supportedLanguages;
     QString m_mapTypeString;
-    QDateTime m_modifiedDateTime;
+    // modifiedDateTime is timeModified in local time. A conversion to local time costs more
+    // than the rest of a new record, so while nothing follows modifiedDateTimeChanged the
+    // date is only marked stale and made on the next read, from m_modifiedDateTimeMSecs.
+    mutable QDateTime m_modifiedDateTime;
+    qlonglong m_modifiedDateTimeMSecs = 0;
+    mutable bool m_modifiedDateTimeStale = true;
     int m_loadedAsLayer = -1;
 };

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "models/itemsignalrelay.h"
 #include "models/modelslogging.h"
 #include "models/qlisttovariantlist.h"
 #include "models/qqmlobjectlistmodelbase.h"
@@ -38,7 +39,8 @@
 ///
 /// Threads: a model belongs to the thread that constructs it and is used there
 /// only; it takes no locks. Items are moved to that thread before they are
-/// added. Item notify signals arrive through automatic connections.
+/// added. Item notify signals arrive through automatic connections to a few
+/// relays (see ItemSignalRelay), children of the model.
 template<typename T>
 class QQmlObjectListModel : public QQmlObjectListModelBase
 {
@@ -47,6 +49,7 @@ public:
                                  const QByteArray &uidRole = QByteArray());
     ~QQmlObjectListModel() override = default;
 
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
@@ -81,7 +84,7 @@ public:
     void append(const QList<T *> &itemList);
 
 protected:
-    void onItemPropertyChanged() override;
+    void onItemSignal(QObject *sender, int signalIndex) override;
 
 private:
     static const QSet<QByteArray> &reservedRoleNames();
@@ -99,13 +102,14 @@ private:
     const QByteArray m_uidRoleName;
     const QByteArray m_displayRoleName;
     const QMetaObject *const m_itemMetaObject;
-    QMetaMethod m_changeHandler;
+    int m_relayMethodIndex;
     QHash<int, QByteArray> m_roleTable;
     QHash<int, int> m_notifySignalRoles;
     QList<T *> m_items;
     QHash<QString, T *> m_itemsByUid;
-    // The items currently held, so that an item is never listed twice.
-    QSet<const T *> m_heldItems;
+    // The items currently held, so that an item is never listed twice, each with the
+    // relay of its notify signals.
+    QHash<const T *, ItemSignalRelay *> m_heldItems;
 };
 
 template<typename T>
@@ -118,8 +122,7 @@ QQmlObjectListModel<T>::QQmlObjectListModel(QObject *parent, const QByteArray &d
 {
     const QSet<QByteArray> &reserved = reservedRoleNames();
 
-    const QMetaObject &baseMeta = QQmlObjectListModelBase::staticMetaObject;
-    m_changeHandler = baseMeta.method(baseMeta.indexOfMethod("onItemPropertyChanged()"));
+    m_relayMethodIndex = ItemSignalRelay::staticMetaObject.indexOfMethod("relay()");
 
     if (!m_displayRoleName.isEmpty())
         m_roleTable.insert(Qt::DisplayRole, QByteArrayLiteral("display"));
@@ -153,6 +156,16 @@ const QByteArray &QQmlObjectListModel<T>::listClassText()
 {
     static const QByteArray text = QByteArrayLiteral("QQmlObjectListModel<") + T::staticMetaObject.className() + '>';
     return text;
+}
+
+// The same indexes as QAbstractListModel::index(), without its two virtual calls: a sorted
+// view asks for two indexes in every comparison.
+template<typename T>
+QModelIndex QQmlObjectListModel<T>::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || column != 0 || row < 0 || row >= m_items.size())
+        return QModelIndex();
+    return createIndex(row, 0);
 }
 
 template<typename T>
@@ -304,8 +317,8 @@ void QQmlObjectListModel<T>::remove(int idx)
         return;
     beginRemoveRows(QModelIndex(), idx, idx);
     T *item = m_items.takeAt(idx);
-    m_heldItems.remove(item);
     dereferenceItem(item);
+    m_heldItems.remove(item);
     endRemoveRows();
     updateCount();
 }
@@ -363,7 +376,7 @@ void QQmlObjectListModel<T>::append(const QList<T *> &itemList)
         if (item) {
             if (m_heldItems.contains(item))
                 continue;
-            m_heldItems.insert(item);
+            m_heldItems.insert(item, nullptr);
         }
         accepted.append(item);
     }
@@ -382,15 +395,15 @@ void QQmlObjectListModel<T>::append(const QList<T *> &itemList)
 }
 
 template<typename T>
-void QQmlObjectListModel<T>::onItemPropertyChanged()
+void QQmlObjectListModel<T>::onItemSignal(QObject *sender, int signalIndex)
 {
-    T *item = qobject_cast<T *>(sender());
+    T *item = qobject_cast<T *>(sender);
     if (!item)
         return;
     // A signal that arrives after the item was let go (queued from another
     // thread) finds no row and changes nothing.
     const int row = m_items.indexOf(item);
-    const int role = m_notifySignalRoles.value(senderSignalIndex(), -1);
+    const int role = m_notifySignalRoles.value(signalIndex, -1);
     if (row < 0 || role < 0)
         return;
 
@@ -410,7 +423,7 @@ void QQmlObjectListModel<T>::insertItem(int row, T *item)
 {
     if (!item || m_heldItems.contains(item))
         return;
-    m_heldItems.insert(item);
+    m_heldItems.insert(item, nullptr);
     beginInsertRows(QModelIndex(), row, row);
     m_items.insert(row, item);
     referenceItem(item);
@@ -425,11 +438,13 @@ void QQmlObjectListModel<T>::referenceItem(T *item)
         return;
     if (!item->parent())
         item->setParent(this);
-    // Signal indices of T stay valid in the meta-object of any subclass of T.
-    const QMetaObject *itemMeta = item->metaObject();
-    const auto connectionType = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
+    // Signal indices of T stay valid in the meta-object of any subclass of T. The relay's
+    // slot takes no arguments, so every signal fits it: connected by index, without the
+    // comparison of signatures that a connection by QMetaMethod makes each time.
+    ItemSignalRelay *relay = takeRelay();
+    m_heldItems.insert(item, relay);
     for (auto it = m_notifySignalRoles.cbegin(); it != m_notifySignalRoles.cend(); ++it)
-        QObject::connect(item, itemMeta->method(it.key()), this, m_changeHandler, connectionType);
+        QMetaObject::connect(item, it.key(), relay, m_relayMethodIndex, Qt::AutoConnection | Qt::UniqueConnection);
     if (!m_uidRoleName.isEmpty())
         renewUid(item);
 }
@@ -441,6 +456,10 @@ void QQmlObjectListModel<T>::dereferenceItem(T *item)
         return;
     QObject::disconnect(this, nullptr, item, nullptr);
     QObject::disconnect(item, nullptr, this, nullptr);
+    if (ItemSignalRelay *relay = m_heldItems.value(item)) {
+        QObject::disconnect(item, nullptr, relay, nullptr);
+        releaseRelay(relay);
+    }
     if (!m_uidRoleName.isEmpty())
         dropUid(item);
     if (item->parent() == this)

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVector>
+
+class ItemSignalRelay;
 
 /// The QML face of every object list model: the non-template base of
 /// QQmlObjectListModel<T>. QML reads and edits any list through its `count`
@@ -38,11 +41,22 @@ public slots:
     virtual QObject *getLast() const = 0;
     virtual QVariantList toVarArray() const = 0;
 
-protected slots:
-    // Receives the notify signals of every held item; the template turns each
-    // into one dataChanged of the item's row.
-    virtual void onItemPropertyChanged() = 0;
-
 signals:
     void countChanged();
+
+protected:
+    // Receives the notify signals of every held item through its relay (item is null for a
+    // signal that arrives after the item was let go); the template turns each into one
+    // dataChanged of the item's row.
+    virtual void onItemSignal(QObject *item, int signalIndex) = 0;
+
+    // The relay to connect one more item to, counted until releaseRelay().
+    ItemSignalRelay *takeRelay();
+    void releaseRelay(ItemSignalRelay *relay);
+
+private:
+    friend class ItemSignalRelay;
+
+    // Relays that serve fewer items than they can, the one to fill next last.
+    QVector<ItemSignalRelay *> m_relaysWithRoom;
 };

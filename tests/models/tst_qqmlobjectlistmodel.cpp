@@ -479,6 +479,38 @@ private slots:
         QCOMPARE(secondChanged.first().at(0).toModelIndex().row(), 1);
     }
 
+    // Many items, added, removed and added again in several ways: each change of a held
+    // item reaches its own row once, and a removed item changes nothing.
+    void changesOfManyItemsReachTheirRows()
+    {
+        QObject owner;
+        PlainItemList list;
+        QList<PlainItem *> items;
+        for (int i = 0; i < 300; ++i)
+            items.append(new PlainItem(QString::number(i), i, &owner));
+        list.append(items.mid(0, 200));
+        for (int i = 200; i < 250; ++i)
+            list.append(items.at(i));
+        for (int i = 10; i < 150; i += 2)
+            list.remove(items.at(i));
+        for (int i = 250; i < 300; ++i)
+            list.insert(5, items.at(i));
+        list.append(items.at(20));
+        list.append(QList<PlainItem *>{items.at(40), items.at(41)});
+
+        QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+        for (PlainItem *item : qAsConst(items)) {
+            item->setValue(item->value() + 1000);
+            const int row = list.indexOf(item);
+            if (row < 0) {
+                QCOMPARE(changed.count(), 0);
+                continue;
+            }
+            QCOMPARE(changed.count(), 1);
+            QCOMPARE(changed.takeFirst().at(0).toModelIndex(), list.index(row, 0));
+        }
+    }
+
     void setData_data()
     {
         QTest::addColumn<QByteArray>("displayRole");

@@ -45,20 +45,19 @@ const QDateTime START = trackmanagertest::startTime();
 using trackmanagertest::line;
 
 // The altitudes of the stored points of a track, in point order.
-QVector<double> storedAltitudes(DatabaseManager *database, qlonglong trackId)
-{
-    QVector<double> altitudes;
-    for (const TrackPoint *point : trackmanagertest::storedTrack(database, trackId)->getAllPoints())
-        altitudes.append(point->altitude());
-    return altitudes;
-}
-
 QVector<double> altitudes(const Track *track)
 {
     QVector<double> values;
     for (const TrackPoint *point : track->getAllPoints())
         values.append(point->altitude());
     return values;
+}
+
+// The stored track owns its points: it is kept until they are read.
+QVector<double> storedAltitudes(DatabaseManager *database, qlonglong trackId)
+{
+    const std::unique_ptr<Track> track = trackmanagertest::storedTrack(database, trackId);
+    return altitudes(track.get());
 }
 
 } // namespace
