@@ -560,12 +560,17 @@ void TestMapPackageInstallation::importOfOthersKeepsItsOwnFolder()
 {
     const QString own = m_outside->filePath(QStringLiteral("own.mbtiles"));
     QVERIFY(writeTestFile(own, m_mbtiles));
-    m_app->onProgress = [this, own](ProgressObject *progress) {
-        if (progress->title() == Translator::instance()->strCopyingFilesToLocalStorage())
+    // Started when the package's first map import starts, so both run at once.
+    bool started = false;
+    connect(m_maps, &AbstractManager::showProgressDialog, this, [this, own, &started]() {
+        if (!started) {
+            started = true;
             m_maps->importMapAsync(own, MapManager::L_NoLayer, -1);
-    };
+        }
+    });
     install(writePackage(QStringLiteral("alps.vpkg"), alpsManifest(), alpsFiles()));
     QTRY_VERIFY_WITH_TIMEOUT(mapWithPath(own), 20000);
+    QVERIFY(started);
     QCOMPARE(mapWithPath(own)->getUniqueMapId(), QString());
     QCOMPARE(mapWithPath(own)->folderId(), qlonglong(-1));
     QCOMPARE(mapsWithId("map-a").size(), 1);
