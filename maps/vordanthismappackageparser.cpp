@@ -164,16 +164,6 @@ bool moveFile(const QString &source, const QString &destination)
     return mover ? mover(source, destination) : QFile::rename(source, destination);
 }
 
-// A copy of a list model's items: the walks below change the model.
-template<typename List>
-auto itemsOf(const List *list)
-{
-    QList<decltype(list->at(0))> items;
-    for (int i = 0; i < list->count(); ++i)
-        items.append(list->at(i));
-    return items;
-}
-
 // Only regular files of the working folder are moved: no folders, no links.
 bool isRegularFile(const QString &path)
 {
@@ -642,7 +632,7 @@ void VordanthisMapPackageParser::removeEarlierInstallation()
         QList<MapFileObject *> deletions;
         QList<MapFileObject *> multiMaps;
         QList<qlonglong> removedIds;
-        const QList<MapFileObject *> maps = itemsOf(m_mapManager->mapFileListSource());
+        const QList<MapFileObject *> maps = m_mapManager->mapFileListSource()->items();
         for (const MapEntry &entry : qAsConst(m_maps)) {
             if (entry.uniqueId.isEmpty())
                 continue;
@@ -672,7 +662,7 @@ void VordanthisMapPackageParser::removeEarlierInstallation()
 
         StyleManager *styleManager = m_mapManager->styleManager();
         QList<MapStyleObject *> styles;
-        const QList<MapStyleObject *> listed = itemsOf(styleManager->mapStyleListSource());
+        const QList<MapStyleObject *> listed = styleManager->mapStyleListSource()->items();
         for (const StyleEntry &entry : qAsConst(m_styles)) {
             if (entry.uniqueId.isEmpty())
                 continue;
@@ -691,7 +681,7 @@ void VordanthisMapPackageParser::removeEarlierInstallation()
 
     if (m_overlayManager) {
         QList<AbstractOverlay *> overlays;
-        const QList<AbstractOverlay *> listed = itemsOf(m_overlayManager->overlaysSource());
+        const QList<AbstractOverlay *> listed = m_overlayManager->overlaysSource()->items();
         for (const OverlayEntry &entry : qAsConst(m_overlays)) {
             if (entry.uniqueId.isEmpty())
                 continue;
@@ -757,9 +747,8 @@ void VordanthisMapPackageParser::processOverlays()
 
 void VordanthisMapPackageParser::onOverlayImportFinished(const QString &file, const QList<AbstractOverlay *> &overlays)
 {
-    if (m_pendingImport.isEmpty() || file != m_pendingImport)
+    if (!takeReport(file))
         return;
-    m_pendingImport.clear();
     if (m_overlays.isEmpty()) {
         qCWarning(lcMaps).noquote() << "List of remaining overlays is empty.";
         return;
@@ -776,6 +765,14 @@ void VordanthisMapPackageParser::onOverlayImportFinished(const QString &file, co
             database->saveOverlay(overlay);
     }
     processOverlays();
+}
+
+bool VordanthisMapPackageParser::takeReport(const QString &file)
+{
+    if (m_pendingImport.isEmpty() || file != m_pendingImport)
+        return false;
+    m_pendingImport.clear();
+    return true;
 }
 
 void VordanthisMapPackageParser::processMaps()
@@ -825,9 +822,8 @@ void VordanthisMapPackageParser::processMaps()
 
 void VordanthisMapPackageParser::onMapImportFinished(const QString &file, const QList<MapFileObject *> &maps)
 {
-    if (m_pendingImport.isEmpty() || file != m_pendingImport)
+    if (!takeReport(file))
         return;
-    m_pendingImport.clear();
     if (m_maps.isEmpty()) {
         qCWarning(lcMaps).noquote() << "List of remaining maps is empty.";
         return;
@@ -903,9 +899,8 @@ void VordanthisMapPackageParser::processStyles()
 
 void VordanthisMapPackageParser::onStyleImportFinished(const QString &file, const QList<MapStyleObject *> &styles)
 {
-    if (m_pendingImport.isEmpty() || file != m_pendingImport)
+    if (!takeReport(file))
         return;
-    m_pendingImport.clear();
     if (m_styles.isEmpty()) {
         qCWarning(lcMaps).noquote() << "List of remaining styles is empty.";
         return;

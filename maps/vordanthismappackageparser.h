@@ -153,6 +153,8 @@ private:
     void onStyleImportFinished(const QString &file, const QList<MapStyleObject *> &styles);
     void finishInstallation();
 
+    /// Whether the import of file is the one the running step waits for; it then waits no more.
+    bool takeReport(const QString &file);
     /// Shows that the package could not be extracted and ends it.
     void failExtraction(const QString &reason);
     void closeProgress();

@@ -18,20 +18,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QtEndian>
 
 #include <unistd.h>
 #include <zip.h>
 
-#include <functional>
-
 #include "app/abstractmanager.h"
 #include "app/progressobject.h"
+#include "benchmapfiles.h"
 #include "core/storage/databasemanager.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapfileobjectlist.h"
@@ -42,7 +38,8 @@
 
 namespace {
 
-constexpr qint64 BLOCK_SIZE = 256 * 1024;
+using benchmaps::BLOCK_SIZE;
+using benchmaps::meanMilliseconds;
 constexpr int MAP_COUNT = 3;
 
 // Takes the progress dialogs of the installation and times the move step by its dialog.
@@ -66,47 +63,6 @@ public:
 private:
     QElapsedTimer m_moveTimer;
 };
-
-double meanMilliseconds(int rounds, const std::function<bool()> &work)
-{
-    if (!work())
-        return -1;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < rounds; ++i) {
-        if (!work())
-            return -1;
-    }
-    return double(timer.nsecsElapsed()) / rounds / 1e6;
-}
-
-// A map file of size bytes: the header that the test script writes for that size, then
-// pseudo-random bytes.
-bool makeMap(const QString &path, qint64 size, quint32 seed)
-{
-    QProcess script;
-    script.start(QStringLiteral("python3"), {QStringLiteral(VORDANTHIS_MAPSFORGE_ANALYSIS_SCRIPT),
-                                             QStringLiteral("--sparse"), path, QString::number(size)});
-    if (!script.waitForFinished(60000) || script.exitCode() != 0)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    const QByteArray start = file.read(24);
-    if (start.size() != 24)
-        return false;
-    const qint64 header = 24 + qFromBigEndian<qint32>(start.constData() + 20);
-    QRandomGenerator random(seed);
-    QByteArray block(int(BLOCK_SIZE), Qt::Uninitialized);
-    file.seek(header);
-    for (qint64 at = header; at < size; at += BLOCK_SIZE) {
-        random.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
-        const qint64 length = qMin(BLOCK_SIZE, size - at);
-        if (file.write(block.constData(), length) != length)
-            return false;
-    }
-    return true;
-}
 
 // The package: its manifest and the map files, every entry stored.
 bool makePackage(const QString &packagePath, const QStringList &mapPaths)
@@ -235,7 +191,7 @@ int main(int argc, char *argv[])
     const QString packagePath = dir.filePath(QStringLiteral("bench.vpkg"));
     bool made = dir.isValid();
     for (int i = 0; i < MAP_COUNT && made; ++i)
-        made = makeMap(mapPaths.at(i), size / MAP_COUNT, 20261214u + quint32(i));
+        made = benchmaps::makeMap(mapPaths.at(i), size / MAP_COUNT, 20261214u + quint32(i));
     if (!made || !makePackage(packagePath, mapPaths)) {
         out << "could not make the package\n";
         return 1;

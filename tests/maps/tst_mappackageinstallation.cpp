@@ -237,22 +237,13 @@ void TestMapPackageInstallation::cleanup()
 
     // The next test starts from an empty catalogue.
     if (m_maps) {
-        QList<MapFileObject *> maps;
-        for (int i = 0; i < m_maps->mapFileListSource()->count(); ++i)
-            maps << m_maps->mapFileListSource()->at(i);
-        for (MapFileObject *map : maps)
+        for (MapFileObject *map : m_maps->mapFileListSource()->items())
             m_maps->deleteMap(map);
-        QList<MapStyleObject *> styles;
-        for (int i = 0; i < m_maps->styleManager()->mapStyleListSource()->count(); ++i)
-            styles << m_maps->styleManager()->mapStyleListSource()->at(i);
-        for (MapStyleObject *style : styles)
+        for (MapStyleObject *style : m_maps->styleManager()->mapStyleListSource()->items())
             m_maps->styleManager()->deleteStyle(style);
     }
     if (m_overlays) {
-        QList<AbstractOverlay *> overlays;
-        for (int i = 0; i < m_overlays->overlaysSource()->count(); ++i)
-            overlays << m_overlays->overlaysSource()->at(i);
-        for (AbstractOverlay *overlay : overlays)
+        for (AbstractOverlay *overlay : m_overlays->overlaysSource()->items())
             m_overlays->deleteOverlay(overlay);
     }
     m_app.reset();
@@ -333,9 +324,9 @@ void TestMapPackageInstallation::install(const QString &package)
 QList<MapFileObject *> TestMapPackageInstallation::mapsWithId(const QString &uniqueId) const
 {
     QList<MapFileObject *> found;
-    for (int i = 0; i < m_maps->mapFileListSource()->count(); ++i) {
-        if (m_maps->mapFileListSource()->at(i)->getUniqueMapId() == uniqueId)
-            found << m_maps->mapFileListSource()->at(i);
+    for (MapFileObject *map : m_maps->mapFileListSource()->items()) {
+        if (map->getUniqueMapId() == uniqueId)
+            found << map;
     }
     return found;
 }
@@ -343,10 +334,9 @@ QList<MapFileObject *> TestMapPackageInstallation::mapsWithId(const QString &uni
 QList<MapStyleObject *> TestMapPackageInstallation::stylesWithId(const QString &uniqueId) const
 {
     QList<MapStyleObject *> found;
-    MapStyleObjectList *styles = m_maps->styleManager()->mapStyleListSource();
-    for (int i = 0; i < styles->count(); ++i) {
-        if (styles->at(i)->getUniqueStyleId() == uniqueId)
-            found << styles->at(i);
+    for (MapStyleObject *style : m_maps->styleManager()->mapStyleListSource()->items()) {
+        if (style->getUniqueStyleId() == uniqueId)
+            found << style;
     }
     return found;
 }
@@ -354,18 +344,18 @@ QList<MapStyleObject *> TestMapPackageInstallation::stylesWithId(const QString &
 QList<AbstractOverlay *> TestMapPackageInstallation::overlaysWithId(const QString &uniqueId) const
 {
     QList<AbstractOverlay *> found;
-    for (int i = 0; i < m_overlays->overlaysSource()->count(); ++i) {
-        if (m_overlays->overlaysSource()->at(i)->uniqueOverlayId() == uniqueId)
-            found << m_overlays->overlaysSource()->at(i);
+    for (AbstractOverlay *overlay : m_overlays->overlaysSource()->items()) {
+        if (overlay->uniqueOverlayId() == uniqueId)
+            found << overlay;
     }
     return found;
 }
 
 MapFileObject *TestMapPackageInstallation::mapWithPath(const QString &path) const
 {
-    for (int i = 0; i < m_maps->mapFileListSource()->count(); ++i) {
-        if (m_maps->mapFileListSource()->at(i)->mapFilePath() == path)
-            return m_maps->mapFileListSource()->at(i);
+    for (MapFileObject *map : m_maps->mapFileListSource()->items()) {
+        if (map->mapFilePath() == path)
+            return map;
     }
     return nullptr;
 }
