@@ -73,7 +73,6 @@ const QString COMMAND_PRE_IMPORT = QStringLiteral("preimportmessage");
 const QString COMMAND_POST_IMPORT = QStringLiteral("postimportmessage");
 const QString TYPE_MULTI_MAP = QStringLiteral("multi_map");
 const QString SUFFIX_THEME = QStringLiteral("xml");
-const QString SUFFIX_PACKAGE = QStringLiteral("vpkg");
 const QString MULTI_MAP_CACHE = QStringLiteral("db_%1");
 const QString SUFFIX_CACHE = QStringLiteral("sqlite");
 

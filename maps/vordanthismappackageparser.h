@@ -61,7 +61,8 @@ public:
     static constexpr int maxPackageFiles = 10000;
 
     /// Moves one file (QFile::rename by default); every move of the installation goes
-    /// through it. Tests set one that fails; an empty function restores the default.
+    /// through it, on the move worker's thread. Tests set one that fails; an empty function
+    /// restores the default. Set it only while no installation moves files.
     using FileMover = std::function<bool(const QString &source, const QString &destination)>;
     static void setFileMover(const FileMover &mover);
 
