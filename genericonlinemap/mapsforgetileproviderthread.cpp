@@ -266,7 +266,8 @@ bool MapsforgeTileProviderThread::produceTile(const TileProviderPass &pass, QByt
     const QSharedPointer<MFTileBitmap> bitmap = m_renderer->executeJob(job, [this]() {
         if (!isStopRequested())
             return false;
-        ++m_stopChecksAfterStop;
+        if (m_stopObserver)
+            m_stopObserver();
         return true;
     });
     if (!bitmap)

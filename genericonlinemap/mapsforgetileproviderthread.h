@@ -5,7 +5,6 @@
 #include <QSharedPointer>
 #include <QString>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -79,9 +78,10 @@ public:
     {
         m_sourceObserver = observer;
     }
-    /// Test seam: the stop checks answered true while a tile was drawn (the renderer ends its
-    /// job at the first one).
-    int stopChecksAfterStop() const { return m_stopChecksAfterStop.load(); }
+    /// Test seam: called on the provider thread for every stop check of the renderer that
+    /// answers true (the renderer ends its job at the first one). Set it before the thread
+    /// starts.
+    void setStopObserver(const std::function<void()> &observer) { m_stopObserver = observer; }
 
 protected:
     void run() override;
@@ -120,5 +120,5 @@ private:
     int m_rendererGeneration = 0;
     int m_holderGeneration = 0;
     std::function<void(const SourceState &state)> m_sourceObserver;
-    std::atomic<int> m_stopChecksAfterStop{0};
+    std::function<void()> m_stopObserver;
 };

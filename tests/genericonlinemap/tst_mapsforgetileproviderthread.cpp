@@ -7,14 +7,17 @@
 #include <QMutex>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <memory>
 
+#include "elevation/elevationtestfiles.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/genericgeotiledmapreply.h"
 #include "genericonlinemap/mapsforgetileproviderthread.h"
 #include "genericonlinemap/maprequestqueue.h"
 #include "genericonlinemap/replyrecorder.h"
 #include "maps/mapsforgestylesettings.h"
+#include "maps/mapstyleobject.h"
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/graphics/mfdisplaymodel.h"
 #include "mapsforge/graphics/mftilebitmap.h"
@@ -395,6 +398,75 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Mapsforge multimap is empty. This should not happen.");
         setMap(multiMap(10, {42}), TileStyleSnapshot(), {mapsforgeMap(1, TOWN)});
         QVERIFY(!tile().isNull());
+    }
+
+    // The style's flag toggled, then reloadStyle: store and renderer are made anew and the
+    // next tiles gain or lose the shading of the hills under the town.
+    void hillShadingFollowsTheStyle()
+    {
+        QTemporaryDir elevation;
+        QVERIFY(elevation.isValid());
+        QVERIFY(elevationtest::makeHgt(elevation.filePath(QStringLiteral("N47E013.hgt")),
+                                       {QStringLiteral("--side"), QStringLiteral("1201"), QStringLiteral("--pattern"),
+                                        QStringLiteral("hills"), QStringLiteral("--base"), QStringLiteral("500")}));
+        m_settings->set_elevationDataCachePath(elevation.path());
+        const QString builtIn = MapsforgeTileProviderThread::builtInThemePath();
+        const int zoom = 13;
+        const int x = CENTRE_X >> 3, y = CENTRE_Y >> 3;
+
+        setMap(mapsforgeMap(1, TOWN), style(1, builtIn));
+        const QImage plain = tile(zoom, x, y);
+        const MapsforgeTileProviderThread::SourceState before = lastState();
+        QVERIFY(!before.hillshading);
+
+        TileStyleSnapshot shaded = style(1, builtIn);
+        shaded.enableHillshading = true;
+        m_provider->reloadStyle(++m_version, shaded);
+        const QImage withShading = tile(zoom, x, y);
+        QVERIFY(lastState().hillshading);
+        QVERIFY(lastState().storeGeneration > before.storeGeneration);
+        QVERIFY(lastState().rendererGeneration > before.rendererGeneration);
+        int differing = 0;
+        for (int row = 0; row < 256; ++row) {
+            for (int column = 0; column < 256; ++column)
+                differing += plain.pixel(column, row) != withShading.pixel(column, row) ? 1 : 0;
+        }
+        QVERIFY2(differing > 256 * 256 / 4, qPrintable(QString::number(differing)));
+
+        m_provider->reloadStyle(++m_version, style(1, builtIn));
+        QCOMPARE(tile(zoom, x, y), plain);
+        QVERIFY(!lastState().hillshading);
+        m_settings->set_elevationDataCachePath(QString());
+    }
+
+    // Stopping while dense tiles are drawn: the tile in production ends at the renderer's next
+    // stop check, nothing more is sent and every reply is finished.
+    void stoppingWhileDrawing()
+    {
+        auto stopChecks = std::make_shared<std::atomic<int>>(0);
+        m_provider->setStopObserver([stopChecks]() { ++*stopChecks; });
+        setMap(mapsforgeMap(1, TOWN));
+        QList<std::shared_ptr<ReplyRecord>> records;
+        for (int i = 0; i < 6; ++i)
+            records.append(request(14, (CENTRE_X >> 2) + i % 3, (CENTRE_Y >> 2) + i / 3));
+        QTRY_VERIFY(m_provider->queuedCount() < 6);
+        m_provider.reset();
+        for (const auto &record : qAsConst(records))
+            QCOMPARE(record->finished, 1);
+        QVERIFY(stopChecks->load() <= 1);
+    }
+
+    // The style's values as the engine hands them over: its choice and its theme made absolute.
+    void styleSnapshotOfARecord()
+    {
+        MapStyleObject record(7, QStringLiteral("themes/town.xml"), 0, MapFileObject::MapType_Mapsforge,
+                              QStringLiteral("Town"), QStringLiteral("b,o"));
+        const TileStyleSnapshot snapshot = TileStyleSnapshot::fromStyle(&record, m_settings.get());
+        QVERIFY(snapshot.valid);
+        QCOMPARE(snapshot.dbRowId, 7);
+        QCOMPARE(snapshot.settingsString, QStringLiteral("b,o"));
+        QCOMPARE(snapshot.themeFilePath, m_settings->convertMapStylesPathToFullPath(QStringLiteral("themes/town.xml")));
+        QVERIFY(!TileStyleSnapshot::fromStyle(nullptr, m_settings.get()).valid);
     }
 };
 
