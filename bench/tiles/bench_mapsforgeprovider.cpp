@@ -9,7 +9,6 @@
 //   made) and a warm one (goal: under 200 ms);
 // - the PNG bytes per tile and the encoding time per tile.
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,17 +21,9 @@
 #include "densetownsquare.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/mapsforgetileproviderthread.h"
+#include "genericonlinemap/mapsforgetilesupport.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
-#include "mapsforge/graphics/mfdisplaymodel.h"
-#include "mapsforge/graphics/mftilebitmap.h"
-#include "mapsforge/graphics/qmfgraphicfactory.h"
-#include "mapsforge/reader/mfmapfile.h"
-#include "mapsforge/render/mfcustominmemorytilecache.h"
-#include "mapsforge/render/mfrendererjob.h"
-#include "mapsforge/theme/mfdatabaserenderer.h"
-#include "mapsforge/theme/mfexternalrendertheme.h"
-#include "mapsforge/theme/mfrenderthemeholder.h"
 #include "osmarender/osmarenderresources.h"
 #include "platform/location/geotiledmapreply.h"
 
@@ -41,9 +32,8 @@ namespace {
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
 const QString MAP = QStringLiteral(VORDANTHIS_TEST_MAPS "/dense-town.map");
-// The town's centre tile at zoom 16 (scripts/make-dense-town.py).
-constexpr int CENTRE_X = 35141;
-constexpr int CENTRE_Y = 22825;
+using mapsforgetiles::CENTRE_X;
+using mapsforgetiles::CENTRE_Y;
 
 MFLatLong centre()
 {
@@ -74,15 +64,7 @@ QVector<MFTile> view(int columns)
 
 TileMapSnapshot town()
 {
-    TileMapSnapshot map;
-    map.valid = true;
-    map.dbRowId = 1;
-    map.mapType = TileMapSnapshot::MT_Mapsforge;
-    map.mapFilePath = MAP;
-    map.fullMapFilePath = MAP;
-    map.minZoom = 0;
-    map.maxZoom = 22;
-    return map;
+    return mapsforgetiles::mapSnapshot(1, MAP);
 }
 
 // Milliseconds from enqueueing every tile to the last answer; the bytes answered.
@@ -115,36 +97,13 @@ struct DirectFigures {
 
 DirectFigures direct(const QVector<MFTile> &tiles)
 {
-    auto factory = QSharedPointer<QMFGraphicFactory>::create();
-    auto displayModel = QSharedPointer<MFDisplayModel>::create();
-    displayModel->setFixedTileSize(256);
-    auto holder = QSharedPointer<MFRenderThemeHolder>::create(
-        factory,
-        QSharedPointer<MFExternalRenderTheme>::create(new QFile(MapsforgeTileProviderThread::builtInThemePath()),
-                                                      nullptr),
-        displayModel);
-    auto store = QSharedPointer<MFMapFile>::create(new QFile(MAP), QString());
-    store->open();
-    auto renderer = QSharedPointer<MFDatabaseRenderer>::create(
-        store, factory, QSharedPointer<MFCustomInMemoryTileCache>::create(), true, true, nullptr);
-    holder->get();
-
+    mapsforgetiles::DirectRenderer renderer(MAP);
     DirectFigures figures;
+    qint64 encodeNs = 0;
     QElapsedTimer clock;
     clock.start();
-    qint64 encodeNs = 0;
-    for (const MFTile &tile : tiles) {
-        auto job = QSharedPointer<MFRendererJob>::create(tile, store, holder, displayModel, 1.0f, true, false);
-        const QSharedPointer<MFTileBitmap> bitmap = renderer->executeJob(job);
-        QElapsedTimer encode;
-        encode.start();
-        QByteArray data;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        bitmap->compress(&buffer);
-        encodeNs += encode.nsecsElapsed();
-        figures.bytes += data.size();
-    }
+    for (const MFTile &tile : tiles)
+        figures.bytes += renderer.render(tile, &encodeNs).size();
     figures.ms = clock.nsecsElapsed() / 1e6;
     figures.encodeMs = encodeNs / 1e6;
     return figures;

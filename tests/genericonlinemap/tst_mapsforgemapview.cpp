@@ -4,6 +4,7 @@
 
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/mapsforgetileproviderthread.h"
+#include "genericonlinemap/mapsforgetilesupport.h"
 #include "genericonlinemap/mapviewtestsupport.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "mapsforge/core/mfmercatorprojection.h"
@@ -18,23 +19,15 @@ const QColor BACKGROUND(QStringLiteral("#f3f0e8"));
 
 TileMapSnapshot mapsforgeMap(qlonglong id, const QString &path)
 {
-    TileMapSnapshot map;
-    map.valid = true;
-    map.dbRowId = id;
-    map.mapType = TileMapSnapshot::MT_Mapsforge;
-    map.mapFilePath = path;
-    map.fullMapFilePath = path;
-    map.minZoom = 0;
-    map.maxZoom = 22;
-    return map;
+    return mapsforgetiles::mapSnapshot(id, path);
 }
 
-// The town's centre (scripts/make-dense-town.py: the middle of tile 35141/22825 at zoom 16).
+// The town's centre: the middle of its centre tile.
 QGeoCoordinate townCentre()
 {
     const qint64 mapSize = MFMercatorProjection::getMapSize(16, 256);
-    return QGeoCoordinate(MFMercatorProjection::pixelYToLatitude(22825.5 * 256, mapSize),
-                          MFMercatorProjection::pixelXToLongitude(35141.5 * 256, mapSize));
+    return QGeoCoordinate(MFMercatorProjection::pixelYToLatitude((mapsforgetiles::CENTRE_Y + 0.5) * 256, mapSize),
+                          MFMercatorProjection::pixelXToLongitude((mapsforgetiles::CENTRE_X + 0.5) * 256, mapSize));
 }
 
 } // namespace

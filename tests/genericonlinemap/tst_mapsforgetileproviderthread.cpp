@@ -1,7 +1,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <QBuffer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMutex>
@@ -14,28 +13,19 @@
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/genericgeotiledmapreply.h"
 #include "genericonlinemap/mapsforgetileproviderthread.h"
+#include "genericonlinemap/mapsforgetilesupport.h"
 #include "genericonlinemap/maprequestqueue.h"
 #include "genericonlinemap/replyrecorder.h"
 #include "maps/mapsforgestylesettings.h"
 #include "maps/mapstyleobject.h"
 #include "mapsforge/core/mfmercatorprojection.h"
-#include "mapsforge/graphics/mfdisplaymodel.h"
-#include "mapsforge/graphics/mftilebitmap.h"
-#include "mapsforge/graphics/qmfgraphicfactory.h"
-#include "mapsforge/reader/mfmapfile.h"
-#include "mapsforge/render/mfcustominmemorytilecache.h"
-#include "mapsforge/render/mfrendererjob.h"
-#include "mapsforge/theme/mfdatabaserenderer.h"
-#include "mapsforge/theme/mfexternalrendertheme.h"
-#include "mapsforge/theme/mfrenderthemeholder.h"
 #include "mapsforge/theme/mfstylemenuthemereader.h"
 
 namespace {
 
 const QString TOWN = QStringLiteral(VORDANTHIS_TEST_MAPS "/dense-town.map");
-// The dense town's centre tile at zoom 16 (scripts/make-dense-town.py).
-constexpr int CENTRE_X = 35141;
-constexpr int CENTRE_Y = 22825;
+using mapsforgetiles::CENTRE_X;
+using mapsforgetiles::CENTRE_Y;
 
 // Every way of layer A red, of layer B blue; the overlay fills closed ways green.
 const char *const MENU_THEME = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -63,15 +53,7 @@ QString plainTheme(const QString &colour)
 
 TileMapSnapshot mapsforgeMap(qlonglong id, const QString &path)
 {
-    TileMapSnapshot map;
-    map.valid = true;
-    map.dbRowId = id;
-    map.mapType = TileMapSnapshot::MT_Mapsforge;
-    map.mapFilePath = path;
-    map.fullMapFilePath = path;
-    map.minZoom = 0;
-    map.maxZoom = 22;
-    return map;
+    return mapsforgetiles::mapSnapshot(id, path);
 }
 
 TileMapSnapshot multiMap(qlonglong id, const QList<qlonglong> &members)
@@ -252,30 +234,16 @@ private slots:
             for (int dx = -1; dx <= 1; ++dx)
                 tiles.append(MFTile(CENTRE_X + dx, CENTRE_Y + dy, 16, 256));
         }
-        auto factory = QSharedPointer<QMFGraphicFactory>::create();
-        auto displayModel = QSharedPointer<MFDisplayModel>::create();
-        displayModel->setFixedTileSize(256);
-        auto holder = QSharedPointer<MFRenderThemeHolder>::create(
-            factory,
-            QSharedPointer<MFExternalRenderTheme>::create(new QFile(MapsforgeTileProviderThread::builtInThemePath()),
-                                                          nullptr),
-            displayModel);
-        auto store = QSharedPointer<MFMapFile>::create(new QFile(TOWN), QString());
-        QVERIFY(store->open());
-        auto renderer = QSharedPointer<MFDatabaseRenderer>::create(
-            store, factory, QSharedPointer<MFCustomInMemoryTileCache>::create(), true, true, nullptr);
+        mapsforgetiles::DirectRenderer direct(TOWN);
+        QVERIFY(direct.opened);
 
         setMap(mapsforgeMap(1, TOWN));
         for (const MFTile &mfTile : qAsConst(tiles)) {
             const QImage provided = tile(16, mfTile.tileX, mfTile.tileY);
-            auto job = QSharedPointer<MFRendererJob>::create(mfTile, store, holder, displayModel, 1.0f, true, false);
-            const QSharedPointer<MFTileBitmap> bitmap = renderer->executeJob(job);
-            QByteArray data;
-            QBuffer buffer(&data);
-            QVERIFY(buffer.open(QIODevice::WriteOnly) && bitmap->compress(&buffer));
-            const QImage direct = QImage::fromData(data).convertToFormat(QImage::Format_ARGB32);
+            const QByteArray data = direct.render(mfTile);
+            QVERIFY(!data.isEmpty());
             QVERIFY(!provided.isNull());
-            QCOMPARE(provided, direct);
+            QCOMPARE(provided, QImage::fromData(data).convertToFormat(QImage::Format_ARGB32));
         }
     }
 
