@@ -375,6 +375,10 @@ void AbstractTileProviderThread::answer(const ProviderTileRequest &request, Answ
     // Given before run() returns, so stopThread() (which joins first) finds it in the list.
     if (postDelivery)
         QMetaObject::invokeMethod(this, &AbstractTileProviderThread::deliverAnswers, Qt::QueuedConnection);
+    if (kind == Answer::Image)
+        emit signal_imageData(request, data);
+    else
+        emit signal_error(request, message);
 }
 
 QString AbstractTileProviderThread::openErrorText(const QString &path)

@@ -108,6 +108,12 @@ signals:
     void mapfileOpenError(const QString &message);
     /// The style's file could not be opened.
     void stylefileOpenError(const QString &message);
+    /// Provider thread: the request failed with the message. Emitted once the answer waits
+    /// for its delivery; the reply gets it from the delivery, not from this signal.
+    void signal_error(const ProviderTileRequest &request, const QString &message);
+    /// Provider thread: the request's encoded tile (empty: a tile without data), emitted
+    /// likewise.
+    void signal_imageData(const ProviderTileRequest &request, const QByteArray &data);
 
 protected:
     /// The provider's loop, normally serveRequests().
