@@ -128,6 +128,21 @@ Cost bareLoop()
     return cost;
 }
 
+// A reply as the fetcher makes it, recorded in the queue; when it finishes, its bytes are
+// counted and it is deleted later, as the fetcher's base does. Returns its request.
+ProviderTileRequest makeReply(MapRequestQueue &queue, int i, int &done, qint64 &bytes)
+{
+    auto *reply = new GenericGeoTiledMapReply(
+        &queue, GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 14, i % 128, i / 128, 1));
+    QObject::connect(reply, &GeoTiledMapReply::finished, reply, [reply, &done, &bytes]() {
+        bytes += reply->mapImageData().size();
+        ++done;
+        reply->deleteLater();
+    });
+    queue.addRequest(reply);
+    return reply->request();
+}
+
 Cost providerPath(DefaultMapPluginGlobalSettings *settings)
 {
     MapRequestQueue queue;
@@ -145,17 +160,8 @@ Cost providerPath(DefaultMapPluginGlobalSettings *settings)
     QElapsedTimer clock;
     clock.start();
     const double cpu = processCpuMs();
-    for (int i = 0; i < REQUESTS; ++i) {
-        auto *reply = new GenericGeoTiledMapReply(
-            &queue, GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 14, i % 128, i / 128, 1));
-        QObject::connect(reply, &GeoTiledMapReply::finished, reply, [reply, &done, &bytes]() {
-            bytes += reply->mapImageData().size();
-            ++done;
-            reply->deleteLater();
-        });
-        queue.addRequest(reply);
-        provider.enqueueRequest(reply->request());
-    }
+    for (int i = 0; i < REQUESTS; ++i)
+        provider.enqueueRequest(makeReply(queue, i, done, bytes));
     waitFor(done, REQUESTS);
     // The replies' deletion is part of the path.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -177,17 +183,8 @@ Cost replyLifecycle()
     QElapsedTimer clock;
     clock.start();
     const double cpu = processCpuMs();
-    for (int i = 0; i < REQUESTS; ++i) {
-        auto *reply = new GenericGeoTiledMapReply(
-            &queue, GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 14, i % 128, i / 128, 1));
-        QObject::connect(reply, &GeoTiledMapReply::finished, reply, [reply, &done, &bytes]() {
-            bytes += reply->mapImageData().size();
-            ++done;
-            reply->deleteLater();
-        });
-        queue.addRequest(reply);
-        requests.push_back(reply->request());
-    }
+    for (int i = 0; i < REQUESTS; ++i)
+        requests.push_back(makeReply(queue, i, done, bytes));
     for (const ProviderTileRequest &request : requests)
         request.reply->slot_imageData(PAYLOAD);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
