@@ -1,8 +1,8 @@
 // Measures 10,000 provider requests through the whole provider base path: the reply made
 // and queued on the GUI thread, taken on the provider thread, answered with a fixed 1 KB
-// tile by queued signal, and finished on the GUI thread. Side by side: a bare loop of the
-// same shape, a QThread with a mutex-and-wait-condition queue and one queued signal back
-// per item carrying the same bytes. Goal: the base path within 1.5x of the bare loop.
+// tile, delivered to the GUI thread (in batches) and finished there. Side by side: a bare
+// loop of the same shape, a QThread with a mutex-and-wait-condition queue and one queued
+// signal back per item carrying the same bytes. Goal: the base path within 1.5x of the bare loop.
 // Also measured: the replies' life on the GUI thread alone (made, queued, answered in place,
 // finished and deleted, no thread), the part of the path the bare loop does not do, which
 // the tiled map's interface asks for (one reply object per tile, deleted later).
