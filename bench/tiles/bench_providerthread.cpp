@@ -105,6 +105,22 @@ struct Cost {
     double cpuMs = 0.0;
 };
 
+// Wall and CPU time since its creation.
+class Stopwatch
+{
+public:
+    Stopwatch()
+        : m_cpu(processCpuMs())
+    {
+        m_clock.start();
+    }
+    Cost elapsed() const { return Cost{m_clock.nsecsElapsed() / 1e6, processCpuMs() - m_cpu}; }
+
+private:
+    QElapsedTimer m_clock;
+    double m_cpu = 0.0;
+};
+
 Cost bareLoop()
 {
     BareWorker worker;
@@ -116,13 +132,11 @@ Cost bareLoop()
         ++done;
     });
     worker.start();
-    QElapsedTimer clock;
-    clock.start();
-    const double cpu = processCpuMs();
+    const Stopwatch stopwatch;
     for (int i = 0; i < REQUESTS; ++i)
         worker.push(i);
     waitFor(done, REQUESTS);
-    const Cost cost{clock.nsecsElapsed() / 1e6, processCpuMs() - cpu};
+    const Cost cost = stopwatch.elapsed();
     if (bytes != qint64(REQUESTS) * PAYLOAD.size())
         std::printf("bare loop: wrong byte count\n");
     return cost;
@@ -157,15 +171,13 @@ Cost providerPath(DefaultMapPluginGlobalSettings *settings)
 
     int done = 0;
     qint64 bytes = 0;
-    QElapsedTimer clock;
-    clock.start();
-    const double cpu = processCpuMs();
+    const Stopwatch stopwatch;
     for (int i = 0; i < REQUESTS; ++i)
         provider.enqueueRequest(makeReply(queue, i, done, bytes));
     waitFor(done, REQUESTS);
     // The replies' deletion is part of the path.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const Cost cost{clock.nsecsElapsed() / 1e6, processCpuMs() - cpu};
+    const Cost cost = stopwatch.elapsed();
     if (bytes != qint64(REQUESTS) * PAYLOAD.size())
         std::printf("provider path: wrong byte count\n");
     return cost;
@@ -180,15 +192,13 @@ Cost replyLifecycle()
     requests.reserve(REQUESTS);
     int done = 0;
     qint64 bytes = 0;
-    QElapsedTimer clock;
-    clock.start();
-    const double cpu = processCpuMs();
+    const Stopwatch stopwatch;
     for (int i = 0; i < REQUESTS; ++i)
         requests.push_back(makeReply(queue, i, done, bytes));
     for (const ProviderTileRequest &request : requests)
         request.reply->slot_imageData(PAYLOAD);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const Cost cost{clock.nsecsElapsed() / 1e6, processCpuMs() - cpu};
+    const Cost cost = stopwatch.elapsed();
     if (done != REQUESTS || bytes != qint64(REQUESTS) * PAYLOAD.size())
         std::printf("reply lifecycle: wrong count\n");
     return cost;
