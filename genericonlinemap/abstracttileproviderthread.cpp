@@ -1,8 +1,6 @@
 #include "genericonlinemap/abstracttileproviderthread.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QImage>
 #include <exception>
 
@@ -26,10 +24,6 @@ AbstractTileProviderThread::AbstractTileProviderThread(MapPluginGlobalSettings *
 {
     qRegisterMetaType<ProviderTileRequest>("ProviderTileRequest");
     m_settingsSnapshot = settingsSnapshot();
-    // The thread object lives on the GUI thread and the signals are emitted by the running
-    // thread, so both slots run queued on the GUI thread.
-    connect(this, &AbstractTileProviderThread::signal_error, this, &AbstractTileProviderThread::slot_error);
-    connect(this, &AbstractTileProviderThread::signal_imageData, this, &AbstractTileProviderThread::slot_imageData);
 }
 
 AbstractTileProviderThread::~AbstractTileProviderThread()
@@ -68,7 +62,7 @@ void AbstractTileProviderThread::enqueueRequest(const ProviderTileRequest &reque
             finishUnanswered(request);
             return;
         }
-        m_queue.append(request);
+        m_queue.push_back(request);
         // A running thread is woken under the same lock (it waits for a non-empty queue, so
         // no wake flag is needed); starting it needs none.
         if (isRunning()) {
@@ -83,12 +77,12 @@ void AbstractTileProviderThread::abortQueuedRequests()
 {
     // Taken out under the mutex, so the thread can no longer start them; aborted without
     // it, so that nothing a finished reply sets off runs under this lock.
-    QList<ProviderTileRequest> queued;
+    std::deque<ProviderTileRequest> queued;
     {
         QMutexLocker locker(&m_mutex);
         queued.swap(m_queue);
     }
-    for (const ProviderTileRequest &request : qAsConst(queued)) {
+    for (const ProviderTileRequest &request : queued) {
         if (request.reply && !request.reply->isFinished())
             request.reply->abort();
     }
@@ -173,17 +167,24 @@ int AbstractTileProviderThread::queuedCount() const
     return m_queue.size();
 }
 
-void AbstractTileProviderThread::slot_error(const ProviderTileRequest &request, const QString &message)
+void AbstractTileProviderThread::deliverAnswers()
 {
-    // The reply turns the answer into "Request aborted." when it was aborted meanwhile.
-    if (request.reply)
-        request.reply->slot_error(message);
-}
-
-void AbstractTileProviderThread::slot_imageData(const ProviderTileRequest &request, const QByteArray &data)
-{
-    if (request.reply)
-        request.reply->slot_imageData(data);
+    std::vector<PendingAnswer> answers;
+    {
+        QMutexLocker locker(&m_mutex);
+        answers.swap(m_answers);
+    }
+    // No member from here on: a finished reply may set off the deletion of this provider,
+    // whose stopThread() then delivers what was given meanwhile.
+    for (const PendingAnswer &answer : answers) {
+        if (!answer.request.reply)
+            continue;
+        // The reply turns the answer into "Request aborted." when it was aborted meanwhile.
+        if (answer.kind == Answer::Image)
+            answer.request.reply->slot_imageData(answer.data);
+        else
+            answer.request.reply->slot_error(answer.message);
+    }
 }
 
 void AbstractTileProviderThread::finishUnanswered(const ProviderTileRequest &request)
@@ -211,13 +212,16 @@ void AbstractTileProviderThread::stopThread()
         QMutexLocker locker(&m_mutex);
         if (m_inProduction)
             unanswered.append(m_requestInProduction);
-        unanswered.append(m_queue);
+        unanswered.reserve(unanswered.size() + int(m_queue.size()));
+        for (const ProviderTileRequest &request : m_queue)
+            unanswered.append(request);
         m_queue.clear();
         m_inProduction = false;
         m_requestInProduction = ProviderTileRequest();
     }
-    // Answers sent before the stop are still posted to this object and would go with it.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // Answers given before the stop are delivered now: their posted delivery would go with
+    // this object.
+    deliverAnswers();
     for (const ProviderTileRequest &request : qAsConst(unanswered))
         finishUnanswered(request);
 }
@@ -282,8 +286,9 @@ bool AbstractTileProviderThread::takePass(TileProviderPass &pass)
     pass.hasRequest = false;
     pass.request = ProviderTileRequest();
     // The oldest request that is still wanted; an aborted one was finished by its abort.
-    while (!m_queue.isEmpty()) {
-        ProviderTileRequest request = m_queue.takeFirst();
+    while (!m_queue.empty()) {
+        ProviderTileRequest request = std::move(m_queue.front());
+        m_queue.pop_front();
         if (!request.state || !request.state->tryStart())
             continue;
         pass.request = request;
@@ -292,7 +297,7 @@ bool AbstractTileProviderThread::takePass(TileProviderPass &pass)
         m_inProduction = true;
         break;
     }
-    pass.queueEmpty = m_queue.isEmpty();
+    pass.queueEmpty = m_queue.empty();
     return true;
 }
 
@@ -328,7 +333,7 @@ bool AbstractTileProviderThread::waitForWork()
     if (!m_wake) {
         // The wake flag keeps a wake-up sent while the thread worked; the loop guards
         // against spurious wake-ups.
-        while (!m_stop && !m_wake && m_queue.isEmpty() && !m_mapChanged && !m_styleChanged)
+        while (!m_stop && !m_wake && m_queue.empty() && !m_mapChanged && !m_styleChanged)
             m_condition.wait(&m_mutex);
     }
     m_wake = false;
@@ -353,6 +358,7 @@ void AbstractTileProviderThread::answerEmpty(const ProviderTileRequest &request)
 void AbstractTileProviderThread::answer(const ProviderTileRequest &request, Answer kind, const QByteArray &data,
                                         const QString &message)
 {
+    bool postDelivery = false;
     {
         QMutexLocker locker(&m_mutex);
         // Only the request in production is answered, and only once. While stopping, the
@@ -361,8 +367,14 @@ void AbstractTileProviderThread::answer(const ProviderTileRequest &request, Answ
             return;
         m_inProduction = false;
         m_requestInProduction = ProviderTileRequest();
+        // One delivery per batch: an answer joining a list that is not empty is delivered
+        // by the delivery posted for the first one, which has not taken the list yet.
+        postDelivery = m_answers.empty();
+        m_answers.push_back(PendingAnswer{request, kind, data, message});
     }
-    // Sent before run() returns, so stopThread() (which joins first) finds it posted.
+    // Given before run() returns, so stopThread() (which joins first) finds it in the list.
+    if (postDelivery)
+        QMetaObject::invokeMethod(this, &AbstractTileProviderThread::deliverAnswers, Qt::QueuedConnection);
     if (kind == Answer::Image)
         emit signal_imageData(request, data);
     else

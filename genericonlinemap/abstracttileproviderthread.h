@@ -9,7 +9,9 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <deque>
 #include <functional>
+#include <vector>
 
 #include "genericonlinemap/mappluginglobalsettings.h"
 #include "genericonlinemap/providertilerequest.h"
@@ -22,9 +24,11 @@
 /// Life of a request: the fetcher (GUI thread) creates a GenericGeoTiledMapReply and
 /// hands its request() to enqueueRequest(). The provider thread takes the oldest request
 /// whose TileRequestState::tryStart() succeeds (an aborted one is skipped: abort()
-/// finished its reply already), produces the tile without holding the lock and emits
-/// signal_imageData() or signal_error() with the request; the queued slots on the GUI
-/// thread hand the answer to the reply, which finishes. The provider thread never touches
+/// finished its reply already), produces the tile without holding the lock and adds the
+/// answer (the tile or a failure) to the list of answers to deliver. The GUI thread hands
+/// the answers to their replies in the order they were given, as many as have gathered at
+/// once (one posted event per batch, not per tile), and each reply finishes. The provider
+/// thread never touches
 /// a reply or a record: it reads the spec copy and the shared state of the request, and
 /// map, style and settings from the snapshots it was handed (TileProviderPass).
 ///
@@ -33,10 +37,10 @@
 ///   finished without data and without error (providers that answer only their tile
 ///   version, see answersOnlyItsTileVersion());
 /// - a request taken while no source is open, or whose production fails or throws, gets
-///   signal_error() with the provider's tileFailureText();
+///   the error of the provider's tileFailureText();
 /// - a request still queued or in production when the thread is stopped is finished on
 ///   the GUI thread after the join: "Request aborted." when it was aborted meanwhile,
-///   otherwise without data and without error. Answers sent before the stop are
+///   otherwise without data and without error. Answers given before the stop are
 ///   delivered before the thread object goes.
 ///
 /// A provider implements run() as serveRequests() (or its own loop from takePass(),
@@ -45,8 +49,8 @@
 /// that the loop has ended before the provider's members go.
 ///
 /// Locking: one non-recursive mutex guards the queue, the flags, the version and the
-/// snapshots; it is held only to copy them, never while a tile is produced or a reply is
-/// touched. Lock order in the plugin: the fetcher's mutex, then this one, then the
+/// snapshots and the answers not yet delivered; it is held only to copy them, never while
+/// a tile is produced or a reply is touched. Lock order in the plugin: the fetcher's mutex, then this one, then the
 /// request queue's. The public operations and the slots run on the GUI thread.
 class QImage;
 class AbstractTileProviderThread : public QThread
@@ -104,15 +108,12 @@ signals:
     void mapfileOpenError(const QString &message);
     /// The style's file could not be opened.
     void stylefileOpenError(const QString &message);
-    /// Provider thread: the request failed with the message.
+    /// Provider thread: the request failed with the message. Emitted once the answer waits
+    /// for its delivery; the reply gets it from the delivery, not from this signal.
     void signal_error(const ProviderTileRequest &request, const QString &message);
-    /// Provider thread: the request's encoded tile (empty: a tile without data).
+    /// Provider thread: the request's encoded tile (empty: a tile without data), emitted
+    /// likewise.
     void signal_imageData(const ProviderTileRequest &request, const QByteArray &data);
-
-protected slots:
-    /// GUI thread: hands the answer to the reply; a deleted reply is dropped.
-    void slot_error(const ProviderTileRequest &request, const QString &message);
-    void slot_imageData(const ProviderTileRequest &request, const QByteArray &data);
 
 protected:
     /// The provider's loop, normally serveRequests().
@@ -139,8 +140,8 @@ protected:
     /// worked; false when the thread is stopping.
     bool waitForWork();
 
-    /// Answers of the request in production; each is sent once. While the thread is
-    /// stopping nothing is sent: stopThread() finishes the request.
+    /// Answers of the request in production; each is given once. While the thread is
+    /// stopping nothing is given: stopThread() finishes the request.
     void answerImage(const ProviderTileRequest &request, const QByteArray &data);
     void answerError(const ProviderTileRequest &request, const QString &message);
     /// Finished without data and without error.
@@ -181,8 +182,19 @@ private:
         Image,
         Error
     };
+    /// An answer given on the provider thread, waiting for the GUI thread.
+    struct PendingAnswer {
+        ProviderTileRequest request;
+        Answer kind;
+        QByteArray data;
+        QString message;
+    };
 
     void answer(const ProviderTileRequest &request, Answer kind, const QByteArray &data, const QString &message);
+    /// GUI thread: hands every answer given so far to its reply, oldest first; a deleted
+    /// reply is dropped. Touches no member once the answers are taken, so a reply's
+    /// finished() may delete this provider.
+    void deliverAnswers();
     /// Runs the assignment under the mutex together with the version and a settings
     /// snapshot taken now; then starts or wakes the thread when asked.
     void handOver(int tileVersion, const std::function<void()> &assign, bool wake);
@@ -198,7 +210,7 @@ private:
     bool m_stopped = false;
     bool m_wake = false;
     int m_tileVersion = -1;
-    QList<ProviderTileRequest> m_queue;
+    std::deque<ProviderTileRequest> m_queue;
     bool m_inProduction = false;
     ProviderTileRequest m_requestInProduction;
     TileMapSnapshot m_map;
@@ -210,4 +222,7 @@ private:
     bool m_styleChanged = true;
     /// Raised by every hand-over of snapshots or version; never 0.
     quint64 m_snapshotGeneration = 1;
+    /// Answers given and not yet delivered, oldest first; a delivery is posted whenever
+    /// the list is not empty.
+    std::vector<PendingAnswer> m_answers;
 };

@@ -68,6 +68,9 @@ void GenericGeoTiledMapReply::slot_error(const QString &message)
 
 void GenericGeoTiledMapReply::removeFromQueue()
 {
-    if (m_queue)
-        m_queue->removeRequest(this);
+    // Once answered or aborted a reply never enters the queue again, so it leaves it once.
+    if (!m_queue)
+        return;
+    m_queue->removeRequest(this);
+    m_queue.clear();
 }

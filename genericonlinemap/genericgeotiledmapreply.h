@@ -16,9 +16,9 @@ class MapRequestQueue;
 ///
 /// Life of a provider request: the fetcher creates the reply, adds it to its request
 /// queue and hands request() to the provider thread. The provider thread takes the
-/// request (tryStart() on the shared state) and produces the tile; the answer comes back
-/// by queued signal to slot_imageData() or slot_error() on the GUI thread, which take the
-/// reply out of the queue and finish it. abort() before the provider took the request
+/// request (tryStart() on the shared state) and produces the tile; the provider's delivery
+/// on the GUI thread (one for all answers gathered meanwhile) hands the answer to
+/// slot_imageData() or slot_error(), which take the reply out of the queue and finish it. abort() before the provider took the request
 /// finishes the reply at once without data; abort() while the provider works leaves it
 /// unfinished until the answer arrives, which then finishes it with the error
 /// "Request aborted." and no data. So every reply finishes once its provider answers.

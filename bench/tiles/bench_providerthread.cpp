@@ -1,18 +1,25 @@
 // Measures 10,000 provider requests through the whole provider base path: the reply made
 // and queued on the GUI thread, taken on the provider thread, answered with a fixed 1 KB
-// tile by queued signal, and finished on the GUI thread. Side by side: a bare loop of the
-// same shape, a QThread with a mutex-and-wait-condition queue and one queued signal back
-// per item carrying the same bytes. Goal: the base path within 1.5x of the bare loop.
-// Prints the best of a few rounds for each, and the ratio.
+// tile, delivered to the GUI thread (in batches) and finished there. Side by side: a bare
+// loop of the same shape, a QThread with a mutex-and-wait-condition queue and one queued
+// signal back per item carrying the same bytes. Goal: the base path within 1.5x of the bare loop.
+// Also measured: the replies' life on the GUI thread alone (made, queued, answered in place,
+// finished and deleted, no thread), the part of the path the bare loop does not do, which
+// the tiled map's interface asks for (one reply object per tile, deleted later).
+// Prints the medians of a few rounds for each (wall and CPU time of both threads), and the
+// ratios.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMutex>
 #include <QThread>
-#include <QTimer>
+#include <QVector>
 #include <QWaitCondition>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/genericgeotiledmapreply.h"
@@ -22,7 +29,7 @@
 namespace {
 
 constexpr int REQUESTS = 10000;
-constexpr int ROUNDS = 5;
+constexpr int ROUNDS = 9;
 
 const QByteArray PAYLOAD(1024, 'x');
 
@@ -76,20 +83,45 @@ private:
     bool m_stop = false;
 };
 
-// Runs the event loop until `done` reaches `total`.
+// Runs the event loop until `done` reaches `total`, sleeping while nothing arrives (a
+// polling timer would spin the GUI thread and count as work of both sides).
 void waitFor(const int &done, int total)
 {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&]() {
-        if (done >= total)
-            loop.quit();
-    });
-    poll.start(0);
-    loop.exec();
+    while (done < total)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-double bareLoopMs()
+// CPU time of the whole process (both threads), in milliseconds.
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Wall and CPU time of one round.
+struct Cost {
+    double wallMs = 0.0;
+    double cpuMs = 0.0;
+};
+
+// Wall and CPU time since its creation.
+class Stopwatch
+{
+public:
+    Stopwatch()
+        : m_cpu(processCpuMs())
+    {
+        m_clock.start();
+    }
+    Cost elapsed() const { return Cost{m_clock.nsecsElapsed() / 1e6, processCpuMs() - m_cpu}; }
+
+private:
+    QElapsedTimer m_clock;
+    double m_cpu = 0.0;
+};
+
+Cost bareLoop()
 {
     BareWorker worker;
     QObject receiver;
@@ -100,18 +132,32 @@ double bareLoopMs()
         ++done;
     });
     worker.start();
-    QElapsedTimer clock;
-    clock.start();
+    const Stopwatch stopwatch;
     for (int i = 0; i < REQUESTS; ++i)
         worker.push(i);
     waitFor(done, REQUESTS);
-    const double ms = clock.nsecsElapsed() / 1e6;
+    const Cost cost = stopwatch.elapsed();
     if (bytes != qint64(REQUESTS) * PAYLOAD.size())
         std::printf("bare loop: wrong byte count\n");
-    return ms;
+    return cost;
 }
 
-double providerPathMs(DefaultMapPluginGlobalSettings *settings)
+// A reply as the fetcher makes it, recorded in the queue; when it finishes, its bytes are
+// counted and it is deleted later, as the fetcher's base does. Returns its request.
+ProviderTileRequest makeReply(MapRequestQueue &queue, int i, int &done, qint64 &bytes)
+{
+    auto *reply = new GenericGeoTiledMapReply(
+        &queue, GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 14, i % 128, i / 128, 1));
+    QObject::connect(reply, &GeoTiledMapReply::finished, reply, [reply, &done, &bytes]() {
+        bytes += reply->mapImageData().size();
+        ++done;
+        reply->deleteLater();
+    });
+    queue.addRequest(reply);
+    return reply->request();
+}
+
+Cost providerPath(DefaultMapPluginGlobalSettings *settings)
 {
     MapRequestQueue queue;
     TestTileProvider provider(settings);
@@ -125,25 +171,43 @@ double providerPathMs(DefaultMapPluginGlobalSettings *settings)
 
     int done = 0;
     qint64 bytes = 0;
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < REQUESTS; ++i) {
-        auto *reply = new GenericGeoTiledMapReply(
-            &queue, GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 14, i % 128, i / 128, 1));
-        QObject::connect(reply, &GeoTiledMapReply::finished, reply, [reply, &done, &bytes]() {
-            bytes += reply->mapImageData().size();
-            ++done;
-            reply->deleteLater();
-        });
-        queue.addRequest(reply);
-        provider.enqueueRequest(reply->request());
-    }
+    const Stopwatch stopwatch;
+    for (int i = 0; i < REQUESTS; ++i)
+        provider.enqueueRequest(makeReply(queue, i, done, bytes));
     waitFor(done, REQUESTS);
-    const double ms = clock.nsecsElapsed() / 1e6;
+    // The replies' deletion is part of the path.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const Cost cost = stopwatch.elapsed();
     if (bytes != qint64(REQUESTS) * PAYLOAD.size())
         std::printf("provider path: wrong byte count\n");
-    return ms;
+    return cost;
+}
+
+// The GUI thread's share of the path without the thread: each reply made, recorded and
+// handed its request as the fetcher does, then answered in place and deleted later.
+Cost replyLifecycle()
+{
+    MapRequestQueue queue;
+    std::vector<ProviderTileRequest> requests;
+    requests.reserve(REQUESTS);
+    int done = 0;
+    qint64 bytes = 0;
+    const Stopwatch stopwatch;
+    for (int i = 0; i < REQUESTS; ++i)
+        requests.push_back(makeReply(queue, i, done, bytes));
+    for (const ProviderTileRequest &request : requests)
+        request.reply->slot_imageData(PAYLOAD);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const Cost cost = stopwatch.elapsed();
+    if (done != REQUESTS || bytes != qint64(REQUESTS) * PAYLOAD.size())
+        std::printf("reply lifecycle: wrong count\n");
+    return cost;
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 } // namespace
@@ -153,19 +217,29 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     DefaultMapPluginGlobalSettings settings;
 
-    double bare = 0.0;
-    double provider = 0.0;
+    // Medians of the rounds, which alternate between the two sides.
+    QVector<double> bareWall, bareCpu, providerWall, providerCpu, replies;
     for (int round = 0; round < ROUNDS; ++round) {
-        const double bareRound = bareLoopMs();
-        const double providerRound = providerPathMs(&settings);
-        bare = round == 0 ? bareRound : qMin(bare, bareRound);
-        provider = round == 0 ? providerRound : qMin(provider, providerRound);
+        replies.append(replyLifecycle().cpuMs);
+        const Cost bare = bareLoop();
+        const Cost provider = providerPath(&settings);
+        bareWall.append(bare.wallMs);
+        bareCpu.append(bare.cpuMs);
+        providerWall.append(provider.wallMs);
+        providerCpu.append(provider.cpuMs);
     }
-    std::printf("bare thread loop, %d items of 1 KB: %.1f ms (%.2f us per item)\n", REQUESTS, bare,
-                bare * 1000.0 / REQUESTS);
-    std::printf("provider base path, %d requests of 1 KB: %.1f ms (%.2f us per request)\n", REQUESTS, provider,
-                provider * 1000.0 / REQUESTS);
+    const double bare = median(bareWall);
+    const double provider = median(providerWall);
+    std::printf("bare thread loop, %d items of 1 KB: %.1f ms (%.2f us per item), CPU %.1f ms\n", REQUESTS, bare,
+                bare * 1000.0 / REQUESTS, median(bareCpu));
+    std::printf("provider base path, %d requests of 1 KB: %.1f ms (%.2f us per request), CPU %.1f ms\n", REQUESTS,
+                provider, provider * 1000.0 / REQUESTS, median(providerCpu));
     std::printf("ratio provider / bare: %.2f (goal: at most 1.5)\n", provider / qMax(0.001, bare));
+    std::printf("ratio of CPU time provider / bare: %.2f\n", median(providerCpu) / qMax(0.001, median(bareCpu)));
+    std::printf("replies' life on the GUI thread alone, %d replies: CPU %.1f ms (%.2f us per reply)\n", REQUESTS,
+                median(replies), median(replies) * 1000.0 / REQUESTS);
+    std::printf("ratio of CPU time provider / (bare + replies alone): %.2f\n",
+                median(providerCpu) / qMax(0.001, median(bareCpu) + median(replies)));
     return 0;
 }
 

@@ -2,8 +2,14 @@
 //
 // Stored tiles: 10,000 tiles of a generated MBTiles file requested from an engine's fetcher
 // (queued to the provider thread, read there, answered on the GUI thread and finished),
-// against a bare sqlite3 loop reading the same blobs with one prepared statement.
-// Goal: within 2x.
+// against a bare sqlite3 loop reading the same blobs with one prepared statement in one
+// read transaction. Goal: within 2x (the path includes the hand-off to the provider thread and back, see
+// bench_providerthread).
+//
+// Stored-tile reads: the same 10,000 tiles read on one thread through the provider's
+// database (one prepared query, reset after each tile, one read transaction over the batch,
+// the blob's length bounded in the query, the PNG header checked), against the bare sqlite3
+// loop. Goal: within 1.2x.
 //
 // Drawn tiles: tiles two levels below the stored zoom (16 stored tiles decoded, scaled, drawn
 // and one PNG encoded per tile) through the same path, against the same decode-draw-encode
@@ -23,6 +29,7 @@
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
+#include "genericonlinemap/sqlite/sqlitetiledatabase.h"
 #include "platform/location/geotiledmapreply.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqlitestatement.h"
@@ -136,6 +143,9 @@ double bareStoredMs(const QString &path, const QVector<QPoint> &tiles, qint64 *b
     *bytes = 0;
     QElapsedTimer clock;
     clock.start();
+    // One read transaction over the loop, as the provider holds over a batch: without it
+    // each lookup takes and drops the file's shared lock, and the loop is no floor.
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     for (const QPoint &tile : tiles) {
         sqlite3_bind_int(statement, 1, mbtilesRow(STORED_ZOOM, tile.y()));
         sqlite3_bind_int(statement, 2, tile.x());
@@ -147,10 +157,28 @@ double bareStoredMs(const QString &path, const QVector<QPoint> &tiles, qint64 *b
         }
         sqlite3_reset(statement);
     }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     const double ms = clock.nsecsElapsed() / 1e6;
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return ms;
+}
+
+// The provider's database on this thread: the reads its thread makes for a batch of
+// requests, ended as the thread ends a batch.
+double databaseStoredMs(const QString &path, const QVector<QPoint> &tiles, qint64 *bytes)
+{
+    SQLiteTileDatabase database(path, TileMapSnapshot::MT_Sqlite_MBTiles);
+    *bytes = 0;
+    QByteArray data;
+    QElapsedTimer clock;
+    clock.start();
+    for (const QPoint &tile : tiles) {
+        if (database.getTile(tile.x(), tile.y(), STORED_ZOOM, data))
+            *bytes += data.size();
+    }
+    database.endReadBatch();
+    return clock.nsecsElapsed() / 1e6;
 }
 
 double bareDrawnMs(const QVector<QByteArray> &images, qint64 *bytes)
@@ -214,6 +242,7 @@ int main(int argc, char *argv[])
     engine.setMap(map, TileStyleSnapshot(), {});
 
     double bareStored = 0.0;
+    double databaseStored = 0.0;
     double providerStored = 0.0;
     double bareDrawn = 0.0;
     double providerDrawn = 0.0;
@@ -221,6 +250,9 @@ int main(int argc, char *argv[])
     qint64 expected = 0;
     for (int round = 0; round < ROUNDS; ++round) {
         const double bareRound = bareStoredMs(path, stored, &expected);
+        const double databaseRound = databaseStoredMs(path, stored, &bytes);
+        if (bytes != expected)
+            std::printf("stored tiles: %lld bytes through the database, %lld bare\n", bytes, expected);
         const double providerRound = providerMs(engine, stored, STORED_ZOOM, &bytes);
         if (bytes != expected)
             std::printf("stored tiles: %lld bytes through the provider, %lld bare\n", bytes, expected);
@@ -229,12 +261,16 @@ int main(int argc, char *argv[])
         if (bytes == 0 || expected == 0)
             std::printf("drawn tiles: no bytes\n");
         bareStored = round == 0 ? bareRound : qMin(bareStored, bareRound);
+        databaseStored = round == 0 ? databaseRound : qMin(databaseStored, databaseRound);
         providerStored = round == 0 ? providerRound : qMin(providerStored, providerRound);
         bareDrawn = round == 0 ? bareDrawnRound : qMin(bareDrawn, bareDrawnRound);
         providerDrawn = round == 0 ? providerDrawnRound : qMin(providerDrawn, providerDrawnRound);
     }
     std::printf("bare sqlite3 loop, %d stored tiles: %.1f ms (%.0f tiles/s)\n", STORED_TILES, bareStored,
                 STORED_TILES * 1000.0 / bareStored);
+    std::printf("provider's database, %d stored tiles: %.1f ms (%.0f tiles/s)\n", STORED_TILES, databaseStored,
+                STORED_TILES * 1000.0 / databaseStored);
+    std::printf("ratio database / bare: %.2f (goal: at most 1.2)\n", databaseStored / qMax(0.001, bareStored));
     std::printf("provider path, %d stored tiles: %.1f ms (%.0f tiles/s)\n", STORED_TILES, providerStored,
                 STORED_TILES * 1000.0 / providerStored);
     std::printf("ratio provider / bare: %.2f (goal: at most 2)\n", providerStored / qMax(0.001, bareStored));

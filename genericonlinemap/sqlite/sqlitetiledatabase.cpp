@@ -90,9 +90,10 @@ private:
 };
 
 // MBTiles counts rows from the south: 2^zoom - row - 1, in double precision, truncated.
+// ldexp gives the exact power of two, as pow() does, at a fraction of its cost per tile.
 int flipRow(int zoom, int row)
 {
-    return int(std::pow(2.0, zoom) - row - 1.0);
+    return int(std::ldexp(1.0, zoom) - row - 1.0);
 }
 
 } // namespace
