@@ -300,6 +300,10 @@ QSharedPointer<MFMapReadResult> MFMapFile::processBlocks(const MFQueryParameters
     // The records first: clearing them lets go of the ways' hold on the node pool.
     prepareRecords();
     prepareNodePool();
+    if (!poiFeaturedTagVectors) {
+        poiFeaturedTagVectors = std::make_unique<FeaturedTagVectors>();
+        wayFeaturedTagVectors = std::make_unique<FeaturedTagVectors>();
+    }
 
     for (qint64 row = parameters.fromBlockY; row <= parameters.toBlockY; ++row) {
         for (qint64 column = parameters.fromBlockX; column <= parameters.toBlockX; ++column) {
@@ -560,7 +564,7 @@ bool MFMapFile::processPois(const BlockContext &block, int numberOfPois, MFMapRe
             continue;
         result.pois.append(MFRecordPointer<MFPointOfInterest>(
             records->pois.emplace(layer,
-                                  recordTagVector(block.poiTags, plainTags, poiTagVectors, poiFeaturedTagVectors),
+                                  recordTagVector(block.poiTags, plainTags, poiTagVectors, *poiFeaturedTagVectors),
                                   MFLatLong(latitude, longitude)),
             records));
     }
@@ -631,7 +635,7 @@ bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapRe
         bool tagsMade = false;
         // A labels read wants no way that cannot carry a label: its data is not decoded.
         if (block.selector != MFReadSelector::SELECT_ALL && !hasName && !hasHouseNumber && !hasRef) {
-            tags = recordTagVector(block.wayTags, plainTags, wayTagVectors, wayFeaturedTagVectors);
+            tags = recordTagVector(block.wayTags, plainTags, wayTagVectors, *wayFeaturedTagVectors);
             tagsMade = true;
             if (!wayAsLabelTagFilter(tags)) {
                 readBuffer->setBufferPosition(int(wayEnd));
@@ -661,7 +665,7 @@ bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapRe
                                           first.longitude + degrees(labelLongitudeOffset));
             }
             if (!tagsMade) {
-                tags = recordTagVector(block.wayTags, plainTags, wayTagVectors, wayFeaturedTagVectors);
+                tags = recordTagVector(block.wayTags, plainTags, wayTagVectors, *wayFeaturedTagVectors);
                 tagsMade = true;
             }
             result.ways.append(MFRecordPointer<MFWay>(

@@ -88,6 +88,7 @@ public:
     bool supportsTile(const MFTile &tile) const override;
 
 private:
+    // One slot of the recently made tag vectors of records with features.
     struct FeaturedTagVector {
         uint hash = 0;
         QVector<int> tagIds;
@@ -113,9 +114,8 @@ private:
     bool readLayerAndTags(const QVector<MFTag> &tagTable, int &layer, bool &plainTags);
     // The record's tags as a vector of their own: its tags (from the table, or recordTags),
     // then featureTags. Records without features and with plain tags share one vector per
-    // tag ids (`tagVectors`).
-    // Records with plain tags and features (a house number, a street's name) share a vector
-    // too while it stays among the recently made ones (`featuredTagVectors`).
+    // tag ids (`tagVectors`); records with plain tags and features (a house number, a street's
+    // name) share one too while it stays among the recently made ones (`featuredTagVectors`).
     QVector<MFTag> recordTagVector(const QVector<MFTag> &tagTable, bool plainTags,
                                    QHash<QVector<int>, QVector<MFTag>> &tagVectors,
                                    FeaturedTagVectors &featuredTagVectors);
@@ -168,7 +168,8 @@ private:
     QHash<QVector<int>, QVector<MFTag>> poiTagVectors;
     QHash<QVector<int>, QVector<MFTag>> wayTagVectors;
     // The recently made tag vectors of records with features, by a hash of their tag ids and
-    // features; a slot holds the last vector made for its hash.
-    FeaturedTagVectors poiFeaturedTagVectors;
-    FeaturedTagVectors wayFeaturedTagVectors;
+    // features; a slot holds the last vector made for its hash. Made by the first read: a map
+    // file opened for its header alone makes none.
+    std::unique_ptr<FeaturedTagVectors> poiFeaturedTagVectors;
+    std::unique_ptr<FeaturedTagVectors> wayFeaturedTagVectors;
 };
