@@ -22,10 +22,10 @@ const QByteArray MAGIC = QByteArrayLiteral("mapsforge binary OSM");
 QSharedPointer<MFMapFileInfo> readHeader(const QString &path)
 {
     // The reader takes over the file and releases it with itself; it reads the header from
-    // the start of the file it is given open.
+    // the start of the file it is given open (peeked at, so that the first bytes are read once).
     auto *file = new QFile(path);
     MFMapFile reader(file, QString());
-    if (!file->open(QIODevice::ReadOnly) || file->read(MAGIC.size()) != MAGIC || !reader.open()) {
+    if (!file->open(QIODevice::ReadOnly) || file->peek(MAGIC.size()) != MAGIC || !reader.open()) {
         qCDebug(lcMaps).noquote() << "Error opening file" << path;
         return {};
     }

@@ -177,7 +177,7 @@ private:
             painter.strokePath(path, halo);
             painter.fillPath(path, Qt::black);
         };
-        for (const QSharedPointer<MFWay> &way : result.ways) {
+        for (const MFRecordPointer<MFWay> &way : result.ways) {
             const BareStyle style = styleOf(way->tags);
             for (const MFLatLongRun block : way->latLongs) {
                 QPolygonF polygon;
@@ -203,7 +203,7 @@ private:
             if (!name.isEmpty() && !way->latLongs.isEmpty() && !way->latLongs.first().isEmpty())
                 text(project(way->latLongs.first().first()), name);
         }
-        for (const QSharedPointer<MFPointOfInterest> &poi : result.pois) {
+        for (const MFRecordPointer<MFPointOfInterest> &poi : result.pois) {
             const QString name = nameOf(poi->tags);
             if (!name.isEmpty())
                 text(project(poi->position), name);

@@ -112,19 +112,19 @@ public:
     }
     void renderPointOfInterestCaption(const QSharedPointer<MFRenderContext> &, MFDisplay, int, const QString &, float,
                                       float, const QSharedPointer<MFPaint> &, const QSharedPointer<MFPaint> &,
-                                      MFPosition, int, const QSharedPointer<MFPointOfInterest> &) override
+                                      MFPosition, int, const MFRecordPointer<MFPointOfInterest> &) override
     {
         ++calls;
     }
     void renderPointOfInterestCircle(const QSharedPointer<MFRenderContext> &, float, const QSharedPointer<MFPaint> &,
                                      const QSharedPointer<MFPaint> &, int,
-                                     const QSharedPointer<MFPointOfInterest> &) override
+                                     const MFRecordPointer<MFPointOfInterest> &) override
     {
         ++calls;
     }
     void renderPointOfInterestSymbol(const QSharedPointer<MFRenderContext> &, MFDisplay, int,
                                      const QSharedPointer<MFBitmap> &,
-                                     const QSharedPointer<MFPointOfInterest> &) override
+                                     const MFRecordPointer<MFPointOfInterest> &) override
     {
         ++calls;
     }
@@ -151,7 +151,7 @@ public:
 /// What one tile hands the theme: its points of interest and its ways as the renderer sees them.
 struct TileData {
     MFTile tile;
-    QVector<QSharedPointer<MFPointOfInterest>> pois;
+    QVector<MFRecordPointer<MFPointOfInterest>> pois;
     QVector<QSharedPointer<MFPolylineContainer>> ways;
 };
 
@@ -180,7 +180,7 @@ private slots:
                 const QSharedPointer<MFMapReadResult> result = mapFile.readMapData(data.tile);
                 QVERIFY(result);
                 data.pois = result->pois;
-                for (const QSharedPointer<MFWay> &way : qAsConst(result->ways))
+                for (const MFRecordPointer<MFWay> &way : qAsConst(result->ways))
                     data.ways.append(QSharedPointer<MFPolylineContainer>::create(way, data.tile, data.tile));
                 m_elements += data.pois.size() + data.ways.size();
                 m_tiles.append(data);
@@ -272,7 +272,7 @@ private slots:
                 CountingCallback callback;
                 QElapsedTimer timer;
                 timer.start();
-                for (const QSharedPointer<MFPointOfInterest> &poi : tile.pois) {
+                for (const MFRecordPointer<MFPointOfInterest> &poi : tile.pois) {
                     MFRenderInstructionList matching;
                     for (const QSharedPointer<MFRule> &rule : theme->getRules())
                         rule->matchNode(callback, context, matching, poi);
@@ -314,7 +314,7 @@ private slots:
             QSet<MFMatchingCacheKey> allKeys;
             for (const TileData &tile : qAsConst(m_tiles)) {
                 QSet<MFMatchingCacheKey> keys;
-                for (const QSharedPointer<MFPointOfInterest> &poi : tile.pois)
+                for (const MFRecordPointer<MFPointOfInterest> &poi : tile.pois)
                     keys.insert(MFMatchingCacheKey(poi->tags, tile.tile.zoomLevel, MFClosedType::NO));
                 for (const QSharedPointer<MFPolylineContainer> &way : tile.ways)
                     keys.insert(MFMatchingCacheKey(way->getTags(), tile.tile.zoomLevel,
@@ -361,7 +361,7 @@ private:
         const QSharedPointer<MFRenderContext> context = contextFor(tile.tile);
         QElapsedTimer timer;
         timer.start();
-        for (const QSharedPointer<MFPointOfInterest> &poi : tile.pois)
+        for (const MFRecordPointer<MFPointOfInterest> &poi : tile.pois)
             theme->matchNode(callback, context, poi);
         for (const QSharedPointer<MFPolylineContainer> &way : tile.ways) {
             if (way->isClosedWay())

@@ -5,7 +5,13 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
+
+#if defined(Q_OS_LINUX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 #include "mapsforge/core/mapsforgelogging.h"
 #include "mapsforge/core/mflatlongutils.h"
@@ -114,6 +120,8 @@ MFMapFile::MFMapFile(QFile *inputFile, const QString &preferredLanguage)
 MFMapFile::~MFMapFile()
 {
     close();
+    if (records)
+        records->deref();
 }
 
 bool MFMapFile::open()
@@ -124,20 +132,42 @@ bool MFMapFile::open()
         qCWarning(lcMapsforge).nospace().noquote() << "Error opening file for reading: " << inputFile->fileName();
         return false;
     }
-    fileSize = inputFile->size();
-    inputFile->seek(0);
+    readFileFacts();
+    // A file already at its start keeps what it has buffered (a caller that peeked at the magic
+    // text): seeking would read the first bytes again.
+    if (inputFile->pos() != 0)
+        inputFile->seek(0);
     readBuffer = std::make_unique<MFReadBuffer>(inputFile);
     mapFileHeader = std::make_unique<MFMapFileHeader>();
     mapFileHeader->readHeader(*readBuffer, fileSize);
     indexCache = std::make_unique<MFIndexCache>(inputFile, INDEX_CACHE_SIZE);
 
+    opened = mapFileHeader->getMapFileInfo()->fileVersion > 1;
+    return opened;
+}
+
+void MFMapFile::readFileFacts()
+{
     // Many Linux file systems keep no creation time; the last modification stands in for it.
+#if defined(Q_OS_LINUX)
+    // One call, with the times in UTC: QFileInfo gives local times, and converting them back
+    // has the C library look at the time zone file each time.
+    struct statx facts;
+    if (inputFile->handle() >= 0
+        && ::statx(inputFile->handle(), "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT,
+                   STATX_SIZE | STATX_BTIME | STATX_MTIME, &facts)
+               == 0
+        && (facts.stx_mask & STATX_SIZE) && (facts.stx_mask & (STATX_BTIME | STATX_MTIME))) {
+        const struct statx_timestamp &stamp = (facts.stx_mask & STATX_BTIME) ? facts.stx_btime : facts.stx_mtime;
+        fileSize = qint64(facts.stx_size);
+        timestamp = qint64(stamp.tv_sec) * 1000 + stamp.tv_nsec / 1000000;
+        return;
+    }
+#endif
+    fileSize = inputFile->size();
     const QFileInfo fileInfo(*inputFile);
     const QDateTime created = fileInfo.birthTime();
     timestamp = (created.isValid() ? created : fileInfo.lastModified()).toMSecsSinceEpoch();
-
-    opened = mapFileHeader->getMapFileInfo()->fileVersion > 1;
-    return opened;
 }
 
 QSharedPointer<MFMapFileInfo> MFMapFile::getMapFileInfo() const
@@ -267,7 +297,13 @@ QSharedPointer<MFMapReadResult> MFMapFile::processBlocks(const MFQueryParameters
     const bool filterRequired = parameters.queryZoomLevel > subFile->baseZoomLevel;
     const MFBoundingBox wayFilterBox = filterRequired ? boundingBox.extendMeters(WAY_FILTER_DISTANCE) : boundingBox;
     auto result = QSharedPointer<MFMapReadResult>::create();
+    // The records first: clearing them lets go of the ways' hold on the node pool.
+    prepareRecords();
     prepareNodePool();
+    if (!poiFeaturedTagVectors) {
+        poiFeaturedTagVectors = std::make_unique<FeaturedTagVectors>();
+        wayFeaturedTagVectors = std::make_unique<FeaturedTagVectors>();
+    }
 
     for (qint64 row = parameters.fromBlockY; row <= parameters.toBlockY; ++row) {
         for (qint64 column = parameters.fromBlockX; column <= parameters.toBlockX; ++column) {
@@ -338,6 +374,21 @@ void MFMapFile::prepareNodePool()
         return;
     }
     nodePool = std::make_shared<MFWayNodePool>();
+}
+
+void MFMapFile::prepareRecords()
+{
+    // Only the map file holds the store: what the handles' threads did with its records
+    // happens before they are destroyed here (acquire in isOnlyReference).
+    if (records && records->isOnlyReference()) {
+        records->ways.clear();
+        records->pois.clear();
+        return;
+    }
+    if (records)
+        records->deref();
+    records = new MFMapReadRecords;
+    records->ref();
 }
 
 bool MFMapFile::processSignature(const QString &expected, const char *message)
@@ -433,7 +484,8 @@ bool MFMapFile::readLayerAndTags(const QVector<MFTag> &tagTable, int &layer, boo
 }
 
 QVector<MFTag> MFMapFile::recordTagVector(const QVector<MFTag> &tagTable, bool plainTags,
-                                          QHash<QVector<int>, QVector<MFTag>> &tagVectors)
+                                          QHash<QVector<int>, QVector<MFTag>> &tagVectors,
+                                          FeaturedTagVectors &featuredTagVectors)
 {
     const QVector<int> &tagIds = readBuffer->getTagIds();
     const auto tableTags = [&tagTable, &tagIds](QVector<MFTag> &tags) {
@@ -452,6 +504,19 @@ QVector<MFTag> MFMapFile::recordTagVector(const QVector<MFTag> &tagTable, bool p
         tagVectors.insert(tagIds, tags);
         return tags;
     }
+    FeaturedTagVector *slot = nullptr;
+    if (plainTags) {
+        // The features' keys follow from the feature byte: their values tell records apart.
+        uint hash = qHashRange(tagIds.cbegin(), tagIds.cend());
+        for (const MFTag &tag : qAsConst(featureTags))
+            hash = QtPrivate::QHashCombine()(hash, tag.value);
+        // Fibonacci hashing: the slot from the high bits, where every bit of the hash counts.
+        slot = &featuredTagVectors[(hash * 0x9E3779B1u) >> (32 - FEATURED_TAG_VECTOR_BITS)];
+        if (slot->hash == hash && slot->tagIds == tagIds && slot->tags.size() == tagIds.size() + featureTags.size()
+            && std::equal(featureTags.cbegin(), featureTags.cend(), slot->tags.cbegin() + tagIds.size()))
+            return slot->tags;
+        slot->hash = hash;
+    }
     QVector<MFTag> tags;
     tags.reserve((plainTags ? tagIds.size() : recordTags.size()) + featureTags.size());
     if (plainTags)
@@ -459,6 +524,12 @@ QVector<MFTag> MFMapFile::recordTagVector(const QVector<MFTag> &tagTable, bool p
     else
         tags += recordTags;
     tags += featureTags;
+    if (slot) {
+        // Copied into the slot's own run: sharing the buffer's would make it copy on its next read.
+        slot->tagIds.resize(tagIds.size());
+        std::copy(tagIds.cbegin(), tagIds.cend(), slot->tagIds.begin());
+        slot->tags = tags;
+    }
     return tags;
 }
 
@@ -491,8 +562,11 @@ bool MFMapFile::processPois(const BlockContext &block, int numberOfPois, MFMapRe
         }
         if (block.filterRequired && !block.boundingBox.contains(latitude, longitude))
             continue;
-        result.pois.append(QSharedPointer<MFPointOfInterest>::create(
-            layer, recordTagVector(block.poiTags, plainTags, poiTagVectors), MFLatLong(latitude, longitude)));
+        result.pois.append(MFRecordPointer<MFPointOfInterest>(
+            records->pois.emplace(layer,
+                                  recordTagVector(block.poiTags, plainTags, poiTagVectors, *poiFeaturedTagVectors),
+                                  MFLatLong(latitude, longitude)),
+            records));
     }
     return true;
 }
@@ -561,7 +635,7 @@ bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapRe
         bool tagsMade = false;
         // A labels read wants no way that cannot carry a label: its data is not decoded.
         if (block.selector != MFReadSelector::SELECT_ALL && !hasName && !hasHouseNumber && !hasRef) {
-            tags = recordTagVector(block.wayTags, plainTags, wayTagVectors);
+            tags = recordTagVector(block.wayTags, plainTags, wayTagVectors, *wayFeaturedTagVectors);
             tagsMade = true;
             if (!wayAsLabelTagFilter(tags)) {
                 readBuffer->setBufferPosition(int(wayEnd));
@@ -591,11 +665,13 @@ bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapRe
                                           first.longitude + degrees(labelLongitudeOffset));
             }
             if (!tagsMade) {
-                tags = recordTagVector(block.wayTags, plainTags, wayTagVectors);
+                tags = recordTagVector(block.wayTags, plainTags, wayTagVectors, *wayFeaturedTagVectors);
                 tagsMade = true;
             }
-            result.ways.append(QSharedPointer<MFWay>::create(
-                layer, tags, MFWayBlocks(nodePool, firstBlock, wayBlockSizes.size()), labelPosition));
+            result.ways.append(MFRecordPointer<MFWay>(
+                records->ways.emplace(layer, tags, MFWayBlocks(nodePool, firstBlock, wayBlockSizes.size()),
+                                      labelPosition),
+                records));
         }
         readBuffer->setBufferPosition(int(wayEnd));
     }

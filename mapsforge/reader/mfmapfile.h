@@ -5,10 +5,12 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <memory>
 
 #include "mapsforge/reader/mfmapdatastore.h"
 #include "mapsforge/reader/mfmapfileinfo.h"
+#include "mapsforge/reader/mfmapreadrecords.h"
 #include "mapsforge/reader/mfreadselector.h"
 #include "mapsforge/reader/mfwaynodepool.h"
 
@@ -86,6 +88,15 @@ public:
     bool supportsTile(const MFTile &tile) const override;
 
 private:
+    // One slot of the recently made tag vectors of records with features.
+    struct FeaturedTagVector {
+        uint hash = 0;
+        QVector<int> tagIds;
+        // The table's tags of tagIds, then the features.
+        QVector<MFTag> tags;
+    };
+    static constexpr int FEATURED_TAG_VECTOR_BITS = 10;
+    using FeaturedTagVectors = std::array<FeaturedTagVector, 1 << FEATURED_TAG_VECTOR_BITS>;
     struct BlockContext;
 
     QSharedPointer<MFMapReadResult> processBlocks(const MFQueryParameters &parameters,
@@ -103,9 +114,11 @@ private:
     bool readLayerAndTags(const QVector<MFTag> &tagTable, int &layer, bool &plainTags);
     // The record's tags as a vector of their own: its tags (from the table, or recordTags),
     // then featureTags. Records without features and with plain tags share one vector per
-    // tag ids (`tagVectors`).
+    // tag ids (`tagVectors`); records with plain tags and features (a house number, a street's
+    // name) share one too while it stays among the recently made ones (`featuredTagVectors`).
     QVector<MFTag> recordTagVector(const QVector<MFTag> &tagTable, bool plainTags,
-                                   QHash<QVector<int>, QVector<MFTag>> &tagVectors);
+                                   QHash<QVector<int>, QVector<MFTag>> &tagVectors,
+                                   FeaturedTagVectors &featuredTagVectors);
     // Returns false when the block's POIs are to be dropped.
     bool processPois(const BlockContext &block, int numberOfPois, MFMapReadResult &result);
     // Returns false when the block's ways are to be dropped.
@@ -118,6 +131,11 @@ private:
     // Makes nodePool an empty pool that no way holds: the last one when every way of it is
     // gone, else a new one.
     void prepareNodePool();
+    // Makes `records` an empty store that nobody else holds: the last one when every handle
+    // to its records is gone, else a new one.
+    void prepareRecords();
+    // The file's size and the time its data was made (creation, else last modification).
+    void readFileFacts();
     // The zoom-table row of the query: numbers of POIs and ways up to its zoom level.
     void readZoomTable(const BlockContext &block, qint64 &numberOfPois, qint64 &numberOfWays);
 
@@ -142,8 +160,16 @@ private:
     // The coordinates of the ways of the current read; shared with those ways, which keep it
     // alive and only read it.
     std::shared_ptr<MFWayNodePool> nodePool;
+    // The POIs and ways of the current read, made in place; the map file holds one reference,
+    // every handle in a result (and its copies) one more.
+    MFMapReadRecords *records = nullptr;
     // The tag vectors of records whose tags are the table's entries, by their tag ids: records
     // of the same kind share one vector. Bounded; emptied when full.
     QHash<QVector<int>, QVector<MFTag>> poiTagVectors;
     QHash<QVector<int>, QVector<MFTag>> wayTagVectors;
+    // The recently made tag vectors of records with features, by a hash of their tag ids and
+    // features; a slot holds the last vector made for its hash. Made by the first read: a map
+    // file opened for its header alone makes none.
+    std::unique_ptr<FeaturedTagVectors> poiFeaturedTagVectors;
+    std::unique_ptr<FeaturedTagVectors> wayFeaturedTagVectors;
 };

@@ -8,7 +8,7 @@ namespace {
 // records of `to` are found by their hash first, so that merging two dense maps does not
 // compare every pair; the order is that of appending one by one.
 template<typename Record>
-void appendDistinct(QVector<QSharedPointer<Record>> &to, const QVector<QSharedPointer<Record>> &from)
+void appendDistinct(QVector<MFRecordPointer<Record>> &to, const QVector<MFRecordPointer<Record>> &from)
 {
     if (from.isEmpty())
         return;
@@ -16,7 +16,7 @@ void appendDistinct(QVector<QSharedPointer<Record>> &to, const QVector<QSharedPo
     present.reserve(to.size() + from.size());
     for (int i = 0; i < to.size(); ++i)
         present.insert(to.at(i)->hashCode(), i);
-    for (const QSharedPointer<Record> &record : from) {
+    for (const MFRecordPointer<Record> &record : from) {
         const uint hash = record->hashCode();
         bool found = false;
         for (auto it = present.constFind(hash); it != present.constEnd() && it.key() == hash; ++it) {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QSharedPointer>
 #include <QVector>
 
 #include "mapsforge/reader/mfpoiwaybundle.h"
 
 /// The answer of a map data store for a tile or a rectangle of tiles: the POIs and ways that lie
-/// there, in the order read, and whether the tile is sea. Records are shared, never copied.
+/// there, in the order read, and whether the tile is sea. Records are shared, never copied: a
+/// handle keeps its record alive (see MFRecordPointer), so a result may go while shapes and
+/// labels made from its records stay.
 class MFMapReadResult
 {
 public:
@@ -19,6 +20,6 @@ public:
     /// Set by the renderer's callers to paint the tile as water; map files never set it, and
     /// merging combines it with AND.
     bool isWater = false;
-    QVector<QSharedPointer<MFPointOfInterest>> pois;
-    QVector<QSharedPointer<MFWay>> ways;
+    QVector<MFRecordPointer<MFPointOfInterest>> pois;
+    QVector<MFRecordPointer<MFWay>> ways;
 };

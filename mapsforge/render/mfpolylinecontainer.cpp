@@ -16,7 +16,7 @@ MFPolylineContainer::MFPolylineContainer(const QVector<MFPoint> &coordinates, co
 {
 }
 
-MFPolylineContainer::MFPolylineContainer(const QSharedPointer<MFWay> &way, const MFTile &upperLeft,
+MFPolylineContainer::MFPolylineContainer(const MFRecordPointer<MFWay> &way, const MFTile &upperLeft,
                                          const MFTile &lowerRight)
     : tags(way->tags)
     , layer(way->layer)

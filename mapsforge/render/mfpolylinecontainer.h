@@ -6,6 +6,7 @@
 #include "mapsforge/core/mfpoint.h"
 #include "mapsforge/core/mftag.h"
 #include "mapsforge/core/mftile.h"
+#include "mapsforge/reader/mfrecordpointer.h"
 #include "mapsforge/render/mfshapecontainer.h"
 
 class MFWay;
@@ -26,7 +27,7 @@ public:
                         const QVector<MFTag> &tags);
     /// Tags and layer of the way; closed when its first block's ends lie within 1e-9
     /// degrees; the centre is the way's label position when it has one.
-    MFPolylineContainer(const QSharedPointer<MFWay> &way, const MFTile &upperLeft, const MFTile &lowerRight);
+    MFPolylineContainer(const MFRecordPointer<MFWay> &way, const MFTile &upperLeft, const MFTile &lowerRight);
 
     MFShapeType getShapeType() const override { return MFShapeType::POLYLINE; }
 
@@ -53,5 +54,5 @@ private:
     MFTile upperLeft;
     MFTile lowerRight;
     bool closedWay;
-    QSharedPointer<MFWay> way;
+    MFRecordPointer<MFWay> way;
 };

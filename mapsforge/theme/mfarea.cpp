@@ -50,7 +50,7 @@ void MFArea::extractValues(const QString &elementName, QXmlStreamReader *reader)
 void MFArea::destroy() {}
 
 void MFArea::renderNode(MFRenderCallback &, const QSharedPointer<MFRenderContext> &,
-                        const QSharedPointer<MFPointOfInterest> &)
+                        const MFRecordPointer<MFPointOfInterest> &)
 {
 }
 

@@ -4,6 +4,7 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include "mapsforge/reader/mfrecordpointer.h"
 #include "mapsforge/theme/mfrenderinstruction.h"
 
 class MFBitmap;
@@ -27,7 +28,7 @@ public:
 
     void destroy() override;
     void renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                    const QSharedPointer<MFPointOfInterest> &poi) override;
+                    const MFRecordPointer<MFPointOfInterest> &poi) override;
     /// The way with the fill and the outline of the job's zoom level, at the area's level.
     void renderWay(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                    const QSharedPointer<MFPolylineContainer> &way) override;

@@ -92,7 +92,7 @@ MFPoint MFCaption::offsets(int zoomLevel) const
 }
 
 void MFCaption::renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                           const QSharedPointer<MFPointOfInterest> &poi)
+                           const MFRecordPointer<MFPointOfInterest> &poi)
 {
     const QString text = textFor(poi->tags);
     if (text.isNull())

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "mapsforge/core/mfpoint.h"
+#include "mapsforge/reader/mfrecordpointer.h"
 #include "mapsforge/theme/mftextinstruction.h"
 
 class MFBitmap;
@@ -31,7 +32,7 @@ public:
 
     /// The text of the point's tag as a caption anchored at the point.
     void renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                    const QSharedPointer<MFPointOfInterest> &poi) override;
+                    const MFRecordPointer<MFPointOfInterest> &poi) override;
     /// The text of the way's tag as a caption at the way's centre.
     void renderWay(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                    const QSharedPointer<MFPolylineContainer> &way) override;

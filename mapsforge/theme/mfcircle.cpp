@@ -56,7 +56,7 @@ void MFCircle::extractValues(const QString &elementName, QXmlStreamReader *reade
 void MFCircle::destroy() {}
 
 void MFCircle::renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                          const QSharedPointer<MFPointOfInterest> &poi)
+                          const MFRecordPointer<MFPointOfInterest> &poi)
 {
     const int zoomLevel = zoomLevelOf(*renderContext);
     const float scaled = m_renderRadiusScaled.value(zoomLevel, 0);

@@ -4,6 +4,7 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include "mapsforge/reader/mfrecordpointer.h"
 #include "mapsforge/theme/mfrenderinstruction.h"
 
 class MFPaint;
@@ -26,7 +27,7 @@ public:
     void destroy() override;
     /// The circle of the job's zoom level around the point, at the circle's level.
     void renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                    const QSharedPointer<MFPointOfInterest> &poi) override;
+                    const MFRecordPointer<MFPointOfInterest> &poi) override;
     void renderWay(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                    const QSharedPointer<MFPolylineContainer> &way) override;
     /// With "scale-radius", stores the radius and a copy of the outline paint for the zoom level.

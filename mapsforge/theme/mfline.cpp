@@ -59,7 +59,7 @@ void MFLine::extractValues(const QString &elementName, QXmlStreamReader *reader)
 void MFLine::destroy() {}
 
 void MFLine::renderNode(MFRenderCallback &, const QSharedPointer<MFRenderContext> &,
-                        const QSharedPointer<MFPointOfInterest> &)
+                        const MFRecordPointer<MFPointOfInterest> &)
 {
 }
 

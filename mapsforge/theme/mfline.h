@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+#include "mapsforge/reader/mfrecordpointer.h"
 #include "mapsforge/theme/mfrenderinstruction.h"
 
 class MFBitmap;
@@ -28,7 +29,7 @@ public:
 
     void destroy() override;
     void renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                    const QSharedPointer<MFPointOfInterest> &poi) override;
+                    const MFRecordPointer<MFPointOfInterest> &poi) override;
     /// The way with the paint and offset of the job's zoom level, at the line's level.
     void renderWay(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                    const QSharedPointer<MFPolylineContainer> &way) override;

@@ -61,7 +61,7 @@ void MFLineSymbol::destroy()
 }
 
 void MFLineSymbol::renderNode(MFRenderCallback &, const QSharedPointer<MFRenderContext> &,
-                              const QSharedPointer<MFPointOfInterest> &)
+                              const MFRecordPointer<MFPointOfInterest> &)
 {
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "mapsforge/graphics/mfdisplay.h"
+#include "mapsforge/reader/mfrecordpointer.h"
 #include "mapsforge/theme/mfrenderinstruction.h"
 
 class MFBitmap;
@@ -29,7 +30,7 @@ public:
     /// Gives up the bitmap's use count when there is a bitmap.
     void destroy() override;
     void renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                    const QSharedPointer<MFPointOfInterest> &poi) override;
+                    const MFRecordPointer<MFPointOfInterest> &poi) override;
     /// Hands the bitmap with its placement along the way to the callback.
     void renderWay(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                    const QSharedPointer<MFPolylineContainer> &way) override;

@@ -45,7 +45,7 @@ void MFPathText::extractValues(const QString &elementName, QXmlStreamReader *rea
 }
 
 void MFPathText::renderNode(MFRenderCallback &, const QSharedPointer<MFRenderContext> &,
-                            const QSharedPointer<MFPointOfInterest> &)
+                            const MFRecordPointer<MFPointOfInterest> &)
 {
 }
 

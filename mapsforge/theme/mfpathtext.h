@@ -3,6 +3,7 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include "mapsforge/reader/mfrecordpointer.h"
 #include "mapsforge/theme/mftextinstruction.h"
 
 class QXmlStreamReader;
@@ -23,7 +24,7 @@ public:
                QXmlStreamReader *reader);
 
     void renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                    const QSharedPointer<MFPointOfInterest> &poi) override;
+                    const MFRecordPointer<MFPointOfInterest> &poi) override;
     /// The text of the way's tag, handed on with its placement along the way.
     void renderWay(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                    const QSharedPointer<MFPolylineContainer> &way) override;

@@ -5,6 +5,7 @@
 
 #include "mapsforge/graphics/mfdisplay.h"
 #include "mapsforge/graphics/mfposition.h"
+#include "mapsforge/reader/mfrecordpointer.h"
 
 class MFBitmap;
 class MFPaint;
@@ -44,15 +45,15 @@ public:
                                               int priority, const QString &caption, float horizontalOffset,
                                               float verticalOffset, const QSharedPointer<MFPaint> &fill,
                                               const QSharedPointer<MFPaint> &stroke, MFPosition position,
-                                              int maxTextWidth, const QSharedPointer<MFPointOfInterest> &poi) = 0;
+                                              int maxTextWidth, const MFRecordPointer<MFPointOfInterest> &poi) = 0;
     /// "circle": a circle of the radius around the point at the drawing level.
     virtual void renderPointOfInterestCircle(const QSharedPointer<MFRenderContext> &renderContext, float radius,
                                              const QSharedPointer<MFPaint> &fill, const QSharedPointer<MFPaint> &stroke,
-                                             int level, const QSharedPointer<MFPointOfInterest> &poi) = 0;
+                                             int level, const MFRecordPointer<MFPointOfInterest> &poi) = 0;
     /// "symbol" on a point of interest, centred on it.
     virtual void renderPointOfInterestSymbol(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay display,
                                              int priority, const QSharedPointer<MFBitmap> &symbol,
-                                             const QSharedPointer<MFPointOfInterest> &poi) = 0;
+                                             const MFRecordPointer<MFPointOfInterest> &poi) = 0;
     /// "line": the way stroked at the drawing level, shifted sideways by dy.
     virtual void renderWay(const QSharedPointer<MFRenderContext> &renderContext, const QSharedPointer<MFPaint> &stroke,
                            float dy, int level, const QSharedPointer<MFPolylineContainer> &way) = 0;

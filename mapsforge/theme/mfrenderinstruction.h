@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "mapsforge/reader/mfrecordpointer.h"
 #include "mapsforge/theme/mflatin1literal.h"
 #include "mapsforge/theme/mfscale.h"
 
@@ -82,7 +83,7 @@ public:
     virtual void destroy() = 0;
     /// A rule matched the point of interest.
     virtual void renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                            const QSharedPointer<MFPointOfInterest> &poi) = 0;
+                            const MFRecordPointer<MFPointOfInterest> &poi) = 0;
     /// A rule matched the way (or the water area of an all-water tile).
     virtual void renderWay(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                            const QSharedPointer<MFPolylineContainer> &way) = 0;

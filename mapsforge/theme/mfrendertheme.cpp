@@ -68,7 +68,7 @@ void MFRenderTheme::complete()
 }
 
 void MFRenderTheme::matchNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                              const QSharedPointer<MFPointOfInterest> &poi)
+                              const MFRecordPointer<MFPointOfInterest> &poi)
 {
     const MFMatchingCacheKey key(poi->tags, renderContext->rendererJob->tile.zoomLevel, MFClosedType::NO);
     matchThroughCache(

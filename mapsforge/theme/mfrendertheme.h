@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSharedPointer>
 
+#include "mapsforge/reader/mfrecordpointer.h"
 #include "mapsforge/render/mfrendercontexttheme.h"
 #include "mapsforge/theme/mfclosedtype.h"
 #include "mapsforge/theme/mfmatchingcachekey.h"
@@ -75,7 +76,7 @@ public:
     /// Renders the point of interest through the instructions that match its tags at the zoom
     /// level of the context's job, as a way that is not closed.
     void matchNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                   const QSharedPointer<MFPointOfInterest> &poi);
+                   const MFRecordPointer<MFPointOfInterest> &poi);
     /// matchWay with YES.
     void matchClosedWay(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                         const QSharedPointer<MFPolylineContainer> &way);

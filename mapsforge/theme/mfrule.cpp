@@ -45,7 +45,7 @@ void MFRule::addSubRule(const QSharedPointer<MFRule> &rule)
 }
 
 void MFRule::matchNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                       MFRenderInstructionList &matchingList, const QSharedPointer<MFPointOfInterest> &poi)
+                       MFRenderInstructionList &matchingList, const MFRecordPointer<MFPointOfInterest> &poi)
 {
     if (!acceptsNode(poi->tags, renderContext->rendererJob->tile.zoomLevel))
         return;

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include "mapsforge/core/mftag.h"
+#include "mapsforge/reader/mfrecordpointer.h"
 #include "mapsforge/theme/mfclosedtype.h"
 
 class MFAttributeMatcher;
@@ -72,7 +73,7 @@ public:
     /// every instruction renders it and is appended to matchingList, then every sub-rule tries
     /// it; otherwise nothing happens (the subtree is hidden).
     void matchNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                   MFRenderInstructionList &matchingList, const QSharedPointer<MFPointOfInterest> &poi);
+                   MFRenderInstructionList &matchingList, const MFRecordPointer<MFPointOfInterest> &poi);
     /// The same for a way, tested with its tags at the tile's zoom level.
     void matchWay(MFRenderCallback &renderCallback, const QSharedPointer<MFPolylineContainer> &way, const MFTile &tile,
                   MFClosedType closed, MFRenderInstructionList &matchingList,

@@ -30,7 +30,7 @@ const QVector<MFTag> &waterTags()
 
 /// The point's pixel on the whole map at the zoom level of the context's tile.
 MFPoint absolutePixel(const QSharedPointer<MFRenderContext> &renderContext,
-                      const QSharedPointer<MFPointOfInterest> &poi)
+                      const MFRecordPointer<MFPointOfInterest> &poi)
 {
     return MFMercatorProjection::getPixelAbsolute(poi->position, renderContext->rendererJob->tile.mapSize);
 }
@@ -85,7 +85,7 @@ void MFStandardRenderer::renderPointOfInterestCaption(const QSharedPointer<MFRen
                                                       float horizontalOffset, float verticalOffset,
                                                       const QSharedPointer<MFPaint> &fill,
                                                       const QSharedPointer<MFPaint> &stroke, MFPosition position,
-                                                      int maxTextWidth, const QSharedPointer<MFPointOfInterest> &poi)
+                                                      int maxTextWidth, const MFRecordPointer<MFPointOfInterest> &poi)
 {
     if (!renderLabels)
         return;
@@ -97,7 +97,7 @@ void MFStandardRenderer::renderPointOfInterestCaption(const QSharedPointer<MFRen
 void MFStandardRenderer::renderPointOfInterestCircle(const QSharedPointer<MFRenderContext> &renderContext, float radius,
                                                      const QSharedPointer<MFPaint> &fill,
                                                      const QSharedPointer<MFPaint> &stroke, int level,
-                                                     const QSharedPointer<MFPointOfInterest> &poi)
+                                                     const MFRecordPointer<MFPointOfInterest> &poi)
 {
     const MFPoint centre =
         MFMercatorProjection::getPixelRelativeToTile(poi->position, renderContext->rendererJob->tile);
@@ -110,7 +110,7 @@ void MFStandardRenderer::renderPointOfInterestCircle(const QSharedPointer<MFRend
 void MFStandardRenderer::renderPointOfInterestSymbol(const QSharedPointer<MFRenderContext> &renderContext,
                                                      MFDisplay display, int priority,
                                                      const QSharedPointer<MFBitmap> &symbol,
-                                                     const QSharedPointer<MFPointOfInterest> &poi)
+                                                     const MFRecordPointer<MFPointOfInterest> &poi)
 {
     if (!renderLabels)
         return;
@@ -156,17 +156,17 @@ void MFStandardRenderer::processReadMapData(const QSharedPointer<MFRenderContext
     const QSharedPointer<MFRenderTheme> theme = themeOf(renderContext);
     if (!theme)
         return;
-    for (const QSharedPointer<MFPointOfInterest> &poi : qAsConst(mapReadResult->pois))
+    for (const MFRecordPointer<MFPointOfInterest> &poi : qAsConst(mapReadResult->pois))
         matchPointOfInterest(*theme, renderContext, poi);
     const MFTile &tile = renderContext->rendererJob->tile;
-    for (const QSharedPointer<MFWay> &way : qAsConst(mapReadResult->ways))
+    for (const MFRecordPointer<MFWay> &way : qAsConst(mapReadResult->ways))
         matchWay(*theme, renderContext, QSharedPointer<MFPolylineContainer>::create(way, tile, tile));
     if (mapReadResult->isWater)
         renderWaterBackground(renderContext);
 }
 
 void MFStandardRenderer::processPointOfInterest(const QSharedPointer<MFRenderContext> &renderContext,
-                                                const QSharedPointer<MFPointOfInterest> &poi)
+                                                const MFRecordPointer<MFPointOfInterest> &poi)
 {
     if (const QSharedPointer<MFRenderTheme> theme = themeOf(renderContext))
         matchPointOfInterest(*theme, renderContext, poi);
@@ -221,7 +221,7 @@ int MFStandardRenderer::getStartZoomLevel() const
 
 void MFStandardRenderer::matchPointOfInterest(MFRenderTheme &theme,
                                               const QSharedPointer<MFRenderContext> &renderContext,
-                                              const QSharedPointer<MFPointOfInterest> &poi)
+                                              const MFRecordPointer<MFPointOfInterest> &poi)
 {
     renderContext->setDrawingLayers(poi->layer);
     theme.matchNode(*this, renderContext, poi);

@@ -5,6 +5,7 @@
 
 #include "mapsforge/core/mflatlong.h"
 #include "mapsforge/core/mfpoint.h"
+#include "mapsforge/reader/mfrecordpointer.h"
 #include "mapsforge/theme/mfrendercallback.h"
 
 class MFGraphicFactory;
@@ -52,15 +53,15 @@ public:
                                       int priority, const QString &caption, float horizontalOffset,
                                       float verticalOffset, const QSharedPointer<MFPaint> &fill,
                                       const QSharedPointer<MFPaint> &stroke, MFPosition position, int maxTextWidth,
-                                      const QSharedPointer<MFPointOfInterest> &poi) override;
+                                      const MFRecordPointer<MFPointOfInterest> &poi) override;
     /// Queues two distinct circle containers of the same centre and radius: the stroke's,
     /// then the fill's.
     void renderPointOfInterestCircle(const QSharedPointer<MFRenderContext> &renderContext, float radius,
                                      const QSharedPointer<MFPaint> &fill, const QSharedPointer<MFPaint> &stroke,
-                                     int level, const QSharedPointer<MFPointOfInterest> &poi) override;
+                                     int level, const MFRecordPointer<MFPointOfInterest> &poi) override;
     void renderPointOfInterestSymbol(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay display,
                                      int priority, const QSharedPointer<MFBitmap> &symbol,
-                                     const QSharedPointer<MFPointOfInterest> &poi) override;
+                                     const MFRecordPointer<MFPointOfInterest> &poi) override;
     void renderWay(const QSharedPointer<MFRenderContext> &renderContext, const QSharedPointer<MFPaint> &stroke,
                    float dy, int level, const QSharedPointer<MFPolylineContainer> &way) override;
     void renderWaySymbol(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay display, int priority,
@@ -79,7 +80,7 @@ public:
                             const QSharedPointer<MFMapReadResult> &mapReadResult);
     /// Chooses the point's drawing layer and matches it as a node.
     void processPointOfInterest(const QSharedPointer<MFRenderContext> &renderContext,
-                                const QSharedPointer<MFPointOfInterest> &poi);
+                                const MFRecordPointer<MFPointOfInterest> &poi);
     /// Chooses the way's drawing layer and matches it as a closed or a linear way.
     void processWay(const QSharedPointer<MFRenderContext> &renderContext,
                     const QSharedPointer<MFPolylineContainer> &way);
@@ -102,7 +103,7 @@ public:
 private:
     /// processPointOfInterest and processWay once the theme is known.
     void matchPointOfInterest(MFRenderTheme &theme, const QSharedPointer<MFRenderContext> &renderContext,
-                              const QSharedPointer<MFPointOfInterest> &poi);
+                              const MFRecordPointer<MFPointOfInterest> &poi);
     void matchWay(MFRenderTheme &theme, const QSharedPointer<MFRenderContext> &renderContext,
                   const QSharedPointer<MFPolylineContainer> &way);
 

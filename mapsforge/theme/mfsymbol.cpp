@@ -49,7 +49,7 @@ void MFSymbol::destroy()
 }
 
 void MFSymbol::renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                          const QSharedPointer<MFPointOfInterest> &poi)
+                          const MFRecordPointer<MFPointOfInterest> &poi)
 {
     if (m_display == MFDisplay::NEVER || !getBitmap())
         return;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "mapsforge/graphics/mfdisplay.h"
+#include "mapsforge/reader/mfrecordpointer.h"
 #include "mapsforge/theme/mfrenderinstruction.h"
 
 class MFBitmap;
@@ -34,7 +35,7 @@ public:
     void destroy() override;
     /// The image as a symbol label centred on the point.
     void renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                    const QSharedPointer<MFPointOfInterest> &poi) override;
+                    const MFRecordPointer<MFPointOfInterest> &poi) override;
     /// The image as a symbol label at the way's centre.
     void renderWay(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                    const QSharedPointer<MFPolylineContainer> &way) override;

@@ -124,7 +124,7 @@ struct RenderCall {
     float repeatStart = 0;
     bool rotate = false;
     QSharedPointer<MFPolylineContainer> way;
-    QSharedPointer<MFPointOfInterest> poi;
+    MFRecordPointer<MFPointOfInterest> poi;
 };
 
 /// A render callback that records every call in order.
@@ -168,7 +168,7 @@ public:
                                       int priority, const QString &caption, float horizontalOffset,
                                       float verticalOffset, const QSharedPointer<MFPaint> &fill,
                                       const QSharedPointer<MFPaint> &stroke, MFPosition position, int maxTextWidth,
-                                      const QSharedPointer<MFPointOfInterest> &poi) override
+                                      const MFRecordPointer<MFPointOfInterest> &poi) override
     {
         RenderCall call = caption_(QStringLiteral("renderPointOfInterestCaption"), renderContext, display, priority,
                                    caption, horizontalOffset, verticalOffset, fill, stroke, position, maxTextWidth);
@@ -177,7 +177,7 @@ public:
     }
     void renderPointOfInterestCircle(const QSharedPointer<MFRenderContext> &renderContext, float radius,
                                      const QSharedPointer<MFPaint> &fill, const QSharedPointer<MFPaint> &stroke,
-                                     int level, const QSharedPointer<MFPointOfInterest> &poi) override
+                                     int level, const MFRecordPointer<MFPointOfInterest> &poi) override
     {
         RenderCall call = start(QStringLiteral("renderPointOfInterestCircle"), renderContext);
         call.radius = radius;
@@ -189,7 +189,7 @@ public:
     }
     void renderPointOfInterestSymbol(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay display,
                                      int priority, const QSharedPointer<MFBitmap> &symbol,
-                                     const QSharedPointer<MFPointOfInterest> &poi) override
+                                     const MFRecordPointer<MFPointOfInterest> &poi) override
     {
         RenderCall call = start(QStringLiteral("renderPointOfInterestSymbol"), renderContext);
         call.display = display;
@@ -373,7 +373,7 @@ protected:
     QTemporaryDir m_dir;
 
 private:
-    RenderCall onlyCall(const QSharedPointer<MFRenderContext> &context, const QSharedPointer<MFPointOfInterest> &poi,
+    RenderCall onlyCall(const QSharedPointer<MFRenderContext> &context, const MFRecordPointer<MFPointOfInterest> &poi,
                         const QSharedPointer<MFPolylineContainer> &way) const
     {
         if (m_callback.calls.size() != 1)

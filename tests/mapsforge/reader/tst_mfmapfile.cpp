@@ -248,6 +248,36 @@ private slots:
         QCOMPARE(below->ways.first()->layer, 7);
     }
 
+    // A record handed out stays as read while the map file reads on (its next records are made
+    // elsewhere until nothing of the earlier read is held) and after the result and the map file
+    // are gone.
+    void recordsOutliveTheirRead()
+    {
+        QSharedPointer<MFMapFile> map = openMap(mapPath(QStringLiteral("basic")), QStringLiteral("en"));
+        QVERIFY(map);
+        const MFTile upperLeft(35747 * 4, 22723 * 4, 18, 256);
+        const MFTile lowerRight(35747 * 4 + 3, 22723 * 4 + 3, 18, 256);
+        auto result = map->readMapData(upperLeft, lowerRight);
+        QVERIFY(result);
+        QVERIFY(!result->ways.isEmpty() && !result->pois.isEmpty());
+        const MFRecordPointer<MFWay> street = result->ways.first();
+        const MFRecordPointer<MFPointOfInterest> poi = result->pois.last();
+        const MFWay streetAsRead(street->layer, street->tags, street->latLongs.toVectors(), street->labelPosition);
+        const MFPointOfInterest poiAsRead(poi->layer, poi->tags, poi->position);
+        result.reset();
+
+        for (int i = 0; i < 3; ++i) {
+            const auto again = map->readMapData(MFTile(8936, 5681, 14, 256));
+            QVERIFY(again);
+            QVERIFY(!again->ways.isEmpty());
+            QVERIFY(street->equals(streetAsRead));
+        }
+        map.reset();
+        QVERIFY(street->equals(streetAsRead));
+        QVERIFY(poi->equals(poiAsRead));
+        QCOMPARE(street->tags.last(), MFTag("name", "Main Street"));
+    }
+
     // Placeholder values in the format's own text: signed bytes, colours without padding, the
     // shortest text of a float.
     void placeholderTexts()

@@ -197,7 +197,7 @@ private slots:
         MapsforgeWarnings recorder;
         // Each base tile read at the sub-file's highest zoom level: every row of its zoom table.
         QHash<QPair<qint64, qint64>, QSharedPointer<MFMapReadResult>> tiles;
-        QVector<QSharedPointer<MFPointOfInterest>> pois;
+        QVector<MFRecordPointer<MFPointOfInterest>> pois;
         for (qint64 x = subFile->boundaryTileLeft; x <= subFile->boundaryTileRight; ++x) {
             for (qint64 y = subFile->boundaryTileTop; y <= subFile->boundaryTileBottom; ++y) {
                 const MFTile upperLeft(int(x << shift), int(y << shift), top, 256);

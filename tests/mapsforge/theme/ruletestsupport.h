@@ -41,7 +41,7 @@ public:
 
     void destroy() override { m_log->append(QStringLiteral("destroy %1").arg(m_name)); }
     void renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
-                    const QSharedPointer<MFPointOfInterest> &poi) override
+                    const MFRecordPointer<MFPointOfInterest> &poi) override
     {
         renderCallback.renderPointOfInterestCaption(renderContext, MFDisplay::ALWAYS, 0, m_name, 0, 0, nullptr, nullptr,
                                                     MFPosition::CENTER, 0, poi);
@@ -97,19 +97,19 @@ public:
     void renderPointOfInterestCaption(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay, int,
                                       const QString &caption, float, float, const QSharedPointer<MFPaint> &,
                                       const QSharedPointer<MFPaint> &, MFPosition, int,
-                                      const QSharedPointer<MFPointOfInterest> &poi) override
+                                      const MFRecordPointer<MFPointOfInterest> &poi) override
     {
         record(QStringLiteral("node ") + caption, renderContext, poi.data());
     }
     void renderPointOfInterestCircle(const QSharedPointer<MFRenderContext> &, float, const QSharedPointer<MFPaint> &,
                                      const QSharedPointer<MFPaint> &, int,
-                                     const QSharedPointer<MFPointOfInterest> &) override
+                                     const MFRecordPointer<MFPointOfInterest> &) override
     {
         calls.append(QStringLiteral("renderPointOfInterestCircle"));
     }
     void renderPointOfInterestSymbol(const QSharedPointer<MFRenderContext> &, MFDisplay, int,
                                      const QSharedPointer<MFBitmap> &,
-                                     const QSharedPointer<MFPointOfInterest> &) override
+                                     const MFRecordPointer<MFPointOfInterest> &) override
     {
         calls.append(QStringLiteral("renderPointOfInterestSymbol"));
     }

@@ -72,7 +72,7 @@ public:
     MFBoundingBox box;
     bool covered = true;
     int reads = 0;
-    QVector<QSharedPointer<MFPointOfInterest>> pois;
+    QVector<MFRecordPointer<MFPointOfInterest>> pois;
 };
 
 QImage imageOf(const QSharedPointer<MFTileBitmap> &bitmap)

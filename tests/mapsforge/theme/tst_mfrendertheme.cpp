@@ -117,7 +117,7 @@ public:
     }
     void destroy() override {}
     void renderNode(MFRenderCallback &, const QSharedPointer<MFRenderContext> &,
-                    const QSharedPointer<MFPointOfInterest> &) override
+                    const MFRecordPointer<MFPointOfInterest> &) override
     {
     }
     void renderWay(MFRenderCallback &, const QSharedPointer<MFRenderContext> &,

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "mapsforge/reader/mfpointofinterest.h"
+#include "mapsforge/reader/mfrecordowner.h"
+#include "mapsforge/reader/mfrecordstore.h"
+#include "mapsforge/reader/mfway.h"
+
+/// The POIs and ways one read of a map file made. Every handle to one of them holds a
+/// reference, so the records stay until the last handle is gone; a map file keeps one more
+/// reference and clears the store for its next read once nobody else holds one.
+struct MFMapReadRecords : MFRecordOwner {
+    MFRecordStore<MFPointOfInterest> pois;
+    MFRecordStore<MFWay> ways;
+};
