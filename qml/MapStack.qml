@@ -612,13 +612,17 @@ Item {
                 return route ? route : trackManager.trackListSource.getTrackWithId(routeId)
             }
 
-            sourceComponent: AltitudeProfileOverlayControl {
-                objectName: "altitudeProfileOverlay"
-                appManager: mapArea.appManager
-                track: altitudeProfileLoader.currentRoute()
-                referenceObject: appManager.mapManager
-                referencePoint: appManager.mapManager.mapCenter
-            }
+            // The control comes from its file when it is first shown: it imports the chart
+            // module, which the map page would otherwise load before its first frame. Its
+            // properties are bound as they are set, before the control completes; they are
+            // kept for every later showing.
+            Component.onCompleted: setSource("AltitudeProfileOverlayControl.qml", {
+                "objectName": "altitudeProfileOverlay",
+                "appManager": Qt.binding(function() { return mapArea.appManager }),
+                "track": Qt.binding(function() { return altitudeProfileLoader.currentRoute() }),
+                "referenceObject": Qt.binding(function() { return mapArea.appManager.mapManager }),
+                "referencePoint": Qt.binding(function() { return mapArea.appManager.mapManager.mapCenter })
+            })
         }
 
         MapCompass {

@@ -1,6 +1,7 @@
 // The chart page and the altitude profile overlay on the virtual display: the page opened
 // through the track manager's showChartForTrack draws the line of a synthetic climb and tells
-// its helper when it closes; a click on the profile moves the map to the clicked sample.
+// its helper when it closes; a click on the profile moves the map to the clicked sample; the
+// map page shows the overlay of the current route while the track manager asks for it.
 
 #include <QApplication>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
+#include "core/storage/databasemanager.h"
 #include "maps/mapmanager.h"
 #include "media/altitudeprofilemanager.h"
 #include "media/charthelperobject.h"
@@ -25,6 +27,7 @@
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
 #include "trackbuilder.h"
+#include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
 #include "ui/translator.h"
 
@@ -155,6 +158,44 @@ private slots:
         QVERIFY(marker);
         QTRY_COMPARE(marker->at(0), profile->profilePoints().at(index));
         delete overlay;
+    }
+
+    // Each time Route altitude profile shows it, the map page's overlay is made with the current
+    // route, the application manager and the map manager, and follows the map centre; it goes
+    // when the profile is hidden.
+    void mapPageShowsTheRouteProfile()
+    {
+        TrackBuilder builder;
+        for (int i = 0; i < 40; ++i)
+            builder.point(i == 0 ? 0 : 250, 60000, 400 + 15 * i);
+        Track *route = builder.track();
+        route->updatePointDistances();
+        route->updateStatistics(true);
+        QVERIFY(DatabaseManager::instance()->saveCompleteTrack(route));
+        TrackManager *tracks = m_manager->trackManager();
+        tracks->trackListSource()->append(route);
+        GlobalSettings::instance()->update_lastRouteId(route->dbRowId());
+        MapManager *maps = m_manager->mapManager();
+
+        for (int showing = 0; showing < 2; ++showing) {
+            tracks->update_isAltitudeProfileVisible(true);
+            QPointer<QQuickItem> overlay;
+            QTRY_VERIFY((overlay = m_page->findChild<QQuickItem *>(QStringLiteral("altitudeProfileOverlay"))));
+            QCOMPARE(overlay->property("track").value<Track *>(), route);
+            QCOMPARE(overlay->property("appManager").value<AppManager *>(), m_manager);
+            QCOMPARE(overlay->property("referenceObject").value<QObject *>(), maps);
+            auto *profile = overlay->property("profileManager").value<AltitudeProfileManager *>();
+            QVERIFY(profile);
+            QTRY_VERIFY_WITH_TIMEOUT(profile->profilePoints().size() > 10, 30000);
+
+            const QGeoCoordinate centre(46.5 + showing, 9.5);
+            maps->set_mapCenter(centre);
+            QTRY_VERIFY(overlay->property("referencePoint").value<QGeoCoordinate>().distanceTo(centre) < 1000);
+
+            tracks->update_isAltitudeProfileVisible(false);
+            QTRY_VERIFY(overlay.isNull());
+        }
+        GlobalSettings::instance()->update_lastRouteId(0);
     }
 
 private:
