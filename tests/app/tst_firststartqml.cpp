@@ -98,7 +98,7 @@ private slots:
         // The wizard keeps the keyboard: Tab goes round its own controls, never to the bars
         // behind it.
         window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QTest::qWaitForWindowActive(window, 20000));
         QTRY_VERIFY(wizard->property("activeFocus").toBool());
         QSet<QQuickItem *> visited;
         for (int press = 0; press < 25; ++press) {

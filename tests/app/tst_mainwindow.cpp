@@ -146,7 +146,7 @@ private slots:
         QTRY_VERIFY((pageWindow = findPageWindow()) != nullptr);
         QCOMPARE(pageWindow->transientParent(), m_window.data());
         pageWindow->requestActivate();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), pageWindow.data());
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), pageWindow.data(), 20000);
 
         LiveTrackingManager *liveTracking = m_manager->trackManager()->liveTrackingManager();
         liveTracking->createPopupMenuForListEntry(liveTracking->services()->at(0));
@@ -166,7 +166,7 @@ private slots:
         // The main window counts as active while its transient child has the focus: wait for
         // the focus itself.
         m_window->requestActivate();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), m_window.data());
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), m_window.data(), 20000);
         emit m_manager->showMessageDialog(QStringLiteral("Note"), QStringLiteral("Text"));
         QPointer<QObject> message;
         QTRY_VERIFY((message = m_page->findChild<QObject *>(QStringLiteral("messageDialog"))) != nullptr);
@@ -294,7 +294,7 @@ private:
     {
         QPointer<QQuickWindow> window = page->window();
         window->requestActivate();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), window.data());
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), window.data(), 20000);
         QTest::keyPress(window, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (window)

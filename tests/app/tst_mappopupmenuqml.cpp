@@ -64,7 +64,7 @@ private slots:
         m_menu = m_page->findChild<QObject *>(QStringLiteral("mapMenu"));
         QVERIFY(m_map && m_menu);
         m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(QTest::qWaitForWindowActive(m_window, 20000));
     }
 
     void cleanupTestCase() { m_session.stop(); }

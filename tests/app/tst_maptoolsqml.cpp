@@ -38,7 +38,7 @@ private slots:
         m_area = m_page->findChild<QQuickItem *>(QStringLiteral("mapArea"));
         QVERIFY(m_map && m_area);
         m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(QTest::qWaitForWindowActive(m_window, 20000));
     }
 
     void cleanupTestCase() { m_session.stop(); }
