@@ -1321,6 +1321,14 @@ Referer: www.example.org</translation>
         <translation>Dirección del catálogo de descarga de mapas</translation>
     </message>
     <message>
+        <source>No download address is set for %1. Enter the address of its archive in the settings.</source>
+        <translation>No se ha establecido ninguna dirección de descarga para %1. Introduce la dirección de su archivo en los ajustes.</translation>
+    </message>
+    <message>
+        <source>Download address of %1</source>
+        <translation>Dirección de descarga de %1</translation>
+    </message>
+    <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
         <translation>Los estilos de OpenAndroMaps son excelentes para senderismo, ciclismo y otras actividades al aire libre.</translation>
     </message>
