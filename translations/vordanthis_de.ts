@@ -1322,10 +1322,12 @@ Referer: www.example.org</translation>
     </message>
     <message>
         <source>No download address is set for %1. Enter the address of its archive in the settings.</source>
+        <comment>%1 is the name of a theme archive of the style download form</comment>
         <translation>Für %1 ist keine Download-Adresse festgelegt. Gib in den Einstellungen die Adresse seines Archivs ein.</translation>
     </message>
     <message>
         <source>Download address of %1</source>
+        <comment>%1 is the name of a theme archive; the label of its address in the settings</comment>
         <translation>Download-Adresse von %1</translation>
     </message>
     <message>

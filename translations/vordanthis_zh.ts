@@ -1322,10 +1322,12 @@ Referer: www.example.org</translation>
     </message>
     <message>
         <source>No download address is set for %1. Enter the address of its archive in the settings.</source>
+        <comment>%1 is the name of a theme archive of the style download form</comment>
         <translation>未設定 %1 的下載位址。請在設定中輸入其壓縮檔的位址。</translation>
     </message>
     <message>
         <source>Download address of %1</source>
+        <comment>%1 is the name of a theme archive; the label of its address in the settings</comment>
         <translation>%1 的下載位址</translation>
     </message>
     <message>
