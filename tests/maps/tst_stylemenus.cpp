@@ -44,6 +44,8 @@
 
 namespace {
 
+using menutest::entryTitled;
+
 const QByteArray THEME = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                          "<rendertheme xmlns=\"http://mapsforge.org/renderTheme\" version=\"5\">\n"
                          "  <rule e=\"way\" k=\"highway\" v=\"*\"><line stroke=\"#ff0000\"/></rule>\n"
@@ -51,15 +53,6 @@ const QByteArray THEME = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
 
 // The theme files whose style menu was read, in order.
 QStringList themeReads;
-
-MenuInfoItem *entryTitled(const MenuInfoItemList *list, const QString &title)
-{
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->at(i)->title() == title)
-            return list->at(i);
-    }
-    return nullptr;
-}
 
 // What a form request carried.
 struct FormRequest {
