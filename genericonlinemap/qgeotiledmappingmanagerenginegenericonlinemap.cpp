@@ -141,7 +141,7 @@ void QGeoTiledMappingManagerEngineGenericOnlineMap::setMap(MapFileObject *map, M
 {
     MapPluginGlobalSettings *settings = globalSettings();
     const TileMapSnapshot mapSnapshot = TileMapSnapshot::fromMap(map, settings);
-    const TileStyleSnapshot styleSnapshot = TileStyleSnapshot::fromStyle(style);
+    const TileStyleSnapshot styleSnapshot = TileStyleSnapshot::fromStyle(style, settings);
     QList<TileMapSnapshot> allSnapshots;
     allSnapshots.reserve(allMaps.size());
     for (const MapFileObject *other : allMaps)
@@ -153,7 +153,7 @@ void QGeoTiledMappingManagerEngineGenericOnlineMap::setMap(MapFileObject *map, M
 
 void QGeoTiledMappingManagerEngineGenericOnlineMap::setStyle(MapStyleObject *style)
 {
-    setStyle(TileStyleSnapshot::fromStyle(style));
+    setStyle(TileStyleSnapshot::fromStyle(style, globalSettings()));
     m_currentStyle = style;
 }
 
@@ -195,7 +195,7 @@ void QGeoTiledMappingManagerEngineGenericOnlineMap::reloadStyle()
     // The record may have been edited since it was set (theme file, style menu, hill
     // shading); a deleted record, or a style set as a snapshot, keeps the last snapshot.
     const TileStyleSnapshot style =
-        m_currentStyle ? TileStyleSnapshot::fromStyle(m_currentStyle) : fetcher()->currentStyle();
+        m_currentStyle ? TileStyleSnapshot::fromStyle(m_currentStyle, globalSettings()) : fetcher()->currentStyle();
     fetcher()->cancelAllRequests();
     const int version = raiseTileVersion();
     cache()->clearStyleCache(version);

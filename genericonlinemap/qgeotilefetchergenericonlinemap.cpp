@@ -8,6 +8,7 @@
 
 #include "genericonlinemap/abstracttileproviderthread.h"
 #include "genericonlinemap/hillshaderproviderthread.h"
+#include "genericonlinemap/mapsforgetileproviderthread.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/genericgeotiledmapreply.h"
 #include "genericonlinemap/maprequestqueue.h"
@@ -27,6 +28,8 @@ namespace {
 QHash<int, TileProviderClass> builtInProviderClasses()
 {
     return {
+        {TileMapSnapshot::MT_Mapsforge, TileProviderClass::of<MapsforgeTileProviderThread>()},
+        {TileMapSnapshot::MT_MapsforgeMultimap, TileProviderClass::of<MapsforgeTileProviderThread>()},
         {TileMapSnapshot::MT_Sqlite_MBTiles, TileProviderClass::of<SQLiteProviderThread>()},
         {TileMapSnapshot::MT_Sqlite_Locus, TileProviderClass::of<SQLiteProviderThread>()},
         {TileMapSnapshot::MT_RMap, TileProviderClass::of<RMapProviderThread>()},

@@ -1,8 +1,9 @@
 #include "genericonlinemap/tilestylesnapshot.h"
 
+#include "genericonlinemap/mappluginglobalsettings.h"
 #include "maps/mapstyleobject.h"
 
-TileStyleSnapshot TileStyleSnapshot::fromStyle(const MapStyleObject *style)
+TileStyleSnapshot TileStyleSnapshot::fromStyle(const MapStyleObject *style, MapPluginGlobalSettings *settings)
 {
     TileStyleSnapshot snapshot;
     if (!style)
@@ -11,5 +12,8 @@ TileStyleSnapshot TileStyleSnapshot::fromStyle(const MapStyleObject *style)
     snapshot.dbRowId = style->dbRowId();
     snapshot.filename = style->filename();
     snapshot.enableHillshading = style->enableHillshading();
+    snapshot.settingsString = style->flags();
+    snapshot.themeFilePath =
+        settings ? settings->convertMapStylesPathToFullPath(snapshot.filename, false) : snapshot.filename;
     return snapshot;
 }

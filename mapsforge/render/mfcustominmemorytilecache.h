@@ -28,6 +28,8 @@ public:
     void setWorkingSet(const QSet<QSharedPointer<MFRendererJob>> &jobs) override;
 
     void insertTile(const MFTile &tile);
+    /// The tiles in the set.
+    QSet<MFTile> tileSet() const { return tiles; }
 
 private:
     QSet<MFTile> tiles;

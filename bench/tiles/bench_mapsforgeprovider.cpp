@@ -1,0 +1,152 @@
+// Measures the Mapsforge provider on the dense town (dense-town.map, made by the build) with the
+// built-in theme and 256-px tiles:
+// - tiles per second through an engine of the plugin (every tile of the square around the
+//   town's centre at zooms 12 to 17 enqueued at once, timed to the last answer), side by side
+//   with the same renderer, job and PNG encoding called directly on one thread; prints both and
+//   the ratio (goal: within 1.1x);
+// - a view's worth: the 24 tiles of a 1280 x 800 view at zoom 16 around the centre, from
+//   enqueue to the last answer, the first view after a map change (store, theme and renderer
+//   made) and a warm one (goal: under 200 ms);
+// - the PNG bytes per tile and the encoding time per tile.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "densetownsquare.h"
+#include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/mapsforgetileproviderthread.h"
+#include "genericonlinemap/mapsforgetilesupport.h"
+#include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
+#include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
+#include "osmarender/osmarenderresources.h"
+#include "platform/location/geotiledmapreply.h"
+
+namespace {
+
+using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
+
+const QString MAP = QStringLiteral(VORDANTHIS_TEST_MAPS "/dense-town.map");
+using mapsforgetiles::CENTRE_X;
+using mapsforgetiles::CENTRE_Y;
+
+MFLatLong centre()
+{
+    const qint64 mapSize = MFMercatorProjection::getMapSize(16, 256);
+    return MFLatLong(MFMercatorProjection::pixelYToLatitude((CENTRE_Y + 0.5) * 256, mapSize),
+                     MFMercatorProjection::pixelXToLongitude((CENTRE_X + 0.5) * 256, mapSize));
+}
+
+QVector<MFTile> fixedSet()
+{
+    QVector<MFTile> tiles;
+    for (int zoom = 12; zoom <= 17; ++zoom)
+        tiles += denseTownSquareTiles(centre(), zoom);
+    return tiles;
+}
+
+// 6 x 4 tiles: a 1280 x 800 view at zoom 16, the centre tile near its middle; shifted by
+// `columns` tiles to the east.
+QVector<MFTile> view(int columns)
+{
+    QVector<MFTile> tiles;
+    for (int row = -2; row < 2; ++row) {
+        for (int column = -3; column < 3; ++column)
+            tiles.append(MFTile(CENTRE_X + column + columns, CENTRE_Y + row, 16, 256));
+    }
+    return tiles;
+}
+
+TileMapSnapshot town()
+{
+    return mapsforgetiles::mapSnapshot(1, MAP);
+}
+
+// Milliseconds from enqueueing every tile to the last answer; the bytes answered.
+double throughEngine(Engine &engine, const QVector<MFTile> &tiles, qint64 &bytes)
+{
+    std::vector<std::unique_ptr<GeoTiledMapReply>> replies;
+    QElapsedTimer clock;
+    clock.start();
+    for (const MFTile &tile : tiles) {
+        replies.emplace_back(
+            engine.fetcher()->getTileImage(GeoTileSpec(QStringLiteral("genericonlinemap"), 0, tile.zoomLevel,
+                                                       tile.tileX, tile.tileY, engine.fetcher()->tileVersion())));
+    }
+    for (const auto &reply : replies) {
+        while (!reply->isFinished())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    const double ms = clock.nsecsElapsed() / 1e6;
+    bytes = 0;
+    for (const auto &reply : replies)
+        bytes += reply->mapImageData().size();
+    return ms;
+}
+
+struct DirectFigures {
+    double ms = 0;
+    double encodeMs = 0;
+    qint64 bytes = 0;
+};
+
+DirectFigures direct(const QVector<MFTile> &tiles)
+{
+    mapsforgetiles::DirectRenderer renderer(MAP);
+    DirectFigures figures;
+    qint64 encodeNs = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (const MFTile &tile : tiles)
+        figures.bytes += renderer.render(tile, &encodeNs).size();
+    figures.ms = clock.nsecsElapsed() / 1e6;
+    figures.encodeMs = encodeNs / 1e6;
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("vordanthis.*.debug=false"));
+    if (!QFile::exists(MAP)) {
+        std::fprintf(stderr, "no dense town at %s\n", qPrintable(MAP));
+        return 1;
+    }
+    initOsmarenderResources();
+    DefaultMapPluginGlobalSettings settings;
+    settings.set_mapsforgeTileSize(256);
+    Engine::setGlobalSettings(&settings);
+    Engine engine(QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
+
+    // The first view after a map change, then a warm one beside it.
+    qint64 bytes = 0;
+    engine.setMap(town(), TileStyleSnapshot(), {});
+    const double first = throughEngine(engine, view(0), bytes);
+    const double warm = throughEngine(engine, view(6), bytes);
+    std::printf("view of 24 tiles at zoom 16: first after a map change %.1f ms, warm %.1f ms (goal 200 ms)\n", first,
+                warm);
+
+    const QVector<MFTile> tiles = fixedSet();
+    // A new map: the label record starts empty, as in the direct loop. A tile far from the
+    // town has the store, theme and renderer made before the clock starts.
+    engine.setMap(town(), TileStyleSnapshot(), {});
+    throughEngine(engine, QVector<MFTile>{MFTile(0, 0, 1, 256)}, bytes);
+    const double provider = throughEngine(engine, tiles, bytes);
+    const DirectFigures bare = direct(tiles);
+    const int count = tiles.size();
+    std::printf("zooms 12-17, %d tiles: provider %.1f tiles/s (%.2f ms per tile, %lld bytes)\n", count,
+                count * 1000.0 / provider, provider / count, bytes);
+    std::printf("zooms 12-17, %d tiles: direct   %.1f tiles/s (%.2f ms per tile, %lld bytes)\n", count,
+                count * 1000.0 / bare.ms, bare.ms / count, bare.bytes);
+    std::printf("RATIO provider / direct: %.2f (goal 1.1)\n", provider / qMax(1e-9, bare.ms));
+    std::printf("PNG: %.0f bytes per tile, %.2f ms encoding per tile\n", double(bare.bytes) / count,
+                bare.encodeMs / count);
+    return 0;
+}
