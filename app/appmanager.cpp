@@ -110,7 +110,12 @@ AppManager::AppManager(QObject *parent)
     connect(m_trackManager->sensorManager(), &SensorManager::showErrorMessage, this,
             [this](const QString &message) { emit showMessageDialog(Translator::instance()->strError(), message); });
     connect(m_mapManager, &MapManager::actionParserCreated, this, &AppManager::onActionParserCreated);
-    AbstractActionParser::setPackageParserFactory([]() { return new VordanthisMapPackageParser; });
+    AbstractActionParser::setPackageParserFactory([mapManager = QPointer<MapManager>(m_mapManager),
+                                                   overlayManager = QPointer<OverlayManager>(m_overlayManager)]() {
+        auto *parser = new VordanthisMapPackageParser;
+        parser->setManagers(mapManager, overlayManager);
+        return parser;
+    });
 
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(this);

@@ -76,6 +76,8 @@ public:
 
     /// The item in row idx, or null outside the rows.
     T *at(int idx) const;
+    /// The items in row order, a copy: a walk over it may change the model.
+    QList<T *> items() const { return m_items; }
     /// Adds one item as the last row; null or an item already held does nothing.
     void append(T *item);
     /// Adds the entries as new last rows in one insertion and one countChanged().

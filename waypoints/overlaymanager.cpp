@@ -51,15 +51,6 @@ constexpr int MAX_CLUSTER_ZOOM = 19;
 // How long the message about an overlay that cannot be loaded stays.
 constexpr int LOADING_FAILURE_TOAST_MS = 6000;
 
-template<typename List>
-auto itemsOf(const List *list)
-{
-    QList<decltype(list->at(0))> items;
-    for (int i = 0; i < list->count(); ++i)
-        items.append(list->at(i));
-    return items;
-}
-
 QString iconFileOf(GenericCategory *category)
 {
     auto *waypointCategory = qobject_cast<WaypointCategory *>(category);
@@ -213,7 +204,7 @@ void OverlayManager::unloadOverlayInternal(AbstractOverlay *overlay, bool clearI
 
 void OverlayManager::unloadAllOverlays()
 {
-    const QList<AbstractOverlay *> snapshot = itemsOf(m_overlaysSource);
+    const QList<AbstractOverlay *> snapshot = m_overlaysSource->items();
     for (AbstractOverlay *overlay : snapshot) {
         if (overlay && overlay->loadedInMapType() == AbstractOverlay::LT_Loaded)
             unloadOverlayInternal(overlay, true);
@@ -235,7 +226,7 @@ void OverlayManager::handleReloadTimeout()
 {
     m_reloadTimer.stop();
     m_clusterTimer.stop();
-    const QList<AbstractOverlay *> snapshot = itemsOf(m_overlaysSource);
+    const QList<AbstractOverlay *> snapshot = m_overlaysSource->items();
     for (AbstractOverlay *overlay : snapshot) {
         if (overlay && !overlay->isLoading() && overlay->loadedInMapType() == AbstractOverlay::LT_Loaded)
             overlay->loadItemsForRegion(m_visibleRegion, m_currentZoomLevel);
@@ -273,7 +264,7 @@ void OverlayManager::clusterOverlaysInternal()
         AbstractOverlay *overlay = m_overlaysSource->at(i);
         if (!overlay || overlay->isLoading() || overlay->loadedInMapType() != AbstractOverlay::LT_Loaded)
             continue;
-        items.append(itemsOf(overlay->rawOverlays()));
+        items.append(overlay->rawOverlays()->items());
     }
 
     const bool clustering = m_globalSettings && m_globalSettings->clusterOverlays();

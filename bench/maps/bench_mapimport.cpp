@@ -10,15 +10,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
-#include <QtEndian>
 
 #include <unistd.h>
 #include <zip.h>
@@ -26,55 +22,16 @@
 #include <functional>
 #include <memory>
 
+#include "benchmapfiles.h"
 #include "core/storage/databasemanager.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapimporter.h"
 
 namespace {
 
-constexpr qint64 BLOCK_SIZE = 256 * 1024;
+using benchmaps::BLOCK_SIZE;
+using benchmaps::meanMilliseconds;
 constexpr int DEFLATE_LEVEL = 1;
-
-double meanMilliseconds(int rounds, const std::function<bool()> &work)
-{
-    if (!work())
-        return -1;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < rounds; ++i) {
-        if (!work())
-            return -1;
-    }
-    return double(timer.nsecsElapsed()) / rounds / 1e6;
-}
-
-// A map file of size bytes: the header that the test script writes for that size, then
-// pseudo-random bytes, which deflate cannot shrink (a zip bomb check would refuse zeros).
-bool makeMap(const QString &path, qint64 size)
-{
-    QProcess script;
-    script.start(QStringLiteral("python3"), {QStringLiteral(VORDANTHIS_MAPSFORGE_ANALYSIS_SCRIPT),
-                                             QStringLiteral("--sparse"), path, QString::number(size)});
-    if (!script.waitForFinished(60000) || script.exitCode() != 0)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    const QByteArray start = file.read(24);
-    if (start.size() != 24)
-        return false;
-    const qint64 header = 24 + qFromBigEndian<qint32>(start.constData() + 20);
-    QRandomGenerator random(20261201);
-    QByteArray block(int(BLOCK_SIZE), Qt::Uninitialized);
-    file.seek(header);
-    for (qint64 at = header; at < size; at += BLOCK_SIZE) {
-        random.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
-        const qint64 length = qMin(BLOCK_SIZE, size - at);
-        if (file.write(block.constData(), length) != length)
-            return false;
-    }
-    return true;
-}
 
 bool makeZip(const QString &zipPath, const QString &mapPath, bool deflate)
 {
@@ -148,7 +105,7 @@ int main(int argc, char *argv[])
     const QString mapPath = dir.filePath(QStringLiteral("source.map"));
     const QString storedZip = dir.filePath(QStringLiteral("stored.zip"));
     const QString deflatedZip = dir.filePath(QStringLiteral("deflated.zip"));
-    if (!dir.isValid() || !makeMap(mapPath, size) || !makeZip(storedZip, mapPath, false)
+    if (!dir.isValid() || !benchmaps::makeMap(mapPath, size, 20261201u) || !makeZip(storedZip, mapPath, false)
         || !makeZip(deflatedZip, mapPath, true)) {
         out << "could not make the archives\n";
         return 1;

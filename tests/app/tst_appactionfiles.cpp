@@ -1,7 +1,8 @@
 // The application manager runs the action parsers the map import hands it: the parser gets the
 // manager as its targets, its file is removed after the end only when it lies in the data
 // folder, and the parser is deleted once. A map download reaches the map import. A map package
-// dropped on the program becomes the package parser, whose question the manager relays.
+// dropped on the program becomes the package parser, whose question the manager relays and
+// which installs into the manager's own managers.
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,9 @@
 #include "maps/actionparsertargets.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapmanager.h"
+#include "maps/mapstyleobject.h"
+#include "maps/mapstyleobjectlist.h"
+#include "maps/stylemanager.h"
 #include "maps/vordanthismappackageparser.h"
 #include "settings/globalsettings.h"
 #include "support/fakehttpserver.h"
@@ -128,6 +132,35 @@ private slots:
         QTRY_VERIFY(parser.isNull());
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(!QFileInfo::exists(workingFolder));
+    }
+
+    // The package parser the manager gets installs into the manager's own managers and shows
+    // its closing message through it.
+    void mapPackageInstallsIntoTheManagers()
+    {
+        const QString path = m_outside.filePath(QStringLiteral("style.vpkg"));
+        QVERIFY(makeZip(path, {{QStringLiteral("manifest.json"),
+                                "{\"styles\": [{\"file\": \"t.xml\", \"uniqueId\": \"u\", \"load_in_layer\": -1}], "
+                                "\"commands\": [{\"command\": \"postimportmessage\", "
+                                "\"title\": {\"default\": \"Style\"}, \"message\": {\"default\": \"Done\"}}]}"},
+                               {QStringLiteral("t.xml"), "<rendertheme></rendertheme>"}}));
+
+        AppManager manager;
+        QPointer<AbstractActionParser> parser;
+        connect(manager.mapManager(), &MapManager::actionParserCreated, this,
+                [&parser](AbstractActionParser *created) { parser = created; });
+        QStringList messages;
+        connect(&manager, &AbstractManager::showMessageDialog, this,
+                [&messages](const QString &title, const QString &text) { messages << title + ": " + text; });
+        manager.mapManager()->importMapAsync(path, MapManager::L_NoLayer, -1);
+        QVERIFY(parser);
+        QTRY_VERIFY_WITH_TIMEOUT(parser.isNull(), 20000);
+        QCOMPARE(messages, QStringList{"Style: Done"});
+        MapStyleObjectList *styles = manager.mapManager()->styleManager()->mapStyleListSource();
+        QCOMPARE(styles->count(), 1);
+        QCOMPARE(styles->at(0)->getUniqueStyleId(), QStringLiteral("u"));
+        QVERIFY(QFileInfo::exists(styles->at(0)->filename()));
+        QVERIFY(QFileInfo::exists(path));
     }
 
 private:

@@ -319,7 +319,8 @@ void TestVordanthisMapPackageParser::manifest()
         QCOMPARE(finished.count(), 0);
         emit manager.questions.first()->finished(QuestionObject::R_Cancel);
     }
-    QCOMPARE(finished.count(), 1);
+    // Without a question the installation runs, without managers it imports nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
 }
 
 // No manifest, no package: parse fails and the working folder goes with the parser.
@@ -394,7 +395,7 @@ void TestVordanthisMapPackageParser::question()
     QCOMPARE(finished.count(), 0);
 
     emit question->finished(QuestionObject::Result(answer));
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
     QTRY_VERIFY(question.isNull());
     parser.removeParserFile();
     QVERIFY(!QFileInfo::exists(parser.extractionFolder()));
