@@ -16,7 +16,6 @@
 #include <QTextStream>
 #include <QThread>
 
-#include <unistd.h>
 #include <zip.h>
 
 #include <functional>
@@ -29,7 +28,7 @@
 
 namespace {
 
-using benchmaps::BLOCK_SIZE;
+using benchmaps::copyEntry;
 using benchmaps::meanMilliseconds;
 constexpr int DEFLATE_LEVEL = 1;
 
@@ -59,24 +58,8 @@ bool extractBare(const QString &zipPath, const QString &target, bool sync)
     zip_t *archive = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &error);
     if (!archive)
         return false;
-    zip_file_t *entry = zip_fopen_index(archive, 0, 0);
-    QFile out(target);
-    bool ok = entry && out.open(QIODevice::WriteOnly);
-    QByteArray block(int(BLOCK_SIZE), Qt::Uninitialized);
-    while (ok) {
-        const zip_int64_t read = zip_fread(entry, block.data(), zip_uint64_t(block.size()));
-        if (read <= 0) {
-            ok = read == 0;
-            break;
-        }
-        ok = out.write(block.constData(), read) == read;
-    }
-    if (entry)
-        zip_fclose(entry);
+    const bool ok = copyEntry(archive, 0, target, sync);
     zip_discard(archive);
-    if (ok && sync)
-        ok = out.flush() && ::fsync(out.handle()) == 0;
-    out.close();
     return ok && QFile::remove(target);
 }
 

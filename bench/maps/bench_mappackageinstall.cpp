@@ -22,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <unistd.h>
 #include <zip.h>
 
 #include "app/abstractmanager.h"
@@ -38,7 +37,7 @@
 
 namespace {
 
-using benchmaps::BLOCK_SIZE;
+using benchmaps::copyEntry;
 using benchmaps::meanMilliseconds;
 constexpr int MAP_COUNT = 3;
 
@@ -107,29 +106,14 @@ bool extractBare(const QString &packagePath, const QString &folder, const QStrin
     zip_t *archive = zip_open(QFile::encodeName(packagePath).constData(), ZIP_RDONLY, &error);
     if (!archive)
         return false;
-    QByteArray block(int(BLOCK_SIZE), Qt::Uninitialized);
     QStringList written;
     bool ok = true;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t index = 0; index < count && ok; ++index) {
         const QString name = QString::fromUtf8(zip_get_name(archive, zip_uint64_t(index), 0));
-        zip_file_t *entry = zip_fopen_index(archive, zip_uint64_t(index), 0);
-        QFile out(folder + QLatin1Char('/') + name);
-        ok = entry && out.open(QIODevice::WriteOnly);
-        while (ok) {
-            const zip_int64_t read = zip_fread(entry, block.data(), zip_uint64_t(block.size()));
-            if (read <= 0) {
-                ok = read == 0;
-                break;
-            }
-            ok = out.write(block.constData(), read) == read;
-        }
-        if (entry)
-            zip_fclose(entry);
-        if (ok && sync)
-            ok = out.flush() && ::fsync(out.handle()) == 0;
-        out.close();
-        written << out.fileName();
+        const QString file = folder + QLatin1Char('/') + name;
+        ok = copyEntry(archive, index, file, sync);
+        written << file;
     }
     zip_discard(archive);
     for (const QString &file : qAsConst(written)) {

@@ -9,12 +9,38 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <unistd.h>
+#include <zip.h>
+
 #include <functional>
 
 // Helpers of the map import benchmarks: large Mapsforge map files and the mean time of a job.
 namespace benchmaps {
 
 constexpr qint64 BLOCK_SIZE = 256 * 1024;
+
+/// The bare copy of one archive entry: index copied into target in blocks and, when sync is set,
+/// flushed to the disk; false on any failure.
+inline bool copyEntry(zip_t *archive, zip_int64_t index, const QString &target, bool sync)
+{
+    zip_file_t *entry = zip_fopen_index(archive, zip_uint64_t(index), 0);
+    QFile out(target);
+    bool ok = entry && out.open(QIODevice::WriteOnly);
+    QByteArray block(int(BLOCK_SIZE), Qt::Uninitialized);
+    while (ok) {
+        const zip_int64_t read = zip_fread(entry, block.data(), zip_uint64_t(block.size()));
+        if (read <= 0) {
+            ok = read == 0;
+            break;
+        }
+        ok = out.write(block.constData(), read) == read;
+    }
+    if (entry)
+        zip_fclose(entry);
+    if (ok && sync)
+        ok = out.flush() && ::fsync(out.handle()) == 0;
+    return ok;
+}
 
 /// The mean time in milliseconds of rounds runs of work after one warm-up run; -1 when a run
 /// fails.
