@@ -162,11 +162,16 @@ bool MFBoundingBox::intersectsArea(const QVector<QVector<MFLatLong>> &latLongs) 
 
 bool MFBoundingBox::intersectsArea(const QVector<MFLatLong> &latLongs) const
 {
-    if (latLongs.isEmpty())
+    return intersectsArea(latLongs.constData(), latLongs.size());
+}
+
+bool MFBoundingBox::intersectsArea(const MFLatLong *latLongs, int count) const
+{
+    if (count <= 0)
         return false;
-    return coordinatesIntersect(*this, latLongs.first(), [&latLongs](auto visit) {
-        for (const MFLatLong &latLong : latLongs) {
-            if (visit(latLong))
+    return coordinatesIntersect(*this, latLongs[0], [latLongs, count](auto visit) {
+        for (const MFLatLong *latLong = latLongs; latLong != latLongs + count; ++latLong) {
+            if (visit(*latLong))
                 return true;
         }
         return false;

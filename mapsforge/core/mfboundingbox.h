@@ -36,6 +36,8 @@ public:
     bool intersectsArea(const QVector<QVector<MFLatLong>> &latLongs) const;
     /// As one way's blocks would, with the coordinates of all its blocks in one list.
     bool intersectsArea(const QVector<MFLatLong> &latLongs) const;
+    /// The same over `count` consecutive coordinates.
+    bool intersectsArea(const MFLatLong *latLongs, int count) const;
 
     MFBoundingBox extendBoundingBox(const MFBoundingBox &other) const;
     MFBoundingBox extendCoordinates(double latitude, double longitude) const;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>
@@ -647,20 +648,22 @@ bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapRe
         for (int j = 0; j < numberOfWayDataBlocks; ++j) {
             // A block that cannot be decoded leaves the position unknown: the way's remaining
             // blocks are dropped and reading goes on at its end.
-            if (!processWayDataBlock(block, doubleDeltaEncoding, wayEnd))
-                break;
-            // A block outside the query's box is dropped before anything is allocated for it.
-            if (block.filterRequired && !block.wayFilterBox.intersectsArea(wayNodes))
-                continue;
-            const MFLatLong *nodes = wayNodes.constData();
+            const int firstNode = nodePool->nodes.size();
             const int firstBlock = nodePool->blocks.size();
-            for (const int size : qAsConst(wayBlockSizes)) {
-                nodePool->appendBlock(nodes, size);
-                nodes += size;
+            if (!processWayDataBlock(block, doubleDeltaEncoding, wayEnd)) {
+                nodePool->truncate(firstNode, firstBlock);
+                break;
+            }
+            // A block outside the query's box leaves the pool again before a record is made for it.
+            if (block.filterRequired
+                && !block.wayFilterBox.intersectsArea(nodePool->nodes.constData() + firstNode,
+                                                      nodePool->nodes.size() - firstNode)) {
+                nodePool->truncate(firstNode, firstBlock);
+                continue;
             }
             MFLatLong labelPosition;
             if (hasLabelPosition) {
-                const MFLatLong &first = wayNodes.first();
+                const MFLatLong &first = nodePool->nodes.at(firstNode);
                 labelPosition = MFLatLong(first.latitude + degrees(labelLatitudeOffset),
                                           first.longitude + degrees(labelLongitudeOffset));
             }
@@ -668,10 +671,12 @@ bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapRe
                 tags = recordTagVector(block.wayTags, plainTags, wayTagVectors, *wayFeaturedTagVectors);
                 tagsMade = true;
             }
-            result.ways.append(MFRecordPointer<MFWay>(
-                records->ways.emplace(layer, tags, MFWayBlocks(nodePool, firstBlock, wayBlockSizes.size()),
-                                      labelPosition),
-                records));
+            MFWayBlocks wayBlocks(nodePool, firstBlock, nodePool->blocks.size() - firstBlock);
+            // The way's last block takes the tags over: no more blocks share them.
+            MFWay *way = j + 1 < numberOfWayDataBlocks
+                             ? records->ways.emplace(layer, tags, std::move(wayBlocks), labelPosition)
+                             : records->ways.emplace(layer, std::move(tags), std::move(wayBlocks), labelPosition);
+            result.ways.append(MFRecordPointer<MFWay>(way, records));
         }
         readBuffer->setBufferPosition(int(wayEnd));
     }
@@ -680,8 +685,6 @@ bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapRe
 
 bool MFMapFile::processWayDataBlock(const BlockContext &block, bool doubleDeltaEncoding, qint64 wayEnd)
 {
-    wayNodes.clear();
-    wayBlockSizes.clear();
     const int numberOfCoordinateBlocks = readBuffer->readUnsignedInt();
     if (numberOfCoordinateBlocks < 1 || numberOfCoordinateBlocks > MAXIMUM_WAY_COORDINATE_BLOCKS) {
         qCWarning(lcMapsforge).nospace() << "invalid number of way coordinate blocks: " << numberOfCoordinateBlocks;
@@ -696,17 +699,15 @@ bool MFMapFile::processWayDataBlock(const BlockContext &block, bool doubleDeltaE
             qCWarning(lcMapsforge).nospace() << "invalid number of way nodes: " << numberOfNodes;
             return false;
         }
-        const int first = wayNodes.size();
-        wayNodes.resize(first + numberOfNodes);
+        MFLatLong *nodes = nodePool->appendBlock(numberOfNodes);
         if (doubleDeltaEncoding)
-            decodeWayNodesDoubleDelta(wayNodes.data() + first, numberOfNodes, block.tileLatitude, block.tileLongitude);
+            decodeWayNodesDoubleDelta(nodes, numberOfNodes, block.tileLatitude, block.tileLongitude);
         else
-            decodeWayNodesSingleDelta(wayNodes.data() + first, numberOfNodes, block.tileLatitude, block.tileLongitude);
+            decodeWayNodesSingleDelta(nodes, numberOfNodes, block.tileLatitude, block.tileLongitude);
         if (readBuffer->getBufferPosition() > wayEnd) {
             qCWarning(lcMapsforge).nospace() << "invalid number of way nodes: " << numberOfNodes;
             return false;
         }
-        wayBlockSizes.append(numberOfNodes);
     }
     return true;
 }

@@ -123,8 +123,8 @@ private:
     bool processPois(const BlockContext &block, int numberOfPois, MFMapReadResult &result);
     // Returns false when the block's ways are to be dropped.
     bool processWays(const BlockContext &block, int numberOfWays, MFMapReadResult &result);
-    // The coordinate blocks of one way data block into wayNodes and wayBlockSizes; false when a
-    // count is invalid or the data runs past `wayEnd`.
+    // The coordinate blocks of one way data block appended to nodePool; false when a count is
+    // invalid or the data runs past `wayEnd` (the caller then drops what was appended).
     bool processWayDataBlock(const BlockContext &block, bool doubleDeltaEncoding, qint64 wayEnd);
     void decodeWayNodesDoubleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude, double tileLongitude);
     void decodeWayNodesSingleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude, double tileLongitude);
@@ -150,13 +150,10 @@ private:
     int zoomLevelMax = 256;
 
     // Scratch of the record being read, reused so that reading allocates only what the
-    // records keep: its tags, and the nodes of a way data block (all its coordinate blocks in
-    // one run, with the number of nodes of each).
+    // records keep: its tags. A way's nodes are decoded straight into nodePool.
     QVector<MFTag> recordTags;
     // The features of the record being read (name, house number, elevation or reference).
     QVector<MFTag> featureTags;
-    QVector<MFLatLong> wayNodes;
-    QVector<int> wayBlockSizes;
     // The coordinates of the ways of the current read; shared with those ways, which keep it
     // alive and only read it.
     std::shared_ptr<MFWayNodePool> nodePool;

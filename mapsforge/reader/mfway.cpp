@@ -14,9 +14,9 @@ MFWay::MFWay(int layer, const QVector<MFTag> &tags, const QVector<QVector<MFLatL
 {
 }
 
-MFWay::MFWay(int layer, const QVector<MFTag> &tags, MFWayBlocks latLongs, const MFLatLong &labelPosition)
+MFWay::MFWay(int layer, QVector<MFTag> tags, MFWayBlocks latLongs, const MFLatLong &labelPosition)
     : layer(layer)
-    , tags(tags)
+    , tags(std::move(tags))
     , latLongs(std::move(latLongs))
     , labelPosition(labelPosition)
 {

@@ -16,7 +16,7 @@ class MFWay
 public:
     MFWay(int layer, const QVector<MFTag> &tags, const QVector<QVector<MFLatLong>> &latLongs,
           const MFLatLong &labelPosition);
-    MFWay(int layer, const QVector<MFTag> &tags, MFWayBlocks latLongs, const MFLatLong &labelPosition);
+    MFWay(int layer, QVector<MFTag> tags, MFWayBlocks latLongs, const MFLatLong &labelPosition);
 
     /// The same object, or equal layer, tags (pairwise, in order), label position (both unset,
     /// or both set and equal) and coordinates (block by block, node by node).

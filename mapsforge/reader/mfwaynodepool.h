@@ -19,11 +19,23 @@ struct MFWayNodePool {
     /// Appends a block of `count` nodes and returns its index in blocks.
     int appendBlock(const MFLatLong *begin, int count)
     {
+        std::copy(begin, begin + count, appendBlock(count));
+        return blocks.size() - 1;
+    }
+    /// Appends a block of `count` unset nodes and returns where they start, for the caller to
+    /// fill: valid until the pool next grows.
+    MFLatLong *appendBlock(int count)
+    {
         const int first = nodes.size();
         blocks.append({first, count});
         nodes.resize(first + count);
-        std::copy(begin, begin + count, nodes.data() + first);
-        return blocks.size() - 1;
+        return nodes.data() + first;
+    }
+    /// Drops the nodes from `firstNode` on and the blocks from `firstBlock` on.
+    void truncate(int firstNode, int firstBlock)
+    {
+        nodes.resize(firstNode);
+        blocks.resize(firstBlock);
     }
     /// Empties both runs and keeps their capacity.
     void clear()

@@ -185,6 +185,12 @@ private slots:
         QVERIFY(box.intersectsArea(QVector<QVector<MFLatLong>>{{MFLatLong(-5, 5), MFLatLong(15, 5)}}));
         QVERIFY(!box.intersectsArea(QVector<QVector<MFLatLong>>{{MFLatLong(20, 20), MFLatLong(30, 30)}}));
         QVERIFY(!box.intersectsArea(QVector<QVector<MFLatLong>>()));
+        // A run of a way's nodes in a larger array: only the run counts.
+        const MFLatLong nodes[]{MFLatLong(5, 5), MFLatLong(20, 20), MFLatLong(30, 30), MFLatLong(-5, 5),
+                                MFLatLong(15, 5)};
+        QVERIFY(!box.intersectsArea(nodes + 1, 2));
+        QVERIFY(box.intersectsArea(nodes + 3, 2));
+        QVERIFY(!box.intersectsArea(nodes, 0));
         QCOMPARE(box.getCenterPoint(), MFLatLong(5, 5));
     }
 
