@@ -30,10 +30,13 @@ void BatchDeleter::deleteLaterInBatch(QObject *object)
 void BatchDeleter::deleteBatch()
 {
     // The batch is taken first: a destructor may hand further objects over, which then
-    // start the next batch.
+    // start the next batch. Otherwise the list's storage serves the next batch again.
     m_batchPosted = false;
     std::vector<QPointer<QObject>> batch;
     batch.swap(m_pending);
     for (const QPointer<QObject> &object : batch)
         delete object.data();
+    batch.clear();
+    if (m_pending.empty())
+        m_pending.swap(batch);
 }
