@@ -10,6 +10,7 @@
 #include "app/settingsfieldbuilder.h"
 #include "app/textinputobject.h"
 #include "maps/mapmanager.h"
+#include "maps/stylemanager.h"
 #include "online/backgroundfiledownloader.h"
 #include "search/abstractreversegeocodeprovider.h"
 #include "settings/globalsettings.h"
@@ -336,8 +337,8 @@ void restoreMapDefaults(const MapDefaultFields &fields, double devicePixelRatio)
     fields.limitZoomLevels->set_checked(false);
 }
 
-// Fields 53 to 66: maps, with Reload map, Restore default settings and the address of the map
-// download catalogue.
+// Fields 53 to 68: maps, with Reload map, Restore default settings, the address of the map
+// download catalogue and the addresses of the two theme archives of the style download form.
 void addMapFields(const Builder &b, AppManager *manager, Translator *texts)
 {
     GlobalSettings *settings = b.settings();
@@ -410,9 +411,17 @@ void addMapFields(const Builder &b, AppManager *manager, Translator *texts)
     // The catalogue page reads the address each time it fetches the catalogue.
     b.add(b.make<TextInputField>(texts->strMapDownloadCatalogueUrl(), settings->mapDownloadCatalogueUrl()),
           &TextInputField::textChanged, b.writer(&S::set_mapDownloadCatalogueUrl));
+    // The style download form reads these addresses when one of its archive buttons is pressed;
+    // the labels name the buttons.
+    b.add(b.make<TextInputField>(texts->strStyleDownloadAddress().arg(StyleManager::downloadArchiveName(1)),
+                                 settings->styleDownloadUrl1()),
+          &TextInputField::textChanged, b.writer(&S::set_styleDownloadUrl1));
+    b.add(b.make<TextInputField>(texts->strStyleDownloadAddress().arg(StyleManager::downloadArchiveName(2)),
+                                 settings->styleDownloadUrl2()),
+          &TextInputField::textChanged, b.writer(&S::set_styleDownloadUrl2));
 }
 
-// Fields 67 and 68: hill shading, written without a reload.
+// Fields 69 and 70: hill shading, written without a reload.
 void addHillshadingFields(const Builder &b, Translator *texts)
 {
     b.addCheckbox(texts->strMapsforgeEnableInterpolationOverlap(), &S::mapsforgeEnableInterpolationOverlap,
@@ -446,7 +455,7 @@ void addTransferButton(const Builder &b, AppManager *manager, const QString &lab
     });
 }
 
-// Fields 69 to 80 and the credentials notice: scaling, theme, and the backups.
+// Fields 71 to 82 and the credentials notice: scaling, theme, and the backups.
 void addAdvancedFields(const Builder &b, AppManager *manager, Translator *texts)
 {
     GlobalSettings *settings = b.settings();

@@ -8,9 +8,15 @@
 
 #include <utility>
 
+#include "app/filepickerobject.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
 #include "app/progressobject.h"
+#include "app/questionobject.h"
+#include "app/webaddress.h"
 #include "core/storage/databasemanager.h"
 #include "genericonlinemap/utils.h"
+#include "maps/httpaddress.h"
 #include "maps/mapslogging.h"
 #include "maps/mapstyleobject.h"
 #include "maps/mapstyleobjectlist.h"
@@ -20,6 +26,13 @@
 #include "settings/filedownloader.h"
 #include "settings/filedownloadinfo.h"
 #include "settings/globalsettings.h"
+#include "ui/buttonfield.h"
+#include "ui/checkboxfield.h"
+#include "ui/fontawesomesymbols.h"
+#include "ui/genericfield.h"
+#include "ui/genericfieldlist.h"
+#include "ui/infotextfield.h"
+#include "ui/textinputfield.h"
 #include "ui/translator.h"
 
 namespace {
@@ -27,6 +40,9 @@ namespace {
 constexpr int TOAST_MILLISECONDS = 3000;
 // The kind a style download carries in its record.
 constexpr int DOWNLOAD_KIND = 5;
+// The public pages of the two theme makers that the download form opens in the browser.
+const char *const ELEVATE_LEGEND_PAGE = "https://www.openandromaps.org/en/legend/elevate-mountain-hike-theme";
+const char *const FREIZEITKARTE_THEME_PAGE = "http://www.freizeitkarte-osm.de/android/en/design.html";
 
 } // namespace
 
@@ -296,9 +312,242 @@ void StyleManager::deleteStyle(MapStyleObject *style)
     style->deleteLater();
 }
 
-void StyleManager::createPopupMenuForListEntry(MapStyleObject *) {}
+QString StyleManager::downloadArchiveName(int number)
+{
+    if (number == 1)
+        return QStringLiteral("OpenAndroMaps Elevate 2");
+    if (number == 2)
+        return QStringLiteral("Tiramisu");
+    return QString();
+}
 
-void StyleManager::createMenus(FontAwesomeSymbols *, Translator *) {}
+void StyleManager::createMenus(FontAwesomeSymbols *symbols, Translator *translator)
+{
+    addCloseMenuEntry();
+    MenuInfoItemList *top = topMenus();
+    MenuInfoItem *search = top->createItem(translator->strSearch(), symbols->fa_search(), true, MenuInfoItem::MT_Icon);
+    connect(search, &MenuInfoItem::triggered, this, &AbstractManager::toggleSearchField);
+
+    // The sorting is set as one change: the list emits neither sortTypeChanged nor
+    // sortAscendingChanged for it.
+    struct SortEntry {
+        QString key;
+        QString icon;
+        SortedMapStyleObjectList::SortType sortType;
+        bool ascending;
+    };
+    const SortEntry sortEntries[] = {
+        {translator->strSortByName(), symbols->fa_sort_alpha_asc(), SortedMapStyleObjectList::ST_Name, true},
+        {translator->strSortByName(), symbols->fa_sort_alpha_desc(), SortedMapStyleObjectList::ST_Name, false},
+        {translator->strSortByDate(), symbols->fa_sort_numeric_asc(), SortedMapStyleObjectList::ST_Added, true},
+        {translator->strSortByDate(), symbols->fa_sort_numeric_desc(), SortedMapStyleObjectList::ST_Added, false},
+    };
+    MenuInfoItem *sort = top->createItem(translator->strSort(), symbols->fa_sort(), true, MenuInfoItem::MT_Icon);
+    const QString title = QStringLiteral("%1 %2");
+    for (const SortEntry &entry : sortEntries) {
+        const QString direction = entry.ascending ? translator->strAscending() : translator->strDescending();
+        MenuInfoItem *item =
+            sort->subMenus()->createItem(title.arg(entry.key, direction), entry.icon, true, MenuInfoItem::MT_Icon);
+        const SortedMapStyleObjectList::SortType sortType = entry.sortType;
+        const bool ascending = entry.ascending;
+        connect(item, &MenuInfoItem::triggered, this,
+                [this, sortType, ascending]() { m_mapStyleList->setSorting(sortType, ascending); });
+    }
+
+    MenuInfoItem *more = top->createItem(translator->strMore(), symbols->fa_bars(), true, MenuInfoItem::MT_Icon);
+    MenuInfoItem *import = more->subMenus()->createItem(translator->strImportStyles(), symbols->fa_plus_circle(), true,
+                                                        MenuInfoItem::MT_Icon);
+    connect(import, &MenuInfoItem::triggered, this, [this]() { pickStylesToImport(); });
+    MenuInfoItem *download = more->subMenus()->createItem(translator->strDownloadStyles(), symbols->fa_download(), true,
+                                                          MenuInfoItem::MT_Icon);
+    connect(download, &MenuInfoItem::triggered, this, [this]() { showDownloadForm(); });
+}
+
+void StyleManager::createPopupMenuForListEntry(MapStyleObject *style)
+{
+    MenuInfoItemList *entries = popupMenuEntries();
+    entries->clear();
+    if (!style)
+        return;
+
+    // -1 names no style: a record that was never stored is shown in no layer.
+    const qlonglong id = style->dbRowId();
+    const bool shown =
+        id != -1 && (id == rememberedStyleId(MapManager::L_Main) || id == rememberedStyleId(MapManager::L_Overlay));
+
+    Translator *translator = Translator::instance();
+    FontAwesomeSymbols *symbols = FontAwesomeSymbols::instance();
+    const QPointer<MapStyleObject> guarded(style);
+    const auto add = [this, entries, guarded](const QString &title, const QString &icon,
+                                              void (StyleManager::*action)(MapStyleObject *)) {
+        MenuInfoItem *entry = entries->createItem(title, icon, true, MenuInfoItem::MT_Icon);
+        connect(entry, &MenuInfoItem::triggered, this, [this, guarded, action]() {
+            if (guarded)
+                (this->*action)(guarded.data());
+        });
+    };
+    const auto addForLayer = [this, entries, guarded](const QString &title, const QString &icon,
+                                                      MapManager::Layer layer) {
+        MenuInfoItem *entry = entries->createItem(title, icon, true, MenuInfoItem::MT_Icon);
+        connect(entry, &MenuInfoItem::triggered, this, [this, guarded, layer]() {
+            if (guarded)
+                setStyleForLayer(guarded.data(), layer);
+        });
+    };
+
+    if (!shown) {
+        addForLayer(translator->strSetAsMapStyle(), symbols->fa_paint_brush(), MapManager::L_Main);
+        addForLayer(translator->strSetAsOverlayStyle(), symbols->fa_paint_brush(), MapManager::L_Overlay);
+    } else {
+        add(translator->strUnload(), symbols->fa_minus(), &StyleManager::unloadStyle);
+    }
+    if (!shown)
+        add(translator->strDelete(), symbols->fa_trash(), &StyleManager::askDeleteStyle);
+    add(translator->strEdit(), symbols->fa_edit(), &StyleManager::showStyleEditForm);
+}
+
+void StyleManager::pickStylesToImport()
+{
+    FilePickerObject *picker =
+        FilePickerObject::create(Translator::instance()->strImportStyles(),
+                                 m_globalSettings ? m_globalSettings->lastStyleImportPath() : QString(),
+                                 FilePickerObject::getZipExtensions(true), FilePickerObject::FSM_Multi);
+    picker->update_fileType(FilePickerObject::FT_MapStyle);
+    connect(picker, &FilePickerObject::pickingFinished, this, [this, picker](const QStringList &files) {
+        picker->deleteLater();
+        importPickedStyles(files);
+    });
+    emit requestFilePicker(picker);
+}
+
+void StyleManager::importPickedStyles(const QStringList &files)
+{
+    if (files.isEmpty())
+        return;
+    if (m_globalSettings)
+        m_globalSettings->update_lastStyleImportPath(QFileInfo(files.first()).path());
+    for (int i = 0; i < files.size(); ++i)
+        importStyleAsync(files.at(i), i == files.size() - 1 ? MapManager::L_Main : MapManager::L_NoLayer);
+}
+
+void StyleManager::askDeleteStyle(MapStyleObject *style)
+{
+    Translator *translator = Translator::instance();
+    auto *question = new QuestionObject(translator->strDelete(), translator->strWarningDeleteStyleFile(), this);
+    const QPointer<MapStyleObject> guarded(style);
+    connect(question, &QuestionObject::finished, this, [this, question, guarded](QuestionObject::Result result) {
+        question->deleteLater();
+        if (result == QuestionObject::R_Ok && guarded)
+            deleteStyle(guarded.data());
+    });
+    emit showQuestionDialog(question);
+}
+
+GenericFieldList *StyleManager::createStyleEditFields(MapStyleObject *style)
+{
+    Translator *translator = Translator::instance();
+    auto *fields = new GenericFieldList(this);
+    if (!style)
+        return fields;
+    const QPointer<MapStyleObject> guarded(style);
+
+    auto *name = new TextInputField(translator->strName(), style->name());
+    connect(name, &TextInputField::textChanged, style, &MapStyleObject::set_name);
+    fields->append(name);
+
+    auto *file = new TextInputField(translator->strFilename(), QFileInfo(style->filename()).fileName());
+    file->update_enabled(false);
+    fields->append(file);
+
+    auto *hillshading = new CheckboxField(translator->strEnableHillshadingSupport(), style->enableHillshading());
+    connect(hillshading, &CheckboxField::checkedChanged, style, &MapStyleObject::set_enableHillshading);
+    fields->append(hillshading);
+
+    auto *layers = new ButtonField(translator->strLayers());
+    connect(layers, &ButtonField::clicked, this, [this, guarded]() {
+        if (guarded)
+            showStyleLayerSelection(guarded.data());
+    });
+    fields->append(layers);
+    return fields;
+}
+
+// The edits are in the style already; closing the form stores them. Neither the name nor the
+// hill shading needs a layer to read the style again.
+void StyleManager::showStyleEditForm(MapStyleObject *style)
+{
+    ensureStyleMenu(style);
+    GenericFieldList *fields = createStyleEditFields(style);
+    const QPointer<MapStyleObject> guarded(style);
+    connect(fields, &GenericFieldList::save, this, [this, fields, guarded]() {
+        fields->finish();
+        if (guarded && m_database)
+            m_database->saveStyle(guarded.data());
+    });
+    emit showFieldEdit(Translator::instance()->strEditStyle(), fields, createFieldEditBottomMenus(fields, false),
+                       nullptr, false);
+}
+
+void StyleManager::showDownloadForm()
+{
+    Translator *translator = Translator::instance();
+    auto *fields = new GenericFieldList(this);
+
+    auto *legend = new ButtonField(translator->strOpenAndroMaps());
+    connect(legend, &ButtonField::clicked, this,
+            []() { WebAddress::openWebAddress(QString::fromLatin1(ELEVATE_LEGEND_PAGE)); });
+    fields->append(legend);
+    fields->append(new InfoTextField(translator->strOpenAndroMapsStyleInfo()));
+
+    auto *first = new ButtonField(downloadArchiveName(1));
+    connect(first, &ButtonField::clicked, this, [this]() { downloadArchive(1); });
+    fields->append(first);
+
+    auto *themePage = new ButtonField(QStringLiteral("Freizeitkarte"));
+    connect(themePage, &ButtonField::clicked, this,
+            []() { WebAddress::openWebAddress(QString::fromLatin1(FREIZEITKARTE_THEME_PAGE)); });
+    fields->append(themePage);
+
+    auto *second = new ButtonField(downloadArchiveName(2));
+    connect(second, &ButtonField::clicked, this, [this]() { downloadArchive(2); });
+    fields->append(second);
+
+    fields->append(new GenericField(translator->strManualDownload() + QLatin1Char(':'), GenericField::FT_Generic));
+    auto *address = new TextInputField(translator->strWebsite(), QStringLiteral("http://"));
+    fields->append(address);
+    auto *download = new ButtonField(translator->strDownload());
+    const QPointer<TextInputField> guardedAddress(address);
+    connect(download, &ButtonField::clicked, this, [this, guardedAddress]() {
+        if (guardedAddress)
+            downloadStyle(guardedAddress->text());
+    });
+    fields->append(download);
+    fields->append(new InfoTextField(translator->strManualDownloadInfo()));
+
+    connect(fields, &GenericFieldList::save, fields, &GenericFieldList::finish);
+    connect(fields, &GenericFieldList::cancel, fields, &GenericFieldList::finish);
+
+    // The page has no top menus: an empty list that goes with the form.
+    emit showFieldEdit(translator->strDownloadStyles(), fields, createFieldEditBottomMenus(fields, false),
+                       new MenuInfoItemList(fields), false);
+}
+
+// The archives lie on a server of the theme maker's; their addresses are the user's to enter.
+void StyleManager::downloadArchive(int number)
+{
+    QString address;
+    if (m_globalSettings)
+        address =
+            (number == 1 ? m_globalSettings->styleDownloadUrl1() : m_globalSettings->styleDownloadUrl2()).trimmed();
+    if (!isHttpAddress(address)) {
+        qCInfo(lcMaps).noquote() << "no http or https address set for the style archive" << downloadArchiveName(number);
+        Translator *translator = Translator::instance();
+        emit showMessageDialog(translator->strError(),
+                               translator->strStyleDownloadAddressNotSet().arg(downloadArchiveName(number)));
+        return;
+    }
+    downloadStyle(address);
+}
 
 bool StyleManager::update_mapStyleList(SortedMapStyleObjectList *mapStyleList)
 {

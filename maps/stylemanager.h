@@ -12,6 +12,7 @@
 #include "maps/mapmanager.h"
 
 class DatabaseManager;
+class GenericFieldList;
 class MapStyleObject;
 class MapStyleObjectList;
 class ProgressObject;
@@ -34,7 +35,16 @@ class StyleLayerSelectionObject;
 /// for all of them.
 ///
 /// Files: a style's files are deleted only inside the data root; a folder only when it lies
-/// below the styles folder and no other style uses it. GUI thread only.
+/// below the styles folder and no other style uses it.
+///
+/// Menus and forms of the styles page: the tool bar (search, sort, and More with the import
+/// picker and the download form) is built once with the manager; the pop-up menu of one style
+/// is rebuilt from the layers' styles each time it opens. The style edit form writes every edit
+/// into the style at once and stores the style when it closes. The download form's two archive
+/// buttons fetch the addresses of the settings styleDownloadUrl1 and styleDownloadUrl2; a button
+/// whose setting holds no http or https address says so and fetches nothing. Pickers, questions
+/// and forms are requested through the manager's signals and deleted by their last handler.
+/// GUI thread only.
 class StyleManager : public AbstractListManager, public ListManagerInterface<MapStyleObject>
 {
     Q_OBJECT
@@ -70,7 +80,17 @@ public:
     /// Asks nothing: callers ask first, and offer it only for a style no layer shows.
     void deleteStyle(MapStyleObject *style);
 
+    /// Rebuilds popupMenuEntries for style: Set as map style, Set as overlay style and Delete
+    /// for a style no layer shows, Unload for one a layer shows, and Edit. A null style leaves
+    /// the menu empty.
     Q_INVOKABLE void createPopupMenuForListEntry(MapStyleObject *style) override;
+    /// The fields of the style edit form (name, file name, hill shading, the Layers button), a
+    /// new list owned by the manager; every edit is written into style at once.
+    GenericFieldList *createStyleEditFields(MapStyleObject *style);
+
+    /// The label of the download form's first (number 1) or second (number 2) archive button,
+    /// which also names the archive in the settings; empty for any other number.
+    static QString downloadArchiveName(int number);
 
 public slots:
     bool update_mapStyleList(SortedMapStyleObjectList *mapStyleList);
@@ -104,6 +124,20 @@ protected:
     void createMenus(FontAwesomeSymbols *symbols, Translator *translator) override;
 
 private:
+    /// The file picker of theme files and archives (several at once); its answer goes to
+    /// importPickedStyles.
+    void pickStylesToImport();
+    /// One import per file in list order, the last into the main layer; the first file's
+    /// folder becomes the next start folder. Nothing for an empty list (a cancelled picker).
+    void importPickedStyles(const QStringList &files);
+    /// Asks once, then deletes style.
+    void askDeleteStyle(MapStyleObject *style);
+    void showStyleEditForm(MapStyleObject *style);
+    void showDownloadForm();
+    /// The archive of the download form's button number (see downloadArchiveName), from the
+    /// address its setting holds.
+    void downloadArchive(int number);
+
     using ImportWatcher = QFutureWatcher<QList<MapStyleObject *>>;
 
     void finishImport(ImportWatcher *watcher, const QString &filePath, ProgressObject *progress,

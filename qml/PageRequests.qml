@@ -77,6 +77,9 @@ QtObject {
         }
         function onShowManageOverlays() { openLazyPage("OverlayPage", {"manager": overlayManager}) }
         function onShowManageMaps() { openLazyPage("MapListPage", {"manager": appManager.mapManager}) }
+        function onShowManageStyles() {
+            openLazyPage("StyleListPage", {"manager": appManager.mapManager ? appManager.mapManager.styleManager : null})
+        }
         function onShowPoiSearchPage() {
             openLazyPage("PoiSearchPage", {"manager": appManager.poiSearchManager, "mapManager": appManager.mapManager})
         }

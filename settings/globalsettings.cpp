@@ -366,6 +366,8 @@ void GlobalSettings::loadSettings()
     m_mapQuestDefaultApiKey =
         store.value(KEY(mapQuestDefaultApiKey), QLatin1String(DEFAULT_MAPQUEST_API_KEY)).toString();
     m_mapDownloadCatalogueUrl = store.value(KEY(mapDownloadCatalogueUrl)).toString();
+    m_styleDownloadUrl1 = store.value(KEY(styleDownloadUrl1)).toString();
+    m_styleDownloadUrl2 = store.value(KEY(styleDownloadUrl2)).toString();
     m_desktopMainWindowMaximized = store.value(windowKey(WINDOW_MAXIMIZED_PATTERN), false).toBool();
     m_desktopMainWindowSize = store.value(windowKey(WINDOW_SIZE_PATTERN), QSize(0, 0)).toSize();
     m_desktopMainWindowPos = store.value(windowKey(WINDOW_POS_PATTERN), QPoint(-1, -1)).toPoint();
@@ -514,6 +516,8 @@ void GlobalSettings::saveSettings()
     store.setValue(KEY(thunderforestApiKey), m_thunderforestApiKey);
     store.setValue(KEY(mapQuestDefaultApiKey), m_mapQuestDefaultApiKey);
     store.setValue(KEY(mapDownloadCatalogueUrl), m_mapDownloadCatalogueUrl);
+    store.setValue(KEY(styleDownloadUrl1), m_styleDownloadUrl1);
+    store.setValue(KEY(styleDownloadUrl2), m_styleDownloadUrl2);
     store.setValue(windowKey(WINDOW_MAXIMIZED_PATTERN), m_desktopMainWindowMaximized);
     store.setValue(windowKey(WINDOW_SIZE_PATTERN), m_desktopMainWindowSize);
     store.setValue(windowKey(WINDOW_POS_PATTERN), m_desktopMainWindowPos);

@@ -181,6 +181,11 @@ class GlobalSettings : public MapPluginGlobalSettings
     // The address of the map download catalogue file; empty (the default): none, so the
     // catalogue page fetches nothing. Kept in the settings store only, not in the export file.
     VD_WRITABLE_PROPERTY(QString, mapDownloadCatalogueUrl)
+    // The addresses of the two theme archives that the style download form offers as buttons
+    // (the first and the second archive button); empty (the default): none, so the button
+    // downloads nothing. Kept in the settings store only, not in the export file.
+    VD_WRITABLE_PROPERTY(QString, styleDownloadUrl1)
+    VD_WRITABLE_PROPERTY(QString, styleDownloadUrl2)
     VD_WRITABLE_PROPERTY(bool, desktopMainWindowMaximized)
     VD_WRITABLE_PROPERTY(QSize, desktopMainWindowSize)
     VD_WRITABLE_PROPERTY(QPoint, desktopMainWindowPos)

@@ -1321,6 +1321,16 @@ Referer: www.example.org</translation>
         <translation>Adresse des Kartendownload-Katalogs</translation>
     </message>
     <message>
+        <source>No download address is set for %1. Enter the address of its archive in the settings.</source>
+        <comment>%1 is the name of a theme archive of the style download form</comment>
+        <translation>Für %1 ist keine Download-Adresse festgelegt. Gib in den Einstellungen die Adresse seines Archivs ein.</translation>
+    </message>
+    <message>
+        <source>Download address of %1</source>
+        <comment>%1 is the name of a theme archive; the label of its address in the settings</comment>
+        <translation>Download-Adresse von %1</translation>
+    </message>
+    <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
         <translation>Die OpenAndroMaps-Stile eignen sich hervorragend zum Wandern, Radfahren und für andere Outdoor-Aktivitäten.</translation>
     </message>

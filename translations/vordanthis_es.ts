@@ -1321,6 +1321,16 @@ Referer: www.example.org</translation>
         <translation>Dirección del catálogo de descarga de mapas</translation>
     </message>
     <message>
+        <source>No download address is set for %1. Enter the address of its archive in the settings.</source>
+        <comment>%1 is the name of a theme archive of the style download form</comment>
+        <translation>No se ha establecido ninguna dirección de descarga para %1. Introduce la dirección de su archivo en los ajustes.</translation>
+    </message>
+    <message>
+        <source>Download address of %1</source>
+        <comment>%1 is the name of a theme archive; the label of its address in the settings</comment>
+        <translation>Dirección de descarga de %1</translation>
+    </message>
+    <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
         <translation>Los estilos de OpenAndroMaps son excelentes para senderismo, ciclismo y otras actividades al aire libre.</translation>
     </message>

@@ -1321,6 +1321,16 @@ Referer: www.example.org</translation>
         <translation>Adresse du catalogue de téléchargement de cartes</translation>
     </message>
     <message>
+        <source>No download address is set for %1. Enter the address of its archive in the settings.</source>
+        <comment>%1 is the name of a theme archive of the style download form</comment>
+        <translation>Aucune adresse de téléchargement n'est définie pour %1. Saisissez l'adresse de son archive dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Download address of %1</source>
+        <comment>%1 is the name of a theme archive; the label of its address in the settings</comment>
+        <translation>Adresse de téléchargement de %1</translation>
+    </message>
+    <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
         <translation>Les styles OpenAndroMaps sont excellents pour la randonnée, le vélo et les autres activités de plein air.</translation>
     </message>

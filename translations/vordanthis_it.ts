@@ -1321,6 +1321,16 @@ Referer: www.example.org</translation>
         <translation>Indirizzo del catalogo di download delle mappe</translation>
     </message>
     <message>
+        <source>No download address is set for %1. Enter the address of its archive in the settings.</source>
+        <comment>%1 is the name of a theme archive of the style download form</comment>
+        <translation>Nessun indirizzo di download è impostato per %1. Inserisci l'indirizzo del suo archivio nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Download address of %1</source>
+        <comment>%1 is the name of a theme archive; the label of its address in the settings</comment>
+        <translation>Indirizzo di download di %1</translation>
+    </message>
+    <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
         <translation>Gli stili OpenAndroMaps sono ottimi per escursionismo, ciclismo e altre attività all'aperto.</translation>
     </message>

@@ -1321,6 +1321,16 @@ Referer: www.example.org</translation>
         <translation>Adres van de catalogus met downloadbare kaarten</translation>
     </message>
     <message>
+        <source>No download address is set for %1. Enter the address of its archive in the settings.</source>
+        <comment>%1 is the name of a theme archive of the style download form</comment>
+        <translation>Er is geen downloadadres ingesteld voor %1. Voer het adres van het archief in bij de instellingen.</translation>
+    </message>
+    <message>
+        <source>Download address of %1</source>
+        <comment>%1 is the name of a theme archive; the label of its address in the settings</comment>
+        <translation>Downloadadres van %1</translation>
+    </message>
+    <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
         <translation>De OpenAndroMaps-stijlen zijn uitstekend voor wandelen, fietsen en andere buitenactiviteiten.</translation>
     </message>

@@ -1321,6 +1321,16 @@ Referer: www.example.org</translation>
         <translation>地圖下載目錄位址</translation>
     </message>
     <message>
+        <source>No download address is set for %1. Enter the address of its archive in the settings.</source>
+        <comment>%1 is the name of a theme archive of the style download form</comment>
+        <translation>未設定 %1 的下載位址。請在設定中輸入其壓縮檔的位址。</translation>
+    </message>
+    <message>
+        <source>Download address of %1</source>
+        <comment>%1 is the name of a theme archive; the label of its address in the settings</comment>
+        <translation>%1 的下載位址</translation>
+    </message>
+    <message>
         <source>The OpenAndroMaps styles are excellent for hiking, cycling, and other outdoor activities.</source>
         <translation>OpenAndroMaps 樣式非常適合健行、單車及其他戶外活動。</translation>
     </message>

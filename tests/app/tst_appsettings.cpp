@@ -228,34 +228,38 @@ private slots:
         tick(65, "Alternative map mouse mode", "Maps", "alternativeMouseMode", false);
         row(66, "Map download catalogue address", F::FT_TextInput, "Maps", "mapDownloadCatalogueUrl", "", "",
             "http://127.0.0.1:8080/maps.txt", "http://127.0.0.1:8080/maps.txt", true);
-        tick(67, "Interpolation overlap", "Hillshading", "mapsforgeEnableInterpolationOverlap", true);
-        row(68, "Shading algorithm", F::FT_ComboBox, "Hillshading", "mapsforgeShadingAlgorithm", 0, 0, 1, 1, true);
+        row(67, "Download address of OpenAndroMaps Elevate 2", F::FT_TextInput, "Maps", "styleDownloadUrl1", "", "",
+            "http://127.0.0.1:8080/elevate.zip", "http://127.0.0.1:8080/elevate.zip", true);
+        row(68, "Download address of Tiramisu", F::FT_TextInput, "Maps", "styleDownloadUrl2", "", "",
+            "https://127.0.0.1:8080/tiramisu.zip", "https://127.0.0.1:8080/tiramisu.zip", true);
+        tick(69, "Interpolation overlap", "Hillshading", "mapsforgeEnableInterpolationOverlap", true);
+        row(70, "Shading algorithm", F::FT_ComboBox, "Hillshading", "mapsforgeShadingAlgorithm", 0, 0, 1, 1, true);
         // No background downloader on the desktop: from here on the row number is the
         // field's place in the form, one less than its number in the list of fields.
-        row(69,
+        row(71,
             "The screen scaling factor scales all controls. This is useful for instance if you need bigger buttons. "
             "A good scaling factor for getting bigger controls is '1.5'. NOTE: the application has to be restarted "
             "after changing this setting.",
             F::FT_InfoText, "Advanced", "", none, none, none, none, false);
-        row(70, "Screen scaling factor", F::FT_DoubleInput, "Advanced", "userScreenScalingFactor", 1.0, 1.0, 1.5, 1.5,
+        row(72, "Screen scaling factor", F::FT_DoubleInput, "Advanced", "userScreenScalingFactor", 1.0, 1.0, 1.5, 1.5,
             true);
-        row(71, "Light theme", F::FT_Checkbox, "Advanced", "globalStyle", 0, false, true, 1, true);
-        row(72, "Theme accent color", F::FT_ColorSelection, "Advanced", "globalStyleColor", QColor("#2196f3"),
+        row(73, "Light theme", F::FT_Checkbox, "Advanced", "globalStyle", 0, false, true, 1, true);
+        row(74, "Theme accent color", F::FT_ColorSelection, "Advanced", "globalStyleColor", QColor("#2196f3"),
             QColor("#2196f3"), QColor("#ff9800"), QColor("#ff9800"), true);
-        row(73, "Front button color", F::FT_ColorSelection, "Advanced", "globalButtonColor", QColor("#ffffff"),
+        row(75, "Front button color", F::FT_ColorSelection, "Advanced", "globalButtonColor", QColor("#ffffff"),
             QColor("#ffffff"), QColor("#00ff00"), QColor("#00ff00"), true);
-        row(74, "After you have imported an app database the app has to be restarted.", F::FT_InfoText, "Advanced", "",
+        row(76, "After you have imported an app database the app has to be restarted.", F::FT_InfoText, "Advanced", "",
             none, none, none, none, false);
-        row(75, "Export app database", F::FT_Button, "Advanced", "", none, none, none, none, false);
-        row(76, "Import app database", F::FT_Button, "Advanced", "", none, none, none, none, false);
-        row(77, "Here the app settings can be exported and imported (e.g. for manual backups).", F::FT_InfoText,
+        row(77, "Export app database", F::FT_Button, "Advanced", "", none, none, none, none, false);
+        row(78, "Import app database", F::FT_Button, "Advanced", "", none, none, none, none, false);
+        row(79, "Here the app settings can be exported and imported (e.g. for manual backups).", F::FT_InfoText,
             "Advanced", "", none, none, none, none, false);
-        row(78,
+        row(80,
             "Passwords, PINs and access tokens of the online services are not part of exported settings; an import "
             "keeps the ones stored here.",
             F::FT_InfoText, "Advanced", "", none, none, none, none, false);
-        row(79, "Export settings", F::FT_Button, "Advanced", "", none, none, none, none, false);
-        row(80, "Import settings", F::FT_Button, "Advanced", "", none, none, none, none, false);
+        row(81, "Export settings", F::FT_Button, "Advanced", "", none, none, none, none, false);
+        row(82, "Import settings", F::FT_Button, "Advanced", "", none, none, none, none, false);
     }
 
     // Building writes nothing; an edit writes its setting once and signals it; an edit to the
@@ -283,7 +287,7 @@ private slots:
         GenericFieldList *form = open();
         QVERIFY(form);
         QCOMPARE(spies.emitted(), QStringList());
-        QCOMPARE(form->count(), 80);
+        QCOMPARE(form->count(), 82);
 
         GenericField *field = form->at(number - 1);
         QCOMPARE(field->label(), label);
@@ -403,7 +407,7 @@ private slots:
     {
         setCompass(false);
         GenericFieldList *form = open();
-        QCOMPARE(form->count(), 79);
+        QCOMPARE(form->count(), 81);
         QVERIFY(!fieldLabelled(form, QStringLiteral("Show magnetic compass")));
         QCOMPARE(form->at(7)->label(), QStringLiteral("Show top toolbar"));
         delete form;

@@ -8,11 +8,14 @@
 #include <memory>
 
 #include "app/appmanager.h"
+#include "app/menuinfoitem.h"
+#include "app/menuinfoitemlist.h"
 #include "app/settingsformtesting.h"
 #include "maps/internalmapdownloadmanager.h"
 #include "maps/mapfileobject.h"
 #include "maps/maplayerengine.h"
 #include "maps/mapmanager.h"
+#include "maps/stylemanager.h"
 #include "settings/datadownloader.h"
 #include "settings/globalsettings.h"
 #include "support/fakehttpserver.h"
@@ -69,11 +72,13 @@ enum Place {
     HighQuality = 61,
     LimitZoomLevels = 62,
     RestoreDefaults = 63,
-    InterpolationOverlap = 66,
-    ShadingAlgorithm = 67,
-    ScreenScaling = 69,
-    LightTheme = 70,
+    InterpolationOverlap = 68,
+    ShadingAlgorithm = 69,
+    ScreenScaling = 71,
+    LightTheme = 72,
     CatalogueAddress = 65,
+    StyleArchiveAddress1 = 66,
+    StyleArchiveAddress2 = 67,
 };
 
 } // namespace
@@ -339,22 +344,78 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    void styleArchiveAddresses_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("first archive") << int(StyleArchiveAddress1) << 1 << "styleDownloadUrl1";
+        QTest::newRow("second archive") << int(StyleArchiveAddress2) << 2 << "styleDownloadUrl2";
+    }
+
+    // The address typed into the map section is the one the style download form's archive
+    // button fetches; a save puts it into the settings store.
+    void styleArchiveAddresses()
+    {
+        QFETCH(int, place);
+        QFETCH(int, number);
+        QFETCH(QString, setting);
+        FakeHttpServer server;
+        QVERIFY(server.isListening());
+        server.setResponse("/themes/archive.zip", FakeHttpResponse::error(404));
+        m_settings->set_styleDownloadUrl1(QString());
+        m_settings->set_styleDownloadUrl2(QString());
+        GenericFieldList *form = open();
+        QVERIFY(form);
+        auto *address = qobject_cast<TextInputField *>(form->at(place));
+        QVERIFY(address);
+        const QString name = StyleManager::downloadArchiveName(number);
+        QCOMPARE(address->label(), Translator::instance()->strStyleDownloadAddress().arg(name));
+        QCOMPARE(address->section(), Translator::instance()->strMaps());
+        QCOMPARE(address->text(), QString());
+        const QString typed = server.url("/themes/archive.zip").toString();
+        QVERIFY(address->set_text(typed));
+        QCOMPARE(m_settings->property(qPrintable(setting)).toString(), typed);
+
+        StyleManager *styles = m_manager->mapManager()->styleManager();
+        QSignalSpy forms(styles, &AbstractManager::showFieldEdit);
+        MenuInfoItem *more = styles->topMenus()->at(2);
+        QCOMPARE(more->title(), Translator::instance()->strMore());
+        more->subMenus()->at(1)->trigger();
+        QCOMPARE(forms.count(), 1);
+        GenericFieldList *download = forms.at(0).at(1).value<GenericFieldList *>();
+        auto *button = qobject_cast<ButtonField *>(download->at(number == 1 ? 2 : 4));
+        QVERIFY(button);
+        QCOMPARE(button->label(), name);
+        QSignalSpy messages(styles, &AbstractManager::showMessageDialog);
+        emit button->clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/themes/archive.zip"), 1, 20000);
+        // Not found: the downloader says so.
+        QTRY_COMPARE_WITH_TIMEOUT(messages.count(), 1, 20000);
+        emit download->save();
+
+        emit form->save();
+        QSettings store(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+        QCOMPARE(store.value(setting).toString(), typed);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // A recording when the form is built leaves Reload map out, for as long as the form lives.
     void noReloadWhileRecording()
     {
         m_manager->trackManager()->update_editingMode(TrackManager::EM_Recording);
         GenericFieldList *form = open();
         QVERIFY(form);
-        QCOMPARE(form->count(), 79);
+        QCOMPARE(form->count(), 81);
         QCOMPARE(form->at(ReloadMap)->label(), QStringLiteral("Raster maps subtile count"));
         for (int row = 0; row < form->count(); ++row)
             QVERIFY(form->at(row)->label() != QLatin1String("Reload map"));
         m_manager->trackManager()->update_editingMode(TrackManager::EM_Idle);
-        QCOMPARE(form->count(), 79);
+        QCOMPARE(form->count(), 81);
         delete form;
 
         form = open();
-        QCOMPARE(form->count(), 80);
+        QCOMPARE(form->count(), 82);
         QCOMPARE(form->at(ReloadMap)->label(), QStringLiteral("Reload map"));
         delete form;
     }

@@ -45,6 +45,8 @@
 
 namespace {
 
+using menutest::entryTitled;
+
 bool writeFile(const QString &path, const QByteArray &data)
 {
     QFile file(path);
@@ -61,16 +63,6 @@ QByteArray onlineMapJson(const QString &name)
                           {"defaultLongitude", 5.0},
                           {"defaultZoom", 6}};
     return QJsonDocument(QJsonObject{{"version", 2}, {"maps", QJsonArray{map}}}).toJson();
-}
-
-// The entry of list with that title, null when there is none.
-MenuInfoItem *entryTitled(const MenuInfoItemList *list, const QString &title)
-{
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->at(i)->title() == title)
-            return list->at(i);
-    }
-    return nullptr;
 }
 
 // What a form request carried.

@@ -237,6 +237,10 @@ private slots:
                                                        << QVariant("Qm7ZpR2wXe9LtK4vBn6YcH1sJd8GfU3a");
         QTest::newRow("mapDownloadCatalogueUrl default")
             << "mapDownloadCatalogueUrl" << none << "mapDownloadCatalogueUrl" << QVariant(QString());
+        QTest::newRow("styleDownloadUrl1 default")
+            << "styleDownloadUrl1" << none << "styleDownloadUrl1" << QVariant(QString());
+        QTest::newRow("styleDownloadUrl2 default")
+            << "styleDownloadUrl2" << none << "styleDownloadUrl2" << QVariant(QString());
         QTest::newRow("mapCenterOffset is not read")
             << "mapCenterOffset" << QVariant(QPointF(10, 20)) << "mapCenterOffset" << QVariant(QPointF(0, 0));
         QTest::newRow("window size default")
@@ -323,12 +327,13 @@ private slots:
         settings->saveSettings();
         QScopedPointer<QSettings> store(openStore());
         const QStringList keys = store->allKeys();
-        QCOMPARE(keys.size(), 142);
+        QCOMPARE(keys.size(), 144);
         QVERIFY(!keys.contains("someOldKey"));
-        for (const char *key : {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",
-                                "createNewFolderFoTrackSegments", "mapCenterOffset", "desktopMainWindowMaximized",
-                                "desktopMainWindowSize", "desktopMainWindowPos", "userScreenScalingFactor",
-                                "mapQuestDefaultApiKey", "mapDownloadCatalogueUrl"})
+        for (const char *key :
+             {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",
+              "createNewFolderFoTrackSegments", "mapCenterOffset", "desktopMainWindowMaximized",
+              "desktopMainWindowSize", "desktopMainWindowPos", "userScreenScalingFactor", "mapQuestDefaultApiKey",
+              "mapDownloadCatalogueUrl", "styleDownloadUrl1", "styleDownloadUrl2"})
             QVERIFY2(keys.contains(key), key);
         for (const char *key : {"srtmZoomLevelLimit", "hillshadingFilterFactor", "hillshadingAutomaticDownload",
                                 "bottomOffset", "appRootPath", "devicePixelRatio"})
@@ -378,6 +383,8 @@ private slots:
         settings->set_mapQuestDefaultApiKey("MqOwnDefaultKey0123456789abcdefX");
         settings->set_locationWebserverToken("00112233445566778899aabbccddeeff");
         settings->set_mapDownloadCatalogueUrl("http://127.0.0.1:9/catalogue.txt");
+        settings->set_styleDownloadUrl1("http://127.0.0.1:9/first.zip");
+        settings->set_styleDownloadUrl2("https://127.0.0.1:9/second.zip");
         settings->saveSettings();
 
         settings = reload();
@@ -412,6 +419,12 @@ private slots:
         // The catalogue address is kept in the store and stays out of the export file.
         QCOMPARE(settings->mapDownloadCatalogueUrl(), QStringLiteral("http://127.0.0.1:9/catalogue.txt"));
         QVERIFY(!exported.contains("mapDownloadCatalogueUrl"));
+        // So are the addresses of the two theme archives of the style download form.
+        QCOMPARE(settings->styleDownloadUrl1(), QStringLiteral("http://127.0.0.1:9/first.zip"));
+        QCOMPARE(settings->styleDownloadUrl2(), QStringLiteral("https://127.0.0.1:9/second.zip"));
+        QVERIFY(!exported.contains("styleDownloadUrl1"));
+        QVERIFY(!exported.contains("styleDownloadUrl2"));
+        QVERIFY(!QJsonDocument::fromVariant(settings->toVariantMap()).toJson().contains("first.zip"));
         QVERIFY(!QJsonDocument::fromVariant(settings->toVariantMap()).toJson().contains("ffeeddccbbaa9988"));
     }
 

@@ -5,8 +5,8 @@
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 
-// The titles and the glyphs of a menu's entries, in menu order, for the tests of the managers
-// that build menus; header-only, for tests that link the menu model.
+// The titles and the glyphs of a menu's entries, in menu order, and an entry by its title, for
+// the tests of the managers that build menus; header-only, for tests that link the menu model.
 namespace menutest {
 
 inline QStringList titles(const MenuInfoItemList *list)
@@ -23,6 +23,16 @@ inline QStringList icons(const MenuInfoItemList *list)
     for (int i = 0; i < list->count(); ++i)
         result << list->at(i)->icon();
     return result;
+}
+
+/// The entry of list with that title, null when there is none.
+inline MenuInfoItem *entryTitled(const MenuInfoItemList *list, const QString &title)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->at(i)->title() == title)
+            return list->at(i);
+    }
+    return nullptr;
 }
 
 } // namespace menutest

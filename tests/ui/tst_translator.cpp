@@ -103,7 +103,7 @@ private slots:
 
     void everyTextOfTheTable()
     {
-        QCOMPARE(m_rows.size(), 722);
+        QCOMPARE(m_rows.size(), 724);
         const Translator *translator = Translator::instance();
         QStringList tableNames;
         for (const TextTableRow &row : qAsConst(m_rows)) {
@@ -131,6 +131,8 @@ private slots:
                                          "strUp",
                                          "strDown",
                                          "strElevationFilesNotInFolder",
+                                         "strStyleDownloadAddressNotSet",
+                                         "strStyleDownloadAddress",
                                          "strPoiFileNotReadable",
                                          "strMapTilesNotLoaded",
                                          "strOverlayNotLoaded",
@@ -154,7 +156,7 @@ private slots:
         QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
         QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 0);
         const int count = meta->propertyCount() - meta->propertyOffset();
-        QCOMPARE(count, 722);
+        QCOMPARE(count, 724);
         QCOMPARE(meta->methodCount() - meta->methodOffset(), 2 * count);
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
