@@ -179,7 +179,7 @@ Cost providerPath(DefaultMapPluginGlobalSettings *settings)
         provider.enqueueRequest(makeReply(queue, deleter, i, done, bytes));
     waitFor(done, REQUESTS);
     // The replies' deletion is part of the path.
-    QCoreApplication::sendPostedEvents(&deleter, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const Cost cost = stopwatch.elapsed();
     if (bytes != qint64(REQUESTS) * PAYLOAD.size() || deleter.pendingCount() != 0)
         std::printf("provider path: wrong byte count\n");
@@ -201,7 +201,7 @@ Cost replyLifecycle()
         requests.push_back(makeReply(queue, deleter, i, done, bytes));
     for (const ProviderTileRequest &request : requests)
         request.reply->slot_imageData(PAYLOAD);
-    QCoreApplication::sendPostedEvents(&deleter, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const Cost cost = stopwatch.elapsed();
     if (deleter.pendingCount() != 0 || done != REQUESTS || bytes != qint64(REQUESTS) * PAYLOAD.size())
         std::printf("reply lifecycle: wrong count\n");

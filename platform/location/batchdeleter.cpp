@@ -1,6 +1,33 @@
 #include "platform/location/batchdeleter.h"
 
+#include <QPointer>
 #include <QThread>
+
+#include <vector>
+
+/// One batch: a QObject whose own deferred deletion takes the objects it holds with it, so
+/// the batch keeps deleteLater()'s rules about nested event loops.
+class BatchDeleterBatch : public QObject
+{
+public:
+    explicit BatchDeleterBatch(BatchDeleter *owner)
+        : m_owner(owner)
+    {
+    }
+
+    ~BatchDeleterBatch() override
+    {
+        // Closed first: a destructor below may hand further objects over, which then begin
+        // the next batch.
+        if (m_owner && m_owner->m_batch == this)
+            m_owner->m_batch = nullptr;
+        for (const QPointer<QObject> &object : m_objects)
+            delete object.data();
+    }
+
+    BatchDeleter *m_owner;
+    std::vector<QPointer<QObject>> m_objects;
+};
 
 BatchDeleter::BatchDeleter(QObject *parent)
     : QObject(parent)
@@ -9,10 +36,8 @@ BatchDeleter::BatchDeleter(QObject *parent)
 
 BatchDeleter::~BatchDeleter()
 {
-    for (const QPointer<QObject> &object : m_pending) {
-        if (object)
-            object->deleteLater();
-    }
+    if (m_batch)
+        m_batch->m_owner = nullptr;
 }
 
 void BatchDeleter::deleteLaterInBatch(QObject *object)
@@ -20,23 +45,14 @@ void BatchDeleter::deleteLaterInBatch(QObject *object)
     if (!object)
         return;
     Q_ASSERT(object->thread() == thread());
-    m_pending.emplace_back(object);
-    if (m_batchPosted)
-        return;
-    m_batchPosted = true;
-    QMetaObject::invokeMethod(this, &BatchDeleter::deleteBatch, Qt::QueuedConnection);
+    if (!m_batch) {
+        m_batch = new BatchDeleterBatch(this);
+        m_batch->deleteLater();
+    }
+    m_batch->m_objects.emplace_back(object);
 }
 
-void BatchDeleter::deleteBatch()
+int BatchDeleter::pendingCount() const
 {
-    // The batch is taken first: a destructor may hand further objects over, which then
-    // start the next batch. Otherwise the list's storage serves the next batch again.
-    m_batchPosted = false;
-    std::vector<QPointer<QObject>> batch;
-    batch.swap(m_pending);
-    for (const QPointer<QObject> &object : batch)
-        delete object.data();
-    batch.clear();
-    if (m_pending.empty())
-        m_pending.swap(batch);
+    return m_batch ? int(m_batch->m_objects.size()) : 0;
 }

@@ -30,7 +30,7 @@ class GeoTiledMapReply;
 ///    retried after a back-off (first delay, doubling, at most maxRetries() times) and
 ///    then given up with one warning and tileError(); any other error -> tileError().
 ///    The reply is then deleted from the event loop, together with the other replies
-///    finished since (BatchDeleter: one posted event per batch, not one per reply).
+///    finished since (BatchDeleter: one deferred deletion per batch, not one per reply).
 /// 4. A spec named in the removed set of updateTileRequests() is cancelled: taken out of
 ///    the queue or the retry wait, or, when in flight, its reply's abort() is called.
 ///    A cancelled reply is deleted once it has finished (at once when abort() finished

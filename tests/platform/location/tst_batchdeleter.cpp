@@ -5,8 +5,9 @@
 #include "platform/location/batchdeleter.h"
 
 // Objects handed to the deleter live until the event loop delivers the batch, then go
-// together; objects deleted elsewhere meanwhile are skipped; what a destroyed deleter still
-// held is deleted later.
+// together, never inside an event loop nested in the code that handed them over; objects
+// deleted elsewhere meanwhile are skipped; what a destroyed deleter still held is deleted
+// later.
 class TestBatchDeleter : public QObject
 {
     Q_OBJECT
@@ -25,7 +26,7 @@ private slots:
         for (const QPointer<QObject> &object : objects)
             QVERIFY(object);
 
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(deleter.pendingCount(), 0);
         for (const QPointer<QObject> &object : objects)
             QVERIFY(!object);
@@ -39,25 +40,50 @@ private slots:
         deleter.deleteLaterInBatch(gone);
         deleter.deleteLaterInBatch(kept);
         delete gone;
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!kept);
         QCOMPARE(deleter.pendingCount(), 0);
     }
 
     // An object handed over while a batch is being deleted (here by a destructor's signal)
-    // waits for the next batch.
+    // begins the next batch.
     void objectsHandedOverDuringABatchGoWithTheNext()
     {
         BatchDeleter deleter;
         auto *first = new QObject;
         QPointer<QObject> second(new QObject);
-        connect(first, &QObject::destroyed, &deleter, [&]() { deleter.deleteLaterInBatch(second); });
+        int pendingAfterHandOver = -1;
+        connect(first, &QObject::destroyed, &deleter, [&]() {
+            deleter.deleteLaterInBatch(second);
+            pendingAfterHandOver = deleter.pendingCount();
+        });
         deleter.deleteLaterInBatch(first);
-        QCoreApplication::sendPostedEvents(&deleter, QEvent::MetaCall);
-        QVERIFY(second);
-        QCOMPARE(deleter.pendingCount(), 1);
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(pendingAfterHandOver, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!second);
+        QCOMPARE(deleter.pendingCount(), 0);
+    }
+
+    // A slot that hands an object over and then runs an event loop of its own (a modal
+    // dialog, say) may still be using it: the batch waits for the outer loop.
+    void aNestedEventLoopLeavesTheBatchAlone()
+    {
+        BatchDeleter deleter;
+        QPointer<QObject> object(new QObject);
+        bool aliveAfterNestedLoop = false;
+        QEventLoop outer;
+        QTimer::singleShot(0, &outer, [&]() {
+            deleter.deleteLaterInBatch(object);
+            QEventLoop nested;
+            QTimer::singleShot(50, &nested, &QEventLoop::quit);
+            nested.exec();
+            aliveAfterNestedLoop = !object.isNull();
+            QTimer::singleShot(50, &outer, &QEventLoop::quit);
+        });
+        outer.exec();
+        QVERIFY(aliveAfterNestedLoop);
+        QVERIFY(!object);
     }
 
     void aDestroyedDeleterHandsItsObjectsToDeleteLater()
