@@ -5,7 +5,8 @@
 // signal back per item carrying the same bytes. Goal: the base path within 1.5x of the bare loop.
 // Also measured: the replies' life on the GUI thread alone (made, queued, answered in place,
 // finished and deleted, no thread), the part of the path the bare loop does not do, which
-// the tiled map's interface asks for (one reply object per tile, deleted later).
+// the tiled map's interface asks for (one reply object per tile, deleted afterwards in
+// batches, as the fetcher's base does).
 // Prints the medians of a few rounds for each (wall and CPU time of both threads), and the
 // ratios.
 
@@ -25,6 +26,7 @@
 #include "genericonlinemap/genericgeotiledmapreply.h"
 #include "genericonlinemap/maprequestqueue.h"
 #include "genericonlinemap/testtileprovider.h"
+#include "platform/location/batchdeleter.h"
 
 namespace {
 
@@ -143,15 +145,15 @@ Cost bareLoop()
 }
 
 // A reply as the fetcher makes it, recorded in the queue; when it finishes, its bytes are
-// counted and it is deleted later, as the fetcher's base does. Returns its request.
-ProviderTileRequest makeReply(MapRequestQueue &queue, int i, int &done, qint64 &bytes)
+// counted and it is handed to `deleter`, as the fetcher's base does. Returns its request.
+ProviderTileRequest makeReply(MapRequestQueue &queue, BatchDeleter &deleter, int i, int &done, qint64 &bytes)
 {
     auto *reply = new GenericGeoTiledMapReply(
         &queue, GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 14, i % 128, i / 128, 1));
-    QObject::connect(reply, &GeoTiledMapReply::finished, reply, [reply, &done, &bytes]() {
+    QObject::connect(reply, &GeoTiledMapReply::finished, reply, [reply, &deleter, &done, &bytes]() {
         bytes += reply->mapImageData().size();
         ++done;
-        reply->deleteLater();
+        deleter.deleteLaterInBatch(reply);
     });
     queue.addRequest(reply);
     return reply->request();
@@ -160,6 +162,7 @@ ProviderTileRequest makeReply(MapRequestQueue &queue, int i, int &done, qint64 &
 Cost providerPath(DefaultMapPluginGlobalSettings *settings)
 {
     MapRequestQueue queue;
+    BatchDeleter deleter;
     TestTileProvider provider(settings);
     provider.setRecordPasses(false);
     provider.setPayload(PAYLOAD);
@@ -173,12 +176,12 @@ Cost providerPath(DefaultMapPluginGlobalSettings *settings)
     qint64 bytes = 0;
     const Stopwatch stopwatch;
     for (int i = 0; i < REQUESTS; ++i)
-        provider.enqueueRequest(makeReply(queue, i, done, bytes));
+        provider.enqueueRequest(makeReply(queue, deleter, i, done, bytes));
     waitFor(done, REQUESTS);
     // The replies' deletion is part of the path.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const Cost cost = stopwatch.elapsed();
-    if (bytes != qint64(REQUESTS) * PAYLOAD.size())
+    if (bytes != qint64(REQUESTS) * PAYLOAD.size() || deleter.pendingCount() != 0)
         std::printf("provider path: wrong byte count\n");
     return cost;
 }
@@ -188,18 +191,19 @@ Cost providerPath(DefaultMapPluginGlobalSettings *settings)
 Cost replyLifecycle()
 {
     MapRequestQueue queue;
+    BatchDeleter deleter;
     std::vector<ProviderTileRequest> requests;
     requests.reserve(REQUESTS);
     int done = 0;
     qint64 bytes = 0;
     const Stopwatch stopwatch;
     for (int i = 0; i < REQUESTS; ++i)
-        requests.push_back(makeReply(queue, i, done, bytes));
+        requests.push_back(makeReply(queue, deleter, i, done, bytes));
     for (const ProviderTileRequest &request : requests)
         request.reply->slot_imageData(PAYLOAD);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const Cost cost = stopwatch.elapsed();
-    if (done != REQUESTS || bytes != qint64(REQUESTS) * PAYLOAD.size())
+    if (deleter.pendingCount() != 0 || done != REQUESTS || bytes != qint64(REQUESTS) * PAYLOAD.size())
         std::printf("reply lifecycle: wrong count\n");
     return cost;
 }

@@ -10,7 +10,7 @@
 /// error, once finished.
 ///
 /// Life: the plugin's getTileImage() creates it without a parent and hands it to the
-/// fetcher, which owns it from then on and deletes it (deleteLater) after it finished.
+/// fetcher, which owns it from then on and deletes it from the event loop after it finished.
 /// A subclass fills it with setMapImageData()/setMapImageFormat() or setError() and then
 /// calls setFinished(true); finished() is emitted exactly once, on the first transition
 /// to finished, and never again. abort() is called (GUI thread) when the tile is no

@@ -84,7 +84,7 @@ void GeoTileFetcher::cancel(const GeoTileSpec &spec)
     if (!reply->isFinished())
         reply->abort();
     if (reply->isFinished())
-        reply->deleteLater();
+        m_finishedReplies.deleteLaterInBatch(reply);
 }
 
 void GeoTileFetcher::serveNext()
@@ -135,7 +135,7 @@ void GeoTileFetcher::onReplyFinished(const QPointer<GeoTiledMapReply> &reply, co
     if (!reply)
         return;
     if (m_active.value(spec) != reply.data()) {
-        reply->deleteLater();
+        m_finishedReplies.deleteLaterInBatch(reply.data());
         return;
     }
     m_active.remove(spec);
@@ -144,7 +144,7 @@ void GeoTileFetcher::onReplyFinished(const QPointer<GeoTiledMapReply> &reply, co
 
 void GeoTileFetcher::handleReply(GeoTiledMapReply *reply, const GeoTileSpec &spec)
 {
-    reply->deleteLater();
+    m_finishedReplies.deleteLaterInBatch(reply);
     if (reply->error() == GeoTiledMapReply::RE_NoError) {
         m_attempts.remove(spec);
         emit tileFinished(spec, reply->mapImageData(), reply->mapImageFormat());

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include "platform/location/batchdeleter.h"
 #include "platform/location/geotilespec.h"
 
 class GeoTiledMappingEngine;
@@ -28,7 +29,8 @@ class GeoTiledMapReply;
 /// 3. Handling: no error -> tileFinished(spec, data, format); a communication error is
 ///    retried after a back-off (first delay, doubling, at most maxRetries() times) and
 ///    then given up with one warning and tileError(); any other error -> tileError().
-///    The reply is then deleted with deleteLater().
+///    The reply is then deleted from the event loop, together with the other replies
+///    finished since (BatchDeleter: one deferred deletion per batch, not one per reply).
 /// 4. A spec named in the removed set of updateTileRequests() is cancelled: taken out of
 ///    the queue or the retry wait, or, when in flight, its reply's abort() is called.
 ///    A cancelled reply is deleted once it has finished (at once when abort() finished
@@ -101,6 +103,7 @@ private:
     QHash<GeoTileSpec, GeoTiledMapReply *> m_active;
     QHash<GeoTileSpec, int> m_attempts;
     QHash<GeoTileSpec, QTimer *> m_retryTimers;
+    BatchDeleter m_finishedReplies;
     qint64 m_serveBudgetNs = SERVE_BUDGET_NS;
     int m_firstRetryDelay = 500;
     int m_maxRetries = 5;
