@@ -2,8 +2,9 @@
 // chart width of 1000 px, each against a bare loop over the points that reads what it must read
 // of every point: the chart over the distance needs each point's distance and altitude (for the
 // climb between samples), over the time also each point's time; the profile only the distances
-// (altitude and position of the sampled points alone). Prints each, the best of five runs, and
-// its ratio to its bare loop (goal: within 2 times the bare loop and under 50 ms each).
+// (altitude and position of the sampled points alone), twice: its total comes before the
+// sampling. Prints each, the best of five runs, and its ratio to its bare loop (goal: within 2
+// times the bare loop and under 50 ms each).
 // Usage: bench_chartseries [point count]   (default 100000)
 
 #include <QApplication>
@@ -58,6 +59,31 @@ int main(int argc, char *argv[])
                 sum += point->distance;
         }
         bareSum = sum;
+    });
+    // Every distance twice, as the profile reads them: the total, then the walk that finds the
+    // points due for a sample.
+    int bareSamples = 0;
+    const double bareTwice = fastestRun(5, none, [&] {
+        double total = 0;
+        for (int s = 0; s < segments->count(); ++s) {
+            for (const TrackPoint *point : segments->at(s)->points())
+                total += point->distance;
+        }
+        const double step = total / (WIDTH / 2);
+        double mark = 0;
+        double position = 0;
+        int due = 0;
+        for (int s = 0; s < segments->count(); ++s) {
+            for (const TrackPoint *point : segments->at(s)->points()) {
+                const double before = position;
+                position += point->distance;
+                if (before >= mark) {
+                    mark += step;
+                    ++due;
+                }
+            }
+        }
+        bareSamples = due;
     });
     // Distance, and the climb from point to point, as the chart over the distance reads them.
     double bareClimb = 0;
@@ -125,7 +151,7 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     out << "points: " << count << " (distance " << bareSum / 1000 << " km), width " << WIDTH << " px\n";
-    out << "climb " << bareClimb << " m, " << bareElapsed / 1000 << " s\n";
+    out << "samples due " << bareSamples << ", climb " << bareClimb << " m, " << bareElapsed / 1000 << " s\n";
     out << "bare distance loop:                  " << bare << " ms\n";
     out << "bare distance and altitude loop:     " << bareAltitude << " ms\n";
     out << "bare distance, altitude, time loop:  " << bareTime << " ms\n";
@@ -134,7 +160,8 @@ int main(int argc, char *argv[])
     out << "updateChartDataSeries over time:     " << chartOverTime << " ms (ratio " << chartOverTime / bareTime
         << " to the distance, altitude and time loop, " << timeSeries.count() << " samples)\n";
     out << "updateElevationSeries:               " << profileTime << " ms (ratio " << profileTime / bare
-        << " to the distance loop, " << profileSeries.count() << " samples)\n";
+        << " to the distance loop, " << profileTime / bareTwice << " to two distance passes (" << bareTwice << " ms), "
+        << profileSeries.count() << " samples)\n";
     delete track;
     return 0;
 }
