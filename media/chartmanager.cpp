@@ -23,33 +23,6 @@ namespace {
 
 constexpr double MS_PER_HOUR = 3600000.0;
 
-// The totals of the qualification pass.
-struct TrackTotals {
-    int pointCount = 0;
-    double distance = 0;
-    qint64 duration = 0;
-};
-
-TrackTotals trackTotals(const Track &track)
-{
-    TrackTotals totals;
-    const TrackSegmentList *segments = track.trackSegments();
-    for (int s = 0; s < segments->count(); ++s) {
-        const QList<TrackPoint *> &points = segments->at(s)->points();
-        qint64 previous = 0;
-        for (int i = 0; i < points.size(); ++i) {
-            const TrackPoint *point = points.at(i);
-            const qint64 time = point->time.toMSecsSinceEpoch();
-            totals.distance += point->distance;
-            if (i > 0)
-                totals.duration += time - previous;
-            previous = time;
-        }
-        totals.pointCount += points.size();
-    }
-    return totals;
-}
-
 } // namespace
 
 ChartManager::ChartManager(QObject *parent)
@@ -131,50 +104,87 @@ ChartAxisInformation ChartManager::updateChartDataSeries(QtCharts::QAbstractSeri
 
 void ChartManager::computeSamples(int width, XAxisMode xMode)
 {
-    const TrackTotals totals = trackTotals(*m_track);
-    if (!(totals.distance > 0) || totals.pointCount <= 3 || totals.duration <= 0)
+    // The qualification pass reads the distances alone: a segment's times add up to its last
+    // time less its first. The sampling pass reads each point's altitude once, and in distance
+    // mode a point's time only where a sample is taken: the time elapsed within a segment is
+    // then its time less that of the segment's first point.
+    const TrackSegmentList *segments = m_track->trackSegments();
+    int pointCount = 0;
+    double totalDistance = 0;
+    // Unsigned, so that a sum of differences wraps as the differences themselves do.
+    quint64 duration = 0;
+    for (int s = 0; s < segments->count(); ++s) {
+        const QList<TrackPoint *> &points = segments->at(s)->points();
+        for (const TrackPoint *point : points)
+            totalDistance += point->distance;
+        if (!points.isEmpty()) {
+            duration +=
+                quint64(points.last()->time.toMSecsSinceEpoch()) - quint64(points.first()->time.toMSecsSinceEpoch());
+        }
+        pointCount += points.size();
+    }
+    if (!(totalDistance > 0) || pointCount <= 3 || qint64(duration) <= 0)
         return;
 
-    const int count = std::min(width / 2, totals.pointCount);
+    const int count = std::min(width / 2, pointCount);
     m_altitudePoints.resize(count);
     m_speedPoints.resize(count);
     m_slopePoints.resize(count);
-    const double step = xMode == X_Distance ? totals.distance / count : double(totals.duration) / count;
+    const double step = xMode == X_Distance ? totalDistance / count : double(qint64(duration)) / count;
     const double shift = double(timeShift());
     const UnitHandler *units = UnitHandler::instance();
+    const bool overDistance = xMode == X_Distance;
 
     int index = 0;
     double cumulativeDistance = 0;
-    qint64 elapsed = 0;
+    // The time elapsed up to the current point and up to the last sample.
+    quint64 elapsed = 0;
+    quint64 elapsedAtSample = 0;
+    // Distance mode: the time elapsed before the current segment and its first point's time.
+    quint64 elapsedBeforeSegment = 0;
+    quint64 segmentStart = 0;
     double sampleDistance = 0;
-    qint64 sampleTime = 0;
     double sampleClimb = 0;
     double cursor = 0;
     double threshold = 0;
-    const TrackSegmentList *segments = m_track->trackSegments();
     for (int s = 0; s < segments->count(); ++s) {
         const QList<TrackPoint *> &points = segments->at(s)->points();
-        const TrackPoint *previous = nullptr;
+        const int n = points.size();
+        if (n == 0)
+            continue;
+        double previousAltitude = 0;
         qint64 previousTime = 0;
-        for (const TrackPoint *point : points) {
-            const qint64 time = point->time.toMSecsSinceEpoch();
+        if (overDistance)
+            segmentStart = quint64(points.first()->time.toMSecsSinceEpoch());
+        for (int i = 0; i < n; ++i) {
+            const TrackPoint *point = points.at(i);
+            const double altitude = point->altitude();
+            qint64 time = 0;
             qint64 dt = 0;
             cumulativeDistance += point->distance;
             sampleDistance += point->distance;
-            if (previous) {
-                dt = time - previousTime;
-                elapsed += dt;
-                sampleTime += dt;
-                sampleClimb += point->altitude() - previous->altitude();
+            if (!overDistance) {
+                time = point->time.toMSecsSinceEpoch();
+                if (i > 0) {
+                    dt = time - previousTime;
+                    elapsed += quint64(dt);
+                }
+                previousTime = time;
             }
+            if (i > 0)
+                sampleClimb += altitude - previousAltitude;
+            previousAltitude = altitude;
             if (cursor >= threshold) {
                 if (index >= count) {
                     qCWarning(lcMedia) << "TrackChart index overflow: " << index << " size: " << count;
                     break;
                 }
-                const double x = xMode == X_Distance ? units->convertKilometersToLongDistance(cumulativeDistance / 1000)
-                                                     : double(elapsed) - shift;
-                m_altitudePoints[index] = QPointF(x, units->convertMetersToShortDistance(point->altitude()));
+                if (overDistance)
+                    elapsed = elapsedBeforeSegment + (quint64(point->time.toMSecsSinceEpoch()) - segmentStart);
+                const qint64 sampleTime = qint64(elapsed - elapsedAtSample);
+                const double x = overDistance ? units->convertKilometersToLongDistance(cumulativeDistance / 1000)
+                                              : double(qint64(elapsed)) - shift;
+                m_altitudePoints[index] = QPointF(x, units->convertMetersToShortDistance(altitude));
                 // No time since the last sample (always so for the first) counts as standing still.
                 const double speed =
                     sampleTime > 0
@@ -186,17 +196,17 @@ void ChartManager::computeSamples(int width, XAxisMode xMode)
                 m_slopePoints[index] = QPointF(x, path > 0 ? 100 * sampleClimb / path : 0.0);
                 ++index;
                 threshold += step;
+                elapsedAtSample = elapsed;
                 sampleDistance = 0;
-                sampleTime = 0;
                 sampleClimb = 0;
             }
-            if (xMode == X_Distance)
+            if (overDistance)
                 cursor += point->distance;
-            else if (previous)
+            else if (i > 0)
                 cursor += double(dt);
-            previous = point;
-            previousTime = time;
         }
+        if (overDistance)
+            elapsedBeforeSegment += quint64(points.last()->time.toMSecsSinceEpoch()) - segmentStart;
     }
     if (m_altitudePoints.size() > index) {
         m_altitudePoints.resize(index);

@@ -5,8 +5,6 @@
 FileItem::FileItem(QObject *parent)
     : QObject(parent)
 {
-    connect(this, &FileItem::filenameChanged, this,
-            [this](const QString &filename) { update_readableFilename(QFileInfo(filename).fileName()); });
 }
 
 FileItem::~FileItem() = default;
@@ -16,6 +14,11 @@ bool FileItem::update_filename(const QString &filename)
     if (m_filename == filename)
         return false;
     m_filename = filename;
+    // The shown name is set before filenameChanged goes out, so that its receivers see it (with
+    // signals blocked neither changes). A call, not a connection of each item to itself: a
+    // listing makes thousands of items.
+    if (!signalsBlocked())
+        update_readableFilename(QFileInfo(m_filename).fileName());
     emit filenameChanged(m_filename);
     return true;
 }

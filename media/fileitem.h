@@ -22,10 +22,10 @@ public:
     explicit FileItem(QObject *parent = nullptr);
     ~FileItem() override;
 
-    QString filename() const { return m_filename; }
-    QString readableFilename() const { return m_readableFilename; }
+    const QString &filename() const { return m_filename; }
+    const QString &readableFilename() const { return m_readableFilename; }
     qlonglong fileSize() const { return m_fileSize; }
-    QDateTime fileDate() const { return m_fileDate; }
+    const QDateTime &fileDate() const { return m_fileDate; }
     bool checked() const { return m_checked; }
     bool isDirectory() const { return m_isDirectory; }
 

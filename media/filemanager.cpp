@@ -37,11 +37,11 @@ struct EntryFacts {
 // conversion has the C library look at the time zone file again; a folder of thousands of files
 // then waits on those. Read here, the times stay in UTC, which orders alike and which QML shows
 // in local time.
-EntryFacts readEntry(const QFileInfo &entry)
+EntryFacts readEntry(const QFileInfo &entry, const QString &absolutePath)
 {
 #if defined(Q_OS_LINUX)
     struct statx facts;
-    const QByteArray path = QFile::encodeName(entry.absoluteFilePath());
+    const QByteArray path = QFile::encodeName(absolutePath);
     if (::statx(AT_FDCWD, path.constData(), AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_SIZE | STATX_BTIME | STATX_CTIME,
                 &facts)
         == 0) {
@@ -49,6 +49,8 @@ EntryFacts readEntry(const QFileInfo &entry)
         const qint64 msecs = qint64(stamp.tv_sec) * 1000 + stamp.tv_nsec / 1000000;
         return {qint64(facts.stx_size), QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC), S_ISDIR(facts.stx_mode)};
     }
+#else
+    Q_UNUSED(absolutePath)
 #endif
     const QDateTime birth = entry.birthTime();
     return {entry.size(), birth.isValid() ? birth : entry.metadataChangeTime(), entry.isDir()};
@@ -122,11 +124,12 @@ void FileManager::reloadFiles()
         const QString name = entry.fileName();
         if (name == QLatin1String("."))
             continue;
-        const EntryFacts facts = readEntry(entry);
+        const QString path = entry.absoluteFilePath();
+        const EntryFacts facts = readEntry(entry, path);
         auto *item = new FileItem();
         item->update_fileSize(facts.size);
         item->update_fileDate(facts.created);
-        item->update_filename(entry.absoluteFilePath());
+        item->update_filename(path);
         item->update_isDirectory(facts.isDirectory);
         if (name == QLatin1String(".."))
             item->update_readableFilename(name);

@@ -9,6 +9,12 @@ SortedFileItemList::SortedFileItemList(QObject *parent)
 
 SortedFileItemList::~SortedFileItemList() = default;
 
+void SortedFileItemList::setSourceModel(QAbstractItemModel *sourceModel)
+{
+    m_sourceItems.follow(this, sourceModel);
+    QQmlSearchSortFilterProxyModel::setSourceModel(sourceModel);
+}
+
 FileItem *SortedFileItemList::get(int idx) const
 {
     return QQmlSortFilterProxyModel::get(idx);
@@ -21,8 +27,8 @@ void SortedFileItemList::setSorting(SortedFileItemList::SortType sortType, bool 
 
 bool SortedFileItemList::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    const FileItem *leftItem = sourceItem(left.row());
-    const FileItem *rightItem = sourceItem(right.row());
+    const FileItem *leftItem = m_sourceItems.at(left.row());
+    const FileItem *rightItem = m_sourceItems.at(right.row());
     if (!leftItem || !rightItem)
         return false;
     if (leftItem->isDirectory() != rightItem->isDirectory())
@@ -53,6 +59,6 @@ bool SortedFileItemList::filterAcceptsRow(int sourceRow, const QModelIndex &) co
     const QString &pattern = searchPattern();
     if (pattern.isEmpty())
         return true;
-    const FileItem *item = sourceItem(sourceRow);
+    const FileItem *item = m_sourceItems.at(sourceRow);
     return item && item->readableFilename().contains(pattern, Qt::CaseInsensitive);
 }

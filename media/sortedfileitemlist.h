@@ -5,6 +5,7 @@
 #include "media/fileitem.h"
 #include "media/fileitemlist.h"
 #include "models/qqmlsearchsortfilterproxymodel.h"
+#include "models/qqmlsourceitemtable.h"
 
 /// The sorted and filtered view of a folder listing for the file browser. Folders (the way up
 /// ".." among them) come before files; within each group the entries are ordered by
@@ -12,7 +13,8 @@
 /// the next on a tie (name stands alone); entries still equal keep the listing order. In
 /// descending order every rule is reversed, so files come first. A non-empty `searchPattern`
 /// keeps the entries whose shown name contains it, ignoring case. The view owns nothing of its
-/// source list.
+/// source list. Comparisons read the entries from a table of the source's items by row
+/// (QQmlSourceItemTable), renewed whenever the source's rows change.
 class SortedFileItemList : public QQmlSearchSortFilterProxyModel<SortedFileItemList, FileItemList, FileItem>
 {
     Q_OBJECT
@@ -31,6 +33,8 @@ public:
 
     explicit SortedFileItemList(QObject *parent = nullptr);
     ~SortedFileItemList() override;
+
+    void setSourceModel(QAbstractItemModel *sourceModel) override;
 
     /// The entry in row idx of the view; null outside the view.
     Q_INVOKABLE FileItem *get(int idx) const;
@@ -52,4 +56,7 @@ signals:
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    QQmlSourceItemTable<FileItem> m_sourceItems;
 };

@@ -70,15 +70,15 @@ struct Pass {
     qint64 timeAnchor = NoTime;
     double distanceSinceAltitude = 0;
 
-    void startAnchors(const TrackPoint *p, qint64 ms)
+    void startAnchors(double altitude, qint64 ms)
     {
-        altitudeAnchor = p->altitude();
+        altitudeAnchor = altitude;
         timeAnchor = ms;
         distanceSinceAltitude = 0;
     }
 
-    // qMs is the point's time, or NoTime.
-    void movingStep(const TrackPoint *q, qint64 qMs, double d)
+    // qMs is the point's time, or NoTime; qAltitude its altitude.
+    void movingStep(const TrackPoint *q, double qAltitude, qint64 qMs, double d)
     {
         sectionDistanceSoFar += d;
         const qint64 dt = (timeAnchor == NoTime || qMs == NoTime) ? 0 : std::max<qint64>(0, qMs - timeAnchor);
@@ -90,9 +90,9 @@ struct Pass {
         // The slope spans the distance since the altitude anchor.
         distanceSinceAltitude += d;
         const double slopeDistance = distanceSinceAltitude;
-        const double h = q->altitude() - altitudeAnchor;
-        if (!std::isnan(q->altitude())) {
-            altitudeAnchor = q->altitude();
+        const double h = qAltitude - altitudeAnchor;
+        if (!std::isnan(qAltitude)) {
+            altitudeAnchor = qAltitude;
             distanceSinceAltitude = 0;
         }
         if (h < 0) {
@@ -120,14 +120,13 @@ struct Pass {
         avgCadence = short((avgCadence + q->cadence) * 0.5);
     }
 
-    void everyPoint(const TrackPoint *x)
+    void everyPoint(const TrackPoint *x, double altitude)
     {
         if (x->bpm > 0) {
             avgBpm = short((x->bpm + avgBpm) / (avgBpm <= 0 ? 1 : 2));
             maxBpm = std::max(maxBpm, x->bpm);
             minBpm = std::min(minBpm, x->bpm);
         }
-        const double altitude = x->altitude();
         if (!std::isnan(altitude)) {
             minAltitude = std::min(minAltitude, altitude);
             maxAltitude = std::max(maxAltitude, altitude);
@@ -186,13 +185,14 @@ struct Pass {
             firstMs = lastValidMs = firstValidMs;
             lastValid = first;
         }
-        startAnchors(first, firstMs);
+        const double firstAltitude = first->altitude();
+        startAnchors(firstAltitude, firstMs);
         if (!segmentMet && !startTimeSet) {
             result.startTime = first->time;
             startTimeSet = true;
         }
         firstPoint(first);
-        everyPoint(first);
+        everyPoint(first, firstAltitude);
         checkSection();
 
         for (int i = 1, n = points.size(); i < n; ++i) {
@@ -206,14 +206,16 @@ struct Pass {
             } else {
                 qMs = NoTime;
             }
+            // The altitude is read once: the coordinate keeps it behind a pointer.
+            const double qAltitude = q->altitude();
             const double d = q->distanceTo(*previous);
             if (d >= jitter)
-                movingStep(q, qMs, d);
+                movingStep(q, qAltitude, qMs, d);
             avgTemperature = (avgTemperature + q->temperature) * 0.5;
             avgLight = (avgLight + q->lightintensity) * 0.5;
             avgHumidity = (avgHumidity + q->humidity) * 0.5;
             avgAirPressure = (q->airPressure + avgAirPressure) * 0.5;
-            everyPoint(q);
+            everyPoint(q, qAltitude);
             checkSection();
             previous = q;
         }
