@@ -169,7 +169,7 @@ int AbstractTileProviderThread::queuedCount() const
 
 void AbstractTileProviderThread::deliverAnswers()
 {
-    std::vector<PendingAnswer> answers;
+    std::deque<PendingAnswer> answers;
     {
         QMutexLocker locker(&m_mutex);
         answers.swap(m_answers);
@@ -291,9 +291,9 @@ bool AbstractTileProviderThread::takePass(TileProviderPass &pass)
         m_queue.pop_front();
         if (!request.state || !request.state->tryStart())
             continue;
-        pass.request = request;
-        pass.hasRequest = true;
         m_requestInProduction = request;
+        pass.request = std::move(request);
+        pass.hasRequest = true;
         m_inProduction = true;
         break;
     }
@@ -366,11 +366,11 @@ void AbstractTileProviderThread::answer(const ProviderTileRequest &request, Answ
         if (!m_inProduction || m_requestInProduction.state != request.state || m_stop)
             return;
         m_inProduction = false;
-        m_requestInProduction = ProviderTileRequest();
         // One delivery per batch: an answer joining a list that is not empty is delivered
         // by the delivery posted for the first one, which has not taken the list yet.
         postDelivery = m_answers.empty();
-        m_answers.push_back(PendingAnswer{request, kind, data, message});
+        m_answers.push_back(PendingAnswer{std::move(m_requestInProduction), kind, data, message});
+        m_requestInProduction = ProviderTileRequest();
     }
     // Given before run() returns, so stopThread() (which joins first) finds it in the list.
     if (postDelivery)

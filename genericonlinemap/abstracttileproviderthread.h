@@ -223,6 +223,7 @@ private:
     /// Raised by every hand-over of snapshots or version; never 0.
     quint64 m_snapshotGeneration = 1;
     /// Answers given and not yet delivered, oldest first; a delivery is posted whenever
-    /// the list is not empty.
-    std::vector<PendingAnswer> m_answers;
+    /// the list is not empty. A deque: a long batch grows in small blocks, never by moving
+    /// and refaulting one large array.
+    std::deque<PendingAnswer> m_answers;
 };
