@@ -1,7 +1,8 @@
 // SQLite tile databases through the whole provider path, against bare loops of the same work.
 //
 // Stored tiles: 10,000 tiles of a generated MBTiles file requested from an engine's fetcher
-// (queued to the provider thread, read there, answered on the GUI thread and finished),
+// (queued to the provider thread, read there, answered on the GUI thread, finished and
+// deleted in batches as the fetcher's base deletes them),
 // against a bare sqlite3 loop reading the same blobs with one prepared statement in one
 // read transaction. Goal: within 2x (the path includes the hand-off to the provider thread and back, see
 // bench_providerthread).
@@ -33,6 +34,7 @@
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "genericonlinemap/sqlite/sqlitetiledatabase.h"
+#include "platform/location/batchdeleter.h"
 #include "platform/location/geotiledmapreply.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqlitestatement.h"
@@ -125,6 +127,9 @@ void writeDatabase(const QString &path, const QVector<QByteArray> &images)
 double providerMs(Engine &engine, const QVector<QPoint> &tiles, int zoom, qint64 *bytes, double *cpuMs = nullptr)
 {
     QGeoTileFetcherGenericOnlineMap *fetcher = engine.fetcher();
+    // Finished replies go as the fetcher's base lets them go: in batches, not one posted
+    // deletion (and, under the glib dispatcher, one wake-up system call) per reply.
+    BatchDeleter deleter;
     int done = 0;
     *bytes = 0;
     const double cpu = processCpuMs();
@@ -133,10 +138,10 @@ double providerMs(Engine &engine, const QVector<QPoint> &tiles, int zoom, qint64
     for (const QPoint &tile : tiles) {
         GeoTiledMapReply *reply = fetcher->getTileImage(
             GeoTileSpec(QStringLiteral("genericonlinemap"), 0, zoom, tile.x(), tile.y(), fetcher->tileVersion()));
-        const auto take = [reply, &done, bytes]() {
+        const auto take = [reply, &done, bytes, &deleter]() {
             *bytes += reply->mapImageData().size();
             ++done;
-            reply->deleteLater();
+            deleter.deleteLaterInBatch(reply);
         };
         if (reply->isFinished())
             take();
