@@ -24,6 +24,9 @@ AbstractTileProviderThread::AbstractTileProviderThread(MapPluginGlobalSettings *
 {
     qRegisterMetaType<ProviderTileRequest>("ProviderTileRequest");
     m_settingsSnapshot = settingsSnapshot();
+    m_deliveryTimer.setSingleShot(true);
+    m_deliveryTimer.setInterval(DELIVERY_INTERVAL_MS);
+    connect(&m_deliveryTimer, &QTimer::timeout, this, &AbstractTileProviderThread::deliverAnswers);
 }
 
 AbstractTileProviderThread::~AbstractTileProviderThread()
@@ -169,10 +172,12 @@ int AbstractTileProviderThread::queuedCount() const
 
 void AbstractTileProviderThread::deliverAnswers()
 {
-    std::vector<PendingAnswer> answers;
+    std::deque<PendingAnswer> answers;
     {
         QMutexLocker locker(&m_mutex);
         answers.swap(m_answers);
+        m_deliveryPosted = false;
+        m_deliveryTimerAsked = false;
     }
     // No member from here on: a finished reply may set off the deletion of this provider,
     // whose stopThread() then delivers what was given meanwhile.
@@ -185,6 +190,14 @@ void AbstractTileProviderThread::deliverAnswers()
         else
             answer.request.reply->slot_error(answer.message);
     }
+}
+
+void AbstractTileProviderThread::startDeliveryTimer()
+{
+    // A timer that runs already delivers this batch too (a delivery in between took the
+    // list, and the timer then finds later answers or none).
+    if (!m_deliveryTimer.isActive())
+        m_deliveryTimer.start();
 }
 
 void AbstractTileProviderThread::finishUnanswered(const ProviderTileRequest &request)
@@ -291,9 +304,9 @@ bool AbstractTileProviderThread::takePass(TileProviderPass &pass)
         m_queue.pop_front();
         if (!request.state || !request.state->tryStart())
             continue;
-        pass.request = request;
-        pass.hasRequest = true;
         m_requestInProduction = request;
+        pass.request = std::move(request);
+        pass.hasRequest = true;
         m_inProduction = true;
         break;
     }
@@ -359,6 +372,7 @@ void AbstractTileProviderThread::answer(const ProviderTileRequest &request, Answ
                                         const QString &message)
 {
     bool postDelivery = false;
+    bool askTimer = false;
     {
         QMutexLocker locker(&m_mutex);
         // Only the request in production is answered, and only once. While stopping, the
@@ -366,15 +380,26 @@ void AbstractTileProviderThread::answer(const ProviderTileRequest &request, Answ
         if (!m_inProduction || m_requestInProduction.state != request.state || m_stop)
             return;
         m_inProduction = false;
+        m_answers.push_back(PendingAnswer{std::move(m_requestInProduction), kind, data, message});
         m_requestInProduction = ProviderTileRequest();
-        // One delivery per batch: an answer joining a list that is not empty is delivered
-        // by the delivery posted for the first one, which has not taken the list yet.
-        postDelivery = m_answers.empty();
-        m_answers.push_back(PendingAnswer{request, kind, data, message});
+        // One delivery per batch: an answer joining a list whose delivery is posted goes
+        // with it. The last answer for now is delivered at once; one with requests behind
+        // it waits for the timer, which the batch's first answer asks for.
+        if (!m_deliveryPosted) {
+            if (m_queue.empty()) {
+                postDelivery = true;
+                m_deliveryPosted = true;
+            } else if (!m_deliveryTimerAsked) {
+                askTimer = true;
+                m_deliveryTimerAsked = true;
+            }
+        }
     }
     // Given before run() returns, so stopThread() (which joins first) finds it in the list.
     if (postDelivery)
         QMetaObject::invokeMethod(this, &AbstractTileProviderThread::deliverAnswers, Qt::QueuedConnection);
+    else if (askTimer)
+        QMetaObject::invokeMethod(this, &AbstractTileProviderThread::startDeliveryTimer, Qt::QueuedConnection);
     if (kind == Answer::Image)
         emit signal_imageData(request, data);
     else

@@ -6,12 +6,12 @@
 #include <QPointer>
 #include <QString>
 #include <QThread>
+#include <QTimer>
 #include <QWaitCondition>
 
 #include <atomic>
 #include <deque>
 #include <functional>
-#include <vector>
 
 #include "genericonlinemap/mappluginglobalsettings.h"
 #include "genericonlinemap/providertilerequest.h"
@@ -27,7 +27,10 @@
 /// finished its reply already), produces the tile without holding the lock and adds the
 /// answer (the tile or a failure) to the list of answers to deliver. The GUI thread hands
 /// the answers to their replies in the order they were given, as many as have gathered at
-/// once (one posted event per batch, not per tile), and each reply finishes. The provider
+/// once, and each reply finishes. An answer that leaves the queue empty is delivered at
+/// once (with whatever gathered before it); while requests wait behind it, the batch is
+/// delivered DELIVERY_INTERVAL_MS after its first answer, so that a fast source does not
+/// wake the GUI thread for every few tiles. The provider
 /// thread never touches
 /// a reply or a record: it reads the spec copy and the shared state of the request, and
 /// map, style and settings from the snapshots it was handed (TileProviderPass).
@@ -57,6 +60,10 @@ class AbstractTileProviderThread : public QThread
 {
     Q_OBJECT
 public:
+    /// The longest time an answer waits for its delivery while requests are queued behind
+    /// it, in milliseconds: well under a frame.
+    static constexpr int DELIVERY_INTERVAL_MS = 2;
+
     /// The settings are read on the GUI thread only, into the snapshot each operation
     /// hands over; null means the defaults. The thread is started by the first operation.
     AbstractTileProviderThread(MapPluginGlobalSettings *settings, QObject *parent = nullptr);
@@ -195,6 +202,8 @@ private:
     /// reply is dropped. Touches no member once the answers are taken, so a reply's
     /// finished() may delete this provider.
     void deliverAnswers();
+    /// GUI thread: delivers the answers gathered when the delivery timer runs out.
+    void startDeliveryTimer();
     /// Runs the assignment under the mutex together with the version and a settings
     /// snapshot taken now; then starts or wakes the thread when asked.
     void handOver(int tileVersion, const std::function<void()> &assign, bool wake);
@@ -222,7 +231,14 @@ private:
     bool m_styleChanged = true;
     /// Raised by every hand-over of snapshots or version; never 0.
     quint64 m_snapshotGeneration = 1;
-    /// Answers given and not yet delivered, oldest first; a delivery is posted whenever
-    /// the list is not empty.
-    std::vector<PendingAnswer> m_answers;
+    /// Answers given and not yet delivered, oldest first; while the list is not empty, a
+    /// delivery is posted or the delivery timer is asked for (or both). A deque: a long
+    /// batch grows in small blocks, never by moving and refaulting one large array.
+    std::deque<PendingAnswer> m_answers;
+    /// Under the mutex: a delivery is posted and has not taken the list yet.
+    bool m_deliveryPosted = false;
+    /// Under the mutex: the timer was asked for and no delivery has taken the list since.
+    bool m_deliveryTimerAsked = false;
+    /// GUI thread: runs deliverAnswers() DELIVERY_INTERVAL_MS after a batch's first answer.
+    QTimer m_deliveryTimer;
 };

@@ -1,10 +1,15 @@
 #include "genericonlinemap/maprequestqueue.h"
 
+#include <QPointer>
+
 #include "platform/location/geotiledmapreply.h"
 
 MapRequestQueue::MapRequestQueue(QObject *parent)
     : QObject(parent)
 {
+    // A screenful of tiles and more without growing, and no shrinking below it while the
+    // queue fills and drains.
+    m_replies.reserve(512);
 }
 
 MapRequestQueue::~MapRequestQueue() = default;
@@ -14,7 +19,7 @@ void MapRequestQueue::addRequest(GeoTiledMapReply *reply)
     if (!reply)
         return;
     QMutexLocker locker(&m_mutex);
-    m_replies.insert(reply, QPointer<GeoTiledMapReply>(reply));
+    m_replies.insert(reply);
 }
 
 void MapRequestQueue::removeRequest(const GeoTiledMapReply *reply)
@@ -34,7 +39,10 @@ void MapRequestQueue::abortAll()
     QList<QPointer<GeoTiledMapReply>> replies;
     {
         QMutexLocker locker(&m_mutex);
-        replies = m_replies.values();
+        replies.reserve(m_replies.size());
+        // Live while in the set: a reply leaves it in its destructor, under this mutex.
+        for (const GeoTiledMapReply *reply : qAsConst(m_replies))
+            replies.append(const_cast<GeoTiledMapReply *>(reply));
     }
     for (const QPointer<GeoTiledMapReply> &reply : qAsConst(replies)) {
         if (reply && !reply->isFinished())

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QHash>
 #include <QMutex>
 #include <QObject>
-#include <QPointer>
+#include <QSet>
 
 class GeoTiledMapReply;
 
@@ -15,6 +14,10 @@ class GeoTiledMapReply;
 /// Locking: one non-recursive mutex guards the set; every operation may be called from
 /// any thread. abortAll() calls the replies' abort() after releasing the mutex, because an
 /// abort takes the mutex again to remove its reply.
+///
+/// The set holds plain pointers: a reply takes itself out in its destructor (under the
+/// mutex), so every entry is a live reply. abortAll() guards the replies it takes out,
+/// since one abort may delete another reply.
 class MapRequestQueue : public QObject
 {
     Q_OBJECT
@@ -35,5 +38,5 @@ public:
 
 private:
     mutable QMutex m_mutex;
-    QHash<const GeoTiledMapReply *, QPointer<GeoTiledMapReply>> m_replies;
+    QSet<const GeoTiledMapReply *> m_replies;
 };

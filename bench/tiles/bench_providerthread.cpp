@@ -1,8 +1,9 @@
 // Measures 10,000 provider requests through the whole provider base path: the reply made
 // and queued on the GUI thread, taken on the provider thread, answered with a fixed 1 KB
 // tile, delivered to the GUI thread (in batches) and finished there. Side by side: a bare
-// loop of the same shape, a QThread with a mutex-and-wait-condition queue and one queued
-// signal back per item carrying the same bytes. Goal: the base path within 1.5x of the bare loop.
+// loop of the same shape, a QThread with a mutex-and-wait-condition queue whose answers
+// carrying the same bytes go back in batches, one queued call per batch. Goal: the base path
+// within 1.5x of the bare loop.
 // Also measured: the replies' life on the GUI thread alone (made, queued, answered in place,
 // finished and deleted, no thread), the part of the path the bare loop does not do, which
 // the tiled map's interface asks for (one reply object per tile, deleted afterwards in
@@ -20,6 +21,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <deque>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
@@ -35,12 +39,22 @@ constexpr int ROUNDS = 9;
 
 const QByteArray PAYLOAD(1024, 'x');
 
-// The bare loop: a queue of item numbers under a mutex, a wait condition, and a queued
-// signal per item.
+// The bare loop: a queue of item numbers under a mutex and a wait condition; each item's
+// bytes join a list of answers under the same mutex, and the GUI thread takes the whole list
+// in one queued call posted by the answer that found it empty (the provider base hands its
+// answers back the same way: a queued signal per item would post and wake the GUI thread
+// once per item, more work than the path measured against it).
 class BareWorker : public QThread
 {
     Q_OBJECT
 public:
+    using Deliver = std::function<void(const std::vector<std::pair<int, QByteArray>> &)>;
+
+    explicit BareWorker(Deliver deliver)
+        : m_deliver(std::move(deliver))
+    {
+    }
+
     ~BareWorker() override
     {
         {
@@ -54,12 +68,9 @@ public:
     void push(int item)
     {
         QMutexLocker locker(&m_mutex);
-        m_queue.append(item);
+        m_queue.push_back(item);
         m_condition.wakeOne();
     }
-
-signals:
-    void done(int item, const QByteArray &bytes);
 
 protected:
     void run() override
@@ -68,20 +79,40 @@ protected:
             int item = 0;
             {
                 QMutexLocker locker(&m_mutex);
-                while (m_queue.isEmpty() && !m_stop)
+                while (m_queue.empty() && !m_stop)
                     m_condition.wait(&m_mutex);
                 if (m_stop)
                     return;
-                item = m_queue.takeFirst();
+                item = m_queue.front();
+                m_queue.pop_front();
             }
-            emit done(item, PAYLOAD);
+            bool post = false;
+            {
+                QMutexLocker locker(&m_mutex);
+                post = m_answers.empty();
+                m_answers.emplace_back(item, PAYLOAD);
+            }
+            if (post)
+                QMetaObject::invokeMethod(this, &BareWorker::deliver, Qt::QueuedConnection);
         }
     }
 
 private:
+    void deliver()
+    {
+        std::vector<std::pair<int, QByteArray>> answers;
+        {
+            QMutexLocker locker(&m_mutex);
+            answers.swap(m_answers);
+        }
+        m_deliver(answers);
+    }
+
+    Deliver m_deliver;
     QMutex m_mutex;
     QWaitCondition m_condition;
-    QList<int> m_queue;
+    std::deque<int> m_queue;
+    std::vector<std::pair<int, QByteArray>> m_answers;
     bool m_stop = false;
 };
 
@@ -125,13 +156,13 @@ private:
 
 Cost bareLoop()
 {
-    BareWorker worker;
-    QObject receiver;
     int done = 0;
     qint64 bytes = 0;
-    QObject::connect(&worker, &BareWorker::done, &receiver, [&](int, const QByteArray &data) {
-        bytes += data.size();
-        ++done;
+    BareWorker worker([&](const std::vector<std::pair<int, QByteArray>> &answers) {
+        for (const auto &answer : answers) {
+            bytes += answer.second.size();
+            ++done;
+        }
     });
     worker.start();
     const Stopwatch stopwatch;

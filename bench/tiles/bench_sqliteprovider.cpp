@@ -1,7 +1,8 @@
 // SQLite tile databases through the whole provider path, against bare loops of the same work.
 //
 // Stored tiles: 10,000 tiles of a generated MBTiles file requested from an engine's fetcher
-// (queued to the provider thread, read there, answered on the GUI thread and finished),
+// (queued to the provider thread, read there, answered on the GUI thread, finished and
+// deleted in batches as the fetcher's base deletes them),
 // against a bare sqlite3 loop reading the same blobs with one prepared statement in one
 // read transaction. Goal: within 2x (the path includes the hand-off to the provider thread and back, see
 // bench_providerthread).
@@ -15,7 +16,8 @@
 // and one PNG encoded per tile) through the same path, against the same decode-draw-encode
 // in a plain QImage/QPainter loop over blobs already in memory. Goal: within 1.2x.
 //
-// Prints the best of a few rounds for each, and the ratios.
+// Prints the best of a few rounds for each, and the ratios; the stored-tile paths also in
+// CPU time of the whole process (both threads), as medians of the rounds.
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -23,13 +25,16 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <sqlite3.h>
 
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "genericonlinemap/sqlite/sqlitetiledatabase.h"
+#include "platform/location/batchdeleter.h"
 #include "platform/location/geotiledmapreply.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqlitestatement.h"
@@ -47,6 +52,20 @@ constexpr int DRAWN_ZOOM = 5;
 constexpr int DRAWN_SIDE = 10;
 constexpr int ROUNDS = 5;
 constexpr int VARIANTS = 64;
+
+// CPU time of the whole process (both threads), in milliseconds.
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
 
 int mbtilesRow(int zoom, int y)
 {
@@ -104,21 +123,25 @@ void writeDatabase(const QString &path, const QVector<QByteArray> &images)
 }
 
 // Requests every tile of the list from the fetcher and runs the event loop until all are
-// finished; returns the milliseconds and the bytes received.
-double providerMs(Engine &engine, const QVector<QPoint> &tiles, int zoom, qint64 *bytes)
+// finished; returns the milliseconds and the bytes received, and the CPU milliseconds.
+double providerMs(Engine &engine, const QVector<QPoint> &tiles, int zoom, qint64 *bytes, double *cpuMs = nullptr)
 {
     QGeoTileFetcherGenericOnlineMap *fetcher = engine.fetcher();
+    // Finished replies go as the fetcher's base lets them go: in batches, not one posted
+    // deletion (and, under the glib dispatcher, one wake-up system call) per reply.
+    BatchDeleter deleter;
     int done = 0;
     *bytes = 0;
+    const double cpu = processCpuMs();
     QElapsedTimer clock;
     clock.start();
     for (const QPoint &tile : tiles) {
         GeoTiledMapReply *reply = fetcher->getTileImage(
             GeoTileSpec(QStringLiteral("genericonlinemap"), 0, zoom, tile.x(), tile.y(), fetcher->tileVersion()));
-        const auto take = [reply, &done, bytes]() {
+        const auto take = [reply, &done, bytes, &deleter]() {
             *bytes += reply->mapImageData().size();
             ++done;
-            reply->deleteLater();
+            deleter.deleteLaterInBatch(reply);
         };
         if (reply->isFinished())
             take();
@@ -129,10 +152,12 @@ double providerMs(Engine &engine, const QVector<QPoint> &tiles, int zoom, qint64
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double ms = clock.nsecsElapsed() / 1e6;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (cpuMs)
+        *cpuMs = processCpuMs() - cpu;
     return ms;
 }
 
-double bareStoredMs(const QString &path, const QVector<QPoint> &tiles, qint64 *bytes)
+double bareStoredMs(const QString &path, const QVector<QPoint> &tiles, qint64 *bytes, double *cpuMs)
 {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -141,6 +166,7 @@ double bareStoredMs(const QString &path, const QVector<QPoint> &tiles, qint64 *b
                        "SELECT tile_data FROM tiles WHERE tile_row=?1 AND tile_column=?2 AND zoom_level=?3 LIMIT 1;",
                        -1, &statement, nullptr);
     *bytes = 0;
+    const double cpu = processCpuMs();
     QElapsedTimer clock;
     clock.start();
     // One read transaction over the loop, as the provider holds over a batch: without it
@@ -159,6 +185,7 @@ double bareStoredMs(const QString &path, const QVector<QPoint> &tiles, qint64 *b
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     const double ms = clock.nsecsElapsed() / 1e6;
+    *cpuMs = processCpuMs() - cpu;
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return ms;
@@ -166,11 +193,12 @@ double bareStoredMs(const QString &path, const QVector<QPoint> &tiles, qint64 *b
 
 // The provider's database on this thread: the reads its thread makes for a batch of
 // requests, ended as the thread ends a batch.
-double databaseStoredMs(const QString &path, const QVector<QPoint> &tiles, qint64 *bytes)
+double databaseStoredMs(const QString &path, const QVector<QPoint> &tiles, qint64 *bytes, double *cpuMs)
 {
     SQLiteTileDatabase database(path, TileMapSnapshot::MT_Sqlite_MBTiles);
     *bytes = 0;
     QByteArray data;
+    const double cpu = processCpuMs();
     QElapsedTimer clock;
     clock.start();
     for (const QPoint &tile : tiles) {
@@ -178,7 +206,9 @@ double databaseStoredMs(const QString &path, const QVector<QPoint> &tiles, qint6
             *bytes += data.size();
     }
     database.endReadBatch();
-    return clock.nsecsElapsed() / 1e6;
+    const double ms = clock.nsecsElapsed() / 1e6;
+    *cpuMs = processCpuMs() - cpu;
+    return ms;
 }
 
 double bareDrawnMs(const QVector<QByteArray> &images, qint64 *bytes)
@@ -248,12 +278,17 @@ int main(int argc, char *argv[])
     double providerDrawn = 0.0;
     qint64 bytes = 0;
     qint64 expected = 0;
+    QVector<double> bareCpu, databaseCpu, providerCpu;
     for (int round = 0; round < ROUNDS; ++round) {
-        const double bareRound = bareStoredMs(path, stored, &expected);
-        const double databaseRound = databaseStoredMs(path, stored, &bytes);
+        double cpu = 0.0;
+        const double bareRound = bareStoredMs(path, stored, &expected, &cpu);
+        bareCpu.append(cpu);
+        const double databaseRound = databaseStoredMs(path, stored, &bytes, &cpu);
+        databaseCpu.append(cpu);
         if (bytes != expected)
             std::printf("stored tiles: %lld bytes through the database, %lld bare\n", bytes, expected);
-        const double providerRound = providerMs(engine, stored, STORED_ZOOM, &bytes);
+        const double providerRound = providerMs(engine, stored, STORED_ZOOM, &bytes, &cpu);
+        providerCpu.append(cpu);
         if (bytes != expected)
             std::printf("stored tiles: %lld bytes through the provider, %lld bare\n", bytes, expected);
         const double bareDrawnRound = bareDrawnMs(images, &expected);
@@ -274,6 +309,10 @@ int main(int argc, char *argv[])
     std::printf("provider path, %d stored tiles: %.1f ms (%.0f tiles/s)\n", STORED_TILES, providerStored,
                 STORED_TILES * 1000.0 / providerStored);
     std::printf("ratio provider / bare: %.2f (goal: at most 2)\n", providerStored / qMax(0.001, bareStored));
+    std::printf("CPU time, medians: bare %.1f ms, database %.1f ms, provider path %.1f ms\n", median(bareCpu),
+                median(databaseCpu), median(providerCpu));
+    std::printf("ratio of CPU time database / bare: %.2f, provider / bare: %.2f\n",
+                median(databaseCpu) / qMax(0.001, median(bareCpu)), median(providerCpu) / qMax(0.001, median(bareCpu)));
     const int drawnTiles = DRAWN_SIDE * DRAWN_SIDE;
     std::printf("bare QImage/QPainter loop, %d tiles of 16 sub tiles: %.1f ms (%.2f ms per tile)\n", drawnTiles,
                 bareDrawn, bareDrawn / drawnTiles);

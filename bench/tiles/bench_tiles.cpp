@@ -5,7 +5,7 @@
 // - tiles per second from the loopback tile server through the whole engine path (tiled
 //   map -> engine -> fetcher -> network reply -> cache -> tiled map), against the same
 //   number of plain GET requests with decoding on the same network access manager (goal:
-//   within 1.2x);
+//   within 1.2x), in wall and in CPU time of the process (the server runs in it too);
 // - the tiled map's work of one redraw of a full-HD view (texture or stand-in of every
 //   visible tile, as the map item asks) with 40 tiles missing against none (goal: within
 //   1.5x).
@@ -19,6 +19,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
@@ -35,6 +36,14 @@ constexpr int CACHE_GETS = 200000;
 constexpr int DECODE_GETS = 2000;
 constexpr int GRID = 16;
 constexpr int ROUNDS = 4;
+
+// CPU time of the whole process (all threads), in milliseconds.
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 QByteArray png(const QColor &colour)
 {
@@ -113,12 +122,14 @@ void benchEnginePath(FakeHttpServer &server)
     // Plain GETs: what the server and the network access manager give, without and with
     // decoding each tile as the engine's cache does.
     double plainDecodedRate = 0.0;
+    double plainDecodedCpuMs = 0.0;
     for (const bool decode : {false, true}) {
         QNetworkAccessManager *manager = getSharedNetworkAccessManager();
         int done = 0;
         const int total = GRID * GRID * ROUNDS;
         for (int i = 0; i < total; ++i)
             server.setResponse(QStringLiteral("/plain/%1.png").arg(i), FakeHttpResponse::ok(tile, "image/png"));
+        const double cpu = processCpuMs();
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < total; ++i) {
@@ -140,10 +151,13 @@ void benchEnginePath(FakeHttpServer &server)
         poll.start(1);
         loop.exec();
         const double rate = total * 1000.0 / qMax<qint64>(1, clock.elapsed());
-        if (decode)
+        const double cpuMs = processCpuMs() - cpu;
+        if (decode) {
             plainDecodedRate = rate;
-        std::printf("plain GETs from the loopback server%s: %.0f tiles/s (%d tiles)\n", decode ? ", each decoded" : "",
-                    rate, total);
+            plainDecodedCpuMs = cpuMs / total;
+        }
+        std::printf("plain GETs from the loopback server%s: %.0f tiles/s (%d tiles), CPU %.3f ms per tile\n",
+                    decode ? ", each decoded" : "", rate, total, cpuMs / total);
     }
 
     // The engine path: a tiled map asks for a grid of new tiles each round.
@@ -159,7 +173,9 @@ void benchEnginePath(FakeHttpServer &server)
     }
     engine.setMap(onlineMap(base + QStringLiteral("engine/{z}/{x}/{y}.png")), TileStyleSnapshot(), {});
     std::unique_ptr<GeoTiledMap> map(engine.createMap());
+    server.clearRequests();
     int total = 0;
+    const double cpu = processCpuMs();
     QElapsedTimer clock;
     clock.start();
     for (int zoom = 10; zoom < 10 + ROUNDS; ++zoom) {
@@ -186,9 +202,13 @@ void benchEnginePath(FakeHttpServer &server)
         total += specs.size();
     }
     const double engineRate = total * 1000.0 / qMax<qint64>(1, clock.elapsed());
-    std::printf("tiles through the engine path: %.0f tiles/s (%d tiles)\n", engineRate, total);
+    const double engineCpuMs = (processCpuMs() - cpu) / qMax(1, total);
+    std::printf("tiles through the engine path: %.0f tiles/s (%d tiles, %d requests served), CPU %.3f ms per tile\n",
+                engineRate, total, int(server.requests().size()), engineCpuMs);
     std::printf("RATIO plain decoded GET rate / engine path rate: %.2f (goal 1.2)\n",
                 plainDecodedRate / qMax(1e-9, engineRate));
+    std::printf("RATIO engine path CPU / plain decoded GET CPU per tile: %.2f (goal 1.2)\n",
+                engineCpuMs / qMax(1e-9, plainDecodedCpuMs));
 }
 
 // What one redraw asks of the tiled map for every visible tile (as the map item does):

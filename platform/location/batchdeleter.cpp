@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QThread>
 
-#include <vector>
+#include <deque>
 
 /// One batch: a QObject whose own deferred deletion takes the objects it holds with it, so
 /// the batch keeps deleteLater()'s rules about nested event loops.
@@ -26,7 +26,9 @@ public:
     }
 
     BatchDeleter *m_owner;
-    std::vector<QPointer<QObject>> m_objects;
+    // A deque: a batch of thousands grows in small blocks, never by moving one large array
+    // (whose frees make the allocator consolidate its free lists).
+    std::deque<QPointer<QObject>> m_objects;
 };
 
 BatchDeleter::BatchDeleter(QObject *parent)

@@ -261,6 +261,26 @@ private slots:
         QCOMPARE(provider.producedCount(), 1);
     }
 
+    void answerWithWorkBehindItArrivesWhileTheNextTileIsProduced()
+    {
+        // The first answer is given while the second request waits in the queue; it is
+        // delivered while the second tile is held in production.
+        TestTileProvider provider(m_settings.get());
+        provider.setGateClosed(true);
+        provider.setMap(map(), style(), 1, {}, {});
+        const auto first = request(provider, 1, 1);
+        QVERIFY(provider.waitUntilProducing());
+        const auto second = request(provider, 2, 1);
+        provider.openGate();
+        QVERIFY(provider.waitUntilProducing());
+        QTRY_COMPARE(first->finished, 1);
+        QCOMPARE(first->data, provider.payload());
+        QCOMPARE(second->finished, 0);
+        provider.openGate();
+        QTRY_COMPARE(second->finished, 1);
+        QCOMPARE(second->data, provider.payload());
+    }
+
     void answerForDeletedReplyIsDropped()
     {
         TestTileProvider provider(m_settings.get());
