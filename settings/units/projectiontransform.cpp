@@ -28,7 +28,7 @@ void *projLibrary()
     return handle;
 }
 
-template <typename Function>
+template<typename Function>
 Function projFunction(const char *name)
 {
     void *symbol = dlsym(projLibrary(), name);
@@ -42,10 +42,10 @@ Function projFunction(const char *name)
 
 } // namespace
 
-#define PROJ(name)                                                                                                     \
-    ([] {                                                                                                              \
-        static const auto function = projFunction<decltype(&::name)>(#name);                                           \
-        return function;                                                                                               \
+#define PROJ(name) \
+    ([] { \
+        static const auto function = projFunction<decltype(&::name)>(#name); \
+        return function; \
     }())
 
 namespace {
@@ -130,7 +130,8 @@ std::unique_ptr<ProjectionTransform> ProjectionTransform::create(const QString &
     if (!target.pj || !PROJ(proj_is_crs)(target.pj))
         return fail(errorOf(ctx));
 
-    PjGuard base{PROJ(proj_get_type)(target.pj) == PJ_TYPE_BOUND_CRS ? PROJ(proj_get_source_crs)(ctx, target.pj) : nullptr};
+    PjGuard base{PROJ(proj_get_type)(target.pj) == PJ_TYPE_BOUND_CRS ? PROJ(proj_get_source_crs)(ctx, target.pj)
+                                                                     : nullptr};
     PJ *crs = base.pj ? base.pj : target.pj;
     result->m_geographic = isGeographicType(PROJ(proj_get_type)(crs));
 
@@ -154,7 +155,7 @@ std::unique_ptr<ProjectionTransform> ProjectionTransform::create(const QString &
     PjGuard targetIn3D{PROJ(proj_crs_promote_to_3D)(ctx, nullptr, target.pj)};
     const bool in3D = wgs84In3D.pj && targetIn3D.pj;
     PjGuard operation{PROJ(proj_create_crs_to_crs_from_pj)(ctx, in3D ? wgs84In3D.pj : wgs84.pj,
-                                                     in3D ? targetIn3D.pj : target.pj, nullptr, nullptr)};
+                                                           in3D ? targetIn3D.pj : target.pj, nullptr, nullptr)};
     if (!operation.pj)
         return fail(errorOf(ctx));
 
