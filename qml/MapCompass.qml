@@ -34,8 +34,12 @@ Rectangle {
         anchors.fill: parent
         rotation: compass.northAngle
 
+        // Without vendor extensions the shape is drawn by the generic renderer at once: with
+        // them it first makes an OpenGL context of its own on the GUI thread to ask the driver
+        // for path rendering, which costs the first frame a context creation.
         Shape {
             anchors.fill: parent
+            vendorExtensionsEnabled: false
             ShapePath {
                 strokeWidth: 0
                 strokeColor: "transparent"

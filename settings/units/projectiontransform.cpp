@@ -3,8 +3,50 @@
 #include <proj.h>
 #include <proj_experimental.h>
 
+#include <QtGlobal>
+
+#include <dlfcn.h>
+
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+namespace {
+
+// PROJ is opened when the first transform is made instead of when the program starts: the
+// library and those it needs (network, TLS, image formats) would otherwise be mapped and
+// relocated before every first frame, for coordinate systems that few starts use. Its
+// functions are looked up once each, by their names in proj.h.
+void *projLibrary()
+{
+    static void *const handle = [] {
+        void *opened = dlopen(VORDANTHIS_PROJ_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!opened)
+            qFatal("cannot open the PROJ library %s: %s", VORDANTHIS_PROJ_LIBRARY, dlerror());
+        return opened;
+    }();
+    return handle;
+}
+
+template<typename Function>
+Function projFunction(const char *name)
+{
+    void *symbol = dlsym(projLibrary(), name);
+    if (!symbol)
+        qFatal("the PROJ library %s has no %s", VORDANTHIS_PROJ_LIBRARY, name);
+    Function function;
+    static_assert(sizeof(function) == sizeof(symbol), "function and data pointers differ in size");
+    std::memcpy(&function, &symbol, sizeof(function));
+    return function;
+}
+
+} // namespace
+
+#define PROJ(name) \
+    ([] { \
+        static const auto function = projFunction<decltype(&::name)>(#name); \
+        return function; \
+    }())
 
 namespace {
 
@@ -23,8 +65,8 @@ QByteArray crsDefinition(const QString &definition)
 
 QString errorOf(PJ_CONTEXT *ctx)
 {
-    const int code = proj_context_errno(ctx);
-    const char *text = code ? proj_context_errno_string(ctx, code) : nullptr;
+    const int code = PROJ(proj_context_errno)(ctx);
+    const char *text = code ? PROJ(proj_context_errno_string)(ctx, code) : nullptr;
     return text ? QString::fromUtf8(text) : QStringLiteral("unknown PROJ error");
 }
 
@@ -39,7 +81,7 @@ struct PjGuard {
     ~PjGuard()
     {
         if (pj)
-            proj_destroy(pj);
+            PROJ(proj_destroy)(pj);
     }
 };
 
@@ -50,7 +92,7 @@ bool isUsable(const PJ_COORD &c)
 
 bool fail(PJ *pj, double &x, double &y)
 {
-    proj_errno_reset(pj);
+    PROJ(proj_errno_reset)(pj);
     x = std::numeric_limits<double>::infinity();
     y = std::numeric_limits<double>::infinity();
     return false;
@@ -61,22 +103,22 @@ bool fail(PJ *pj, double &x, double &y)
 ProjectionTransform::~ProjectionTransform()
 {
     if (m_transform)
-        proj_destroy(m_transform);
+        PROJ(proj_destroy)(m_transform);
     if (m_context)
-        proj_context_destroy(m_context);
+        PROJ(proj_context_destroy)(m_context);
 }
 
 std::unique_ptr<ProjectionTransform> ProjectionTransform::create(const QString &definition, QString *errorText)
 {
     std::unique_ptr<ProjectionTransform> result(new ProjectionTransform);
-    PJ_CONTEXT *ctx = proj_context_create();
+    PJ_CONTEXT *ctx = PROJ(proj_context_create)();
     if (!ctx) {
         if (errorText)
             *errorText = QStringLiteral("cannot create a PROJ context");
         return nullptr;
     }
     result->m_context = ctx;
-    proj_log_level(ctx, PJ_LOG_NONE);
+    PROJ(proj_log_level)(ctx, PJ_LOG_NONE);
 
     auto fail = [&](const QString &reason) -> std::unique_ptr<ProjectionTransform> {
         if (errorText)
@@ -84,39 +126,40 @@ std::unique_ptr<ProjectionTransform> ProjectionTransform::create(const QString &
         return nullptr;
     };
 
-    PjGuard target{proj_create(ctx, crsDefinition(definition).constData())};
-    if (!target.pj || !proj_is_crs(target.pj))
+    PjGuard target{PROJ(proj_create)(ctx, crsDefinition(definition).constData())};
+    if (!target.pj || !PROJ(proj_is_crs)(target.pj))
         return fail(errorOf(ctx));
 
-    PjGuard base{proj_get_type(target.pj) == PJ_TYPE_BOUND_CRS ? proj_get_source_crs(ctx, target.pj) : nullptr};
+    PjGuard base{PROJ(proj_get_type)(target.pj) == PJ_TYPE_BOUND_CRS ? PROJ(proj_get_source_crs)(ctx, target.pj)
+                                                                     : nullptr};
     PJ *crs = base.pj ? base.pj : target.pj;
-    result->m_geographic = isGeographicType(proj_get_type(crs));
+    result->m_geographic = isGeographicType(PROJ(proj_get_type)(crs));
 
-    const char *definitionText = proj_as_proj_string(ctx, target.pj, PJ_PROJ_5, nullptr);
+    const char *definitionText = PROJ(proj_as_proj_string)(ctx, target.pj, PJ_PROJ_5, nullptr);
     result->m_definitionText = definitionText ? QString::fromUtf8(definitionText) : QString();
 
-    PjGuard cs{proj_crs_get_coordinate_system(ctx, crs)};
+    PjGuard cs{PROJ(proj_crs_get_coordinate_system)(ctx, crs)};
     const char *unitName = nullptr;
-    if (cs.pj && proj_cs_get_axis_count(ctx, cs.pj) > 0
-        && proj_cs_get_axis_info(ctx, cs.pj, 0, nullptr, nullptr, nullptr, nullptr, &unitName, nullptr, nullptr)
+    if (cs.pj && PROJ(proj_cs_get_axis_count)(ctx, cs.pj) > 0
+        && PROJ(proj_cs_get_axis_info)(ctx, cs.pj, 0, nullptr, nullptr, nullptr, nullptr, &unitName, nullptr, nullptr)
         && unitName && qstrcmp(unitName, "unknown") != 0) {
         result->m_axisUnitName = QString::fromUtf8(unitName);
     }
 
-    PjGuard wgs84{proj_create(ctx, WGS84_DEFINITION)};
+    PjGuard wgs84{PROJ(proj_create)(ctx, WGS84_DEFINITION)};
     if (!wgs84.pj)
         return fail(errorOf(ctx));
 
     // In 3D the datum shift carries the height, so that inverse() can be exact.
-    PjGuard wgs84In3D{proj_crs_promote_to_3D(ctx, nullptr, wgs84.pj)};
-    PjGuard targetIn3D{proj_crs_promote_to_3D(ctx, nullptr, target.pj)};
+    PjGuard wgs84In3D{PROJ(proj_crs_promote_to_3D)(ctx, nullptr, wgs84.pj)};
+    PjGuard targetIn3D{PROJ(proj_crs_promote_to_3D)(ctx, nullptr, target.pj)};
     const bool in3D = wgs84In3D.pj && targetIn3D.pj;
-    PjGuard operation{proj_create_crs_to_crs_from_pj(ctx, in3D ? wgs84In3D.pj : wgs84.pj,
-                                                     in3D ? targetIn3D.pj : target.pj, nullptr, nullptr)};
+    PjGuard operation{PROJ(proj_create_crs_to_crs_from_pj)(ctx, in3D ? wgs84In3D.pj : wgs84.pj,
+                                                           in3D ? targetIn3D.pj : target.pj, nullptr, nullptr)};
     if (!operation.pj)
         return fail(errorOf(ctx));
 
-    result->m_transform = proj_normalize_for_visualization(ctx, operation.pj);
+    result->m_transform = PROJ(proj_normalize_for_visualization)(ctx, operation.pj);
     if (!result->m_transform)
         return fail(errorOf(ctx));
     return result;
@@ -142,7 +185,7 @@ bool ProjectionTransform::isPlainNumber(const QString &field)
 // the target datum is dropped.
 bool ProjectionTransform::forward(double &x, double &y) const
 {
-    const PJ_COORD out = proj_trans(m_transform, PJ_FWD, proj_coord(x, y, 0.0, 0.0));
+    const PJ_COORD out = PROJ(proj_trans)(m_transform, PJ_FWD, PROJ(proj_coord)(x, y, 0.0, 0.0));
     if (!isUsable(out))
         return fail(m_transform, x, y);
     x = out.xyz.x;
@@ -155,17 +198,17 @@ bool ProjectionTransform::forward(double &x, double &y) const
 // the inversion repeated with it (a millimetre otherwise).
 bool ProjectionTransform::inverse(double &x, double &y) const
 {
-    const PJ_COORD first = proj_trans(m_transform, PJ_INV, proj_coord(x, y, 0.0, 0.0));
+    const PJ_COORD first = PROJ(proj_trans)(m_transform, PJ_INV, PROJ(proj_coord)(x, y, 0.0, 0.0));
     if (!isUsable(first))
         return fail(m_transform, x, y);
-    const PJ_COORD height = proj_trans(m_transform, PJ_FWD, proj_coord(first.xyz.x, first.xyz.y, 0.0, 0.0));
+    const PJ_COORD height = PROJ(proj_trans)(m_transform, PJ_FWD, PROJ(proj_coord)(first.xyz.x, first.xyz.y, 0.0, 0.0));
     if (!isUsable(height) || !std::isfinite(height.xyz.z)) {
-        proj_errno_reset(m_transform);
+        PROJ(proj_errno_reset)(m_transform);
         x = first.xyz.x;
         y = first.xyz.y;
         return true;
     }
-    const PJ_COORD out = proj_trans(m_transform, PJ_INV, proj_coord(x, y, height.xyz.z, 0.0));
+    const PJ_COORD out = PROJ(proj_trans)(m_transform, PJ_INV, PROJ(proj_coord)(x, y, height.xyz.z, 0.0));
     if (!isUsable(out))
         return fail(m_transform, x, y);
     x = out.xyz.x;
