@@ -79,6 +79,15 @@ double snappedLongitude(double longitude)
     return longitude;
 }
 
+// MFTag::equals for features: their keys are the same few texts, mostly shared, and their
+// values tell them apart (QString's == takes a null text and an empty one as equal, as equals
+// does).
+inline bool sameFeature(const MFTag &a, const MFTag &b)
+{
+    return a.value.size() == b.value.size() && (a.key.constData() == b.key.constData() || a.key == b.key)
+           && (a.value.constData() == b.value.constData() || a.value == b.value);
+}
+
 // Room for `count` more records (what the zoom table promises), growing geometrically so
 // that a read of many blocks does not reallocate for each.
 template<typename Record>
@@ -500,7 +509,7 @@ QVector<MFTag> MFMapFile::recordTagVector(const QVector<MFTag> &tagTable, bool p
         // Fibonacci hashing: the slot from the high bits, where every bit of the hash counts.
         slot = &featuredTagVectors[(hash * 0x9E3779B1u) >> (32 - FEATURED_TAG_VECTOR_BITS)];
         if (slot->hash == hash && slot->tagIds == tagIds && slot->tags.size() == tagIds.size() + featureTags.size()
-            && std::equal(featureTags.cbegin(), featureTags.cend(), slot->tags.cbegin() + tagIds.size()))
+            && std::equal(featureTags.cbegin(), featureTags.cend(), slot->tags.cbegin() + tagIds.size(), sameFeature))
             return slot->tags;
         slot->hash = hash;
     }
