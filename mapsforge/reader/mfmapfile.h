@@ -95,6 +95,8 @@ private:
         // The table's tags of tagIds, then the features.
         QVector<MFTag> tags;
     };
+    // 4096 slots a table (about 100 kB): reading whole blocks of a dense town, three in four
+    // records with features find their vector there (three in five with 1024 slots).
     static constexpr int FEATURED_TAG_VECTOR_BITS = 12;
     using FeaturedTagVectors = std::array<FeaturedTagVector, 1 << FEATURED_TAG_VECTOR_BITS>;
     struct BlockContext;
