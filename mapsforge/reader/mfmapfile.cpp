@@ -501,17 +501,19 @@ QVector<MFTag> MFMapFile::recordTagVector(const QVector<MFTag> &tagTable, bool p
         return tags;
     }
     FeaturedTagVector *slot = nullptr;
-    if (plainTags) {
+    uint hash = 0;
+    if (plainTags && tagIds.size() <= FEATURED_TAG_IDS) {
         // The features' keys follow from the feature byte: their values tell records apart.
-        uint hash = qHashRange(tagIds.cbegin(), tagIds.cend());
+        hash = qHashRange(tagIds.cbegin(), tagIds.cend());
         for (const MFTag &tag : qAsConst(featureTags))
             hash = QtPrivate::QHashCombine()(hash, tag.value);
         // Fibonacci hashing: the slot from the high bits, where every bit of the hash counts.
         slot = &featuredTagVectors[(hash * 0x9E3779B1u) >> (32 - FEATURED_TAG_VECTOR_BITS)];
-        if (slot->hash == hash && slot->tagIds == tagIds && slot->tags.size() == tagIds.size() + featureTags.size()
+        if (slot->hash == hash && slot->tagIdCount == tagIds.size()
+            && std::equal(tagIds.cbegin(), tagIds.cend(), slot->tagIds.cbegin())
+            && slot->tags.size() == tagIds.size() + featureTags.size()
             && std::equal(featureTags.cbegin(), featureTags.cend(), slot->tags.cbegin() + tagIds.size(), sameFeature))
             return slot->tags;
-        slot->hash = hash;
     }
     // The scratch tags are emptied before the next record: their texts move over.
     QVector<MFTag> tags;
@@ -525,8 +527,8 @@ QVector<MFTag> MFMapFile::recordTagVector(const QVector<MFTag> &tagTable, bool p
     for (MFTag &tag : featureTags)
         tags.append(std::move(tag));
     if (slot) {
-        // Copied into the slot's own run: sharing the buffer's would make it copy on its next read.
-        slot->tagIds.resize(tagIds.size());
+        slot->hash = hash;
+        slot->tagIdCount = tagIds.size();
         std::copy(tagIds.cbegin(), tagIds.cend(), slot->tagIds.begin());
         slot->tags = tags;
     }

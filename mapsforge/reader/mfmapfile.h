@@ -88,15 +88,20 @@ public:
     bool supportsTile(const MFTile &tile) const override;
 
 private:
-    // One slot of the recently made tag vectors of records with features.
+    // The most tag ids a record may have for its vector to be kept among the recent ones.
+    static constexpr int FEATURED_TAG_IDS = 6;
+    // One slot of the recently made tag vectors of records with features. The ids lie in the
+    // slot itself, so that telling a slot apart touches no other memory.
     struct FeaturedTagVector {
         uint hash = 0;
-        QVector<int> tagIds;
+        // -1: the slot is empty.
+        int tagIdCount = -1;
+        std::array<int, FEATURED_TAG_IDS> tagIds{};
         // The table's tags of tagIds, then the features.
         QVector<MFTag> tags;
     };
-    // 4096 slots a table (about 100 kB): reading whole blocks of a dense town, three in four
-    // records with features find their vector there (three in five with 1024 slots).
+    // 4096 slots a table (160 kB): reading whole blocks of a dense town, three in four records
+    // with features find their vector there (three in five with 1024 slots).
     static constexpr int FEATURED_TAG_VECTOR_BITS = 12;
     using FeaturedTagVectors = std::array<FeaturedTagVector, 1 << FEATURED_TAG_VECTOR_BITS>;
     struct BlockContext;
