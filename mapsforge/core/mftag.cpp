@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace {
 
 const QString KEY_VALUE_SEPARATOR = QStringLiteral("=");
@@ -32,9 +34,9 @@ MFTag::MFTag(const QString &text)
     value = text.mid(separator + KEY_VALUE_SEPARATOR.size());
 }
 
-MFTag::MFTag(const QString &key, const QString &value)
-    : key(key)
-    , value(value)
+MFTag::MFTag(QString key, QString value)
+    : key(std::move(key))
+    , value(std::move(value))
 {
 }
 

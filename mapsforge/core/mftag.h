@@ -9,7 +9,7 @@ public:
     MFTag() = default;
     /// "key=value", split at the first "="; a text without "=" is both key and value.
     explicit MFTag(const QString &text);
-    MFTag(const QString &key, const QString &value);
+    MFTag(QString key, QString value);
 
     /// False only when key and value are both null strings.
     bool isSet() const;

@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 #include "mapsforge/core/mapsforgelogging.h"
 
 namespace {
@@ -66,10 +64,21 @@ bool MFMapDataStore::wayAsLabelTagFilter(const QVector<MFTag> &) const
 
 QString MFMapDataStore::extract(const QString &text, const QString &language)
 {
-    // Blank (what trimmed() would empty), tested without making the trimmed copy.
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); }))
+    // Blank (what trimmed() would empty, the separator being white space too) and whether it
+    // has translations, in one pass and without making the trimmed copy.
+    bool blank = true;
+    bool separated = false;
+    for (const QChar c : text) {
+        if (c == NAME_SEPARATOR)
+            separated = true;
+        else if (blank && !c.isSpace())
+            blank = false;
+        if (separated && !blank)
+            break;
+    }
+    if (blank)
         return QString();
-    if (!text.contains(NAME_SEPARATOR))
+    if (!separated)
         return text;
     const QVector<QStringRef> parts = text.splitRef(NAME_SEPARATOR);
     if (language.trimmed().isEmpty())

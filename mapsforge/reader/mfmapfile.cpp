@@ -6,7 +6,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 #if defined(Q_OS_LINUX)
@@ -78,6 +77,15 @@ double snappedLongitude(double longitude)
         && longitude - MFLatLongUtils::LONGITUDE_MAX < MFMapFile::LONGITUDE_SNAP_DISTANCE)
         return MFLatLongUtils::LONGITUDE_MAX;
     return longitude;
+}
+
+// MFTag::equals for features: their keys are the same few texts, mostly shared, and their
+// values tell them apart (QString's == takes a null text and an empty one as equal, as equals
+// does).
+inline bool sameFeature(const MFTag &a, const MFTag &b)
+{
+    return a.value.size() == b.value.size() && (a.key.constData() == b.key.constData() || a.key == b.key)
+           && (a.value.constData() == b.value.constData() || a.value == b.value);
 }
 
 // Room for `count` more records (what the zoom table promises), growing geometrically so
@@ -298,9 +306,7 @@ QSharedPointer<MFMapReadResult> MFMapFile::processBlocks(const MFQueryParameters
     const bool filterRequired = parameters.queryZoomLevel > subFile->baseZoomLevel;
     const MFBoundingBox wayFilterBox = filterRequired ? boundingBox.extendMeters(WAY_FILTER_DISTANCE) : boundingBox;
     auto result = QSharedPointer<MFMapReadResult>::create();
-    // The records first: clearing them lets go of the ways' hold on the node pool.
     prepareRecords();
-    prepareNodePool();
     if (!poiFeaturedTagVectors) {
         poiFeaturedTagVectors = std::make_unique<FeaturedTagVectors>();
         wayFeaturedTagVectors = std::make_unique<FeaturedTagVectors>();
@@ -365,18 +371,6 @@ QSharedPointer<MFMapReadResult> MFMapFile::processBlocks(const MFQueryParameters
     return result;
 }
 
-void MFMapFile::prepareNodePool()
-{
-    if (nodePool && nodePool.use_count() == 1) {
-        // The last way of an earlier read may have been released on another thread: what it
-        // read of the pool happens before the pool is written again.
-        std::atomic_thread_fence(std::memory_order_acquire);
-        nodePool->clear();
-        return;
-    }
-    nodePool = std::make_shared<MFWayNodePool>();
-}
-
 void MFMapFile::prepareRecords()
 {
     // Only the map file holds the store: what the handles' threads did with its records
@@ -384,6 +378,7 @@ void MFMapFile::prepareRecords()
     if (records && records->isOnlyReference()) {
         records->ways.clear();
         records->pois.clear();
+        records->nodePool.clear();
         return;
     }
     if (records)
@@ -506,28 +501,34 @@ QVector<MFTag> MFMapFile::recordTagVector(const QVector<MFTag> &tagTable, bool p
         return tags;
     }
     FeaturedTagVector *slot = nullptr;
-    if (plainTags) {
+    uint hash = 0;
+    if (plainTags && tagIds.size() <= FEATURED_TAG_IDS) {
         // The features' keys follow from the feature byte: their values tell records apart.
-        uint hash = qHashRange(tagIds.cbegin(), tagIds.cend());
+        hash = qHashRange(tagIds.cbegin(), tagIds.cend());
         for (const MFTag &tag : qAsConst(featureTags))
             hash = QtPrivate::QHashCombine()(hash, tag.value);
         // Fibonacci hashing: the slot from the high bits, where every bit of the hash counts.
         slot = &featuredTagVectors[(hash * 0x9E3779B1u) >> (32 - FEATURED_TAG_VECTOR_BITS)];
-        if (slot->hash == hash && slot->tagIds == tagIds && slot->tags.size() == tagIds.size() + featureTags.size()
-            && std::equal(featureTags.cbegin(), featureTags.cend(), slot->tags.cbegin() + tagIds.size()))
+        if (slot->hash == hash && slot->tagIdCount == tagIds.size()
+            && std::equal(tagIds.cbegin(), tagIds.cend(), slot->tagIds.cbegin())
+            && slot->tags.size() == tagIds.size() + featureTags.size()
+            && std::equal(featureTags.cbegin(), featureTags.cend(), slot->tags.cbegin() + tagIds.size(), sameFeature))
             return slot->tags;
-        slot->hash = hash;
     }
+    // The scratch tags are emptied before the next record: their texts move over.
     QVector<MFTag> tags;
     tags.reserve((plainTags ? tagIds.size() : recordTags.size()) + featureTags.size());
-    if (plainTags)
+    if (plainTags) {
         tableTags(tags);
-    else
-        tags += recordTags;
-    tags += featureTags;
+    } else {
+        for (MFTag &tag : recordTags)
+            tags.append(std::move(tag));
+    }
+    for (MFTag &tag : featureTags)
+        tags.append(std::move(tag));
     if (slot) {
-        // Copied into the slot's own run: sharing the buffer's would make it copy on its next read.
-        slot->tagIds.resize(tagIds.size());
+        slot->hash = hash;
+        slot->tagIdCount = tagIds.size();
         std::copy(tagIds.cbegin(), tagIds.cend(), slot->tagIds.begin());
         slot->tags = tags;
     }
@@ -648,22 +649,22 @@ bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapRe
         for (int j = 0; j < numberOfWayDataBlocks; ++j) {
             // A block that cannot be decoded leaves the position unknown: the way's remaining
             // blocks are dropped and reading goes on at its end.
-            const int firstNode = nodePool->nodes.size();
-            const int firstBlock = nodePool->blocks.size();
+            MFWayNodePool &nodePool = records->nodePool;
+            const int firstNode = nodePool.nodeCount();
+            const int firstBlock = nodePool.blockCount();
             if (!processWayDataBlock(block, doubleDeltaEncoding, wayEnd)) {
-                nodePool->truncate(firstNode, firstBlock);
+                nodePool.truncate(firstNode, firstBlock);
                 break;
             }
             // A block outside the query's box leaves the pool again before a record is made for it.
             if (block.filterRequired
-                && !block.wayFilterBox.intersectsArea(nodePool->nodes.constData() + firstNode,
-                                                      nodePool->nodes.size() - firstNode)) {
-                nodePool->truncate(firstNode, firstBlock);
+                && !block.wayFilterBox.intersectsArea(nodePool.nodes() + firstNode, nodePool.nodeCount() - firstNode)) {
+                nodePool.truncate(firstNode, firstBlock);
                 continue;
             }
             MFLatLong labelPosition;
             if (hasLabelPosition) {
-                const MFLatLong &first = nodePool->nodes.at(firstNode);
+                const MFLatLong &first = nodePool.nodes()[firstNode];
                 labelPosition = MFLatLong(first.latitude + degrees(labelLatitudeOffset),
                                           first.longitude + degrees(labelLongitudeOffset));
             }
@@ -671,7 +672,7 @@ bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapRe
                 tags = recordTagVector(block.wayTags, plainTags, wayTagVectors, *wayFeaturedTagVectors);
                 tagsMade = true;
             }
-            MFWayBlocks wayBlocks(nodePool, firstBlock, nodePool->blocks.size() - firstBlock);
+            MFWayBlocks wayBlocks(&nodePool, firstBlock, nodePool.blockCount() - firstBlock);
             // The way's last block takes the tags over: no more blocks share them.
             MFWay *way = j + 1 < numberOfWayDataBlocks
                              ? records->ways.emplace(layer, tags, std::move(wayBlocks), labelPosition)
@@ -699,7 +700,7 @@ bool MFMapFile::processWayDataBlock(const BlockContext &block, bool doubleDeltaE
             qCWarning(lcMapsforge).nospace() << "invalid number of way nodes: " << numberOfNodes;
             return false;
         }
-        MFLatLong *nodes = nodePool->appendBlock(numberOfNodes);
+        MFLatLong *nodes = records->nodePool.appendBlock(numberOfNodes);
         if (doubleDeltaEncoding)
             decodeWayNodesDoubleDelta(nodes, numberOfNodes, block.tileLatitude, block.tileLongitude);
         else

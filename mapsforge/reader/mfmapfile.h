@@ -88,14 +88,21 @@ public:
     bool supportsTile(const MFTile &tile) const override;
 
 private:
-    // One slot of the recently made tag vectors of records with features.
+    // The most tag ids a record may have for its vector to be kept among the recent ones.
+    static constexpr int FEATURED_TAG_IDS = 6;
+    // One slot of the recently made tag vectors of records with features. The ids lie in the
+    // slot itself, so that telling a slot apart touches no other memory.
     struct FeaturedTagVector {
         uint hash = 0;
-        QVector<int> tagIds;
+        // -1: the slot is empty.
+        int tagIdCount = -1;
+        std::array<int, FEATURED_TAG_IDS> tagIds{};
         // The table's tags of tagIds, then the features.
         QVector<MFTag> tags;
     };
-    static constexpr int FEATURED_TAG_VECTOR_BITS = 10;
+    // 4096 slots a table (160 kB): reading whole blocks of a dense town, three in four records
+    // with features find their vector there (three in five with 1024 slots).
+    static constexpr int FEATURED_TAG_VECTOR_BITS = 12;
     using FeaturedTagVectors = std::array<FeaturedTagVector, 1 << FEATURED_TAG_VECTOR_BITS>;
     struct BlockContext;
 
@@ -123,16 +130,13 @@ private:
     bool processPois(const BlockContext &block, int numberOfPois, MFMapReadResult &result);
     // Returns false when the block's ways are to be dropped.
     bool processWays(const BlockContext &block, int numberOfWays, MFMapReadResult &result);
-    // The coordinate blocks of one way data block appended to nodePool; false when a count is
+    // The coordinate blocks of one way data block appended to the records' node pool; false when a count is
     // invalid or the data runs past `wayEnd` (the caller then drops what was appended).
     bool processWayDataBlock(const BlockContext &block, bool doubleDeltaEncoding, qint64 wayEnd);
     void decodeWayNodesDoubleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude, double tileLongitude);
     void decodeWayNodesSingleDelta(MFLatLong *node, int numberOfNodes, double tileLatitude, double tileLongitude);
-    // Makes nodePool an empty pool that no way holds: the last one when every way of it is
-    // gone, else a new one.
-    void prepareNodePool();
-    // Makes `records` an empty store that nobody else holds: the last one when every handle
-    // to its records is gone, else a new one.
+    // Makes `records` an empty store (node pool included) that nobody else holds: the last one
+    // when every handle to its records is gone, else a new one.
     void prepareRecords();
     // The file's size and the time its data was made (creation, else last modification).
     void readFileFacts();
@@ -150,15 +154,12 @@ private:
     int zoomLevelMax = 256;
 
     // Scratch of the record being read, reused so that reading allocates only what the
-    // records keep: its tags. A way's nodes are decoded straight into nodePool.
+    // records keep: its tags. A way's nodes are decoded straight into the records' node pool.
     QVector<MFTag> recordTags;
     // The features of the record being read (name, house number, elevation or reference).
     QVector<MFTag> featureTags;
-    // The coordinates of the ways of the current read; shared with those ways, which keep it
-    // alive and only read it.
-    std::shared_ptr<MFWayNodePool> nodePool;
-    // The POIs and ways of the current read, made in place; the map file holds one reference,
-    // every handle in a result (and its copies) one more.
+    // The POIs and ways of the current read, made in place, with the coordinates of the ways;
+    // the map file holds one reference, every handle in a result (and its copies) one more.
     MFMapReadRecords *records = nullptr;
     // The tag vectors of records whose tags are the table's entries, by their tag ids: records
     // of the same kind share one vector. Bounded; emptied when full.

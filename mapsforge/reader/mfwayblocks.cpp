@@ -2,20 +2,14 @@
 
 #include <utility>
 
-MFWayBlocks::MFWayBlocks(std::shared_ptr<const MFWayNodePool> pool, int firstBlock, int count)
-    : pool(std::move(pool))
-    , firstBlock(firstBlock)
-    , count(count)
-{
-}
-
 MFWayBlocks::MFWayBlocks(const QVector<QVector<MFLatLong>> &blocks)
     : count(blocks.size())
 {
-    auto ownPool = std::make_shared<MFWayNodePool>();
+    auto made = std::make_shared<MFWayNodePool>();
     for (const QVector<MFLatLong> &block : blocks)
-        ownPool->appendBlock(block.constData(), block.size());
-    pool = std::move(ownPool);
+        made->appendBlock(block.constData(), block.size());
+    pool = made.get();
+    ownPool = std::move(made);
 }
 
 QVector<QVector<MFLatLong>> MFWayBlocks::toVectors() const

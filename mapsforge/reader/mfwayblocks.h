@@ -9,6 +9,8 @@
 
 /// The coordinate blocks of one way (each a polyline or ring), read like a vector of vectors
 /// of coordinates but kept in a node pool shared with the other ways of one read. Immutable.
+/// Blocks of a pool they do not own are valid while that pool lives: a map read keeps its
+/// pool with its ways, so the blocks of a way live as long as the way.
 class MFWayBlocks
 {
 public:
@@ -36,8 +38,14 @@ public:
 
     /// No blocks.
     MFWayBlocks() = default;
-    /// `count` blocks of the pool from `firstBlock` on.
-    MFWayBlocks(std::shared_ptr<const MFWayNodePool> pool, int firstBlock, int count);
+    /// `count` blocks of the pool from `firstBlock` on; the pool stays with whoever owns it and
+    /// must outlive these blocks.
+    MFWayBlocks(const MFWayNodePool *pool, int firstBlock, int count)
+        : pool(pool)
+        , firstBlock(firstBlock)
+        , count(count)
+    {
+    }
     /// Blocks of a pool of their own.
     explicit MFWayBlocks(const QVector<QVector<MFLatLong>> &blocks);
 
@@ -45,8 +53,8 @@ public:
     bool isEmpty() const { return count == 0; }
     MFLatLongRun at(int i) const
     {
-        const MFWayNodePool::Block &block = pool->blocks.at(firstBlock + i);
-        return MFLatLongRun(pool->nodes.constData() + block.first, block.size);
+        const MFWayNodePool::Block &block = pool->block(firstBlock + i);
+        return MFLatLongRun(pool->nodes() + block.first, block.size);
     }
     MFLatLongRun operator[](int i) const { return at(i); }
     MFLatLongRun first() const { return at(0); }
@@ -61,7 +69,9 @@ public:
     bool operator!=(const MFWayBlocks &other) const { return !(*this == other); }
 
 private:
-    std::shared_ptr<const MFWayNodePool> pool;
+    const MFWayNodePool *pool = nullptr;
+    // The pool of blocks made from vectors, which they own.
+    std::shared_ptr<const MFWayNodePool> ownPool;
     int firstBlock = 0;
     int count = 0;
 };
