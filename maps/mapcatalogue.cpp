@@ -64,10 +64,11 @@ void MapCatalogue::addBuiltInMaps()
     const QList<MapFileObject *> maps =
         createBuiltInMaps(cacheFolder, translator->strOfflineHillshader(), translator->strOfflineReliefMap(),
                           builtInMapUserAgent(appVersion));
-    for (MapFileObject *map : maps) {
-        saveMapRecord(map);
+    // One transaction for all of them: a first start waits for one commit, not one per map.
+    if (m_database)
+        m_database->saveMaps(maps);
+    for (MapFileObject *map : maps)
         m_manager->mapFileListSource()->append(map);
-    }
 }
 
 void MapCatalogue::showPredefinedOnlineMaps()

@@ -429,6 +429,22 @@ bool DatabaseManager::saveMap(MapFileObject *map)
     VD_FORWARD_BOOL("saveMap", m_mapHandler, "MAPS", saveMap(map))
 }
 
+bool DatabaseManager::saveMaps(const QList<MapFileObject *> &maps)
+{
+    CallLock lock(this, "saveMaps");
+    if (!lock.isHeld())
+        return false;
+    if (!m_mapHandler)
+        return tableUnavailable("MAPS");
+    return inTransaction(m_database, QStringLiteral("Saving maps failed; none was stored"), [this, &maps]() {
+        for (MapFileObject *map : maps) {
+            if (!m_mapHandler->saveMap(map))
+                return false;
+        }
+        return true;
+    });
+}
+
 bool DatabaseManager::deleteMap(MapFileObject *map){VD_FORWARD_BOOL("deleteMap", m_mapHandler, "MAPS", deleteMap(map))}
 
 QList<MapFileObject *> DatabaseManager::loadMaps(bool *ok)

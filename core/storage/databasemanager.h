@@ -89,6 +89,9 @@ public:
     bool exportDatabase(const QString &targetPath, QString *error = nullptr);
 
     bool saveMap(MapFileObject *map);
+    /// Stores the maps in one transaction: all of them or, on failure, none (each keeps the
+    /// row id it had).
+    bool saveMaps(const QList<MapFileObject *> &maps);
     bool deleteMap(MapFileObject *map);
     QList<MapFileObject *> loadMaps(bool *ok = nullptr);
 

@@ -54,6 +54,7 @@ private slots:
     void mapSupportsCachingOnlyForOne();
     void updateOfDeletedRowStoresNothing();
     void failedInsertKeepsRowId();
+    void mapsSavedAllOrNone();
     void deleteNeverStoredDeletesNothing();
     void styleFieldRoundTrip_data();
     void styleFieldRoundTrip();
@@ -369,6 +370,32 @@ void TestMapTables::failedInsertKeepsRowId()
     QVERIFY(!manager.saveMap(map.data()));
     QCOMPARE(map->dbRowId(), qlonglong(-1));
     QCOMPARE(spy.count(), 0);
+}
+
+void TestMapTables::mapsSavedAllOrNone()
+{
+    DatabaseManager manager(path());
+    QScopedPointer<MapFileObject> first(MapFileObject::create(MapFileObject::MapType_Online));
+    QScopedPointer<MapFileObject> second(MapFileObject::create(MapFileObject::MapType_Online));
+    QVERIFY(manager.saveMaps({first.data(), second.data()}));
+    QVERIFY(first->dbRowId() > 0);
+    QCOMPARE(second->dbRowId(), first->dbRowId() + 1);
+    QCOMPARE(count(path(), "MAPS"), 2);
+
+    // The second insert is refused: the first map's row goes with it, and its id too.
+    execute(path(), "CREATE TRIGGER refuse BEFORE INSERT ON MAPS WHEN NEW.map_name = 'refused' "
+                    "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    QScopedPointer<MapFileObject> third(MapFileObject::create(MapFileObject::MapType_Online));
+    QScopedPointer<MapFileObject> refused(MapFileObject::create(MapFileObject::MapType_Online));
+    refused->set_name("refused");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Exception Occured: .*refused"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^SQLite result code: "));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^core/storage/abstractdatabasemanager,\\d+$"));
+    QTest::ignoreMessage(QtWarningMsg, "Saving maps failed; none was stored");
+    QVERIFY(!manager.saveMaps({third.data(), refused.data()}));
+    QCOMPARE(third->dbRowId(), qlonglong(-1));
+    QCOMPARE(refused->dbRowId(), qlonglong(-1));
+    QCOMPARE(count(path(), "MAPS"), 2);
 }
 
 void TestMapTables::deleteNeverStoredDeletesNothing()
