@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <memory>
@@ -437,11 +438,8 @@ bool DatabaseManager::saveMaps(const QList<MapFileObject *> &maps)
     if (!m_mapHandler)
         return tableUnavailable("MAPS");
     return inTransaction(m_database, QStringLiteral("Saving maps failed; none was stored"), [this, &maps]() {
-        for (MapFileObject *map : maps) {
-            if (!m_mapHandler->saveMap(map))
-                return false;
-        }
-        return true;
+        return std::all_of(maps.cbegin(), maps.cend(),
+                           [this](MapFileObject *map) { return m_mapHandler->saveMap(map); });
     });
 }
 
@@ -472,14 +470,11 @@ bool DatabaseManager::saveCategories(const QList<GenericCategory *> &categories)
         return false;
     if (!m_categoryHandler)
         return tableUnavailable("GENERIC_CATEGORY");
-    return inTransaction(m_database, QStringLiteral("Saving categories failed; none was stored"),
-                         [this, &categories]() {
-                             for (GenericCategory *category : categories) {
-                                 if (!m_categoryHandler->saveCategory(category))
-                                     return false;
-                             }
-                             return true;
-                         });
+    return inTransaction(
+        m_database, QStringLiteral("Saving categories failed; none was stored"), [this, &categories]() {
+            return std::all_of(categories.cbegin(), categories.cend(),
+                               [this](GenericCategory *c) { return m_categoryHandler->saveCategory(c); });
+        });
 }
 
 bool DatabaseManager::saveCategory(GenericCategory *category)
