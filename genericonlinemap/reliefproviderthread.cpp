@@ -4,6 +4,7 @@
 #include <QGeoCoordinate>
 
 #include <cmath>
+#include <cstring>
 
 #include "elevation/hgtelevationdataprovider.h"
 #include "elevation/reliefobjectlist.h"
@@ -96,7 +97,11 @@ ReliefProviderThread::Options ReliefProviderThread::optionsOf(const QVariantHash
 bool ReliefProviderThread::colourOf(float height, const Options &options, uchar *rgba)
 {
     const qint64 range = qint64(options.maxHeight) - options.minHeight;
-    double t = (double(height) - options.minHeight) / double(range);
+    return colourAt((double(height) - options.minHeight) / double(range), options, rgba);
+}
+
+bool ReliefProviderThread::colourAt(double t, const Options &options, uchar *rgba)
+{
     if (!(t < 1.0))
         t = 1.0;
     else if (t <= 0.0)
@@ -152,6 +157,22 @@ void ReliefProviderThread::updateSource(const TileProviderPass &pass)
         return;
     m_options = optionsOf(pass.map.valid ? pass.map.flags2 : QVariantHash());
     m_hasOptions = true;
+    buildRamp();
+}
+
+void ReliefProviderThread::buildRamp()
+{
+    // One colour per step of the height range, so that a pixel costs a lookup instead of
+    // a search of the table and an interpolation: 65,536 steps keep every channel within
+    // a level of the exact colour for any scheme whose stops are not closer than 1/256.
+    m_ramp.resize(RAMP_STEPS);
+    for (int i = 0; i < RAMP_STEPS; ++i) {
+        if (!colourAt(double(i) / (RAMP_STEPS - 1), m_options, reinterpret_cast<uchar *>(&m_ramp[i]))) {
+            m_ramp.clear();
+            return;
+        }
+    }
+    m_rampScale = (RAMP_STEPS - 1) / (double(qint64(m_options.maxHeight) - m_options.minHeight));
 }
 
 bool ReliefProviderThread::hasSource() const
@@ -223,6 +244,14 @@ bool ReliefProviderThread::produceTile(const TileProviderPass &pass, QByteArray 
                 continue;
             const float height = HgtElevationDataProvider::getInterpolatedAltitude(
                 latitude, longitude, entry->arcSecondsPerSample, entry->samplesPerSide, &entry->data);
+            if (!m_ramp.isEmpty()) {
+                const double step = (double(height) - m_options.minHeight) * m_rampScale;
+                int index = RAMP_STEPS - 1;
+                if (step < RAMP_STEPS - 1)
+                    index = step <= 0.0 ? 0 : int(step + 0.5);
+                std::memcpy(row + 4 * c, &m_ramp.at(index), 4);
+                continue;
+            }
             if (!colourOf(height, m_options, row + 4 * c)) {
                 qCWarning(lcTilePlugin).noquote() << "Unsupported relief color mode" << m_options.colorMode;
                 break;
@@ -240,6 +269,7 @@ void ReliefProviderThread::releaseSource()
 {
     m_files.clear();
     m_buffer = QImage();
+    m_ramp.clear();
     m_elevation.reset();
     m_hasOptions = false;
 }

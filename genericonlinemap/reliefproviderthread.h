@@ -83,12 +83,20 @@ private:
     /// The loaded file of the cell holding the coordinate (loading it, and evicting the
     /// oldest-loaded file, when needed).
     const HgtTileEntry *entryFor(double latitude, double longitude);
+    /// colourOf for t, the height's place in the options' range (clamped to 0..1).
+    static bool colourAt(double t, const Options &options, uchar *rgba);
+    /// Fills the colour ramp of the options (left empty when their colour mode is not supported).
+    void buildRamp();
+
+    static constexpr int RAMP_STEPS = 65536;
 
     std::unique_ptr<HgtElevationDataProvider> m_elevation;
     QString m_folder;
     QHash<QString, HgtTileEntry> m_files;
     QImage m_buffer;
     Options m_options;
+    QVector<quint32> m_ramp;
+    double m_rampScale = 0.0;
     int m_optionsVersion = -1;
     bool m_hasOptions = false;
 };

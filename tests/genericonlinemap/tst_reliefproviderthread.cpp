@@ -208,6 +208,34 @@ private slots:
         QVERIFY(near(defaultColour(500.0f), qRgba(0, 51, 204, 255)));
     }
 
+    // A tile's pixels take the colour of their height under the map's options, whatever the
+    // range, the mode and however close the stops.
+    void tilesTakeTheColourOfTheirHeight_data()
+    {
+        QTest::addColumn<QVariantHash>("flags2");
+        const ReliefColorEntry black(0, 0, 0, 255, 0.5);
+        const ReliefColorEntry white(255, 255, 255, 255, 0.502);
+        QTest::newRow("middle of a narrow range") << QVariantHash{{"minheight", 400}, {"maxheight", 600}};
+        QTest::newRow("below the range") << QVariantHash{{"minheight", 600}, {"maxheight", 900}};
+        QTest::newRow("above the range") << QVariantHash{{"minheight", -900}, {"maxheight", 450}};
+        QTest::newRow("nearest, halfway between stops")
+            << QVariantHash{{"maxheight", 1000}, {"colormode", 1}, {"colortable", table({black, white})}};
+        QTest::newRow("between stops a thousandth apart")
+            << QVariantHash{{"minheight", -1}, {"maxheight", 999}, {"colortable", table({black, white})}};
+    }
+    void tilesTakeTheColourOfTheirHeight()
+    {
+        QFETCH(QVariantHash, flags2);
+        m_engine->setMap(reliefMap(flags2), TileStyleSnapshot(), {});
+        const QImage image = tileAt(47.5, 11.5, 12);
+        const QRgb expected = colour(500.0f, ReliefProviderThread::optionsOf(flags2));
+        for (const QPoint &point : {QPoint(0, 0), QPoint(128, 128), QPoint(255, 255)})
+            QVERIFY2(near(image.pixel(point), expected),
+                     qPrintable(QStringLiteral("%1 against %2")
+                                    .arg(image.pixel(point), 8, 16, QLatin1Char('0'))
+                                    .arg(expected, 8, 16, QLatin1Char('0'))));
+    }
+
     // Outside the elevation files the overlay is see-through: the map under it shows.
     void seaIsTransparent()
     {
