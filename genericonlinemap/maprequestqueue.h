@@ -2,7 +2,8 @@
 
 #include <QMutex>
 #include <QObject>
-#include <QSet>
+
+#include <vector>
 
 class GeoTiledMapReply;
 
@@ -18,6 +19,10 @@ class GeoTiledMapReply;
 /// The set holds plain pointers: a reply takes itself out in its destructor (under the
 /// mutex), so every entry is a live reply. abortAll() guards the replies it takes out,
 /// since one abort may delete another reply.
+///
+/// Every tile request enters and leaves the set once, so it allocates nothing per entry: an
+/// open-addressing table of pointers (linear probing, at most half full, a removal moves
+/// the entries behind it back), which keeps its room when the queue drains.
 class MapRequestQueue : public QObject
 {
     Q_OBJECT
@@ -37,6 +42,15 @@ public:
     bool contains(const GeoTiledMapReply *reply) const;
 
 private:
+    /// Under the mutex: the slot holding reply, or the empty slot where it belongs.
+    size_t slotOf(const GeoTiledMapReply *reply) const;
+    /// Under the mutex: the slot where reply's probing starts.
+    size_t homeOf(const GeoTiledMapReply *reply) const;
+    /// Under the mutex: twice the slots, the entries placed anew.
+    void grow();
+
     mutable QMutex m_mutex;
-    QSet<const GeoTiledMapReply *> m_replies;
+    /// A power of two of slots, null where empty.
+    std::vector<const GeoTiledMapReply *> m_slots;
+    int m_count = 0;
 };

@@ -6,8 +6,8 @@
 // within 1.5x of the bare loop.
 // Also measured: the replies' life on the GUI thread alone (made, queued, answered in place,
 // finished and deleted, no thread), the part of the path the bare loop does not do, which
-// the tiled map's interface asks for (one reply object per tile, deleted afterwards in
-// batches, as the fetcher's base does).
+// the tiled map's interface asks for (one reply object per tile, told to its consumer by its
+// finish handler and deleted afterwards in batches, as the fetcher's base does).
 // Prints the medians of a few rounds for each (wall and CPU time of both threads), and the
 // ratios.
 
@@ -175,17 +175,31 @@ Cost bareLoop()
     return cost;
 }
 
-// A reply as the fetcher makes it, recorded in the queue; when it finishes, its bytes are
-// counted and it is handed to `deleter`, as the fetcher's base does. Returns its request.
-ProviderTileRequest makeReply(MapRequestQueue &queue, BatchDeleter &deleter, int i, int &done, qint64 &bytes)
+// The fetcher's side of the replies: counts each finished reply's bytes and hands the reply
+// to its batch deleter, told by the reply's finish handler as the fetcher's base is.
+class ReplyConsumer : public QObject
+{
+public:
+    static void onFinishing(QObject *context, GeoTiledMapReply *reply)
+    {
+        auto *consumer = static_cast<ReplyConsumer *>(context);
+        consumer->bytes += reply->mapImageData().size();
+        ++consumer->done;
+        consumer->deleter.deleteLaterInBatch(reply);
+    }
+
+    BatchDeleter deleter;
+    int done = 0;
+    qint64 bytes = 0;
+};
+
+// A reply as the fetcher makes it, recorded in the queue, with the consumer's finish
+// handler. Returns its request.
+ProviderTileRequest makeReply(MapRequestQueue &queue, ReplyConsumer &consumer, int i)
 {
     auto *reply = new GenericGeoTiledMapReply(
         &queue, GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 14, i % 128, i / 128, 1));
-    QObject::connect(reply, &GeoTiledMapReply::finished, reply, [reply, &deleter, &done, &bytes]() {
-        bytes += reply->mapImageData().size();
-        ++done;
-        deleter.deleteLaterInBatch(reply);
-    });
+    reply->setFinishHandler(&consumer, &ReplyConsumer::onFinishing);
     queue.addRequest(reply);
     return reply->request();
 }
@@ -193,7 +207,6 @@ ProviderTileRequest makeReply(MapRequestQueue &queue, BatchDeleter &deleter, int
 Cost providerPath(DefaultMapPluginGlobalSettings *settings)
 {
     MapRequestQueue queue;
-    BatchDeleter deleter;
     TestTileProvider provider(settings);
     provider.setRecordPasses(false);
     provider.setPayload(PAYLOAD);
@@ -203,16 +216,15 @@ Cost providerPath(DefaultMapPluginGlobalSettings *settings)
     map.mapFilePath = QStringLiteral("bench.mbtiles");
     provider.setMap(map, TileStyleSnapshot(), 1, {}, {});
 
-    int done = 0;
-    qint64 bytes = 0;
+    ReplyConsumer consumer;
     const Stopwatch stopwatch;
     for (int i = 0; i < REQUESTS; ++i)
-        provider.enqueueRequest(makeReply(queue, deleter, i, done, bytes));
-    waitFor(done, REQUESTS);
+        provider.enqueueRequest(makeReply(queue, consumer, i));
+    waitFor(consumer.done, REQUESTS);
     // The replies' deletion is part of the path.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const Cost cost = stopwatch.elapsed();
-    if (bytes != qint64(REQUESTS) * PAYLOAD.size() || deleter.pendingCount() != 0)
+    if (consumer.bytes != qint64(REQUESTS) * PAYLOAD.size() || consumer.deleter.pendingCount() != 0)
         std::printf("provider path: wrong byte count\n");
     return cost;
 }
@@ -222,19 +234,18 @@ Cost providerPath(DefaultMapPluginGlobalSettings *settings)
 Cost replyLifecycle()
 {
     MapRequestQueue queue;
-    BatchDeleter deleter;
+    ReplyConsumer consumer;
     std::vector<ProviderTileRequest> requests;
     requests.reserve(REQUESTS);
-    int done = 0;
-    qint64 bytes = 0;
     const Stopwatch stopwatch;
     for (int i = 0; i < REQUESTS; ++i)
-        requests.push_back(makeReply(queue, deleter, i, done, bytes));
+        requests.push_back(makeReply(queue, consumer, i));
     for (const ProviderTileRequest &request : requests)
         request.reply->slot_imageData(PAYLOAD);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const Cost cost = stopwatch.elapsed();
-    if (deleter.pendingCount() != 0 || done != REQUESTS || bytes != qint64(REQUESTS) * PAYLOAD.size())
+    if (consumer.deleter.pendingCount() != 0 || consumer.done != REQUESTS
+        || consumer.bytes != qint64(REQUESTS) * PAYLOAD.size())
         std::printf("reply lifecycle: wrong count\n");
     return cost;
 }

@@ -5,7 +5,14 @@
 // - tiles per second from the loopback tile server through the whole engine path (tiled
 //   map -> engine -> fetcher -> network reply -> cache -> tiled map), against the same
 //   number of plain GET requests with decoding on the same network access manager (goal:
-//   within 1.2x), in wall and in CPU time of the process (the server runs in it too);
+//   within 1.2x), in wall and in CPU time of the process (the server runs in it too). The
+//   engine keeps what it decodes: the tiled map holds the textures of its visible tiles and,
+//   once they leave the view, up to its budget of recently visible ones (32 MB, 128 tiles of
+//   256 px); the texture cache's budget (16 tiles) is a part of those. So the plain GETs that
+//   the ratios use keep their images the same way: each round's grid while it arrives, then
+//   the last 128 tiles of it. Fresh memory for a kept image costs page faults and cache misses
+//   that an image dropped at once never pays; both sides print their minor page faults per
+//   tile, and the line of GETs that drop each image is printed for comparison;
 // - the tiled map's work of one redraw of a full-HD view (texture or stand-in of every
 //   visible tile, as the map item asks) with 40 tiles missing against none (goal: within
 //   1.5x).
@@ -20,7 +27,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <deque>
 #include <memory>
+#include <sys/resource.h>
 
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/qgeocustomtilecache.h"
@@ -36,6 +45,8 @@ constexpr int CACHE_GETS = 200000;
 constexpr int DECODE_GETS = 2000;
 constexpr int GRID = 16;
 constexpr int ROUNDS = 4;
+// The tiled map's budget for recently visible tiles (32 MB) in tiles of 256 px.
+constexpr int RECENT_TILES = 32 * 1024 * 1024 / (256 * 256 * 4);
 
 // CPU time of the whole process (all threads), in milliseconds.
 double processCpuMs()
@@ -43,6 +54,14 @@ double processCpuMs()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Minor page faults of the process so far.
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 QByteArray png(const QColor &colour)
@@ -119,25 +138,45 @@ void benchEnginePath(FakeHttpServer &server)
     const QByteArray tile = png(Qt::darkBlue);
     const QString base = server.url(QStringLiteral("/")).toString();
 
-    // Plain GETs: what the server and the network access manager give, without and with
-    // decoding each tile as the engine's cache does.
-    double plainDecodedRate = 0.0;
-    double plainDecodedCpuMs = 0.0;
-    for (const bool decode : {false, true}) {
+    // Plain GETs: what the server and the network access manager give, without decoding, with
+    // each tile decoded and dropped, and with each tile decoded and kept as the map keeps its
+    // tiles (see the top of the file).
+    enum Plain {
+        P_Bytes,
+        P_Dropped,
+        P_Kept
+    };
+    double plainKeptRate = 0.0;
+    double plainKeptCpuMs = 0.0;
+    double plainDroppedRate = 0.0;
+    double plainDroppedCpuMs = 0.0;
+    for (const Plain kind : {P_Bytes, P_Dropped, P_Kept}) {
         QNetworkAccessManager *manager = getSharedNetworkAccessManager();
         int done = 0;
         const int total = GRID * GRID * ROUNDS;
+        std::deque<QImage> kept;
         for (int i = 0; i < total; ++i)
-            server.setResponse(QStringLiteral("/plain/%1.png").arg(i), FakeHttpResponse::ok(tile, "image/png"));
+            server.setResponse(QStringLiteral("/plain%1/%2.png").arg(kind).arg(i),
+                               FakeHttpResponse::ok(tile, "image/png"));
+        const long faults = minorFaults();
         const double cpu = processCpuMs();
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < total; ++i) {
-            QNetworkReply *reply = manager->get(QNetworkRequest(QUrl(base + QStringLiteral("plain/%1.png").arg(i))));
-            QObject::connect(reply, &QNetworkReply::finished, reply, [reply, &done, decode]() {
+            QNetworkReply *reply =
+                manager->get(QNetworkRequest(QUrl(base + QStringLiteral("plain%1/%2.png").arg(kind).arg(i))));
+            QObject::connect(reply, &QNetworkReply::finished, reply, [reply, &done, &kept, kind]() {
                 const QByteArray body = reply->readAll();
-                if (decode)
+                if (kind == P_Dropped)
                     QImage::fromData(body);
+                if (kind == P_Kept) {
+                    kept.push_back(QImage::fromData(body));
+                    // A round's grid leaves the view: the last of it stay among the recent tiles.
+                    if ((done + 1) % (GRID * GRID) == 0) {
+                        while (kept.size() > size_t(RECENT_TILES))
+                            kept.pop_front();
+                    }
+                }
                 reply->deleteLater();
                 ++done;
             });
@@ -152,12 +191,20 @@ void benchEnginePath(FakeHttpServer &server)
         loop.exec();
         const double rate = total * 1000.0 / qMax<qint64>(1, clock.elapsed());
         const double cpuMs = processCpuMs() - cpu;
-        if (decode) {
-            plainDecodedRate = rate;
-            plainDecodedCpuMs = cpuMs / total;
+        const double faultsPerTile = double(minorFaults() - faults) / total;
+        if (kind == P_Kept) {
+            plainKeptRate = rate;
+            plainKeptCpuMs = cpuMs / total;
+        } else if (kind == P_Dropped) {
+            plainDroppedRate = rate;
+            plainDroppedCpuMs = cpuMs / total;
         }
-        std::printf("plain GETs from the loopback server%s: %.0f tiles/s (%d tiles), CPU %.3f ms per tile\n",
-                    decode ? ", each decoded" : "", rate, total, cpuMs / total);
+        const char *what = kind == P_Bytes     ? ""
+                           : kind == P_Dropped ? ", each decoded and dropped"
+                                               : ", each decoded and kept as the map keeps its tiles";
+        std::printf("plain GETs from the loopback server%s: %.0f tiles/s (%d tiles), CPU %.3f ms per tile, "
+                    "%.1f page faults per tile\n",
+                    what, rate, total, cpuMs / total, faultsPerTile);
     }
 
     // The engine path: a tiled map asks for a grid of new tiles each round.
@@ -175,6 +222,7 @@ void benchEnginePath(FakeHttpServer &server)
     std::unique_ptr<GeoTiledMap> map(engine.createMap());
     server.clearRequests();
     int total = 0;
+    const long faults = minorFaults();
     const double cpu = processCpuMs();
     QElapsedTimer clock;
     clock.start();
@@ -203,12 +251,16 @@ void benchEnginePath(FakeHttpServer &server)
     }
     const double engineRate = total * 1000.0 / qMax<qint64>(1, clock.elapsed());
     const double engineCpuMs = (processCpuMs() - cpu) / qMax(1, total);
-    std::printf("tiles through the engine path: %.0f tiles/s (%d tiles, %d requests served), CPU %.3f ms per tile\n",
-                engineRate, total, int(server.requests().size()), engineCpuMs);
+    std::printf("tiles through the engine path: %.0f tiles/s (%d tiles, %d requests served), CPU %.3f ms per tile, "
+                "%.1f page faults per tile\n",
+                engineRate, total, int(server.requests().size()), engineCpuMs,
+                double(minorFaults() - faults) / qMax(1, total));
     std::printf("RATIO plain decoded GET rate / engine path rate: %.2f (goal 1.2)\n",
-                plainDecodedRate / qMax(1e-9, engineRate));
+                plainKeptRate / qMax(1e-9, engineRate));
     std::printf("RATIO engine path CPU / plain decoded GET CPU per tile: %.2f (goal 1.2)\n",
-                engineCpuMs / qMax(1e-9, plainDecodedCpuMs));
+                engineCpuMs / qMax(1e-9, plainKeptCpuMs));
+    std::printf("against the GETs that drop each image: rate %.2f, CPU %.2f\n",
+                plainDroppedRate / qMax(1e-9, engineRate), engineCpuMs / qMax(1e-9, plainDroppedCpuMs));
 }
 
 // What one redraw asks of the tiled map for every visible tile (as the map item does):

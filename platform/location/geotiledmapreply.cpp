@@ -21,11 +21,19 @@ void GeoTiledMapReply::abort()
     setFinished(true);
 }
 
+void GeoTiledMapReply::setFinishHandler(QObject *context, FinishHandler handler)
+{
+    m_finishContext = handler ? context : nullptr;
+    m_finishHandler = handler;
+}
+
 void GeoTiledMapReply::setFinished(bool finished)
 {
     m_finished = finished;
     if (finished && !m_finishedSignalled) {
         m_finishedSignalled = true;
+        if (m_finishHandler && m_finishContext)
+            m_finishHandler(m_finishContext.data(), this);
         emit this->finished();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "platform/location/geotilespec.h"
@@ -15,6 +16,12 @@
 /// calls setFinished(true); finished() is emitted exactly once, on the first transition
 /// to finished, and never again. abort() is called (GUI thread) when the tile is no
 /// longer wanted; a subclass stops its work there and may finish or stay unfinished.
+///
+/// Whoever handles every reply it owns (the fetcher) sets a finish handler instead of
+/// connecting to finished() of each reply: a plain call, with no connection to make and
+/// take apart per reply. It is called once, on the first transition to finished, just
+/// before finished() is emitted, while its context object lives; it must not delete the
+/// reply.
 class GeoTiledMapReply : public QObject
 {
     Q_OBJECT
@@ -45,6 +52,12 @@ public:
     /// data); a subclass that overrides it decides itself when it finishes.
     virtual void abort();
 
+    /// Called as handler(context, reply) when the reply finishes (see the class comment).
+    using FinishHandler = void (*)(QObject *context, GeoTiledMapReply *reply);
+    /// Sets the finish handler, or clears it with a null handler. A reply that has finished
+    /// already never calls it.
+    void setFinishHandler(QObject *context, FinishHandler handler);
+
 signals:
     /// Emitted once, when the reply becomes finished.
     void finished();
@@ -62,6 +75,8 @@ protected:
 
 private:
     GeoTileSpec m_spec;
+    QPointer<QObject> m_finishContext;
+    FinishHandler m_finishHandler = nullptr;
     QByteArray m_imageData;
     QString m_imageFormat;
     QString m_errorString;

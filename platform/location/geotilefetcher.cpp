@@ -25,6 +25,7 @@ GeoTileFetcher::~GeoTileFetcher()
     const auto active = m_active;
     m_active.clear();
     for (GeoTiledMapReply *reply : active) {
+        reply->setFinishHandler(nullptr, nullptr);
         disconnect(reply, nullptr, this, nullptr);
         if (!reply->isFinished())
             reply->abort();
@@ -124,10 +125,17 @@ void GeoTileFetcher::serveOne(const GeoTileSpec &spec)
         return;
     }
     m_active.insert(spec, reply);
+    reply->setFinishHandler(this, &GeoTileFetcher::onReplyFinishing);
+}
+
+void GeoTileFetcher::onReplyFinishing(QObject *fetcher, GeoTiledMapReply *reply)
+{
+    auto *self = static_cast<GeoTileFetcher *>(fetcher);
+    // Handled from the event loop, one posted call per reply, as a queued connection would.
     const QPointer<GeoTiledMapReply> guarded(reply);
-    connect(
-        reply, &GeoTiledMapReply::finished, this, [this, guarded, spec]() { onReplyFinished(guarded, spec); },
-        Qt::QueuedConnection);
+    const GeoTileSpec spec = reply->tileSpec();
+    QMetaObject::invokeMethod(
+        self, [self, guarded, spec]() { self->onReplyFinished(guarded, spec); }, Qt::QueuedConnection);
 }
 
 void GeoTileFetcher::onReplyFinished(const QPointer<GeoTiledMapReply> &reply, const GeoTileSpec &spec)

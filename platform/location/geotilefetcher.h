@@ -25,7 +25,8 @@ class GeoTiledMapReply;
 ///    then yields to the event loop and goes on in the next turn. A spec whose zoom lies outside
 ///    the engine's camera capabilities is dropped; otherwise getTileImage(spec) is called.
 ///    A null reply drops the spec; a reply that is already finished is handled at once;
-///    any other reply is handled when its finished() arrives (queued connection).
+///    any other reply is handled from the event loop after it finished: its finish handler
+///    (set instead of a connection per reply) posts the handling, one call per reply.
 /// 3. Handling: no error -> tileFinished(spec, data, format); a communication error is
 ///    retried after a back-off (first delay, doubling, at most maxRetries() times) and
 ///    then given up with one warning and tileError(); any other error -> tileError().
@@ -87,6 +88,7 @@ protected:
     GeoTiledMappingEngine *engine() const;
 
 private:
+    static void onReplyFinishing(QObject *fetcher, GeoTiledMapReply *reply);
     void serveNext();
     void serveOne(const GeoTileSpec &spec);
     void handleReply(GeoTiledMapReply *reply, const GeoTileSpec &spec);

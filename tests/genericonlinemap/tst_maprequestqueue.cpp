@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 #include "genericonlinemap/genericgeotiledmapreply.h"
 #include "genericonlinemap/maprequestqueue.h"
@@ -158,6 +159,44 @@ private slots:
         QSignalSpy finished(&reply, &GeoTiledMapReply::finished);
         reply.abort();
         QCOMPARE(finished.count(), 0);
+    }
+
+    void manyRepliesEnterAndLeaveInAnyOrder_data()
+    {
+        QTest::addColumn<int>("replies");
+        QTest::addColumn<int>("step");
+        QTest::newRow("a few, in order") << 5 << 1;
+        QTest::newRow("past the first room, in order") << 3000 << 1;
+        QTest::newRow("past the first room, every 7th") << 3000 << 7;
+        QTest::newRow("past the first room, every 1021st") << 3000 << 1021;
+    }
+
+    void manyRepliesEnterAndLeaveInAnyOrder()
+    {
+        QFETCH(int, replies);
+        QFETCH(int, step);
+        MapRequestQueue queue;
+        std::vector<std::unique_ptr<GeoTiledMapReply>> all;
+        for (int i = 0; i < replies; ++i) {
+            all.push_back(std::make_unique<GeoTiledMapReply>(spec(i)));
+            queue.addRequest(all.back().get());
+        }
+        QCOMPARE(queue.count(), replies);
+        // Removed in an order that runs through all of them (step and count share no factor).
+        std::vector<bool> removed(size_t(replies), false);
+        for (int n = 0, i = 0; n < replies; ++n, i = (i + step) % replies) {
+            queue.removeRequest(all[size_t(i)].get());
+            removed[size_t(i)] = true;
+            if (n % 97 == 0 || n == replies - 1) {
+                for (int j = 0; j < replies; ++j)
+                    QCOMPARE(queue.contains(all[size_t(j)].get()), !removed[size_t(j)]);
+            }
+        }
+        QCOMPARE(queue.count(), 0);
+        // The room stays usable after draining.
+        queue.addRequest(all.front().get());
+        QVERIFY(queue.contains(all.front().get()));
+        QCOMPARE(queue.count(), 1);
     }
 
     void queueOutlivedByReply()
