@@ -9,13 +9,52 @@
 #include <QStorageInfo>
 #include <QtConcurrent>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <zip.h>
 
 #include "genericonlinemap/utils.h"
 
+#include <cstring>
 #include <limits>
 #include <memory>
+
+namespace {
+
+// libzip is opened by the first archive instead of when the program starts: it and the
+// libraries it needs (its encryption brings the whole of libcrypto) would otherwise be mapped
+// and relocated before every first frame, while only imports and map packages read archives.
+// Its functions are looked up once each, by their names in zip.h.
+void *zipLibrary()
+{
+    static void *const handle = [] {
+        void *opened = dlopen(VORDANTHIS_ZIP_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!opened)
+            qFatal("cannot open the zip library %s: %s", VORDANTHIS_ZIP_LIBRARY, dlerror());
+        return opened;
+    }();
+    return handle;
+}
+
+template<typename Function>
+Function zipFunction(const char *name)
+{
+    void *symbol = dlsym(zipLibrary(), name);
+    if (!symbol)
+        qFatal("the zip library %s has no %s", VORDANTHIS_ZIP_LIBRARY, name);
+    Function function;
+    static_assert(sizeof(function) == sizeof(symbol), "function and data pointers differ in size");
+    std::memcpy(&function, &symbol, sizeof(function));
+    return function;
+}
+
+} // namespace
+
+#define LIBZIP(name) \
+    ([] { \
+        static const auto function = zipFunction<decltype(&::name)>(#name); \
+        return function; \
+    }())
 
 namespace {
 
@@ -42,10 +81,10 @@ constexpr qint64 MAX_COMPRESSION_RATIO = 100;
 constexpr qint64 RATIO_FREE_SIZE = 1024 * 1024;
 
 struct ZipDiscard {
-    void operator()(zip_t *archive) const { zip_discard(archive); }
+    void operator()(zip_t *archive) const { LIBZIP(zip_discard)(archive); }
 };
 struct ZipFileClose {
-    void operator()(zip_file_t *file) const { zip_fclose(file); }
+    void operator()(zip_file_t *file) const { LIBZIP(zip_fclose)(file); }
 };
 
 // The entry's name as a relative path with "/" separators inside the target folder, or an empty
@@ -82,10 +121,10 @@ enum class EntryFailure {
 EntryFailure writeEntry(zip_t *archive, zip_uint64_t index, const QString &destination, QString *error)
 {
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)
+    LIBZIP(zip_stat_init)(&stat);
+    if (LIBZIP(zip_stat_index)(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)
         || !(stat.valid & ZIP_STAT_COMP_SIZE)) {
-        *error = QString::fromUtf8(zip_strerror(archive));
+        *error = QString::fromUtf8(LIBZIP(zip_strerror)(archive));
         return EntryFailure::Damaged;
     }
     const qint64 largest = std::numeric_limits<qint64>::max();
@@ -95,9 +134,9 @@ EntryFailure writeEntry(zip_t *archive, zip_uint64_t index, const QString &desti
                                  : qint64(stat.comp_size) * MAX_COMPRESSION_RATIO;
     const qint64 limit = qMin(declaredSize, qMax(RATIO_FREE_SIZE, ratioSize));
 
-    std::unique_ptr<zip_file_t, ZipFileClose> entry(zip_fopen_index(archive, index, 0));
+    std::unique_ptr<zip_file_t, ZipFileClose> entry(LIBZIP(zip_fopen_index)(archive, index, 0));
     if (!entry) {
-        *error = QString::fromUtf8(zip_strerror(archive));
+        *error = QString::fromUtf8(LIBZIP(zip_strerror)(archive));
         return EntryFailure::Damaged;
     }
     QSaveFile out(destination);
@@ -108,9 +147,9 @@ EntryFailure writeEntry(zip_t *archive, zip_uint64_t index, const QString &desti
     QByteArray block(int(READ_BLOCK_SIZE), Qt::Uninitialized);
     qint64 written = 0;
     for (;;) {
-        const zip_int64_t read = zip_fread(entry.get(), block.data(), zip_uint64_t(block.size()));
+        const zip_int64_t read = LIBZIP(zip_fread)(entry.get(), block.data(), zip_uint64_t(block.size()));
         if (read < 0) {
-            *error = QString::fromUtf8(zip_file_strerror(entry.get()));
+            *error = QString::fromUtf8(LIBZIP(zip_file_strerror)(entry.get()));
             out.cancelWriting();
             return EntryFailure::Damaged;
         }
@@ -142,7 +181,7 @@ bool isSymbolicLinkEntry(zip_t *archive, zip_uint64_t index)
 {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+    if (LIBZIP(zip_file_get_external_attributes)(archive, index, 0, &system, &attributes) != 0)
         return false;
     return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
@@ -153,8 +192,8 @@ qint64 declaredTotalSize(zip_t *archive, zip_int64_t entryCount)
     qint64 total = 0;
     for (zip_int64_t index = 0; index < entryCount; ++index) {
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        LIBZIP(zip_stat_init)(&stat);
+        if (LIBZIP(zip_stat_index)(archive, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
             continue;
         const qint64 room = std::numeric_limits<qint64>::max() - total;
         total += stat.size > zip_uint64_t(room) ? room : qint64(stat.size);
@@ -250,13 +289,13 @@ qint64 ZipExtractor::countFiles(const QString &zipFile)
 {
     int errorCode = 0;
     std::unique_ptr<zip_t, ZipDiscard> archive(
-        zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &errorCode));
+        LIBZIP(zip_open)(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &errorCode));
     if (!archive)
         return -1;
-    const zip_int64_t entryCount = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t entryCount = LIBZIP(zip_get_num_entries)(archive.get(), 0);
     qint64 files = 0;
     for (zip_int64_t index = 0; index < entryCount; ++index) {
-        const char *name = zip_get_name(archive.get(), zip_uint64_t(index), ZIP_FL_ENC_RAW);
+        const char *name = LIBZIP(zip_get_name)(archive.get(), zip_uint64_t(index), ZIP_FL_ENC_RAW);
         if (!name)
             return -1;
         const QByteArray bytes(name);
@@ -295,14 +334,14 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
 
     int errorCode = 0;
     std::unique_ptr<zip_t, ZipDiscard> archive(
-        zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &errorCode));
+        LIBZIP(zip_open)(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &errorCode));
     if (!archive) {
         fail(ZR_Unreadable,
              QStringLiteral("error reading ZIP file: %1 (%2 bytes)").arg(zipFile).arg(QFileInfo(zipFile).size()));
         return result;
     }
 
-    const zip_int64_t entryCount = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t entryCount = LIBZIP(zip_get_num_entries)(archive.get(), 0);
     const QStorageInfo storage(targetRoot);
     const qint64 declaredTotal = declaredTotalSize(archive.get(), entryCount);
     if (storage.isValid() && storage.bytesAvailable() >= 0 && declaredTotal > storage.bytesAvailable()) {
@@ -317,9 +356,9 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
     for (zip_int64_t index = 0; index < entryCount; ++index) {
         if (canceled && *canceled)
             break;
-        const char *storedName = zip_get_name(archive.get(), zip_uint64_t(index), ZIP_FL_ENC_GUESS);
+        const char *storedName = LIBZIP(zip_get_name)(archive.get(), zip_uint64_t(index), ZIP_FL_ENC_GUESS);
         if (!storedName) {
-            qCWarning(lcZip) << "Error reading ZIP entry: " << index << zip_strerror(archive.get());
+            qCWarning(lcZip) << "Error reading ZIP entry: " << index << LIBZIP(zip_strerror)(archive.get());
             break;
         }
         // libzip hands out names as UTF-8, converting archives in the old DOS code page.

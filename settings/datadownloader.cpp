@@ -12,7 +12,6 @@
 
 DataDownloader::DataDownloader(QObject *parent)
     : QObject(parent)
-    , m_manager(getSharedNetworkAccessManager())
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &DataDownloader::onTimeout);
@@ -88,19 +87,19 @@ void DataDownloader::downloadUrl(const QString &url)
 void DataDownloader::sendGetRequest(QNetworkRequest request)
 {
     prepareRequest(&request);
-    connectReply(m_manager->get(request));
+    connectReply(getSharedNetworkAccessManager()->get(request));
 }
 
 void DataDownloader::sendPostRequest(QNetworkRequest request, const QByteArray &data)
 {
     prepareRequest(&request);
-    connectReply(m_manager->post(request, data));
+    connectReply(getSharedNetworkAccessManager()->post(request, data));
 }
 
 void DataDownloader::sendMultiPartRequest(QNetworkRequest request, QHttpMultiPart *multiPart)
 {
     prepareRequest(&request);
-    QNetworkReply *reply = m_manager->post(request, multiPart);
+    QNetworkReply *reply = getSharedNetworkAccessManager()->post(request, multiPart);
     multiPart->setParent(reply);
     connectReply(reply);
 }

@@ -9,10 +9,10 @@
 #include <QTimer>
 
 class QHttpMultiPart;
-class QNetworkAccessManager;
 class ProgressObject;
 
-/// One HTTP request at a time on the shared network access manager, answered in memory.
+/// One HTTP request at a time on the shared network access manager, answered in memory. The
+/// manager is asked for at the first request, so a downloader made at start-up creates none.
 ///
 /// Life of a request: set the texts and the time-out, connect `downloadFinished` (success) and
 /// `canceled` (every other end), then call one of the send operations. The downloader optionally
@@ -119,7 +119,6 @@ private:
     bool m_showUploadProgress = false;
     qlonglong m_maxReplyBytes = 0;
     bool m_sameOriginRedirectsOnly = false;
-    QNetworkAccessManager *m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     QPointer<ProgressObject> m_progressObject;
     QByteArray m_buffer;

@@ -117,7 +117,6 @@ QNetworkRequest makeRequest(const QString &url)
 
 FileDownloader::FileDownloader(QObject *parent)
     : QObject(parent)
-    , m_manager(getSharedNetworkAccessManager())
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &FileDownloader::onTimeout);
@@ -218,7 +217,7 @@ void FileDownloader::downloadNextFile()
         m_targetFile->seek(m_targetFile->size());
         m_validator = readValidator(plainPath);
         restartTimer();
-        QNetworkReply *reply = m_manager->head(makeRequest(info.url));
+        QNetworkReply *reply = getSharedNetworkAccessManager()->head(makeRequest(info.url));
         m_reply = reply;
         m_replyIsRanged = false;
         connect(reply, &QNetworkReply::finished, this, &FileDownloader::networkReplyFinishedHead);
@@ -260,7 +259,7 @@ void FileDownloader::sendGet(qint64 rangeStart)
         request.setRawHeader("If-Range", m_validator);
     }
     restartTimer();
-    connectReply(m_manager->get(request));
+    connectReply(getSharedNetworkAccessManager()->get(request));
 }
 
 void FileDownloader::connectReply(QNetworkReply *reply)

@@ -12,10 +12,10 @@
 
 #include "settings/filedownloadinfo.h"
 
-class QNetworkAccessManager;
 class ProgressObject;
 
-/// Downloads a queue of files to disk, one after the other, on the shared network access manager.
+/// Downloads a queue of files to disk, one after the other, on the shared network access manager,
+/// which is asked for at the first request.
 ///
 /// Life of a download: `addDownload` queues a FileDownloadInfo; the head of the queue is fetched
 /// into its target folder (a HEAD request first when a partial file may be resumed), unpacked on
@@ -113,7 +113,6 @@ private:
 
     int m_timeoutMs = 5000;
     bool m_silentExtraction = false;
-    QNetworkAccessManager *m_manager = nullptr;
     QList<FileDownloadInfo> m_queue;
     bool m_hasCurrent = false; ///< the head is being downloaded or unpacked
     int m_serial = 0;          ///< changes with every cancel; an unpacking of an older serial is stale

@@ -1,12 +1,15 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// The baseline of the start-up benchmark: a window with a stack view holding one page with a
-// tool bar, and a dialog, opened at once when the program is started with --open-dialog (as
-// the program opens its settings dialog on a first start).
+// The baseline of the start-up benchmark: a window (placed as the program places its first
+// window) with a stack view holding one page with a tool bar, and a dialog, opened at once
+// when the program is started with --open-dialog (as the program opens its settings dialog
+// on a first start).
 ApplicationWindow {
-    width: 1280
-    height: 800
+    x: initialGeometry.x
+    y: initialGeometry.y
+    width: initialGeometry.width
+    height: initialGeometry.height
     visible: true
     title: "bare window"
 
