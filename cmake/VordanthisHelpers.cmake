@@ -11,6 +11,20 @@ function(vordanthis_add_library name)
   target_compile_options(${name} PRIVATE ${VORDANTHIS_WARNINGS})
 endfunction()
 
+# vordanthis_open_on_first_use(<target> <definition> <link file> <include folders...>)
+# The target opens a library on its first use instead of linking it (platform/dynamic/
+# lazylibrary.h): the macro <definition> names the library's shared object, the versioned
+# file that the development link <link file> points to and the loader knows it by.
+function(vordanthis_open_on_first_use target definition library)
+  if(IS_SYMLINK "${library}")
+    file(READ_SYMLINK "${library}" library)
+  endif()
+  get_filename_component(library "${library}" NAME)
+  target_compile_definitions(${target} PRIVATE ${definition}="${library}")
+  target_include_directories(${target} PRIVATE ${ARGN})
+  target_link_libraries(${target} PRIVATE vd_platform_dynamic)
+endfunction()
+
 # vordanthis_add_test(<name> [SANITIZE] [KEYBOARD] SOURCES <files...> LIBS <libraries...>)
 # A Qt Test executable run by CTest with its own temporary HOME. SANITIZE labels it "sanitize"
 # and adds it to the target vordanthis_sanitize_tests, which the sanitizer run builds and runs.

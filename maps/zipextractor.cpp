@@ -9,54 +9,26 @@
 #include <QStorageInfo>
 #include <QtConcurrent>
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 #include <zip.h>
 
 #include "genericonlinemap/utils.h"
+#include "platform/dynamic/lazylibrary.h"
 
-#include <cstring>
 #include <limits>
 #include <memory>
 
 namespace {
 
-// libzip is opened by the first archive instead of when the program starts: it and the
-// libraries it needs (its encryption brings the whole of libcrypto) would otherwise be mapped
-// and relocated before every first frame, while only imports and map packages read archives.
-// Its functions are looked up once each, by their names in zip.h.
+// libzip is opened by the first archive instead of when the program starts (its encryption
+// brings the whole of libcrypto), while only imports and map packages read archives.
 void *zipLibrary()
 {
-    static void *const handle = [] {
-        void *opened = dlopen(VORDANTHIS_ZIP_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        if (!opened)
-            qFatal("cannot open the zip library %s: %s", VORDANTHIS_ZIP_LIBRARY, dlerror());
-        return opened;
-    }();
+    static void *const handle = LazyLibrary::open(VORDANTHIS_ZIP_LIBRARY, "zip");
     return handle;
 }
 
-template<typename Function>
-Function zipFunction(const char *name)
-{
-    void *symbol = dlsym(zipLibrary(), name);
-    if (!symbol)
-        qFatal("the zip library %s has no %s", VORDANTHIS_ZIP_LIBRARY, name);
-    Function function;
-    static_assert(sizeof(function) == sizeof(symbol), "function and data pointers differ in size");
-    std::memcpy(&function, &symbol, sizeof(function));
-    return function;
-}
-
-} // namespace
-
-#define LIBZIP(name) \
-    ([] { \
-        static const auto function = zipFunction<decltype(&::name)>(#name); \
-        return function; \
-    }())
-
-namespace {
+#define LIBZIP(name) LAZY_LIBRARY_FUNCTION(zipLibrary(), VORDANTHIS_ZIP_LIBRARY, name)
 
 Q_LOGGING_CATEGORY(lcZip, "vordanthis.maps.zip", QtInfoMsg)
 

@@ -5,50 +5,22 @@
 
 #include <QtGlobal>
 
-#include <dlfcn.h>
-
 #include <cmath>
-#include <cstring>
 #include <limits>
+
+#include "platform/dynamic/lazylibrary.h"
 
 namespace {
 
-// PROJ is opened when the first transform is made instead of when the program starts: the
-// library and those it needs (network, TLS, image formats) would otherwise be mapped and
-// relocated before every first frame, for coordinate systems that few starts use. Its
-// functions are looked up once each, by their names in proj.h.
+// PROJ is opened when the first transform is made instead of when the program starts (it
+// needs network, TLS and image libraries), for coordinate systems that few starts use.
 void *projLibrary()
 {
-    static void *const handle = [] {
-        void *opened = dlopen(VORDANTHIS_PROJ_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        if (!opened)
-            qFatal("cannot open the PROJ library %s: %s", VORDANTHIS_PROJ_LIBRARY, dlerror());
-        return opened;
-    }();
+    static void *const handle = LazyLibrary::open(VORDANTHIS_PROJ_LIBRARY, "PROJ");
     return handle;
 }
 
-template<typename Function>
-Function projFunction(const char *name)
-{
-    void *symbol = dlsym(projLibrary(), name);
-    if (!symbol)
-        qFatal("the PROJ library %s has no %s", VORDANTHIS_PROJ_LIBRARY, name);
-    Function function;
-    static_assert(sizeof(function) == sizeof(symbol), "function and data pointers differ in size");
-    std::memcpy(&function, &symbol, sizeof(function));
-    return function;
-}
-
-} // namespace
-
-#define PROJ(name) \
-    ([] { \
-        static const auto function = projFunction<decltype(&::name)>(#name); \
-        return function; \
-    }())
-
-namespace {
+#define PROJ(name) LAZY_LIBRARY_FUNCTION(projLibrary(), VORDANTHIS_PROJ_LIBRARY, name)
 
 const char *const WGS84_DEFINITION = "+proj=longlat +ellps=WGS84 +datum=WGS84 +no_defs +type=crs";
 
