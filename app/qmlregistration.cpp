@@ -109,6 +109,7 @@
 #include "tracks/waypointcategorymanager.h"
 #include "ui/colormanager.h"
 #include "ui/colorobject.h"
+#include "ui/compassneedle.h"
 #include "ui/fontawesomesymbols.h"
 #include "ui/genericfield.h"
 #include "ui/genericfieldlist.h"
@@ -208,6 +209,7 @@ void registerQmlTypes()
     creatable<CustomMapItemView>("CustomMapItemView");
     creatable<ExtendedMapPolyline>("ExtendedMapPolyline");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
+    creatable<CompassNeedle>("CompassNeedle");
 
     // Uncreatable types.
     uncreatable<MapsforgeStyleSettings>("MapsforgeStyleSettings");

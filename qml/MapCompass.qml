@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Shapes 1.15
 import vordanthis.ui 1.0
 import "globals"
 
@@ -34,28 +33,12 @@ Rectangle {
         anchors.fill: parent
         rotation: compass.northAngle
 
-        // Without vendor extensions the shape is drawn by the generic renderer at once: with
-        // them it first makes an OpenGL context of its own on the GUI thread to ask the driver
-        // for path rendering, which costs the first frame a context creation.
-        Shape {
+        CompassNeedle {
             anchors.fill: parent
-            vendorExtensionsEnabled: false
-            ShapePath {
-                strokeWidth: 0
-                strokeColor: "transparent"
-                fillColor: "#d32f2f"
-                startX: compass.width / 2 - 6; startY: compass.height / 2
-                PathLine { x: compass.width / 2; y: 6 }
-                PathLine { x: compass.width / 2 + 6; y: compass.height / 2 }
-            }
-            ShapePath {
-                strokeWidth: 0
-                strokeColor: "transparent"
-                fillColor: GlobalQmlHandler.secondaryColor
-                startX: compass.width / 2 - 6; startY: compass.height / 2
-                PathLine { x: compass.width / 2; y: compass.height - 6 }
-                PathLine { x: compass.width / 2 + 6; y: compass.height / 2 }
-            }
+            northColor: "#d32f2f"
+            southColor: GlobalQmlHandler.secondaryColor
+            halfWidth: 6
+            tipInset: 6
         }
     }
 }
