@@ -125,12 +125,8 @@ Page {
         return dialog
     }
 
-    Component {
-        id: desktopWindowComponent
-        DesktopWindow {
-            objectName: "desktopWindow"
-        }
-    }
+    // The window of a page in multi-window mode, compiled when the first page opens in one.
+    property Component desktopWindowComponent: null
 
     // Pages open on the stack view that holds this page and leave it when they ask to close;
     // in multi-window mode each opens in its own desktop window instead.
@@ -153,7 +149,10 @@ Page {
     // The page window stays in front of the main window (its transient parent).
     function openPageInWindow(component, properties, windowMode) {
         var opener = mainPageRoot.Window.window
-        var window = desktopWindowComponent.createObject(mainPageRoot, {"windowMode": windowMode,
+        if (!desktopWindowComponent)
+            desktopWindowComponent = Qt.createComponent("DesktopWindow.qml")
+        var window = desktopWindowComponent.createObject(mainPageRoot, {"objectName": "desktopWindow",
+                                                                       "windowMode": windowMode,
                                                                        "transientParent": opener})
         if (!window)
             return null

@@ -1,12 +1,11 @@
 import QtQuick 2.15
 import vordanthis.ui 1.0
-import "forms"
 
 // Which page or dialog each request of the managers opens. A request is one line in the
 // handler of its sender: the component it opens, how (the map page's openPage, openDialog or
-// openTransientDialog) and the request's values as the page's properties; the dialogs'
-// components follow, one line each, the pages are made from their files on first use. The map
-// page makes every page and dialog, so they stay its children.
+// openTransientDialog) and the request's values as the page's properties; pages and dialogs
+// are made from their files on first use. The map page makes every page and dialog, so they
+// stay its children.
 QtObject {
     id: requests
 
@@ -15,30 +14,34 @@ QtObject {
     property AppManager appManager: null
     property OverlayManager overlayManager: null
 
-    // The pages (and the dialogs that play or record sound) are compiled when they are first
-    // opened, not with the map page: the first frame would wait for their files, the controls
-    // they use and the modules they import (charts, multimedia). Each is the file <name>.qml,
-    // and what it opens gets the object name <name> with a lower-case first letter. A file that
-    // does not compile is logged and opens nothing.
+    // The pages and dialogs are compiled when they are first opened, not with the map page: the
+    // first frame would wait for their files, the controls they use and the modules they import
+    // (charts, multimedia). Each is the file <name>.qml (in its folder, for the forms), and what
+    // it opens gets the object name <name> with a lower-case first letter. A file that does not
+    // compile is logged and opens nothing.
     property var lazyComponents: ({})
-    function lazy(name) {
-        var component = lazyComponents[name]
+    function lazy(file) {
+        var component = lazyComponents[file]
         if (!component) {
-            component = Qt.createComponent(name + ".qml")
-            lazyComponents[name] = component
+            component = Qt.createComponent(file + ".qml")
+            lazyComponents[file] = component
         }
         if (component.status === Component.Error)
             console.warn(component.errorString())
         return component
     }
-    function named(name, properties) {
+    function named(file, properties) {
+        var name = file.slice(file.lastIndexOf("/") + 1)
         var all = {"objectName": name.charAt(0).toLowerCase() + name.slice(1)}
         for (var key in properties)
             all[key] = properties[key]
         return all
     }
-    function openLazyPage(name, properties) {
-        return page.openPage(lazy(name), named(name, properties))
+    function openLazyPage(file, properties) {
+        return page.openPage(lazy(file), named(file, properties))
+    }
+    function openLazyDialog(file, properties) {
+        return page.openDialog(lazy(file), named(file, properties))
     }
 
     // The program's own file browser for one picker request, for callers that want it instead
@@ -68,7 +71,9 @@ QtObject {
                                            "topMenus": topMenus, "cancelable": cancelable})
         }
         function onShowFieldEditDialog(title, fields, cancelable) {
-            page.openTransientDialog(fieldEditDialog, {"title": title, "fields": fields, "cancelable": cancelable})
+            page.openTransientDialog(lazy("forms/FieldEditDialog"),
+                                     named("forms/FieldEditDialog", {"title": title, "fields": fields,
+                                                                     "cancelable": cancelable}))
         }
         function onShowManageCategories(manager) { openLazyPage("CategoryPage", {"manager": manager}) }
         function onShowManageTrackWaypoints(track, referencePosition) {
@@ -87,28 +92,28 @@ QtObject {
         function onShowManageLiveTracking() {
             openLazyPage("LiveTrackingPage", {"manager": appManager.trackManager.liveTrackingManager})
         }
-        function onShowColorPicker(info) { page.openTransientDialog(colorPickerDialog, {"request": info}) }
+        function onShowColorPicker(info) { page.openTransientDialog(lazy("forms/ColorPickerDialog"), named("forms/ColorPickerDialog", {"request": info})) }
         function onShowMessageDialog(title, message) {
-            page.openDialog(messageDialog, {"title": title, "messageText": message})
+            openLazyDialog("MessageDialog", {"title": title, "messageText": message})
         }
-        function onShowQuestionDialog(info) { page.openDialog(questionDialog, {"questionObject": info}) }
-        function onShowProgressDialog(info) { page.openDialog(progressDialog, {"progressObject": info}) }
-        function onShowTextInputDialog(info) { page.openDialog(textInputDialog, {"textInputObject": info}) }
-        function onShowListSelectionDialog(info) { page.openDialog(listSelectionDialog, {"selectionObject": info}) }
-        function onShowTrackPointListDialog(info) { page.openDialog(trackPointListDialog, {"listObject": info}) }
+        function onShowQuestionDialog(info) { openLazyDialog("QuestionDialog", {"questionObject": info}) }
+        function onShowProgressDialog(info) { openLazyDialog("ProgressDialog", {"progressObject": info}) }
+        function onShowTextInputDialog(info) { openLazyDialog("TextInputDialog", {"textInputObject": info}) }
+        function onShowListSelectionDialog(info) { openLazyDialog("ListSelectionDialog", {"selectionObject": info}) }
+        function onShowTrackPointListDialog(info) { openLazyDialog("TrackPointListDialog", {"listObject": info}) }
         function onShowToast(message, useAlternativeColor, duration) {
-            page.openDialog(toastMessage, {"messageText": message, "useAlternativeColor": useAlternativeColor,
-                                           "duration": duration})
+            openLazyDialog("ToastMessage", {"messageText": message, "useAlternativeColor": useAlternativeColor,
+                                            "duration": duration})
         }
         function onShowMediaManager(info, mediaList) {
             openLazyPage("MediaManagerPage", {"request": info, "mediaList": mediaList})
         }
         function onShowPhotoViewer(file) { openLazyPage("PhotoViewerPage", {"file": file}) }
         function onShowAudioPlayer(file) {
-            page.openDialog(lazy("AudioPlayerDialog"), named("AudioPlayerDialog", {"file": file}))
+            openLazyDialog("AudioPlayerDialog", {"file": file})
         }
         function onShowAudioRecorder(info) {
-            page.openDialog(lazy("AudioRecorderDialog"), named("AudioRecorderDialog", {"request": info}))
+            openLazyDialog("AudioRecorderDialog", {"request": info})
         }
         // The desktop answers every picker with its own file dialogs.
         function onShowFilePicker(info) { appManager.requestFilePicker(info) }
@@ -151,21 +156,8 @@ QtObject {
     readonly property Connections styleRequests: Connections {
         target: requests.appManager && requests.appManager.mapManager ? requests.appManager.mapManager.styleManager
                                                                       : null
-        function onShowStyleLayerDialog(info) { page.openDialog(styleLayerDialog, {"selectionObject": info}) }
+        function onShowStyleLayerDialog(info) { openLazyDialog("StyleLayerDialog", {"selectionObject": info}) }
     }
-
-    // Dialogs.
-    readonly property Component messageDialog: MessageDialog { objectName: "messageDialog" }
-    readonly property Component questionDialog: QuestionDialog { objectName: "questionDialog" }
-    readonly property Component progressDialog: ProgressDialog { objectName: "progressDialog" }
-    readonly property Component textInputDialog: TextInputDialog { objectName: "textInputDialog" }
-    readonly property Component listSelectionDialog: ListSelectionDialog { objectName: "listSelectionDialog" }
-    readonly property Component trackPointListDialog: TrackPointListDialog { objectName: "trackPointListDialog" }
-    readonly property Component toastMessage: ToastMessage { objectName: "toastMessage" }
-    readonly property Component fieldEditDialog: FieldEditDialog { objectName: "fieldEditDialog" }
-    readonly property Component colorPickerDialog: ColorPickerDialog { objectName: "colorPickerDialog" }
-    // Destroys itself when closed.
-    readonly property Component styleLayerDialog: StyleLayerDialog { objectName: "styleLayerDialog" }
 
     // Managers made for a page.
     readonly property Component trackWaypointManager: TrackWaypointManager {}
