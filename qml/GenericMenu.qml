@@ -59,7 +59,7 @@ Item {
                 onClicked: {
                     if (hasSubMenus) {
                         entry.trigger()
-                        subMenuPopup.open()
+                        subMenuHolder.item.popup.open()
                         return
                     }
                     const triggered = entry
@@ -74,33 +74,46 @@ Item {
                     visible: entryButton.titleBeside
                     x: genericMenu.entrySize
                     anchors.verticalCenter: parent.verticalCenter
-                    text: entryButton.entry ? entryButton.entry.title : ""
+                    // Only a title shown beside its glyph is laid out.
+                    text: entryButton.titleBeside && entryButton.entry ? entryButton.entry.title : ""
                 }
 
                 // Kept inside the window (margins), so a menu at the right edge opens leftwards.
-                Popup {
-                    id: subMenuPopup
-                    objectName: "subMenuPopup"
-                    y: entryButton.height
-                    margins: 0
+                // Made for an entry once it has sub-entries, and kept from then on.
+                Loader {
+                    id: subMenuHolder
+                    property bool made: false
+                    active: entryButton.hasSubMenus || made
+                    onLoaded: made = true
+                    sourceComponent: Item {
+                        readonly property alias popup: subMenuPopup
 
-                    Loader {
-                        id: subMenuLoader
-                        active: subMenuPopup.opened
-                        source: "GenericMenu.qml"
-                        onLoaded: {
-                            item.vertical = true
-                            item.menuModel = Qt.binding(function() {
-                                return entryButton.entry ? entryButton.entry.subMenus : null
-                            })
-                        }
-                    }
+                        Popup {
+                            id: subMenuPopup
+                            objectName: "subMenuPopup"
+                            parent: entryButton
+                            y: entryButton.height
+                            margins: 0
 
-                    Connections {
-                        target: subMenuLoader.item
-                        function onEntryTriggered() {
-                            subMenuPopup.close()
-                            genericMenu.entryTriggered()
+                            Loader {
+                                id: subMenuLoader
+                                active: subMenuPopup.opened
+                                source: "GenericMenu.qml"
+                                onLoaded: {
+                                    item.vertical = true
+                                    item.menuModel = Qt.binding(function() {
+                                        return entryButton.entry ? entryButton.entry.subMenus : null
+                                    })
+                                }
+                            }
+
+                            Connections {
+                                target: subMenuLoader.item
+                                function onEntryTriggered() {
+                                    subMenuPopup.close()
+                                    genericMenu.entryTriggered()
+                                }
+                            }
                         }
                     }
                 }
