@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLoggingCategory>
+#include <QOpenGLContext>
 #include <QQmlApplicationEngine>
 #include <QQmlFileSelector>
 #include <QQuickWindow>
@@ -12,6 +13,7 @@
 
 #include <csignal>
 #include <memory>
+#include <thread>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -82,6 +84,18 @@ void placeMainWindow(GlobalSettings *settings)
     settings->set_desktopMainWindowSize(placed.size());
 }
 
+// Qt Quick draws without OpenGL when asked to, by the environment (often where the driver
+// fails) or by the program.
+bool softwareSceneGraph()
+{
+    for (const char *name : {"QT_QUICK_BACKEND", "QMLSCENE_DEVICE"}) {
+        const QString backend = qEnvironmentVariable(name);
+        if (backend == QLatin1String("software") || backend == QLatin1String("softwarecontext"))
+            return true;
+    }
+    return QQuickWindow::sceneGraphBackend() == QLatin1String("software");
+}
+
 void reportFirstFrame(QQmlApplicationEngine &engine)
 {
     const auto roots = engine.rootObjects();
@@ -140,9 +154,19 @@ int main(int argc, char *argv[])
         setBuiltInOsmTileServerForTests(testTileServer.toString(QUrl::StripTrailingSlash));
 
     int exitCode = 0;
+    std::thread driverWarmUp;
     {
         QQmlApplicationEngine engine;
         registerQmlTypes();
+        // The OpenGL driver is loaded and set up by the first context of the process: without
+        // this, the main window makes it on the GUI thread once the QML files are compiled, and
+        // the page waits. A context made on a helper thread now does it while they are.
+        if (!softwareSceneGraph()) {
+            driverWarmUp = std::thread([]() {
+                QOpenGLContext context;
+                context.create();
+            });
+        }
 
         QStringList selectors{QStringLiteral("desktop")};
         if (settings->desktopWindowMode())
@@ -159,5 +183,7 @@ int main(int argc, char *argv[])
         exitCode = app.exec();
         GlobalEventHandler::destroyInstance();
     }
+    if (driverWarmUp.joinable())
+        driverWarmUp.join();
     return exitCode;
 }
