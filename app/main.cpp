@@ -96,6 +96,8 @@ bool softwareSceneGraph()
     return QQuickWindow::sceneGraphBackend() == QLatin1String("software");
 }
 
+// Logs the main window's first frame and then gives the windows their icon: read before, the
+// icon and the image plugin it needs would delay that frame.
 void reportFirstFrame(QQmlApplicationEngine &engine)
 {
     const auto roots = engine.rootObjects();
@@ -110,6 +112,7 @@ void reportFirstFrame(QQmlApplicationEngine &engine)
                 return;
             *reported = true;
             qCInfo(lcApp) << "main window shown";
+            QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/win32/winicon.ico")));
         });
     }
 }
@@ -128,7 +131,6 @@ int main(int argc, char *argv[])
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
-    app.setWindowIcon(QIcon(QStringLiteral(":/win32/winicon.ico")));
     QThreadPool::globalInstance()->setMaxThreadCount(
         StartupRules::raisedMaxThreadCount(QThreadPool::globalInstance()->maxThreadCount()));
     installTerminationHandler(app);

@@ -418,9 +418,11 @@ Item {
                     coordinate: mainMap.shownPosition
                     z: 10
                     anchorPoint: Qt.point(directionMarker.width / 2, directionMarker.height / 2)
+                    // Loaded once there is a position to show.
                     sourceItem: Image {
                         id: directionMarker
-                        source: GlobalQmlHandler.iconUrl(GlobalSettings.mapDirectionMarkerIconPath)
+                        source: mainMap.shownPosition.isValid
+                                ? GlobalQmlHandler.iconUrl(GlobalSettings.mapDirectionMarkerIconPath) : ""
                         rotation: (mainMap.sensors ? mainMap.sensors.heading : 0) - mainMap.bearing
                     }
                 }
