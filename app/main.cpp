@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
@@ -84,16 +85,27 @@ void placeMainWindow(GlobalSettings *settings)
     settings->set_desktopMainWindowSize(placed.size());
 }
 
-// Qt Quick draws without OpenGL when asked to, by the environment (often where the driver
-// fails) or by the program.
-bool softwareSceneGraph()
+// Whether the OpenGL driver is set up on a helper thread while the QML files compile (see
+// main). Only for the software rasterizer: it compiles its pipeline with LLVM when it is set
+// up, which takes long, and Qt renders with it from a thread of its own anyway. A hardware
+// driver sets up faster, and some must not be used from two threads (Qt finds that out and
+// then renders on the GUI thread). Not at all when Qt Quick is asked to draw without OpenGL,
+// which is often done where the driver fails.
+bool setUpDriverOnHelperThread()
 {
     for (const char *name : {"QT_QUICK_BACKEND", "QMLSCENE_DEVICE"}) {
         const QString backend = qEnvironmentVariable(name);
         if (backend == QLatin1String("software") || backend == QLatin1String("softwarecontext"))
-            return true;
+            return false;
     }
-    return QQuickWindow::sceneGraphBackend() == QLatin1String("software");
+    if (QQuickWindow::sceneGraphBackend() == QLatin1String("software"))
+        return false;
+    const QString forcedSoftware = qEnvironmentVariable("LIBGL_ALWAYS_SOFTWARE").toLower();
+    if (forcedSoftware == QLatin1String("1") || forcedSoftware == QLatin1String("true")
+        || forcedSoftware == QLatin1String("yes"))
+        return true;
+    // Without a render node there is no hardware driver.
+    return QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
 }
 
 // Logs the main window's first frame and then gives the windows their icon: read before, the
@@ -163,7 +175,7 @@ int main(int argc, char *argv[])
         // The OpenGL driver is loaded and set up by the first context of the process: without
         // this, the main window makes it on the GUI thread once the QML files are compiled, and
         // the page waits. A context made on a helper thread now does it while they are.
-        if (!softwareSceneGraph()) {
+        if (setUpDriverOnHelperThread()) {
             driverWarmUp = std::thread([]() {
                 QOpenGLContext context;
                 context.create();
