@@ -125,9 +125,6 @@ Page {
         return dialog
     }
 
-    // The window of a page in multi-window mode, compiled when the first page opens in one.
-    property Component desktopWindowComponent: null
-
     // Pages open on the stack view that holds this page and leave it when they ask to close;
     // in multi-window mode each opens in its own desktop window instead.
     function openPage(component, properties) {
@@ -149,11 +146,10 @@ Page {
     // The page window stays in front of the main window (its transient parent).
     function openPageInWindow(component, properties, windowMode) {
         var opener = mainPageRoot.Window.window
-        if (!desktopWindowComponent)
-            desktopWindowComponent = Qt.createComponent("DesktopWindow.qml")
-        var window = desktopWindowComponent.createObject(mainPageRoot, {"objectName": "desktopWindow",
-                                                                       "windowMode": windowMode,
-                                                                       "transientParent": opener})
+        // The window's file is compiled when the first page opens in one, like the pages.
+        var window = pageRequests.lazy("DesktopWindow").createObject(
+                    mainPageRoot, pageRequests.named("DesktopWindow", {"windowMode": windowMode,
+                                                                       "transientParent": opener}))
         if (!window)
             return null
         var page = window.showPage(component, properties,
