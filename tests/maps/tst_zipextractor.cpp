@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -234,17 +235,25 @@ private slots:
         ZipExtractor extractor;
         QSignalSpy finished(&extractor, &ZipExtractor::extractFinished);
 
-        // Hold the pool's only thread so the run waits: a second extract and an early cancel meet it queued.
+        // Keep the pool's only thread busy so the run waits: a second extract and an early cancel
+        // meet it queued. (A reserved thread would not do: a pool that has no thread yet starts
+        // the first task at once.)
         QThreadPool *pool = QThreadPool::globalInstance();
         const int maxThreads = pool->maxThreadCount();
         QVERIFY(pool->waitForDone(10000));
         pool->setMaxThreadCount(1);
-        pool->reserveThread();
+        QSemaphore started;
+        QSemaphore release;
+        pool->start([&started, &release] {
+            started.release();
+            release.acquire();
+        });
+        QVERIFY(started.tryAcquire(1, 10000));
         QVERIFY(extractor.extract(folder + "/p.zip", folder + "/out", {}, true, true, 0, true));
         QVERIFY(extractor.isRunning());
         QVERIFY(!extractor.extract(folder + "/p.zip", folder + "/other", {}, true, true, 0, true));
         extractor.cancel();
-        pool->releaseThread();
+        release.release();
         pool->setMaxThreadCount(maxThreads);
 
         QVERIFY(finished.wait(10000));
