@@ -160,12 +160,13 @@ private slots:
         // Once the server has stopped its hostile answers, the next tile of its map is served.
         server.setResponse(QStringLiteral("/t/6/1/5.png"), FakeHttpResponse::ok(solidPng(Qt::red), "image/png"));
         // Qt may still be reading the head it had (slowly, byte by byte, in the sanitizer
-        // build): the next tile gets time for that.
+        // build, and more slowly still on a busy machine: over 20 s seen with an 8 MB line):
+        // the next tile gets time for that.
         server.closeOpenConnections();
-        engine.fetcher()->setTransferDeadline(20000);
+        engine.fetcher()->setTransferDeadline(60000);
         const GeoTileSpec next = spec(engine.tileVersion(), 2);
         tiled->setVisibleTiles({hostile, next});
-        QTRY_COMPARE_WITH_TIMEOUT(tiled->tileState(next), GeoTiledMap::TS_Ready, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(tiled->tileState(next), GeoTiledMap::TS_Ready, 60000);
     }
 };
 
