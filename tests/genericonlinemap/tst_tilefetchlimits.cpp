@@ -160,10 +160,11 @@ private slots:
         // Once the server has stopped its hostile answers, the next tile of its map is served.
         server.setResponse(QStringLiteral("/t/6/1/5.png"), FakeHttpResponse::ok(solidPng(Qt::red), "image/png"));
         // Qt may still be reading the head it had (slowly, byte by byte, in the sanitizer
-        // build, and more slowly still on a busy machine: over 20 s seen with an 8 MB line):
-        // the next tile gets time for that.
+        // build, and more slowly still on a busy machine: over 20 s seen with an 8 MB line),
+        // and the next transfer waits for its network thread meanwhile: it gets time for that.
         server.closeOpenConnections();
         engine.fetcher()->setTransferDeadline(60000);
+        engine.fetcher()->setTransferTimeout(60000);
         const GeoTileSpec next = spec(engine.tileVersion(), 2);
         tiled->setVisibleTiles({hostile, next});
         QTRY_COMPARE_WITH_TIMEOUT(tiled->tileState(next), GeoTiledMap::TS_Ready, 60000);
