@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -254,7 +255,10 @@ private:
 
     static bool near(const QPointF &a, const QPointF &b) { return (a - b).manhattanLength() < 3; }
 
-    // Presses the middle of the item's icon, moves by offset in steps and releases.
+    // Presses the middle of the item's icon, moves by offset in steps and releases. The first
+    // step comes at once and goes past the drag threshold, which ends the wait for a press and
+    // hold: on a busy machine that wait could otherwise run out between the steps and open the
+    // menu instead of dragging.
     void drag(QQuickItem *item, const QPoint &offset)
     {
         QTRY_VERIFY(
@@ -262,9 +266,10 @@ private:
         auto *icon = item->property("sourceItem").value<QQuickItem *>();
         const QPoint start = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2)).toPoint();
         QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, start);
-        const int steps = 6;
+        const int steps = 4;
+        QVERIFY(offset.manhattanLength() / steps > QGuiApplication::styleHints()->startDragDistance());
         for (int step = 1; step <= steps; ++step)
-            QTest::mouseMove(m_window, start + offset * step / steps, 20);
+            QTest::mouseMove(m_window, start + offset * step / steps, step == 1 ? -1 : 20);
         QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, start + offset, 20);
     }
 
