@@ -24,6 +24,7 @@
 #include "ui/listselectionobject.h"
 #include "support/fakehttpserver.h"
 #include "support/mainpagesession.h"
+#include "support/windowfocus.h"
 
 namespace {
 
@@ -34,22 +35,7 @@ void typeText(QWindow *window, const QString &text)
         QTest::keyClick(window, c.toLatin1());
 }
 
-// Programs run in parallel on the shared test display may take the keyboard focus away
-// from the test's window, which then clears the active focus of its items: take it back
-// until `hasFocus` holds.
-template<typename Predicate>
-bool takeKeyboardFocusUntil(QQuickWindow *window, Predicate hasFocus)
-{
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (QTest::qWaitFor(hasFocus, 1000))
-            return true;
-        window->requestActivate();
-        if (QTest::qWaitForWindowActive(window, 1000) && hasFocus())
-            return true;
-    }
-    return hasFocus();
-}
-
+// The item gets the keyboard focus in its window.
 bool takeKeyboardFocus(QQuickWindow *window, QObject *item)
 {
     return takeKeyboardFocusUntil(window, [item] { return item->property("activeFocus").toBool(); });

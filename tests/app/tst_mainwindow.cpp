@@ -17,6 +17,7 @@
 #include "online/livetrackingmanager.h"
 #include "settings/globalsettings.h"
 #include "support/warningrecorder.h"
+#include "support/windowfocus.h"
 #include "tracks/trackmanager.h"
 #include "ui/genericfieldlist.h"
 #include "ui/iconpickerobject.h"
@@ -145,8 +146,7 @@ private slots:
         QPointer<QQuickWindow> pageWindow;
         QTRY_VERIFY((pageWindow = findPageWindow()) != nullptr);
         QCOMPARE(pageWindow->transientParent(), m_window.data());
-        pageWindow->requestActivate();
-        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), pageWindow.data(), 20000);
+        QVERIFY(takeWindowFocus(pageWindow));
 
         LiveTrackingManager *liveTracking = m_manager->trackManager()->liveTrackingManager();
         liveTracking->createPopupMenuForListEntry(liveTracking->services()->at(0));
@@ -165,8 +165,7 @@ private slots:
 
         // The main window counts as active while its transient child has the focus: wait for
         // the focus itself.
-        m_window->requestActivate();
-        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), m_window.data(), 20000);
+        QVERIFY(takeWindowFocus(m_window));
         emit m_manager->showMessageDialog(QStringLiteral("Note"), QStringLiteral("Text"));
         QPointer<QObject> message;
         QTRY_VERIFY((message = m_page->findChild<QObject *>(QStringLiteral("messageDialog"))) != nullptr);
@@ -293,8 +292,7 @@ private:
     static void pressEscapeOn(QQuickItem *page)
     {
         QPointer<QQuickWindow> window = page->window();
-        window->requestActivate();
-        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), window.data(), 20000);
+        QVERIFY(takeWindowFocus(window));
         QTest::keyPress(window, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (window)
