@@ -15,6 +15,7 @@
 #include "settings/globalsettings.h"
 #include "support/urlcatcher.h"
 #include "support/warningrecorder.h"
+#include "support/windowfocus.h"
 
 namespace {
 
@@ -97,8 +98,7 @@ private slots:
 
         // The wizard keeps the keyboard: Tab goes round its own controls, never to the bars
         // behind it.
-        window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window, 20000));
+        QVERIFY(takeWindowActivation(window));
         QTRY_VERIFY(wizard->property("activeFocus").toBool());
         QSet<QQuickItem *> visited;
         for (int press = 0; press < 25; ++press) {

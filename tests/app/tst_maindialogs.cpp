@@ -59,8 +59,7 @@ private slots:
         m_manager = m_session.manager();
         QCOMPARE(m_manager->appState(), AppManager::AS_Initialized);
         // Keys reach the dialogs of the window that has the keyboard focus.
-        m_page->window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_page->window()));
+        QVERIFY(takeWindowActivation(m_page->window()));
     }
 
     void cleanupTestCase() { m_session.stop(); }

@@ -20,6 +20,7 @@
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
 #include "support/menubuttons.h"
+#include "support/windowfocus.h"
 #include "tracks/track.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
@@ -63,8 +64,7 @@ private slots:
         m_map = m_page->findChild<GeoMap *>(QStringLiteral("mainMap"));
         m_menu = m_page->findChild<QObject *>(QStringLiteral("mapMenu"));
         QVERIFY(m_map && m_menu);
-        m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window, 20000));
+        QVERIFY(takeWindowActivation(m_window));
     }
 
     void cleanupTestCase() { m_session.stop(); }

@@ -20,6 +20,7 @@
 #include "settings/units/unithandler.h"
 #include "support/mainpagesession.h"
 #include "support/menubuttons.h"
+#include "support/windowfocus.h"
 #include "tracks/trackmanager.h"
 
 class TestMapToolsQml : public QObject
@@ -37,8 +38,7 @@ private slots:
         m_map = m_page->findChild<GeoMap *>(QStringLiteral("mainMap"));
         m_area = m_page->findChild<QQuickItem *>(QStringLiteral("mapArea"));
         QVERIFY(m_map && m_area);
-        m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window, 20000));
+        QVERIFY(takeWindowActivation(m_window));
     }
 
     void cleanupTestCase() { m_session.stop(); }

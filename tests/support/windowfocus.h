@@ -32,3 +32,11 @@ inline bool takeWindowFocus(QWindow *window, int timeoutMs = 20000)
     return takeKeyboardFocusUntil(
         window, [window] { return QGuiApplication::focusWindow() == window; }, timeoutMs);
 }
+
+/// The same until the window is active (itself or through a transient child that has the
+/// focus).
+inline bool takeWindowActivation(QWindow *window, int timeoutMs = 20000)
+{
+    return takeKeyboardFocusUntil(
+        window, [window] { return window->isActive(); }, timeoutMs);
+}
