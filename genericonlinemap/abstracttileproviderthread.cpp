@@ -58,6 +58,10 @@ void AbstractTileProviderThread::startOrWake()
 
 void AbstractTileProviderThread::enqueueRequest(const ProviderTileRequest &request)
 {
+    // Copied and asked before the lock, which the provider thread takes for every tile. Only
+    // this thread starts the provider thread.
+    ProviderTileRequest queued = request;
+    const bool running = isRunning();
     {
         QMutexLocker locker(&m_mutex);
         if (m_stop) {
@@ -65,11 +69,12 @@ void AbstractTileProviderThread::enqueueRequest(const ProviderTileRequest &reque
             finishUnanswered(request);
             return;
         }
-        m_queue.push_back(request);
-        // A running thread is woken under the same lock (it waits for a non-empty queue, so
-        // no wake flag is needed); starting it needs none.
-        if (isRunning()) {
-            m_condition.wakeOne();
+        m_queue.push(std::move(queued));
+        // A running thread is woken under the same lock, and only while it sleeps: it waits
+        // for a non-empty queue, so no wake flag is needed. Starting it needs none.
+        if (running) {
+            if (m_waiting)
+                m_condition.wakeOne();
             return;
         }
     }
@@ -80,10 +85,10 @@ void AbstractTileProviderThread::abortQueuedRequests()
 {
     // Taken out under the mutex, so the thread can no longer start them; aborted without
     // it, so that nothing a finished reply sets off runs under this lock.
-    std::deque<ProviderTileRequest> queued;
+    std::vector<ProviderTileRequest> queued;
     {
         QMutexLocker locker(&m_mutex);
-        queued.swap(m_queue);
+        queued = m_queue.takeAll();
     }
     for (const ProviderTileRequest &request : queued) {
         if (request.reply && !request.reply->isFinished())
@@ -172,10 +177,12 @@ int AbstractTileProviderThread::queuedCount() const
 
 void AbstractTileProviderThread::deliverAnswers()
 {
-    std::deque<PendingAnswer> answers;
+    std::vector<PendingAnswer> answers;
+    const std::shared_ptr<SpareAnswers> spare = m_spareAnswers;
     {
         QMutexLocker locker(&m_mutex);
         answers.swap(m_answers);
+        m_answers.swap(spare->answers);
         m_deliveryPosted = false;
         m_deliveryTimerAsked = false;
     }
@@ -190,6 +197,10 @@ void AbstractTileProviderThread::deliverAnswers()
         else
             answer.request.reply->slot_error(answer.message);
     }
+    // The emptied array serves the next batch (a nested delivery may have left a larger one).
+    answers.clear();
+    if (answers.capacity() > spare->answers.capacity())
+        spare->answers.swap(answers);
 }
 
 void AbstractTileProviderThread::startDeliveryTimer()
@@ -225,10 +236,8 @@ void AbstractTileProviderThread::stopThread()
         QMutexLocker locker(&m_mutex);
         if (m_inProduction)
             unanswered.append(m_requestInProduction);
-        unanswered.reserve(unanswered.size() + int(m_queue.size()));
-        for (const ProviderTileRequest &request : m_queue)
-            unanswered.append(request);
-        m_queue.clear();
+        for (ProviderTileRequest &request : m_queue.takeAll())
+            unanswered.append(std::move(request));
         m_inProduction = false;
         m_requestInProduction = ProviderTileRequest();
     }
@@ -279,6 +288,8 @@ void AbstractTileProviderThread::serveRequests()
 
 bool AbstractTileProviderThread::takePass(TileProviderPass &pass)
 {
+    pass.hasRequest = false;
+    pass.request = ProviderTileRequest();
     QMutexLocker locker(&m_mutex);
     if (m_stop)
         return false;
@@ -296,21 +307,22 @@ bool AbstractTileProviderThread::takePass(TileProviderPass &pass)
         pass.tileVersion = m_tileVersion;
         pass.snapshotGeneration = m_snapshotGeneration;
     }
-    pass.hasRequest = false;
-    pass.request = ProviderTileRequest();
     // The oldest request that is still wanted; an aborted one was finished by its abort.
     while (!m_queue.empty()) {
-        ProviderTileRequest request = std::move(m_queue.front());
-        m_queue.pop_front();
+        ProviderTileRequest request = m_queue.take();
         if (!request.state || !request.state->tryStart())
             continue;
-        m_requestInProduction = request;
-        pass.request = std::move(request);
+        m_requestInProduction = std::move(request);
         pass.hasRequest = true;
         m_inProduction = true;
         break;
     }
     pass.queueEmpty = m_queue.empty();
+    locker.unlock();
+    // While the thread runs, only this thread touches the request in production (the GUI
+    // thread reads it after the join), so the pass's copy needs no lock.
+    if (pass.hasRequest)
+        pass.request = m_requestInProduction;
     return true;
 }
 
@@ -346,8 +358,10 @@ bool AbstractTileProviderThread::waitForWork()
     if (!m_wake) {
         // The wake flag keeps a wake-up sent while the thread worked; the loop guards
         // against spurious wake-ups.
+        m_waiting = true;
         while (!m_stop && !m_wake && m_queue.empty() && !m_mapChanged && !m_styleChanged)
             m_condition.wait(&m_mutex);
+        m_waiting = false;
     }
     m_wake = false;
     return !m_stop;
@@ -373,6 +387,8 @@ void AbstractTileProviderThread::answer(const ProviderTileRequest &request, Answ
 {
     bool postDelivery = false;
     bool askTimer = false;
+    // Made before the lock; only the request moves in under it.
+    PendingAnswer pending{ProviderTileRequest(), kind, data, message};
     {
         QMutexLocker locker(&m_mutex);
         // Only the request in production is answered, and only once. While stopping, the
@@ -380,8 +396,9 @@ void AbstractTileProviderThread::answer(const ProviderTileRequest &request, Answ
         if (!m_inProduction || m_requestInProduction.state != request.state || m_stop)
             return;
         m_inProduction = false;
-        m_answers.push_back(PendingAnswer{std::move(m_requestInProduction), kind, data, message});
+        pending.request = std::move(m_requestInProduction);
         m_requestInProduction = ProviderTileRequest();
+        m_answers.push_back(std::move(pending));
         // One delivery per batch: an answer joining a list whose delivery is posted goes
         // with it. The last answer for now is delivered at once; one with requests behind
         // it waits for the timer, which the batch's first answer asks for.

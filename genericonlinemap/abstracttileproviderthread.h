@@ -10,8 +10,9 @@
 #include <QWaitCondition>
 
 #include <atomic>
-#include <deque>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "genericonlinemap/mappluginglobalsettings.h"
 #include "genericonlinemap/providertilerequest.h"
@@ -196,6 +197,54 @@ private:
         QByteArray data;
         QString message;
     };
+    /// GUI thread: the emptied array of the last delivery, handed back as the list of answers
+    /// at the next one, so that a steady stream of answers allocates nothing under the mutex.
+    /// Shared with the delivery, which may outlive this object.
+    struct SpareAnswers {
+        std::vector<PendingAnswer> answers;
+    };
+    /// The queued requests, oldest first: an array read from its head that keeps its room
+    /// when it drains, so that a steady stream of requests allocates nothing under the
+    /// mutex.
+    class RequestQueue
+    {
+    public:
+        bool empty() const { return m_head == m_items.size(); }
+        size_t size() const { return m_items.size() - m_head; }
+        void push(ProviderTileRequest &&request)
+        {
+            // Once the taken entries at the front fill half the array, they make room for
+            // the new one; otherwise the array grows.
+            if (m_items.size() == m_items.capacity() && m_head > 0 && m_head >= m_items.size() / 2) {
+                m_items.erase(m_items.begin(), m_items.begin() + std::ptrdiff_t(m_head));
+                m_head = 0;
+            }
+            m_items.push_back(std::move(request));
+        }
+        /// The oldest request; the queue must not be empty.
+        ProviderTileRequest take()
+        {
+            ProviderTileRequest request = std::move(m_items[m_head++]);
+            if (m_head == m_items.size()) {
+                m_items.clear();
+                m_head = 0;
+            }
+            return request;
+        }
+        /// Every queued request, oldest first; the queue is then empty.
+        std::vector<ProviderTileRequest> takeAll()
+        {
+            std::vector<ProviderTileRequest> requests(std::make_move_iterator(m_items.begin() + std::ptrdiff_t(m_head)),
+                                                      std::make_move_iterator(m_items.end()));
+            m_items.clear();
+            m_head = 0;
+            return requests;
+        }
+
+    private:
+        std::vector<ProviderTileRequest> m_items;
+        size_t m_head = 0;
+    };
 
     void answer(const ProviderTileRequest &request, Answer kind, const QByteArray &data, const QString &message);
     /// GUI thread: hands every answer given so far to its reply, oldest first; a deleted
@@ -218,8 +267,11 @@ private:
     std::atomic<bool> m_stop{false};
     bool m_stopped = false;
     bool m_wake = false;
+    /// Under the mutex: the thread sleeps in waitForWork() (or is about to), so a new
+    /// request must wake it; otherwise it finds the request itself.
+    bool m_waiting = false;
     int m_tileVersion = -1;
-    std::deque<ProviderTileRequest> m_queue;
+    RequestQueue m_queue;
     bool m_inProduction = false;
     ProviderTileRequest m_requestInProduction;
     TileMapSnapshot m_map;
@@ -232,9 +284,9 @@ private:
     /// Raised by every hand-over of snapshots or version; never 0.
     quint64 m_snapshotGeneration = 1;
     /// Answers given and not yet delivered, oldest first; while the list is not empty, a
-    /// delivery is posted or the delivery timer is asked for (or both). A deque: a long
-    /// batch grows in small blocks, never by moving and refaulting one large array.
-    std::deque<PendingAnswer> m_answers;
+    /// delivery is posted or the delivery timer is asked for (or both).
+    std::vector<PendingAnswer> m_answers;
+    const std::shared_ptr<SpareAnswers> m_spareAnswers = std::make_shared<SpareAnswers>();
     /// Under the mutex: a delivery is posted and has not taken the list yet.
     bool m_deliveryPosted = false;
     /// Under the mutex: the timer was asked for and no delivery has taken the list since.
