@@ -1,7 +1,9 @@
 #include "genericonlinemap/abstracttileproviderthread.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QImage>
+#include <chrono>
 #include <exception>
 
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
@@ -62,6 +64,7 @@ void AbstractTileProviderThread::enqueueRequest(const ProviderTileRequest &reque
     // this thread starts the provider thread.
     ProviderTileRequest queued = request;
     const bool running = isRunning();
+    bool postBurstEnd = false;
     {
         QMutexLocker locker(&m_mutex);
         if (m_stop) {
@@ -70,15 +73,45 @@ void AbstractTileProviderThread::enqueueRequest(const ProviderTileRequest &reque
             return;
         }
         m_queue.push(std::move(queued));
-        // A running thread is woken under the same lock, and only while it sleeps: it waits
-        // for a non-empty queue, so no wake flag is needed. Starting it needs none.
-        if (running) {
-            if (m_waiting)
-                m_condition.wakeOne();
-            return;
+        if (!m_burstOpen) {
+            m_burstOpen = true;
+            postBurstEnd = true;
         }
+        // A running thread is woken under the same lock, and only while it sleeps or waits
+        // for a batch that is now complete: it waits for a non-empty queue, so no wake flag
+        // is needed. Starting it needs none.
+        if (running && (m_waiting || (m_waitingForBatch && m_queue.size() >= size_t(BATCH_REQUESTS))))
+            m_condition.wakeOne();
     }
-    startOrWake();
+    if (postBurstEnd)
+        QMetaObject::invokeMethod(this, &AbstractTileProviderThread::endBurst, Qt::QueuedConnection);
+    if (!running)
+        startOrWake();
+}
+
+void AbstractTileProviderThread::endBurst()
+{
+    QMutexLocker locker(&m_mutex);
+    m_burstOpen = false;
+    if (m_waitingForBatch)
+        m_condition.wakeOne();
+}
+
+void AbstractTileProviderThread::waitForBatch(QMutexLocker &locker)
+{
+    Q_UNUSED(locker)
+    if (m_batchLeft > 0) {
+        --m_batchLeft;
+        return;
+    }
+    const QDeadlineTimer deadline(std::chrono::microseconds(BATCH_WAIT_US), Qt::PreciseTimer);
+    m_waitingForBatch = true;
+    while (m_burstOpen && !m_stop && !m_wake && !m_mapChanged && !m_styleChanged
+           && m_queue.size() < size_t(BATCH_REQUESTS) && !deadline.hasExpired())
+        m_condition.wait(&m_mutex, deadline);
+    m_waitingForBatch = false;
+    // This request and the rest of the batch are taken one by one without waiting.
+    m_batchLeft = m_queue.empty() ? 0 : m_queue.size() - 1;
 }
 
 void AbstractTileProviderThread::abortQueuedRequests()
@@ -291,6 +324,8 @@ bool AbstractTileProviderThread::takePass(TileProviderPass &pass)
     pass.hasRequest = false;
     pass.request = ProviderTileRequest();
     QMutexLocker locker(&m_mutex);
+    if (!m_stop && !m_queue.empty())
+        waitForBatch(locker);
     if (m_stop)
         return false;
     pass.mapChanged = m_mapChanged;

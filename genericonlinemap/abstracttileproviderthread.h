@@ -64,6 +64,12 @@ public:
     /// The longest time an answer waits for its delivery while requests are queued behind
     /// it, in milliseconds: well under a frame.
     static constexpr int DELIVERY_INTERVAL_MS = 2;
+    /// While the GUI thread is still queueing a burst of requests, the thread takes them
+    /// once this many have gathered (or the burst ended, or BATCH_WAIT_US passed), so that
+    /// it does not work on the requests the GUI thread is making at that moment.
+    static constexpr int BATCH_REQUESTS = 64;
+    /// The longest time the thread waits for a batch to gather, in microseconds.
+    static constexpr int BATCH_WAIT_US = 500;
 
     /// The settings are read on the GUI thread only, into the snapshot each operation
     /// hands over; null means the defaults. The thread is started by the first operation.
@@ -257,6 +263,11 @@ private:
     /// snapshot taken now; then starts or wakes the thread when asked.
     void handOver(int tileVersion, const std::function<void()> &assign, bool wake);
     void startOrWake();
+    /// GUI thread: the burst of requests queued in this turn of the event loop has ended.
+    void endBurst();
+    /// Under the mutex: waits until a batch of requests has gathered (see BATCH_REQUESTS)
+    /// unless the thread is taking a batch already.
+    void waitForBatch(QMutexLocker &locker);
     TilePluginSettingsSnapshot settingsSnapshot() const;
     static void finishUnanswered(const ProviderTileRequest &request);
 
@@ -270,6 +281,13 @@ private:
     /// Under the mutex: the thread sleeps in waitForWork() (or is about to), so a new
     /// request must wake it; otherwise it finds the request itself.
     bool m_waiting = false;
+    /// Under the mutex: requests were queued in this turn of the GUI thread's event loop
+    /// and endBurst() is posted.
+    bool m_burstOpen = false;
+    /// Under the mutex: the thread waits in waitForBatch().
+    bool m_waitingForBatch = false;
+    /// Provider thread: requests of the batch taken that are still to be taken one by one.
+    size_t m_batchLeft = 0;
     int m_tileVersion = -1;
     RequestQueue m_queue;
     bool m_inProduction = false;
