@@ -7,7 +7,8 @@
 // Also measured: the replies' life on the GUI thread alone (made, queued, answered in place,
 // finished and deleted, no thread), the part of the path the bare loop does not do, which
 // the tiled map's interface asks for (one reply object per tile, told to its consumer by its
-// finish handler and deleted afterwards in batches, as the fetcher's base does).
+// finish handler and deleted afterwards in batches, as the fetcher's base does); and the
+// bare loop carrying those replies, the same work as the path without the provider base.
 // Prints the medians of a few rounds for each (wall and CPU time of both threads), and the
 // ratios.
 
@@ -229,6 +230,35 @@ Cost providerPath(DefaultMapPluginGlobalSettings *settings)
     return cost;
 }
 
+// The bare loop carrying the replies: each reply made and recorded as the fetcher does, its
+// item handed to the bare thread loop, and the answer given to the reply on the GUI thread,
+// which finishes it; deleted in batches. The same work as the provider path, without the
+// provider base.
+Cost bareLoopWithReplies()
+{
+    MapRequestQueue queue;
+    ReplyConsumer consumer;
+    // Finished replies are not touched again, so plain pointers serve.
+    std::vector<GenericGeoTiledMapReply *> replies;
+    replies.reserve(REQUESTS);
+    BareWorker worker([&](const std::vector<std::pair<int, QByteArray>> &answers) {
+        for (const auto &answer : answers)
+            replies[size_t(answer.first)]->slot_imageData(answer.second);
+    });
+    worker.start();
+    const Stopwatch stopwatch;
+    for (int i = 0; i < REQUESTS; ++i) {
+        replies.push_back(makeReply(queue, consumer, i).reply.data());
+        worker.push(i);
+    }
+    waitFor(consumer.done, REQUESTS);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const Cost cost = stopwatch.elapsed();
+    if (consumer.bytes != qint64(REQUESTS) * PAYLOAD.size() || consumer.deleter.pendingCount() != 0)
+        std::printf("bare loop with replies: wrong byte count\n");
+    return cost;
+}
+
 // The GUI thread's share of the path without the thread: each reply made, recorded and
 // handed its request as the fetcher does, then answered in place and deleted later.
 Cost replyLifecycle()
@@ -264,9 +294,12 @@ int main(int argc, char *argv[])
     DefaultMapPluginGlobalSettings settings;
 
     // Medians of the rounds, which alternate between the two sides.
-    QVector<double> bareWall, bareCpu, providerWall, providerCpu, replies;
+    QVector<double> bareWall, bareCpu, providerWall, providerCpu, replies, withRepliesWall, withRepliesCpu;
     for (int round = 0; round < ROUNDS; ++round) {
         replies.append(replyLifecycle().cpuMs);
+        const Cost withReplies = bareLoopWithReplies();
+        withRepliesWall.append(withReplies.wallMs);
+        withRepliesCpu.append(withReplies.cpuMs);
         const Cost bare = bareLoop();
         const Cost provider = providerPath(&settings);
         bareWall.append(bare.wallMs);
@@ -286,6 +319,11 @@ int main(int argc, char *argv[])
                 median(replies), median(replies) * 1000.0 / REQUESTS);
     std::printf("ratio of CPU time provider / (bare + replies alone): %.2f\n",
                 median(providerCpu) / qMax(0.001, median(bareCpu) + median(replies)));
+    const double withReplies = median(withRepliesWall);
+    std::printf("bare thread loop carrying the replies, %d items of 1 KB: %.1f ms (%.2f us per item), CPU %.1f ms\n",
+                REQUESTS, withReplies, withReplies * 1000.0 / REQUESTS, median(withRepliesCpu));
+    std::printf("ratio provider / bare loop carrying the replies: %.2f, CPU %.2f\n",
+                provider / qMax(0.001, withReplies), median(providerCpu) / qMax(0.001, median(withRepliesCpu)));
     return 0;
 }
 
