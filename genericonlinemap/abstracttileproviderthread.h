@@ -31,10 +31,12 @@
 /// once, and each reply finishes. An answer that leaves the queue empty is delivered at
 /// once (with whatever gathered before it); while requests wait behind it, the batch is
 /// delivered DELIVERY_INTERVAL_MS after its first answer, so that a fast source does not
-/// wake the GUI thread for every few tiles. The provider
-/// thread never touches
-/// a reply or a record: it reads the spec copy and the shared state of the request, and
-/// map, style and settings from the snapshots it was handed (TileProviderPass).
+/// wake the GUI thread for every few tiles. While the GUI thread is still queueing the
+/// requests of one turn of its event loop, the provider thread starts on them in batches
+/// (BATCH_REQUESTS, BATCH_WAIT_US) rather than right behind it. The provider thread never
+/// touches a reply or a record: it reads the spec copy and the shared state of the
+/// request, and map, style and settings from the snapshots it was handed
+/// (TileProviderPass).
 ///
 /// Every request taken is answered exactly once:
 /// - a request of another tile version, or taken while the version is negative, is
