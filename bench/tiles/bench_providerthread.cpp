@@ -205,6 +205,20 @@ ProviderTileRequest makeReply(MapRequestQueue &queue, ReplyConsumer &consumer, i
     return reply->request();
 }
 
+// Waits until every reply finished, deletes the replies (part of each side's work) and
+// returns the cost since the stopwatch started; a wrong count is reported with the side's
+// name.
+Cost finishReplies(const ReplyConsumer &consumer, const Stopwatch &stopwatch, const char *side)
+{
+    waitFor(consumer.done, REQUESTS);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const Cost cost = stopwatch.elapsed();
+    if (consumer.done != REQUESTS || consumer.bytes != qint64(REQUESTS) * PAYLOAD.size()
+        || consumer.deleter.pendingCount() != 0)
+        std::printf("%s: wrong count\n", side);
+    return cost;
+}
+
 Cost providerPath(DefaultMapPluginGlobalSettings *settings)
 {
     MapRequestQueue queue;
@@ -221,13 +235,7 @@ Cost providerPath(DefaultMapPluginGlobalSettings *settings)
     const Stopwatch stopwatch;
     for (int i = 0; i < REQUESTS; ++i)
         provider.enqueueRequest(makeReply(queue, consumer, i));
-    waitFor(consumer.done, REQUESTS);
-    // The replies' deletion is part of the path.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const Cost cost = stopwatch.elapsed();
-    if (consumer.bytes != qint64(REQUESTS) * PAYLOAD.size() || consumer.deleter.pendingCount() != 0)
-        std::printf("provider path: wrong byte count\n");
-    return cost;
+    return finishReplies(consumer, stopwatch, "provider path");
 }
 
 // The bare loop carrying the replies: each reply made and recorded as the fetcher does, its
@@ -251,12 +259,7 @@ Cost bareLoopWithReplies()
         replies.push_back(makeReply(queue, consumer, i).reply.data());
         worker.push(i);
     }
-    waitFor(consumer.done, REQUESTS);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const Cost cost = stopwatch.elapsed();
-    if (consumer.bytes != qint64(REQUESTS) * PAYLOAD.size() || consumer.deleter.pendingCount() != 0)
-        std::printf("bare loop with replies: wrong byte count\n");
-    return cost;
+    return finishReplies(consumer, stopwatch, "bare loop with replies");
 }
 
 // The GUI thread's share of the path without the thread: each reply made, recorded and
@@ -272,12 +275,7 @@ Cost replyLifecycle()
         requests.push_back(makeReply(queue, consumer, i));
     for (const ProviderTileRequest &request : requests)
         request.reply->slot_imageData(PAYLOAD);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const Cost cost = stopwatch.elapsed();
-    if (consumer.deleter.pendingCount() != 0 || consumer.done != REQUESTS
-        || consumer.bytes != qint64(REQUESTS) * PAYLOAD.size())
-        std::printf("reply lifecycle: wrong count\n");
-    return cost;
+    return finishReplies(consumer, stopwatch, "reply lifecycle");
 }
 
 double median(QVector<double> values)
