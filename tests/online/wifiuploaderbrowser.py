@@ -20,10 +20,9 @@ import time
 from pathlib import Path
 
 from selenium import webdriver
-from selenium.common.exceptions import StaleElementReferenceException, TimeoutException
+from selenium.common.exceptions import StaleElementReferenceException, TimeoutException, WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
 
 TIMEOUT = 30
@@ -106,6 +105,23 @@ def listed_names(driver):
     return WebDriverWait(driver, TIMEOUT, ignored_exceptions=(StaleElementReferenceException,)).until(names)[0]
 
 
+def page_gone(page):
+    """A wait condition: the document of the element has been replaced. While the browser
+    swaps documents, a question about the old element may fail with an inspector error
+    instead of a stale reference; that, too, means it has gone."""
+    def gone(_driver):
+        try:
+            page.is_enabled()
+            return False
+        except StaleElementReferenceException:
+            return True
+        except WebDriverException as error:
+            if "does not belong to the document" in str(error):
+                return True
+            raise
+    return gone
+
+
 def wait_for_download(downloads):
     deadline = time.monotonic() + TIMEOUT
     while time.monotonic() < deadline:
@@ -153,7 +169,7 @@ def run(args, work):
         driver.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
         try:
             # The listing is read once the page of the form has gone.
-            wait.until(expected_conditions.staleness_of(page))
+            wait.until(page_gone(page))
             wait.until(lambda d: "Tour 2024.map" in listed_names(d))
             listed = True
         except TimeoutException:
