@@ -292,6 +292,8 @@ private:
     size_t m_batchLeft = 0;
     int m_tileVersion = -1;
     RequestQueue m_queue;
+    /// Written under the mutex by the provider thread, which alone touches them while it
+    /// runs and may read them without the lock; the GUI thread reads them after the join.
     bool m_inProduction = false;
     ProviderTileRequest m_requestInProduction;
     TileMapSnapshot m_map;
