@@ -97,9 +97,8 @@ void AbstractTileProviderThread::endBurst()
         m_condition.wakeOne();
 }
 
-void AbstractTileProviderThread::waitForBatch(QMutexLocker &locker)
+void AbstractTileProviderThread::waitForBatch()
 {
-    Q_UNUSED(locker)
     if (m_batchLeft > 0) {
         --m_batchLeft;
         return;
@@ -325,7 +324,7 @@ bool AbstractTileProviderThread::takePass(TileProviderPass &pass)
     pass.request = ProviderTileRequest();
     QMutexLocker locker(&m_mutex);
     if (!m_stop && !m_queue.empty())
-        waitForBatch(locker);
+        waitForBatch();
     if (m_stop)
         return false;
     pass.mapChanged = m_mapChanged;

@@ -267,9 +267,9 @@ private:
     void startOrWake();
     /// GUI thread: the burst of requests queued in this turn of the event loop has ended.
     void endBurst();
-    /// Under the mutex: waits until a batch of requests has gathered (see BATCH_REQUESTS)
-    /// unless the thread is taking a batch already.
-    void waitForBatch(QMutexLocker &locker);
+    /// Provider thread, with the mutex held: waits until a batch of requests has gathered
+    /// (see BATCH_REQUESTS) unless the thread is taking a batch already.
+    void waitForBatch();
     TilePluginSettingsSnapshot settingsSnapshot() const;
     static void finishUnanswered(const ProviderTileRequest &request);
 
