@@ -1,5 +1,7 @@
 #include "platform/xml/xmlboundeddevice.h"
 
+#include <cstring>
+
 namespace {
 
 const QByteArray COMMENT_OPEN = QByteArrayLiteral("--");
@@ -58,10 +60,40 @@ qint64 XmlBoundedDevice::readData(char *data, qint64 maxSize)
     return kept > 0 ? kept : -1;
 }
 
+// One byte inside an element's tag: counted, quotes followed, the tag ended at its ">".
+inline void XmlBoundedDevice::elementByte(char byte)
+{
+    // Past the ceiling the count stays, so that scan() stops even at the closing ">".
+    if (++m_tagBytes > m_maxTagBytes)
+        return;
+    if (m_quote != 0) {
+        if (byte == m_quote)
+            m_quote = 0;
+    } else if (byte == '"' || byte == '\'') {
+        m_quote = byte;
+    } else if (byte == '>') {
+        m_state = State::Text;
+        m_tagBytes = 0;
+    }
+}
+
 qint64 XmlBoundedDevice::scan(const char *data, qint64 size)
 {
+    // Text and the inside of element tags are nearly all of a document: text runs to the
+    // next "<" at once, tags take the inline step; the rarer constructs go through scanByte().
     for (qint64 i = 0; i < size; ++i) {
-        scanByte(data[i]);
+        if (m_state == State::Text) {
+            const void *open = std::memchr(data + i, '<', size_t(size - i));
+            if (!open)
+                return size;
+            i = static_cast<const char *>(open) - data;
+            m_state = State::TagOpen;
+            m_tagBytes = 1;
+        } else if (m_state == State::Element) {
+            elementByte(data[i]);
+        } else {
+            scanByte(data[i]);
+        }
         if (m_tagBytes > m_maxTagBytes) {
             m_tagExceeded = true;
             return i;
@@ -99,18 +131,7 @@ void XmlBoundedDevice::scanByte(char byte)
         scanByte(byte);
         return;
     case State::Element:
-        // Past the ceiling the count stays, so that scan() stops even at the closing ">".
-        if (++m_tagBytes > m_maxTagBytes)
-            return;
-        if (m_quote != 0) {
-            if (byte == m_quote)
-                m_quote = 0;
-        } else if (byte == '"' || byte == '\'') {
-            m_quote = byte;
-        } else if (byte == '>') {
-            m_state = State::Text;
-            m_tagBytes = 0;
-        }
+        elementByte(byte);
         return;
     case State::Bang:
         if (byte == 0)

@@ -55,6 +55,7 @@ private:
     /// Scans the bytes just read; returns how many of them stay within the tag ceiling.
     qint64 scan(const char *data, qint64 size);
     void scanByte(char byte);
+    void elementByte(char byte);
 
     QIODevice *m_source;
     qint64 m_maxBytes;

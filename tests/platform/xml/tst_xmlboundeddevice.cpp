@@ -33,6 +33,20 @@ Parsed parse(const QByteArray &document, qint64 maxBytes, qint64 maxTagBytes)
     return parsed;
 }
 
+/// What the device passes on when read `chunk` bytes at a time, and its limit error.
+QPair<QByteArray, QString> passed(const QByteArray &document, qint64 maxBytes, qint64 maxTagBytes, qint64 chunk)
+{
+    QBuffer buffer;
+    buffer.setData(document);
+    buffer.open(QIODevice::ReadOnly);
+    XmlBoundedDevice device(&buffer, maxBytes, maxTagBytes);
+    QByteArray bytes;
+    QByteArray block(int(chunk), Qt::Uninitialized);
+    for (qint64 read; (read = device.read(block.data(), chunk)) > 0;)
+        bytes += block.left(int(read));
+    return {bytes, device.limitError()};
+}
+
 QByteArray attributes(int count, const QByteArray &value = "1")
 {
     QByteArray text;
@@ -94,6 +108,12 @@ void TestXmlBoundedDevice::ceilings()
     const Parsed parsed = parse(document, 1024, 100);
     QCOMPARE(parsed.error, error);
     QCOMPARE(parsed.elements, elements);
+
+    // Read a few bytes at a time, which splits tags, quotes and closings between reads, the
+    // device passes on the same bytes and stops at the same place.
+    const auto whole = passed(document, 1024, 100, document.size() + 1);
+    for (const qint64 chunk : {1, 3, 7})
+        QCOMPARE(passed(document, 1024, 100, chunk), whole);
 }
 
 void TestXmlBoundedDevice::largeTagWithDefaults()
