@@ -4,12 +4,64 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "media/medialogging.h"
 #include "settings/units/unithandler.h"
 #include "tracks/track.h"
 #include "tracks/tracksegment.h"
 #include "tracks/tracksegmentlist.h"
+
+namespace {
+
+// A point due for a sample of the profile, and the distance along the track at its end.
+struct DuePoint {
+    const TrackPoint *point = nullptr;
+    double position = 0.0;
+};
+
+// Where the walk along the track for the samples stands.
+struct ProfileWalk {
+    double position = 0.0;
+    double mark = 0.0;
+    double step = 0.0;
+    // As many entries as samples are planned; the first `found` are the points due so far.
+    std::vector<DuePoint> due;
+    int found = 0;
+};
+
+// Walks one segment's points: each point that starts at or past the mark is due for a sample,
+// and the mark moves one step on. Returns false when a point was due with no room left; the
+// walk of that segment ends there. Out of line and without a call, so that the position
+// stays in a register over the many points between two samples.
+Q_NEVER_INLINE bool walkSegment(const QList<TrackPoint *> &points, ProfileWalk *walk)
+{
+    double position = walk->position;
+    double mark = walk->mark;
+    const double step = walk->step;
+    DuePoint *due = walk->due.data();
+    const int capacity = int(walk->due.size());
+    int found = walk->found;
+    bool room = true;
+    for (const TrackPoint *point : points) {
+        const double before = position;
+        position += point->distance;
+        if (before < mark)
+            continue;
+        if (found == capacity) {
+            room = false;
+            break;
+        }
+        due[found++] = DuePoint{point, position};
+        mark += step;
+    }
+    walk->position = position;
+    walk->mark = mark;
+    walk->found = found;
+    return room;
+}
+
+} // namespace
 
 AltitudeProfileManager::AltitudeProfileManager(QObject *parent)
     : QObject(parent)
@@ -82,26 +134,22 @@ void AltitudeProfileManager::rebuild(int width)
     m_profileCoordinates.resize(planned);
     m_sampleDistance = total / planned;
 
-    const UnitHandler *units = UnitHandler::instance();
-    int index = 0;
-    double mark = 0;
-    double position = 0;
+    ProfileWalk walk;
+    walk.step = m_sampleDistance;
+    walk.due.resize(size_t(planned));
     for (int s = 0; s < segments->count(); ++s) {
-        for (const TrackPoint *point : segments->at(s)->points()) {
-            const double before = position;
-            position += point->distance;
-            if (before < mark)
-                continue;
-            if (index == planned) {
-                qCWarning(lcMedia) << "AltitudeProfile index overflow: " << index << " size: " << planned;
-                break;
-            }
-            m_profilePoints[index] = QPointF(units->convertKilometersToLongDistance(position / 1000.0),
-                                             units->convertMetersToShortDistance(point->altitude()));
-            m_profileCoordinates[index] = point->coordinate();
-            mark += m_sampleDistance;
-            ++index;
-        }
+        if (!walkSegment(segments->at(s)->points(), &walk))
+            qCWarning(lcMedia) << "AltitudeProfile index overflow: " << planned << " size: " << planned;
+    }
+    const int index = walk.found;
+    const std::vector<DuePoint> &due = walk.due;
+
+    const UnitHandler *units = UnitHandler::instance();
+    for (int i = 0; i < index; ++i) {
+        const TrackPoint *point = due[size_t(i)].point;
+        m_profilePoints[i] = QPointF(units->convertKilometersToLongDistance(due[size_t(i)].position / 1000.0),
+                                     units->convertMetersToShortDistance(point->altitude()));
+        m_profileCoordinates[i] = point->coordinate();
     }
     if (index < planned) {
         m_profilePoints.resize(index);
