@@ -1,8 +1,8 @@
 // One statistics recalculation over a track of one segment with every sensor value set,
 // against a bare loop that only adds up QGeoCoordinate::distanceTo between the same
 // consecutive points; prints the pass alone, the whole recalculation of the manager (rows and
-// section table included), the bare loop and the ratios, each the best of five runs
-// (goal: within 1.5 times the bare loop and under 200 ms).
+// section table included), the bare loop and the ratios, each the best of five runs taken in
+// turns (goal: the pass within 1.5 times the bare loop, the whole recalculation under 200 ms).
 // Usage: bench_trackstatistics [point count]   (default 1000000)
 
 #include <QCoreApplication>
@@ -47,16 +47,12 @@ Track *makeTrack(int count)
     return track;
 }
 
-qint64 bestOf(int runs, const std::function<void()> &work)
+qint64 elapsedNanoseconds(const std::function<void()> &work)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return best;
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed();
 }
 
 } // namespace
@@ -70,25 +66,28 @@ int main(int argc, char *argv[])
     const QList<TrackPoint *> &points = track->trackSegments()->at(0)->points();
 
     double bareSum = 0;
-    const qint64 bare = bestOf(5, [&] {
+    const auto bareLoop = [&] {
         double sum = 0;
         for (int i = 1; i < points.size(); ++i)
             sum += points.at(i)->distanceTo(*points.at(i - 1));
         bareSum = sum;
-    });
+    };
     double passSum = 0;
-    const qint64 pass = bestOf(5, [&] {
+    const auto statisticsPass = [&] {
         const TrackStatistics stats = TrackStatistics::compute(*track, 0, 1000);
         passSum = stats.distanceUp + stats.distanceDown;
-    });
-    // A fresh manager each run; only the recalculation is timed, not its construction or teardown.
-    qint64 manager = std::numeric_limits<qint64>::max();
+    };
+    // The three take turns in each of five runs, so that a slower phase of a shared machine
+    // falls on all of them alike. A fresh manager each run; only the recalculation is timed,
+    // not its construction or teardown.
+    qint64 bare = std::numeric_limits<qint64>::max();
+    qint64 pass = bare;
+    qint64 manager = bare;
     for (int i = 0; i < 5; ++i) {
+        bare = std::min(bare, elapsedNanoseconds(bareLoop));
+        pass = std::min(pass, elapsedNanoseconds(statisticsPass));
         StatsManager statsManager;
-        QElapsedTimer timer;
-        timer.start();
-        statsManager.set_track(track);
-        manager = std::min(manager, timer.nsecsElapsed());
+        manager = std::min(manager, elapsedNanoseconds([&] { statsManager.set_track(track); }));
     }
 
     QTextStream out(stdout);
