@@ -109,8 +109,8 @@ void TestXmlBoundedDevice::ceilings()
     QCOMPARE(parsed.error, error);
     QCOMPARE(parsed.elements, elements);
 
-    // Read a few bytes at a time, which splits tags, quotes and closings between reads, the
-    // device passes on the same bytes and stops at the same place.
+    // Read a few bytes at a time (which splits tags, quotes and closings between reads), the
+    // device passes on the same bytes and stops at the same place as when read whole.
     const auto whole = passed(document, 1024, 100, document.size() + 1);
     for (const qint64 chunk : {1, 3, 7})
         QCOMPARE(passed(document, 1024, 100, chunk), whole);
