@@ -87,8 +87,7 @@ qint64 XmlBoundedDevice::scan(const char *data, qint64 size)
             if (!open)
                 return size;
             i = static_cast<const char *>(open) - data;
-            m_state = State::TagOpen;
-            m_tagBytes = 1;
+            scanByte(data[i]);
         } else if (m_state == State::Element) {
             elementByte(data[i]);
         } else {
