@@ -23,11 +23,11 @@
 namespace {
 
 // Tile sides beyond this are not drawn (a setting from outside must not allocate gigabytes).
-constexpr int MAX_TILE_SIZE = 4096;
+constexpr int MAX_MAPSFORGE_TILE_SIZE = 4096;
 
 bool isDrawableTileSize(int tileSize)
 {
-    return tileSize > 0 && tileSize <= MAX_TILE_SIZE;
+    return tileSize > 0 && tileSize <= MAX_MAPSFORGE_TILE_SIZE;
 }
 
 } // namespace

@@ -20,7 +20,7 @@ const QString ReliefProviderThread::colorTableKey = QStringLiteral("colortable")
 namespace {
 
 // Tile sides beyond this are not drawn (a setting from outside must not allocate gigabytes).
-constexpr int MAX_TILE_SIZE = 4096;
+constexpr int MAX_RELIEF_TILE_SIZE = 4096;
 
 int truncatedOr(const QVariant &value, int fallback)
 {
@@ -206,7 +206,7 @@ const HgtTileEntry *ReliefProviderThread::entryFor(double latitude, double longi
 bool ReliefProviderThread::produceTile(const TileProviderPass &pass, QByteArray &data)
 {
     const int size = pass.settings.mapsforgeTileSize;
-    if (size <= 0 || size > MAX_TILE_SIZE)
+    if (size <= 0 || size > MAX_RELIEF_TILE_SIZE)
         return false;
     const GeoTileSpec &spec = pass.request.spec;
     const MFTile tile(spec.x(), spec.y(), spec.zoom(), size);

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString SUFFIX_PACKAGE = QStringLiteral("vpkg");
+const QString ACTION_SUFFIX_PACKAGE = QStringLiteral("vpkg");
 
 // The kind tags of the downloads, which pick the after-action of a finished one.
 enum DownloadKind : int {
@@ -62,7 +62,7 @@ AbstractActionParser::~AbstractActionParser() = default;
 AbstractActionParser *AbstractActionParser::create(const QString &filePath)
 {
     // Map packages are never read as XML; they get a parser of their own.
-    if (QFileInfo(filePath).suffix().compare(SUFFIX_PACKAGE, Qt::CaseInsensitive) == 0) {
+    if (QFileInfo(filePath).suffix().compare(ACTION_SUFFIX_PACKAGE, Qt::CaseInsensitive) == 0) {
         const PackageParserFactory &factory = packageParserFactory();
         return factory ? parsed(factory(), filePath) : nullptr;
     }

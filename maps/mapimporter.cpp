@@ -34,9 +34,9 @@ namespace {
 constexpr int MAX_ZIP_FILES = 2;
 // An online map file that describes more maps than this is refused as a whole.
 constexpr int MAX_ONLINE_MAPS = 1000;
-constexpr int TOAST_MILLISECONDS = 3000;
+constexpr int IMPORT_TOAST_MILLISECONDS = 3000;
 
-const QString SUFFIX_ZIP = QStringLiteral("zip");
+const QString IMPORT_SUFFIX_ZIP = QStringLiteral("zip");
 const QString SUFFIX_PACKAGE = QStringLiteral("vpkg");
 const QString SUFFIX_ONLINE_MAP = QStringLiteral("onlinemap");
 const QString SUFFIX_MAPSFORGE = QStringLiteral("map");
@@ -243,7 +243,7 @@ MapImporter::Result MapImporter::importMap(const QString &filePath, qlonglong fo
 {
     Result result;
     const QString path =
-        lowerSuffix(filePath) == SUFFIX_ZIP ? unpackZip(filePath, setup, &result.overlayFiles) : filePath;
+        lowerSuffix(filePath) == IMPORT_SUFFIX_ZIP ? unpackZip(filePath, setup, &result.overlayFiles) : filePath;
     if (path.isEmpty())
         return result;
 
@@ -294,7 +294,7 @@ void MapImporter::finishImport(ImportWatcher *watcher, const QString &filePath, 
             m_manager->deleteMap(old);
 
         list->append(result.maps);
-        emit m_manager->showToast(translator->strFinishedImporting(), true, TOAST_MILLISECONDS);
+        emit m_manager->showToast(translator->strFinishedImporting(), true, IMPORT_TOAST_MILLISECONDS);
         if (loadInLayer != MapManager::L_NoLayer) {
             MapFileObject *last = result.maps.last();
             m_manager->loadMap(last, loadInLayer, QGeoCoordinate(last->defaultLatitude(), last->defaultLongitude()),

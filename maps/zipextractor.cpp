@@ -401,3 +401,6 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
     }
     return result;
 }
+
+// The library compiles its sources in unity batches: the macro ends with this file.
+#undef LIBZIP

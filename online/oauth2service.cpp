@@ -33,7 +33,7 @@ const QString LISTEN_ERROR_TEXT = QStringLiteral(
 const QByteArray AUTHORIZATION_HEADER = QByteArrayLiteral("Authorization");
 const QByteArray FORM_CONTENT_TYPE = QByteArrayLiteral("application/x-www-form-urlencoded");
 const QByteArray FILE_CONTENT_TYPE = QByteArrayLiteral("application/octet-stream");
-const QString ACCESS_TOKEN_KEY = QStringLiteral("access_token");
+const QString TOKEN_ANSWER_ACCESS_TOKEN = QStringLiteral("access_token");
 const QString CODE_KEY = QStringLiteral("code");
 const QString STATE_KEY = QStringLiteral("state");
 
@@ -270,7 +270,7 @@ void OAuth2Service::handleTokenReply(const QByteArray &data)
         finishFlow(data, QString());
         return;
     }
-    const QJsonValue value = document.object().value(ACCESS_TOKEN_KEY);
+    const QJsonValue value = document.object().value(TOKEN_ANSWER_ACCESS_TOKEN);
     const QString token = value.toString();
     if (!value.isString() || token.size() > MAX_TOKEN_LENGTH || !OnlineServiceTable::isUsableHeaderValue(token)) {
         qCWarning(lcOnline) << "OAuth2: the token reply holds no usable access token";

@@ -11,7 +11,7 @@
 
 namespace {
 const QString HOST_KEY = QStringLiteral("vd_host");
-const QString ACCESS_TOKEN_KEY = QStringLiteral("vd_accesstoken");
+const QString OWN_ACCESS_TOKEN_KEY = QStringLiteral("vd_accesstoken");
 } // namespace
 
 namespace OwnServer {
@@ -27,7 +27,7 @@ QString baseAddress(const QVariantMap &options)
 QNetworkRequest accessRequest(const QByteArray &encodedAddress, const QVariantMap &options, const char *logPrefix)
 {
     QNetworkRequest request(QUrl::fromEncoded(encodedAddress, QUrl::StrictMode));
-    QString accessToken = options.value(ACCESS_TOKEN_KEY, OnlineServiceTable::vordanthisAccessToken()).toString();
+    QString accessToken = options.value(OWN_ACCESS_TOKEN_KEY, OnlineServiceTable::vordanthisAccessToken()).toString();
     if (!OnlineServiceTable::isUsableHeaderValue(accessToken)) {
         qCWarning(lcOnline).nospace().noquote()
             << logPrefix << ": the stored access token is unusable, using the built-in one";

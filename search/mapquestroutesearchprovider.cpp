@@ -24,7 +24,7 @@
 namespace {
 
 const QString API_KEY_KEY = QStringLiteral("key");
-const QString ROUTE_TYPE_KEY = QStringLiteral("rt");
+const QString MAPQUEST_ROUTE_TYPE_KEY = QStringLiteral("rt");
 const QString AVOIDS_KEY = QStringLiteral("avoids");
 const QString DISALLOWS_KEY = QStringLiteral("disallows");
 const QString PREFERS_KEY = QStringLiteral("prefers");
@@ -81,7 +81,7 @@ MapQuestRouteSearchProvider::MapQuestRouteSearchProvider(QObject *parent)
 
     const QVariantMap options = getPluginData();
     m_apiKey = options.value(API_KEY_KEY).toString();
-    m_routeType = options.value(ROUTE_TYPE_KEY, QStringLiteral("fastest")).toString();
+    m_routeType = options.value(MAPQUEST_ROUTE_TYPE_KEY, QStringLiteral("fastest")).toString();
     m_avoids = options.value(AVOIDS_KEY).toStringList();
     m_disallows = options.value(DISALLOWS_KEY).toStringList();
     m_prefers = options.value(PREFERS_KEY).toStringList();
@@ -191,7 +191,7 @@ void MapQuestRouteSearchProvider::fillOptionFields(GenericFieldList *fields)
     AbstractOnlineRouteSearchProvider::fillOptionFields(fields);
     const Translator *texts = Translator::instance();
 
-    appendChoiceField(fields, texts->strType(), ROUTE_TYPES, &m_routeType, ROUTE_TYPE_KEY);
+    appendChoiceField(fields, texts->strType(), ROUTE_TYPES, &m_routeType, MAPQUEST_ROUTE_TYPE_KEY);
     appendFeatureChecks(fields, texts->strAvoid(), ROAD_FEATURES, &m_avoids, AVOIDS_KEY);
     appendFeatureChecks(fields, texts->strDisallow(), ROAD_FEATURES, &m_disallows, DISALLOWS_KEY);
     appendFeatureChecks(fields, texts->strPrefer(), PREFERRED_FEATURES, &m_prefers, PREFERS_KEY);

@@ -967,3 +967,6 @@ bool GlobalSettings::fromVariantMap(const QVariantMap &root, QString *errorText)
     }
     return true;
 }
+
+// The library compiles its sources in unity batches: the macro ends with this file.
+#undef KEY

@@ -25,7 +25,7 @@
 namespace {
 
 // How long the toast after an import stays, in milliseconds.
-constexpr int SUCCESS_TOAST_DURATION = 3000;
+constexpr int IMPORT_TOAST_DURATION = 3000;
 
 } // namespace
 
@@ -250,7 +250,7 @@ void TrackImporter::onImportFinished(QFutureWatcher<QList<Track *>> *watcher, in
             message += QLatin1Char('\n') + outcome->failedFiles.join(QLatin1Char('\n'));
         emit m_manager->showMessageDialog(texts->strError(), message);
     } else {
-        emit m_manager->showToast(texts->strFinishedImporting(), true, SUCCESS_TOAST_DURATION);
+        emit m_manager->showToast(texts->strFinishedImporting(), true, IMPORT_TOAST_DURATION);
         if (!tracks.isEmpty() && tracks.first()->folderId() != m_manager->trackFolders()->getSelectedFolderId())
             m_catalogue->selectFolderOfTrack(tracks.first());
     }

@@ -7,7 +7,7 @@
 #include "ui/translator.h"
 
 namespace {
-const char *const KEY_CATEGORY = "cat_id";
+const char *const OVERLAY_KEY_CATEGORY = "cat_id";
 const char *const KEY_ZOOM_MIN = "zoom_min";
 const char *const KEY_ZOOM_MAX = "zoom_max";
 const char *const KEY_UNIQUE_ID = "uoid";
@@ -81,8 +81,8 @@ void AbstractOverlay::refreshOverlayTypeString()
 
 void AbstractOverlay::loadFromMap(const QVariantMap &map)
 {
-    if (map.contains(QLatin1String(KEY_CATEGORY)))
-        update_wp_cat_id(map.value(QLatin1String(KEY_CATEGORY)).toLongLong());
+    if (map.contains(QLatin1String(OVERLAY_KEY_CATEGORY)))
+        update_wp_cat_id(map.value(QLatin1String(OVERLAY_KEY_CATEGORY)).toLongLong());
     if (map.contains(QLatin1String(KEY_ZOOM_MIN)))
         update_minZoomLevel(map.value(QLatin1String(KEY_ZOOM_MIN)).toInt());
     if (map.contains(QLatin1String(KEY_ZOOM_MAX)))
@@ -94,7 +94,7 @@ void AbstractOverlay::loadFromMap(const QVariantMap &map)
 QVariantMap AbstractOverlay::toMap() const
 {
     QVariantMap map;
-    map.insert(QLatin1String(KEY_CATEGORY), m_wp_cat_id);
+    map.insert(QLatin1String(OVERLAY_KEY_CATEGORY), m_wp_cat_id);
     map.insert(QLatin1String(KEY_ZOOM_MIN), m_minZoomLevel);
     map.insert(QLatin1String(KEY_ZOOM_MAX), m_maxZoomLevel);
     map.insert(QLatin1String(KEY_UNIQUE_ID), m_uniqueOverlayId);

@@ -1,7 +1,7 @@
 #include "waypoints/groundspeakcachepointattribute.h"
 
 namespace {
-constexpr qint32 STREAM_VERSION = 1;
+constexpr qint32 ATTRIBUTE_STREAM_VERSION = 1;
 } // namespace
 
 bool GroundSpeakCachePointAttribute::operator==(const GroundSpeakCachePointAttribute &other) const
@@ -19,7 +19,7 @@ void GroundSpeakCachePointAttribute::registerMetaType()
 
 QDataStream &operator<<(QDataStream &stream, const GroundSpeakCachePointAttribute &attribute)
 {
-    stream << STREAM_VERSION << qint32(attribute.id) << qint32(attribute.inc) << attribute.text;
+    stream << ATTRIBUTE_STREAM_VERSION << qint32(attribute.id) << qint32(attribute.inc) << attribute.text;
     return stream;
 }
 

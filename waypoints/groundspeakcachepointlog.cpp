@@ -1,7 +1,7 @@
 #include "waypoints/groundspeakcachepointlog.h"
 
 namespace {
-constexpr qint32 STREAM_VERSION = 1;
+constexpr qint32 LOG_STREAM_VERSION = 1;
 } // namespace
 
 bool GroundSpeakCachePointLog::operator==(const GroundSpeakCachePointLog &other) const
@@ -20,7 +20,7 @@ void GroundSpeakCachePointLog::registerMetaType()
 
 QDataStream &operator<<(QDataStream &stream, const GroundSpeakCachePointLog &log)
 {
-    stream << STREAM_VERSION << qint32(log.id) << qint64(log.time) << log.type << qint32(log.finderId) << log.finder
+    stream << LOG_STREAM_VERSION << qint32(log.id) << qint64(log.time) << log.type << qint32(log.finderId) << log.finder
            << log.text;
     return stream;
 }

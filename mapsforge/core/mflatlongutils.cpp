@@ -6,14 +6,15 @@
 #include <limits>
 
 #include "mapsforge/core/mapsforgelogging.h"
+#include "mapsforge/core/mfmathconstants.h"
 #include "mapsforge/core/mfmercatorprojection.h"
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
+using MFMathConstants::DEGREES_TO_RADIANS;
+using MFMathConstants::LN_2;
+using MFMathConstants::PI;
 constexpr double RADIANS_TO_DEGREES = 57.29577951308232;
-constexpr double LN_2 = 0.6931471805599453;
 constexpr int VINCENTY_ITERATIONS = 100;
 
 double square(double value)

@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "mapsforge/core/mapsforgelogging.h"
+#include "mapsforge/core/mfmathconstants.h"
 #include "mapsforge/core/mftile.h"
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
+using MFMathConstants::DEGREES_TO_RADIANS;
+using MFMathConstants::LN_2;
+using MFMathConstants::PI;
 constexpr double TWO_PI = 6.283185307179586;
 constexpr double FOUR_PI = 12.566370614359172;
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
-constexpr double LN_2 = 0.6931471805599453;
 constexpr int DEFAULT_TILE_SIZE = 256;
 
 double clampToTile(double pixel, int tileSize, double maxTile)

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char *const SOURCE = "mapsforge/poi/qmfpoicategorymanager";
+const char *const CATEGORY_MANAGER_SOURCE = "mapsforge/poi/qmfpoicategorymanager";
 
 // True when category is parent or one of parent's ancestors.
 bool isAncestorOrSelf(const MFPoiCategory *category, const MFPoiCategory *parent)
@@ -47,7 +47,7 @@ void QMFPoiCategoryManager::loadCategories(vdsqlite::SQLiteStatement *statement)
         }
         statement->FreeQuery();
     } catch (const vdsqlite::SQLiteException &e) {
-        logPoiSqliteException(POI_CATEGORY_ERROR_LABEL, e, SOURCE, __LINE__);
+        logPoiSqliteException(POI_CATEGORY_ERROR_LABEL, e, CATEGORY_MANAGER_SOURCE, __LINE__);
         statement->FreeQuery();
     }
 

@@ -18,7 +18,7 @@
 namespace {
 
 const char *const SOURCE = "mapsforge/poi/qmfpoipersistencemanager";
-const QString ANY_KEY = QStringLiteral("*");
+const QString ANY_TAG_KEY = QStringLiteral("*");
 
 QString sqlText(const char *sql)
 {
@@ -28,7 +28,7 @@ QString sqlText(const char *sql)
 // The LIKE text of a search pattern: the value anywhere, after "key=" unless the key is "*".
 QString likePattern(const MFTag &pattern)
 {
-    const QString prefix = pattern.key == ANY_KEY ? QString() : pattern.key + QLatin1Char('=');
+    const QString prefix = pattern.key == ANY_TAG_KEY ? QString() : pattern.key + QLatin1Char('=');
     return QLatin1Char('%') + prefix + pattern.value + QLatin1Char('%');
 }
 

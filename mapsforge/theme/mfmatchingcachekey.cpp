@@ -4,7 +4,7 @@
 
 namespace {
 
-const QLatin1String NAME("name");
+const QLatin1String NAME_KEY("name");
 
 // Orders by key, then value, case-sensitively; null and empty strings are equal here as in
 // MFTag::equals.
@@ -25,7 +25,7 @@ MFMatchingCacheKey::MFMatchingCacheKey(const QVector<MFTag> &tags, int zoomLevel
 {
     sortedTagsWithoutName.reserve(tags.size());
     for (const MFTag &tag : tags) {
-        if (tag.key != NAME)
+        if (tag.key != NAME_KEY)
             sortedTagsWithoutName.append(tag);
     }
     std::sort(sortedTagsWithoutName.begin(), sortedTagsWithoutName.end(), tagBefore);

@@ -7,8 +7,8 @@
 
 namespace {
 
-const float REPEAT_GAP_DEFAULT = 50;
-const float REPEAT_START_DEFAULT = 10;
+const float TEXT_REPEAT_GAP_DEFAULT = 50;
+const float TEXT_REPEAT_START_DEFAULT = 10;
 
 } // namespace
 
@@ -16,8 +16,8 @@ MFPathText::MFPathText(const QSharedPointer<MFGraphicFactory> &graphicFactory,
                        const QSharedPointer<MFDisplayModel> &displayModel, const QString &elementName,
                        QXmlStreamReader *reader)
     : MFTextInstruction(graphicFactory, displayModel)
-    , m_repeatGap(REPEAT_GAP_DEFAULT * displayScaleFactor())
-    , m_repeatStart(REPEAT_START_DEFAULT * displayScaleFactor())
+    , m_repeatGap(TEXT_REPEAT_GAP_DEFAULT * displayScaleFactor())
+    , m_repeatStart(TEXT_REPEAT_START_DEFAULT * displayScaleFactor())
 {
     m_fill->setTextAlign(MFAlign::CENTER);
     m_stroke->setTextAlign(MFAlign::CENTER);

@@ -21,13 +21,13 @@
 
 namespace {
 
-const QLatin1String CAT("cat");
+const QLatin1String CAT_ATTRIBUTE("cat");
 const QLatin1String CLOSED("closed");
 const QLatin1String E("e");
 const QLatin1String K("k");
 const QLatin1String V("v");
-const QLatin1String ZOOM_MAX("zoom-max");
-const QLatin1String ZOOM_MIN("zoom-min");
+const QLatin1String ZOOM_MAX_ATTRIBUTE("zoom-max");
+const QLatin1String ZOOM_MIN_ATTRIBUTE("zoom-min");
 const QLatin1String ANY_VALUE("any");
 const QLatin1String NEGATION("~");
 const QLatin1String WILDCARD("*");
@@ -80,14 +80,14 @@ void MFRuleBuilder::readAttributes(const QXmlStreamAttributes &attributes)
             keys = value;
         else if (name == V)
             values = value;
-        else if (name == CAT)
+        else if (name == CAT_ATTRIBUTE)
             category = value;
         else if (name == CLOSED)
             closed = MFClosedType(codeOfWord(value, ANY_VALUE, QLatin1String("no"), QLatin1String("yes")));
-        else if (name == ZOOM_MIN)
-            zoomMin = MFXmlUtils::parseNonNegativeByte(ZOOM_MIN, value);
-        else if (name == ZOOM_MAX)
-            zoomMax = MFXmlUtils::parseNonNegativeByte(ZOOM_MAX, value);
+        else if (name == ZOOM_MIN_ATTRIBUTE)
+            zoomMin = MFXmlUtils::parseNonNegativeByte(ZOOM_MIN_ATTRIBUTE, value);
+        else if (name == ZOOM_MAX_ATTRIBUTE)
+            zoomMax = MFXmlUtils::parseNonNegativeByte(ZOOM_MAX_ATTRIBUTE, value);
         else
             MFXmlUtils::logUnknownAttribute(elementName, attribute.qualifiedName().toString(), value, index);
     }
@@ -111,7 +111,7 @@ void MFRuleBuilder::validate() const
         return;
     if (zoomMin > zoomMax) {
         qCWarning(lcMapsforge).nospace().noquote()
-            << "'" << ZOOM_MIN << "' > '" << ZOOM_MAX << "': " << zoomMin << " " << zoomMax;
+            << "'" << ZOOM_MIN_ATTRIBUTE << "' > '" << ZOOM_MAX_ATTRIBUTE << "': " << zoomMin << " " << zoomMax;
     }
 }
 

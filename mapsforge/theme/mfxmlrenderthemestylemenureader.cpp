@@ -7,17 +7,17 @@
 
 namespace {
 
-const QLatin1String STYLE_MENU("stylemenu");
-const QLatin1String LAYER("layer");
-const QLatin1String CAT("cat");
-const QLatin1String OVERLAY("overlay");
-const QLatin1String NAME("name");
+const QLatin1String STYLE_MENU_ELEMENT("stylemenu");
+const QLatin1String LAYER_ELEMENT("layer");
+const QLatin1String CAT_ELEMENT("cat");
+const QLatin1String OVERLAY_ELEMENT("overlay");
+const QLatin1String NAME_ELEMENT("name");
 
 } // namespace
 
 bool MFXmlRenderThemeStyleMenuReader::isStyleElement(QStringView name)
 {
-    return name == STYLE_MENU || name == LAYER || name == CAT || name == OVERLAY || name == NAME;
+    return name == STYLE_MENU_ELEMENT || name == LAYER_ELEMENT || name == CAT_ELEMENT || name == OVERLAY_ELEMENT || name == NAME_ELEMENT;
 }
 
 bool MFXmlRenderThemeStyleMenuReader::startElement(QStringView name, const QXmlStreamAttributes &attributes)
@@ -26,7 +26,7 @@ bool MFXmlRenderThemeStyleMenuReader::startElement(QStringView name, const QXmlS
 
     if (!isStyleElement(name))
         return false;
-    if (name == STYLE_MENU) {
+    if (name == STYLE_MENU_ELEMENT) {
         m_menu.reset(new MFXmlRenderThemeStyleMenu(getStringAttribute(attributes, u"id"),
                                                    getStringAttribute(attributes, u"defaultlang"),
                                                    getStringAttribute(attributes, u"defaultvalue")));
@@ -38,15 +38,15 @@ bool MFXmlRenderThemeStyleMenuReader::startElement(QStringView name, const QXmlS
     }
     if (!m_menuOpen)
         return true;
-    if (name == LAYER) {
+    if (name == LAYER_ELEMENT) {
         readLayer(attributes);
         return true;
     }
     if (!m_currentLayer || !takeEntries(1))
         return true;
-    if (name == CAT) {
+    if (name == CAT_ELEMENT) {
         m_currentLayer->addCategory(getStringAttribute(attributes, u"id"));
-    } else if (name == OVERLAY) {
+    } else if (name == OVERLAY_ELEMENT) {
         const QSharedPointer<MFXmlRenderThemeStyleLayer> overlay =
             m_menu->getLayer(getStringAttribute(attributes, u"id"));
         if (overlay)
@@ -60,7 +60,7 @@ bool MFXmlRenderThemeStyleMenuReader::startElement(QStringView name, const QXmlS
 
 void MFXmlRenderThemeStyleMenuReader::endElement(QStringView name)
 {
-    if (name != STYLE_MENU)
+    if (name != STYLE_MENU_ELEMENT)
         return;
     m_menuOpen = false;
     m_currentLayer.reset();

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QByteArray CRLF = QByteArrayLiteral("\r\n");
+const QByteArray FORM_CRLF = QByteArrayLiteral("\r\n");
 const QByteArray CONTENT_DISPOSITION = QByteArrayLiteral("Content-Disposition");
 /// RFC 2046 allows boundaries of 1 to 70 characters.
 const int MAX_BOUNDARY_LENGTH = 70;
@@ -114,9 +114,9 @@ bool MultipartFormReader::start(const QByteArray &contentType)
         return false;
     }
     m_boundary = *boundary;
-    m_delimiter = CRLF + "--" + m_boundary;
+    m_delimiter = FORM_CRLF + "--" + m_boundary;
     // The first delimiter may open the body without a line break before it.
-    m_buffer = CRLF;
+    m_buffer = FORM_CRLF;
     m_state = Preamble;
     return open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
@@ -189,7 +189,7 @@ void MultipartFormReader::process()
                 emit finished();
                 return;
             }
-            const int end = m_buffer.indexOf(CRLF);
+            const int end = m_buffer.indexOf(FORM_CRLF);
             if (end < 0 || end > MAX_DELIMITER_LINE) {
                 if (m_buffer.size() > MAX_DELIMITER_LINE)
                     fail(QStringLiteral("malformed boundary line"));
@@ -208,7 +208,7 @@ void MultipartFormReader::process()
             break;
         }
         case PartHead: {
-            const int end = m_buffer.indexOf(CRLF);
+            const int end = m_buffer.indexOf(FORM_CRLF);
             if (end < 0 || m_partHeadBytes + end + 2 > MaxPartHeadSize) {
                 if (m_partHeadBytes + m_buffer.size() > MaxPartHeadSize)
                     fail(QStringLiteral("part head too large"));

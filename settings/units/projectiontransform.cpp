@@ -187,3 +187,6 @@ bool ProjectionTransform::inverse(double &x, double &y) const
     y = out.xyz.y;
     return true;
 }
+
+// The library compiles its sources in unity batches: the macro ends with this file.
+#undef PROJ
