@@ -1,12 +1,23 @@
 # Helpers shared by every subsystem folder and by the tests.
 
 set(VORDANTHIS_WARNINGS -Wall -Wextra)
+# How many sources of a library one unity batch compiles (vordanthis_add_library); 0 puts a whole
+# library into one, which shows every name two of its sources share.
+set(VORDANTHIS_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled as one unit")
 
 # vordanthis_add_library(<name> <sources...>)
 # One static library per subsystem folder; include paths are the project root,
 # so headers are included as "folder/file.h".
+#
+# The library's sources are compiled in batches (a unity build): each batch is one translation
+# unit that includes several sources, so the Qt headers they share are parsed once a batch
+# instead of once a file, which makes a cold build several times faster. Names local to a source
+# (anonymous namespaces, static functions, file constants, macros) must therefore be unique in
+# their library. Sources the build generates (text tables, resources) are compiled alone.
 function(vordanthis_add_library name)
   add_library(${name} STATIC ${ARGN})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VORDANTHIS_UNITY_BATCH_SIZE})
+  set_property(GLOBAL APPEND PROPERTY VORDANTHIS_UNITY_LIBRARIES ${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
   target_compile_options(${name} PRIVATE ${VORDANTHIS_WARNINGS})
 endfunction()
@@ -49,6 +60,7 @@ function(vordanthis_add_test name)
   endforeach()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE Qt5::Test ${resources} ${T_LIBS})
+  vordanthis_use_test_paths(${name})
   if(VORDANTHIS_SANITIZE AND VORDANTHIS_GL_DRIVER)
     # Mesa's driver stays loaded to the end, so the leak check sees its blocks as reachable
     # (tests/support/keepgldriverloaded.cpp, compiled once for all tests).
@@ -61,7 +73,12 @@ function(vordanthis_add_test name)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${VORDANTHIS_WARNINGS})
-  target_compile_definitions(${name} PRIVATE VORDANTHIS_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  # In the scripts' build (RelWithDebInfo) a test's own code is compiled without optimisation and
+  # with line tables only, which nearly halves its compile time; the code it tests, in the
+  # libraries, is built as the program is.
+  target_compile_options(${name} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-O0;-g1>")
+  # The fixtures of tests/data, relative to the source tree (tests/support/testpaths.h).
+  target_compile_definitions(${name} PRIVATE VORDANTHIS_TEST_DATA="tests/data")
   add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run-with-home.sh $<TARGET_FILE:${name}>)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
@@ -75,6 +92,26 @@ function(vordanthis_add_test name)
   else()
     vordanthis_sanitizer_environment(${name})
   endif()
+endfunction()
+
+# vordanthis_use_test_paths(<target>...)
+# Links the library vd_testpaths (tests/support/testpaths.h, made on first use): it alone knows
+# where the source and build trees lie, so that the compile commands of the tests and benchmarks
+# name their fixtures relative to them (VORDANTHIS_TEST_DATA="tests/data", ...) and ccache can
+# serve a checkout in another folder with the objects of this one.
+function(vordanthis_use_test_paths)
+  if(NOT TARGET vd_testpaths)
+    set(source ${PROJECT_BINARY_DIR}/tests/support/testpaths.cpp)
+    configure_file(${PROJECT_SOURCE_DIR}/tests/support/testpaths.cpp.in ${source} @ONLY)
+    add_library(vd_testpaths STATIC ${PROJECT_SOURCE_DIR}/tests/support/testpaths.h ${source})
+    set_target_properties(vd_testpaths PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+    target_include_directories(vd_testpaths PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_options(vd_testpaths PRIVATE ${VORDANTHIS_WARNINGS})
+    target_link_libraries(vd_testpaths PUBLIC Qt5::Core)
+  endif()
+  foreach(target IN LISTS ARGN)
+    target_link_libraries(${target} PRIVATE vd_testpaths)
+  endforeach()
 endfunction()
 
 # vordanthis_sanitize_test(<test> <targets...>)
@@ -214,75 +251,22 @@ function(vordanthis_add_child_subdirectories)
   vordanthis_add_subdirectories(${children})
 endfunction()
 
-# vordanthis_precompile_qt_headers()
-# Compiles the Qt headers that the code includes everywhere once, into the precompiled header of
-# the target vd_qt_headers, and has every C++ target of the build use it (GCC only). Called at
-# the end of the root CMakeLists.txt, so that every library, test and benchmark takes part.
-#
-# One precompiled header serves all targets because GCC accepts it wherever the compiler options
-# match and every macro defined when it was made is defined alike: it is made with the macros of
-# Qt Core alone (which every target links), and the Qt headers in it test none of the macros
-# (QT_GUI_LIB, QT_WIDGETS_LIB, ...) that differ between targets; Qt Test, whose headers do, stays
-# out of it. GCC rejects a header made otherwise with a warning (-Winvalid-pch), an error with
-# VORDANTHIS_WERROR. Targets without Qt (linking neither Qt nor a library of ours) and targets
-# built with sanitizer options of their own (the fuzz copies, the build tools of a sanitizer
-# build) compile without it.
-function(vordanthis_precompile_qt_headers)
-  set(pch_source ${PROJECT_BINARY_DIR}/vd_qt_headers.cpp)
-  file(CONFIGURE OUTPUT ${pch_source}
-       CONTENT "// The translation unit of the precompiled Qt headers (cmake/VordanthisHelpers.cmake).\n")
-  add_library(vd_qt_headers STATIC ${pch_source})
-  set_target_properties(vd_qt_headers PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
-  target_link_libraries(vd_qt_headers PRIVATE Qt5::Core)
-  foreach(module Gui Positioning Qml Quick)
-    target_include_directories(vd_qt_headers SYSTEM PRIVATE
-      $<TARGET_PROPERTY:Qt5::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+# vordanthis_compile_generated_sources_alone()
+# The generated sources of the unity libraries (text tables, glyph tables, resources, their moc
+# files) are compiled alone: they are large, and some include their own moc file, which a unity
+# batch would include twice. Called at the end of the root CMakeLists.txt, when every library has
+# all its sources (a folder may add some with target_sources after vordanthis_add_library).
+function(vordanthis_compile_generated_sources_alone)
+  get_property(libraries GLOBAL PROPERTY VORDANTHIS_UNITY_LIBRARIES)
+  foreach(library IN LISTS libraries)
+    get_target_property(sources ${library} SOURCES)
+    get_target_property(source_dir ${library} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${source_dir}")
+      string(FIND "${path}" "${PROJECT_BINARY_DIR}/" in_build)
+      if(in_build EQUAL 0)
+        set_source_files_properties("${path}" TARGET_DIRECTORY ${library} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
   endforeach()
-  target_compile_options(vd_qt_headers PRIVATE ${VORDANTHIS_WARNINGS})
-  target_precompile_headers(vd_qt_headers PRIVATE
-    <QtCore/QtCore>
-    <QtGui/QColor> <QtGui/QImage> <QtGui/QPainter>
-    <QtPositioning/QGeoCoordinate> <QtPositioning/QGeoRectangle>
-    <QtQml/QQmlEngine> <QtQml/QQmlComponent>
-    <QtQuick/QQuickItem> <QtQuick/QQuickWindow>)
-
-  # Every target starts with the options of the whole build (the sanitizers of a sanitizer
-  # build among them); only the options a target adds tell it apart.
-  get_property(common DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY COMPILE_OPTIONS)
-  _vordanthis_targets_below(targets ${PROJECT_SOURCE_DIR})
-  foreach(target IN LISTS targets)
-    get_target_property(type ${target} TYPE)
-    if(target STREQUAL "vd_qt_headers" OR NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
-      continue()
-    endif()
-    get_target_property(options ${target} COMPILE_OPTIONS)
-    if(options AND common)
-      list(REMOVE_ITEM options ${common})
-    endif()
-    get_target_property(libraries ${target} LINK_LIBRARIES)
-    if(options MATCHES "-f(no-)?sanitize" OR NOT libraries MATCHES "(^|;)(Qt5::|vd_)")
-      continue()
-    endif()
-    target_precompile_headers(${target} REUSE_FROM vd_qt_headers)
-    # A program's sources include their own moc files, which leaves the file that gathers the
-    # rest almost always empty: loading the precompiled header would be its whole cost.
-    get_target_property(automoc ${target} AUTOMOC)
-    if(type STREQUAL "EXECUTABLE" AND automoc)
-      get_target_property(binary_dir ${target} BINARY_DIR)
-      set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
-        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-    endif()
-  endforeach()
-endfunction()
-
-# _vordanthis_targets_below(<variable> <folder>)
-# The targets defined in the folder and in every folder added below it.
-function(_vordanthis_targets_below variable folder)
-  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
-  foreach(child IN LISTS children)
-    _vordanthis_targets_below(below ${child})
-    list(APPEND targets ${below})
-  endforeach()
-  set(${variable} ${targets} PARENT_SCOPE)
 endfunction()
