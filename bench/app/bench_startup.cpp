@@ -25,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+#include "support/testpaths.h"
+
 namespace {
 
 constexpr int PAIRS = 5;
@@ -113,7 +115,7 @@ bool measure(const QString &binary, const QString &home, Sample *sample, const Q
 QString programBinary()
 {
     const QStringList arguments = QCoreApplication::arguments();
-    return arguments.size() > 1 ? arguments.at(1) : QStringLiteral(VORDANTHIS_BINARY);
+    return arguments.size() > 1 ? arguments.at(1) : testpaths::build(VORDANTHIS_BINARY);
 }
 
 double median(std::vector<double> values)
@@ -149,7 +151,7 @@ bool runPairs(const QString &title, bool warm, Medians *program, Medians *bare)
     if (warm) {
         Sample ignored;
         if (!measure(programBinary(), warmProgramHome.path(), &ignored)
-            || !measure(QStringLiteral(BAREWINDOW_BINARY), warmBareHome.path(), &ignored))
+            || !measure(testpaths::build(BAREWINDOW_BINARY), warmBareHome.path(), &ignored))
             return false;
     }
     for (int pair = 0; pair < PAIRS; ++pair) {
@@ -157,10 +159,11 @@ bool runPairs(const QString &title, bool warm, Medians *program, Medians *bare)
         const QString programPath = warm ? warmProgramHome.path() : programHome.path();
         const QString barePath = warm ? warmBareHome.path() : bareHome.path();
         Sample p, b;
-        const bool ok = pair % 2 == 0 ? measure(QStringLiteral(BAREWINDOW_BINARY), barePath, &b, bareArguments)
-                                            && measure(programBinary(), programPath, &p)
-                                      : measure(programBinary(), programPath, &p)
-                                            && measure(QStringLiteral(BAREWINDOW_BINARY), barePath, &b, bareArguments);
+        const bool ok = pair % 2 == 0
+                            ? measure(testpaths::build(BAREWINDOW_BINARY), barePath, &b, bareArguments)
+                                  && measure(programBinary(), programPath, &p)
+                            : measure(programBinary(), programPath, &p)
+                                  && measure(testpaths::build(BAREWINDOW_BINARY), barePath, &b, bareArguments);
         if (!ok)
             return false;
         programSamples.push_back(p);

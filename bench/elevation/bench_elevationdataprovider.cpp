@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "elevation/hgtelevationdataprovider.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Cell {
 bool makeCell(const QString &folder, const QString &name)
 {
     QProcess script;
-    script.start(QStringLiteral(VORDANTHIS_PYTHON), {QStringLiteral(VORDANTHIS_HGT_SCRIPT), folder + '/' + name,
+    script.start(QStringLiteral(VORDANTHIS_PYTHON), {testpaths::source(VORDANTHIS_HGT_SCRIPT), folder + '/' + name,
                                                      "--side", "1201", "--pattern", "hills", "--base", "300"});
     return script.waitForFinished(120000) && script.exitCode() == 0;
 }

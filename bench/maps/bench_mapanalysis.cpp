@@ -22,6 +22,7 @@
 #include "maps/mapsforgemapanalyzer.h"
 #include "maps/oruxmapsmapanalyzer.h"
 #include "maps/rmapmapanalyzer.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ qint64 headerSize(const QString &path)
 bool makeMap(const QString &path, qint64 size)
 {
     QProcess script;
-    script.start(QStringLiteral("python3"), {QStringLiteral(VORDANTHIS_MAPSFORGE_ANALYSIS_SCRIPT),
+    script.start(QStringLiteral("python3"), {testpaths::source(VORDANTHIS_MAPSFORGE_ANALYSIS_SCRIPT),
                                              QStringLiteral("--sparse"), path, QString::number(size)});
     return script.waitForFinished(60000) && script.exitCode() == 0;
 }
@@ -101,13 +102,13 @@ int main(int argc, char *argv[])
                    .arg(refresh / bare, 0, 'f', 2);
     }
 
-    const QString rmap = QStringLiteral(VORDANTHIS_TEST_RMAPS "/utm-north.rmap");
+    const QString rmap = testpaths::build(VORDANTHIS_TEST_RMAPS "/utm-north.rmap");
     const double rmapCreate = meanMicroseconds(rounds / 10 + 1, [&rmap]() {
         std::unique_ptr<MapFileObject> map(RMapMapAnalyzer::createMapFileObject(rmap, CACHE, nullptr));
         if (!map)
             qFatal("RMap analysis failed");
     });
-    const QString oruxmaps = QStringLiteral(VORDANTHIS_TEST_ORUXMAPS "/utm/roads.xml");
+    const QString oruxmaps = testpaths::build(VORDANTHIS_TEST_ORUXMAPS "/utm/roads.xml");
     const double oruxmapsCreate = meanMicroseconds(rounds / 10 + 1, [&oruxmaps]() {
         std::unique_ptr<MapFileObject> map(OruxmapsMapAnalyzer::createMapFileObject(oruxmaps, CACHE, nullptr));
         if (!map)

@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QSharedPointer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>

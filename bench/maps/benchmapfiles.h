@@ -14,6 +14,8 @@
 
 #include <functional>
 
+#include "support/testpaths.h"
+
 // Helpers of the map import benchmarks: large Mapsforge map files and the mean time of a job.
 namespace benchmaps {
 
@@ -63,7 +65,7 @@ inline double meanMilliseconds(int rounds, const std::function<bool()> &work)
 inline bool makeMap(const QString &path, qint64 size, quint32 seed)
 {
     QProcess script;
-    script.start(QStringLiteral("python3"), {QStringLiteral(VORDANTHIS_MAPSFORGE_ANALYSIS_SCRIPT),
+    script.start(QStringLiteral("python3"), {testpaths::source(VORDANTHIS_MAPSFORGE_ANALYSIS_SCRIPT),
                                              QStringLiteral("--sparse"), path, QString::number(size)});
     if (!script.waitForFinished(60000) || script.exitCode() != 0)
         return false;

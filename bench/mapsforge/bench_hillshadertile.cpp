@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 
@@ -21,6 +21,7 @@
 #include "mapsforge/graphics/qmfgraphicfactory.h"
 #include "mapsforge/hillshading/mfhillshadingconfig.h"
 #include "mapsforge/theme/mfhillshading.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ private slots:
         QProcess script;
         script.setProcessChannelMode(QProcess::ForwardedChannels);
         script.start(QStringLiteral(VORDANTHIS_PYTHON),
-                     {QStringLiteral(VORDANTHIS_HGT_SCRIPT), m_dir.filePath(QStringLiteral("N47E011.hgt")),
+                     {testpaths::source(VORDANTHIS_HGT_SCRIPT), m_dir.filePath(QStringLiteral("N47E011.hgt")),
                       QStringLiteral("--side"), QString::number(SIDE), QStringLiteral("--pattern"),
                       QStringLiteral("hills"), QStringLiteral("--base"), QStringLiteral("300")});
         QVERIFY(script.waitForFinished(600000) && script.exitCode() == 0);

@@ -9,12 +9,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/hillshading/mfdiffuselightshadingalgorithm.h"
 #include "mapsforge/hillshading/mfhgtfileinfo.h"
 #include "mapsforge/hillshading/mfsimpleshadingalgorithm.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ private slots:
         QProcess script;
         script.setProcessChannelMode(QProcess::ForwardedChannels);
         script.start(QStringLiteral(VORDANTHIS_PYTHON),
-                     {QStringLiteral(VORDANTHIS_HGT_SCRIPT), m_path, QStringLiteral("--side"), QString::number(SIDE),
+                     {testpaths::source(VORDANTHIS_HGT_SCRIPT), m_path, QStringLiteral("--side"), QString::number(SIDE),
                       QStringLiteral("--pattern"), QStringLiteral("hills"), QStringLiteral("--base"),
                       QStringLiteral("300")});
         QVERIFY(script.waitForFinished(600000) && script.exitCode() == 0);

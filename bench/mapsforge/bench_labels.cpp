@@ -4,7 +4,7 @@
 // placed along 1,000 ways with MFWayLabelPlacer::placeTexts. Prints the times and the ratio.
 // Usage: QT_QPA_PLATFORM=offscreen bench_labels [Qt Test options]
 
-#include <QtTest>
+#include <QTest>
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

@@ -7,7 +7,7 @@
 // (goal: the reader within 3 times the bare loop; a 1 MB block well under 10 ms).
 // Usage: bench_mapfile [Qt Test options]   (needs the map writer; see scripts/install-deps.sh)
 
-#include <QtTest>
+#include <QTest>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,10 +17,11 @@
 #include "mapsforge/reader/mfmapfileheader.h"
 #include "mapsforge/reader/mfreadbuffer.h"
 #include "mapsforge/reader/mfsubfileparameter.h"
+#include "support/testpaths.h"
 
 namespace {
 
-const QString MAP = QStringLiteral(VORDANTHIS_TEST_MAPS "/dense-town.map");
+const QString MAP = testpaths::build(VORDANTHIS_TEST_MAPS "/dense-town.map");
 
 struct Block {
     MFTile tile;

@@ -23,7 +23,7 @@
 // theme: zoom 16 at most 4 ms per tile; within 5x of decoding at zoom 14 and 16.
 // Usage: QT_QPA_PLATFORM=offscreen bench_mapsforgerender [Qt Test options]
 
-#include <QtTest>
+#include <QTest>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -48,12 +48,13 @@
 #include "osmarender/osmarenderresources.h"
 
 #include "densetownsquare.h"
+#include "support/testpaths.h"
 
 namespace {
 
-const QString MAP = QStringLiteral(VORDANTHIS_TEST_MAPS "/dense-town.map");
+const QString MAP = testpaths::build(VORDANTHIS_TEST_MAPS "/dense-town.map");
 // The benchmark theme and the built-in theme, by index.
-const QString THEMES[] = {QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/dense-town.xml"),
+const QString THEMES[] = {testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme/dense-town.xml"),
                           QStringLiteral(":/osmarender/osmarender.xml")};
 const char *const THEME_NAMES[] = {"benchmark", "built-in"};
 const int THEME_COUNT = 2;

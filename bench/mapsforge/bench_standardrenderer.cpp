@@ -14,7 +14,7 @@
 // interest, ways, queued shapes and labels per tile.
 // Usage: QT_QPA_PLATFORM=offscreen bench_standardrenderer [Qt Test options]
 
-#include <QtTest>
+#include <QTest>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,11 +33,12 @@
 #include "mapsforge/theme/mfrendertheme.h"
 #include "mapsforge/theme/mfrenderthemeholder.h"
 #include "mapsforge/theme/mfstandardrenderer.h"
+#include "support/testpaths.h"
 
 namespace {
 
-const QString MAP = QStringLiteral(VORDANTHIS_TEST_MAPS "/dense-town.map");
-const QString THEME = QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/dense-town.xml");
+const QString MAP = testpaths::build(VORDANTHIS_TEST_MAPS "/dense-town.map");
+const QString THEME = testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme/dense-town.xml");
 
 /// What the passes of one zoom level add up.
 struct Totals {

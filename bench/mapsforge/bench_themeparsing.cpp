@@ -13,7 +13,9 @@
 // hits (goal: warm matching at most half of the bare walk).
 // Usage: QT_QPA_PLATFORM=offscreen bench_themeparsing [Qt Test options]
 
-#include <QtTest>
+#include <QTest>
+#include <QXmlStreamAttribute>
+#include <QXmlStreamReader>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,11 +40,12 @@
 #include "mapsforge/theme/mfxmlrenderthememenucallback.h"
 #include "mapsforge/theme/mfxmlrenderthemestylelayer.h"
 #include "mapsforge/theme/mfxmlrenderthemestylemenu.h"
+#include "support/testpaths.h"
 
 namespace {
 
-const QString MAP = QStringLiteral(VORDANTHIS_TEST_MAPS "/dense-town.map");
-const QString THEME = QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/dense-town.xml");
+const QString MAP = testpaths::build(VORDANTHIS_TEST_MAPS "/dense-town.map");
+const QString THEME = testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme/dense-town.xml");
 const int TOP_LEVEL_RULES = 1000;
 
 /// The generated theme: a style menu of ten layers, then 1,000 top-level rules with two

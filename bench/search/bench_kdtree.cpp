@@ -9,8 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QTest>
 #include <QtMath>
-#include <QtTest>
 
 #include "search/geokdtreedistancemetric.h"
 #include "search/qkdtree.h"

@@ -12,8 +12,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QTest>
 #include <QtMath>
-#include <QtTest>
 
 #include "search/geokdtreedistancemetric.h"
 #include "search/qkdtree.h"

@@ -10,7 +10,7 @@
 // at the end.
 // Usage: bench_databasecache [Qt Test options]
 
-#include <QtTest>
+#include <QTest>
 
 #include <QBuffer>
 #include <QElapsedTimer>

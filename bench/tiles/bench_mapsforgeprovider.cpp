@@ -26,12 +26,13 @@
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "osmarender/osmarenderresources.h"
 #include "platform/location/geotiledmapreply.h"
+#include "support/testpaths.h"
 
 namespace {
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
-const QString MAP = QStringLiteral(VORDANTHIS_TEST_MAPS "/dense-town.map");
+const QString MAP = testpaths::build(VORDANTHIS_TEST_MAPS "/dense-town.map");
 using mapsforgetiles::CENTRE_X;
 using mapsforgetiles::CENTRE_Y;
 

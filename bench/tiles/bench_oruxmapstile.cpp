@@ -9,7 +9,8 @@
 // QBENCHMARK gives each; ratio() prints the best of a few rounds of both and their ratio.
 // Usage: bench_oruxmapstile [Qt Test options]
 
-#include <QtTest>
+#include <QLineF>
+#include <QTest>
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -30,6 +31,7 @@
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/core/mftile.h"
 #include "settings/units/projectiontransform.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -37,8 +39,8 @@ constexpr int TILE_SIZE = 256;
 constexpr int DRAWS = 50;
 constexpr int ROUNDS = 5;
 
-const QString MAP = QStringLiteral(VORDANTHIS_TEST_ORUXMAPS "/mercator/feldberg.xml");
-const QString DATABASE = QStringLiteral(VORDANTHIS_TEST_ORUXMAPS "/mercator/feldberg.db");
+const QString MAP = testpaths::build(VORDANTHIS_TEST_ORUXMAPS "/mercator/feldberg.xml");
+const QString DATABASE = testpaths::build(VORDANTHIS_TEST_ORUXMAPS "/mercator/feldberg.db");
 
 double bestOf(const std::function<void()> &work)
 {

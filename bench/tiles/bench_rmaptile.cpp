@@ -26,6 +26,7 @@
 #include "mapsforge/core/mfpoint.h"
 #include "mapsforge/core/mftile.h"
 #include "settings/units/projectiontransform.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ double bestOf(const std::function<void()> &work)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const QString path = QStringLiteral(VORDANTHIS_TEST_RMAPS "/utm-north.rmap");
+    const QString path = testpaths::build(VORDANTHIS_TEST_RMAPS "/utm-north.rmap");
     RMapFile file;
     if (!file.open(path)) {
         std::fprintf(stderr, "cannot open %s\n", qPrintable(path));

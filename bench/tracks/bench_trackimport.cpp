@@ -16,7 +16,7 @@
 // call but the first, unmeasured one and their ratios are printed. Nothing is asserted on times.
 // Usage: bench_trackimport [Qt Test options]   (e.g. -median 5)
 
-#include <QtTest>
+#include <QTest>
 
 #include <QElapsedTimer>
 #include <QFile>

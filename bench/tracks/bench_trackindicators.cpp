@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -8,8 +8,9 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -26,6 +27,7 @@
 #include "settings/globalsettings.h"
 #include "support/fakehttpserver.h"
 #include "support/testfiles.h"
+#include "support/testwait.h"
 #include "support/testzip.h"
 
 class TestAppActionFiles : public QObject
@@ -68,7 +70,7 @@ private slots:
         // Without downloads the parser is done at once; its end is handled after the emitter returned.
         QCOMPARE(finished.count(), 1);
         QVERIFY(QFileInfo::exists(path));
-        QTRY_VERIFY(parser.isNull());
+        TRY_VERIFY(parser.isNull());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(destroyed, 1);
         QCOMPARE(QFileInfo::exists(path), !inside);
@@ -129,7 +131,7 @@ private slots:
         QVERIFY(QFileInfo::exists(package->manifestFile()));
 
         emit questions.first()->finished(QuestionObject::R_Cancel);
-        QTRY_VERIFY(parser.isNull());
+        TRY_VERIFY(parser.isNull());
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(!QFileInfo::exists(workingFolder));
     }

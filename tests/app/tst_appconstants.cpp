@@ -1,6 +1,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtTest>
+#include <QTest>
 
 #include "app/qmlregistration.h"
 

@@ -7,22 +7,20 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtGui/qevent.h>
-#include <QtTest>
 
 #include <functional>
 #include <memory>
 
-#include "app/appmanager.h"
 #include "app/applicationevents.h"
-#include "app/globaleventhandler.h"
+#include "app/appmanager.h"
 #include "app/filepickerobject.h"
+#include "app/globaleventhandler.h"
 #include "app/menuinfoitemlist.h"
 #include "app/progressobject.h"
 #include "app/questionobject.h"
-#include "ui/genericfieldlist.h"
 #include "app/textinputobject.h"
-#include "ui/listselectionobject.h"
 #include "maps/abstractactionparser.h"
 #include "maps/mapmanager.h"
 #include "maps/stylemanager.h"
@@ -32,14 +30,17 @@
 #include "search/poisearchmanager.h"
 #include "search/routesearchmanager.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
+#include "support/urlcatcher.h"
 #include "tracks/defaultlocationsource.h"
 #include "tracks/sensormanager.h"
 #include "tracks/sensortestsupport.h"
 #include "tracks/trackcategorymanager.h"
 #include "tracks/trackmanager.h"
 #include "tracks/waypointcategorymanager.h"
+#include "ui/genericfieldlist.h"
+#include "ui/listselectionobject.h"
 #include "ui/translator.h"
-#include "support/urlcatcher.h"
 #include "waypoints/overlaymanager.h"
 
 // Request objects of later subsystems are only declared where the signals name them.
@@ -378,7 +379,7 @@ private slots:
         QCOMPARE(parser->executedWith(), static_cast<AbstractManager *>(&manager));
         QCOMPARE(parser->deletedSources, 0);
         emit parser->processingFinished();
-        QTRY_VERIFY(parser.isNull());
+        TRY_VERIFY(parser.isNull());
         QCOMPARE(FakeActionParser::lastDeletedSources, 1);
     }
 
@@ -501,7 +502,7 @@ private slots:
             QCOMPARE(forms.size(), shown);
             QVERIFY(forms.last());
             emit forms.last()->save();
-            QTRY_COMPARE(requested.size(), shown + 1);
+            TRY_COMPARE(requested.size(), shown + 1);
         }
         QCOMPARE(requested, requests);
         QCOMPARE(settings->lastAppVersion(), 237);
@@ -519,7 +520,7 @@ private slots:
             QCOMPARE(urls.urls, answer == QuestionObject::R_Ok
                                     ? QList<QUrl>{QUrl(QStringLiteral("https://vordanthis.ui/gettingstarted"))}
                                     : QList<QUrl>());
-            QTRY_VERIFY(asked.isNull());
+            TRY_VERIFY(asked.isNull());
         }
     }
 

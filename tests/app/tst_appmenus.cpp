@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -20,6 +20,7 @@
 #include "search/poisearchmanager.h"
 #include "search/routesearchmanager.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "support/urlcatcher.h"
 #include "tracks/sensormanager.h"
 #include "tracks/track.h"
@@ -476,7 +477,7 @@ private slots:
         trigger("Clear search results");
         QCOMPARE(removed.count(), 1);
         QCOMPARE(results->count(), 0);
-        QTRY_VERIFY(std::all_of(owned.cbegin(), owned.cend(), [](const QPointer<TrackWaypoint> &p) { return !p; }));
+        TRY_VERIFY(std::all_of(owned.cbegin(), owned.cend(), [](const QPointer<TrackWaypoint> &p) { return !p; }));
     }
 
     void webEntries()
@@ -535,11 +536,11 @@ private slots:
             return cancel ? QStringList() : files;
         };
         trigger("Download elevation data");
-        QTRY_VERIFY(!filter.isEmpty());
+        TRY_VERIFY(!filter.isEmpty());
         QVERIFY(filter.contains(QLatin1String("*.hgt")));
         for (const QString &file : files) {
             const QString copied = QDir(target).filePath(QFileInfo(file).fileName());
-            QTRY_COMPARE(QFileInfo::exists(copied), !cancel);
+            TRY_COMPARE(QFileInfo::exists(copied), !cancel);
         }
         if (!cancel)
             QCOMPARE(m_settings->lastElevationDataImportPath(), QFileInfo(files.first()).absolutePath());
@@ -744,7 +745,7 @@ private slots:
         }
         emit list->finished();
         QCOMPARE(pointList->visible(), stillEditing);
-        QTRY_VERIFY(list.isNull());
+        TRY_VERIFY(list.isNull());
     }
 };
 

@@ -1,11 +1,11 @@
 #include <QApplication>
-#include <QMap>
 #include <QColor>
+#include <QMap>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <vector>

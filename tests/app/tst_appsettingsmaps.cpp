@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -1,10 +1,11 @@
 #include <QDir>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/filepickerobject.h"
+#include "support/testwait.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ private slots:
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.at(0).at(0).toStringList(), result);
         QCOMPARE(anyChange.count(), 0);
-        QTRY_VERIFY(picker.isNull());
+        TRY_VERIFY(picker.isNull());
     }
 
     void emptyExtensionsGiveAnEmptyFilter()
@@ -147,7 +148,7 @@ private slots:
         emit manager.requestFilePicker(picker);
         QCOMPARE(fake.calls.size(), 1);
         QCOMPARE(received, QStringList{QStringLiteral("/d/a.map")});
-        QTRY_VERIFY(picker.isNull());
+        TRY_VERIFY(picker.isNull());
     }
 
     void aMissingDialogCountsAsCancelled()

@@ -1,8 +1,9 @@
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/filepickerobject.h"
+#include "support/testwait.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ private slots:
         QCOMPARE(handled, 1);
         QCOMPARE(answers.count(), 1);
         QVERIFY(picker);
-        QTRY_VERIFY(picker.isNull());
+        TRY_VERIFY(picker.isNull());
         QCOMPARE(destroyed.count(), 1);
     }
 };

@@ -2,10 +2,11 @@
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QRegularExpressionMatch>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVersionNumber>
-#include <QtTest>
 
 #include <memory>
 

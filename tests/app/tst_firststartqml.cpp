@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QColor>
 #include <QPointer>
-#include <QSet>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QSet>
+#include <QTest>
 
 #include <memory>
 
@@ -13,6 +13,7 @@
 #include "app/appmanager.h"
 #include "app/qmlregistration.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "support/urlcatcher.h"
 #include "support/warningrecorder.h"
 #include "support/windowfocus.h"
@@ -73,12 +74,12 @@ private slots:
         const QColor dark = window->color();
 
         QPointer<QObject> page;
-        QTRY_VERIFY((page = window->findChild<QObject *>(QStringLiteral("mainPage"))) != nullptr);
+        TRY_VERIFY((page = window->findChild<QObject *>(QStringLiteral("mainPage"))) != nullptr);
         auto openForms = [&page]() { return page->findChildren<QObject *>(QStringLiteral("fieldEditDialog")); };
-        QTRY_COMPARE(openForms().size(), 1);
+        TRY_COMPARE(openForms().size(), 1);
         QPointer<QObject> wizard = openForms().first();
         QCOMPARE(wizard->property("title").toString(), QStringLiteral("Settings"));
-        QTRY_VERIFY(wizard->property("opened").toBool());
+        TRY_VERIFY(wizard->property("opened").toBool());
         QVERIFY(!page->findChild<QObject *>(QStringLiteral("questionDialog")));
         QCOMPARE(settings->lastAppVersion(), 237);
 
@@ -86,20 +87,20 @@ private slots:
         auto *content = wizard->property("contentItem").value<QQuickItem *>();
         QVERIFY(content);
         QQuickItem *lightTheme = nullptr;
-        QTRY_VERIFY((lightTheme = findItem(content, "text", QStringLiteral("Light theme"))) != nullptr);
+        TRY_VERIFY((lightTheme = findItem(content, "text", QStringLiteral("Light theme"))) != nullptr);
         QCOMPARE(lightTheme->objectName(), QStringLiteral("checkBox"));
         QTest::qWait(300);
         const QPointF centre = lightTheme->mapToScene(QPointF(lightTheme->width() / 2, lightTheme->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        QTRY_COMPARE(settings->globalStyle(), AppConstants::ST_Light);
-        QTRY_VERIFY(window->color() != dark);
+        TRY_COMPARE(settings->globalStyle(), AppConstants::ST_Light);
+        TRY_VERIFY(window->color() != dark);
         QCOMPARE(window->color(), QColor(QStringLiteral("#f2f2f2")));
         QCOMPARE(settings->globalButtonColor(), QColor(Qt::black));
 
         // The wizard keeps the keyboard: Tab goes round its own controls, never to the bars
         // behind it.
         QVERIFY(takeWindowActivation(window));
-        QTRY_VERIFY(wizard->property("activeFocus").toBool());
+        TRY_VERIFY(wizard->property("activeFocus").toBool());
         QSet<QQuickItem *> visited;
         for (int press = 0; press < 25; ++press) {
             QTest::keyClick(window, Qt::Key_Tab);
@@ -120,29 +121,29 @@ private slots:
         auto *wizardOk = wizard->findChild<QQuickItem *>(QStringLiteral("okButton"));
         QVERIFY(wizardOk);
         QVERIFY(QMetaObject::invokeMethod(wizardOk, "clicked"));
-        QTRY_VERIFY(wizard.isNull());
+        TRY_VERIFY(wizard.isNull());
         QPointer<QObject> changelog;
-        QTRY_VERIFY(openForms().size() == 1 && (changelog = openForms().first()) != nullptr);
+        TRY_VERIFY(openForms().size() == 1 && (changelog = openForms().first()) != nullptr);
         QCOMPARE(changelog->property("title").toString(), QStringLiteral("Changelog"));
-        QTRY_VERIFY(changelog->property("opened").toBool());
+        TRY_VERIFY(changelog->property("opened").toBool());
         QVERIFY(!page->findChild<QObject *>(QStringLiteral("questionDialog")));
         // Return answers its default button, OK.
         auto *changelogOk = changelog->findChild<QQuickItem *>(QStringLiteral("okButton"));
         QVERIFY(changelogOk);
-        QTRY_VERIFY(changelogOk->hasActiveFocus());
+        TRY_VERIFY(changelogOk->hasActiveFocus());
         QTest::keyClick(window, Qt::Key_Return);
-        QTRY_VERIFY(changelog.isNull());
+        TRY_VERIFY(changelog.isNull());
 
         // Space too: the question's default button, Yes, opens the getting-started page.
         QPointer<QObject> question;
-        QTRY_VERIFY((question = page->findChild<QObject *>(QStringLiteral("questionDialog"))) != nullptr);
-        QTRY_VERIFY(question->property("opened").toBool());
-        QTRY_VERIFY(question->property("activeFocus").toBool());
+        TRY_VERIFY((question = page->findChild<QObject *>(QStringLiteral("questionDialog"))) != nullptr);
+        TRY_VERIFY(question->property("opened").toBool());
+        TRY_VERIFY(question->property("activeFocus").toBool());
         QVERIFY(urls.urls.isEmpty());
         QTest::keyClick(window, Qt::Key_Space);
-        QTRY_COMPARE(urls.urls.size(), 1);
+        TRY_COMPARE(urls.urls.size(), 1);
         QVERIFY(urls.urls.first().path().endsWith(QStringLiteral("/gettingstarted")));
-        QTRY_VERIFY(question.isNull());
+        TRY_VERIFY(question.isNull());
         const QStringList qmlWarnings = warnings.warnings().filter(QStringLiteral("qrc:/qml"));
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
     }

@@ -4,7 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
@@ -14,17 +14,18 @@
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
 #include "settings/globalsettings.h"
+#include "support/fakehttpserver.h"
+#include "support/mainpagesession.h"
+#include "support/testwait.h"
+#include "support/windowfocus.h"
+#include "ui/checkboxfield.h"
 #include "ui/colorobject.h"
 #include "ui/genericfieldlist.h"
-#include "ui/checkboxfield.h"
 #include "ui/iconmanager.h"
 #include "ui/iconpickerobject.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 #include "ui/listselectionobject.h"
-#include "support/fakehttpserver.h"
-#include "support/mainpagesession.h"
-#include "support/windowfocus.h"
 
 namespace {
 
@@ -97,19 +98,19 @@ private slots:
         if (key == 0) {
             QVERIFY(QMetaObject::invokeMethod(dialog, button.constData()));
         } else {
-            QTRY_VERIFY(dialog->property("opened").toBool());
+            TRY_VERIFY(dialog->property("opened").toBool());
             QVERIFY(takeKeyboardFocus(m_page->window(), dialog));
             QQuickWindow *window = m_page->window();
             QQuickItem *before = window->activeFocusItem();
             QTest::keyClick(window, Qt::Key_Tab);
-            QTRY_VERIFY(window->activeFocusItem() != before);
+            TRY_VERIFY(window->activeFocusItem() != before);
             QVERIFY(dialog->property("activeFocus").toBool());
             QTest::keyClick(window, Qt::Key(key));
         }
-        QTRY_COMPARE(answered.count(), 1);
+        TRY_COMPARE(answered.count(), 1);
         QCOMPARE(answered.first().first().value<QuestionObject::Result>(), QuestionObject::Result(result));
-        QTRY_VERIFY(dialog.isNull());
-        QTRY_VERIFY(question.isNull());
+        TRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(question.isNull());
     }
 
     void textInput()
@@ -125,7 +126,7 @@ private slots:
         QCOMPARE(answered.count(), 1);
         QCOMPARE(answered.first().at(0).value<QuestionObject::Result>(), QuestionObject::R_Ok);
         QCOMPARE(answered.first().at(1).toString(), QStringLiteral("Alps tour"));
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
     }
 
     void singleSelection()
@@ -144,7 +145,7 @@ private slots:
             QMetaObject::invokeMethod(dialog, "answerSingle", Q_ARG(QVariant, QVariant::fromValue<QObject *>(second))));
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.first().first().value<KeyValueItem *>(), second);
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
     }
 
     void multiSelection_data()
@@ -169,7 +170,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(dialog, button.constData()));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toBool(), canceled);
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
     }
 
     void progressClosesWhenTheJobEnds()
@@ -183,7 +184,7 @@ private slots:
         progress->update_progress(0.5);
         QVERIFY(dialog->property("opened").toBool());
         emit progress->finished();
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
         QCOMPARE(canceled.count(), 0);
     }
 
@@ -203,7 +204,7 @@ private slots:
         QVERIFY(message);
         QVERIFY(takeKeyboardFocus(m_page->window(), message));
         QTest::keyClick(m_page->window(), Qt::Key(key));
-        QTRY_VERIFY(message.isNull());
+        TRY_VERIFY(message.isNull());
     }
 
     void textInputKeys_data()
@@ -222,18 +223,18 @@ private slots:
         emit m_manager->showTextInputDialog(input);
         QPointer<QObject> dialog = openedDialog("textInputDialog");
         QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        TRY_VERIFY(dialog->property("opened").toBool());
         QQuickWindow *window = m_page->window();
         QVERIFY(takeKeyboardFocusUntil(window, [window] {
             return window->activeFocusItem() && window->activeFocusItem()->inherits("QQuickTextInput");
         }));
         typeText(window, QStringLiteral("alps"));
         QTest::keyClick(window, Qt::Key(key));
-        QTRY_COMPARE(answered.count(), 1);
+        TRY_COMPARE(answered.count(), 1);
         QCOMPARE(answered.first().at(0).value<QuestionObject::Result>(), QuestionObject::Result(result));
         if (result == QuestionObject::R_Ok)
             QCOMPARE(answered.first().at(1).toString(), QStringLiteral("alps"));
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
     }
 
     // Single mode: the arrow keys move through the rows and Return chooses one; multiple
@@ -272,11 +273,11 @@ private slots:
         emit m_manager->showListSelectionDialog(selection);
         QPointer<QObject> dialog = openedDialog("listSelectionDialog");
         QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        TRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(takeKeyboardFocus(m_page->window(), dialog));
         for (int key : keys)
             QTest::keyClick(m_page->window(), Qt::Key(key));
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
         QString expected;
         if (multi)
             expected = QStringLiteral("%1 %2").arg(canceled ? "canceled" : "ok", chosen == 1 ? "ticked" : "not ticked");
@@ -316,7 +317,7 @@ private slots:
         QCOMPARE(canceled.count(), cancels);
         QVERIFY(dialog->property("opened").toBool());
         emit progress->finished();
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
     }
 
     // Qt's own texts follow the chosen language: the standard buttons of a question.
@@ -330,11 +331,11 @@ private slots:
         QVERIFY(dialog);
         auto *footer = dialog->property("footer").value<QQuickItem *>();
         QVERIFY(footer);
-        QTRY_VERIFY(findButton(footer, QStringLiteral("Ja")) != nullptr);
+        TRY_VERIFY(findButton(footer, QStringLiteral("Ja")) != nullptr);
         QVERIFY(findButton(footer, QStringLiteral("Nein")) != nullptr);
         GlobalSettings::instance()->selectLanguage(QStringLiteral("en"));
         QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
     }
 
     void messageAndToast()
@@ -345,7 +346,7 @@ private slots:
         QCOMPARE(message->property("title").toString(), QStringLiteral("Error"));
         QCOMPARE(message->property("messageText").toString(), QStringLiteral("Disk full"));
         QVERIFY(QMetaObject::invokeMethod(message, "accept"));
-        QTRY_VERIFY(message.isNull());
+        TRY_VERIFY(message.isNull());
 
         emit m_manager->showToast(QStringLiteral("Saved"), false);
         QPointer<QObject> toast = openedDialog("toastMessage");
@@ -353,7 +354,7 @@ private slots:
         QCOMPARE(toast->property("duration").toInt(), 3000);
         QCOMPARE(toast->property("messageText").toString(), QStringLiteral("Saved"));
         QVERIFY(QMetaObject::invokeMethod(toast, "close"));
-        QTRY_VERIFY(toast.isNull());
+        TRY_VERIFY(toast.isNull());
     }
 
     // Texts of messages and questions may come from files (a map package's texts): both the
@@ -382,7 +383,7 @@ private slots:
             dialog = openedDialog("messageDialog");
         }
         QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        TRY_VERIFY(dialog->property("opened").toBool());
 
         auto *header = dialog->property("header").value<QQuickItem *>();
         QVERIFY(header);
@@ -399,7 +400,7 @@ private slots:
         QCOMPARE(server.requests().size(), 0);
 
         QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
     }
 
     // The generic menu draws visible entries only and triggers the one activated.
@@ -414,7 +415,7 @@ private slots:
         auto *topMenu = m_page->findChild<QQuickItem *>(QStringLiteral("topMenu"));
         QVERIFY(topMenu);
         QQuickItem *button = nullptr;
-        QTRY_VERIFY((button = findButton(topMenu, QStringLiteral("Maps"))) != nullptr);
+        TRY_VERIFY((button = findButton(topMenu, QStringLiteral("Maps"))) != nullptr);
         QVERIFY(button->isVisible());
         QQuickItem *hiddenButton = findButton(topMenu, QStringLiteral("Hidden"));
         QVERIFY(hiddenButton);
@@ -442,7 +443,7 @@ private slots:
         iconManager->popupMenuEntries()->at(0)->trigger();
         QCOMPARE(answered.count(), 1);
         QCOMPARE(answered.first().first().toString(), icon->file());
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
         QCOMPARE(currentPage(), m_page);
         delete request;
     }
@@ -460,7 +461,7 @@ private slots:
         QCOMPARE(page->property("title").toString(), QStringLiteral("Grid"));
         bottomMenus->at(0)->trigger();
         QCOMPARE(saved.count(), 1);
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
 
         emit m_manager->showFieldEditDialog(QStringLiteral("Grid"), fields, false);
         QPointer<QObject> dialog = openedDialog("fieldEditDialog");
@@ -470,7 +471,7 @@ private slots:
         QVERIFY(ok);
         QVERIFY(QMetaObject::invokeMethod(ok, "clicked"));
         QCOMPARE(saved.count(), 2);
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
         delete fields;
     }
 
@@ -494,7 +495,7 @@ private slots:
         auto *fields = page->property("fields").value<GenericFieldList *>();
         auto *form = page->findChild<QQuickItem *>(QStringLiteral("fieldEditForm"));
         QVERIFY(fields && form);
-        QTRY_COMPARE(form->property("count").toInt(), fields->count());
+        TRY_COMPARE(form->property("count").toInt(), fields->count());
         QVERIFY(QMetaObject::invokeMethod(form, "positionViewAtEnd"));
         QTest::qWait(50);
         QCOMPARE(interval.count(), 0);
@@ -504,19 +505,19 @@ private slots:
         QVERIFY(search);
         QVERIFY(!search->isVisible());
         page->property("topMenus").value<MenuInfoItemList *>()->at(0)->trigger();
-        QTRY_VERIFY(search->isVisible());
-        QTRY_VERIFY(search->hasActiveFocus());
+        TRY_VERIFY(search->isVisible());
+        TRY_VERIFY(search->hasActiveFocus());
         typeText(page->window(), QStringLiteral("projection"));
-        QTRY_COMPARE(form->property("count").toInt(), 1);
+        TRY_COMPARE(form->property("count").toInt(), 1);
 
         // The projection list holds every EPSG definition; its pop-up makes only the rows
         // it shows.
         QQuickItem *combo = nullptr;
-        QTRY_VERIFY((combo = findNamed(form, QStringLiteral("comboBox"))) != nullptr);
+        TRY_VERIFY((combo = findNamed(form, QStringLiteral("comboBox"))) != nullptr);
         auto *popup = combo->property("popup").value<QObject *>();
         QVERIFY(popup);
         QVERIFY(QMetaObject::invokeMethod(popup, "open"));
-        QTRY_VERIFY(popup->property("opened").toBool());
+        TRY_VERIFY(popup->property("opened").toBool());
         auto *rows = popup->property("contentItem").value<QQuickItem *>();
         QVERIFY(rows);
         const int rowCount = rows->property("count").toInt();
@@ -525,19 +526,19 @@ private slots:
         QVERIFY(rowItems);
         QVERIFY2(rowItems->childItems().size() < 200, qPrintable(QString::number(rowItems->childItems().size())));
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
-        QTRY_VERIFY(!popup->property("visible").toBool());
+        TRY_VERIFY(!popup->property("visible").toBool());
 
         search->forceActiveFocus();
         QVERIFY(QMetaObject::invokeMethod(search, "selectAll"));
         typeText(page->window(), QStringLiteral("width"));
-        QTRY_COMPARE(form->property("count").toInt(), 3);
+        TRY_COMPARE(form->property("count").toInt(), 3);
         QCOMPARE(fields->managerLastSearchTerm(), QStringLiteral("width"));
         QVERIFY(QMetaObject::invokeMethod(search, "selectAll"));
         typeText(page->window(), QStringLiteral("UNITS"));
-        QTRY_COMPARE(form->property("count").toInt(), 5);
+        TRY_COMPARE(form->property("count").toInt(), 5);
 
         page->property("bottomMenus").value<MenuInfoItemList *>()->at(0)->trigger();
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
         QCOMPARE(m_manager->searchStates().value(QStringLiteral("settings_search_term")).toString(),
                  QStringLiteral("UNITS"));
         QCOMPARE(m_manager->searchStates().value(QStringLiteral("settings_search_termvisible")).toBool(), true);
@@ -553,8 +554,8 @@ private slots:
         QPointer<QObject> dialog = openedDialog("colorPickerDialog");
         QVERIFY(dialog);
         QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
-        QTRY_COMPARE(finished.count(), 1);
-        QTRY_VERIFY(dialog.isNull());
+        TRY_COMPARE(finished.count(), 1);
+        TRY_VERIFY(dialog.isNull());
         delete request;
     }
 

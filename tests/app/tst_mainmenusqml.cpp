@@ -6,7 +6,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -15,6 +15,7 @@
 #include "app/menuinfoitemlist.h"
 #include "maps/mapmanager.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ private slots:
         auto *top = m_page->findChild<QQuickItem *>(QStringLiteral("topMenu"));
         QVERIFY(top);
         QList<QQuickItem *> buttons;
-        QTRY_COMPARE((buttons = menuButtons(top)).size(), 8);
+        TRY_COMPARE((buttons = menuButtons(top)).size(), 8);
         QStringList titles;
         for (QQuickItem *button : buttons)
             titles << entryTitle(button);
@@ -94,7 +95,7 @@ private slots:
         // The More pop-up lists its six entries with their titles.
         click(buttons.at(7));
         QList<QQuickItem *> all;
-        QTRY_COMPARE((all = menuButtons(m_page->window()->contentItem())).size(), 8 + 6 + 4 + compassButtons);
+        TRY_COMPARE((all = menuButtons(m_page->window()->contentItem())).size(), 8 + 6 + 4 + compassButtons);
         QStringList popup;
         for (QQuickItem *button : all) {
             if (button->mapToScene(QPointF()).y() > buttons.at(7)->mapToScene(QPointF()).y() + 1
@@ -106,7 +107,7 @@ private slots:
         // A press outside closes the pop-up.
         QTest::mouseClick(m_page->window(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(m_page->window()->width() / 2, m_page->window()->height() / 2));
-        QTRY_COMPARE(menuButtons(m_page->window()->contentItem()).size(), 8 + 4 + compassButtons);
+        TRY_COMPARE(menuButtons(m_page->window()->contentItem()).size(), 8 + 4 + compassButtons);
     }
 
     void zoomInFromTheToolbar()
@@ -114,12 +115,12 @@ private slots:
         auto *bottom = m_page->findChild<QQuickItem *>(QStringLiteral("bottomMenu"));
         QVERIFY(bottom);
         QList<QQuickItem *> buttons;
-        QTRY_COMPARE((buttons = menuButtons(bottom)).size(), 4);
+        TRY_COMPARE((buttons = menuButtons(bottom)).size(), 4);
         QCOMPARE(entryTitle(buttons.at(2)), QStringLiteral("Zoom in"));
         MapManager *maps = m_manager->mapManager();
         maps->set_mapZoom(9.4);
         click(buttons.at(2));
-        QTRY_COMPARE(maps->mapZoom(), 10.0);
+        TRY_COMPARE(maps->mapZoom(), 10.0);
     }
 
 private:

@@ -5,7 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -16,6 +16,7 @@
 #include "online/abstractlivetrackingservicelist.h"
 #include "online/livetrackingmanager.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "support/warningrecorder.h"
 #include "support/windowfocus.h"
 #include "tracks/trackmanager.h"
@@ -74,7 +75,7 @@ private slots:
         QPointer<QQuickItem> page;
         QPointer<QQuickWindow> pageWindow;
         if (multiWindow) {
-            QTRY_COMPARE(visibleWindows().size(), windowsBefore + 1);
+            TRY_COMPARE(visibleWindows().size(), windowsBefore + 1);
             pageWindow = visibleWindows().last();
             QCOMPARE(pageWindow->objectName(), QStringLiteral("desktopWindow"));
             page = pageWindow->property("page").value<QQuickItem *>();
@@ -89,10 +90,10 @@ private slots:
         QCOMPARE(page->objectName(), QStringLiteral("iconPickerPage"));
 
         QVERIFY(QMetaObject::invokeMethod(page, "closeRequested"));
-        QTRY_VERIFY(page.isNull());
-        QTRY_COMPARE(visibleWindows().size(), windowsBefore);
+        TRY_VERIFY(page.isNull());
+        TRY_COMPARE(visibleWindows().size(), windowsBefore);
         if (multiWindow)
-            QTRY_VERIFY(pageWindow.isNull());
+            TRY_VERIFY(pageWindow.isNull());
         QCOMPARE(currentPage(), m_page.data());
         QCOMPARE(answered.count(), 1);
         delete request;
@@ -107,9 +108,9 @@ private slots:
         QSignalSpy answered(request.data(), &IconPickerObject::finished);
         emit m_manager->showIconPicker(request);
         QPointer<QQuickWindow> pageWindow;
-        QTRY_VERIFY((pageWindow = findPageWindow()) != nullptr);
+        TRY_VERIFY((pageWindow = findPageWindow()) != nullptr);
         QVERIFY(pageWindow->close());
-        QTRY_VERIFY(pageWindow.isNull());
+        TRY_VERIFY(pageWindow.isNull());
         QCOMPARE(answered.count(), 1);
         QCOMPARE(answered.first().first().toString(), QString());
         delete request;
@@ -130,10 +131,10 @@ private slots:
         QVERIFY(load(multiWindow));
         emit m_manager->showMessageDialog(QStringLiteral("Note"), QStringLiteral("Text"));
         QPointer<QObject> dialog;
-        QTRY_VERIFY((dialog = m_page->findChild<QObject *>(QStringLiteral("messageDialog"))) != nullptr);
+        TRY_VERIFY((dialog = m_page->findChild<QObject *>(QStringLiteral("messageDialog"))) != nullptr);
         QCOMPARE(dialog->property("width").toReal(), width);
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
     }
 
     // A dialog asked for from a page window (Live tracking > Settings) opens in that window,
@@ -144,7 +145,7 @@ private slots:
         QVERIFY(load(true));
         emit m_manager->showManageLiveTracking();
         QPointer<QQuickWindow> pageWindow;
-        QTRY_VERIFY((pageWindow = findPageWindow()) != nullptr);
+        TRY_VERIFY((pageWindow = findPageWindow()) != nullptr);
         QCOMPARE(pageWindow->transientParent(), m_window.data());
         QVERIFY(takeWindowFocus(pageWindow));
 
@@ -154,25 +155,25 @@ private slots:
         QCOMPARE(settingsEntry->title(), QStringLiteral("Settings"));
         settingsEntry->trigger();
         QPointer<QObject> dialog;
-        QTRY_VERIFY((dialog = pageWindow->contentItem()->findChild<QObject *>(QStringLiteral("fieldEditDialog")))
-                    != nullptr);
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        TRY_VERIFY((dialog = pageWindow->contentItem()->findChild<QObject *>(QStringLiteral("fieldEditDialog")))
+                   != nullptr);
+        TRY_VERIFY(dialog->property("opened").toBool());
         auto *dialogParent = dialog->property("parent").value<QQuickItem *>();
         QVERIFY(dialogParent);
         QCOMPARE(dialogParent->window(), pageWindow.data());
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
 
         // The main window counts as active while its transient child has the focus: wait for
         // the focus itself.
         QVERIFY(takeWindowFocus(m_window));
         emit m_manager->showMessageDialog(QStringLiteral("Note"), QStringLiteral("Text"));
         QPointer<QObject> message;
-        QTRY_VERIFY((message = m_page->findChild<QObject *>(QStringLiteral("messageDialog"))) != nullptr);
+        TRY_VERIFY((message = m_page->findChild<QObject *>(QStringLiteral("messageDialog"))) != nullptr);
         QCOMPARE(message->property("parent").value<QQuickItem *>()->window(), m_window.data());
         QVERIFY(QMetaObject::invokeMethod(message, "accept"));
         QVERIFY(pageWindow->close());
-        QTRY_VERIFY(pageWindow.isNull());
+        TRY_VERIFY(pageWindow.isNull());
     }
 
     // Escape closes the settings window and any other page as their close buttons do: the
@@ -184,24 +185,24 @@ private slots:
         QVERIFY(load(multiWindow));
         QVERIFY(QMetaObject::invokeMethod(m_manager, "showAppSettings"));
         QPointer<QQuickItem> page;
-        QTRY_VERIFY((page = shownPage(multiWindow)) != nullptr);
+        TRY_VERIFY((page = shownPage(multiWindow)) != nullptr);
         QCOMPARE(page->objectName(), QStringLiteral("fieldEditPage"));
         auto *form = page->property("fields").value<GenericFieldList *>();
         QVERIFY(form);
         QSignalSpy saved(form, &GenericFieldList::save);
         pressEscapeOn(page);
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
         QCOMPARE(saved.count(), 1);
         if (multiWindow)
-            QTRY_VERIFY(!findPageWindow());
+            TRY_VERIFY(!findPageWindow());
 
         QPointer<IconPickerObject> request = new IconPickerObject(QString(), m_manager);
         QSignalSpy answered(request.data(), &IconPickerObject::finished);
         emit m_manager->showIconPicker(request);
-        QTRY_VERIFY((page = shownPage(multiWindow)) != nullptr);
+        TRY_VERIFY((page = shownPage(multiWindow)) != nullptr);
         QCOMPARE(page->objectName(), QStringLiteral("iconPickerPage"));
         pressEscapeOn(page);
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
         QCOMPARE(answered.count(), 1);
         QCOMPARE(currentPage(), m_page.data());
         delete request;
@@ -214,7 +215,7 @@ private slots:
         QVERIFY(load(false));
         QCOMPARE(m_window->geometry().size(), QSize(1000, 700));
         m_window->setGeometry(QRect(40, 80, 900, 640));
-        QTRY_COMPARE(m_window->geometry().size(), QSize(900, 640));
+        TRY_COMPARE(m_window->geometry().size(), QSize(900, 640));
         // Storing the state leaves the window where it is.
         GlobalSettings::instance()->set_desktopMainWindowSize(QSize(300, 300));
         QCOMPARE(m_window->geometry().size(), QSize(900, 640));

@@ -10,9 +10,10 @@
 #include <QGeoPositionInfo>
 #include <QImage>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "settings/units/unithandler.h"
 #include "support/fakeelevationdataprovider.h"
 #include "support/fakehttpserver.h"
+#include "support/testwait.h"
 #include "tracks/sensormanager.h"
 #include "tracks/track.h"
 #include "tracks/tracklist.h"
@@ -42,6 +44,7 @@
 #include "tracks/trackpoint.h"
 #include "tracks/tracksegment.h"
 #include "tracks/tracksegmentlist.h"
+#include "tracks/waypointcategorymanager.h"
 #include "ui/fontawesomesymbols.h"
 #include "ui/genericfieldlist.h"
 #include "ui/keyvalueitem.h"
@@ -50,7 +53,6 @@
 #include "waypoints/trackwaypoint.h"
 #include "waypoints/trackwaypointlist.h"
 #include "waypoints/trackwaypointmanager.h"
-#include "tracks/waypointcategorymanager.h"
 
 namespace {
 
@@ -469,7 +471,7 @@ private slots:
         const QPointer<MenuInfoItem> entry(menu->at(0));
         m_manager->releaseMapPopupMenu(menu);
         QVERIFY(menu);
-        QTRY_VERIFY(!menu);
+        TRY_VERIFY(!menu);
         QVERIFY(!entry);
         m_manager->releaseMapPopupMenu(nullptr);
     }
@@ -495,10 +497,10 @@ private slots:
         const QPointer<TrackWaypointManager> first(managers.at(0));
         const QPointer<TrackWaypointManager> second(managers.at(1));
         emit first->editingFinished();
-        QTRY_VERIFY(!first);
+        TRY_VERIFY(!first);
         QVERIFY(second);
         emit second->editingFinished();
-        QTRY_VERIFY(!second);
+        TRY_VERIFY(!second);
     }
 
     void addTrackWaypointStoresAndReloads()
@@ -656,7 +658,7 @@ private slots:
         if (!chosen && value >= 0)
             chosen = &foreign;
         emit selection->finishedSingle(chosen);
-        QTRY_VERIFY(!selection);
+        TRY_VERIFY(!selection);
 
         QCOMPARE(route->routeStartPosition(), expected);
         bool found = false;

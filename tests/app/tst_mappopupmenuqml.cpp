@@ -10,7 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
@@ -20,6 +20,7 @@
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
 #include "support/menubuttons.h"
+#include "support/testwait.h"
 #include "support/windowfocus.h"
 #include "tracks/track.h"
 #include "tracks/tracklist.h"
@@ -80,7 +81,7 @@ private slots:
     void cleanup()
     {
         QMetaObject::invokeMethod(m_menu, "close");
-        QTRY_VERIFY(!m_menu->property("visible").toBool());
+        TRY_VERIFY(!m_menu->property("visible").toBool());
         AppManager::desktopFileDialogs() = DesktopFileDialogs();
         QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n')));
     }
@@ -92,7 +93,7 @@ private slots:
         const QPointF pressed(300, 200);
         const QGeoCoordinate coordinate = m_map->toCoordinate(pressed);
         rightClick(pressed);
-        QTRY_VERIFY(m_menu->property("opened").toBool());
+        TRY_VERIFY(m_menu->property("opened").toBool());
         const QPointer<MenuInfoItemList> entries(shownEntries());
         QVERIFY(entries);
         QCOMPARE(entries->parent(), m_manager);
@@ -102,24 +103,24 @@ private slots:
         MenuInfoItem *center = entryIn(entries, QStringLiteral("Center map here"));
         auto *content = m_menu->property("contentItem").value<QQuickItem *>();
         QQuickItem *button = nullptr;
-        QTRY_VERIFY((button = menuEntryButton(content, center)) != nullptr);
+        TRY_VERIFY((button = menuEntryButton(content, center)) != nullptr);
         QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
-        QTRY_VERIFY(!m_menu->property("visible").toBool());
-        QTRY_VERIFY(!entries);
-        QTRY_VERIFY(m_map->center().distanceTo(coordinate) < 1.0);
+        TRY_VERIFY(!m_menu->property("visible").toBool());
+        TRY_VERIFY(!entries);
+        TRY_VERIFY(m_map->center().distanceTo(coordinate) < 1.0);
     }
 
     // A second right click replaces the shown list, which goes.
     void secondClickReplacesTheList()
     {
         rightClick(QPointF(200, 200));
-        QTRY_VERIFY(m_menu->property("opened").toBool());
+        TRY_VERIFY(m_menu->property("opened").toBool());
         const QPointer<MenuInfoItemList> first(shownEntries());
         QVERIFY(QMetaObject::invokeMethod(m_menu, "close"));
-        QTRY_VERIFY(!m_menu->property("visible").toBool());
-        QTRY_VERIFY(!first);
+        TRY_VERIFY(!m_menu->property("visible").toBool());
+        TRY_VERIFY(!first);
         rightClick(QPointF(250, 220));
-        QTRY_VERIFY(m_menu->property("opened").toBool());
+        TRY_VERIFY(m_menu->property("opened").toBool());
         QVERIFY(shownEntries());
     }
 
@@ -142,11 +143,11 @@ private slots:
             GlobalSettings::instance()->update_lastEditTrackId(4711);
         }
         rightClick(QPointF(m_map->width() - 5, m_map->height() - 5));
-        QTRY_VERIFY(m_menu->property("opened").toBool());
+        TRY_VERIFY(m_menu->property("opened").toBool());
         auto *content = m_menu->property("contentItem").value<QQuickItem *>();
-        QTRY_VERIFY(content->height() > 8 * 30);
+        TRY_VERIFY(content->height() > 8 * 30);
         QQuickItem *frame = content->parentItem();
-        QTRY_VERIFY(frame->mapToScene(QPointF(frame->width(), frame->height())).y() <= m_window->height());
+        TRY_VERIFY(frame->mapToScene(QPointF(frame->width(), frame->height())).y() <= m_window->height());
         const QRectF shown(frame->mapToScene(QPointF()), frame->size());
         QVERIFY2(shown.left() >= 0 && shown.top() >= 0 && shown.right() <= m_window->width()
                      && shown.bottom() <= m_window->height(),
@@ -178,17 +179,17 @@ private slots:
         QVERIFY(!mark->isVisible());
         const QPointF pressed(120, 90);
         rightClick(pressed);
-        QTRY_VERIFY(m_menu->property("opened").toBool());
+        TRY_VERIFY(m_menu->property("opened").toBool());
         MenuInfoItem *entry = entryIn(shownEntries(), QStringLiteral("Set map center here"));
         QVERIFY(entry);
         QVERIFY(QMetaObject::invokeMethod(m_menu, "close"));
         entry->trigger();
-        QTRY_VERIFY(mark->isVisible());
+        TRY_VERIFY(mark->isVisible());
         const QPointF shown = mark->mapToItem(m_map, QPointF());
         QVERIFY2((shown - pressed).manhattanLength() < 1.0,
                  qPrintable(QStringLiteral("%1,%2").arg(shown.x()).arg(shown.y())));
         GlobalSettings::instance()->set_mapCenterOffset(QPointF(0, 0));
-        QTRY_VERIFY(!mark->isVisible());
+        TRY_VERIFY(!mark->isVisible());
     }
 
     void screenshot()

@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "maps/mapmanager.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 
 class TestMapReloadQml : public QObject
 {
@@ -45,7 +47,7 @@ private slots:
         emit manager->requestMapReload();
         QCOMPARE(manager->appState(), AppManager::AS_Initialized);
         QCOMPARE(states.count(), 2);
-        QTRY_VERIFY(!items && !mainMap);
+        TRY_VERIFY(!items && !mainMap);
 
         QObject *newItems = holder->property("item").value<QObject *>();
         QVERIFY(newItems);

@@ -8,7 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
@@ -20,6 +20,7 @@
 #include "settings/units/unithandler.h"
 #include "support/mainpagesession.h"
 #include "support/menubuttons.h"
+#include "support/testwait.h"
 #include "support/windowfocus.h"
 #include "tracks/trackmanager.h"
 
@@ -94,18 +95,18 @@ private slots:
             if (i > 0)
                 expected += m_map->toCoordinate(clicks.at(i - 1)).distanceTo(m_map->toCoordinate(clicks.at(i)));
             QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, m_map->mapToScene(clicks.at(i)).toPoint());
-            QTRY_COMPARE(m_area->property("measurePoints").toList().size(), i + 1);
+            TRY_COMPARE(m_area->property("measurePoints").toList().size(), i + 1);
         }
         QCOMPARE(m_map->center(), QGeoCoordinate(47.0, 11.0));
         QVERIFY(qAbs(m_area->property("measuredDistance").toDouble() - expected) < expected * 1e-6);
         auto *label = m_page->findChild<QQuickItem *>(QStringLiteral("mapMeasureText"));
         const QString shown = UnitHandler::instance()->getStringForDistance(qRound(expected));
         QVERIFY2(shown.endsWith(unit), qPrintable(shown));
-        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Distance: ") + shown);
+        TRY_COMPARE(label->property("text").toString(), QStringLiteral("Distance: ") + shown);
         auto *line = m_page->findChild<QQuickItem *>(QStringLiteral("measureLine"));
         QVERIFY(line && line->isVisible());
         QCOMPARE(line->property("path").toList().size(), 3);
-        QTRY_COMPARE(m_page->findChild<QObject *>(QStringLiteral("measureMarks"))->property("count").toInt(), 3);
+        TRY_COMPARE(m_page->findChild<QObject *>(QStringLiteral("measureMarks"))->property("count").toInt(), 3);
 
         if (ending == QLatin1String("entry")) {
             entry->trigger();
@@ -116,11 +117,11 @@ private slots:
             QVERIFY(close);
             QVERIFY(QMetaObject::invokeMethod(close, "clicked"));
         }
-        QTRY_VERIFY(!m_manager->isMeasuringDistance());
+        TRY_VERIFY(!m_manager->isMeasuringDistance());
         QVERIFY(!panel->isVisible());
         QVERIFY(!line->isVisible());
         QCOMPARE(m_area->property("measurePoints").toList().size(), 0);
-        QTRY_COMPARE(m_page->findChild<QObject *>(QStringLiteral("measureMarks"))->property("count").toInt(), 0);
+        TRY_COMPARE(m_page->findChild<QObject *>(QStringLiteral("measureMarks"))->property("count").toInt(), 0);
         // Without the mode a click adds nothing.
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, m_map->mapToScene(clicks.first()).toPoint());
         QTest::qWait(50);
@@ -146,20 +147,20 @@ private slots:
         MenuInfoItem *entry = topEntry(QStringLiteral("Hide controls"));
         QVERIFY(entry);
         entry->trigger();
-        QTRY_VERIFY(!top->isVisible());
+        TRY_VERIFY(!top->isVisible());
         QVERIFY(!bottom->isVisible());
         QVERIFY(!panels->isVisible());
-        QTRY_VERIFY(m_map->height() > mapHeight);
+        TRY_VERIFY(m_map->height() > mapHeight);
 
         if (byClick)
             QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
                               m_map->mapToScene(QPointF(m_map->width() / 2, m_map->height() / 2)).toPoint());
         else
             QTest::keyClick(m_window, Qt::Key_Escape);
-        QTRY_VERIFY(top->isVisible());
+        TRY_VERIFY(top->isVisible());
         QVERIFY(bottom->isVisible());
         QVERIFY(panels->isVisible());
-        QTRY_COMPARE(m_map->height(), mapHeight);
+        TRY_COMPARE(m_map->height(), mapHeight);
     }
 
     // The loupe follows the pointer and shows the map around it at twice the size; the entry
@@ -172,7 +173,7 @@ private slots:
         QVERIFY(loupe->isVisible());
         const QPointF pointer(180, 260);
         QTest::mouseMove(m_window, m_area->mapToScene(pointer).toPoint());
-        QTRY_COMPARE(loupe->property("focusPoint").toPointF(), pointer);
+        TRY_COMPARE(loupe->property("focusPoint").toPointF(), pointer);
         const qreal diameter = loupe->property("diameter").toReal();
         QCOMPARE(loupe->property("sourceRect").toRectF(),
                  QRectF(pointer.x() - diameter / 4, pointer.y() - diameter / 4, diameter / 2, diameter / 2));
@@ -184,7 +185,7 @@ private slots:
         emit m_manager->toggleMagnifier();
         QVERIFY(loupe->isVisible());
         QTest::keyClick(m_window, Qt::Key_Escape);
-        QTRY_VERIFY(!loupe->isVisible());
+        TRY_VERIFY(!loupe->isVisible());
     }
 
     // A locked map takes no drag and no wheel; Escape, or dragging the lock open, unlocks it.
@@ -205,10 +206,10 @@ private slots:
         QCOMPARE(m_map->zoomLevel(), zoom);
 
         QTest::keyClick(m_window, Qt::Key_Escape);
-        QTRY_VERIFY(!lock->isVisible());
+        TRY_VERIFY(!lock->isVisible());
         // Unlocked, the same drag moves the map.
         drag(m_map->mapToScene(QPointF(200, 300)), m_map->mapToScene(QPointF(320, 380)));
-        QTRY_VERIFY(m_map->center() != centre);
+        TRY_VERIFY(m_map->center() != centre);
 
         emit m_manager->lockScreen();
         QVERIFY(lock->isVisible());
@@ -221,7 +222,7 @@ private slots:
         QTest::qWait(100);
         QVERIFY(lock->isVisible());
         drag(grip, grip + QPointF(travel + 10, 0));
-        QTRY_VERIFY(!lock->isVisible());
+        TRY_VERIFY(!lock->isVisible());
     }
 
     // The program has no 3D view: the entry says so in a message.
@@ -231,9 +232,9 @@ private slots:
         MenuInfoItem *entry = subEntry(QStringLiteral("Maps"), QStringLiteral("3D Map Snapshot"));
         QVERIFY(entry);
         entry->trigger();
-        QTRY_COMPARE(toasts.count(), 1);
+        TRY_COMPARE(toasts.count(), 1);
         QCOMPARE(toasts.first().at(0).toString(), QStringLiteral("This version has no 3D map view."));
-        QTRY_VERIFY(m_page->findChild<QObject *>(QStringLiteral("toastMessage")));
+        TRY_VERIFY(m_page->findChild<QObject *>(QStringLiteral("toastMessage")));
     }
 
     // The compass points north as the map shows it, the coordinate info names the map's centre;
@@ -247,13 +248,13 @@ private slots:
         QVERIFY(compass && needle && info && infoText);
         QVERIFY(GlobalSettings::instance()->mapCompassVisible());
         QVERIFY(GlobalSettings::instance()->mapCoordinateInfoVisible());
-        QTRY_VERIFY(compass->isVisible() && info->isVisible());
+        TRY_VERIFY(compass->isVisible() && info->isVisible());
         QCOMPARE(needle->rotation(), 0.0);
         m_map->setBearing(30);
-        QTRY_COMPARE(needle->rotation(), -30.0);
+        TRY_COMPARE(needle->rotation(), -30.0);
         const QGeoCoordinate centre = m_manager->mapManager()->mapCenter();
-        QTRY_COMPARE(infoText->property("text").toString(),
-                     UnitHandler::instance()->convertGeoCoordinateToString(centre));
+        TRY_COMPARE(infoText->property("text").toString(),
+                    UnitHandler::instance()->convertGeoCoordinateToString(centre));
 
         GlobalSettings::instance()->set_mapCompassVisible(false);
         GlobalSettings::instance()->set_mapCoordinateInfoVisible(false);
@@ -272,8 +273,8 @@ private slots:
         // The mode's first entry (+) puts a marker at the centre of the map.
         routeSearch->topMenus()->at(0)->trigger();
         QQuickItem *marker = nullptr;
-        QTRY_VERIFY((marker = m_page->findChild<QQuickItem *>(QStringLiteral("routeSearchMarker"))) != nullptr);
-        QTRY_VERIFY(marker->isVisible());
+        TRY_VERIFY((marker = m_page->findChild<QQuickItem *>(QStringLiteral("routeSearchMarker"))) != nullptr);
+        TRY_VERIFY(marker->isVisible());
         const QPoint press = marker->mapToScene(QPointF(marker->width() / 2, marker->height() / 2)).toPoint();
         const QPointF onMarker = marker->mapFromScene(press);
         QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, press);
@@ -293,10 +294,10 @@ private slots:
                                 .arg(pressed.x())
                                 .arg(pressed.y())));
         QVERIFY(QMetaObject::invokeMethod(menu, "close"));
-        QTRY_VERIFY(!menu->property("opened").toBool());
+        TRY_VERIFY(!menu->property("opened").toBool());
         // Cancel leaves the mode.
         routeSearch->topMenus()->at(4)->trigger();
-        QTRY_VERIFY(!routeSearch->isRouteSearchActive());
+        TRY_VERIFY(!routeSearch->isRouteSearchActive());
     }
 
     // A sub-menu opened at the window's right edge is moved left, into the window.
@@ -304,23 +305,23 @@ private slots:
     {
         const int width = m_window->width();
         m_window->setWidth(340);
-        QTRY_COMPARE(m_window->width(), 340);
+        TRY_COMPARE(m_window->width(), 340);
         MenuInfoItem *more = topEntry(QStringLiteral("More"));
         QQuickItem *button = nullptr;
-        QTRY_VERIFY((button = menuEntryButton(m_page->findChild<QQuickItem *>(QStringLiteral("topMenu")), more))
-                    != nullptr);
+        TRY_VERIFY((button = menuEntryButton(m_page->findChild<QQuickItem *>(QStringLiteral("topMenu")), more))
+                   != nullptr);
         QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
         QObject *popup = nullptr;
-        QTRY_VERIFY((popup = openPopup(button)) != nullptr);
+        TRY_VERIFY((popup = openPopup(button)) != nullptr);
         auto *content = popup->property("contentItem").value<QQuickItem *>();
-        QTRY_VERIFY(content->width() > 100);
+        TRY_VERIFY(content->width() > 100);
         const QRectF shown(content->parentItem()->mapToScene(QPointF()), content->parentItem()->size());
         QVERIFY2(
             shown.left() >= 0 && shown.right() <= m_window->width(),
             qPrintable(QStringLiteral("%1 to %2 of %3").arg(shown.left()).arg(shown.right()).arg(m_window->width())));
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         m_window->setWidth(width);
-        QTRY_COMPARE(m_window->width(), width);
+        TRY_COMPARE(m_window->width(), width);
     }
 
 private:

@@ -2,7 +2,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -11,6 +11,7 @@
 #include "app/qmlregistration.h"
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
+#include "support/testwait.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(m_dialogs.get(), "answerQuestion", Q_ARG(QVariant, !yes)));
         QCOMPARE(answers, QList<int>{result});
         question->deleteLater();
-        QTRY_VERIFY(question.isNull());
+        TRY_VERIFY(question.isNull());
         QCOMPARE(destroyed.count(), 1);
         QVERIFY(m_dialogs->property("question").value<QObject *>() == nullptr);
     }
@@ -202,7 +203,7 @@ private slots:
         emit progress->finished();
         QCOMPARE(done.count(), 1);
         progress->deleteLater();
-        QTRY_VERIFY(progress.isNull());
+        TRY_VERIFY(progress.isNull());
     }
 
     void textInputAnsweredFromQml_data()
@@ -243,7 +244,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(m_dialogs.get(), "answerText", Q_ARG(QVariant, ok),
                                           Q_ARG(QVariant, QStringLiteral("Again"))));
         QCOMPARE(answers.size(), 1);
-        QTRY_VERIFY(input.isNull());
+        TRY_VERIFY(input.isNull());
     }
 
     void pickerAnsweredFromQml_data()
@@ -275,7 +276,7 @@ private slots:
             QCOMPARE(m_dialogs->property("seen").toString(), QStringLiteral("Import tracks|1|2"));
         QVERIFY(QMetaObject::invokeMethod(m_dialogs.get(), "cancelPick"));
         QCOMPARE(answers.size(), 1);
-        QTRY_VERIFY(picker.isNull());
+        TRY_VERIFY(picker.isNull());
     }
 
 private:

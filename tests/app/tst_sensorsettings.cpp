@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -13,6 +13,7 @@
 #include "app/settingsformtesting.h"
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
+#include "support/testwait.h"
 #include "tracks/sensormanager.h"
 #include "tracks/trackmanager.h"
 #include "ui/checkboxfield.h"
@@ -315,7 +316,7 @@ private slots:
         emit bottom->at(0)->triggered();
         QCOMPARE(finished.count(), 1);
         QCOMPARE(storedValue(QStringLiteral("gpsMinimumAccuracy")).toInt(), 50);
-        QTRY_VERIFY(!form && !bottomGuard && !topGuard);
+        TRY_VERIFY(!form && !bottomGuard && !topGuard);
 
         form = open(&bottom, &top);
         bottomGuard = bottom;
@@ -324,7 +325,7 @@ private slots:
         QSignalSpy cancelled(form.data(), &GenericFieldList::editingFinished);
         emit form->cancel();
         QCOMPARE(cancelled.count(), 1);
-        QTRY_VERIFY(!form && !bottomGuard && !topGuard);
+        TRY_VERIFY(!form && !bottomGuard && !topGuard);
         QCOMPARE(m_settings->gpsMinimumAccuracy(), 60);
         QCOMPARE(storedValue(QStringLiteral("gpsMinimumAccuracy")).toInt(), 50);
     }

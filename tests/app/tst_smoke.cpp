@@ -1,9 +1,12 @@
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 #include <sqlite3.h>
+
+#include "support/testpaths.h"
 
 // Starts the real program on the (virtual) display with the test's private HOME,
 // waits for the first frame of the main window, and fails on any QML error.
@@ -57,7 +60,7 @@ private slots:
         QByteArray output;
         for (int attempt = 0; attempt < 3; ++attempt) {
             output.clear();
-            program.start(QStringLiteral(VORDANTHIS_BINARY), QStringList());
+            program.start(testpaths::build(VORDANTHIS_BINARY), QStringList());
             QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
             QElapsedTimer clock;
             clock.start();

@@ -1,5 +1,5 @@
+#include <QTest>
 #include <QThreadPool>
-#include <QtTest>
 
 #include "app/startuprules.h"
 

@@ -4,12 +4,13 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/questionobject.h"
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "ui/genericfieldlist.h"
 #include "ui/translator.h"
 
@@ -113,16 +114,16 @@ private slots:
                 [&forms](const QString &, GenericFieldList *form) { forms << form; });
         emit notice->finished(QuestionObject::R_Ok);
         for (int i = 0; i < 2; ++i) {
-            QTRY_COMPARE(forms.size(), i + 1);
+            TRY_COMPARE(forms.size(), i + 1);
             QCOMPARE(questions.count(), 1);
             QVERIFY(forms.at(i));
             emit forms.at(i)->save();
         }
-        QTRY_COMPARE(questions.count(), 2);
+        TRY_COMPARE(questions.count(), 2);
         auto *gettingStarted = questions.at(1).first().value<QuestionObject *>();
         QCOMPARE(gettingStarted->title(), Translator::instance()->strGettingStarted());
         emit gettingStarted->finished(QuestionObject::R_Cancel);
-        QTRY_VERIFY(notice.isNull());
+        TRY_VERIFY(notice.isNull());
     }
 
 private:

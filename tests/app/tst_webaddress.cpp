@@ -3,7 +3,8 @@
 // the value cannot extend. The desktop's handlers are replaced for every scheme tried, so
 // nothing opens.
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include "app/webaddress.h"
 #include "support/urlcatcher.h"

@@ -12,7 +12,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -22,6 +22,7 @@
 #include "maps/mapmanager.h"
 #include "online/wifiuploader.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "ui/buttonfield.h"
 #include "ui/genericfieldlist.h"
 #include "ui/intinputfield.h"
@@ -202,8 +203,8 @@ private slots:
         const quint16 port = uploader->serverPort();
 
         QCOMPARE(closeForm(form, save), 1);
-        QTRY_VERIFY(!uploader);
-        QTRY_VERIFY(!form);
+        TRY_VERIFY(!uploader);
+        TRY_VERIFY(!form);
         QTcpServer next;
         QVERIFY2(next.listen(QHostAddress::LocalHost, port), qPrintable(next.errorString()));
     }

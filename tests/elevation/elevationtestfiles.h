@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "support/testpaths.h"
+
 // Elevation files for the tests, written by the fixture script tests/data/elevation/make_hgt.py
 // (see its help for the patterns).
 namespace elevationtest {
@@ -15,7 +17,7 @@ inline bool makeHgt(const QString &path, const QStringList &arguments)
     QProcess script;
     script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     script.start(QStringLiteral(VORDANTHIS_PYTHON),
-                 QStringList{QStringLiteral(VORDANTHIS_TEST_DATA "/elevation/make_hgt.py"), path} + arguments);
+                 QStringList{testpaths::source(VORDANTHIS_TEST_DATA "/elevation/make_hgt.py"), path} + arguments);
     return script.waitForFinished(120000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
 }
 
@@ -33,7 +35,7 @@ inline bool makeHgtFiles(const QList<QStringList> &files)
     QProcess script;
     script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     script.start(QStringLiteral(VORDANTHIS_PYTHON),
-                 {QStringLiteral(VORDANTHIS_TEST_DATA "/elevation/make_hgt.py"), QStringLiteral("--batch")});
+                 {testpaths::source(VORDANTHIS_TEST_DATA "/elevation/make_hgt.py"), QStringLiteral("--batch")});
     if (!script.waitForStarted())
         return false;
     script.write(lines);

@@ -4,12 +4,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 #include <atomic>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "settings/globalsettings.h"
 #include "support/fakeelevationdataprovider.h"
 #include "support/requiredtool.h"
+#include "support/testwait.h"
 
 using elevationtest::makeHgt;
 using elevationtest::makeHgtFiles;
@@ -303,7 +305,7 @@ private slots:
             {sampleLatitude(47, 1, 121), sampleLongitude(11, 0, 121)},  // back to the first cell
         };
         provider.getAltitudeAsync(coordinates);
-        QTRY_COMPARE(answers.count(), 1);
+        TRY_COMPARE(answers.count(), 1);
         const QVector<double> expected{220.0, 700.0, NO_DATA, -5.0, 160.0, NO_DATA, NO_DATA, NO_DATA, 102.0};
         const QVector<double> altitudes = answers.at(0).at(0).value<QVector<double>>();
         QCOMPARE(altitudes.size(), expected.size());
@@ -332,7 +334,7 @@ private slots:
         provider.getAltitudeAsync(QGeoCoordinate(46.5, 11.5));
         provider.getAltitudeAsync(QGeoCoordinate(-0.5, -0.5));
         QCOMPARE(provider.pendingRequests(), 3);
-        QTRY_COMPARE(order.size(), 3);
+        TRY_COMPARE(order.size(), 3);
         QCOMPARE(order, QList<double>({220.0, 700.0, -5.0}));
         QVERIFY(guiThread);
     }
@@ -363,7 +365,7 @@ private slots:
                     QCOMPARE(altitudes, QVector<double>({NO_DATA, 700.0, NO_DATA, NO_DATA}));
                 });
         provider.getAltitudeAsync({{10.5, 10.5}, {46.5, 11.5}, {10.2, 10.9}, {-20.5, 30.5}});
-        QTRY_VERIFY(events.contains(QStringLiteral("answer")));
+        TRY_VERIFY(events.contains(QStringLiteral("answer")));
         if (silent) {
             QCOMPARE(events, QStringList({"answer"}));
             return;
@@ -386,7 +388,7 @@ private slots:
         QCOMPARE(provider.getHgtFileName(QGeoCoordinate(46.5, 11.5), true), file("N46E011.hgt"));
         QSignalSpy answers(&provider, &AbstractElevationDataProvider::altitudeDataReady);
         provider.getAltitudeAsync(QGeoCoordinate(46.5, 11.5));
-        QTRY_COMPARE(answers.count(), 1);
+        TRY_COMPARE(answers.count(), 1);
         QCOMPARE(answers.at(0).at(0).value<QVector<double>>(), QVector<double>({700.0}));
     }
 
@@ -401,13 +403,13 @@ private slots:
         QSignalSpy answers(&provider, &AbstractElevationDataProvider::altitudeDataReady);
         const QGeoCoordinate point(30.5, 30.5);
         provider.getAltitudeAsync(point);
-        QTRY_COMPARE(answers.count(), 1);
+        TRY_COMPARE(answers.count(), 1);
         QVERIFY(makeHgt(path, {"--side", "61", "--base", "20"}));
         provider.getAltitudeAsync(point);
-        QTRY_COMPARE(answers.count(), 2);
+        TRY_COMPARE(answers.count(), 2);
         QVERIFY(QFile::remove(path));
         provider.getAltitudeAsync(point);
-        QTRY_COMPARE(answers.count(), 3);
+        TRY_COMPARE(answers.count(), 3);
         QCOMPARE(answers.at(0).at(0).value<QVector<double>>(), QVector<double>({10.0}));
         QCOMPARE(answers.at(1).at(0).value<QVector<double>>(), QVector<double>({20.0}));
         QCOMPARE(answers.at(2).at(0).value<QVector<double>>(), QVector<double>({NO_DATA}));
@@ -438,7 +440,7 @@ private slots:
         });
         provider->getAltitudeAsync(QGeoCoordinate(46.5, 11.5));
         provider->getAltitudeAsync(QGeoCoordinate(46.5, 11.5));
-        QTRY_VERIFY(guard.isNull());
+        TRY_VERIFY(guard.isNull());
         QTest::qWait(50);
         QCOMPARE(answers, 1);
     }
@@ -461,7 +463,7 @@ private slots:
         QCOMPARE(fake->parent(), &owner);
         QSignalSpy answers(fake, &AbstractElevationDataProvider::altitudeDataReady);
         fake->getAltitudeAsync({QGeoCoordinate(1, 1), QGeoCoordinate(2, 2)});
-        QTRY_COMPARE(answers.count(), 1);
+        TRY_COMPARE(answers.count(), 1);
         // Fewer values than coordinates: the rest is filled with "no data".
         QCOMPARE(answers.at(0).at(0).value<QVector<double>>(), QVector<double>({812.0, NO_DATA}));
         QCOMPARE(answers.at(0).at(2).toBool(), true);

@@ -3,7 +3,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QtTest>
+#include <QTest>
 
 #include "elevation/reliefcolorentry.h"
 

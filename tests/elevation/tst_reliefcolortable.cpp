@@ -1,8 +1,9 @@
 // A relief map's colour table ("colortable" in its second flags hash) stored in the maps table
 // and read back after the storage facade was opened again.
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "core/storage/databasemanager.h"
 #include "elevation/reliefcolorentry.h"

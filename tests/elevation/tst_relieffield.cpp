@@ -2,7 +2,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "elevation/reliefobject.h"
 #include "elevation/reliefobjectlist.h"

@@ -7,15 +7,16 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
 
 #include "app/qmlregistration.h"
+#include "elevation/relieffield.h"
 #include "elevation/reliefobject.h"
 #include "elevation/reliefobjectlist.h"
-#include "elevation/relieffield.h"
+#include "support/testwait.h"
 #include "ui/genericfieldlist.h"
 
 namespace {
@@ -130,7 +131,7 @@ private slots:
         m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
         QVERIFY2(m_window, qPrintable(component.errorString()));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTRY_COMPARE(formBars().size(), 2);
+        TRY_COMPARE(formBars().size(), 2);
     }
 
     void cleanup()
@@ -145,7 +146,7 @@ private slots:
         const QList<QQuickItem *> found = formBars();
         QVERIFY(found.at(0)->width() > 100);
         QPair<QColor, QColor> colours;
-        QTRY_VERIFY((colours = ends(found.at(0)), near(colours.first, Qt::blue) && near(colours.second, Qt::red)));
+        TRY_VERIFY((colours = ends(found.at(0)), near(colours.first, Qt::blue) && near(colours.second, Qt::red)));
         colours = ends(found.at(1));
         QVERIFY(near(colours.first, Qt::black));
         QVERIFY(near(colours.second, Qt::white));
@@ -162,7 +163,7 @@ private slots:
         QSignalSpy clicks(m_fixed, &ReliefField::clicked);
         QSignalSpy dialogs(m_fixed, &ReliefField::showFieldEditDialog);
         click(formBars().at(1));
-        QTRY_COMPARE(clicks.count(), 1);
+        TRY_COMPARE(clicks.count(), 1);
         QCOMPARE(dialogs.count(), 0);
     }
 
@@ -177,18 +178,18 @@ private slots:
         });
         QSignalSpy changes(m_field, &ReliefField::reliefChanged);
         click(formBars().at(0));
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        TRY_VERIFY(dialog->property("opened").toBool());
         ReliefObjectList schemes;
-        QTRY_COMPARE(dialogBars().size(), schemes.count());
+        TRY_COMPARE(dialogBars().size(), schemes.count());
         QQuickItem *grey = dialogBars().at(1);
-        QTRY_VERIFY(grey->mapToScene(QPointF(0, 0)).y() >= 0);
+        TRY_VERIFY(grey->mapToScene(QPointF(0, 0)).y() >= 0);
         click(grey);
-        QTRY_COMPARE(changes.count(), 1);
-        QTRY_VERIFY(!dialog->property("visible").toBool());
+        TRY_COMPARE(changes.count(), 1);
+        TRY_VERIFY(!dialog->property("visible").toBool());
         QCOMPARE(m_relief->entries(), schemes.at(1)->entries());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QPair<QColor, QColor> colours;
-        QTRY_VERIFY(
+        TRY_VERIFY(
             (colours = ends(formBars().at(0)), near(colours.first, Qt::black) && near(colours.second, Qt::white)));
         QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.value(0).toString()));
     }

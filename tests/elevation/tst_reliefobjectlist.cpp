@@ -3,7 +3,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include "elevation/reliefobjectlist.h"
 

@@ -8,7 +8,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -19,6 +19,8 @@
 #include "platform/location/geoserviceregistry.h"
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
+#include "support/testpaths.h"
+#include "support/testwait.h"
 #include "testtileengine.h"
 #include "tracks/track.h"
 #include "tracks/tracklist.h"
@@ -36,7 +38,7 @@ private slots:
         Q_INIT_RESOURCE(qml);
         GeoServiceRegistry::registerFactory(std::make_unique<TestTileFactory>());
         QVERIFY(m_session.start());
-        QTRY_VERIFY(!m_session.manager()->trackManager()->isLoadingTracks());
+        TRY_VERIFY(!m_session.manager()->trackManager()->isLoadingTracks());
     }
 
     void cleanupTestCase() { m_session.stop(); }
@@ -110,10 +112,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("MEADOW.GPX"));
-        QVERIFY(QFile::copy(QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/import/plain.gpx"), path));
+        QVERIFY(QFile::copy(testpaths::source(VORDANTHIS_TEST_DATA "/tracks/import/plain.gpx"), path));
         TrackManager *tracks = m_session.manager()->trackManager();
         m_session.manager()->processImportUrls({QUrl::fromLocalFile(path)});
-        QTRY_COMPARE(tracks->trackListSource()->count(), 1);
+        TRY_COMPARE(tracks->trackListSource()->count(), 1);
         Track *track = tracks->trackListSource()->at(0);
         QCOMPARE(track->name(), QStringLiteral("Meadow"));
 
@@ -121,7 +123,7 @@ private slots:
         QVERIFY(lines);
         QCOMPARE(lines->property("count").toInt(), 0);
         tracks->loadTrack(track, Track::LT_Route, -1, false);
-        QTRY_COMPARE(lines->property("count").toInt(), 1);
+        TRY_COMPARE(lines->property("count").toInt(), 1);
         QObject *line = nullptr;
         QMetaObject::invokeMethod(lines, "itemAt", Q_RETURN_ARG(QObject *, line), Q_ARG(int, 0));
         auto *polyline = qobject_cast<CustomMapPolyline *>(line);
@@ -130,7 +132,7 @@ private slots:
         QCOMPARE(polyline->lineColor(), GlobalSettings::instance()->defaultRouteColor());
         QCOMPARE(polyline->lineWidth(), qreal(track->line_width()));
         tracks->unloadTrack(track, true);
-        QTRY_COMPARE(lines->property("count").toInt(), 0);
+        TRY_COMPARE(lines->property("count").toInt(), 0);
         QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n')));
     }
 

@@ -1,9 +1,10 @@
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include "httpfuzzentries.h"
 #include "mapfilefuzzentries.h"
+#include "support/testpaths.h"
 
 // Runs every seed of the fuzz corpus through the fuzz entry points, so that the checks the
 // fuzzer makes (same result whatever the pieces, limits kept) hold in every build.
@@ -16,7 +17,7 @@ private:
 
     static void addSeeds(const QString &folder, const QString &suffix)
     {
-        addSeedsIn(QDir(QStringLiteral(VORDANTHIS_FUZZ_CORPUS "/") + folder), suffix);
+        addSeedsIn(QDir(testpaths::source(VORDANTHIS_FUZZ_CORPUS "/") + folder), suffix);
     }
 
     static void addSeedsIn(const QDir &dir, const QString &suffix)
@@ -47,7 +48,7 @@ private slots:
     void multipartBodies() { replay(&fuzzMultipartFormReader); }
 
     // The Mapsforge test maps, valid and broken, made by the build.
-    void mapFiles_data() { addSeedsIn(QDir(QStringLiteral(VORDANTHIS_TEST_MAPS)), QStringLiteral(".map")); }
+    void mapFiles_data() { addSeedsIn(QDir(testpaths::build(VORDANTHIS_TEST_MAPS)), QStringLiteral(".map")); }
     void mapFiles() { replay(&fuzzMapFile); }
 };
 

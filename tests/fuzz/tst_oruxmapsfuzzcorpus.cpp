@@ -1,8 +1,10 @@
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QTest>
 
 #include "oruxmapsfuzzentries.h"
+#include "support/testpaths.h"
 
 // Runs every Oruxmaps test calibration file (the seeds of fuzz_oruxmaps), whole and cut at a few
 // places, through the fuzz entry points of the reader and of its tile drawing, so that the
@@ -21,7 +23,7 @@ private slots:
     void replay_data()
     {
         QTest::addColumn<QString>("path");
-        const QDir dir(QStringLiteral(VORDANTHIS_TEST_ORUXMAPS) + QStringLiteral("/seeds"));
+        const QDir dir(testpaths::build(VORDANTHIS_TEST_ORUXMAPS) + QStringLiteral("/seeds"));
         const QStringList names = dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
         QVERIFY2(!names.isEmpty(), qPrintable(dir.path()));
         for (const QString &name : names)

@@ -1,8 +1,10 @@
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QTest>
 
 #include "rmapfuzzentries.h"
+#include "support/testpaths.h"
 
 // Runs every RMap test map (the seeds of fuzz_rmapfile and fuzz_rmaptile), whole and cut at a few
 // places, through the fuzz entry points, so that the invariants the fuzzer checks hold in every build.
@@ -20,7 +22,7 @@ private slots:
     void replay_data()
     {
         QTest::addColumn<QString>("path");
-        const QDir dir(QStringLiteral(VORDANTHIS_TEST_RMAPS));
+        const QDir dir(testpaths::build(VORDANTHIS_TEST_RMAPS));
         const QStringList names = dir.entryList({QStringLiteral("*.rmap")}, QDir::Files, QDir::Name);
         QVERIFY2(!names.isEmpty(), qPrintable(dir.path()));
         for (const QString &name : names)

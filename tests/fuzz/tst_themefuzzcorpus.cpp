@@ -1,13 +1,15 @@
 #include <QDirIterator>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
+#include "support/testpaths.h"
 #include "themefuzzentries.h"
 
 namespace {
 
-const QString THEMES = QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme");
+const QString THEMES = testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme");
 
 QByteArray readFile(const QString &path)
 {

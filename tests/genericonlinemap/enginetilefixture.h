@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QLoggingCategory>
 #include <QObject>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

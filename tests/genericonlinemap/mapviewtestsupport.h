@@ -6,7 +6,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

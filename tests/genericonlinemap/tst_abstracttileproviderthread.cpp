@@ -1,7 +1,8 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "genericonlinemap/maprequestqueue.h"
 #include "genericonlinemap/replyrecorder.h"
 #include "genericonlinemap/testtileprovider.h"
+#include "support/testwait.h"
 
 Q_DECLARE_METATYPE(TileStyleSnapshot)
 
@@ -93,7 +95,7 @@ private slots:
 
     void cleanup()
     {
-        QTRY_COMPARE(m_replies.liveCount(), 0);
+        TRY_COMPARE(m_replies.liveCount(), 0);
         QVERIFY(!m_replies.anyFinishedTwice());
         m_replies.clear();
         QCOMPARE(m_queue->count(), 0);
@@ -135,7 +137,7 @@ private slots:
         QCOMPARE(provider.passCount(), 1);
 
         const auto record = request(provider, 3, 2);
-        QTRY_COMPARE(record->finished, 1);
+        TRY_COMPARE(record->finished, 1);
         QCOMPARE(record->data, provider.payload());
         const TestTileProvider::PassRecord pass = provider.passes().last();
         QCOMPARE(pass.tileVersion, 2);
@@ -151,11 +153,11 @@ private slots:
         provider.setMap(map(), style(), 1, {}, {});
         m_settings->set_mapsforgeTileSize(384);
         const auto first = request(provider, 1, 1);
-        QTRY_COMPARE(first->finished, 1);
+        TRY_COMPARE(first->finished, 1);
         QCOMPARE(provider.passes().last().settings.mapsforgeTileSize, 512);
         provider.setStyle(style(), 2, {});
         const auto second = request(provider, 1, 2);
-        QTRY_COMPARE(second->finished, 1);
+        TRY_COMPARE(second->finished, 1);
         QCOMPARE(provider.passes().last().settings.mapsforgeTileSize, 384);
     }
 
@@ -169,8 +171,8 @@ private slots:
         const auto second = request(provider, 2, 1);
         provider.setStyle(style(6, QStringLiteral("b.xml")), 1, {});
         provider.openGate(2);
-        QTRY_COMPARE(first->finished, 1);
-        QTRY_COMPARE(second->finished, 1);
+        TRY_COMPARE(first->finished, 1);
+        TRY_COMPARE(second->finished, 1);
         QCOMPARE(second->data, provider.payload());
         const QList<TestTileProvider::PassRecord> passes = provider.passes();
         QCOMPARE(passes.last().request.spec, spec(2, 1));
@@ -253,7 +255,7 @@ private slots:
             QCOMPARE(producing->finished, 0);
         }
         provider.openGate(3);
-        QTRY_COMPARE(producing->finished, 1);
+        TRY_COMPARE(producing->finished, 1);
         QCOMPARE(int(producing->error), error);
         QCOMPARE(producing->text, text);
         QCOMPARE(producing->data.isEmpty(), abortInProduction);
@@ -273,11 +275,11 @@ private slots:
         const auto second = request(provider, 2, 1);
         provider.openGate();
         QVERIFY(provider.waitUntilProducing());
-        QTRY_COMPARE(first->finished, 1);
+        TRY_COMPARE(first->finished, 1);
         QCOMPARE(first->data, provider.payload());
         QCOMPARE(second->finished, 0);
         provider.openGate();
-        QTRY_COMPARE(second->finished, 1);
+        TRY_COMPARE(second->finished, 1);
         QCOMPARE(second->data, provider.payload());
     }
 
@@ -292,7 +294,7 @@ private slots:
         provider.setGateClosed(false);
         provider.openGate();
         const auto later = request(provider, 2, 1);
-        QTRY_COMPARE(later->finished, 1);
+        TRY_COMPARE(later->finished, 1);
         QCOMPARE(later->data, provider.payload());
         QCOMPARE(provider.producedCount(), 2);
         QCOMPARE(deleted->finished, 0);
@@ -303,7 +305,7 @@ private slots:
         auto *provider = new TestTileProvider(m_settings.get());
         provider->setMap(map(), style(), 1, {}, {});
         const auto record = request(*provider, 1, 1);
-        QTRY_COMPARE(record->finished, 1);
+        TRY_COMPARE(record->finished, 1);
         QElapsedTimer clock;
         clock.start();
         delete provider;
@@ -441,7 +443,7 @@ private slots:
                 QVERIFY(blocker->data.isEmpty());
             }
         } else {
-            QTRY_COMPARE(record->finished, 1);
+            TRY_COMPARE(record->finished, 1);
             delete provider;
         }
         QTest::qWait(20);

@@ -1,7 +1,11 @@
+#include <QBuffer>
+#include <QLoggingCategory>
+#include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <memory>
@@ -16,6 +20,7 @@
 #include "platform/sqlite/sqlitestatement.h"
 #include "support/testfiles.h"
 #include "support/testimages.h"
+#include "support/testpaths.h"
 #include "support/warningrecorder.h"
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
@@ -44,7 +49,7 @@ protected:
 
 QString dataFile(const QString &name)
 {
-    return QStringLiteral(VORDANTHIS_TEST_DATA "/diskcache/") + name;
+    return testpaths::source(VORDANTHIS_TEST_DATA "/diskcache/") + name;
 }
 
 // Runs the SQL scripts (fixtures under tests/data/diskcache, or SQL text) on the file.
@@ -566,7 +571,7 @@ private slots:
         QFETCH(int, committed);
         QFETCH(int, open);
         QProcess helper;
-        helper.start(QStringLiteral(DATABASECACHE_CRASH_HELPER),
+        helper.start(testpaths::build(DATABASECACHE_CRASH_HELPER),
                      {cacheFile(), QString::number(committed), QString::number(open)});
         QVERIFY(helper.waitForStarted());
         QByteArray output;

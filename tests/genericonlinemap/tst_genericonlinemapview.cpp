@@ -1,5 +1,5 @@
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -13,6 +13,7 @@
 #include "platform/sqlite/sqlitestatement.h"
 #include "support/fakehttpserver.h"
 #include "support/testimages.h"
+#include "support/testwait.h"
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
@@ -122,12 +123,12 @@ private slots:
         engine()->setMap(first, nullptr, {first, second});
         QString mismatch;
         QTRY_VERIFY2_WITH_TIMEOUT(showsMap(200, &mismatch), qPrintable(mismatch), 10000);
-        QTRY_VERIFY(map()->tilesComplete());
+        TRY_VERIFY(map()->tilesComplete());
         QCOMPARE(m_server->requestCount(QStringLiteral("/a/2/1/1.png")), 1);
 
         engine()->setMap(second, nullptr, {first, second});
         QTRY_VERIFY2_WITH_TIMEOUT(showsMap(20, &mismatch), qPrintable(mismatch), 10000);
-        QTRY_VERIFY(map()->tilesComplete());
+        TRY_VERIFY(map()->tilesComplete());
         for (int x = 1; x <= 2; ++x) {
             for (int y = 1; y <= 2; ++y)
                 QCOMPARE(m_server->requestCount(QStringLiteral("/b/2/%1/%2.png").arg(x).arg(y)), 1);
@@ -182,7 +183,7 @@ private slots:
         engine()->setMap(record, nullptr, {record});
         QString mismatch;
         QTRY_VERIFY2_WITH_TIMEOUT(showsMap(200, &mismatch), qPrintable(mismatch), 10000);
-        QTRY_VERIFY(map()->tilesComplete());
+        TRY_VERIFY(map()->tilesComplete());
         // The tiles in view reach the cache file in the background. A tile queued while the
         // writer was ending waits for the next insert: once the writer is done, a tile of
         // another zoom level starts a new one, which takes every tile still queued.

@@ -1,5 +1,6 @@
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "mapsforge/graphics/qmfgraphicfactory.h"
 #include "mapsforge/hillshading/mfhillshadingconfig.h"
 #include "mapsforge/theme/mfhillshading.h"
+#include "support/testwait.h"
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
@@ -90,7 +92,7 @@ private slots:
         m_window.overlayEngine()->setMap(hillshadingOverlay(), TileStyleSnapshot(), {});
         m_window.map()->setZoomLevel(zoom);
         m_window.map()->setCenter(centre);
-        QTRY_COMPARE(m_window.overlay()->zoomLevel(), double(zoom));
+        TRY_COMPARE(m_window.overlay()->zoomLevel(), double(zoom));
         QTRY_VERIFY_WITH_TIMEOUT(m_window.map()->tilesComplete() && m_window.overlay()->tilesComplete(), 20000);
 
         // The window as it must look, from tiles drawn the way the provider draws them.

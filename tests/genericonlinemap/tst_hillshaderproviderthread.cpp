@@ -1,5 +1,5 @@
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -24,6 +24,7 @@
 #include "mapsforge/hillshading/mfsimpleshadingalgorithm.h"
 #include "platform/location/geotiledmapreply.h"
 #include "support/requiredtool.h"
+#include "support/testwait.h"
 
 namespace {
 
@@ -346,7 +347,7 @@ private slots:
         }
         QTest::qWait(5);
         m_engine.reset();
-        QTRY_COMPARE(recorder.liveCount(), 0);
+        TRY_COMPARE(recorder.liveCount(), 0);
         QVERIFY(!recorder.anyFinishedTwice());
         for (const auto &record : records) {
             QCOMPARE(record->finished, 1);

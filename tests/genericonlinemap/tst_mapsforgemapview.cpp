@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 
@@ -8,12 +9,13 @@
 #include "genericonlinemap/mapviewtestsupport.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "mapsforge/core/mfmercatorprojection.h"
+#include "support/testpaths.h"
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
 namespace {
 
-const QString TOWN = QStringLiteral(VORDANTHIS_TEST_MAPS "/dense-town.map");
+const QString TOWN = testpaths::build(VORDANTHIS_TEST_MAPS "/dense-town.map");
 // The built-in theme's map background.
 const QColor BACKGROUND(QStringLiteral("#f3f0e8"));
 
@@ -96,7 +98,7 @@ private slots:
         m_window.map()->setCenter(townCentre());
         // At once, while the town's tiles are drawn.
         QTest::qWait(50);
-        m_window.engine()->setMap(mapsforgeMap(2, QStringLiteral(VORDANTHIS_TEST_MAPS "/basic.map")),
+        m_window.engine()->setMap(mapsforgeMap(2, testpaths::build(VORDANTHIS_TEST_MAPS "/basic.map")),
                                   TileStyleSnapshot(), {});
         QTRY_VERIFY_WITH_TIMEOUT(m_window.map()->tilesComplete(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(m_window.engine()->fetcher()->providerThread()->queuedCount(), 0, 20000);

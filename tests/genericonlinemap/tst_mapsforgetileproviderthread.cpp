@@ -1,5 +1,6 @@
+#include <QMutexLocker>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -12,18 +13,20 @@
 #include "elevation/elevationtestfiles.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/genericgeotiledmapreply.h"
+#include "genericonlinemap/maprequestqueue.h"
 #include "genericonlinemap/mapsforgetileproviderthread.h"
 #include "genericonlinemap/mapsforgetilesupport.h"
-#include "genericonlinemap/maprequestqueue.h"
 #include "genericonlinemap/replyrecorder.h"
 #include "maps/mapsforgestylesettings.h"
 #include "maps/mapstyleobject.h"
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/theme/mfstylemenuthemereader.h"
+#include "support/testpaths.h"
+#include "support/testwait.h"
 
 namespace {
 
-const QString TOWN = QStringLiteral(VORDANTHIS_TEST_MAPS "/dense-town.map");
+const QString TOWN = testpaths::build(VORDANTHIS_TEST_MAPS "/dense-town.map");
 using mapsforgetiles::CENTRE_X;
 using mapsforgetiles::CENTRE_Y;
 
@@ -183,7 +186,7 @@ private slots:
     void cleanup()
     {
         m_provider.reset();
-        QTRY_COMPARE(m_replies.liveCount(), 0);
+        TRY_COMPARE(m_replies.liveCount(), 0);
         QVERIFY(!m_replies.anyFinishedTwice());
         m_replies.clear();
         m_queue.reset();
@@ -255,7 +258,7 @@ private slots:
                                         GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 15, 7, 9, 1)};
         const QSet<MFTile> expected{MFTile(CENTRE_X, CENTRE_Y, 16, 256), MFTile(7, 9, 15, 256)};
         setMap(mapsforgeMap(1, TOWN), TileStyleSnapshot(), {}, cached);
-        QTRY_VERIFY(lastState().hasStore);
+        TRY_VERIFY(lastState().hasStore);
         QCOMPARE(lastState().drawnTiles, expected);
         const MapsforgeTileProviderThread::SourceState before = lastState();
 
@@ -269,7 +272,7 @@ private slots:
         QCOMPARE(after.holderGeneration, before.holderGeneration);
 
         m_provider->setStyle(TileStyleSnapshot(), ++m_version, cached);
-        QTRY_COMPARE(lastState().drawnTiles, expected);
+        TRY_COMPARE(lastState().drawnTiles, expected);
     }
 
     void styleMenuChoice()
@@ -328,7 +331,7 @@ private slots:
         const QImage second = tile(16, CENTRE_X + 1, CENTRE_Y);
         QVERIFY(!first.isNull() && !second.isNull());
         QCOMPARE(first.pixel(10, 10), first.pixel(200, 200));
-        QTRY_COMPARE(errors.count(), 1);
+        TRY_COMPARE(errors.count(), 1);
         QCOMPARE(errors.at(0).at(0).toString(), AbstractTileProviderThread::openErrorText(theme));
     }
 
@@ -350,7 +353,7 @@ private slots:
         const auto record = answered(16, CENTRE_X, CENTRE_Y);
         QCOMPARE(record->error, GeoTiledMapReply::RE_UnknownError);
         QCOMPARE(record->text, MapsforgeTileProviderThread::failureText());
-        QTRY_COMPARE(errors.count(), 1);
+        TRY_COMPARE(errors.count(), 1);
         QCOMPARE(errors.at(0).at(0).toString(), AbstractTileProviderThread::openErrorText(missing));
     }
 
@@ -358,7 +361,7 @@ private slots:
     void multiMapShowsItsMembers()
     {
         setMap(multiMap(9, {2, 1}), TileStyleSnapshot(),
-               {mapsforgeMap(1, TOWN), mapsforgeMap(2, QStringLiteral(VORDANTHIS_TEST_MAPS "/basic.map"))});
+               {mapsforgeMap(1, TOWN), mapsforgeMap(2, testpaths::build(VORDANTHIS_TEST_MAPS "/basic.map"))});
         const QImage image = tile();
         QVERIFY(!image.isNull());
         QVERIFY(image.pixel(0, 0) != image.pixel(128, 128) || image.pixel(0, 0) != image.pixel(255, 255));
@@ -417,7 +420,7 @@ private slots:
         QList<std::shared_ptr<ReplyRecord>> records;
         for (int i = 0; i < 6; ++i)
             records.append(request(14, (CENTRE_X >> 2) + i % 3, (CENTRE_Y >> 2) + i / 3));
-        QTRY_VERIFY(m_provider->queuedCount() < 6);
+        TRY_VERIFY(m_provider->queuedCount() < 6);
         m_provider.reset();
         for (const auto &record : qAsConst(records))
             QCOMPARE(record->finished, 1);

@@ -1,5 +1,7 @@
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>

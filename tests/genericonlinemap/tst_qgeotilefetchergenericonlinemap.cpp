@@ -1,6 +1,7 @@
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "platform/location/geotiledmapreply.h"
 #include "support/fakehttpserver.h"
 #include "support/testimages.h"
+#include "support/testwait.h"
 #include "support/warningrecorder.h"
 
 Q_DECLARE_METATYPE(FakeHttpResponse)
@@ -459,14 +461,14 @@ private slots:
         QCOMPARE(first->metaObject(), &TestTileProvider::staticMetaObject);
         QVERIFY(first->isRunning());
         const auto answered = request(replies, 1);
-        QTRY_COMPARE(answered->finished, 1);
+        TRY_COMPARE(answered->finished, 1);
         QCOMPARE(answered->data, provider()->payload());
 
         // Another kind of the same class: the thread stays and takes the new map.
         m_engine->setMap(map(TileMapSnapshot::MT_Sqlite_Locus, QStringLiteral("b.sqlitedb")), TileStyleSnapshot(), {});
         QCOMPARE(fetcher()->providerThread(), first.data());
         const auto kept = request(replies, 2);
-        QTRY_COMPARE(kept->finished, 1);
+        TRY_COMPARE(kept->finished, 1);
         QCOMPARE(kept->data, provider()->payload());
         const TestTileProvider::PassRecord pass = provider()->passes().last();
         QCOMPARE(pass.map.mapFilePath, QStringLiteral("b.sqlitedb"));
@@ -491,7 +493,7 @@ private slots:
         QVERIFY(second.isNull());
         QVERIFY(!fetcher()->providerThread());
         QCOMPARE(queued->finished, 1);
-        QTRY_COMPARE(replies.liveCount(), 0);
+        TRY_COMPARE(replies.liveCount(), 0);
         QVERIFY(!replies.anyFinishedTwice());
         QCOMPARE(fetcher()->requestQueue()->count(), 0);
     }
@@ -538,7 +540,7 @@ private slots:
         const auto record = request(replies);
         QCOMPARE(record->finished, 0);
         QCOMPARE(fetcher()->requestQueue()->count(), 1);
-        QTRY_COMPARE(record->finished, 1);
+        TRY_COMPARE(record->finished, 1);
         QCOMPARE(record->data, provider()->payload());
         QCOMPARE(provider()->passes().last().tileVersion, fetcher()->tileVersion());
     }
@@ -564,9 +566,9 @@ private slots:
         QCOMPARE(producing->finished, 0);
         QVERIFY(!producing->reply->isAborted());
         provider()->openGate();
-        QTRY_COMPARE(producing->finished, 1);
+        TRY_COMPARE(producing->finished, 1);
         QCOMPARE(producing->data, provider()->payload());
-        QTRY_COMPARE(replies.liveCount(), 0);
+        TRY_COMPARE(replies.liveCount(), 0);
     }
 
     void unloadAndEngineDeletionFinishProviderReplies_data()
@@ -595,7 +597,7 @@ private slots:
         QVERIFY(thread.isNull());
         QCOMPARE(producing->finished, 1);
         QCOMPARE(queued->finished, 1);
-        QTRY_COMPARE(replies.liveCount(), 0);
+        TRY_COMPARE(replies.liveCount(), 0);
         QVERIFY(!replies.anyFinishedTwice());
         if (!deleteEngine)
             QVERIFY(!fetcher()->providerThread());
@@ -606,11 +608,11 @@ private slots:
         registerTestProviders();
         QSignalSpy errors(m_engine.get(), &QGeoTiledMappingManagerEngineGenericOnlineMap::mapError);
         m_engine->setMap(map(TileMapSnapshot::MT_RMap, QStringLiteral("missing.rmap")), TileStyleSnapshot(), {});
-        QTRY_COMPARE(errors.count(), 1);
+        TRY_COMPARE(errors.count(), 1);
         QCOMPARE(errors.first().first().toString(), TestTileProvider::openErrorText(QStringLiteral("missing.rmap")));
         ReplyRecorder replies;
         const auto record = request(replies);
-        QTRY_COMPARE(record->finished, 1);
+        TRY_COMPARE(record->finished, 1);
         QCOMPARE(record->error, GeoTiledMapReply::RE_UnknownError);
         QCOMPARE(record->text, TestTileProvider::failureText());
     }

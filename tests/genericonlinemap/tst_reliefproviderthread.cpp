@@ -1,5 +1,5 @@
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -20,6 +20,7 @@
 #include "platform/location/geotiledmapreply.h"
 #include "support/externaltool.h"
 #include "support/requiredtool.h"
+#include "support/testwait.h"
 #include "support/warningrecorder.h"
 
 using Options = ReliefProviderThread::Options;
@@ -461,7 +462,7 @@ private slots:
         }
         QTest::qWait(5);
         m_engine.reset();
-        QTRY_COMPARE(recorder.liveCount(), 0);
+        TRY_COMPARE(recorder.liveCount(), 0);
         QVERIFY(!recorder.anyFinishedTwice());
         for (const auto &record : records) {
             QCOMPARE(record->finished, 1);

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QJsonValue>
+#include <QTest>
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,10 +15,11 @@
 #include "mapsforge/core/mfboundingbox.h"
 #include "settings/units/projectiontransform.h"
 #include "support/categoryrecorder.h"
+#include "support/testpaths.h"
 
 namespace {
 
-const QString RMAPS = QStringLiteral(VORDANTHIS_TEST_RMAPS);
+const QString RMAPS = testpaths::build(VORDANTHIS_TEST_RMAPS);
 const char CATEGORY[] = "vordanthis.genericonlinemap.rastermaps";
 
 QString rmap(const QString &name)

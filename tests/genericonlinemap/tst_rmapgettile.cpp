@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include <QLoggingCategory>
 #include <QProcess>
@@ -15,10 +15,11 @@
 #include "mapsforge/core/mftile.h"
 #include "settings/units/projectiontransform.h"
 #include "support/requiredtool.h"
+#include "support/testpaths.h"
 
 namespace {
 
-const QString RMAPS = QStringLiteral(VORDANTHIS_TEST_RMAPS);
+const QString RMAPS = testpaths::build(VORDANTHIS_TEST_RMAPS);
 
 QString rmap(const QString &name)
 {

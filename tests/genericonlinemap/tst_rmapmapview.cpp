@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 
@@ -6,12 +7,14 @@
 #include "genericonlinemap/rasteroverlaycheck.h"
 #include "genericonlinemap/rmap/rmapfile.h"
 #include "mapsforge/core/mfmercatorprojection.h"
+#include "support/testpaths.h"
+#include "support/testwait.h"
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
 namespace {
 
-const QString RMAPS = QStringLiteral(VORDANTHIS_TEST_RMAPS);
+const QString RMAPS = testpaths::build(VORDANTHIS_TEST_RMAPS);
 const QColor BASE_COLOUR = RasterOverlayCheck::baseColour();
 constexpr int TILE_SIZE = RasterOverlayCheck::TILE_SIZE;
 constexpr int VIEW_SIZE = RasterOverlayCheck::VIEW_SIZE;
@@ -108,7 +111,7 @@ private slots:
         m_window.overlayEngine()->setMap(rmapOverlay(file), TileStyleSnapshot(), {});
         m_window.map()->setZoomLevel(zoom);
         m_window.map()->setCenter(corner);
-        QTRY_COMPARE(m_window.overlay()->zoomLevel(), double(zoom));
+        TRY_COMPARE(m_window.overlay()->zoomLevel(), double(zoom));
         QTRY_VERIFY_WITH_TIMEOUT(m_window.map()->tilesComplete() && m_window.overlay()->tilesComplete(), 10000);
 
         const QImage expected = expectedView(file, corner, zoom);
@@ -136,11 +139,11 @@ private slots:
         m_window.overlayEngine()->setMap(rmapOverlay(QStringLiteral("bad-magic.rmap")), TileStyleSnapshot(), {});
         m_window.map()->setZoomLevel(13);
         m_window.map()->setCenter(centre);
-        QTRY_COMPARE(overlayErrors.count(), 1);
+        TRY_COMPARE(overlayErrors.count(), 1);
         QCOMPARE(overlayErrors.first().first().toString(),
                  QStringLiteral("Error opening file '%1'.").arg(rmapPath(QStringLiteral("bad-magic.rmap"))));
         QTRY_VERIFY_WITH_TIMEOUT(m_window.map()->tilesComplete(), 10000);
-        QTRY_VERIFY(MapViewTestWindow::near(m_window.grab().pixelColor(VIEW_SIZE / 2, VIEW_SIZE / 2), BASE_COLOUR));
+        TRY_VERIFY(MapViewTestWindow::near(m_window.grab().pixelColor(VIEW_SIZE / 2, VIEW_SIZE / 2), BASE_COLOUR));
     }
 };
 

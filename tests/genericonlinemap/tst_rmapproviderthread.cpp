@@ -1,5 +1,5 @@
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -15,10 +15,12 @@
 #include "genericonlinemap/testtileprovider.h"
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "platform/location/geotiledmapreply.h"
+#include "support/testpaths.h"
+#include "support/testwait.h"
 
 namespace {
 
-const QString RMAPS = QStringLiteral(VORDANTHIS_TEST_RMAPS);
+const QString RMAPS = testpaths::build(VORDANTHIS_TEST_RMAPS);
 
 QString rmapPath(const QString &name)
 {
@@ -120,7 +122,7 @@ private slots:
         QFETCH(QString, file);
         QSignalSpy errors(m_engine.get(), &Engine::mapError);
         showMap(file);
-        QTRY_COMPARE(errors.count(), 1);
+        TRY_COMPARE(errors.count(), 1);
         QCOMPARE(errors.first().first().toString(), QStringLiteral("Error opening file '%1'.").arg(rmapPath(file)));
 
         // Requests are answered with the failure until the next map change.
@@ -147,7 +149,7 @@ private slots:
         QCOMPARE(fetchCentre(recorder, QStringLiteral("utm-north.rmap"), 14)->error, GeoTiledMapReply::RE_NoError);
         QSignalSpy errors(m_engine.get(), &Engine::mapError);
         showMap(QStringLiteral("nowhere.rmap"));
-        QTRY_COMPARE(errors.count(), 1);
+        TRY_COMPARE(errors.count(), 1);
         QCOMPARE(fetchCentre(recorder, QStringLiteral("utm-north.rmap"), 14)->text, RMapProviderThread::failureText());
     }
 

@@ -1,7 +1,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,8 +9,9 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -27,6 +28,7 @@
 #include "settings/globalsettings.h"
 #include "support/fakehttpserver.h"
 #include "support/testfiles.h"
+#include "support/testpaths.h"
 #include "support/testzip.h"
 #include "support/warningrecorder.h"
 
@@ -384,7 +386,7 @@ void TestLocusActionParser::mapReachesMapManager()
 
     FakeHttpServer server;
     server.setResponse("/tiles.mbtiles",
-                       FakeHttpResponse::fromFile(QStringLiteral(VORDANTHIS_TEST_TILEDB "/tiles.mbtiles")));
+                       FakeHttpResponse::fromFile(testpaths::build(VORDANTHIS_TEST_TILEDB "/tiles.mbtiles")));
     RecordingTargets targets;
     targets.mapManager = &mapManager;
     DialogManager manager;

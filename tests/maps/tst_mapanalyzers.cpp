@@ -14,7 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -26,6 +26,7 @@
 #include "maps/rmapmapanalyzer.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqlitestatement.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ private slots:
 
 private:
     QString mapsforge(const QString &name) const { return m_mapsforge.filePath(name + QStringLiteral(".map")); }
-    QString oruxmapsCase(const QString &name) const { return QStringLiteral(VORDANTHIS_TEST_ORUXMAPS "/") + name; }
+    QString oruxmapsCase(const QString &name) const { return testpaths::build(VORDANTHIS_TEST_ORUXMAPS "/") + name; }
     /// A copy of the Oruxmaps case "utm" in the scratch folder, under the name folder.
     QString utmCopy(const QString &folder);
 
@@ -135,7 +136,8 @@ void TestMapAnalyzers::initTestCase()
     QVERIFY(m_mapsforge.isValid());
     QVERIFY(m_scratch.isValid());
     QProcess script;
-    script.start(QStringLiteral("python3"), {QStringLiteral(VORDANTHIS_MAPSFORGE_ANALYSIS_SCRIPT), m_mapsforge.path()});
+    script.start(QStringLiteral("python3"),
+                 {testpaths::source(VORDANTHIS_MAPSFORGE_ANALYSIS_SCRIPT), m_mapsforge.path()});
     QVERIFY(script.waitForFinished(60000));
     QCOMPARE(script.exitCode(), 0);
     QVERIFY(QFileInfo::exists(mapsforge("v4-full")));
@@ -365,8 +367,8 @@ void TestMapAnalyzers::oruxmapsZoomRangeClamped()
 
 void TestMapAnalyzers::rmapCreate()
 {
-    const QString path = QStringLiteral(VORDANTHIS_TEST_RMAPS "/utm-north.rmap");
-    const QJsonObject expected = readJson(QStringLiteral(VORDANTHIS_TEST_RMAPS "/utm-north.json"));
+    const QString path = testpaths::build(VORDANTHIS_TEST_RMAPS "/utm-north.rmap");
+    const QJsonObject expected = readJson(testpaths::build(VORDANTHIS_TEST_RMAPS "/utm-north.json"));
     QVERIFY(expected.value("layers").toArray().size() >= 2);
     RMapFile reader;
     QVERIFY(reader.open(path));
@@ -396,7 +398,7 @@ void TestMapAnalyzers::rmapCreate()
 
 void TestMapAnalyzers::rmapRefused()
 {
-    const QString path = QStringLiteral(VORDANTHIS_TEST_RMAPS "/unknown-projection.rmap");
+    const QString path = testpaths::build(VORDANTHIS_TEST_RMAPS "/unknown-projection.rmap");
     const QRegularExpression debugText(QStringLiteral("^Error opening file ") + QRegularExpression::escape(path));
     QString errorText;
     QTest::ignoreMessage(QtDebugMsg, debugText);
@@ -429,7 +431,7 @@ void TestMapAnalyzers::refresh()
     if (kind == "rmap") {
         QVERIFY(QDir().mkpath(folder));
         path = folder + QStringLiteral("/utm-north.rmap");
-        QVERIFY(QFile::copy(QStringLiteral(VORDANTHIS_TEST_RMAPS "/utm-north.rmap"), path));
+        QVERIFY(QFile::copy(testpaths::build(VORDANTHIS_TEST_RMAPS "/utm-north.rmap"), path));
     } else if (kind == "oruxmaps") {
         QVERIFY(copyFolder(oruxmapsCase("utm"), folder));
         path = folder + QStringLiteral("/roads.xml");

@@ -3,13 +3,14 @@
 // files outside the data root, names that are no absolute path), a failing removal, multi
 // and online maps, clearing a cache alone, and the folder deletion with and without content.
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QAbstractItemModelTester>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

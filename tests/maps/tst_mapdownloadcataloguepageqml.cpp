@@ -11,7 +11,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
@@ -27,6 +27,8 @@
 #include "settings/units/unithandler.h"
 #include "support/fakehttpserver.h"
 #include "support/mainpagesession.h"
+#include "support/testpaths.h"
+#include "support/testwait.h"
 #include "ui/buttonfield.h"
 #include "ui/genericfieldlist.h"
 #include "ui/translator.h"
@@ -64,14 +66,14 @@ private slots:
         QPointer<QQuickItem> page = openCataloguePage();
         QVERIFY(page);
         QPointer<QObject> message;
-        QTRY_VERIFY((message = mainpagetest::openPopup(m_session.page(), QStringLiteral("messageDialog"))) != nullptr);
+        TRY_VERIFY((message = mainpagetest::openPopup(m_session.page(), QStringLiteral("messageDialog"))) != nullptr);
         Translator *t = Translator::instance();
         QCOMPARE(message->property("title").toString(), t->strError());
         QCOMPARE(message->property("messageText").toString(), t->strMapCatalogueAddressNotSet());
         m_session.saveScreenshot(QStringLiteral("map-catalogue-no-address.png"));
         QCOMPARE(m_server.requests().size(), 0);
         QVERIFY(QMetaObject::invokeMethod(message, "accept"));
-        QTRY_VERIFY(message.isNull());
+        TRY_VERIFY(message.isNull());
         closePages(page);
     }
 
@@ -86,7 +88,7 @@ private slots:
                                        "./asia;3221225472;east_asia.map\n",
                                  "text/plain"));
         m_server.setResponse("/files/europe/pyrenees.map",
-                             FakeHttpResponse::fromFile(QStringLiteral(VORDANTHIS_TEST_MAPS "/basic.map")));
+                             FakeHttpResponse::fromFile(testpaths::build(VORDANTHIS_TEST_MAPS "/basic.map")));
         GlobalSettings::instance()->set_mapDownloadCatalogueUrl(m_server.url("/lists/maps.txt").toString());
 
         QPointer<QQuickItem> page = openCataloguePage();
@@ -96,7 +98,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(view->property("count").toInt(), 3, 20000);
         QStringList shown;
         QList<QQuickItem *> rows;
-        QTRY_VERIFY((rows = mainpagetest::listRows(view, QStringLiteral("catalogueRow"))).size() == 3);
+        TRY_VERIFY((rows = mainpagetest::listRows(view, QStringLiteral("catalogueRow"))).size() == 3);
         for (QQuickItem *row : rows)
             shown << rowText(row);
         UnitHandler *units = UnitHandler::instance();
@@ -114,12 +116,12 @@ private slots:
         QVERIFY(search);
         QVERIFY(!search->isVisible());
         manager->topMenus()->at(0)->trigger();
-        QTRY_VERIFY(search->isVisible());
+        TRY_VERIFY(search->isVisible());
         search->setProperty("text", QStringLiteral("east"));
-        QTRY_COMPARE(view->property("count").toInt(), 2);
+        TRY_COMPARE(view->property("count").toInt(), 2);
         m_session.saveScreenshot(QStringLiteral("map-catalogue-search.png"));
         search->setProperty("text", QString());
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
 
         // A click downloads the map into the offline-maps folder.
         QQuickItem *pyrenees = nullptr;
@@ -202,8 +204,8 @@ private:
         QPointer<InternalMapDownloadManager> manager = page->property("manager").value<InternalMapDownloadManager *>();
         QVERIFY(manager);
         emit m_manager->requestAllSubViewsClose();
-        QTRY_VERIFY(page.isNull());
-        QTRY_VERIFY(manager.isNull());
+        TRY_VERIFY(page.isNull());
+        TRY_VERIFY(manager.isNull());
     }
 
     FakeHttpServer m_server;

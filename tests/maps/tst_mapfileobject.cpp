@@ -1,8 +1,9 @@
 // The map record: defaults per kind, kind look-ups, derived fields, the second flags hash,
 // the text forms of headers and multi-map members, and copies.
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <QQmlComponent>
 #include <QQmlEngine>

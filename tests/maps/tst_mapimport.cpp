@@ -15,9 +15,10 @@
 #include <QProcess>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 #include <memory>
 
@@ -33,6 +34,7 @@
 #include "maps/mapmanager.h"
 #include "settings/globalsettings.h"
 #include "support/testfiles.h"
+#include "support/testpaths.h"
 #include "support/testzip.h"
 #include "support/warningrecorder.h"
 #include "ui/translator.h"
@@ -161,7 +163,8 @@ void TestMapImport::initTestCase()
     qRegisterMetaType<QList<MapFileObject *>>();
     QVERIFY(m_mapsforge.isValid());
     QProcess script;
-    script.start(QStringLiteral("python3"), {QStringLiteral(VORDANTHIS_MAPSFORGE_ANALYSIS_SCRIPT), m_mapsforge.path()});
+    script.start(QStringLiteral("python3"),
+                 {testpaths::source(VORDANTHIS_MAPSFORGE_ANALYSIS_SCRIPT), m_mapsforge.path()});
     QVERIFY(script.waitForFinished(60000));
     QCOMPARE(script.exitCode(), 0);
 }
@@ -198,17 +201,17 @@ void TestMapImport::cleanup()
 QString TestMapImport::fixturePath(const QString &key) const
 {
     if (key == QLatin1String("mbtiles"))
-        return QStringLiteral(VORDANTHIS_TEST_TILEDB "/tiles.mbtiles");
+        return testpaths::build(VORDANTHIS_TEST_TILEDB "/tiles.mbtiles");
     if (key == QLatin1String("vector"))
-        return QStringLiteral(VORDANTHIS_TEST_TILEDB "/vector.mbtiles");
+        return testpaths::build(VORDANTHIS_TEST_TILEDB "/vector.mbtiles");
     if (key == QLatin1String("locus"))
-        return QStringLiteral(VORDANTHIS_TEST_TILEDB "/locus.sqlitedb");
+        return testpaths::build(VORDANTHIS_TEST_TILEDB "/locus.sqlitedb");
     if (key == QLatin1String("mapsforge"))
         return m_mapsforge.filePath(QStringLiteral("v4-full.map"));
     if (key == QLatin1String("broken"))
         return m_mapsforge.filePath(QStringLiteral("bad-magic.map"));
     if (key == QLatin1String("rmap"))
-        return QStringLiteral(VORDANTHIS_TEST_RMAPS "/utm-north.rmap");
+        return testpaths::build(VORDANTHIS_TEST_RMAPS "/utm-north.rmap");
     return QString();
 }
 
@@ -229,7 +232,7 @@ QString TestMapImport::makeImportFile(const QString &name, bool inside, const QS
     if (fixture == QLatin1String("oruxmaps")) {
         // The calibration file of the map folder "utm" under another suffix; its database
         // "roads.db" beside it.
-        const QString source = QStringLiteral(VORDANTHIS_TEST_ORUXMAPS "/utm");
+        const QString source = testpaths::build(VORDANTHIS_TEST_ORUXMAPS "/utm");
         if (!copyFolder(source, folder) || !QFile::rename(folder + QStringLiteral("/roads.xml"), path))
             return QString();
         return path;

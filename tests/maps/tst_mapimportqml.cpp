@@ -7,14 +7,15 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
-#include <QtTest>
 
 #include "app/appmanager.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapfileobjectlist.h"
 #include "maps/mapmanager.h"
 #include "support/mainpagesession.h"
+#include "support/testpaths.h"
 
 class TestMapImportQml : public QObject
 {
@@ -37,7 +38,7 @@ private slots:
     void droppedMapIsShown()
     {
         const QString path = m_files.filePath(QStringLiteral("Dropped.mbtiles"));
-        QVERIFY(QFile::copy(QStringLiteral(VORDANTHIS_TEST_TILEDB "/tiles.mbtiles"), path));
+        QVERIFY(QFile::copy(testpaths::build(VORDANTHIS_TEST_TILEDB "/tiles.mbtiles"), path));
         AppManager *manager = m_session.manager();
         MapManager *maps = manager->mapManager();
         const int listed = maps->mapFileListSource()->count();

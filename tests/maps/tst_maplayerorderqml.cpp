@@ -8,7 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "core/storage/databasemanager.h"
@@ -24,6 +24,7 @@
 #include "support/fakehttpserver.h"
 #include "support/mainpagesession.h"
 #include "support/testimages.h"
+#include "support/testwait.h"
 #include "tracks/track.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
@@ -79,7 +80,7 @@ private slots:
         m_map = m_session.page()->findChild<GeoMap *>(QStringLiteral("mainMap"));
         m_overlayMap = m_session.page()->findChild<GeoMap *>(QStringLiteral("overlayMap"));
         QVERIFY(m_map && m_overlayMap);
-        QTRY_VERIFY(m_map->engine() && m_overlayMap->engine());
+        TRY_VERIFY(m_map->engine() && m_overlayMap->engine());
     }
 
     void cleanupTestCase()
@@ -95,7 +96,7 @@ private slots:
         MapFileObject *hillshader = mapOfType(maps, MapFileObject::MapType_Hillshader);
         QVERIFY(online && hillshader);
         // The map of the last start has come back (at its own place) before the test moves.
-        QTRY_COMPARE(online->loadedAsLayer(), int(MapManager::L_Main));
+        TRY_COMPARE(online->loadedAsLayer(), int(MapManager::L_Main));
         online->set_mapFilePath(m_server.url(QStringLiteral("/tile")).toString()
                                 + QStringLiteral("?z={z}&x={x}&y={y}"));
         maps->loadMap(online, MapManager::L_Main, CENTRE, ZOOM);
@@ -108,14 +109,14 @@ private slots:
         const QString gpx = m_folder.filePath(QStringLiteral("valley.gpx"));
         QVERIFY(writeTrack(gpx));
         tracks->importTrackFile(gpx);
-        QTRY_COMPARE(tracks->trackListSource()->count(), 1);
+        TRY_COMPARE(tracks->trackListSource()->count(), 1);
         Track *track = tracks->trackListSource()->at(0);
         track->set_color(TRACK_COLOUR);
         track->set_line_width(9);
         tracks->loadTrack(track, Track::LT_Track, -1, false);
         auto *lines = m_session.page()->findChild<QQuickItem *>(QStringLiteral("loadedTrackLines"));
         QVERIFY(lines);
-        QTRY_COMPARE(lines->property("count").toInt(), 1);
+        TRY_COMPARE(lines->property("count").toInt(), 1);
 
         // A bookmark inside the shaded part.
         OverlayManager *overlays = m_session.manager()->overlayManager();

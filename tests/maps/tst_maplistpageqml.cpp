@@ -8,7 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
@@ -21,6 +21,7 @@
 #include "online/wifiuploader.h"
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "ui/genericfieldlist.h"
 #include "ui/translator.h"
 
@@ -59,7 +60,7 @@ private slots:
         QCOMPARE(page->objectName(), QStringLiteral("mapListPage"));
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("mapView"));
         QVERIFY(view);
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         QStringList names;
         QStringList kinds;
         for (QQuickItem *row : mainpagetest::listRows(view, QStringLiteral("mapRow"))) {
@@ -78,15 +79,15 @@ private slots:
         QVERIFY(search);
         QVERIFY(!search->isVisible());
         m_maps->topMenus()->at(0)->trigger();
-        QTRY_VERIFY(search->isVisible());
+        TRY_VERIFY(search->isVisible());
         search->setProperty("text", QStringLiteral("relief"));
         QCOMPARE(m_maps->mapFileList()->searchPattern(), QStringLiteral("relief"));
-        QTRY_COMPARE(view->property("count").toInt(), 1);
+        TRY_COMPARE(view->property("count").toInt(), 1);
         m_session.saveScreenshot(QStringLiteral("map-page-search.png"));
         search->setProperty("text", QString());
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         m_maps->topMenus()->at(0)->trigger();
-        QTRY_VERIFY(!search->isVisible());
+        TRY_VERIFY(!search->isVisible());
 
         // A row's pop-up menu loads its map into the main map item.
         QQuickItem *reliefRow = nullptr;
@@ -99,12 +100,12 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(reliefRow, "clicked"));
         auto *menu = page->findChild<QObject *>(QStringLiteral("mapEntryMenu"));
         QVERIFY(menu);
-        QTRY_VERIFY(menu->property("opened").toBool());
+        TRY_VERIFY(menu->property("opened").toBool());
         QCOMPARE(m_maps->popupMenuEntries()->at(0)->title(), t->strLoadAsMapCurrentPosition());
         m_session.saveScreenshot(QStringLiteral("map-page-popup.png"));
         m_maps->popupMenuEntries()->at(0)->trigger();
         QVERIFY(QMetaObject::invokeMethod(menu, "close"));
-        QTRY_COMPARE(m_maps->popupMenuEntries()->count(), 0);
+        TRY_COMPARE(m_maps->popupMenuEntries()->count(), 0);
 
         MapFileObject *relief = nullptr;
         for (int i = 0; i < m_maps->mapFileListSource()->count(); ++i) {
@@ -113,14 +114,14 @@ private slots:
         }
         QVERIFY(relief);
         // The main map item's engine shows the map.
-        QTRY_COMPARE(m_maps->mapShownInLayer(MapManager::L_Main), relief);
+        TRY_COMPARE(m_maps->mapShownInLayer(MapManager::L_Main), relief);
         QCOMPARE(relief->loadedAsLayer(), int(MapManager::L_Main));
-        QTRY_VERIFY(
+        TRY_VERIFY(
             !reliefRow->findChild<QQuickItem *>(QStringLiteral("mapShownMark"))->property("text").toString().isEmpty());
         m_session.saveScreenshot(QStringLiteral("map-page-loaded.png"));
 
         closePage(page);
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
     }
 
     // The page's Wifi upload button opens the uploader's dialog, whose Start shows the address
@@ -146,28 +147,28 @@ private slots:
         uploader->setListenAddresses({QHostAddress(QHostAddress::LocalHost)});
 
         QPointer<QObject> dialog;
-        QTRY_VERIFY((dialog = mainpagetest::openPopup(m_session.page(), QStringLiteral("fieldEditDialog"))) != nullptr);
+        TRY_VERIFY((dialog = mainpagetest::openPopup(m_session.page(), QStringLiteral("fieldEditDialog"))) != nullptr);
         QCOMPARE(dialog->property("title").toString(), t->strWifiUploader());
         auto *content = dialog->property("contentItem").value<QQuickItem *>();
         QList<QQuickItem *> buttons;
-        QTRY_VERIFY((buttons = mainpagetest::visibleItems(content, QStringLiteral("button"))).size() == 1);
+        TRY_VERIFY((buttons = mainpagetest::visibleItems(content, QStringLiteral("button"))).size() == 1);
         QCOMPARE(buttons.first()->property("text").toString(), t->strStart());
         QVERIFY(QMetaObject::invokeMethod(buttons.first(), "clicked"));
         QCOMPARE(uploader->serverState(), WifiUploader::ST_Running);
-        QTRY_COMPARE(buttons.first()->property("text").toString(), t->strStop());
+        TRY_COMPARE(buttons.first()->property("text").toString(), t->strStop());
         const QString addressLine = t->strAddress() + QStringLiteral(": ") + uploader->statusString();
         QVERIFY(uploader->statusString().startsWith(QStringLiteral("http://127.0.0.1:")));
-        QTRY_VERIFY(shownTexts(content).contains(addressLine));
+        TRY_VERIFY(shownTexts(content).contains(addressLine));
         m_session.saveScreenshot(QStringLiteral("map-page-wifi-uploader.png"));
 
         auto *ok = dialog->findChild<QQuickItem *>(QStringLiteral("okButton"));
         QVERIFY(ok);
         QVERIFY(QMetaObject::invokeMethod(ok, "clicked"));
-        QTRY_VERIFY(dialog.isNull());
-        QTRY_VERIFY(uploader.isNull());
+        TRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(uploader.isNull());
 
         closePage(page);
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
     }
 
 private:

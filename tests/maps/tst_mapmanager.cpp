@@ -7,19 +7,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <functional>
 #include <memory>
 
 #include "core/storage/databasemanager.h"
-#include "mapmanagertesthelpers.h"
 #include "fakelayerengine.h"
 #include "genericonlinemap/qgeoserviceproviderfactorygenericonlinemap.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
+#include "mapmanagertesthelpers.h"
 #include "maps/builtinmaps.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapfileobjectlist.h"
@@ -33,6 +35,7 @@
 #include "settings/units/unithandler.h"
 #include "support/fakeelevationdataprovider.h"
 #include "support/fakehttpserver.h"
+#include "support/testwait.h"
 #include "support/warningrecorder.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
@@ -998,7 +1001,7 @@ void TestMapManager::realCenterNotReentered()
     QCOMPARE(realCenters.count(), 1);
     QCOMPARE(manager->mapCenter(), QGeoCoordinate(10, 10));
     QVERIFY(std::abs(manager->mapRealCenter().latitude() - 47) < 1e-6);
-    QTRY_COMPARE(providers.first()->requests().size(), 2);
+    TRY_COMPARE(providers.first()->requests().size(), 2);
     QCOMPARE(providers.first()->requests().at(1), QList<QGeoCoordinate>{QGeoCoordinate(10, 10)});
 }
 
@@ -1022,7 +1025,7 @@ void TestMapManager::altitudeAtCenter()
     provider->setAltitudeFunction([](const QGeoCoordinate &c) { return c.latitude() * 10; });
     manager->set_mapCenter(QGeoCoordinate(46.5, 7));
     manager->set_mapCenter(QGeoCoordinate(47, 7));
-    QTRY_COMPARE(altitudes.count(), 2);
+    TRY_COMPARE(altitudes.count(), 2);
     QCOMPARE(provider->requests().size(), 2);
     QCOMPARE(altitudes.at(0).at(0).toDouble(), 465.0);
     QCOMPARE(manager->mapAltitude(), 470.0);

@@ -8,7 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -26,6 +26,7 @@
 #include "settings/units/unithandler.h"
 #include "support/fakehttpserver.h"
 #include "support/testimages.h"
+#include "support/testwait.h"
 
 namespace {
 
@@ -105,8 +106,7 @@ private slots:
         // Without a centre offset the real centre is the centre.
         QVERIFY(qAbs(manager->mapRealCenter().latitude() - 46.5) < 1e-6);
         QVERIFY(qAbs(manager->mapRealCenter().longitude() - 9.25) < 1e-6);
-        QTRY_VERIFY(manager->visibleRegion().isValid()
-                    && manager->visibleRegion().contains(QGeoCoordinate(46.5, 9.25)));
+        TRY_VERIFY(manager->visibleRegion().isValid() && manager->visibleRegion().contains(QGeoCoordinate(46.5, 9.25)));
         // The overlay map item follows the main one.
         QCOMPARE(overlayMap()->center(), QGeoCoordinate(46.5, 9.25));
         QCOMPARE(overlayMap()->zoomLevel(), 3.0);
@@ -123,8 +123,8 @@ private slots:
         open();
         manager = mapManager();
         QCOMPARE(manager->mapFileListSource()->count(), 3);
-        QTRY_COMPARE(manager->mapFileListSource()->at(0)->loadedAsLayer(), int(MapManager::L_Main));
-        QTRY_COMPARE(mainMap()->center(), QGeoCoordinate(47.0, 8.0));
+        TRY_COMPARE(manager->mapFileListSource()->at(0)->loadedAsLayer(), int(MapManager::L_Main));
+        TRY_COMPARE(mainMap()->center(), QGeoCoordinate(47.0, 8.0));
         QCOMPARE(mainMap()->zoomLevel(), 3.0);
         QTRY_VERIFY_WITH_TIMEOUT(centrePixelIs(QColor(200, 30, 40)), 20000);
     }
@@ -148,7 +148,7 @@ private slots:
             map->setCenter(QGeoCoordinate(0.0, 20.0));
             map->setZoomLevel(zoom.first);
             const QString expected = UnitHandler::instance()->getScaleText(zoom.second);
-            QTRY_COMPARE(label->property("text").toString(), expected);
+            TRY_COMPARE(label->property("text").toString(), expected);
             QCOMPARE(manager->scalebarText(), expected);
             QCOMPARE(int(bar->width()), manager->scalebarWidth());
             QVERIFY2(bar->width() >= 100 && bar->width() <= 130, qPrintable(QString::number(bar->width())));

@@ -5,6 +5,7 @@
 // Every test ends with no working folder left and the parser deleted.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -12,8 +13,9 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -23,7 +25,6 @@
 #include "core/storage/databasemanager.h"
 #include "fakelayerengine.h"
 #include "mapmanagertesthelpers.h"
-#include "mapsforge/poi/poitestfiles.h"
 #include "maps/actionparsertargets.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapfileobjectlist.h"
@@ -32,9 +33,11 @@
 #include "maps/mapstyleobjectlist.h"
 #include "maps/stylemanager.h"
 #include "maps/vordanthismappackageparser.h"
+#include "mapsforge/poi/poitestfiles.h"
 #include "settings/globalsettings.h"
 #include "support/fakehttpserver.h"
 #include "support/testfiles.h"
+#include "support/testpaths.h"
 #include "support/testzip.h"
 #include "support/urlcatcher.h"
 #include "ui/translator.h"
@@ -190,7 +193,7 @@ void TestMapPackageInstallation::initTestCase()
     DatabaseManager::init(m_databaseDir.path(), QStringLiteral("main.sqlite"));
     QVERIFY(DatabaseManager::instance() && DatabaseManager::instance()->isOpen());
 
-    m_mbtiles = readFile(QStringLiteral(VORDANTHIS_TEST_TILEDB "/tiles.mbtiles"));
+    m_mbtiles = readFile(testpaths::build(VORDANTHIS_TEST_TILEDB "/tiles.mbtiles"));
     QVERIFY(!m_mbtiles.isEmpty());
     const QString poi = m_databaseDir.filePath(QStringLiteral("fixture.poi"));
     QVERIFY(poitest::createFile(poi, QStringLiteral("poi_v2.sql")));

@@ -5,18 +5,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
 #include "core/storage/databasemanager.h"
-#include "mapmanagertesthelpers.h"
 #include "genericonlinemap/utils.h"
+#include "mapmanagertesthelpers.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapfileobjectlist.h"
 #include "maps/mapmanager.h"
 #include "settings/globalsettings.h"
+#include "support/testpaths.h"
 
 Q_DECLARE_METATYPE(MapFileObject::MapType)
 
@@ -38,7 +40,7 @@ void TestMapRefresh::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
     QProcess script;
-    script.start(QStringLiteral("python3"), {QStringLiteral(VORDANTHIS_MAPSFORGE_ANALYSIS_SCRIPT), m_dir.path()});
+    script.start(QStringLiteral("python3"), {testpaths::source(VORDANTHIS_MAPSFORGE_ANALYSIS_SCRIPT), m_dir.path()});
     QVERIFY(script.waitForFinished(60000));
     QCOMPARE(script.exitCode(), 0);
 }

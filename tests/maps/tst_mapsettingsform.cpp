@@ -4,9 +4,11 @@
 // that shows the map, and the choice of a multi map's members.
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -10,8 +10,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
-#include <QtTest>
 
 #include "app/appmanager.h"
 #include "genericonlinemap/qgeoserviceproviderfactorygenericonlinemap.h"
@@ -27,6 +27,7 @@
 #include "support/fakehttpserver.h"
 #include "support/mainpagesession.h"
 #include "support/testimages.h"
+#include "support/testpaths.h"
 
 class TestMapsforgeImportQml : public QObject
 {
@@ -63,7 +64,7 @@ private slots:
     void droppedMapsforgeMapIsDrawn()
     {
         const QString path = m_files.filePath(QStringLiteral("dense-town.map"));
-        QVERIFY(QFile::copy(QStringLiteral(VORDANTHIS_TEST_MAPS "/dense-town.map"), path));
+        QVERIFY(QFile::copy(testpaths::build(VORDANTHIS_TEST_MAPS "/dense-town.map"), path));
         AppManager *manager = m_session.manager();
         MapManager *maps = manager->mapManager();
         QSignalSpy finished(maps, &MapManager::mapImportFinished);

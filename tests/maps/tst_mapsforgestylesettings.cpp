@@ -6,10 +6,11 @@
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtConcurrent>
-#include <QtTest>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
 // The style record and the settings string of its style-menu settings.
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "maps/mapsforgestylesettings.h"
 #include "maps/mapstyleobject.h"

@@ -7,7 +7,7 @@
 #include <QGeoRectangle>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "maps/httpaddress.h"
 #include "maps/mapfileobject.h"

@@ -5,7 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "maps/mapsforgestylesettings.h"
 #include "maps/mapstyleobject.h"

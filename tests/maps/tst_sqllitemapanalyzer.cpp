@@ -4,8 +4,10 @@
 
 #include <QFileInfo>
 #include <QGeoRectangle>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QtMath>
 
 #include <cmath>
 #include <memory>

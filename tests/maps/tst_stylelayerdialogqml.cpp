@@ -13,7 +13,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -22,6 +22,7 @@
 #include "maps/stylelayerselectionobject.h"
 #include "mapsforge/theme/mfstylemenuthemereader.h"
 #include "stylemenuthemes.h"
+#include "support/testwait.h"
 
 namespace {
 
@@ -146,30 +147,30 @@ private slots:
         QSignalSpy finished(&selection, &StyleLayerSelectionObject::finish);
         QPointer<QObject> dialog = openDialog(&selection);
         QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        TRY_VERIFY(dialog->property("opened").toBool());
 
         QObject *layers = child(dialog, "layerList");
         QObject *overlays = child(dialog, "overlayList");
         QVERIFY(layers && overlays);
-        QTRY_COMPARE(rowTexts(layers), QStringList({"Cycling", "Hiking"}));
+        TRY_COMPARE(rowTexts(layers), QStringList({"Cycling", "Hiking"}));
         QCOMPARE(rowChecks(layers), QList<bool>({false, true}));
-        QTRY_COMPARE(rowTexts(overlays), QStringList({"Huts", "Peaks", "Wasser"}));
+        TRY_COMPARE(rowTexts(overlays), QStringList({"Huts", "Peaks", "Wasser"}));
         QCOMPARE(rowChecks(overlays), QList<bool>({true, false, true}));
         const QImage shot = m_window->grabWindow();
         QVERIFY(shot.save(QDir(QCoreApplication::applicationDirPath()).filePath("tst_stylelayerdialogqml.png")));
 
         click(row(layers, 0));
-        QTRY_COMPARE(settings.sortedLayers()->selectedLayer()->name(), QStringLiteral("Cycling"));
-        QTRY_COMPARE(rowTexts(overlays), QStringList({"Huts", "Peaks"}));
+        TRY_COMPARE(settings.sortedLayers()->selectedLayer()->name(), QStringLiteral("Cycling"));
+        TRY_COMPARE(rowTexts(overlays), QStringList({"Huts", "Peaks"}));
         QCOMPARE(rowChecks(layers), QList<bool>({true, false}));
         QCOMPARE(rowChecks(overlays), QList<bool>({true, false}));
         click(row(overlays, 1));
-        QTRY_COMPARE(rowChecks(overlays), QList<bool>({true, true}));
+        TRY_COMPARE(rowChecks(overlays), QList<bool>({true, true}));
         QVERIFY(m_window->grabWindow().save(
             QDir(QCoreApplication::applicationDirPath()).filePath("tst_stylelayerdialogqml-cycling.png")));
 
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
         QCOMPARE(finished.count(), 1);
         const QString written = settings.getSettingsString();
         QCOMPARE(written, QStringLiteral("bike,huts,peaks"));
@@ -200,10 +201,10 @@ private slots:
         QPointer<QObject> dialog = openDialog(&selection);
         QVERIFY(dialog);
         QObject *layers = child(dialog, "layerList");
-        QTRY_COMPARE(rowTexts(layers), QStringList({"Radfahren", "Wandern"}));
+        TRY_COMPARE(rowTexts(layers), QStringList({"Radfahren", "Wandern"}));
         QCOMPARE(rowChecks(layers), QList<bool>({true, false}));
         QVERIFY(QMetaObject::invokeMethod(dialog, method.constData()));
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
         QCOMPARE(finished.count(), 1);
         QCOMPARE(settings.getSettingsString(), QStringLiteral("bike"));
     }

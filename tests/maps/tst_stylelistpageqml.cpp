@@ -9,7 +9,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
@@ -23,6 +23,7 @@
 #include "settings/globalsettings.h"
 #include "stylemenuthemes.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "ui/genericfieldlist.h"
 #include "ui/translator.h"
 
@@ -69,7 +70,7 @@ private slots:
                  t->strManageStyles());
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("styleView"));
         QVERIFY(view);
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         QStringList names;
         QStringList files;
         for (QQuickItem *row : mainpagetest::listRows(view, QStringLiteral("styleRow"))) {
@@ -88,15 +89,15 @@ private slots:
         QVERIFY(search);
         QVERIFY(!search->isVisible());
         m_styles->topMenus()->at(0)->trigger();
-        QTRY_VERIFY(search->isVisible());
+        TRY_VERIFY(search->isVisible());
         search->setProperty("text", QStringLiteral("wint"));
         QCOMPARE(m_styles->mapStyleList()->searchPattern(), QStringLiteral("wint"));
-        QTRY_COMPARE(view->property("count").toInt(), 1);
+        TRY_COMPARE(view->property("count").toInt(), 1);
         m_session.saveScreenshot(QStringLiteral("style-page-search.png"));
         search->setProperty("text", QString());
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         m_styles->topMenus()->at(0)->trigger();
-        QTRY_VERIFY(!search->isVisible());
+        TRY_VERIFY(!search->isVisible());
 
         // A row's pop-up menu makes its style the main layer's; the row then shows the mark.
         QQuickItem *winterRow = nullptr;
@@ -108,19 +109,19 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(winterRow, "clicked"));
         auto *menu = page->findChild<QObject *>(QStringLiteral("styleEntryMenu"));
         QVERIFY(menu);
-        QTRY_VERIFY(menu->property("opened").toBool());
+        TRY_VERIFY(menu->property("opened").toBool());
         QCOMPARE(m_styles->popupMenuEntries()->count(), 4);
         QCOMPARE(m_styles->popupMenuEntries()->at(0)->title(), t->strSetAsMapStyle());
         m_session.saveScreenshot(QStringLiteral("style-page-popup.png"));
         m_styles->popupMenuEntries()->at(0)->trigger();
         QVERIFY(QMetaObject::invokeMethod(menu, "close"));
-        QTRY_COMPARE(m_styles->popupMenuEntries()->count(), 0);
+        TRY_COMPARE(m_styles->popupMenuEntries()->count(), 0);
         QCOMPARE(m_styles->getStyleForLayer(MapManager::L_Main)->name(), QStringLiteral("Winter"));
-        QTRY_VERIFY(!text(winterRow, "styleShownMark").isEmpty());
+        TRY_VERIFY(!text(winterRow, "styleShownMark").isEmpty());
 
         // The Edit entry of the shown style opens the edit form over the page.
         QVERIFY(QMetaObject::invokeMethod(winterRow, "clicked"));
-        QTRY_VERIFY(menu->property("opened").toBool());
+        TRY_VERIFY(menu->property("opened").toBool());
         QCOMPARE(m_styles->popupMenuEntries()->count(), 2);
         QCOMPARE(m_styles->popupMenuEntries()->at(1)->title(), t->strEdit());
         QSignalSpy forms(m_session.manager(), &AbstractManager::showFieldEdit);
@@ -128,13 +129,13 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(menu, "close"));
         QCOMPARE(forms.count(), 1);
         QPointer<QQuickItem> editPage;
-        QTRY_VERIFY((editPage = currentPage()) != page && editPage);
+        TRY_VERIFY((editPage = currentPage()) != page && editPage);
         QCOMPARE(editPage->objectName(), QStringLiteral("fieldEditPage"));
         m_session.saveScreenshot(QStringLiteral("style-edit-form.png"));
         auto *fields = forms.at(0).at(1).value<GenericFieldList *>();
         QVERIFY(fields);
         emit fields->save();
-        QTRY_VERIFY(editPage.isNull());
+        TRY_VERIFY(editPage.isNull());
 
         // The page closes as a user would: its back button on the desktop, else the Close entry.
         auto *back = page->findChild<QQuickItem *>(QStringLiteral("styleBackButton"));
@@ -142,7 +143,7 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(back, "clicked"));
         else
             m_styles->bottomMenus()->at(0)->trigger();
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
     }
 
 private:

@@ -7,17 +7,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QThreadPool>
 
 #include <memory>
 
 #include "app/progressobject.h"
 #include "core/storage/databasemanager.h"
-#include "genericonlinemap/utils.h"
 #include "fakelayerengine.h"
+#include "genericonlinemap/utils.h"
 #include "managerdialoglog.h"
 #include "mapmanagertesthelpers.h"
 #include "maps/mapfileobject.h"
@@ -32,10 +35,11 @@
 #include "maps/stylemanager.h"
 #include "mapsforge/theme/mfstylemenuthemereader.h"
 #include "settings/globalsettings.h"
+#include "stylemenuthemes.h"
 #include "support/fakehttpserver.h"
 #include "support/testfiles.h"
+#include "support/testwait.h"
 #include "support/testzip.h"
-#include "stylemenuthemes.h"
 #include "support/warningrecorder.h"
 #include "ui/translator.h"
 
@@ -914,7 +918,7 @@ void TestStyleManager::deleteStyle()
     QCOMPARE(list->count(), listed - 1);
     QVERIFY(!list->contains(doomed));
     QCOMPARE(storedCount(), listed - 1);
-    QTRY_VERIFY(!doomed);
+    TRY_VERIFY(!doomed);
     QCOMPARE(QFileInfo::exists(theme), fileKept);
     if (folderKept) {
         // The removal of a folder runs on the pool: give a wrong one time to happen.

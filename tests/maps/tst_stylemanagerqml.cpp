@@ -8,7 +8,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "maps/mapmanager.h"
@@ -18,6 +18,7 @@
 #include "mapsforge/theme/mfstylemenuthemereader.h"
 #include "stylemenuthemes.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "ui/translator.h"
 
 class TestStyleManagerQml : public QObject
@@ -63,20 +64,20 @@ private slots:
         emit entry->triggered();
 
         QPointer<QObject> dialog;
-        QTRY_VERIFY((dialog = m_session.page()->findChild<QObject *>(QStringLiteral("styleLayerDialog"))));
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        TRY_VERIFY((dialog = m_session.page()->findChild<QObject *>(QStringLiteral("styleLayerDialog"))));
+        TRY_VERIFY(dialog->property("opened").toBool());
         QObject *layers = dialog->findChild<QObject *>(QStringLiteral("layerList"));
         QVERIFY(layers);
-        QTRY_COMPARE(layers->property("count").toInt(), 2);
+        TRY_COMPARE(layers->property("count").toInt(), 2);
         m_session.saveScreenshot(QStringLiteral("tst_stylemanagerqml.png"));
         QCOMPARE(reloads.count(), 0);
 
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
-        QTRY_COMPARE(reloads.count(), 1);
+        TRY_COMPARE(reloads.count(), 1);
         QCOMPARE(reloads.at(0).at(0).value<MapManager::Layer>(), MapManager::L_Main);
         // The theme's default base layer with its default overlays, written into the style.
         QCOMPARE(style->flags(), QStringLiteral("walk,huts,water"));
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
     }
 
 private:

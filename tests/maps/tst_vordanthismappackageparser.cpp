@@ -10,8 +10,9 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -23,6 +24,7 @@
 #include "maps/vordanthismappackageparser.h"
 #include "settings/globalsettings.h"
 #include "support/testfiles.h"
+#include "support/testwait.h"
 #include "support/testzip.h"
 #include "support/warningrecorder.h"
 #include "ui/translator.h"
@@ -396,7 +398,7 @@ void TestVordanthisMapPackageParser::question()
 
     emit question->finished(QuestionObject::Result(answer));
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
-    QTRY_VERIFY(question.isNull());
+    TRY_VERIFY(question.isNull());
     parser.removeParserFile();
     QVERIFY(!QFileInfo::exists(parser.extractionFolder()));
     QVERIFY(QFileInfo::exists(path));
@@ -437,7 +439,7 @@ void TestVordanthisMapPackageParser::twoPackagesOneAtATime()
     QVERIFY(QFileInfo::exists(outside->packageFile()));
     QVERIFY(QFileInfo::exists(inside.manifestFile()));
 
-    QTRY_COMPARE(manager.questions.size(), 2);
+    TRY_COMPARE(manager.questions.size(), 2);
     QCOMPARE(manager.questions.last()->parent(), &inside);
     emit manager.questions.last()->finished(QuestionObject::R_Cancel);
     QCOMPARE(insideFinished.count(), 1);

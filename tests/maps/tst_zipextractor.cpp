@@ -3,8 +3,8 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThreadPool>
-#include <QtTest>
 
 #include "maps/zipextractor.h"
 #include "support/testfiles.h"

@@ -2,7 +2,7 @@
 #include <QStandardPaths>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

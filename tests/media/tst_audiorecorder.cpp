@@ -1,11 +1,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStorageInfo>
-#include <QtTest>
+#include <QTest>
 
 #include "support/categoryrecorder.h"
 #include "fakeaudiocapture.h"

@@ -1,7 +1,8 @@
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtCharts/QLineSeries>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <ctime>
@@ -12,6 +13,7 @@
 #include "media/chartmanager.h"
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
+#include "support/testwait.h"
 #include "trackbuilder.h"
 #include "ui/comboboxfield.h"
 #include "ui/genericfieldlist.h"
@@ -360,7 +362,7 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QCOMPARE(int(settings->chartXAxisMode()), xChanges ? xRow : 1);
         QCOMPARE(int(settings->chartYAxisMode()), yChanges ? yRow : 2);
-        QTRY_VERIFY(fields.isNull());
+        TRY_VERIFY(fields.isNull());
     }
 };
 

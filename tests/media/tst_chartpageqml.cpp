@@ -12,7 +12,7 @@
 #include <QSignalSpy>
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QXYSeries>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 
@@ -26,6 +26,7 @@
 #include "media/chartmanager.h"
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "trackbuilder.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
@@ -115,11 +116,11 @@ private slots:
         // The options form's save redraws the page.
         GlobalSettings::instance()->set_chartYAxisMode(ChartConstants::Y_Speed);
         emit chart->requestChartRedraw();
-        QTRY_COMPARE(xy->at(xy->count() - 1).y(), 15.0);
+        TRY_COMPARE(xy->at(xy->count() - 1).y(), 15.0);
         GlobalSettings::instance()->set_chartYAxisMode(ChartConstants::Y_Altitude);
 
         chart->bottomMenus()->at(0)->trigger();
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
         QCOMPARE(finished.count(), 1);
         QCOMPARE(mainpagetest::currentPage(m_session.engine()), m_page.data());
     }
@@ -150,13 +151,13 @@ private slots:
         QTest::qWait(200);
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
         const QGeoCoordinate expected = profile->profileCoordinates().at(index);
-        QTRY_VERIFY(m_manager->mapManager()->mapCenter().distanceTo(expected) < 1);
+        TRY_VERIFY(m_manager->mapManager()->mapCenter().distanceTo(expected) < 1);
 
         // The marker follows the map centre.
         auto *marker =
             qobject_cast<QtCharts::QXYSeries *>(overlay->property("markerSeries").value<QtCharts::QAbstractSeries *>());
         QVERIFY(marker);
-        QTRY_COMPARE(marker->at(0), profile->profilePoints().at(index));
+        TRY_COMPARE(marker->at(0), profile->profilePoints().at(index));
         delete overlay;
     }
 
@@ -180,7 +181,7 @@ private slots:
         for (int showing = 0; showing < 2; ++showing) {
             tracks->update_isAltitudeProfileVisible(true);
             QPointer<QQuickItem> overlay;
-            QTRY_VERIFY((overlay = m_page->findChild<QQuickItem *>(QStringLiteral("altitudeProfileOverlay"))));
+            TRY_VERIFY((overlay = m_page->findChild<QQuickItem *>(QStringLiteral("altitudeProfileOverlay"))));
             QCOMPARE(overlay->property("track").value<Track *>(), route);
             QCOMPARE(overlay->property("appManager").value<AppManager *>(), m_manager);
             QCOMPARE(overlay->property("referenceObject").value<QObject *>(), maps);
@@ -190,10 +191,10 @@ private slots:
 
             const QGeoCoordinate centre(46.5 + showing, 9.5);
             maps->set_mapCenter(centre);
-            QTRY_VERIFY(overlay->property("referencePoint").value<QGeoCoordinate>().distanceTo(centre) < 1000);
+            TRY_VERIFY(overlay->property("referencePoint").value<QGeoCoordinate>().distanceTo(centre) < 1000);
 
             tracks->update_isAltitudeProfileVisible(false);
-            QTRY_VERIFY(overlay.isNull());
+            TRY_VERIFY(overlay.isNull());
         }
         GlobalSettings::instance()->update_lastRouteId(0);
     }

@@ -5,7 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QDateTime>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "media/fileitem.h"
 #include "media/fileitemlist.h"

@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <tuple>
@@ -25,6 +25,7 @@
 #include "media/filemanager.h"
 #include "support/menutexts.h"
 #include "support/testfiles.h"
+#include "support/testwait.h"
 #include "support/unprivilegedfileaccess.h"
 #include "ui/fontawesomesymbols.h"
 #include "ui/translator.h"
@@ -487,7 +488,7 @@ private slots:
         QCOMPARE(answers.size(), 1);
         QCOMPARE(answers.first(), expected);
         // The picker goes once answered.
-        QTRY_VERIFY(picker.isNull());
+        TRY_VERIFY(picker.isNull());
     }
 
     void endingWithoutPickerOnlyCloses()
@@ -576,7 +577,7 @@ private slots:
         QCOMPARE(question->questionType(), QuestionObject::QT_OkCancel);
         QCOMPARE(question->parent(), &manager);
         emit question->finished(QuestionObject::Result(answer));
-        QTRY_VERIFY(question.isNull());
+        TRY_VERIFY(question.isNull());
         if (name == QLatin1String("readonly"))
             QVERIFY(QFile::setPermissions(folder,
                                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
@@ -653,7 +654,7 @@ private slots:
         QCOMPARE(input->inputText(), name);
         QCOMPARE(input->parent(), &manager);
         emit input->finished(QuestionObject::Result(answer), newName);
-        QTRY_VERIFY(input.isNull());
+        TRY_VERIFY(input.isNull());
 
         QCOMPARE(QFileInfo::exists(m_root + QLatin1Char('/') + name), !renamed);
         if (renamed) {

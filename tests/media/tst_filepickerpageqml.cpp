@@ -11,7 +11,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/filepickerobject.h"
@@ -21,6 +21,7 @@
 #include "support/mainpagesession.h"
 #include "support/qmlcreation.h"
 #include "support/testfiles.h"
+#include "support/testwait.h"
 #include "ui/translator.h"
 
 namespace {
@@ -78,7 +79,7 @@ private slots:
         QCOMPARE(files->parentPath(), m_dir.path());
         QCOMPARE(files->windowId(), -1);
         QQuickItem *view = listView(page);
-        QTRY_COMPARE(shownNames(view), QStringList({"..", "alps", "jura", "notes.txt"}));
+        TRY_COMPARE(shownNames(view), QStringList({"..", "alps", "jura", "notes.txt"}));
         QCOMPARE(details(view, QStringLiteral("notes.txt")).left(8), QStringLiteral("0.00MB  "));
         QVERIFY(details(view, QStringLiteral("notes.txt")).size() > 10);
         QVERIFY(!details(view, QStringLiteral("alps")).isEmpty());
@@ -86,32 +87,32 @@ private slots:
         QCOMPARE(bottomTitles(files), QStringList({Translator::instance()->strCancel()}));
 
         QVERIFY(QMetaObject::invokeMethod(rowNamed(view, QStringLiteral("alps")), "clicked"));
-        QTRY_COMPARE(shownNames(view), QStringList({"..", "day1.gpx", "day2.gpx", "photo.jpg"}));
+        TRY_COMPARE(shownNames(view), QStringList({"..", "day1.gpx", "day2.gpx", "photo.jpg"}));
         QCOMPARE(files->path(), m_root + QStringLiteral("/alps"));
         QCOMPARE(files->parentPath(), m_root);
         QCOMPARE(details(view, QStringLiteral("day1.gpx")).left(6), QStringLiteral("1.43MB"));
         m_session.saveScreenshot(QStringLiteral("filepicker.png"));
 
         QVERIFY(QMetaObject::invokeMethod(rowNamed(view, QStringLiteral("..")), "clicked"));
-        QTRY_COMPARE(files->path(), m_root);
-        QTRY_COMPARE(shownNames(view), QStringList({"..", "alps", "jura", "notes.txt"}));
+        TRY_COMPARE(files->path(), m_root);
+        TRY_COMPARE(shownNames(view), QStringList({"..", "alps", "jura", "notes.txt"}));
 
         QVERIFY(QMetaObject::invokeMethod(rowNamed(view, QStringLiteral("jura")), "clicked"));
-        QTRY_COMPARE(shownNames(view), QStringList({".."}));
+        TRY_COMPARE(shownNames(view), QStringList({".."}));
         auto *up = page->findChild<QQuickItem *>(QStringLiteral("filePickerUpButton"));
         QVERIFY(up && up->isEnabled());
         QVERIFY(QMetaObject::invokeMethod(up, "clicked"));
-        QTRY_COMPARE(shownNames(view), QStringList({"..", "alps", "jura", "notes.txt"}));
+        TRY_COMPARE(shownNames(view), QStringList({"..", "alps", "jura", "notes.txt"}));
         QCOMPARE(files->path(), m_root);
 
         QVERIFY(QMetaObject::invokeMethod(rowNamed(view, QStringLiteral("alps")), "clicked"));
-        QTRY_COMPARE(shownNames(view), QStringList({"..", "day1.gpx", "day2.gpx", "photo.jpg"}));
+        TRY_COMPARE(shownNames(view), QStringList({"..", "day1.gpx", "day2.gpx", "photo.jpg"}));
         QVERIFY(QMetaObject::invokeMethod(rowNamed(view, QStringLiteral("day2.gpx")), "clicked"));
         QCOMPARE(answered.count(), 1);
         QCOMPARE(answered.at(0).at(0).toStringList(), QStringList({m_root + QStringLiteral("/alps/day2.gpx")}));
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
         QCOMPARE(currentPage(), m_page);
-        QTRY_VERIFY(picker.isNull());
+        TRY_VERIFY(picker.isNull());
     }
 
     // Clicks check files; the search hides one of them, and Ok still answers with both.
@@ -124,7 +125,7 @@ private slots:
         QVERIFY(page);
         FileManager *files = manager(page);
         QQuickItem *view = listView(page);
-        QTRY_COMPARE(shownNames(view), QStringList({"..", "day1.gpx", "day2.gpx", "photo.jpg"}));
+        TRY_COMPARE(shownNames(view), QStringList({"..", "day1.gpx", "day2.gpx", "photo.jpg"}));
         Translator *tr = Translator::instance();
         QCOMPARE(bottomTitles(files), QStringList({tr->strCancel(), tr->strOk()}));
 
@@ -134,18 +135,18 @@ private slots:
         QVERIFY(check && check->isVisible());
         QVERIFY(QMetaObject::invokeMethod(check, "toggle"));
         QVERIFY(QMetaObject::invokeMethod(check, "toggled"));
-        QTRY_VERIFY(rowNamed(view, QStringLiteral("photo.jpg"))
-                        ->findChild<QQuickItem *>(QStringLiteral("filePickerCheck"))
-                        ->property("checked")
-                        .toBool());
+        TRY_VERIFY(rowNamed(view, QStringLiteral("photo.jpg"))
+                       ->findChild<QQuickItem *>(QStringLiteral("filePickerCheck"))
+                       ->property("checked")
+                       .toBool());
         QCOMPARE(answered.count(), 0);
 
         auto *search = page->findChild<QQuickItem *>(QStringLiteral("filePickerSearch"));
         QVERIFY(search && !search->isVisible());
         files->topMenus()->at(0)->trigger();
-        QTRY_VERIFY(search->isVisible());
+        TRY_VERIFY(search->isVisible());
         search->setProperty("text", QStringLiteral("DAY"));
-        QTRY_COMPARE(shownNames(view), QStringList({"day1.gpx", "day2.gpx"}));
+        TRY_COMPARE(shownNames(view), QStringList({"day1.gpx", "day2.gpx"}));
         m_session.saveScreenshot(QStringLiteral("filepicker-multi.png"));
 
         files->bottomMenus()->at(1)->trigger();
@@ -154,7 +155,7 @@ private slots:
         result.sort();
         QCOMPARE(result,
                  QStringList({m_root + QStringLiteral("/alps/day1.gpx"), m_root + QStringLiteral("/alps/photo.jpg")}));
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
     }
 
     // A folder pick lists folders only and answers with the folder whose button is pressed.
@@ -165,7 +166,7 @@ private slots:
         QPointer<QQuickItem> page = openPage(picker);
         QVERIFY(page);
         QQuickItem *view = listView(page);
-        QTRY_COMPARE(shownNames(view), QStringList({"..", "alps", "jura"}));
+        TRY_COMPARE(shownNames(view), QStringList({"..", "alps", "jura"}));
         QVERIFY(!rowNamed(view, QStringLiteral(".."))
                      ->findChild<QQuickItem *>(QStringLiteral("filePickerPickFolder"))
                      ->isVisible());
@@ -175,7 +176,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(pick, "clicked"));
         QCOMPARE(answered.count(), 1);
         QCOMPARE(answered.at(0).at(0).toStringList(), QStringList({m_root + QStringLiteral("/jura")}));
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
     }
 
     // Delete from the pop-up asks through the map page's question dialog; OK removes the file
@@ -190,7 +191,7 @@ private slots:
         QVERIFY(page);
         FileManager *files = manager(page);
         QQuickItem *view = listView(page);
-        QTRY_COMPARE(shownNames(view), QStringList({"..", "alps", "jura", "notes.txt", "old.gpx"}));
+        TRY_COMPARE(shownNames(view), QStringList({"..", "alps", "jura", "notes.txt", "old.gpx"}));
         QVERIFY(!rowNamed(view, QStringLiteral(".."))
                      ->findChild<QQuickItem *>(QStringLiteral("filePickerEntryMenuButton"))
                      ->isVisible());
@@ -201,22 +202,22 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(menuButton, "clicked"));
         auto *menu = page->findChild<QObject *>(QStringLiteral("filePickerEntryMenu"));
         QVERIFY(menu);
-        QTRY_VERIFY(menu->property("opened").toBool());
+        TRY_VERIFY(menu->property("opened").toBool());
         QCOMPARE(files->popupMenuEntries()->count(), 3);
         files->popupMenuEntries()->at(0)->trigger();
         QVERIFY(QMetaObject::invokeMethod(menu, "close"));
-        QTRY_COMPARE(files->popupMenuEntries()->count(), 0);
+        TRY_COMPARE(files->popupMenuEntries()->count(), 0);
 
         QPointer<QObject> dialog = m_page->findChild<QObject *>(QStringLiteral("questionDialog"));
         QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        TRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
-        QTRY_VERIFY(!QFile::exists(m_root + QStringLiteral("/old.gpx")));
-        QTRY_COMPARE(shownNames(view), QStringList({"..", "alps", "jura", "notes.txt"}));
+        TRY_VERIFY(!QFile::exists(m_root + QStringLiteral("/old.gpx")));
+        TRY_COMPARE(shownNames(view), QStringList({"..", "alps", "jura", "notes.txt"}));
         QCOMPARE(answered.count(), 0);
 
         QVERIFY(QMetaObject::invokeMethod(page, "closeRequested"));
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
         QCOMPARE(answered.count(), 1);
         QCOMPARE(answered.at(0).at(0).toStringList(), QStringList());
     }

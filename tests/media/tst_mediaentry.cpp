@@ -1,7 +1,9 @@
 #include <QAbstractItemModelTester>
+#include <QFuture>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtConcurrent>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

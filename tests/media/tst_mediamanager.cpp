@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "app/filepickerobject.h"
 #include "app/menuinfoitem.h"
@@ -16,6 +16,7 @@
 #include "media/mediamanagerobject.h"
 #include "settings/globalsettings.h"
 #include "support/menutexts.h"
+#include "support/testwait.h"
 #include "ui/fontawesomesymbols.h"
 #include "ui/translator.h"
 
@@ -269,7 +270,7 @@ private slots:
         QCOMPARE(question->message(), Translator::instance()->strWarningDeleteMediaFile());
         QCOMPARE(question->questionType(), QuestionObject::QT_OkCancel);
         emit question->finished(confirm ? QuestionObject::R_Ok : QuestionObject::R_Cancel);
-        QTRY_VERIFY(question.isNull());
+        TRY_VERIFY(question.isNull());
 
         QCOMPARE(QFileInfo::exists(checked), fileRemains);
         QCOMPARE(list.count(), entryRemains ? 1 : 0);
@@ -362,7 +363,7 @@ private slots:
             emit request->finished(file);
         else
             emit request->finished();
-        QTRY_VERIFY(request.isNull());
+        TRY_VERIFY(request.isNull());
         QCOMPARE(imported.count(), keep ? 1 : 0);
         QCOMPARE(list.count(), keep ? 1 : 0);
         if (keep) {

@@ -9,7 +9,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
@@ -20,6 +20,7 @@
 #include "media/mediamanager.h"
 #include "media/mediamanagerobject.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "ui/translator.h"
 
 namespace {
@@ -86,15 +87,15 @@ private slots:
 
         auto *grid = page->findChild<QQuickItem *>(QStringLiteral("mediaGrid"));
         QVERIFY(grid);
-        QTRY_COMPARE(grid->property("count").toInt(), 3);
-        QTRY_COMPARE(itemsNamed(grid, QStringLiteral("mediaCell")).size(), 3);
+        TRY_COMPARE(grid->property("count").toInt(), 3);
+        TRY_COMPARE(itemsNamed(grid, QStringLiteral("mediaCell")).size(), 3);
         QStringList sources;
         for (QQuickItem *image : itemsNamed(grid, QStringLiteral("mediaImage")))
             sources << image->property("source").toUrl().toString();
         QVERIFY2(sources.contains(QStringLiteral("qrc:/images/music_icon.png")), qPrintable(sources.join(' ')));
         QVERIFY(sources.contains(QUrl::fromLocalFile(m_dir.filePath("lake.png")).toString()));
         for (QQuickItem *image : itemsNamed(grid, QStringLiteral("mediaImage")))
-            QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+            TRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
 
         // The first cell's pop-up: View, Select and Delete.
         QQuickItem *firstCell = itemsNamed(grid, QStringLiteral("mediaCell")).first();
@@ -102,21 +103,21 @@ private slots:
                                           Q_ARG(QVariant, 0)));
         auto *menu = page->findChild<QObject *>(QStringLiteral("mediaEntryMenu"));
         QVERIFY(menu);
-        QTRY_VERIFY(menu->property("opened").toBool());
+        TRY_VERIFY(menu->property("opened").toBool());
         Translator *tr = Translator::instance();
         QCOMPARE(media->popupMenuEntries()->count(), 3);
         m_session.saveScreenshot(QStringLiteral("mediadialog.png"));
 
         // Select answers the request with the chosen file and closes the page.
         QMetaObject::invokeMethod(menu, "close");
-        QTRY_VERIFY(!menu->property("visible").toBool());
+        TRY_VERIFY(!menu->property("visible").toBool());
         QCOMPARE(media->popupMenuEntries()->count(), 0);
         media->createPopupMenuForListEntry(list.at(0));
         QCOMPARE(media->popupMenuEntries()->at(1)->title(), tr->strSelect());
         media->popupMenuEntries()->at(1)->trigger();
         QCOMPARE(finished.count(), 1);
         QCOMPARE(request.selectedMediaFile(), m_dir.filePath("lake.png"));
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
         QCOMPARE(finished.count(), 1);
     }
 
@@ -127,7 +128,7 @@ private slots:
         emit m_manager->showAudioRecorder(&request);
         QPointer<QObject> dialog = m_page->findChild<QObject *>(QStringLiteral("audioRecorderDialog"));
         QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        TRY_VERIFY(dialog->property("opened").toBool());
         auto *recorder = dialog->property("recorder").value<AudioRecorder *>();
         QVERIFY(recorder);
         QCOMPARE(recorder->recordingState(), AudioRecorder::RS_Idle);
@@ -136,9 +137,9 @@ private slots:
         QCOMPARE(duration->property("text").toString(), QStringLiteral("000:00"));
         m_session.saveScreenshot(QStringLiteral("audiorecorder.png"));
         QMetaObject::invokeMethod(dialog, "reject");
-        QTRY_COMPARE(finished.count(), 1);
+        TRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toString(), QString());
-        QTRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(dialog.isNull());
         QCOMPARE(finished.count(), 1);
     }
 

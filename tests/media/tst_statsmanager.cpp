@@ -2,7 +2,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

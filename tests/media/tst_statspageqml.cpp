@@ -7,7 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -20,6 +20,7 @@
 #include "media/statsmanager.h"
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "trackbuilder.h"
 #include "tracks/trackmanager.h"
 #include "ui/translator.h"
@@ -83,14 +84,14 @@ private slots:
         auto *search = page->findChild<QQuickItem *>(QStringLiteral("statsSearch"));
         QVERIFY(search && !search->isVisible());
         stats->topMenus()->at(0)->trigger();
-        QTRY_VERIFY(search->isVisible());
+        TRY_VERIFY(search->isVisible());
         search->setProperty("text", QStringLiteral("bpm"));
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         search->setProperty("text", QStringLiteral("ASCENT"));
-        QTRY_COMPARE(view->property("count").toInt(), 2);
+        TRY_COMPARE(view->property("count").toInt(), 2);
 
         stats->bottomMenus()->at(0)->trigger();
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
         QCOMPARE(mainpagetest::currentPage(m_session.engine()), m_page.data());
     }
 

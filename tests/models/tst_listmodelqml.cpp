@@ -2,7 +2,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -1,9 +1,11 @@
 #include <QAbstractItemModelTester>
+#include <QFuture>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtConcurrent>
-#include <QtTest>
+#include <QTest>
+#include <QThreadPool>
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 #include <memory>
 

@@ -1,11 +1,13 @@
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "online/backgroundfiledownloader.h"
 #include "settings/filedownloader.h"
 #include "settings/globalsettings.h"
 #include "support/fakehttpserver.h"
+#include "support/testwait.h"
 
 // The process-wide download starter: one downloader per download, records passed back unchanged.
 class TestBackgroundFileDownloader : public QObject
@@ -68,7 +70,7 @@ private slots:
         QCOMPARE(finished.at(0).at(1).toString(), m_dir.filePath("fast.map"));
         QCOMPARE(finished.at(0).at(2).toBool(), false);
         QCOMPARE(finished.at(1).at(0).value<FileDownloadInfo>().id, slowInfo.id);
-        QTRY_VERIFY(starter->findChildren<FileDownloader *>().isEmpty());
+        TRY_VERIFY(starter->findChildren<FileDownloader *>().isEmpty());
     }
 
     void failedDownloadReportsOnlyItsMessage()
@@ -79,7 +81,7 @@ private slots:
         QSignalSpy messages(starter, &BackgroundFileDownloader::showMessageDialog);
         starter->addDownload(FileDownloadInfo(server.url("/gone.map").toString(), m_dir.path(), false, false, 1));
         QVERIFY(messages.wait(10000));
-        QTRY_VERIFY(starter->findChildren<FileDownloader *>().isEmpty());
+        TRY_VERIFY(starter->findChildren<FileDownloader *>().isEmpty());
         QCOMPARE(finished.count(), 0);
         QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("Error"));
         QVERIFY(!QFile::exists(m_dir.filePath("gone.map")));

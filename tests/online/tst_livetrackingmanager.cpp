@@ -4,9 +4,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 #include <memory>
 
@@ -23,6 +24,7 @@
 #include "settings/backgroundnetworkprocessor.h"
 #include "settings/globalsettings.h"
 #include "support/fakehttpserver.h"
+#include "support/testwait.h"
 #include "ui/genericfieldlist.h"
 #include "ui/translator.h"
 
@@ -295,7 +297,7 @@ private slots:
         QSignalSpy finished(form.data(), &GenericFieldList::editingFinished);
         emit form->save();
         QCOMPARE(finished.count(), 1);
-        QTRY_VERIFY(form.isNull());
+        TRY_VERIFY(form.isNull());
 
         // Nothing for a service the manager does not hold.
         LiveTrackingTestService stranger(800);

@@ -8,7 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
@@ -22,6 +22,7 @@
 #include "online/vordanthislivetrackingservice.h"
 #include "settings/backgroundnetworkprocessor.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "tracks/trackmanager.h"
 #include "ui/translator.h"
 
@@ -54,7 +55,7 @@ private slots:
         QCOMPARE(page->property("title").toString(), Translator::instance()->strLiveTracking());
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("liveTrackingView"));
         QVERIFY(view);
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         QStringList names;
         for (QQuickItem *row : rows(view))
             names << text(row, "liveTrackingServiceName");
@@ -81,20 +82,20 @@ private slots:
         QPointer<QQuickItem> page = openPage();
         QVERIFY(page);
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("liveTrackingView"));
-        QTRY_COMPARE(view->property("count").toInt(), 4);
+        TRY_COMPARE(view->property("count").toInt(), 4);
         QVERIFY(!service->sendingEnabled());
         Translator *t = Translator::instance();
 
         chooseInPopup(page, rows(view).at(3), t->strStartTracking());
-        QTRY_VERIFY(service->sendingEnabled());
+        TRY_VERIFY(service->sendingEnabled());
         QCOMPARE(m_liveTracking->activeSendingServicesCount(), 1);
-        QTRY_VERIFY(item(rows(view).at(3), "liveTrackingSendingState")->property("active").toBool());
-        QTRY_COMPARE(m_liveTracking->popupMenuEntries()->count(), 0);
+        TRY_VERIFY(item(rows(view).at(3), "liveTrackingSendingState")->property("active").toBool());
+        TRY_COMPARE(m_liveTracking->popupMenuEntries()->count(), 0);
 
         chooseInPopup(page, rows(view).at(3), t->strStopTracking());
-        QTRY_VERIFY(!service->sendingEnabled());
+        TRY_VERIFY(!service->sendingEnabled());
         QCOMPARE(m_liveTracking->activeSendingServicesCount(), 0);
-        QTRY_VERIFY(!item(rows(view).at(3), "liveTrackingSendingState")->property("active").toBool());
+        TRY_VERIFY(!item(rows(view).at(3), "liveTrackingSendingState")->property("active").toBool());
         closePage(page);
         m_liveTracking->services()->remove(service);
         delete service;
@@ -106,13 +107,13 @@ private slots:
         QPointer<QQuickItem> page = openPage();
         QVERIFY(page);
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("liveTrackingView"));
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         AbstractLiveTrackingService *custom = m_liveTracking->services()->at(0);
         QVERIFY(custom->sendingAddress().isEmpty());
 
         chooseInPopup(page, rows(view).at(0), Translator::instance()->strStartTracking());
         QPointer<QObject> message;
-        QTRY_VERIFY((message = m_page->findChild<QObject *>(QStringLiteral("messageDialog"))) != nullptr);
+        TRY_VERIFY((message = m_page->findChild<QObject *>(QStringLiteral("messageDialog"))) != nullptr);
         QCOMPARE(message->property("title").toString(), custom->name());
         QCOMPARE(message->property("messageText").toString(),
                  custom->name() + QStringLiteral(" cannot send positions: it has no address to send them to."));
@@ -120,7 +121,7 @@ private slots:
         QCOMPARE(m_liveTracking->activeSendingServicesCount(), 0);
         QVERIFY(!item(rows(view).at(0), "liveTrackingSendingState")->property("active").toBool());
         QVERIFY(QMetaObject::invokeMethod(message, "accept"));
-        QTRY_VERIFY(message.isNull());
+        TRY_VERIFY(message.isNull());
         closePage(page);
     }
 
@@ -129,16 +130,16 @@ private slots:
     {
         auto *views = m_page->findChild<QQuickItem *>(QStringLiteral("liveTrackingUserViews"));
         QVERIFY(views);
-        QTRY_COMPARE(views->property("count").toInt(), m_liveTracking->services()->count());
+        TRY_COMPARE(views->property("count").toInt(), m_liveTracking->services()->count());
         auto *custom = qobject_cast<CustomLiveTrackingService *>(m_liveTracking->services()->at(0));
         QVERIFY(custom);
         QVERIFY(QMetaObject::invokeMethod(custom, "processPolledPositionsData",
                                           Q_ARG(QByteArray, R"([{"id": "u1", "name": "Anna", "lat": 1, "lon": 2}])")));
         QCOMPARE(m_page->findChildren<QQuickItem *>(QStringLiteral("liveTrackingUser")).size(), 0);
         QVERIFY(custom->update_pollingEnabled(true));
-        QTRY_COMPARE(m_page->findChildren<QQuickItem *>(QStringLiteral("liveTrackingUser")).size(), 1);
+        TRY_COMPARE(m_page->findChildren<QQuickItem *>(QStringLiteral("liveTrackingUser")).size(), 1);
         QVERIFY(custom->update_pollingEnabled(false));
-        QTRY_COMPARE(m_page->findChildren<QQuickItem *>(QStringLiteral("liveTrackingUser")).size(), 0);
+        TRY_COMPARE(m_page->findChildren<QQuickItem *>(QStringLiteral("liveTrackingUser")).size(), 0);
     }
 
     // The settings form of a service, opened from its pop-up: the PIN and the tokens are
@@ -166,16 +167,16 @@ private slots:
         QPointer<QQuickItem> page = openPage();
         QVERIFY(page);
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("liveTrackingView"));
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         chooseInPopup(page, rows(view).at(row), Translator::instance()->strSettings());
         QPointer<QObject> dialog;
-        QTRY_VERIFY((dialog = m_page->findChild<QObject *>(QStringLiteral("fieldEditDialog"))));
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        TRY_VERIFY((dialog = m_page->findChild<QObject *>(QStringLiteral("fieldEditDialog"))));
+        TRY_VERIFY(dialog->property("opened").toBool());
         auto *form = dialog->findChild<QQuickItem *>(QStringLiteral("fieldForm"));
         QVERIFY(form);
         QVERIFY(QMetaObject::invokeMethod(form, "positionViewAtEnd"));
         QList<QQuickItem *> inputs;
-        QTRY_VERIFY((inputs = mainpagetest::visibleItems(form, QStringLiteral("textInput"))).size() == masked.size());
+        TRY_VERIFY((inputs = mainpagetest::visibleItems(form, QStringLiteral("textInput"))).size() == masked.size());
         for (int i = 0; i < inputs.size(); ++i) {
             const QString text = inputs.at(i)->property("text").toString();
             const QString shown = inputs.at(i)->property("displayText").toString();
@@ -187,7 +188,7 @@ private slots:
         auto *ok = dialog->findChild<QQuickItem *>(QStringLiteral("okButton"));
         QVERIFY(ok);
         QVERIFY(QMetaObject::invokeMethod(ok, "clicked"));
-        QTRY_VERIFY(dialog.isNull() || !dialog->property("visible").toBool());
+        TRY_VERIFY(dialog.isNull() || !dialog->property("visible").toBool());
         closePage(page);
     }
 
@@ -217,7 +218,7 @@ private:
             QVERIFY(QMetaObject::invokeMethod(back, "clicked"));
         else
             m_liveTracking->bottomMenus()->at(0)->trigger();
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
         QCOMPARE(currentPage(), m_page);
     }
 
@@ -227,13 +228,13 @@ private:
         QVERIFY(QMetaObject::invokeMethod(row, "clicked"));
         auto *menu = page->findChild<QObject *>(QStringLiteral("liveTrackingEntryMenu"));
         QVERIFY(menu);
-        QTRY_VERIFY(menu->property("opened").toBool());
+        TRY_VERIFY(menu->property("opened").toBool());
         QQuickItem *button = nullptr;
         QStringList offered;
         collectEntries(menu->property("contentItem").value<QQuickItem *>(), title, &button, &offered);
         QVERIFY2(button, qPrintable(offered.join(',')));
         QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
-        QTRY_VERIFY(!menu->property("opened").toBool());
+        TRY_VERIFY(!menu->property("opened").toBool());
     }
 
     // The visible menu buttons below root (each carries its entry), and the one titled title.

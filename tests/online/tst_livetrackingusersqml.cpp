@@ -7,7 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -20,6 +20,7 @@
 #include "platform/location/geomap.h"
 #include "platform/location/geoserviceregistry.h"
 #include "settings/backgroundnetworkprocessor.h"
+#include "support/testwait.h"
 #include "support/warningrecorder.h"
 #include "testtileengine.h"
 
@@ -80,10 +81,10 @@ private slots:
         QVERIFY(service->update_pollingEnabled(true));
         answer(service, R"([{"id": "a", "name": "Anna", "lat": 47.4, "lon": 11.3},
                             {"id": "b", "name": "<b>Ben</b>", "lat": 47.6, "lon": 11.7}])");
-        QTRY_COMPARE(names(root.get()), (QStringList{"<b>Ben</b>", "Anna"}));
+        TRY_COMPARE(names(root.get()), (QStringList{"<b>Ben</b>", "Anna"}));
         for (QQuickItem *name : root->findChildren<QQuickItem *>(QStringLiteral("liveTrackingUserName")))
             QCOMPARE(name->property("textFormat").toInt(), int(Qt::PlainText));
-        QTRY_VERIFY(markerAt(view, map, QGeoCoordinate(47.4, 11.3)));
+        TRY_VERIFY(markerAt(view, map, QGeoCoordinate(47.4, 11.3)));
         QVERIFY(markerAt(view, map, QGeoCoordinate(47.6, 11.7)));
         QVERIFY(!markerAt(view, map, QGeoCoordinate(47.5, 11.5)));
         QCOMPARE(paths(root.get()).size(), 0);
@@ -92,13 +93,13 @@ private slots:
         QVERIFY(service->update_visualizeUserPath(true));
         answer(service, R"([{"id": "a", "name": "Anna", "lat": 47.4, "lon": 11.3}])");
         answer(service, R"([{"id": "a", "name": "Anna", "lat": 47.45, "lon": 11.55}])");
-        QTRY_COMPARE(paths(root.get()).size(), 2);
+        TRY_COMPARE(paths(root.get()).size(), 2);
         QList<int> lengths;
         for (QObject *path : paths(root.get()))
             lengths << path->property("path").toList().size();
         std::sort(lengths.begin(), lengths.end());
         QCOMPARE(lengths, (QList<int>{0, 2}));
-        QTRY_VERIFY(markerAt(view, map, QGeoCoordinate(47.45, 11.55)));
+        TRY_VERIFY(markerAt(view, map, QGeoCoordinate(47.45, 11.55)));
         QList<QGeoCoordinate> coordinates;
         for (QObject *marker : root->findChildren<QObject *>(QStringLiteral("liveTrackingUser")))
             coordinates << marker->property("coordinate").value<QGeoCoordinate>();
@@ -107,12 +108,12 @@ private slots:
 
         // Polling off: the users leave the map.
         QVERIFY(service->update_pollingEnabled(false));
-        QTRY_COMPARE(names(root.get()), QStringList());
+        TRY_COMPARE(names(root.get()), QStringList());
         QCOMPARE(paths(root.get()).size(), 0);
 
         // The map goes while users are shown, and then the manager: nothing is made for them.
         QVERIFY(service->update_pollingEnabled(true));
-        QTRY_COMPARE(names(root.get()).size(), 2);
+        TRY_COMPARE(names(root.get()).size(), 2);
         WarningRecorder recorder;
         root.reset();
         QCoreApplication::processEvents();

@@ -2,17 +2,20 @@
 // manager on loopback), the token exchange and the authorised multipart POST against loopback
 // servers, each ending with exactly one answer.
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 #include <memory>
 
@@ -20,6 +23,7 @@
 #include "platform/http/httpserver.h"
 #include "support/fakehttpserver.h"
 #include "support/formparts.h"
+#include "support/testwait.h"
 #include "support/urlcatcher.h"
 #include "support/warningrecorder.h"
 #include "ui/translator.h"
@@ -503,7 +507,7 @@ private slots:
                  QByteArray("content-type: application/octet-stream\r\n"
                             "content-disposition: form-data; name=\"file\"; filename=\"Tour 7\""));
         QCOMPARE(parts.at(2).second, QByteArray("<gpx/>"));
-        QTRY_VERIFY(device.isNull());
+        TRY_VERIFY(device.isNull());
     }
 
     // Names go into quoted header parameters: quotes and line breaks cannot end them.

@@ -7,8 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 #include "app/abstractmanager.h"
 #include "online/vordanthislivetrackingservice.h"

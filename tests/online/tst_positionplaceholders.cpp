@@ -2,7 +2,7 @@
 // placeholders with their number formats, and the background request of one position.
 
 #include <QLocale>
-#include <QtTest>
+#include <QTest>
 
 #include <clocale>
 #include <memory>

@@ -6,10 +6,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "support/formparts.h"
 #include "support/messagerecorder.h"
 #include "support/settingsexport.h"
+#include "support/testwait.h"
 #include "support/urlcatcher.h"
 #include "tracks/track.h"
 #include "tracks/trackpoint.h"
@@ -185,7 +187,7 @@ private slots:
     void init() { m_settings->onlineSharingServiceDataRef().remove(SERVICE_ID); }
 
     // Every test leaves the shared service released and gone.
-    void cleanup() { QTRY_COMPARE(StravaBackend::useCount(), 0); }
+    void cleanup() { TRY_COMPARE(StravaBackend::useCount(), 0); }
 
     void paths_data()
     {
@@ -293,7 +295,7 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().at(0).value<Track *>(), track.get());
-        QTRY_VERIFY(guard.isNull());
+        TRY_VERIFY(guard.isNull());
 
         QCOMPARE(urls.urls.size(), openings);
         for (const QUrl &page : qAsConst(urls.urls)) {
@@ -377,7 +379,7 @@ private slots:
         QCOMPARE(second, first);
         QCOMPARE(StravaBackend::useCount(), 2);
         upload(second, two.get());
-        QTRY_COMPARE(urls.urls.size(), 1);
+        TRY_COMPARE(urls.urls.size(), 1);
         QTest::qWait(100);
         QCOMPARE(urls.urls.size(), 1);
         QCOMPARE(finished.count(), 0);
@@ -454,7 +456,7 @@ private slots:
         QVERIFY(urls.urls.isEmpty());
         QCOMPARE(server.requests().size(), 0);
         QCOMPARE(messages.count(), 0);
-        QTRY_COMPARE(StravaBackend::useCount(), 0);
+        TRY_COMPARE(StravaBackend::useCount(), 0);
 
         // The next upload authorises with what was typed.
         Browser browser(C_Give);
@@ -504,7 +506,7 @@ private slots:
         QVERIFY(!guard.isNull());
         second->release();
         QCOMPARE(StravaBackend::useCount(), 0);
-        QTRY_VERIFY(guard.isNull());
+        TRY_VERIFY(guard.isNull());
         StravaBackend *third = StravaBackend::instance(&manager);
         QVERIFY(third);
         QCOMPARE(StravaBackend::useCount(), 1);
@@ -534,7 +536,7 @@ private slots:
                 auto track = makeTrack(QStringLiteral("Tour"));
                 upload(backend, track.get());
                 QTRY_COMPARE_WITH_TIMEOUT((browser.answer(urls), finished.count()), 1, 30000);
-                QTRY_COMPARE(StravaBackend::useCount(), 0);
+                TRY_COMPARE(StravaBackend::useCount(), 0);
             }
             QCOMPARE(browser.states.size(), 1);
             QVERIFY(!log.messages().isEmpty());

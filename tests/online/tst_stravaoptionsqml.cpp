@@ -8,12 +8,13 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "online/stravabackend.h"
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "tracks/track.h"
 #include "tracks/trackmanager.h"
 #include "ui/translator.h"
@@ -43,13 +44,13 @@ private slots:
         backend->uploadTrackAsync(&track);
 
         QPointer<QObject> dialog;
-        QTRY_VERIFY((dialog = m_session.page()->findChild<QObject *>(QStringLiteral("fieldEditDialog"))));
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        TRY_VERIFY((dialog = m_session.page()->findChild<QObject *>(QStringLiteral("fieldEditDialog"))));
+        TRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(dialog->property("title").toString(), Translator::instance()->strStrava());
         auto *form = dialog->findChild<QQuickItem *>(QStringLiteral("fieldForm"));
         QVERIFY(form);
         QList<QQuickItem *> inputs;
-        QTRY_VERIFY((inputs = mainpagetest::visibleItems(form, QStringLiteral("textInput"))).size() == 3);
+        TRY_VERIFY((inputs = mainpagetest::visibleItems(form, QStringLiteral("textInput"))).size() == 3);
         const int password = 2; // TextInput.Password
         QVERIFY(inputs.at(0)->property("echoMode").toInt() != password);
         QCOMPARE(inputs.at(1)->property("echoMode").toInt(), password);
@@ -60,25 +61,25 @@ private slots:
 
         // Typing into the id field stores it at once.
         inputs.at(0)->forceActiveFocus();
-        QTRY_VERIFY(inputs.at(0)->hasActiveFocus());
+        TRY_VERIFY(inputs.at(0)->hasActiveFocus());
         for (const char key : QByteArray("24680"))
             QTest::keyClick(inputs.at(0)->window(), key);
-        QTRY_COMPARE(GlobalSettings::instance()
-                         ->onlineSharingServiceData()
-                         .value(StravaBackend::SERVICE_ID)
-                         .toMap()
-                         .value("client_id")
-                         .toString(),
-                     QStringLiteral("24680"));
+        TRY_COMPARE(GlobalSettings::instance()
+                        ->onlineSharingServiceData()
+                        .value(StravaBackend::SERVICE_ID)
+                        .toMap()
+                        .value("client_id")
+                        .toString(),
+                    QStringLiteral("24680"));
         m_session.saveScreenshot(QStringLiteral("stravaoptions.png"));
         QCOMPARE(finished.count(), 0);
 
         auto *ok = dialog->findChild<QQuickItem *>(QStringLiteral("okButton"));
         QVERIFY(ok);
         QVERIFY(QMetaObject::invokeMethod(ok, "clicked"));
-        QTRY_VERIFY(dialog.isNull() || !dialog->property("visible").toBool());
+        TRY_VERIFY(dialog.isNull() || !dialog->property("visible").toBool());
         QCOMPARE(finished.count(), 1);
-        QTRY_VERIFY(guard.isNull());
+        TRY_VERIFY(guard.isNull());
         QVERIFY2(m_session.warnings().isEmpty(), qPrintable(m_session.warnings().join('\n')));
     }
 

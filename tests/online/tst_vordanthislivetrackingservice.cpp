@@ -5,10 +5,11 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSysInfo>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "settings/onlineservicetable.h"
 #include "support/fakehttpserver.h"
 #include "support/messagerecorder.h"
+#include "support/testwait.h"
 #include "support/urlcatcher.h"
 #include "support/warningrecorder.h"
 #include "tracks/trackpoint.h"
@@ -270,7 +272,7 @@ private slots:
         QCOMPARE(input->inputText(), QStringLiteral("Hike"));
         QCOMPARE(input->parent(), service.get());
         emit input->finished(QuestionObject::R_Cancel, QStringLiteral("Other"));
-        QTRY_VERIFY(input.isNull());
+        TRY_VERIFY(input.isNull());
         QTest::qWait(300);
         QVERIFY(server.requests().isEmpty());
         QCOMPARE(service->trackName(), QStringLiteral("Hike"));
@@ -383,7 +385,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(trackTokens.count(), 1, 15000);
         else
             QTRY_COMPARE_WITH_TIMEOUT(messages.count(), 1, 15000);
-        QTRY_VERIFY(service->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+        TRY_VERIFY(service->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
         QTest::qWait(200);
         if (message.isEmpty()) {
             QCOMPARE(messages.count(), 0);

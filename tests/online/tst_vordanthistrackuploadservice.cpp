@@ -5,11 +5,12 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 #include <memory>
 
@@ -26,6 +27,7 @@
 #include "support/formparts.h"
 #include "support/messagerecorder.h"
 #include "support/settingsexport.h"
+#include "support/testwait.h"
 #include "support/urlcatcher.h"
 #include "tracks/track.h"
 #include "tracks/trackpoint.h"
@@ -447,7 +449,7 @@ private slots:
         QVERIFY(session.form->at(0)->visible());
         QCOMPARE(messages.count(), 0);
         QVERIFY(progress.count() >= 1);
-        QTRY_VERIFY(session.service->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size() == 1);
+        TRY_VERIFY(session.service->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size() == 1);
 
         // The link opens the same page again.
         qobject_cast<ButtonField *>(session.form->at(0))->clicked();
@@ -533,7 +535,7 @@ private slots:
             QVERIFY(!session.form->at(0)->visible());
             QCOMPARE(storedOptions().value("vd_usertoken"), QVariant("old-77"));
         }
-        QTRY_VERIFY(session.service->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size() == 1);
+        TRY_VERIFY(session.service->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size() == 1);
         QCOMPARE(requestsOf(server, "logTrackPoints").size(), pointsSent ? 1 : 0);
         if (QByteArray(QTest::currentDataTag()) == "not JSON")
             QVERIFY(log.all().contains(QLatin1String("Error decoding data ")));
@@ -566,7 +568,7 @@ private slots:
         QVERIFY(!log.all().contains(QLatin1String("track=")));
         QCOMPARE(messages.first().at(0).toString(), Translator::instance()->strError());
         QCOMPARE(messages.first().at(1).toString(), Translator::instance()->strErrorDownloadingData());
-        QTRY_VERIFY(session.service->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size() == 1);
+        TRY_VERIFY(session.service->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size() == 1);
         QVERIFY(urls.urls.isEmpty());
         // The created track stays reachable through the link.
         QCOMPARE(session.service->trackToken(), QStringLiteral("t"));
@@ -622,7 +624,7 @@ private slots:
         // The view's own save after the close changes nothing.
         emit form->save();
         QCOMPARE(finished.count(), 1);
-        QTRY_VERIFY(form.isNull());
+        TRY_VERIFY(form.isNull());
         QVERIFY(menus.isNull());
     }
 
@@ -653,7 +655,7 @@ private slots:
         upload(session);
         QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 10000);
         entry(session.menus, Translator::instance()->strClose())->trigger();
-        QTRY_VERIFY(service.isNull());
+        TRY_VERIFY(service.isNull());
         QTest::qWait(200);
         QCOMPARE(messages.count(), 0);
         QVERIFY(urls.urls.isEmpty());

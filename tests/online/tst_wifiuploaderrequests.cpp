@@ -2,14 +2,18 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QRegularExpression>
+#include <QRegularExpressionMatch>
+#include <QRegularExpressionMatchIterator>
+#include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "genericonlinemap/utils.h"
 #include "online/wifiuploader.h"
 #include "online/wifiuploadreceiver.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "ui/translator.h"
 
 namespace {
@@ -322,7 +326,7 @@ private slots:
 
         QStringList expected = before + saved;
         expected.sort();
-        QTRY_COMPARE(entries(folder.path()), expected);
+        TRY_COMPARE(entries(folder.path()), expected);
         QCOMPARE(readFile(folder.filePath(QStringLiteral("a.map"))), QByteArray("original"));
         for (int i = 0; i < saved.size(); ++i)
             QCOMPARE(readFile(folder.filePath(saved.at(i))), files.at(i).second);
@@ -368,7 +372,7 @@ private slots:
             QVERIFY(socket.waitForConnected(20000));
             socket.write(request);
             // The part is being written to a hidden temporary file ...
-            QTRY_VERIFY(entries(m_folder).size() == before.size() + 1);
+            TRY_VERIFY(entries(m_folder).size() == before.size() + 1);
             QVERIFY(entries(m_folder).filter(QRegularExpression(QStringLiteral("^\\."))).size()
                     == before.filter(QRegularExpression(QStringLiteral("^\\."))).size() + 1);
             socket.abort();
@@ -379,7 +383,7 @@ private slots:
                 QVERIFY(reply.body.contains(Translator::instance()->strWifiUploadError().toUtf8()));
         }
         // ... and removed when the upload fails.
-        QTRY_COMPARE(entries(m_folder), before);
+        TRY_COMPARE(entries(m_folder), before);
     }
 
     void uploadNames_data()

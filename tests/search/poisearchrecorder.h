@@ -4,7 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include "app/progressobject.h"
 #include "search/abstractpoisearchprovider.h"

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 // field and failed or oversized transfers.
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "routesearchtestsupport.h"
 #include "settings/datadownloader.h"

@@ -1,8 +1,9 @@
 #include <QGeoPositionInfo>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "app/abstractmanager.h"
 #include "app/menuinfoitem.h"

@@ -5,8 +5,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "routesearchtestsupport.h"
 #include "search/mapquestroutesearchprovider.h"

@@ -5,8 +5,9 @@
 #include <QGeoRectangle>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

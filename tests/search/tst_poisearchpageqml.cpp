@@ -12,7 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "../mapsforge/poi/poitestfiles.h"
 #include "app/appmanager.h"
@@ -28,6 +28,7 @@
 #include "support/fakehttpserver.h"
 #include "support/mainpagesession.h"
 #include "support/menutexts.h"
+#include "support/testwait.h"
 #include "ui/translator.h"
 #include "waypoints/abstractwaypointlist.h"
 #include "waypoints/bookmarkoverlay.h"
@@ -116,7 +117,7 @@ private slots:
                               texts->strNavigateHere()}));
         m_session.saveScreenshot(QStringLiteral("poi-search-marker-menu.png"));
         QVERIFY(QMetaObject::invokeMethod(menu, "close"));
-        QTRY_COMPARE(m_search->mapPopupMenuEntries()->count(), 0);
+        TRY_COMPARE(m_search->mapPopupMenuEntries()->count(), 0);
         QCOMPARE(GlobalSettings::instance()->searchHistory(), QStringList({"Lakeside"}));
     }
 
@@ -154,7 +155,7 @@ private slots:
         openSearchPage();
         chooseProvider(QStringLiteral("valley"));
         auto *options = m_searchPage->findChild<QQuickItem *>(QStringLiteral("poiSearchProviderOptions"));
-        QTRY_VERIFY(options->isVisible());
+        TRY_VERIFY(options->isVisible());
         QVERIFY(QMetaObject::invokeMethod(options, "clicked"));
         QPointer<QQuickItem> categories = mainpagetest::currentPage(m_session.engine());
         QVERIFY(categories);
@@ -190,7 +191,7 @@ private:
             QVERIFY(QMetaObject::invokeMethod(back, "clicked"));
         else
             m_search->bottomMenus()->at(0)->trigger();
-        QTRY_VERIFY(m_searchPage.isNull());
+        TRY_VERIFY(m_searchPage.isNull());
     }
 
     // Picks the provider of that name in the page's choice, as a user would.

@@ -1,5 +1,6 @@
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
+#include <QtMath>
 
 #include "search/geokdtreedistancemetric.h"
 #include "search/qkdtree.h"

@@ -2,8 +2,8 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 #include "search/abstractsearchprovider.h"
 #include "search/reversegeocodefetcher.h"

@@ -1,7 +1,8 @@
 // Routing instructions: defaults, the stream record (versions 1 and 2) and lists in
 // streamed variant maps.
 
-#include <QtTest>
+#include <QDataStream>
+#include <QTest>
 
 #include "search/routinginstruction.h"
 

@@ -2,9 +2,12 @@
 // provider against the loopback server with their User-Agent and failures, and the options
 // form of an online provider.
 
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUrlQuery>
 
 #include <memory>
 

@@ -1,7 +1,8 @@
 // The waypoint of an online search result: its kind and defaults, the refused clone and the
 // track waypoint made from it.
 
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 

@@ -3,8 +3,9 @@
 // and removed providers, and get() outside the rows.
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "search/abstractsearchproviderlist.h"
 #include "search/sortedabstractsearchproviderlist.h"

@@ -1,7 +1,8 @@
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "app/abstractmanager.h"
 #include "app/appmanager.h"

@@ -5,7 +5,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "app/qmlregistration.h"
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "ui/genericfieldlist.h"
 #include "ui/translator.h"
 
@@ -109,10 +110,10 @@ void TestTrackGuidanceFormQml::sectionsAndHiddenRows()
 
     const Translator *texts = Translator::instance();
     const QStringList sections{texts->strWaypoints(), texts->strRouteCorridor(), texts->strRouting()};
-    QTRY_COMPARE(shownTexts(root, sections), sections);
+    TRY_COMPARE(shownTexts(root, sections), sections);
     // Waypoints: distance and count; route range: interval, from and to; the voice's volume,
     // pitch and rate. Turn alerts are off.
-    QTRY_COMPARE(mainpagetest::visibleItems(root, QStringLiteral("spinBox")).size(), 8);
+    TRY_COMPARE(mainpagetest::visibleItems(root, QStringLiteral("spinBox")).size(), 8);
     QCOMPARE(mainpagetest::visibleItems(root, QStringLiteral("textInput")).size(), 2);
 
     // The form's first check box enables the waypoint alerts.
@@ -122,8 +123,8 @@ void TestTrackGuidanceFormQml::sectionsAndHiddenRows()
     QCOMPARE(waypoints->property("text").toString(), texts->strEnable());
     const QPointF centre = waypoints->mapToScene(QPointF(waypoints->width() / 4, waypoints->height() / 2));
     QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    QTRY_VERIFY(!provider.waypointAlerts());
-    QTRY_COMPARE(mainpagetest::visibleItems(root, QStringLiteral("spinBox")).size(), 6);
+    TRY_VERIFY(!provider.waypointAlerts());
+    TRY_COMPARE(mainpagetest::visibleItems(root, QStringLiteral("spinBox")).size(), 6);
     QCOMPARE(mainpagetest::visibleItems(root, QStringLiteral("textInput")).size(), 1);
     QCOMPARE(shownTexts(root, sections), sections);
 

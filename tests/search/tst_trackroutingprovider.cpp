@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "core/storage/databasemanager.h"
 #include "search/routinginstruction.h"

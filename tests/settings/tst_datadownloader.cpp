@@ -1,14 +1,16 @@
 #include <QHttpMultiPart>
+#include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/progressobject.h"
+#include "genericonlinemap/sharednetworkaccessmanager.h"
 #include "settings/datadownloader.h"
 #include "settings/onlineservicetable.h"
-#include "genericonlinemap/sharednetworkaccessmanager.h"
 #include "support/compressionbomb.h"
 #include "support/fakehttpserver.h"
 #include "support/peakmemory.h"
+#include "support/testwait.h"
 #include "support/warningrecorder.h"
 
 namespace {
@@ -224,7 +226,7 @@ private slots:
         QCOMPARE(recorder.log.last(), QStringLiteral("finished:1"));
         QVERIFY(!messages.isEmpty());
         QVERIFY(messages.last().startsWith("Uploading data ("));
-        QTRY_VERIFY(guard.isNull());
+        TRY_VERIFY(guard.isNull());
     }
 
     // Qt sends a redirected request's headers again, and for 307 its body as well: by default a

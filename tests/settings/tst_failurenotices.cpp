@@ -1,7 +1,7 @@
 // A failure is told once per source and cause until the source works again, and the reason
 // of a failed transfer reads as the user's words for it.
 
-#include <QtTest>
+#include <QTest>
 
 #include "settings/failurenotices.h"
 #include "settings/networktransfer.h"

@@ -1,6 +1,7 @@
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "app/progressobject.h"
 #include "settings/filedownloader.h"

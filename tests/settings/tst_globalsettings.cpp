@@ -2,11 +2,13 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTemporaryFile>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

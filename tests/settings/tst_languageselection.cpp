@@ -4,7 +4,7 @@
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "settings/globalsettings.h"
 #include "ui/translator.h"

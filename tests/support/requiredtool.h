@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 // The outside programs and files by which some tests check our output (GDAL, PROJ's cs2cs,
 // gpsbabel, xmllint, PulseAudio's paplay, the map writer, the Font Awesome style sheet, ...).

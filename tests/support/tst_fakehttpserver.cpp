@@ -2,7 +2,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "support/fakehttpserver.h"
 

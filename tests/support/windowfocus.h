@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include "support/testwait.h"
+
 // The tests share one virtual display, whose keyboard focus only one window holds; programs
 // run in parallel on it may take the focus away from a test's window (which then also clears
 // the active focus of its items). These ask for it again until it holds.
@@ -12,7 +14,7 @@
 /// Asks for the keyboard focus for the window until `hasFocus` holds or the time is up;
 /// whether it holds.
 template<typename Predicate>
-bool takeKeyboardFocusUntil(QWindow *window, Predicate hasFocus, int timeoutMs = 20000)
+bool takeKeyboardFocusUntil(QWindow *window, Predicate hasFocus, int timeoutMs = TEST_WAIT_MS)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!hasFocus()) {
@@ -27,7 +29,7 @@ bool takeKeyboardFocusUntil(QWindow *window, Predicate hasFocus, int timeoutMs =
 
 /// The same until the window itself is the focus window (a window whose transient child
 /// has the focus counts as active, but is not the focus window).
-inline bool takeWindowFocus(QWindow *window, int timeoutMs = 20000)
+inline bool takeWindowFocus(QWindow *window, int timeoutMs = TEST_WAIT_MS)
 {
     return takeKeyboardFocusUntil(
         window, [window] { return QGuiApplication::focusWindow() == window; }, timeoutMs);
@@ -35,7 +37,7 @@ inline bool takeWindowFocus(QWindow *window, int timeoutMs = 20000)
 
 /// The same until the window is active (itself or through a transient child that has the
 /// focus).
-inline bool takeWindowActivation(QWindow *window, int timeoutMs = 20000)
+inline bool takeWindowActivation(QWindow *window, int timeoutMs = TEST_WAIT_MS)
 {
     return takeKeyboardFocusUntil(
         window, [window] { return window->isActive(); }, timeoutMs);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include "support/testpaths.h"
 #include "tracks/abstracttrackreader.h"
 #include "tracks/track.h"
 #include "waypoints/groundspeakcachepoint.h"
@@ -89,7 +90,7 @@ QByteArray dumpTrack(const Track *track, const QDateTime &readFrom, const QDateT
 
 QString trackFixturePath(const QString &name)
 {
-    return QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/") + name;
+    return testpaths::source(VORDANTHIS_TEST_DATA "/tracks/") + name;
 }
 
 QByteArray trackFixture(const QString &name)

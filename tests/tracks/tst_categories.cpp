@@ -1,7 +1,9 @@
 // Waypoint and track categories, their fields maps and copies, and the sorted view.
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include "settings/globalsettings.h"
 #include "tracks/genericcategorylist.h"

@@ -5,11 +5,12 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "core/storage/databasemanager.h"
 #include "core/storage/storagetesthelpers.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "tracks/categorymanager.h"
 #include "tracks/genericcategorylist.h"
 #include "tracks/sortedgenericcategorylist.h"
@@ -344,7 +346,7 @@ private slots:
 
         bottom->at(entry)->trigger();
         QCOMPARE(finished.count(), 1);
-        QTRY_VERIFY(fields.isNull());
+        TRY_VERIFY(fields.isNull());
         QCOMPARE(manager->sourceCategories()->count(), before + added);
         QCOMPARE(storagetest::count(dbPath(), "GENERIC_CATEGORY"), before + added);
         QCOMPARE(names(*manager).contains(QStringLiteral("Bakery")), added == 1);
@@ -410,7 +412,7 @@ private slots:
         const bool deleted = answer == QuestionObject::R_Ok;
         QCOMPARE(names(*manager).contains(QStringLiteral("Hiking")), !deleted);
         QCOMPARE(storagetest::count(dbPath(), "GENERIC_CATEGORY"), TRACK_NAMES.size() - (deleted ? 1 : 0));
-        QTRY_VERIFY(question.isNull());
+        TRY_VERIFY(question.isNull());
 
         // The default category cannot be deleted, neither by the question nor directly.
         manager->deleteCategoryUI(manager->defaultCategory());

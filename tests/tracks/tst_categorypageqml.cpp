@@ -8,7 +8,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -19,6 +19,7 @@
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "tracks/genericcategorylist.h"
 #include "tracks/sortedgenericcategorylist.h"
 #include "tracks/trackcategorymanager.h"
@@ -71,16 +72,16 @@ private slots:
         auto *search = page->findChild<QQuickItem *>(QStringLiteral("categorySearch"));
         QVERIFY(view && search);
         m_categories->topMenus()->at(0)->trigger();
-        QTRY_VERIFY(search->isVisible());
+        TRY_VERIFY(search->isVisible());
         search->setProperty("text", QStringLiteral("sno"));
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         QCOMPARE(shownNames(view), QStringList({"Snowboarding", "Snowmobiling", "Snowshoeing"}));
         search->setProperty("text", QStringLiteral("SKIING"));
-        QTRY_COMPARE(view->property("count").toInt(), 1);
+        TRY_COMPARE(view->property("count").toInt(), 1);
         m_categories->topMenus()->at(0)->trigger();
-        QTRY_COMPARE(view->property("count").toInt(), 32);
+        TRY_COMPARE(view->property("count").toInt(), 32);
         m_categories->topMenus()->at(0)->trigger();
-        QTRY_COMPARE(view->property("count").toInt(), 1);
+        TRY_COMPARE(view->property("count").toInt(), 1);
         closePage(page);
         QCOMPARE(m_categories->categoryList()->searchPattern(), QString());
         QCOMPARE(m_categories->categoryList()->rowCount(), 32);
@@ -92,13 +93,13 @@ private slots:
     {
         QPointer<QQuickItem> page = openPage(m_categories);
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("categoryView"));
-        QTRY_COMPARE(view->property("count").toInt(), 32);
+        TRY_COMPARE(view->property("count").toInt(), 32);
         QQuickItem *row = rowNamed(view, QStringLiteral("Boating"));
         QVERIFY(row);
         QVERIFY(QMetaObject::invokeMethod(row, "clicked"));
         auto *menu = page->findChild<QObject *>(QStringLiteral("categoryEntryMenu"));
         QVERIFY(menu);
-        QTRY_VERIFY(menu->property("opened").toBool());
+        TRY_VERIFY(menu->property("opened").toBool());
         Translator *t = Translator::instance();
         QStringList titles;
         QQuickItem *clone = nullptr;
@@ -111,23 +112,23 @@ private slots:
         }
         QCOMPARE(titles, QStringList({t->strSetAsDefault(), t->strDelete(), t->strEdit(), t->strClone()}));
         QVERIFY(QMetaObject::invokeMethod(clone, "clicked"));
-        QTRY_VERIFY(!menu->property("opened").toBool());
-        QTRY_COMPARE(view->property("count").toInt(), 33);
-        QTRY_COMPARE(m_categories->popupMenuEntries()->count(), 0);
-        QTRY_VERIFY(rowNamed(view, QStringLiteral("Boating (2)")));
+        TRY_VERIFY(!menu->property("opened").toBool());
+        TRY_COMPARE(view->property("count").toInt(), 33);
+        TRY_COMPARE(m_categories->popupMenuEntries()->count(), 0);
+        TRY_VERIFY(rowNamed(view, QStringLiteral("Boating (2)")));
 
         // The default row carries its mark and offers only Edit and Clone.
         QQuickItem *defaultRow = rowNamed(view, QStringLiteral("Default"));
         if (!defaultRow) {
             QMetaObject::invokeMethod(view, "positionViewAtEnd");
-            QTRY_VERIFY((defaultRow = rowNamed(view, QStringLiteral("Default"))) != nullptr);
+            TRY_VERIFY((defaultRow = rowNamed(view, QStringLiteral("Default"))) != nullptr);
         }
         QVERIFY(defaultRow->findChild<QQuickItem *>(QStringLiteral("categoryDefaultMark"))->isVisible());
         QVERIFY(QMetaObject::invokeMethod(defaultRow, "clicked"));
-        QTRY_VERIFY(menu->property("opened").toBool());
+        TRY_VERIFY(menu->property("opened").toBool());
         QCOMPARE(m_categories->popupMenuEntries()->count(), 2);
         QVERIFY(QMetaObject::invokeMethod(menu, "close"));
-        QTRY_COMPARE(m_categories->popupMenuEntries()->count(), 0);
+        TRY_COMPARE(m_categories->popupMenuEntries()->count(), 0);
         closePage(page);
     }
 
@@ -138,7 +139,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->property("title").toString(), Translator::instance()->strManageWaypointCategories());
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("categoryView"));
-        QTRY_COMPARE(view->property("count").toInt(), 13);
+        TRY_COMPARE(view->property("count").toInt(), 13);
         QCOMPARE(shownNames(view).mid(0, 2), QStringList({"Camp ground", "Default"}));
         closePage(page);
     }
@@ -166,7 +167,7 @@ private:
             QVERIFY(QMetaObject::invokeMethod(back, "clicked"));
         else
             page->property("manager").value<CategoryManager *>()->bottomMenus()->at(0)->trigger();
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
         QCOMPARE(currentPage(), m_page);
     }
 

@@ -4,11 +4,14 @@
 
 #include <QFile>
 #include <QNmeaPositionInfoSource>
+#include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
+#include "support/testpaths.h"
+#include "support/testwait.h"
 #include "support/warningrecorder.h"
 #include "tracks/defaultlocationsource.h"
 #include "tracks/sensormanager.h"
@@ -99,7 +102,7 @@ private slots:
         QCOMPARE(active.count(), 2);
         QCOMPARE(first->stopCount, 1);
         QVERIFY(!source.platformSource());
-        QTRY_VERIFY(first.isNull());
+        TRY_VERIFY(first.isNull());
 
         // Every start after a stop makes a new one.
         source.start();
@@ -202,7 +205,7 @@ private slots:
     {
         DefaultLocationSource::setPlatformSourceFactory([](QObject *parent) {
             auto *source = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode, parent);
-            auto *log = new QFile(QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/short.nmea"), source);
+            auto *log = new QFile(testpaths::source(VORDANTHIS_TEST_DATA "/tracks/short.nmea"), source);
             log->open(QIODevice::ReadOnly);
             source->setDevice(log);
             return source;

@@ -4,8 +4,9 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 

@@ -2,13 +2,16 @@
 // where they are installed), write errors of both formats, the Garmin symbol table and the geocache extension.
 
 #include <QBuffer>
+#include <QDataStream>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QXmlStreamReader>
-#include <QtTest>
 
 #include "support/externaltool.h"
 #include "support/goldenfile.h"
 #include "support/requiredtool.h"
+#include "support/testpaths.h"
 #include "tracks/abstracttrackreader.h"
 #include "tracks/gpxtrackreader.h"
 #include "tracks/kmltrackreader.h"
@@ -122,7 +125,7 @@ QByteArray writeGpx(Track *track, bool *ok)
 
 QString goldenPath(const QString &name)
 {
-    return QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/gpx/write_%1.gpx").arg(name);
+    return testpaths::source(VORDANTHIS_TEST_DATA "/tracks/gpx/write_%1.gpx").arg(name);
 }
 
 /// The valid coordinates of the track's waypoints and points, in the order they are written.

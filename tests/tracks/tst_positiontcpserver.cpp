@@ -7,12 +7,13 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpSocket>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
 #include <sys/socket.h>
 
+#include "support/testwait.h"
 #include "tracks/positiontcpserver.h"
 #include "tracks/sensormanager.h"
 #include "tracks/sensortestsupport.h"
@@ -343,7 +344,7 @@ private slots:
             clients.emplace_back(new Client(m_port));
             QVERIFY(clients.back()->waitConnected());
         }
-        QTRY_COMPARE(source()->server()->connectionCount(), PositionTcpServer::MaxConnections);
+        TRY_COMPARE(source()->server()->connectionCount(), PositionTcpServer::MaxConnections);
         Client extra(m_port);
         QVERIFY(extra.waitClosed());
         QVERIFY(extra.received.isEmpty());
@@ -353,7 +354,7 @@ private slots:
         clients.front()->send("GET /?lat=1&lon=2&ts=3\n");
         QVERIFY(clients.front()->waitClosed());
         QCOMPARE(clients.front()->received, OK);
-        QTRY_COMPARE(source()->server()->connectionCount(), PositionTcpServer::MaxConnections - 1);
+        TRY_COMPARE(source()->server()->connectionCount(), PositionTcpServer::MaxConnections - 1);
         QCOMPARE(exchange("GET /?lat=1&lon=2&ts=4\n"), OK);
     }
 
@@ -384,13 +385,13 @@ private slots:
             client.write(QByteArray("GET /?lat=1&lon=2&ts=") + QByteArray::number(i + 1) + "\r\n");
             QVERIFY(client.waitForBytesWritten(20000));
             if (whileHandled)
-                QTRY_VERIFY(client.state() == QAbstractSocket::UnconnectedState);
+                TRY_VERIFY(client.state() == QAbstractSocket::UnconnectedState);
             else
                 reset();
             disconnect(handled);
             QTest::qWait(i % 2 ? 0 : 20);
         }
-        QTRY_COMPARE(source()->server()->connectionCount(), 0);
+        TRY_COMPARE(source()->server()->connectionCount(), 0);
         // The server goes on serving.
         QCOMPARE(exchange("GET /?lat=1&lon=2&ts=100\n"), OK);
         QVERIFY(positions.count() >= 1);
@@ -415,7 +416,7 @@ private slots:
     {
         Client client(m_port);
         QVERIFY(client.waitConnected());
-        QTRY_COMPARE(source()->server()->connectionCount(), 1);
+        TRY_COMPARE(source()->server()->connectionCount(), 1);
         m_manager->stopTracking();
         QVERIFY(!source()->isActive());
         QVERIFY(!source()->server()->isListening());

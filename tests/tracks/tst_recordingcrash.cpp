@@ -4,9 +4,10 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "core/storage/storagetesthelpers.h"
+#include "support/testpaths.h"
 #include "tracks/sensortestsupport.h"
 
 class TestRecordingCrash : public QObject
@@ -28,7 +29,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("maindb.sqlite"));
         const quint16 port = sensortest::freePort();
         QProcess helper;
-        helper.start(QStringLiteral(RECORDING_HELPER), {path, QString::number(port)});
+        helper.start(testpaths::build(RECORDING_HELPER), {path, QString::number(port)});
         QVERIFY(helper.waitForStarted());
         QVERIFY2(helper.waitForReadyRead(20000), helper.readAllStandardError().constData());
         const QByteArray ready = helper.readLine().trimmed();

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -19,6 +19,7 @@
 #include "search/abstractsearchproviderlist.h"
 #include "search/routesearchmanager.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "tracks/sortedtracklist.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
@@ -96,7 +97,7 @@ private slots:
         m_settings->set_trackWaypointLimit(1000);
         m_alpine = trackmanagertest::storeFolder(m_database.get(), QStringLiteral("Alpine"));
         m_manager = std::make_unique<TrackManager>(m_database.get());
-        QTRY_VERIFY(!m_manager->isLoadingTracks());
+        TRY_VERIFY(!m_manager->isLoadingTracks());
     }
 
     void cleanup()
@@ -180,7 +181,7 @@ private slots:
         QCOMPARE(m_manager->trackListSource()->count(), 0);
 
         emit input->finished(accepted ? QuestionObject::R_Ok : QuestionObject::R_Cancel, QStringLiteral("Ridge walk"));
-        QTRY_VERIFY(input.isNull());
+        TRY_VERIFY(input.isNull());
 
         if (!accepted) {
             QCOMPARE(m_manager->trackListSource()->count(), 0);
@@ -267,7 +268,7 @@ private slots:
 
         // The route search deletes its markers; the track keeps its copies.
         QVERIFY(!search->isRouteSearchActive());
-        QTRY_VERIFY(markers.at(0).isNull() && markers.at(1).isNull());
+        TRY_VERIFY(markers.at(0).isNull() && markers.at(1).isNull());
         QCOMPARE(route->waypointsSource()->count(), 2);
 
         // Stored with its instructions and its waypoints.
@@ -307,7 +308,7 @@ private slots:
         QCOMPARE(input->inputText(), Translator::instance()->strNewTrack());
 
         emit input->finished(accepted ? QuestionObject::R_Ok : QuestionObject::R_Cancel, QStringLiteral("Both"));
-        QTRY_VERIFY(input.isNull());
+        TRY_VERIFY(input.isNull());
         QCOMPARE(m_manager->trackListSource()->count(), accepted ? 2 : 1);
         QCOMPARE(storagetest::count(dbPath(), "TRACKS"), accepted ? 2 : 1);
         if (accepted)

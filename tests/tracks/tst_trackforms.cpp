@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -14,6 +14,7 @@
 #include "core/storage/databasemanager.h"
 #include "core/storage/storagetesthelpers.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "tracks/categorymanager.h"
 #include "tracks/genericcategory.h"
 #include "tracks/sortedgenericcategorylist.h"
@@ -93,7 +94,7 @@ private slots:
         m_otherFolder = trackmanagertest::storeFolder(m_database.get(), QStringLiteral("Other"));
         QVERIFY(m_otherFolder > 0);
         m_manager = std::make_unique<TrackManager>(m_database.get());
-        QTRY_VERIFY(!m_manager->isLoadingTracks());
+        TRY_VERIFY(!m_manager->isLoadingTracks());
         m_hiking = addCategory(QStringLiteral("Hiking"));
         m_cycling = addCategory(QStringLiteral("Cycling"));
     }
@@ -271,7 +272,7 @@ private slots:
         else
             emit fields->cancel();
         QCOMPARE(finished.count(), 1);
-        QTRY_VERIFY(fields.isNull());
+        TRY_VERIFY(fields.isNull());
         if (save) {
             QVERIFY(track);
             QVERIFY(track->dbRowId() > 0);
@@ -281,7 +282,7 @@ private slots:
                          QStringLiteral("SELECT track_name FROM TRACKS WHERE track_id = %1").arg(track->dbRowId())),
                      QStringList("Renamed"));
         } else {
-            QTRY_VERIFY(track.isNull());
+            TRY_VERIFY(track.isNull());
             QCOMPARE(storagetest::count(dbPath(), "TRACKS"), 0);
         }
     }
@@ -377,7 +378,7 @@ private slots:
         QCOMPARE(folderChoice->enabled(), folderBox);
         const qlonglong categoryBefore = coast->cat_activity_id();
         emit fields->save();
-        QTRY_VERIFY(fields.isNull());
+        TRY_VERIFY(fields.isNull());
 
         const qlonglong moved = folderBox ? m_otherFolder : -1;
         QCOMPARE(lake->folderId(), moved);
@@ -442,7 +443,7 @@ private slots:
 
         QPointer<GenericFieldList> closed = fields;
         emit fields->save();
-        QTRY_VERIFY(closed.isNull());
+        TRY_VERIFY(closed.isNull());
         QCOMPARE(view->categoryId(), empty);
 
         GenericFieldList *next = openFilter();

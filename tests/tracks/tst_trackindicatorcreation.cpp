@@ -5,14 +5,16 @@
 #include <QAbstractItemModelTester>
 #include <QLocale>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "tracks/indicatortestsupport.h"
 #include "tracks/trackdirectionindicatormodel.h"
 #include "tracks/trackdistanceindicatormodel.h"
@@ -61,7 +63,7 @@ private slots:
         m_settings->set_showRouteDistanceMarkers(false);
         m_settings->set_routeDistanceMarkersInterval(1000);
         m_manager = std::make_unique<TrackManager>(m_database.get());
-        QTRY_VERIFY(!m_manager->isLoadingTracks());
+        TRY_VERIFY(!m_manager->isLoadingTracks());
         // 3600 m due north in 100 m steps: three arrows, three labels a kilometre apart.
         m_track.reset(makeTrack(steps(36, 100)));
     }
@@ -218,8 +220,8 @@ private slots:
         if (labels)
             QCOMPARE(labels->count(), 0);
 
-        QTRY_VERIFY(arrows.isNull());
-        QTRY_VERIFY(labels.isNull());
+        TRY_VERIFY(arrows.isNull());
+        TRY_VERIFY(labels.isNull());
         m_settings->set_showRouteDirectionMarkers(false);
         m_settings->set_showRouteDistanceMarkers(false);
         m_settings->set_routeDistanceMarkersInterval(2000);

@@ -6,13 +6,14 @@
 #include <QLocale>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 #include <memory>
 
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
+#include "support/testwait.h"
 #include "tracks/indicatortestsupport.h"
 #include "tracks/trackdirectionindicatormodel.h"
 #include "tracks/trackdistanceindicatormodel.h"
@@ -243,7 +244,7 @@ private slots:
         QPointer<TrackDirectionIndicator> oldArrow = arrows.at(0);
         arrows.updateIndicators(true);
         QCOMPARE(arrows.count(), 3);
-        QTRY_VERIFY(oldArrow.isNull());
+        TRY_VERIFY(oldArrow.isNull());
 
         delete track;
         QVERIFY(!arrows.track());

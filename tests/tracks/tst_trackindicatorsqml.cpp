@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
@@ -14,6 +14,7 @@
 #include "maps/builtinmaps.h"
 #include "platform/location/geomap.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "tracks/indicatortestsupport.h"
 #include "tracks/track.h"
 #include "tracks/trackdirectionindicator.h"
@@ -39,7 +40,7 @@ private slots:
         settings->set_routeDistanceMarkersInterval(1000);
         QVERIFY(m_session.start());
         m_tracks = m_session.manager()->trackManager();
-        QTRY_VERIFY(!m_tracks->isLoadingTracks());
+        TRY_VERIFY(!m_tracks->isLoadingTracks());
         m_map = m_session.page()->findChild<GeoMap *>(QStringLiteral("mainMap"));
         QVERIFY(m_map);
         auto *window = qobject_cast<QQuickWindow *>(m_session.engine().rootObjects().value(0));
@@ -61,23 +62,23 @@ private slots:
         m_map->setZoomLevel(13);
         m_map->setBearing(20);
         m_tracks->loadTrack(route, Track::LT_Route, 1000, false);
-        QTRY_COMPARE(GlobalSettings::instance()->lastRouteId(), route->dbRowId());
+        TRY_COMPARE(GlobalSettings::instance()->lastRouteId(), route->dbRowId());
 
         // The stored route's distances are those of its coordinates (about 4 km): as many
         // items as the models hold, each on its indicator's position.
-        QTRY_COMPARE(models().size(), 2);
+        TRY_COMPARE(models().size(), 2);
         auto *arrowModel = findModel<TrackDirectionIndicatorModel>();
         auto *labelModel = findModel<TrackDistanceIndicatorModel>();
         QVERIFY(arrowModel && labelModel);
         QVERIFY(arrowModel->count() >= 3);
         QVERIFY(labelModel->count() >= 3);
-        QTRY_COMPARE(mapChildren(QStringLiteral("trackDirectionArrow")).size(), arrowModel->count());
-        QTRY_COMPARE(mapChildren(QStringLiteral("trackDistanceLabel")).size(), labelModel->count());
+        TRY_COMPARE(mapChildren(QStringLiteral("trackDirectionArrow")).size(), arrowModel->count());
+        TRY_COMPARE(mapChildren(QStringLiteral("trackDistanceLabel")).size(), labelModel->count());
         QStringList labels;
         for (QQuickItem *item : mapChildren(QStringLiteral("trackDistanceLabel"))) {
             auto *label = item->property("distanceLabel").value<TrackDistanceIndicator *>();
             QVERIFY(label);
-            QTRY_VERIFY(near(anchorOnMap(item), m_map->fromCoordinate(label->position())));
+            TRY_VERIFY(near(anchorOnMap(item), m_map->fromCoordinate(label->position())));
             labels.append(label->label());
         }
         labels.sort();
@@ -90,18 +91,18 @@ private slots:
         QVERIFY(reverse && reverse->visible());
         reverse->trigger();
         QVERIFY(route->reverse());
-        QTRY_COMPARE(mapChildren(QStringLiteral("trackDirectionArrow")).size(), arrowModel->count());
+        TRY_COMPARE(mapChildren(QStringLiteral("trackDirectionArrow")).size(), arrowModel->count());
         checkArrows(70.0);
 
         GlobalSettings::instance()->set_showRouteDirectionMarkers(false);
-        QTRY_COMPARE(mapChildren(QStringLiteral("trackDirectionArrow")).size(), 0);
+        TRY_COMPARE(mapChildren(QStringLiteral("trackDirectionArrow")).size(), 0);
         QCOMPARE(mapChildren(QStringLiteral("trackDistanceLabel")).size(), labelModel->count());
         GlobalSettings::instance()->set_showRouteDistanceMarkers(false);
-        QTRY_COMPARE(mapChildren(QStringLiteral("trackDistanceLabel")).size(), 0);
+        TRY_COMPARE(mapChildren(QStringLiteral("trackDistanceLabel")).size(), 0);
 
         // The models go with the track's delegates.
         m_tracks->unloadTrack(route, true);
-        QTRY_COMPARE(models().size(), 0);
+        TRY_COMPARE(models().size(), 0);
         m_map->setBearing(0);
     }
 
@@ -112,12 +113,12 @@ private:
         for (QQuickItem *item : mapChildren(QStringLiteral("trackDirectionArrow"))) {
             auto *arrow = item->property("arrow").value<TrackDirectionIndicator *>();
             QVERIFY(arrow);
-            QTRY_VERIFY(near(anchorOnMap(item), m_map->fromCoordinate(arrow->position())));
+            TRY_VERIFY(near(anchorOnMap(item), m_map->fromCoordinate(arrow->position())));
             auto *disc = item->property("sourceItem").value<QQuickItem *>();
             QVERIFY(disc);
             QQuickItem *image = disc->childItems().value(0);
             QVERIFY(image);
-            QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+            TRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
             QCOMPARE(qRound(disc->rotation()), qRound(imageRotation));
         }
     }

@@ -4,12 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFutureWatcherBase>
 #include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -17,6 +19,8 @@
 #include "core/storage/databasemanager.h"
 #include "core/storage/storagetesthelpers.h"
 #include "settings/globalsettings.h"
+#include "support/testpaths.h"
+#include "support/testwait.h"
 #include "support/warningrecorder.h"
 #include "tracks/genericcategory.h"
 #include "tracks/sortedtracklist.h"
@@ -40,7 +44,7 @@ const QDateTime START = QDateTime(QDate(2024, 6, 1), QTime(8, 0), Qt::UTC);
 
 QString fixture(const QString &name)
 {
-    return QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/") + name;
+    return testpaths::source(VORDANTHIS_TEST_DATA "/tracks/") + name;
 }
 
 QStringList namesOf(const TrackList *list)
@@ -168,7 +172,7 @@ private slots:
         m_manager = std::make_unique<TrackManager>(m_database.get());
         bool stageRan = false;
         m_manager->setPointStageSeam([&stageRan](qlonglong) { stageRan = true; });
-        QTRY_VERIFY(!m_manager->isLoadingTracks());
+        TRY_VERIFY(!m_manager->isLoadingTracks());
         QVERIFY(!stageRan);
         QCOMPARE(namesOf(m_manager->trackListSource()), QStringList{QStringLiteral("Odd")});
         QCOMPARE(m_manager->loadedTracks()->count(), 0);
@@ -200,7 +204,7 @@ private slots:
             arrived.release();
             go.tryAcquire(1, 20000);
         });
-        QTRY_VERIFY(arrived.available() > 0);
+        TRY_VERIFY(arrived.available() > 0);
         Track *track = m_manager->trackListSource()->getTrackWithId(id);
         QVERIFY(track);
         if (!beforeHandOver) {
@@ -212,7 +216,7 @@ private slots:
         m_manager->loadTrack(track, Track::LT_Route, -1, false);
         if (beforeHandOver)
             go.release();
-        QTRY_VERIFY(!m_manager->isLoadingTracks());
+        TRY_VERIFY(!m_manager->isLoadingTracks());
         QTest::qWait(20);
         QCOMPARE(track->getTrackPointCount(), 5);
         QCOMPARE(track->waypointsSource()->count(), 2);
@@ -296,7 +300,7 @@ private slots:
                                    copy(QStringLiteral("kml/read_nothing.kml"), folder)};
         QSignalSpy messages(m_manager.get(), &AbstractManager::showMessageDialog);
         m_manager->importTracksAsync(paths);
-        QTRY_COMPARE(messages.count(), 1);
+        TRY_COMPARE(messages.count(), 1);
         QVERIFY2(messages.at(0).at(1).toString().contains(
                      QStringLiteral("read_nothing.kml: no track, route or point in the file")),
                  qPrintable(messages.at(0).at(1).toString()));
@@ -327,7 +331,7 @@ private slots:
         QSignalSpy progress(m_manager.get(), &AbstractManager::showProgressDialog);
         m_manager->importTracksAsync(paths);
         QCOMPARE(progress.count(), 1);
-        QTRY_COMPARE(messages.count(), 1);
+        TRY_COMPARE(messages.count(), 1);
         QCOMPARE(toasts.count(), 0);
         QVERIFY(messages.at(0).at(1).toString().contains(QStringLiteral("notes.txt")));
         QVERIFY(!messages.at(0).at(1).toString().contains(QStringLiteral("plain.gpx")));
@@ -371,7 +375,7 @@ private slots:
         start();
         QSignalSpy toasts(m_manager.get(), &AbstractManager::showToast);
         m_manager->importTracksAsync({fixture(QStringLiteral("import/hike.gpx"))});
-        QTRY_COMPARE(toasts.count(), 1);
+        TRY_COMPARE(toasts.count(), 1);
         QCOMPARE(namesOf(m_manager->trackListSource()), names);
 
         qlonglong expectedFolder = selected;
@@ -422,7 +426,7 @@ private slots:
         QSignalSpy messages(m_manager.get(), &AbstractManager::showMessageDialog);
         QSignalSpy toasts(m_manager.get(), &AbstractManager::showToast);
         m_manager->importTrackFile(path);
-        QTRY_COMPARE(messages.count() + toasts.count(), 1);
+        TRY_COMPARE(messages.count() + toasts.count(), 1);
         QCOMPARE(QFile::exists(path), !removed);
         QCOMPARE(toasts.count(), removed ? 1 : 0);
         if (failStore) {
@@ -444,7 +448,7 @@ private slots:
         QVERIFY(QFile::link(plain, link));
         QSignalSpy toasts(m_manager.get(), &AbstractManager::showToast);
         m_manager->importTracksAsync({plain, dotted, link});
-        QTRY_COMPARE(toasts.count(), 1);
+        TRY_COMPARE(toasts.count(), 1);
         QCOMPARE(m_manager->trackListSource()->count(), 3);
         QVERIFY(QFile::exists(plain));
         QVERIFY(QFileInfo(link).isSymLink());
@@ -463,7 +467,7 @@ private slots:
         m_manager->importPickedTracks({fixture(QStringLiteral("import/plain.gpx"))});
         QCOMPARE(progress.count(), 1);
         QCOMPARE(m_settings->lastTrackImportPath(), QFileInfo(fixture(QStringLiteral("import/plain.gpx"))).path());
-        QTRY_COMPARE(toasts.count(), 1);
+        TRY_COMPARE(toasts.count(), 1);
     }
 
     // Two imports at once each end with their own outcome; destroying the manager while two
@@ -476,7 +480,7 @@ private slots:
         QSignalSpy toasts(m_manager.get(), &AbstractManager::showToast);
         m_manager->importTracksAsync({fixture(QStringLiteral("import/hike.gpx"))});
         m_manager->importTracksAsync({fixture(QStringLiteral("import/plain.gpx"))});
-        QTRY_COMPARE(toasts.count(), 2);
+        TRY_COMPARE(toasts.count(), 2);
         QCOMPARE(m_manager->trackListSource()->count(), 4);
 
         m_manager->importTracksAsync({fixture(QStringLiteral("import/hike.gpx"))});
@@ -499,7 +503,7 @@ private:
     void start()
     {
         m_manager = std::make_unique<TrackManager>(m_database.get());
-        QTRY_VERIFY(!m_manager->isLoadingTracks());
+        TRY_VERIFY(!m_manager->isLoadingTracks());
     }
 
     qlonglong storeFolder(const QString &label) { return trackmanagertest::storeFolder(m_database.get(), label); }

@@ -4,9 +4,10 @@
 #include <QAbstractItemModelTester>
 #include <QGeoPositionInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -21,15 +22,16 @@
 #include "search/routesearchmanager.h"
 #include "settings/globalsettings.h"
 #include "support/fakeelevationdataprovider.h"
-#include "tracks/genericcategorylist.h"
+#include "support/testwait.h"
 #include "tracks/defaultlocationsource.h"
+#include "tracks/genericcategorylist.h"
 #include "tracks/sensormanager.h"
 #include "tracks/sensortestsupport.h"
 #include "tracks/sortedtracklist.h"
 #include "tracks/trackcategorymanager.h"
-#include "tracks/trackmanagertestsupport.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
+#include "tracks/trackmanagertestsupport.h"
 #include "ui/listselectionobject.h"
 #include "ui/translator.h"
 #include "waypoints/abstractwaypointlist.h"
@@ -92,7 +94,7 @@ private slots:
         QVERIFY(m_database->isOpen());
         trackmanagertest::resetTrackSettings(m_settings);
         m_manager = std::make_unique<TrackManager>(m_database.get());
-        QTRY_VERIFY(!m_manager->isLoadingTracks());
+        TRY_VERIFY(!m_manager->isLoadingTracks());
     }
 
     void cleanup()
@@ -224,7 +226,7 @@ private slots:
         QCOMPARE(m_manager->trackListSource()->indexOf(shown) >= 0, true);
         if (deleteContent) {
             QCOMPARE(m_manager->trackListSource()->count(), 2);
-            QTRY_VERIFY(storedGuard.isNull());
+            TRY_VERIFY(storedGuard.isNull());
             QCOMPARE(shown->folderId(), alpine);
             QVERIFY(!storedIdsOf().contains(storedId));
             QCOMPARE(storedIdsOf().size(), 2);
@@ -253,7 +255,7 @@ private slots:
                                            .arg(kept->dbRowId()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Track not deleted with its folder")));
         emit m_manager->trackFolders()->folderDeleted(alpine, true);
-        QTRY_VERIFY(goneGuard.isNull());
+        TRY_VERIFY(goneGuard.isNull());
         QCOMPARE(m_manager->trackListSource()->count(), 1);
         QCOMPARE(m_manager->trackListSource()->at(0), kept);
         QCOMPARE(kept->folderId(), alpine);
@@ -601,9 +603,9 @@ private slots:
         QCOMPARE(provider->requests(), QList<QList<QGeoCoordinate>>({line(3)}));
         QVERIFY(!provider->silentMode());
 
-        QTRY_COMPARE(finished.count(), 1);
-        QTRY_VERIFY(progress.isNull());
-        QTRY_VERIFY(provider.isNull());
+        TRY_COMPARE(finished.count(), 1);
+        TRY_VERIFY(progress.isNull());
+        TRY_VERIFY(provider.isNull());
         QCOMPARE(toast.count(), canceled ? 0 : 1);
         if (!canceled)
             QCOMPARE(toast.first(), QVariantList({Translator::instance()->strSuccess(), true, 3000}));
@@ -632,9 +634,9 @@ private slots:
         m_manager->trackListSource()->remove(track);
         delete track;
 
-        QTRY_COMPARE(finished.count(), 1);
-        QTRY_VERIFY(progress.isNull());
-        QTRY_VERIFY(provider.isNull());
+        TRY_COMPARE(finished.count(), 1);
+        TRY_VERIFY(progress.isNull());
+        TRY_VERIFY(provider.isNull());
         QCOMPARE(toast.count(), 0);
         QCOMPARE(storedAltitudes(m_database.get(), trackId), QVector<double>({100, 200, 300}));
     }
@@ -723,7 +725,7 @@ private:
     {
         m_manager.reset();
         m_manager = std::make_unique<TrackManager>(m_database.get());
-        QTRY_VERIFY(!m_manager->isLoadingTracks());
+        TRY_VERIFY(!m_manager->isLoadingTracks());
     }
 
     int rowOf(const QString &label) const

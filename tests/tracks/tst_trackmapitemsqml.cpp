@@ -11,7 +11,7 @@
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
@@ -24,6 +24,8 @@
 #include "search/abstractsearchproviderlist.h"
 #include "search/routesearchmanager.h"
 #include "support/mainpagesession.h"
+#include "support/testpaths.h"
+#include "support/testwait.h"
 #include "tracks/defaultlocationsource.h"
 #include "tracks/sensormanager.h"
 #include "tracks/sensortestsupport.h"
@@ -47,7 +49,7 @@ private slots:
         DefaultLocationSource::setPlatformSourceFactory(sensortest::makeFakeSource);
         QVERIFY(m_session.start());
         m_tracks = m_session.manager()->trackManager();
-        QTRY_VERIFY(!m_tracks->isLoadingTracks());
+        TRY_VERIFY(!m_tracks->isLoadingTracks());
         m_map = m_session.page()->findChild<GeoMap *>(QStringLiteral("mainMap"));
         QVERIFY(m_map);
         m_window = qobject_cast<QQuickWindow *>(m_session.engine().rootObjects().value(0));
@@ -82,12 +84,12 @@ private slots:
 
         m_tracks->toggleTracking();
         QVERIFY(sensors->isTracking());
-        QTRY_VERIFY(marker->isVisible());
+        TRY_VERIFY(marker->isVisible());
         QCOMPARE(marker->property("coordinate").value<QGeoCoordinate>(), here);
         QVERIFY(near(anchorOnMap(marker), m_map->fromCoordinate(here)));
         auto *image = marker->property("sourceItem").value<QQuickItem *>();
         QVERIFY(image);
-        QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+        TRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
         QCOMPARE(image->rotation(), 90.0);
         QCOMPARE(circle->property("center").value<QGeoCoordinate>(), here);
         QCOMPARE(circle->property("radius").toReal(), 25.0);
@@ -95,7 +97,7 @@ private slots:
 
         m_tracks->toggleTracking();
         QVERIFY(!sensors->isTracking());
-        QTRY_VERIFY(!marker->isVisible());
+        TRY_VERIFY(!marker->isVisible());
         QVERIFY(!circle->property("center").value<QGeoCoordinate>().isValid());
         m_map->setBearing(0);
     }
@@ -112,17 +114,17 @@ private slots:
         m_map->setZoomLevel(11);
         m_tracks->loadTrack(track, Track::LT_Track, 1000, false);
 
-        QTRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 2);
+        TRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 2);
         QMap<QString, QQuickItem *> items;
         for (QQuickItem *item : mapChildren(QStringLiteral("trackWaypoint"))) {
             auto *waypoint = item->property("item").value<TrackWaypoint *>();
             QVERIFY(waypoint);
             items.insert(waypoint->name(), item);
-            QTRY_VERIFY(item->isVisible());
+            TRY_VERIFY(item->isVisible());
             QVERIFY2(near(anchorOnMap(item), m_map->fromCoordinate(waypoint->position())),
                      qPrintable(waypoint->name()));
             auto *icon = item->property("sourceItem").value<QQuickItem *>();
-            QTRY_COMPARE(icon->property("status").toInt(), 1); // Image.Ready
+            TRY_COMPARE(icon->property("status").toInt(), 1); // Image.Ready
         }
         QCOMPARE(QStringList(items.keys()), QStringList({"Hut", "Spring"}));
         m_session.saveScreenshot(QStringLiteral("track-waypoints.png"));
@@ -132,7 +134,7 @@ private slots:
         const QGeoCoordinate hutBefore = hut->position();
         const QPointF dropPoint = m_map->fromCoordinate(hutBefore) + QPointF(60, 0);
         drag(items.value(QStringLiteral("Hut")), QPoint(60, 0));
-        QTRY_VERIFY(hut->position() != hutBefore);
+        TRY_VERIFY(hut->position() != hutBefore);
         QVERIFY2(near(m_map->fromCoordinate(hut->position()), dropPoint), qPrintable(hut->position().toString()));
         QCOMPARE(hut->position().altitude(), hutBefore.altitude());
         QCOMPARE(storedPosition(track, QStringLiteral("Hut")), hut->position());
@@ -145,7 +147,7 @@ private slots:
         QCOMPARE(storedPosition(track, QStringLiteral("Spring")), springBefore);
 
         m_tracks->unloadTrack(track, true);
-        QTRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 0);
+        TRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 0);
     }
 
     // A right click on a waypoint of a track on the map opens the waypoint's menu; closing it
@@ -158,10 +160,10 @@ private slots:
         m_map->setCenter(QGeoCoordinate(47.15, 11.15));
         m_map->setZoomLevel(11);
         m_tracks->loadTrack(track, Track::LT_Track, 1000, false);
-        QTRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 2);
+        TRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 2);
         QQuickItem *item = mapChildren(QStringLiteral("trackWaypoint")).first();
-        QTRY_VERIFY(item->isVisible());
-        QTRY_VERIFY(
+        TRY_VERIFY(item->isVisible());
+        TRY_VERIFY(
             near(anchorOnMap(item), m_map->fromCoordinate(item->property("coordinate").value<QGeoCoordinate>())));
         auto *icon = item->property("sourceItem").value<QQuickItem *>();
         const QPoint centre = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2)).toPoint();
@@ -169,7 +171,7 @@ private slots:
 
         auto *menu = m_session.page()->findChild<QObject *>(QStringLiteral("trackWaypointMenu"));
         QVERIFY(menu);
-        QTRY_VERIFY(menu->property("opened").toBool());
+        TRY_VERIFY(menu->property("opened").toBool());
         const Translator *t = Translator::instance();
         QStringList titles;
         for (int i = 0; i < m_tracks->mapPopupMenuEntries()->count(); ++i)
@@ -178,10 +180,10 @@ private slots:
         QTest::qWait(300);
         m_session.saveScreenshot(QStringLiteral("track-waypoint-menu.png"));
         QVERIFY(QMetaObject::invokeMethod(menu, "close"));
-        QTRY_COMPARE(m_tracks->mapPopupMenuEntries()->count(), 0);
+        TRY_COMPARE(m_tracks->mapPopupMenuEntries()->count(), 0);
 
         m_tracks->unloadTrack(track, true);
-        QTRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 0);
+        TRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 0);
     }
 
     // A route accepted in the route search is drawn as the route, its markers as waypoints.
@@ -196,7 +198,7 @@ private slots:
         auto *provider = qobject_cast<AbstractOnlineRouteSearchProvider *>(search->providersSource()->at(0));
         QVERIFY(provider);
         emit provider->searchFinished(QGeoPath({start, QGeoCoordinate(46.615, 8.01), end}), {});
-        QTRY_VERIFY(search->routeAvailable());
+        TRY_VERIFY(search->routeAvailable());
         QPointer<TextInputObject> input;
         QMetaObject::Connection asked = connect(search, &AbstractManager::showTextInputDialog, this,
                                                 [&input](TextInputObject *request) { input = request; });
@@ -209,21 +211,21 @@ private slots:
         // The name dialog takes Return as OK, with the preset name.
         QTest::qWait(300);
         QTest::keyClick(m_window, Qt::Key_Return);
-        QTRY_VERIFY(input.isNull());
+        TRY_VERIFY(input.isNull());
 
-        QTRY_COMPARE(m_tracks->loadedTracks()->count(), 1);
+        TRY_COMPARE(m_tracks->loadedTracks()->count(), 1);
         Track *route = m_tracks->loadedTracks()->at(0);
         QCOMPARE(route->loadedInMapType(), Track::LT_Route);
-        QTRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 2);
+        TRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 2);
         for (QQuickItem *item : mapChildren(QStringLiteral("trackWaypoint"))) {
             auto *waypoint = item->property("item").value<TrackWaypoint *>();
             QVERIFY(waypoint->position() == start || waypoint->position() == end);
-            QTRY_VERIFY(near(anchorOnMap(item), m_map->fromCoordinate(waypoint->position())));
+            TRY_VERIFY(near(anchorOnMap(item), m_map->fromCoordinate(waypoint->position())));
         }
         QTest::qWait(300);
         m_session.saveScreenshot(QStringLiteral("accepted-route.png"));
         m_tracks->unloadTrack(route, true);
-        QTRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 0);
+        TRY_COMPARE(mapChildren(QStringLiteral("trackWaypoint")).size(), 0);
     }
 
 private:
@@ -234,7 +236,7 @@ private:
             return;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("hike.gpx"));
-        QVERIFY(QFile::copy(QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/import/hike.gpx"), path));
+        QVERIFY(QFile::copy(testpaths::source(VORDANTHIS_TEST_DATA "/tracks/import/hike.gpx"), path));
         m_session.manager()->processImportUrls({QUrl::fromLocalFile(path)});
         QTRY_COMPARE_WITH_TIMEOUT(m_tracks->trackListSource()->count(), 1, 20000);
     }
@@ -261,7 +263,7 @@ private:
     // menu instead of dragging.
     void drag(QQuickItem *item, const QPoint &offset)
     {
-        QTRY_VERIFY(
+        TRY_VERIFY(
             near(anchorOnMap(item), m_map->fromCoordinate(item->property("coordinate").value<QGeoCoordinate>())));
         auto *icon = item->property("sourceItem").value<QQuickItem *>();
         const QPoint start = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2)).toPoint();

@@ -2,9 +2,10 @@
 // act on the checked tracks) and the compass menu with the rotation modes, each with a database
 // of its own.
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -16,6 +17,8 @@
 #include "core/storage/storagetesthelpers.h"
 #include "settings/globalsettings.h"
 #include "support/menutexts.h"
+#include "support/testpaths.h"
+#include "support/testwait.h"
 #include "tracks/defaultlocationsource.h"
 #include "tracks/sensormanager.h"
 #include "tracks/sensortestsupport.h"
@@ -381,7 +384,7 @@ private slots:
         QCOMPARE(question->message(), Translator::instance()->strDeleteSelectedTracksWarning());
         QCOMPARE(question->parent(), m_manager.get());
         emit question->finished(confirm ? QuestionObject::R_Ok : QuestionObject::R_Cancel);
-        QTRY_VERIFY(question.isNull());
+        TRY_VERIFY(question.isNull());
 
         QCOMPARE(sourceNames(), kept);
         QCOMPARE(storagetest::count(dbPath(), "TRACKS"), storedBefore - (4 - kept.size()));
@@ -415,13 +418,13 @@ private slots:
         for (const char *pattern : {"*.kml", "*.gpx", "*.*"})
             QVERIFY2(filter.contains(QLatin1String(pattern)), qPrintable(filter));
 
-        const QString file = QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/import/plain.gpx");
+        const QString file = testpaths::source(VORDANTHIS_TEST_DATA "/tracks/import/plain.gpx");
         QSignalSpy progress(m_manager.get(), &AbstractManager::showProgressDialog);
         emit picker->pickingFinished({file});
         QCOMPARE(progress.count(), 1);
         QCOMPARE(m_settings->lastTrackImportPath(), QFileInfo(file).path());
         QTRY_COMPARE_WITH_TIMEOUT(m_manager->trackListSource()->count(), 1, 20000);
-        QTRY_VERIFY(picker.isNull());
+        TRY_VERIFY(picker.isNull());
     }
 
     // Filter, Edit selected and Merge selected open their dialogs.
@@ -584,7 +587,7 @@ private:
     {
         m_manager.reset();
         m_manager = std::make_unique<TrackManager>(m_database.get());
-        QTRY_VERIFY(!m_manager->isLoadingTracks());
+        TRY_VERIFY(!m_manager->isLoadingTracks());
     }
 
     // A manager whose sensor manager finds a compass (the fake one) when it is made.

@@ -1,10 +1,11 @@
 // The track model: segment statistics, the point comparator, point indexes, distances,
 // viewport, drawing indicator, flag and routing maps, copies and the track lists.
 
+#include <QAbstractItemModelTester>
 #include <QGeoRectangle>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -24,6 +24,8 @@
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
 #include "support/mainpagesession.h"
+#include "support/testpaths.h"
+#include "support/testwait.h"
 #include "tracks/defaultlocationsource.h"
 #include "tracks/sensormanager.h"
 #include "tracks/sensortestsupport.h"
@@ -65,7 +67,7 @@ private slots:
 
         // The stored tracks would come from the start-up load; here the list is seeded once
         // that load (of an empty database) is over.
-        QTRY_VERIFY(!m_tracks->isLoadingTracks());
+        TRY_VERIFY(!m_tracks->isLoadingTracks());
         m_alpine = m_tracks->trackFolders()->addFolder(QStringLiteral("Alpine"))->dbRowId();
         m_tracks->trackFolders()->setSelectedFolderId(-1);
         seed(QStringLiteral("Ridge walk"), QDateTime(QDate(2024, 6, 1), QTime(8, 30), Qt::UTC), 12345, 5025678,
@@ -102,7 +104,7 @@ private slots:
         QCOMPARE(page->property("title").toString(), Translator::instance()->strManageTracks());
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("trackView"));
         QVERIFY(view);
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         const QList<Row> shown = shownRows(view);
         QCOMPARE(shown.size(), 3);
         QStringList names;
@@ -134,7 +136,7 @@ private slots:
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("trackView"));
         auto *selector = page->findChild<QQuickItem *>(QStringLiteral("trackFolderSelector"));
         QVERIFY(view && selector);
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         QCOMPARE(selector->property("count").toInt(), 2);
         QCOMPARE(selector->property("displayText").toString(), QStringLiteral(" - "));
 
@@ -142,7 +144,7 @@ private slots:
             m_tracks->trackFolders()->folders()->indexOf(m_tracks->trackFolders()->getFolderForId(m_alpine, false));
         QVERIFY(alpineRow >= 0);
         choose(selector, alpineRow);
-        QTRY_COMPARE(view->property("count").toInt(), 1);
+        TRY_COMPARE(view->property("count").toInt(), 1);
         QCOMPARE(shownRows(view).value(0).name, QStringLiteral("Ridge walk"));
         QCOMPARE(selector->property("displayText").toString(), QStringLiteral("Alpine"));
         QCOMPARE(m_tracks->trackFolders()->selectedIndex(), alpineRow);
@@ -150,15 +152,15 @@ private slots:
         QCOMPARE(GlobalSettings::instance()->lastSelectedTrackFolderId(), m_alpine);
 
         choose(selector, alpineRow == 0 ? 1 : 0);
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         QCOMPARE(GlobalSettings::instance()->lastSelectedTrackFolderId(), -1);
 
         // A row the manager selects (as for a new folder) shows in the selector too.
         m_tracks->trackFolders()->setSelectedFolderId(m_alpine);
-        QTRY_COMPARE(selector->property("displayText").toString(), QStringLiteral("Alpine"));
-        QTRY_COMPARE(view->property("count").toInt(), 1);
+        TRY_COMPARE(selector->property("displayText").toString(), QStringLiteral("Alpine"));
+        TRY_COMPARE(view->property("count").toInt(), 1);
         m_tracks->trackFolders()->setSelectedFolderId(-1);
-        QTRY_COMPARE(selector->property("displayText").toString(), QStringLiteral(" - "));
+        TRY_COMPARE(selector->property("displayText").toString(), QStringLiteral(" - "));
         closePage(page);
     }
 
@@ -170,14 +172,14 @@ private slots:
         QVERIFY(page);
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("trackView"));
         QVERIFY(view);
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         const Translator *t = Translator::instance();
         MenuInfoItemList *top = m_tracks->topMenus();
 
         chooseSubEntry(top->at(1), top->at(1)->subMenus()->at(0));
-        QTRY_COMPARE(shownNames(view), QStringList({"Coast ride", "Lake loop", "Ridge walk"}));
+        TRY_COMPARE(shownNames(view), QStringList({"Coast ride", "Lake loop", "Ridge walk"}));
         chooseSubEntry(top->at(1), top->at(1)->subMenus()->at(5));
-        QTRY_COMPARE(shownNames(view), QStringList({"Coast ride", "Ridge walk", "Lake loop"}));
+        TRY_COMPARE(shownNames(view), QStringList({"Coast ride", "Ridge walk", "Lake loop"}));
         QCOMPARE(top->at(1)->subMenus()->at(5)->title(),
                  t->strSortByDistance() + QLatin1Char(' ') + t->strDescending());
 
@@ -192,7 +194,7 @@ private slots:
         QQuickItem *deselect = buttonOf(windowContent(), more->at(3));
         QVERIFY(deselect);
         click(deselect);
-        QTRY_VERIFY(!shownRows(view).at(0).checked && !shownRows(view).at(1).checked && !shownRows(view).at(2).checked);
+        TRY_VERIFY(!shownRows(view).at(0).checked && !shownRows(view).at(1).checked && !shownRows(view).at(2).checked);
         m_tracks->trackList()->setSorting(SortedTrackList::ST_Date, false);
         closePage(page);
     }
@@ -206,17 +208,17 @@ private slots:
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("trackView"));
         auto *field = page->findChild<QQuickItem *>(QStringLiteral("trackSearch"));
         QVERIFY(view && field);
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         QVERIFY(!field->isVisible());
         QQuickItem *search = buttonOf(page, m_tracks->topMenus()->at(0));
         QVERIFY(search);
         click(search);
-        QTRY_VERIFY(field->isVisible());
+        TRY_VERIFY(field->isVisible());
         field->setProperty("text", QStringLiteral("lake"));
-        QTRY_COMPARE(shownNames(view), QStringList({"Lake loop"}));
+        TRY_COMPARE(shownNames(view), QStringList({"Lake loop"}));
         click(search);
-        QTRY_VERIFY(!field->isVisible());
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_VERIFY(!field->isVisible());
+        TRY_COMPARE(view->property("count").toInt(), 3);
         field->setProperty("text", QString());
         closePage(page);
         QCOMPARE(m_tracks->trackList()->searchPattern(), QString());
@@ -229,23 +231,23 @@ private slots:
         QCOMPARE(currentPage(), m_page);
         auto *menu = m_page->findChild<QQuickItem *>(QStringLiteral("compassMenu"));
         QVERIFY(menu);
-        QTRY_VERIFY(menu->isVisible());
+        TRY_VERIFY(menu->isVisible());
         MenuInfoItemList *entries = m_tracks->compassMenus();
         QQuickItem *gps = buttonOf(menu, entries->at(1));
         QQuickItem *off = buttonOf(menu, entries->at(3));
         QVERIFY(gps && off);
         QVERIFY(off->property("checked").toBool());
         click(gps);
-        QTRY_COMPARE(m_tracks->rotationMode(), TrackManager::RM_GPS);
+        TRY_COMPARE(m_tracks->rotationMode(), TrackManager::RM_GPS);
         QVERIFY(m_tracks->sensorManager()->isCourseTracking());
-        QTRY_VERIFY(gps->property("checked").toBool());
+        TRY_VERIFY(gps->property("checked").toBool());
         QVERIFY(!off->property("checked").toBool());
         QSignalSpy bearings(m_tracks, &TrackManager::changeMapBearing);
         click(off);
-        QTRY_COMPARE(m_tracks->rotationMode(), TrackManager::RM_Off);
+        TRY_COMPARE(m_tracks->rotationMode(), TrackManager::RM_Off);
         QCOMPARE(bearings.count(), 1);
         QVERIFY(!m_tracks->sensorManager()->isCourseTracking());
-        QTRY_VERIFY(off->property("checked").toBool());
+        TRY_VERIFY(off->property("checked").toBool());
         m_session.saveScreenshot(QStringLiteral("compassmenu.png"));
     }
 
@@ -253,7 +255,7 @@ private slots:
     // and imports those picked.
     void importPickedFiles()
     {
-        const QString file = QStringLiteral(VORDANTHIS_TEST_DATA "/tracks/import/plain.gpx");
+        const QString file = testpaths::source(VORDANTHIS_TEST_DATA "/tracks/import/plain.gpx");
         GlobalSettings::instance()->update_lastTrackImportPath(QStringLiteral("/imports"));
         QString caption;
         QString folder;
@@ -288,7 +290,7 @@ private slots:
         QVERIFY(page);
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("trackView"));
         QVERIFY(view);
-        QTRY_VERIFY(view->property("count").toInt() >= 3);
+        TRY_VERIFY(view->property("count").toInt() >= 3);
         auto *menu = page->findChild<QObject *>(QStringLiteral("trackEntryMenu"));
         QVERIFY(menu);
         Track *lake = rowTrack(view, QStringLiteral("Lake loop"));
@@ -301,19 +303,19 @@ private slots:
                               t->strClone(), t->strDelete(), t->strFixHeight()}));
         m_session.saveScreenshot(QStringLiteral("track-popup-menu.png"));
         QVERIFY(clickPopupEntry(page, t->strLoadAsTrack()));
-        QTRY_VERIFY(!menu->property("opened").toBool());
-        QTRY_COMPARE(lake->loadedInMapType(), Track::LT_Track);
+        TRY_VERIFY(!menu->property("opened").toBool());
+        TRY_COMPARE(lake->loadedInMapType(), Track::LT_Track);
         QVERIFY(m_tracks->loadedTracks()->contains(lake));
         QCOMPARE(m_tracks->popupMenuEntries()->count(), 0);
 
         QVERIFY(openEntryMenu(view, QStringLiteral("Lake loop"), menu));
         QCOMPARE(popupTitles(page).first(), t->strUnload());
         QVERIFY(clickPopupEntry(page, t->strStats()));
-        QTRY_COMPARE(currentPage()->objectName(), QStringLiteral("statsPage"));
+        TRY_COMPARE(currentPage()->objectName(), QStringLiteral("statsPage"));
         QPointer<QQuickItem> stats = currentPage();
         QVERIFY(QMetaObject::invokeMethod(stats, "closeRequested"));
-        QTRY_VERIFY(stats.isNull());
-        QTRY_COMPARE(currentPage(), page.data());
+        TRY_VERIFY(stats.isNull());
+        TRY_COMPARE(currentPage(), page.data());
 
         m_tracks->unloadTrack(lake, true);
         closePage(page);
@@ -484,7 +486,7 @@ private:
             QVERIFY(QMetaObject::invokeMethod(back, "clicked"));
         else
             m_tracks->bottomMenus()->at(0)->trigger();
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
         QCOMPARE(currentPage(), m_page);
     }
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
 #include "support/fakeelevationdataprovider.h"
+#include "support/testwait.h"
 #include "tracks/track.h"
 #include "tracks/trackdrawingindicatorinfo.h"
 #include "tracks/tracklist.h"
@@ -62,7 +63,7 @@ private slots:
         QVERIFY(m_database->isOpen());
         trackmanagertest::resetTrackSettings(m_settings);
         m_manager = std::make_unique<TrackManager>(m_database.get());
-        QTRY_VERIFY(!m_manager->isLoadingTracks());
+        TRY_VERIFY(!m_manager->isLoadingTracks());
     }
 
     void cleanup()

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -14,6 +14,7 @@
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
+#include "support/testwait.h"
 #include "tracks/track.h"
 #include "tracks/trackdrawingindicatorinfo.h"
 #include "tracks/tracklist.h"
@@ -74,7 +75,7 @@ private slots:
         m_settings->set_distanceMetric(UnitHandler::Metric);
         m_settings->set_temperatureUnit(UnitHandler::Celsius);
         m_manager = std::make_unique<TrackManager>(m_database.get());
-        QTRY_VERIFY(!m_manager->isLoadingTracks());
+        TRY_VERIFY(!m_manager->isLoadingTracks());
         m_track =
             trackmanagertest::storeTrack(m_database.get(), m_manager->trackListSource(), QStringLiteral("t"), -1, 3);
         m_track->updatePointDistances();
@@ -360,15 +361,15 @@ private slots:
         QCOMPARE(stored.at(index).steps, 77);
         QCOMPARE(stored.at(index).distance, point->distance);
         QCOMPARE(stored.at(index).altitude(), 10.0);
-        QTRY_VERIFY(form.fields.isNull());
-        QTRY_VERIFY(form.bottomMenus.isNull());
+        TRY_VERIFY(form.fields.isNull());
+        TRY_VERIFY(form.bottomMenus.isNull());
     }
 
     // Without the track manager the form and Delete store and delete nothing.
     void trackManagerGone()
     {
         auto gone = std::make_unique<TrackManager>(m_database.get());
-        QTRY_VERIFY(!gone->isLoadingTracks());
+        TRY_VERIFY(!gone->isLoadingTracks());
         TrackPointListObject list(m_track, gone.get(), nullptr);
         gone.reset();
         list.createPopupMenuForListEntry(1);
@@ -416,8 +417,8 @@ private slots:
         QCOMPARE(copies(), before);
         for (const TrackPoint &point : before)
             QVERIFY(point.steps != 13);
-        QTRY_VERIFY(form.fields.isNull());
-        QTRY_VERIFY(form.bottomMenus.isNull());
+        TRY_VERIFY(form.fields.isNull());
+        TRY_VERIFY(form.bottomMenus.isNull());
         QCOMPARE(shows.count(), 1);
     }
 
@@ -439,7 +440,7 @@ private slots:
         m_manager->trackListSource()->remove(m_track.data());
         delete m_track.data();
         QCOMPARE(secondFinished.count(), 1);
-        QTRY_VERIFY(second.fields.isNull());
+        TRY_VERIFY(second.fields.isNull());
     }
 
 private:

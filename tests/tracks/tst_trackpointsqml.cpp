@@ -7,7 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
@@ -17,6 +17,7 @@
 #include "platform/location/geomap.h"
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "tracks/track.h"
 #include "tracks/trackdrawingindicatorinfo.h"
 #include "tracks/tracklist.h"
@@ -39,7 +40,7 @@ private slots:
         setBuiltInOsmTileServerForTests(QStringLiteral("http://127.0.0.1:9"));
         QVERIFY(m_session.start());
         m_tracks = m_session.manager()->trackManager();
-        QTRY_VERIFY(!m_tracks->isLoadingTracks());
+        TRY_VERIFY(!m_tracks->isLoadingTracks());
         m_map = m_session.page()->findChild<GeoMap *>(QStringLiteral("mainMap"));
         QVERIFY(m_map);
         m_window = qobject_cast<QQuickWindow *>(m_session.engine().rootObjects().value(0));
@@ -60,7 +61,7 @@ private slots:
         m_map->setZoomLevel(15);
         QTRY_COMPARE_WITH_TIMEOUT(handleItems().size(), 20, 20000);
         track->setDrawingIndicatorIndex(5);
-        QTRY_VERIFY(markedHandle() && markedHandle()->property("pointIndex").toInt() == 5);
+        TRY_VERIFY(markedHandle() && markedHandle()->property("pointIndex").toInt() == 5);
         QTest::qWait(300);
         m_session.saveScreenshot(QStringLiteral("track-point-handles.png"));
 
@@ -73,13 +74,13 @@ private slots:
         const QGeoCoordinate before = track->getTrackPointAtIndex(10)->coordinate();
         QSignalSpy updated(track, &Track::trackPointUpdated);
         drag(handle, QPoint(50, 30));
-        QTRY_VERIFY(updated.count() > 0);
+        TRY_VERIFY(updated.count() > 0);
         const TrackPoint *moved = track->getTrackPointAtIndex(10);
         QVERIFY(moved->coordinate() != before);
         QVERIFY((m_map->fromCoordinate(*moved) - (m_map->fromCoordinate(before) + QPointF(50, 30))).manhattanLength()
                 < 4);
         QCOMPARE(storedPoint(track, 10), QGeoCoordinate(moved->latitude(), moved->longitude()));
-        QTRY_COMPARE(handleItems().size(), 20);
+        TRY_COMPARE(handleItems().size(), 20);
         finishEditing(track);
     }
 
@@ -104,16 +105,16 @@ private slots:
         Track *track = editTrack(4, 0.001);
         MenuInfoItem *entry = menuEntry(Translator::instance()->strShowPointList());
         QVERIFY(entry);
-        QTRY_VERIFY(entry->visible());
+        TRY_VERIFY(entry->visible());
         QSignalSpy lists(m_session.manager(), &AppManager::showTrackPointListDialog);
         entry->trigger();
         QCOMPARE(lists.count(), 1);
         QPointer<TrackPointListObject> list = lists.at(0).at(0).value<TrackPointListObject *>();
         QVERIFY(list);
         QPointer<QObject> dialog;
-        QTRY_VERIFY((dialog = m_session.page()->findChild<QObject *>(QStringLiteral("trackPointListDialog"))));
-        QTRY_VERIFY(dialog->property("opened").toBool());
-        QTRY_COMPARE(rows(dialog).size(), 4);
+        TRY_VERIFY((dialog = m_session.page()->findChild<QObject *>(QStringLiteral("trackPointListDialog"))));
+        TRY_VERIFY(dialog->property("opened").toBool());
+        TRY_COMPARE(rows(dialog).size(), 4);
         QVERIFY(!entry->visible());
         QTest::qWait(300);
         m_session.saveScreenshot(QStringLiteral("track-point-list.png"));
@@ -127,34 +128,34 @@ private slots:
         QVERIFY(menuButton);
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
                           menuButton->mapToScene(QPointF(menuButton->width() / 2, menuButton->height() / 2)).toPoint());
-        QTRY_COMPARE(list->popupMenuEntries()->count(), 2);
+        TRY_COMPARE(list->popupMenuEntries()->count(), 2);
         QObject *menu = dialog->findChild<QObject *>(QStringLiteral("trackPointMenu"));
         QVERIFY(menu);
-        QTRY_VERIFY(menu->property("opened").toBool());
+        TRY_VERIFY(menu->property("opened").toBool());
         QList<QQuickItem *> menuEntries;
-        QTRY_COMPARE((menuEntries = descendantsNamed(menu->property("contentItem").value<QQuickItem *>(),
-                                                     QStringLiteral("trackPointMenuEntry")))
-                         .size(),
-                     2);
+        TRY_COMPARE((menuEntries = descendantsNamed(menu->property("contentItem").value<QQuickItem *>(),
+                                                    QStringLiteral("trackPointMenuEntry")))
+                        .size(),
+                    2);
         // The entry as a click reaches it: the menu closes, then the entry is triggered.
         QVERIFY(QMetaObject::invokeMethod(menuEntries.at(0), "clicked"));
-        QTRY_COMPARE(forms.count(), 1);
+        TRY_COMPARE(forms.count(), 1);
         QCOMPARE(forms.at(0).at(0).toString(), Translator::instance()->strEditTrackPoints());
-        QTRY_VERIFY(!dialog->property("visible").toBool());
+        TRY_VERIFY(!dialog->property("visible").toBool());
         auto *fields = forms.at(0).at(1).value<GenericFieldList *>();
         auto *menus = forms.at(0).at(2).value<MenuInfoItemList *>();
         QCOMPARE(fields->count(), 16);
-        QTRY_VERIFY(!menu->property("visible").toBool());
+        TRY_VERIFY(!menu->property("visible").toBool());
         QTest::qWait(1000);
         m_session.saveScreenshot(QStringLiteral("track-point-form.png"));
         fields->at(15)->setProperty("value", 321);
         menus->at(0)->trigger();
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        TRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(track->getTrackPointAtIndex(0)->steps, 321);
 
         list->bottomMenus()->at(0)->trigger();
-        QTRY_VERIFY(dialog.isNull());
-        QTRY_VERIFY(list.isNull());
+        TRY_VERIFY(dialog.isNull());
+        TRY_VERIFY(list.isNull());
         QVERIFY(entry->visible());
         finishEditing(track);
     }
@@ -187,7 +188,7 @@ private:
     void finishEditing(Track *track)
     {
         m_tracks->unloadTrack(track, true);
-        QTRY_COMPARE(handleItems().size(), 0);
+        TRY_COMPARE(handleItems().size(), 0);
     }
 
     QList<QQuickItem *> handleItems() const

@@ -6,9 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -24,6 +25,7 @@
 #include "online/vordanthistrackuploadservice.h"
 #include "settings/globalsettings.h"
 #include "support/menutexts.h"
+#include "support/testwait.h"
 #include "tracks/abstracttrackreader.h"
 #include "tracks/sortedtracklist.h"
 #include "tracks/tracklist.h"
@@ -102,7 +104,7 @@ private slots:
         m_settings->set_trackWaypointLimit(1000);
         m_settings->set_trackExportFormat(QStringLiteral("gpx"));
         m_manager = std::make_unique<TrackManager>(m_database.get());
-        QTRY_VERIFY(!m_manager->isLoadingTracks());
+        TRY_VERIFY(!m_manager->isLoadingTracks());
     }
 
     void cleanup()
@@ -221,7 +223,7 @@ private slots:
         QCOMPARE(question->questionType(), QuestionObject::QT_OkCancel);
         QCOMPARE(question->parent(), m_manager.get());
         emit question->finished(confirm ? QuestionObject::R_Ok : QuestionObject::R_Cancel);
-        QTRY_VERIFY(question.isNull());
+        TRY_VERIFY(question.isNull());
 
         const bool deleted = confirm && !failingDelete;
         QCOMPARE(sourceNames(), deleted ? QStringList({"Ridge walk"}) : QStringList({"Lake loop", "Ridge walk"}));
@@ -271,7 +273,7 @@ private slots:
         const int count = m_manager->popupMenuEntries()->count();
         m_manager->createPopupMenuForListEntry(track);
         QCOMPARE(m_manager->popupMenuEntries()->count(), count);
-        QTRY_VERIFY(old.isNull());
+        TRY_VERIFY(old.isNull());
 
         m_manager->loadTrack(track, Track::LT_Track, 1000, false);
         RecordingAppManager app;
@@ -401,7 +403,7 @@ private slots:
     {
         const qlonglong folderId = trackmanagertest::storeFolder(m_database.get(), QStringLiteral("Rides"));
         m_manager = std::make_unique<TrackManager>(m_database.get());
-        QTRY_VERIFY(!m_manager->isLoadingTracks());
+        TRY_VERIFY(!m_manager->isLoadingTracks());
         m_manager->trackFolders()->setSelectedFolderId(folderId);
         Track *track = storeTrack("Lake loop", 1200);
         m_manager->loadTrack(track, Track::LT_Track, 1000, false);
@@ -465,7 +467,7 @@ private slots:
         // Cancelling creates no service and loads nothing.
         QPointer<ListSelectionObject> guard(choice);
         emit choice->finishedSingle(nullptr);
-        QTRY_VERIFY(guard.isNull());
+        TRY_VERIFY(guard.isNull());
         QCOMPARE(StravaBackend::useCount(), 0);
         QVERIFY(m_manager->findChildren<AbstractOnlineService *>().isEmpty());
         QVERIFY(!track->trackPointsLoaded());
@@ -490,7 +492,7 @@ private slots:
         QVERIFY(service->shareForm());
 
         emit service->trackUploadFinished(track);
-        QTRY_VERIFY(service.isNull());
+        TRY_VERIFY(service.isNull());
         QCOMPARE(track->trackPointsLoaded(), onMap);
         QCOMPARE(track->getTrackPointCount(), onMap ? 3 : 0);
     }
@@ -522,7 +524,7 @@ private slots:
         emit service->trackUploadFinished(second);
         QCOMPARE(StravaBackend::useCount(), 0);
         QVERIFY(!second->trackPointsLoaded());
-        QTRY_VERIFY(service.isNull());
+        TRY_VERIFY(service.isNull());
     }
 
     // An end the manager did not start (another caller of the shared service) releases nothing.
@@ -538,7 +540,7 @@ private slots:
         QVERIFY(track->trackPointsLoaded());
         emit service->trackUploadFinished(track);
         QCOMPARE(StravaBackend::useCount(), 0);
-        QTRY_VERIFY(service.isNull());
+        TRY_VERIFY(service.isNull());
     }
 
     // The track may go before its upload ends; the service is still released.
@@ -550,7 +552,7 @@ private slots:
         m_manager->trackListSource()->remove(track);
         delete track;
         emit service->trackUploadFinished(track);
-        QTRY_VERIFY(service.isNull());
+        TRY_VERIFY(service.isNull());
     }
 
 private:

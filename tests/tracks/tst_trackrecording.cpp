@@ -7,12 +7,13 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
 #include "core/storage/databasemanager.h"
 #include "core/storage/storagetesthelpers.h"
+#include "support/testwait.h"
 #include "tracks/sensormanager.h"
 #include "tracks/sensortestsupport.h"
 #include "tracks/tracklist.h"
@@ -67,7 +68,7 @@ private slots:
         QVERIFY(m_database->isOpen());
         m_manager = std::make_unique<TrackManager>(m_database.get());
         m_manager->sensorManager()->setDatabaseManager(m_database.get());
-        QTRY_VERIFY(!m_manager->isLoadingTracks());
+        TRY_VERIFY(!m_manager->isLoadingTracks());
         m_time = T0;
         m_position = 0;
     }
@@ -169,7 +170,7 @@ private slots:
                 selected = choice->rows()->at(i);
         }
         emit choice->finishedSingle(selected);
-        QTRY_VERIFY(choice.isNull());
+        TRY_VERIFY(choice.isNull());
 
         Track *target = newTarget ? m_manager->trackListSource()->at(2) : last;
         QCOMPARE(m_manager->trackListSource()->count(), newTarget ? 3 : 2);
@@ -208,7 +209,7 @@ private slots:
             emit choice->finished(true);
         else
             emit choice->finishedSingle(nullptr);
-        QTRY_VERIFY(choice.isNull());
+        TRY_VERIFY(choice.isNull());
         QCOMPARE(m_manager->editingMode(), TrackManager::EM_Idle);
         QVERIFY(!m_manager->sensorManager()->isRecording());
         QCOMPARE(m_manager->trackListSource()->count(), 1);
@@ -305,7 +306,7 @@ private:
     // count positions, 50 m and 5 s apart, through the fake platform source.
     void record(int count)
     {
-        QTRY_VERIFY(FakePositionSource::s_last);
+        TRY_VERIFY(FakePositionSource::s_last);
         const QGeoCoordinate start(46.5, 9.5, 700.0);
         for (int i = 0; i < count; ++i) {
             m_time += 5000;

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -15,6 +15,7 @@
 #include "core/storage/databasemanager.h"
 #include "search/trackroutingprovider.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "tracks/sensormanager.h"
 #include "tracks/sensortestsupport.h"
 #include "tracks/track.h"
@@ -55,7 +56,7 @@ private slots:
         trackmanagertest::resetTrackSettings(GlobalSettings::instance());
         removeStoredProviders();
         m_manager = std::make_unique<TrackManager>(DatabaseManager::instance());
-        QTRY_VERIFY(!m_manager->isLoadingTracks());
+        TRY_VERIFY(!m_manager->isLoadingTracks());
         m_route = makeRoute();
         m_other = makeRoute();
     }

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 
@@ -16,6 +16,7 @@
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "tracks/tripcomputer.h"
 #include "ui/comboboxfield.h"
 #include "ui/doubleinputfield.h"
@@ -73,11 +74,11 @@ private slots:
     // map, wired to the application's track manager.
     void fiveRowsAtTheTop()
     {
-        QTRY_VERIFY(m_panel->isVisible() && m_panel->height() > 0);
+        TRY_VERIFY(m_panel->isVisible() && m_panel->height() > 0);
         auto *computer = m_panel->property("tripComputer").value<TripComputer *>();
         QVERIFY(computer);
         QCOMPARE(computer->trackManager(), m_session.manager()->trackManager());
-        QTRY_COMPARE(itemsNamed(m_panel, QStringLiteral("tripComputerLabel")).size(), 5);
+        TRY_COMPARE(itemsNamed(m_panel, QStringLiteral("tripComputerLabel")).size(), 5);
         QCOMPARE(texts(itemsNamed(m_panel, QStringLiteral("tripComputerLabel"))),
                  QStringList({"Duration (HH:MM:SS)", "Distance (km)", "Speed (km/h)", "Altitude (m)", "Course (°)"}));
         QCOMPARE(texts(itemsNamed(m_panel, QStringLiteral("tripComputerValue"))),
@@ -107,11 +108,11 @@ private slots:
         auto *bottomMenus = page->property("bottomMenus").value<MenuInfoItemList *>();
         QVERIFY(bottomMenus);
         bottomMenus->at(0)->trigger();
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
         QCOMPARE(mainpagetest::currentPage(m_session.engine()), m_page.data());
 
         QQuickItem *mapArea = m_panel->parentItem();
-        QTRY_COMPARE(m_panel->y() + m_panel->height(), mapArea->height() - 8);
+        TRY_COMPARE(m_panel->y() + m_panel->height(), mapArea->height() - 8);
         QCOMPARE(m_panel->scale(), 1.5);
         QCOMPARE(texts(itemsNamed(m_panel, QStringLiteral("tripComputerLabel"))).size(), 5);
         const QVariantMap stored = GlobalSettings::instance()->tripComputerSettings();

@@ -1,7 +1,7 @@
 #include <QAbstractItemModelTester>
 #include <QColor>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "ui/colormanager.h"
 #include "ui/colorobject.h"

@@ -1,6 +1,7 @@
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
+#include "support/testwait.h"
 #include "ui/compassneedle.h"
 
 // The needle as the compass draws it: a 48 x 48 item, halves 6 wide on each side of the middle
@@ -65,11 +66,11 @@ private slots:
 
         needle.set_northColor(QColor(Qt::green));
         needle.set_halfWidth(12);
-        QTRY_COMPARE(window.grabWindow().pixelColor(24, 12), QColor(Qt::green));
+        TRY_COMPARE(window.grabWindow().pixelColor(24, 12), QColor(Qt::green));
         QCOMPARE(window.grabWindow().pixelColor(24 + 9, 23), QColor(Qt::green));
 
         needle.set_tipInset(20);
-        QTRY_COMPARE(window.grabWindow().pixelColor(24, 12), QColor(Qt::white));
+        TRY_COMPARE(window.grabWindow().pixelColor(24, 12), QColor(Qt::white));
     }
 };
 

@@ -4,7 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -12,6 +12,7 @@
 #include "settings/globalsettings.h"
 #include "settings/units/coordinateprojection.h"
 #include "settings/units/unithandler.h"
+#include "support/testwait.h"
 #include "ui/coordinateinputfield.h"
 
 namespace {
@@ -72,7 +73,7 @@ private:
     void type(QQuickItem *input, const QString &text)
     {
         input->forceActiveFocus();
-        QTRY_VERIFY(input->hasActiveFocus());
+        TRY_VERIFY(input->hasActiveFocus());
         QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
         typeText(m_window.get(), text);
         QTest::keyClick(m_window.get(), Qt::Key_Return);
@@ -140,7 +141,7 @@ private slots:
         QFETCH(bool, projected);
 
         setProjection(key);
-        QTRY_VERIFY(item(first));
+        TRY_VERIFY(item(first));
         QQuickItem *firstInput = item(first);
         QQuickItem *secondInput = item(second);
         QVERIFY(secondInput);
@@ -167,16 +168,16 @@ private slots:
     void switchingBackToDegrees()
     {
         setProjection(QStringLiteral("EPSG:2056"));
-        QTRY_VERIFY(item(QStringLiteral("xInput")));
+        TRY_VERIFY(item(QStringLiteral("xInput")));
         setProjection(QStringLiteral("EPSG:4326"));
-        QTRY_VERIFY(item(QStringLiteral("latitudeInput")));
+        TRY_VERIFY(item(QStringLiteral("latitudeInput")));
         QCOMPARE(item(QStringLiteral("latitudeInput"))->property("text").toString(), QStringLiteral("47.500000"));
     }
 
     void typedPairSetsTheCoordinate()
     {
         setProjection(QStringLiteral("EPSG:2056"));
-        QTRY_VERIFY(item(QStringLiteral("xInput")));
+        TRY_VERIFY(item(QStringLiteral("xInput")));
         type(item(QStringLiteral("xInput")), QStringLiteral("2611000.25"));
         type(item(QStringLiteral("yInput")), QStringLiteral("1266500.75"));
 
@@ -197,7 +198,7 @@ private slots:
     {
         // Far outside its zone a transverse Mercator grid has no inverse.
         setProjection(QStringLiteral("EPSG:25832"));
-        QTRY_VERIFY(item(QStringLiteral("xInput")));
+        TRY_VERIFY(item(QStringLiteral("xInput")));
         QVERIFY(!projection()->convertToWGS84(1e9, 1e9).isValid());
         type(item(QStringLiteral("xInput")), QStringLiteral("1000000000"));
         QCOMPARE(m_field->coordinate(), QGeoCoordinate(47.5, 8.5, 420.0));

@@ -8,11 +8,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
 #include "app/qmlregistration.h"
+#include "support/testwait.h"
 #include "ui/buttonfield.h"
 #include "ui/checkboxfield.h"
 #include "ui/colorfield.h"
@@ -157,7 +158,7 @@ private:
     void focus(QQuickItem *target)
     {
         target->forceActiveFocus();
-        QTRY_VERIFY(target->hasActiveFocus());
+        TRY_VERIFY(target->hasActiveFocus());
     }
 
 private slots:
@@ -231,7 +232,7 @@ private slots:
         m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
         QVERIFY2(m_window, qPrintable(component.errorString()));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTRY_VERIFY(item(QStringLiteral("linePreview")));
+        TRY_VERIFY(item(QStringLiteral("linePreview")));
     }
 
     void cleanup()
@@ -265,7 +266,7 @@ private slots:
     void editsFlowBackToFields()
     {
         click(item(QStringLiteral("checkBox")));
-        QTRY_VERIFY(m_checkbox->checked());
+        TRY_VERIFY(m_checkbox->checked());
 
         QSignalSpy textSpy(m_text, &TextInputField::textChanged);
         QQuickItem *textInput = item(QStringLiteral("textInput"));
@@ -298,7 +299,7 @@ private slots:
         QCOMPARE(m_int->value(), 6);
         QCOMPARE(m_double->value(), 1.75);
         QCOMPARE(m_lineWidth->value(), 5);
-        QTRY_COMPARE(item(QStringLiteral("linePreview"))->property("rectHeight").toDouble(), 5.0);
+        TRY_COMPARE(item(QStringLiteral("linePreview"))->property("rectHeight").toDouble(), 5.0);
 
         QQuickItem *latitude = item(QStringLiteral("latitudeInput"));
         focus(latitude);
@@ -315,13 +316,13 @@ private slots:
 
         QSignalSpy buttonSpy(m_button, &ButtonField::clicked);
         click(item(QStringLiteral("button")));
-        QTRY_COMPARE(buttonSpy.count(), 1);
+        TRY_COMPARE(buttonSpy.count(), 1);
         QSignalSpy comboButtonSpy(m_comboButton, &ComboboxButtonField::buttonClicked);
         click(item(QStringLiteral("comboBoxButton")));
-        QTRY_COMPARE(comboButtonSpy.count(), 1);
+        TRY_COMPARE(comboButtonSpy.count(), 1);
         QSignalSpy headerSpy(m_header, &HeaderFooterTextField::clicked);
         click(item(QStringLiteral("footer")));
-        QTRY_COMPARE(headerSpy.count(), 1);
+        TRY_COMPARE(headerSpy.count(), 1);
 
         QSignalSpy sliderSpy(m_slider, &SliderField::valueChanged);
         QList<QQuickItem *> sliders;
@@ -334,10 +335,10 @@ private slots:
         walk(m_window->contentItem());
         QCOMPARE(sliders.size(), 2);
         click(sliders.at(1), 0.9);
-        QTRY_COMPARE(sliderSpy.count(), 1);
+        TRY_COMPARE(sliderSpy.count(), 1);
         QVERIFY(m_slider->value() > 0.7);
         click(sliders.at(0), 0.1);
-        QTRY_VERIFY(m_transparency->value() < 0.3);
+        TRY_VERIFY(m_transparency->value() < 0.3);
 
         QDateTime expected(QDate(2022, 7, 2), QTime(8, 15, 0));
         focus(item(QStringLiteral("dateTimeInput")));
@@ -355,23 +356,23 @@ private slots:
         qRegisterMetaType<ColorObject *>();
         QSignalSpy iconSpy(m_icon, &IconField::showIconPicker);
         click(item(QStringLiteral("icon")));
-        QTRY_COMPARE(iconSpy.count(), 1);
+        TRY_COMPARE(iconSpy.count(), 1);
         auto *iconRequest = iconSpy.at(0).at(0).value<IconPickerObject *>();
         emit iconRequest->finished(QStringLiteral("qrc:/data/garmin/7.png"));
         QCOMPARE(m_icon->icon(), QStringLiteral("qrc:/data/garmin/7.png"));
-        QTRY_COMPARE(item(QStringLiteral("icon"))->property("source").toUrl(),
-                     QUrl(QStringLiteral("qrc:/data/garmin/7.png")));
+        TRY_COMPARE(item(QStringLiteral("icon"))->property("source").toUrl(),
+                    QUrl(QStringLiteral("qrc:/data/garmin/7.png")));
 
         QSignalSpy colourSpy(m_colour, &ColorField::showColorPicker);
         click(item(QStringLiteral("colorButton")));
-        QTRY_COMPARE(colourSpy.count(), 1);
+        TRY_COMPARE(colourSpy.count(), 1);
         QPointer<ColorObject> request = colourSpy.at(0).at(0).value<ColorObject *>();
 
         // The colour dialog answers the request: a click on the cell of row 13 (pink), then Close.
         QObject *colorDialog = m_window->property("colorDialog").value<QObject *>();
         colorDialog->setProperty("request", QVariant::fromValue<QObject *>(request.data()));
         QMetaObject::invokeMethod(colorDialog, "open");
-        QTRY_VERIFY(colorDialog->property("opened").toBool());
+        TRY_VERIFY(colorDialog->property("opened").toBool());
         QCOMPARE(colorDialog->property("title").toString(), QStringLiteral("Colour"));
         QList<QQuickItem *> cells;
         std::function<void(QQuickItem *)> walk = [&](QQuickItem *node) {
@@ -389,11 +390,11 @@ private slots:
         }
         QVERIFY(pink);
         click(pink);
-        QTRY_COMPARE(m_colour->color(), QColor(255, 105, 180));
+        TRY_COMPARE(m_colour->color(), QColor(255, 105, 180));
         QQuickItem *closeButton = item(QStringLiteral("closeButton"));
-        QTRY_VERIFY(closeButton->mapToScene(QPointF(0, 0)).x() >= 0);
+        TRY_VERIFY(closeButton->mapToScene(QPointF(0, 0)).x() >= 0);
         click(closeButton);
-        QTRY_VERIFY(!colorDialog->property("visible").toBool());
+        TRY_VERIFY(!colorDialog->property("visible").toBool());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(request.isNull());
         QVERIFY2(m_warnings.isEmpty(), qPrintable(warningsText()));
@@ -402,23 +403,23 @@ private slots:
     void fieldChangesReachTheView()
     {
         m_checkbox->set_checked(true);
-        QTRY_VERIFY(item(QStringLiteral("checkBox"))->property("checked").toBool());
+        TRY_VERIFY(item(QStringLiteral("checkBox"))->property("checked").toBool());
         m_text->set_text(QStringLiteral("Cabin"));
-        QTRY_COMPARE(item(QStringLiteral("textInput"))->property("text").toString(), QStringLiteral("Cabin"));
+        TRY_COMPARE(item(QStringLiteral("textInput"))->property("text").toString(), QStringLiteral("Cabin"));
         m_checkbox->update_enabled(false);
-        QTRY_VERIFY(!item(QStringLiteral("checkBox"))->isEnabled());
+        TRY_VERIFY(!item(QStringLiteral("checkBox"))->isEnabled());
 
         // A text field turned into a text area gets the other editor.
         QCOMPARE(countItems(m_window->contentItem(), QStringLiteral("textArea")), 1);
         m_text->setTextArea(true);
-        QTRY_COMPARE(countItems(m_window->contentItem(), QStringLiteral("textArea")), 2);
+        TRY_COMPARE(countItems(m_window->contentItem(), QStringLiteral("textArea")), 2);
         QVERIFY(!item(QStringLiteral("textInput")));
 
         // Hidden and shown again.
         m_button->update_visible(false);
-        QTRY_VERIFY(!item(QStringLiteral("button")));
+        TRY_VERIFY(!item(QStringLiteral("button")));
         m_button->update_visible(true);
-        QTRY_VERIFY(item(QStringLiteral("button")));
+        TRY_VERIFY(item(QStringLiteral("button")));
         QVERIFY2(m_warnings.isEmpty(), qPrintable(warningsText()));
     }
 
@@ -427,15 +428,15 @@ private slots:
         QObject *form = m_window->property("form").value<QObject *>();
         QCOMPARE(form->property("count").toInt(), 18);
         form->setProperty("searchPattern", QStringLiteral("DISPLAY"));
-        QTRY_COMPARE(form->property("count").toInt(), 2);
+        TRY_COMPARE(form->property("count").toInt(), 2);
         form->setProperty("searchPattern", QString());
-        QTRY_COMPARE(form->property("count").toInt(), 18);
+        TRY_COMPARE(form->property("count").toInt(), 18);
 
         // A manager refilling the form detaches the view first.
         emit m_fields->unloadFields();
-        QTRY_COMPARE(form->property("count").toInt(), 0);
+        TRY_COMPARE(form->property("count").toInt(), 0);
         emit m_fields->loadFields();
-        QTRY_COMPARE(form->property("count").toInt(), 18);
+        TRY_COMPARE(form->property("count").toInt(), 18);
     }
 
     void dialogSavesAndCloses_data()
@@ -460,15 +461,15 @@ private slots:
         connect(m_dialogFields, &GenericFieldList::save, m_dialogFields, &GenericFieldList::editingFinished);
         connect(m_dialogFields, &GenericFieldList::cancel, m_dialogFields, &GenericFieldList::editingFinished);
         QMetaObject::invokeMethod(dialog, "open");
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        TRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(item(QStringLiteral("checkBox")));
         QCOMPARE(countItems(m_window->contentItem(), QStringLiteral("checkBox")), 2);
         QQuickItem *button = item(buttonName);
         QVERIFY(button);
         // The button box lays its buttons out after the dialog opened.
-        QTRY_VERIFY(button->mapToScene(QPointF(0, 0)).x() >= 0);
+        TRY_VERIFY(button->mapToScene(QPointF(0, 0)).x() >= 0);
         click(button);
-        QTRY_VERIFY(!dialog->property("visible").toBool());
+        TRY_VERIFY(!dialog->property("visible").toBool());
         QCOMPARE(saveSpy.count(), saves);
         QCOMPARE(cancelSpy.count(), cancels);
         QVERIFY2(m_warnings.isEmpty(), qPrintable(warningsText()));

@@ -3,7 +3,8 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QRegularExpressionMatch>
+#include <QTest>
 
 #include "support/requiredtool.h"
 #include "ui/fontawesomesymbols.h"

@@ -5,7 +5,7 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <functional>

@@ -1,7 +1,7 @@
 #include <QAbstractItemModelTester>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "ui/checkboxfield.h"
 #include "ui/genericfieldlist.h"

@@ -3,9 +3,10 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "media/mediaentrylist.h"
 #include "media/sortedmediaentrylist.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "ui/fontawesomesymbols.h"
 #include "ui/iconmanager.h"
 #include "ui/translator.h"
@@ -276,10 +278,10 @@ private slots:
         QVERIFY(!progress->cancelable());
         QSignalSpy progressFinished(progress.data(), &ProgressObject::finished);
 
-        QTRY_COMPARE(messages.count() + toasts.count(), 1);
+        TRY_COMPARE(messages.count() + toasts.count(), 1);
         QCOMPARE(progressFinished.count(), 1);
-        QTRY_VERIFY(!progress);
-        QTRY_VERIFY(!picker);
+        TRY_VERIFY(!progress);
+        TRY_VERIFY(!picker);
 
         // Every icon that was written is in the library, in the order of the files.
         QStringList expected;
@@ -314,7 +316,7 @@ private slots:
         const int imports = 8;
         for (int i = 0; i < imports; ++i)
             manager.importIconsAsync({source});
-        QTRY_COMPARE(toasts.count(), imports);
+        TRY_COMPARE(toasts.count(), imports);
         QStringList files = userIconFiles(manager);
         files.sort();
         QStringList expected{QDir(iconsPath()).filePath(QStringLiteral("hut.png"))};
@@ -335,7 +337,7 @@ private slots:
         QVERIFY(picker);
         QCOMPARE(picker->startPath(), QStringLiteral("/kept"));
         emit picker->pickingFinished(QStringList());
-        QTRY_VERIFY(!picker);
+        TRY_VERIFY(!picker);
         QCOMPARE(progressDialogs.count(), 0);
         QCOMPARE(GlobalSettings::instance()->lastIconImportPath(), QStringLiteral("/kept"));
     }
@@ -406,7 +408,7 @@ private slots:
                      Translator::instance()->strErrorDeletingFile().arg(QDir::toNativeSeparators(path)));
         }
         if (entryRemoved)
-            QTRY_VERIFY(!icon);
+            TRY_VERIFY(!icon);
     }
 
     void appManagerRelaysTheRequests()
@@ -427,7 +429,7 @@ private slots:
         QSignalSpy toasts(&appManager, &AbstractManager::showToast);
         QSignalSpy progressDialogs(&appManager, &AbstractManager::showProgressDialog);
         entryTitled(manager.topMenus(), Translator::instance()->strAdd())->trigger();
-        QTRY_COMPARE(toasts.count(), 1);
+        TRY_COMPARE(toasts.count(), 1);
         QCOMPARE(progressDialogs.count(), 1);
         QCOMPARE(pickers.count(), 1);
         QCOMPARE(userIconFiles(manager), QStringList{QDir(iconsPath()).filePath(QStringLiteral("relay.png"))});

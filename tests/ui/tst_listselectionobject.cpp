@@ -2,11 +2,12 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QTest>
 #include <QtQml>
-#include <QtTest>
 
 #include <memory>
 
+#include "support/testwait.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 #include "ui/listselectionobject.h"
@@ -119,7 +120,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(m_dialog.get(), "cancel"));
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(finished.count(), 0);
-        QTRY_VERIFY(selection.isNull());
+        TRY_VERIFY(selection.isNull());
     }
 
     void multiSelectionFromQml()
@@ -147,7 +148,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(m_dialog.get(), "tickAndConfirm", Q_ARG(QVariant, 0)));
         QCOMPARE(answers, QList<bool>{false});
         QCOMPARE(ticked, (QStringList{QStringLiteral("Roads"), QStringLiteral("Paths")}));
-        QTRY_VERIFY(selection.isNull());
+        TRY_VERIFY(selection.isNull());
         QVERIFY(watchedRow.isNull());
     }
 
@@ -163,7 +164,7 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toBool(), true);
         QCOMPARE(single.count(), 0);
-        QTRY_VERIFY(selection.isNull());
+        TRY_VERIFY(selection.isNull());
     }
 
 private:

@@ -7,7 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -17,6 +17,7 @@
 #include "app/qmlregistration.h"
 #include "media/mediaentry.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "ui/checkboxfield.h"
 #include "ui/genericfieldlist.h"
 #include "ui/iconmanager.h"
@@ -172,16 +173,16 @@ private slots:
         QQuickItem *grid = named(root(), QStringLiteral("iconGrid")).value(0);
         QVERIFY(grid);
         QCOMPARE(grid->property("count").toInt(), 553);
-        QTRY_COMPARE(named(root(), QStringLiteral("selectedIconCell")).size(), 1);
+        TRY_COMPARE(named(root(), QStringLiteral("selectedIconCell")).size(), 1);
         QCOMPARE(page()->property("title").toString(), Translator::instance()->strSelectImage());
 
         // A user icon is drawn from its file.
         grid->setProperty("contentY", grid->property("contentHeight").toDouble());
-        QTRY_VERIFY(!findItems(root(), [this](QQuickItem *item) {
-                         return item->inherits("QQuickImage")
-                                && item->property("source").toUrl() == QUrl::fromLocalFile(m_userIcon)
-                                && item->property("status").toInt() == 1;
-                     }).isEmpty());
+        TRY_VERIFY(!findItems(root(), [this](QQuickItem *item) {
+                        return item->inherits("QQuickImage")
+                               && item->property("source").toUrl() == QUrl::fromLocalFile(m_userIcon)
+                               && item->property("status").toInt() == 1;
+                    }).isEmpty());
     }
 
     void pickerAnswersTheChosenIconOnce()
@@ -197,7 +198,7 @@ private slots:
         QQuickItem *cell = named(root(), QStringLiteral("iconCell")).value(3);
         QVERIFY(cell);
         click(cell);
-        QTRY_COMPARE(named(root(), QStringLiteral("iconPopupEntry")).size(), 1);
+        TRY_COMPARE(named(root(), QStringLiteral("iconPopupEntry")).size(), 1);
         QCOMPARE(manager->popupMenuEntries()->count(), 1);
         QQuickItem *select = named(root(), QStringLiteral("iconPopupEntry")).first();
         QCOMPARE(named(select, QStringLiteral("iconPopupEntryTitle")).first()->property("text").toString(),
@@ -208,7 +209,7 @@ private slots:
         QCOMPARE(answers.first().first().toString(), manager->icons()->get(3)->file());
         QCOMPARE(closing.count(), 1);
         // The pop-up's entries go once it closed.
-        QTRY_COMPARE(manager->popupMenuEntries()->count(), 0);
+        TRY_COMPARE(manager->popupMenuEntries()->count(), 0);
 
         // Destroying the page afterwards answers nothing more.
         m_window.reset();
@@ -277,7 +278,7 @@ private slots:
 
         QCOMPARE(named(root(), QStringLiteral("fieldEditTitle")).first()->property("text").toString(),
                  QStringLiteral("Edit waypoint"));
-        QTRY_COMPARE(named(root(), QStringLiteral("textInput")).size(), 1);
+        TRY_COMPARE(named(root(), QStringLiteral("textInput")).size(), 1);
         QCOMPARE(named(root(), QStringLiteral("checkBox")).size(), 1);
         QVERIFY(named(root(), QStringLiteral("fieldEditSearch")).isEmpty());
 
@@ -286,11 +287,11 @@ private slots:
         QVERIFY(fields->managerSearchFieldVisible());
         QQuickItem *searchField = named(root(), QStringLiteral("fieldEditSearch")).value(0);
         QVERIFY(searchField);
-        QTRY_VERIFY(searchField->hasActiveFocus());
+        TRY_VERIFY(searchField->hasActiveFocus());
         for (const char c : QByteArray("GRID"))
             QTest::keyClick(m_window.get(), c);
         QCOMPARE(fields->managerLastSearchTerm(), QStringLiteral("GRID"));
-        QTRY_COMPARE(named(root(), QStringLiteral("textInput")).size(), 0);
+        TRY_COMPARE(named(root(), QStringLiteral("textInput")).size(), 0);
         QCOMPARE(named(root(), QStringLiteral("checkBox")).size(), 1);
 
         QCOMPARE(withText(root(), Translator::instance()->strClose()).size(), 1);
@@ -300,7 +301,7 @@ private slots:
         QCOMPARE(cancels.count(), saved ? 0 : 1);
         QCOMPARE(closing.count(), 1);
         QCOMPARE(page()->property("fields").value<QObject *>(), nullptr);
-        QTRY_VERIFY(!bottomMenus);
+        TRY_VERIFY(!bottomMenus);
     }
 };
 

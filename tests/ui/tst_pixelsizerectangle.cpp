@@ -1,7 +1,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "ui/pixelsizerectangle.h"
 

@@ -1,10 +1,12 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QRegularExpressionMatchIterator>
 #include <QSet>
+#include <QTest>
 #include <QXmlStreamReader>
-#include <QtTest>
 
+#include "support/testpaths.h"
 #include "support/texttable.h"
 
 // Checks the translators' catalogues in translations/ against the text table: every language
@@ -92,7 +94,7 @@ private:
         QString declared;
         QString error;
         const QHash<Key, Entry> entries = readCatalogue(
-            QStringLiteral(VORDANTHIS_TRANSLATIONS_DIR "/vordanthis_%1.ts").arg(language), &declared, &error);
+            testpaths::source(VORDANTHIS_TRANSLATIONS_DIR "/vordanthis_%1.ts").arg(language), &declared, &error);
         [&] {
             QVERIFY2(error.isEmpty(), qPrintable(error));
             QCOMPARE(declared, language);
@@ -123,7 +125,7 @@ private slots:
     {
         // Texts with the same source and comment share one catalogue entry: check it once.
         QSet<Key> seen;
-        for (const TextTableRow &row : readTextTable(QStringLiteral(VORDANTHIS_TEXT_TABLE))) {
+        for (const TextTableRow &row : readTextTable(testpaths::source(VORDANTHIS_TEXT_TABLE))) {
             if (!seen.contains({row.text, row.comment})) {
                 seen.insert({row.text, row.comment});
                 m_rows.append(row);

@@ -3,11 +3,12 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 
 #include "support/texttable.h"
 
+#include "support/testpaths.h"
 #include "ui/translator.h"
 
 namespace {
@@ -36,8 +37,8 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale::c());
-        QVERIFY(m_testCatalogue.load(QStringLiteral(VORDANTHIS_TEST_CATALOGUE)));
-        m_rows = readTextTable(QStringLiteral(VORDANTHIS_TEXT_TABLE));
+        QVERIFY(m_testCatalogue.load(testpaths::build(VORDANTHIS_TEST_CATALOGUE)));
+        m_rows = readTextTable(testpaths::source(VORDANTHIS_TEXT_TABLE));
         QVERIFY(!m_rows.isEmpty());
     }
 
@@ -285,7 +286,7 @@ private slots:
         // installs it only when the load succeeded; then it renews the texts.
         QFETCH(QString, language);
         QTranslator selection;
-        QVERIFY(selection.load(QStringLiteral(VORDANTHIS_TEST_CATALOGUE)));
+        QVERIFY(selection.load(testpaths::build(VORDANTHIS_TEST_CATALOGUE)));
         QVERIFY(QCoreApplication::installTranslator(&selection));
         Translator *translator = Translator::instance();
         translator->retranslate();

@@ -1,10 +1,11 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 
 #include "app/qmlregistration.h"
+#include "support/testpaths.h"
 #include "ui/translator.h"
 
 class TestTranslatorQml : public QObject
@@ -29,7 +30,7 @@ private slots:
             QCOMPARE(object->property("busy").toString(), QStringLiteral("Uploading data (42 %)"));
 
             QTranslator german;
-            QVERIFY(german.load(QStringLiteral(VORDANTHIS_TEST_CATALOGUE)));
+            QVERIFY(german.load(testpaths::build(VORDANTHIS_TEST_CATALOGUE)));
             QVERIFY(QCoreApplication::installTranslator(&german));
             Translator::instance()->retranslate();
             QCOMPARE(object->property("cancel").toString(), QStringLiteral("Abbrechen"));

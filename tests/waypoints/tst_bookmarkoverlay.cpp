@@ -6,9 +6,11 @@
 #include <QAbstractItemModelTester>
 #include <QGeoRectangle>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

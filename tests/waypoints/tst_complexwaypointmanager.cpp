@@ -7,9 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -25,6 +26,7 @@
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
 #include "support/fakeelevationdataprovider.h"
+#include "support/testwait.h"
 #include "tracks/genericcategory.h"
 #include "tracks/genericcategorylist.h"
 #include "tracks/sortedgenericcategorylist.h"
@@ -337,7 +339,7 @@ private slots:
         QCOMPARE(formFinished.count(), 1);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(manager.saved, QList<TrackWaypoint *>{&wp});
-        QTRY_VERIFY(!request.fields);
+        TRY_VERIFY(!request.fields);
         QVERIFY(!request.bottom);
     }
 
@@ -370,7 +372,7 @@ private slots:
         emit question->finished(QuestionObject::Result(answer));
         QCOMPARE(manager.deleted.count(), ok ? 1 : 0);
         QCOMPARE(cancelled.count(), ok ? 1 : 0);
-        QTRY_VERIFY(!question);
+        TRY_VERIFY(!question);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(request.fields.isNull(), ok);
         QCOMPARE(request.bottom.isNull(), ok);
@@ -422,7 +424,7 @@ private slots:
         QCOMPARE(wp.icon(), chosen);
         QCOMPARE(icons.count(), chosen == ICON ? 0 : 1);
         QCOMPARE(manager.saved, QList<TrackWaypoint *>{&wp});
-        QTRY_VERIFY(!picker);
+        TRY_VERIFY(!picker);
         delete request.top;
         emit request.fields->save();
     }
@@ -480,7 +482,7 @@ private slots:
         emit object->finished();
         QCOMPARE(wp.icon(), QString(OTHER_ICON));
         QCOMPARE(manager.saved, QList<TrackWaypoint *>{&wp});
-        QTRY_VERIFY(!object);
+        TRY_VERIFY(!object);
         delete request.top;
         emit request.fields->save();
     }
@@ -680,7 +682,7 @@ private slots:
         QCOMPARE(created.count(), 1);
         QPointer<FakeElevationDataProvider> provider = created.first();
         QVERIFY(!provider->silentMode());
-        QTRY_VERIFY(!provider);
+        TRY_VERIFY(!provider);
         QCOMPARE(wp.position().altitude(), altitude);
         QCOMPARE(field<DoubleInputField>(fields, 9)->value(), altitude);
         QCOMPARE(toasts.count(), toast ? 1 : 0);

@@ -3,8 +3,12 @@
 // with their guards, and the sorted and filtered view.
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -2,10 +2,12 @@
 // reads a folder manager's sorted folders, selection and enumerations and cannot create
 // the classes; the records stream inside variants once the table is registered.
 
+#include <QDataStream>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // middle lines and edges go, what is never stored, the strict search at a middle line, result
 // order, duplicates and removal, and clearing.
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

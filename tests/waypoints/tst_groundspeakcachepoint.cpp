@@ -2,12 +2,15 @@
 // read of the layout), the version that is read but not checked, records inside streamed
 // variants, and a record that travels with a waypoint through the waypoint table.
 
+#include <QDataStream>
 #include <QGeoShape>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "core/storage/databasemanager.h"
 #include "support/goldenfile.h"
+#include "support/testpaths.h"
 #include "waypoints/bookmarkoverlay.h"
 #include "waypoints/groundspeakcachepoint.h"
 #include "waypoints/groundspeakcachepointattribute.h"
@@ -94,7 +97,7 @@ T readBack(const QByteArray &data, QDataStream::Status *status = nullptr, bool *
 
 QString goldenPath(const char *name)
 {
-    return QStringLiteral(VORDANTHIS_TEST_DATA "/waypoints/%1.bin").arg(QLatin1String(name));
+    return testpaths::source(VORDANTHIS_TEST_DATA "/waypoints/%1.bin").arg(QLatin1String(name));
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -17,6 +17,7 @@
 #include "core/storage/databasemanager.h"
 #include "mapsforge/poi/poitestfiles.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "tracks/genericcategory.h"
 #include "tracks/sortedgenericcategorylist.h"
 #include "tracks/waypointcategorymanager.h"
@@ -485,7 +486,7 @@ private slots:
 
         const QPointer<GenericFieldList> guard(fields);
         emit fields->save();
-        QTRY_VERIFY(guard.isNull());
+        TRY_VERIFY(guard.isNull());
     }
 
 private:

@@ -3,19 +3,22 @@
 // category parameters, the POI waypoint, and queries racing with unloading and destruction.
 
 #include <QAbstractItemModelTester>
+#include <QFutureWatcherBase>
 #include <QGeoRectangle>
 #include <QLocale>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
-#include "mapsforge/poi/poitestfiles.h"
 #include "mapsforge/poi/mfpoicategory.h"
 #include "mapsforge/poi/mfpoipointofinterest.h"
+#include "mapsforge/poi/poitestfiles.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "waypoints/mapsforgepoioverlay.h"
 #include "waypoints/mapsforgepoiwaypoint.h"
 #include "waypoints/trackwaypoint.h"
@@ -156,7 +159,7 @@ QList<AbstractWaypoint *> TestMapsforgePoiOverlay::search(MapsforgePoiOverlay *o
 
 void TestMapsforgePoiOverlay::waitUntilIdle(MapsforgePoiOverlay *overlay)
 {
-    QTRY_VERIFY(!overlay->isLoading());
+    TRY_VERIFY(!overlay->isLoading());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(overlay->findChildren<QFutureWatcherBase *>().size(), 0);
 }
@@ -555,8 +558,8 @@ void TestMapsforgePoiOverlay::queriesAndSearchesAlternate()
         if (i % 7 == 0)
             QCoreApplication::processEvents();
     }
-    QTRY_COMPARE(finished.count(), rounds);
-    QTRY_COMPARE(loaded.count(), rounds);
+    TRY_COMPARE(finished.count(), rounds);
+    TRY_COMPARE(loaded.count(), rounds);
     waitUntilIdle(overlay.get());
     // The queries may run in any order; each answer must be one search's own: "Cafe" finds
     // POI 1, "Place" five grid POIs.
@@ -592,7 +595,7 @@ void TestMapsforgePoiOverlay::unloadWhileQuerying()
         QCOMPARE(overlay->loadedInMapType(), AbstractOverlay::LT_Loaded);
         overlay->update_loadedInMapType(AbstractOverlay::LT_Unloaded);
     }
-    QTRY_COMPARE(finished.count(), 10);
+    TRY_COMPARE(finished.count(), 10);
     waitUntilIdle(overlay.get());
     // Results of queries started before the unloading are not shown.
     QCOMPARE(overlay->rawOverlays()->count(), 0);

@@ -4,13 +4,16 @@
 
 #include <QAbstractItemModelTester>
 #include <QGeoPolygon>
+#include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "support/testwait.h"
 #include "testpoint.h"
 #include "waypoints/gmclusteralgorithm.h"
 #include "waypoints/gmsphericalmercatorprojection.h"
@@ -375,7 +378,7 @@ private slots:
         QCOMPARE(list.get(1), second);
         list.remove(first.data());
         QCOMPARE(list.count(), 1);
-        QTRY_VERIFY(first.isNull());
+        TRY_VERIFY(first.isNull());
     }
 };
 

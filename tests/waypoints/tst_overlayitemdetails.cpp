@@ -6,10 +6,11 @@
 
 #include <QGeoRectangle>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 #include <functional>
 #include <memory>

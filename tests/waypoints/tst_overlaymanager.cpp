@@ -7,11 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGeoRectangle>
-#include <QPointer>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -20,6 +20,7 @@
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "ui/genericfieldlist.h"
 #include "ui/textinputfield.h"
 #include "ui/translator.h"
@@ -97,7 +98,7 @@ private slots:
         m_session.saveScreenshot(QStringLiteral("bookmark-menu.png"));
 
         QVERIFY(QMetaObject::invokeMethod(itemMenu(), "close"));
-        QTRY_COMPARE(m_overlays->mapPopupMenuEntries()->count(), 0);
+        TRY_COMPARE(m_overlays->mapPopupMenuEntries()->count(), 0);
     }
 
     // A right click on a POI opens its menu; Details opens the read-only details dialog, whose
@@ -113,7 +114,7 @@ private slots:
         const QList<QQuickItem *> entries = menuButtons();
         QCOMPARE(entries.size(), 4);
         QVERIFY(QMetaObject::invokeMethod(entries.first(), "clicked"));
-        QTRY_VERIFY(!itemMenu()->property("visible").toBool());
+        TRY_VERIFY(!itemMenu()->property("visible").toBool());
 
         QPointer<QObject> dialog;
         QTRY_VERIFY_WITH_TIMEOUT((dialog = openPopup(QStringLiteral("fieldEditDialog"))), 15000);
@@ -123,14 +124,14 @@ private slots:
         QVERIFY(fields->count() >= 4);
         auto *content = dialog->property("contentItem").value<QQuickItem *>();
         const auto isFooter = [](QQuickItem *item) { return item->objectName() == QLatin1String("footer"); };
-        QTRY_VERIFY(!itemsBelow(content, isFooter).isEmpty());
+        TRY_VERIFY(!itemsBelow(content, isFooter).isEmpty());
         for (QQuickItem *footer : itemsBelow(content, isFooter))
             QCOMPARE(footer->property("textFormat").toInt(), int(Qt::PlainText));
         QCOMPARE(dialog->findChild<QQuickItem *>(QStringLiteral("cancelButton"))->isVisible(), false);
         m_session.saveScreenshot(QStringLiteral("poi-details.png"));
 
         QVERIFY(QMetaObject::invokeMethod(dialog->findChild<QQuickItem *>(QStringLiteral("okButton")), "clicked"));
-        QTRY_VERIFY(dialog.isNull() || !dialog->property("visible").toBool());
+        TRY_VERIFY(dialog.isNull() || !dialog->property("visible").toBool());
     }
 
     // The properties button of an overlay row opens the form page; the new name is the
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->objectName(), QStringLiteral("overlayPage"));
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("overlayView"));
-        QTRY_COMPARE(view->property("count").toInt(), m_overlays->overlaysSource()->count());
+        TRY_COMPARE(view->property("count").toInt(), m_overlays->overlaysSource()->count());
         QQuickItem *row = rowNamed(view, m_bookmarks->name());
         QVERIFY(row);
         auto *button = row->findChild<QQuickItem *>(QStringLiteral("overlayPropertiesButton"));
@@ -162,9 +163,9 @@ private slots:
         QCOMPARE(bottom->count(), 2);
         QCOMPARE(bottom->at(0)->title(), Translator::instance()->strClose());
         bottom->at(0)->trigger();
-        QTRY_VERIFY(form.isNull());
+        TRY_VERIFY(form.isNull());
         QCOMPARE(mainpagetest::currentPage(m_session.engine()), page.data());
-        QTRY_VERIFY(rowNamed(view, QStringLiteral("Winter tours")));
+        TRY_VERIFY(rowNamed(view, QStringLiteral("Winter tours")));
 
         const QList<AbstractOverlay *> stored = DatabaseManager::instance()->loadOverlays();
         QString storedName;
@@ -180,7 +181,7 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(back, "clicked"));
         else
             m_overlays->bottomMenus()->at(0)->trigger();
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
     }
 
 private:

@@ -9,7 +9,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
@@ -18,6 +18,7 @@
 #include "mapsforge/poi/poitestfiles.h"
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "ui/genericfieldlist.h"
 #include "ui/textinputfield.h"
 #include "ui/translator.h"
@@ -66,7 +67,7 @@ private slots:
         QCOMPARE(page->objectName(), QStringLiteral("overlayPage"));
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("overlayView"));
         QVERIFY(view);
-        QTRY_COMPARE(view->property("count").toInt(), m_overlays->overlaysSource()->count());
+        TRY_COMPARE(view->property("count").toInt(), m_overlays->overlaysSource()->count());
         QQuickItem *row = nullptr;
         for (QQuickItem *candidate : mainpagetest::listRows(view, QStringLiteral("overlayRow"))) {
             if (candidate->findChild<QQuickItem *>(QStringLiteral("overlayName"))->property("text").toString()
@@ -75,14 +76,14 @@ private slots:
         }
         QVERIFY(row);
         QVERIFY(QMetaObject::invokeMethod(row, "clicked"));
-        QTRY_COMPARE(m_overlays->popupMenuEntries()->count(), 2);
+        TRY_COMPARE(m_overlays->popupMenuEntries()->count(), 2);
         Translator *t = Translator::instance();
         QCOMPARE(m_overlays->popupMenuEntries()->at(0)->title(), t->strLoad());
         QCOMPARE(m_overlays->popupMenuEntries()->at(1)->title(), t->strDelete());
         m_overlays->popupMenuEntries()->at(0)->trigger();
         QCOMPARE(m_bookmarks->loadedInMapType(), AbstractOverlay::LT_Loaded);
-        QTRY_VERIFY(row->findChild<QQuickItem *>(QStringLiteral("overlayShownMark"))->property("text").toString()
-                    != QString());
+        TRY_VERIFY(row->findChild<QQuickItem *>(QStringLiteral("overlayShownMark"))->property("text").toString()
+                   != QString());
         auto *menu = page->findChild<QObject *>(QStringLiteral("overlayEntryMenu"));
         QVERIFY(QMetaObject::invokeMethod(menu, "close"));
         auto *back = page->findChild<QQuickItem *>(QStringLiteral("overlayBackButton"));
@@ -90,7 +91,7 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(back, "clicked"));
         else
             m_overlays->bottomMenus()->at(0)->trigger();
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
 
         QTRY_COMPARE_WITH_TIMEOUT(mapChildren(QStringLiteral("overlayItem")).size(), 2, 15000);
     }
@@ -124,12 +125,12 @@ private slots:
         QCOMPARE(page->property("title").toString(),
                  Translator::instance()->strBookmarks() + QStringLiteral(": ") + m_bookmarks->name());
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("waypointView"));
-        QTRY_COMPARE(view->property("count").toInt(), 2);
+        TRY_COMPARE(view->property("count").toInt(), 2);
         QVERIFY(!page->findChild<QQuickItem *>(QStringLiteral("waypointAddButton"))->isVisible());
         QObject *manager = page->property("manager").value<QObject *>();
         QVERIFY(manager);
         QVERIFY(QMetaObject::invokeMethod(manager, "handleClose", Q_ARG(int, -1)));
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
     }
 
     void poiFileReachesTheImport()
@@ -158,7 +159,7 @@ private slots:
         const QGeoCoordinate centre(51.5, 7.0);
         m_map->setProperty("center", QVariant::fromValue(centre));
         m_map->setProperty("zoomLevel", 1);
-        QTRY_COMPARE(m_overlays->currentZoomLevel(), 1);
+        TRY_COMPARE(m_overlays->currentZoomLevel(), 1);
 
         MenuInfoItem *add = menuEntry(Translator::instance()->strOverlays(), Translator::instance()->strAddBookmark());
         QVERIFY(add);
@@ -178,7 +179,7 @@ private slots:
         QVERIFY(name);
         name->set_text(QStringLiteral("Hut"));
         page->property("bottomMenus").value<MenuInfoItemList *>()->at(0)->trigger();
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
 
         BookmarkOverlay *created = nullptr;
         for (int i = 0; i < m_overlays->overlaysSource()->count(); ++i) {
@@ -187,7 +188,7 @@ private slots:
         }
         QVERIFY(created);
         QCOMPARE(created->name(), Translator::instance()->strBookmarks());
-        QTRY_COMPARE(created->loadedInMapType(), AbstractOverlay::LT_Loaded);
+        TRY_COMPARE(created->loadedInMapType(), AbstractOverlay::LT_Loaded);
 
         m_map->setProperty("zoomLevel", 12);
         QTRY_COMPARE_WITH_TIMEOUT(mapChildren(QStringLiteral("overlayItem")).size(), 1, 15000);
@@ -201,7 +202,7 @@ private slots:
         auto *icon = marker->property("sourceItem").value<QQuickItem *>();
         QVERIFY(icon);
         QVERIFY(!icon->property("source").toUrl().isEmpty());
-        QTRY_COMPARE(icon->property("status").toInt(), 1); // Image.Ready
+        TRY_COMPARE(icon->property("status").toInt(), 1); // Image.Ready
         QVERIFY(icon->width() > 0 && icon->height() > 0);
         QVERIFY(marker->isVisible());
         const QPointF tip = marker->mapToItem(m_map, marker->property("anchorPoint").toPointF());

@@ -4,7 +4,8 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 

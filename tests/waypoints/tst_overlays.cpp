@@ -4,7 +4,8 @@
 #include <QAbstractItemModelTester>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include "settings/globalsettings.h"
 #include "testpoint.h"

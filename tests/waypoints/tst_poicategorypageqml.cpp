@@ -8,20 +8,21 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "mapsforge/poi/poitestfiles.h"
 #include "settings/globalsettings.h"
+#include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "tracks/genericcategorylist.h"
 #include "tracks/sortedgenericcategorylist.h"
 #include "tracks/waypointcategory.h"
 #include "tracks/waypointcategorymanager.h"
 #include "ui/comboboxbuttonfield.h"
 #include "ui/genericfieldlist.h"
-#include "support/mainpagesession.h"
 #include "ui/translator.h"
 #include "waypoints/abstractoverlaylist.h"
 #include "waypoints/mapsforgepoicategory.h"
@@ -60,7 +61,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(imported.count(), 1, 15000);
         auto *overlay = qobject_cast<MapsforgePoiOverlay *>(imported.first().at(0).value<AbstractOverlay *>());
         QVERIFY(overlay);
-        QTRY_COMPARE(overlay->loadedInMapType(), AbstractOverlay::LT_Loaded);
+        TRY_COMPARE(overlay->loadedInMapType(), AbstractOverlay::LT_Loaded);
         m_overlays->triggerOverlayReload();
         // POI 1 (Cafe only) is among them.
         QTRY_VERIFY_WITH_TIMEOUT(shownNames().contains(QStringLiteral("Cafe Central")), 20000);
@@ -72,7 +73,7 @@ private slots:
         QPointer<QQuickItem> overlayPage = currentPage();
         QVERIFY(overlayPage);
         auto *overlayView = overlayPage->findChild<QQuickItem *>(QStringLiteral("overlayView"));
-        QTRY_COMPARE(overlayView->property("count").toInt(), m_overlays->overlaysSource()->count());
+        TRY_COMPARE(overlayView->property("count").toInt(), m_overlays->overlaysSource()->count());
         QQuickItem *button = nullptr;
         for (QQuickItem *row : mainpagetest::listRows(overlayView, QStringLiteral("overlayRow"))) {
             auto *candidate = row->findChild<QQuickItem *>(QStringLiteral("overlayCategoriesButton"));
@@ -89,7 +90,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->objectName(), QStringLiteral("mapsforgePoiCategoryPage"));
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("poiCategoryView"));
-        QTRY_COMPARE(view->property("count").toInt(), 9);
+        TRY_COMPARE(view->property("count").toInt(), 9);
         auto *manager = page->property("manager").value<AbstractManager *>();
         QVERIFY(manager);
         QCOMPARE(manager->topMenus()->at(1)->title(), Translator::instance()->strSelectAll());
@@ -132,13 +133,13 @@ private slots:
         field->set_currentIndex(waypointCategories->categoryList()->indexOf(supermarket));
         QCOMPARE(bakery->icon_cat_id(), supermarket->dbRowId());
         form->property("bottomMenus").value<MenuInfoItemList *>()->at(0)->trigger();
-        QTRY_VERIFY(form.isNull());
-        QTRY_COMPARE(currentPage(), page.data());
-        QTRY_VERIFY(bakeryRow->property("iconFile").toString().contains(QLatin1String("supermarket")));
+        TRY_VERIFY(form.isNull());
+        TRY_COMPARE(currentPage(), page.data());
+        TRY_VERIFY(bakeryRow->property("iconFile").toString().contains(QLatin1String("supermarket")));
         saveScreenshot(page, QStringLiteral("poi-categories.png"));
 
         manager->bottomMenus()->at(0)->trigger();
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
         QCOMPARE(overlay->overlayCategoryIds().size(), 7);
         QVERIFY(!overlay->overlayCategoryIds().contains(1));
         QVERIFY(!overlay->overlayCategoryIds().contains(3));
@@ -148,7 +149,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(iconOf(QStringLiteral("Old Bakery")).contains(QLatin1String("supermarket")), 20000);
         saveScreenshot(m_map, QStringLiteral("poi-categories-map.png"));
         QVERIFY(QMetaObject::invokeMethod(overlayPage, "closeRequested"));
-        QTRY_VERIFY(overlayPage.isNull());
+        TRY_VERIFY(overlayPage.isNull());
     }
 
     // The search page's request for a file that cannot be read: the page says so, lists
@@ -171,7 +172,7 @@ private slots:
         QCOMPARE(page->findChild<QQuickItem *>(QStringLiteral("poiCategoryView"))->property("count").toInt(), 0);
         saveScreenshot(page, QStringLiteral("poi-categories-unreadable.png"));
         QVERIFY(QMetaObject::invokeMethod(page, "closeByKeyboard"));
-        QTRY_VERIFY(page.isNull());
+        TRY_VERIFY(page.isNull());
         QCOMPARE(overlay->searchCategoryIds(), QSet<int>{3});
     }
 

@@ -7,9 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "media/mediaentry.h"
 #include "media/mediaentrylist.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "tracks/track.h"
 #include "tracks/tracksegmentlist.h"
 #include "ui/genericfieldlist.h"
@@ -178,7 +180,7 @@ private slots:
         const QString copyFile = copy->media()->at(0)->file();
         manager.deleteWaypoint(copy);
         QCOMPARE(m_track->waypointsSource()->count(), 3);
-        QTRY_VERIFY(!guard);
+        TRY_VERIFY(!guard);
         QCOMPARE(stored(), (QStringList{"Alm", "Lake", "Summit"}));
         QVERIFY(!QFile::exists(copyFile));
         QVERIFY(QFile::exists(photo));

@@ -4,14 +4,17 @@
 // request runs.
 
 #include <QAbstractItemModelTester>
-#include <QPointer>
+#include <QLoggingCategory>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include "settings/globalsettings.h"
 #include "settings/onlineservicetable.h"
 #include "support/fakehttpserver.h"
+#include "support/testwait.h"
 #include "support/warningrecorder.h"
 #include "ui/uiresources.h"
 #include "waypoints/watersupplyatoverlay.h"
@@ -375,7 +378,7 @@ void TestWaterSupplyAtOverlay::clearItemsWhileTheServerStalls()
     QVERIFY(!overlay.downloader());
     QVERIFY(overlay.rawOverlays()->isEmpty());
     QVERIFY(downloader);
-    QTRY_VERIFY(!downloader);
+    TRY_VERIFY(!downloader);
     m_server->closeOpenConnections();
     QTest::qWait(100);
     QCOMPARE(loaded.count(), 0);

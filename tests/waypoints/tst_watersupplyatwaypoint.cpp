@@ -2,7 +2,8 @@
 // of its type in the current language, no copies, and its turn into a track waypoint.
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include "settings/globalsettings.h"
 #include "ui/translator.h"

@@ -7,7 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
@@ -17,6 +17,7 @@
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "tracks/track.h"
 #include "ui/translator.h"
 #include "waypoints/sortedabstractwaypointlist.h"
@@ -61,7 +62,7 @@ private slots:
         QCOMPARE(page->property("title").toString(), Translator::instance()->strWaypoints() + ": Ridge walk");
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("waypointView"));
         QVERIFY(view);
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         QCOMPARE(names(view), (QStringList{"Alm", "Lake", "Summit"}));
         auto *manager = qobject_cast<TrackWaypointManager *>(page->property("manager").value<QObject *>());
         QVERIFY(manager);
@@ -69,17 +70,17 @@ private slots:
 
         // "Sort by altitude desc.", the last of the sort entries.
         manager->topMenus()->at(1)->subMenus()->at(9)->trigger();
-        QTRY_COMPARE(names(view), (QStringList{"Summit", "Alm", "Lake"}));
+        TRY_COMPARE(names(view), (QStringList{"Summit", "Alm", "Lake"}));
 
         auto *search = page->findChild<QQuickItem *>(QStringLiteral("waypointSearch"));
         QVERIFY(search);
         QVERIFY(!search->isVisible());
         manager->topMenus()->at(0)->trigger();
-        QTRY_VERIFY(search->isVisible());
+        TRY_VERIFY(search->isVisible());
         search->setProperty("text", QStringLiteral("al"));
-        QTRY_COMPARE(names(view), (QStringList{"Alm"}));
+        TRY_COMPARE(names(view), (QStringList{"Alm"}));
         search->setProperty("text", QString());
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         manager->topMenus()->at(0)->trigger();
         closePage(page);
         QCOMPARE(m_track->waypointsSource()->count(), 3);
@@ -92,7 +93,7 @@ private slots:
         QPointer<QQuickItem> page = openPage();
         QVERIFY(page);
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("waypointView"));
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         auto *manager = qobject_cast<TrackWaypointManager *>(page->property("manager").value<QObject *>());
         manager->sortedWaypoints()->setSorting(SortedAbstractWaypointList::ST_Name, true);
 
@@ -101,33 +102,33 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(summitRow, "clicked"));
         auto *menu = page->findChild<QObject *>(QStringLiteral("waypointEntryMenu"));
         QVERIFY(menu);
-        QTRY_VERIFY(menu->property("opened").toBool());
+        TRY_VERIFY(menu->property("opened").toBool());
         QCOMPARE(manager->popupMenuEntries()->count(), 2);
         auto *copy = page->findChild<QQuickItem *>(QStringLiteral("waypointCopyEntry"));
         QVERIFY(copy);
         QVERIFY(QMetaObject::invokeMethod(copy, "clicked"));
-        QTRY_COMPARE(view->property("count").toInt(), 4);
-        QTRY_COMPARE(names(view), (QStringList{"Alm", "Lake", "Summit", "Summit (2)"}));
+        TRY_COMPARE(view->property("count").toInt(), 4);
+        TRY_COMPARE(names(view), (QStringList{"Alm", "Lake", "Summit", "Summit (2)"}));
 
         QQuickItem *copyRow = rowNamed(view, QStringLiteral("Summit (2)"));
         QVERIFY(QMetaObject::invokeMethod(copyRow, "clicked"));
-        QTRY_COMPARE(manager->popupMenuEntries()->count(), 2);
+        TRY_COMPARE(manager->popupMenuEntries()->count(), 2);
         QQuickItem *editEntry = nullptr;
-        QTRY_VERIFY((editEntry = popupEntry(page, Translator::instance()->strEdit())));
+        TRY_VERIFY((editEntry = popupEntry(page, Translator::instance()->strEdit())));
         QVERIFY(QMetaObject::invokeMethod(editEntry, "clicked"));
-        QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("fieldEditPage"));
+        TRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("fieldEditPage"));
         QCOMPARE(currentPage()->property("title").toString(), Translator::instance()->strEditWaypoint());
         auto *bottom = currentPage()->property("bottomMenus").value<MenuInfoItemList *>();
         QVERIFY(bottom);
         bottom->at(0)->trigger();
-        QTRY_COMPARE(currentPage(), page.data());
+        TRY_COMPARE(currentPage(), page.data());
 
         TrackWaypoint *copied = m_track->waypointsSource()->at(3);
         QSignalSpy questions(m_session.manager(), &AbstractManager::showQuestionDialog);
         manager->askDeleteWaypoint(copied);
         QCOMPARE(questions.count(), 1);
         emit questions.first().first().value<QuestionObject *>()->finished(QuestionObject::R_Ok);
-        QTRY_COMPARE(view->property("count").toInt(), 3);
+        TRY_COMPARE(view->property("count").toInt(), 3);
         closePage(page);
     }
 
@@ -152,8 +153,8 @@ private:
             QVERIFY(QMetaObject::invokeMethod(back, "clicked"));
         else
             qobject_cast<AbstractManager *>(manager.data())->bottomMenus()->at(0)->trigger();
-        QTRY_VERIFY(page.isNull());
-        QTRY_VERIFY(manager.isNull());
+        TRY_VERIFY(page.isNull());
+        TRY_VERIFY(manager.isNull());
         QCOMPARE(currentPage(), m_page);
     }
 

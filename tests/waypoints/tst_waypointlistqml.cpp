@@ -7,12 +7,14 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 
 #include "app/qmlregistration.h"
 #include "settings/globalsettings.h"
+#include "support/testwait.h"
 #include "ui/uiresources.h"
 #include "waypoints/sortedabstractwaypointlist.h"
 #include "waypoints/trackwaypoint.h"
@@ -202,7 +204,7 @@ private slots:
         auto *search = m_window->findChild<QQuickItem *>(QStringLiteral("search"));
         QVERIFY(search);
         search->forceActiveFocus();
-        QTRY_VERIFY(search->hasActiveFocus());
+        TRY_VERIFY(search->hasActiveFocus());
         QTest::keyClick(m_window.get(), Qt::Key_A);
         QCOMPARE(m_view->searchPattern(), QStringLiteral("a"));
         QCOMPARE(call("shown", QStringLiteral("label")), QStringLiteral("ABBEY,Cabin,Lake,Saddle"));

@@ -2,11 +2,15 @@
 // settings that complex waypoints follow, their stored maps, copies with their media files,
 // and which media files may be removed from the disk.
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "media/mediaentry.h"
 #include "settings/globalsettings.h"

@@ -6,6 +6,7 @@
 
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqlitestatement.h"
+#include "support/testpaths.h"
 
 // Direct access to a database file for the storage tests, on a connection of their own.
 namespace storagetest {
@@ -31,7 +32,7 @@ inline void execute(const QString &path, const QString &sql)
 /// Runs an SQL script of the test data folder on the file (creating it).
 inline bool runScript(const QString &path, const QString &script)
 {
-    QFile file(QStringLiteral(VORDANTHIS_TEST_DATA "/storage/") + script);
+    QFile file(testpaths::source(VORDANTHIS_TEST_DATA "/storage/") + script);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     execute(path, QString::fromUtf8(file.readAll()));

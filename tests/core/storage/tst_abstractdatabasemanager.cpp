@@ -1,8 +1,10 @@
 // The operations of the statement layer that run SQL: binding by type code, failures
 // reported by results, the shared statement freed on every error path.
 
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -2,9 +2,11 @@
 // cannot be opened, the restore swap at start-up and the facade's lock.
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 #include <atomic>
 #include <memory>

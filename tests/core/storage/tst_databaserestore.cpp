@@ -2,8 +2,9 @@
 // nothing lost in any case.
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <unistd.h>
 

@@ -1,8 +1,10 @@
 // The table STORAGE_ENTRIES: saving, deleting and loading typed storage items.
 
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -2,9 +2,11 @@
 // stored field surviving a restart, row ids, and the cases where a save must not store.
 
 #include <QGeoRectangle>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "core/storage/databasemanager.h"
 #include "maps/mapfileobject.h"

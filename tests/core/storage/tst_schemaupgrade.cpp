@@ -3,8 +3,9 @@
 // the version becomes 8, and the objects load with the defaults of the new columns.
 
 #include <QGeoRectangle>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "core/storage/databasemanager.h"
 #include "maps/mapfileobject.h"

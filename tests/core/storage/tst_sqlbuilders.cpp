@@ -1,6 +1,7 @@
 // The SQL texts of the statement builders and the column records behind them.
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include "core/storage/abstractdatabasemanager.h"
 #include "core/storage/databasecolumnmap.h"

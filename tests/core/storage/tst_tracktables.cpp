@@ -4,9 +4,11 @@
 
 #include <QFile>
 #include <QGeoRectangle>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -9,12 +9,13 @@
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
 #include "platform/sqlite/sqlitestatement.h"
+#include "support/testpaths.h"
 
 // The tile databases written by tests/data/tiledb/make_tiledb.py (see its file list).
 
 inline QString tileDbPath(const QString &name)
 {
-    return QStringLiteral(VORDANTHIS_TEST_TILEDB "/") + name;
+    return testpaths::build(VORDANTHIS_TEST_TILEDB "/") + name;
 }
 
 /// A writable copy of the fixture file in the folder; empty when it cannot be made.

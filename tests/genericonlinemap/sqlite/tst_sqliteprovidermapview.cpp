@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 
@@ -8,6 +10,7 @@
 #include "genericonlinemap/mapviewtestsupport.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "genericonlinemap/sqlite/tiledbfixtures.h"
+#include "support/testwait.h"
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
@@ -91,7 +94,7 @@ private slots:
         // Zoom 4 lies above them: tiles 7 and 8, magnified from zoom 3.
         map()->setZoomLevel(4.0);
         QTRY_VERIFY2_WITH_TIMEOUT(shows(2, 4, 7, 7, salt, &mismatch), qPrintable(mismatch), 10000);
-        QTRY_VERIFY(map()->tilesComplete());
+        TRY_VERIFY(map()->tilesComplete());
         QCOMPARE(errors.count(), 0);
     }
 
@@ -107,9 +110,9 @@ private slots:
         engine()->setMap(tileDbMap(QStringLiteral("world.sqlitedb"), TileMapSnapshot::MT_Sqlite_Locus),
                          TileStyleSnapshot(), {});
         QTRY_VERIFY2_WITH_TIMEOUT(shows(2, 2, 1, 1, 100, &mismatch), qPrintable(mismatch), 10000);
-        QTRY_VERIFY(map()->tilesComplete());
+        TRY_VERIFY(map()->tilesComplete());
         QCOMPARE(engine()->fetcher()->providerThread(), thread.data());
-        QTRY_COMPARE(engine()->fetcher()->requestQueue()->count(), 0);
+        TRY_COMPARE(engine()->fetcher()->requestQueue()->count(), 0);
         QCOMPARE(thread->queuedCount(), 0);
     }
 };

@@ -1,6 +1,7 @@
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -9,11 +10,12 @@
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "genericonlinemap/replyrecorder.h"
 #include "genericonlinemap/sqlite/sqliteproviderthread.h"
+#include "genericonlinemap/sqlite/tiledbfixtures.h"
 #include "platform/location/geotiledmapreply.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqlitestatement.h"
-#include "genericonlinemap/sqlite/tiledbfixtures.h"
 #include "support/requiredtool.h"
+#include "support/testwait.h"
 #include "support/warningrecorder.h"
 
 namespace {
@@ -332,7 +334,7 @@ private slots:
         QSignalSpy errors(m_engine.get(), &Engine::mapError);
         WarningRecorder warnings;
         showMap(file, mapType);
-        QTRY_COMPARE(errors.count(), 1);
+        TRY_COMPARE(errors.count(), 1);
         QCOMPARE(errors.first().first().toString(), QStringLiteral("Error opening file '%1'.").arg(tileDbPath(file)));
         const QStringList report = warnings.take();
         QCOMPARE(report.size(), 3);
@@ -361,7 +363,7 @@ private slots:
         QSignalSpy errors(m_engine.get(), &Engine::mapError);
         WarningRecorder warnings;
         showMap(QStringLiteral("nowhere.sqlitedb"), LOCUS);
-        QTRY_COMPARE(errors.count(), 1);
+        TRY_COMPARE(errors.count(), 1);
         ReplyRecorder recorder;
         QCOMPARE(fetch(recorder, 2, 1, 1)->text, SQLiteProviderThread::failureText());
     }

@@ -1,5 +1,5 @@
 #include <QGeoRectangle>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

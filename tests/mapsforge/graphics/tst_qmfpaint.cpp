@@ -1,6 +1,8 @@
 #include <QPainter>
 #include <QPainterPathStroker>
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
+#include <QtMath>
 
 #include <cmath>
 #include <limits>

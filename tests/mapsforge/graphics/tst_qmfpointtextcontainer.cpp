@@ -1,5 +1,5 @@
 #include <QFontMetrics>
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/graphics/mfbitmap.h"
 #include "mapsforge/graphics/mfcanvas.h"

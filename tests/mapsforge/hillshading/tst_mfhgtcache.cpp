@@ -2,7 +2,7 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "elevation/elevationtestfiles.h"
 #include "hillshadingtestsupport.h"

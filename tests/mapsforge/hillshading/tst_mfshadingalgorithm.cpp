@@ -3,7 +3,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QtMath>
 
 #include "elevation/elevationtestfiles.h"
 #include "hillshadingtestsupport.h"

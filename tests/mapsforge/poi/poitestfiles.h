@@ -5,13 +5,14 @@
 #include <QStringList>
 
 #include "platform/sqlite/sqlitedatabase.h"
+#include "support/testpaths.h"
 
 // POI database files for the tests, made from the SQL scripts in tests/data/mapsforge/poi/.
 namespace poitest {
 
 inline QString script(const QString &name)
 {
-    QFile file(QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/poi/") + name);
+    QFile file(testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/poi/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());

@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/poi/mfabstractpoipersistencemanager.h"
 #include "mapsforge/poi/mfdoublelinkedpoicategory.h"

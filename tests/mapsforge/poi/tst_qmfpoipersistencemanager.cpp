@@ -1,5 +1,11 @@
+#include <QFuture>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
 #include <QtConcurrent>
-#include <QtTest>
+#include <QTest>
+#include <QThreadPool>
 
 #include <algorithm>
 

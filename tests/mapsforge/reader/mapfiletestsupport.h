@@ -6,13 +6,14 @@
 
 #include "mapsforge/reader/mfmapfile.h"
 #include "mapsforge/reader/mfmapreadresult.h"
+#include "support/testpaths.h"
 
 /// Helpers of the map file reader tests: opening the test maps and naming the records read.
 namespace MapFileTest {
 
 inline QString mapPath(const QString &name)
 {
-    return QStringLiteral(VORDANTHIS_TEST_MAPS) + QLatin1Char('/') + name + QStringLiteral(".map");
+    return testpaths::build(VORDANTHIS_TEST_MAPS) + QLatin1Char('/') + name + QStringLiteral(".map");
 }
 
 /// The map file of a test map (see tests/data/mapsforge/make_map.py), opened; null when it

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QTest>
 
 #include <QMetaEnum>
 

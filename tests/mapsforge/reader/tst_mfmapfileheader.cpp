@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include <QDir>
 #include <QFile>
@@ -10,10 +10,11 @@
 #include "mapsforge/reader/mfmapfileheader.h"
 #include "mapsforge/reader/mfreadbuffer.h"
 #include "mapsforge/reader/mfsubfileparameterbuilder.h"
+#include "support/testpaths.h"
 
 namespace {
 
-const QString MAPS = QStringLiteral(VORDANTHIS_TEST_MAPS);
+const QString MAPS = testpaths::build(VORDANTHIS_TEST_MAPS);
 constexpr qint64 BLOCK_OFFSET_MASK = Q_INT64_C(0x7FFFFFFFFF);
 
 QByteArray mapData(const QString &variant)

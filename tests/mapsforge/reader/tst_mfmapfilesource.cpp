@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QTest>
+#include <QXmlStreamAttributes>
 
 #include <QFile>
 #include <QSet>
@@ -10,13 +11,14 @@
 #include "mapsforge/reader/mfmapfileheader.h"
 #include "mapsforge/reader/mfreadbuffer.h"
 #include "support/requiredtool.h"
+#include "support/testpaths.h"
 
 using namespace MapFileTest;
 
 namespace {
 
-const QString SOURCE = QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge");
-const QString MAPS = QStringLiteral(VORDANTHIS_TEST_MAPS);
+const QString SOURCE = testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge");
+const QString MAPS = testpaths::build(VORDANTHIS_TEST_MAPS);
 // The language the maps are read in.
 const QString LANGUAGE = QStringLiteral("en");
 

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +9,12 @@
 #include "mapsforge/reader/mfmapfileheader.h"
 #include "mapsforge/reader/mfreadbuffer.h"
 #include "support/requiredtool.h"
+#include "support/testpaths.h"
 
 namespace {
 
-const QString SOURCE = QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge");
-const QString MAPS = QStringLiteral(VORDANTHIS_TEST_MAPS);
+const QString SOURCE = testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge");
+const QString MAPS = testpaths::build(VORDANTHIS_TEST_MAPS);
 // The writer's zoom intervals when its options name none: base, minimum, maximum.
 const QString DEFAULT_ZOOM_INTERVALS = QStringLiteral("5,0,7,10,8,11,14,12,21");
 

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/render/mflabellayout.h"
 #include "mapsforge/render/mflinesegment.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/graphics/mfbitmap.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/graphics/mfsymbolcontainer.h"
 #include "mapsforge/labeltestsupport.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/labeltestsupport.h"
 #include "mapsforge/render/mftiledependencies.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/core/mfboundingbox.h"
 #include "mapsforge/core/mfmercatorprojection.h"
@@ -12,6 +12,7 @@
 #include "mapsforge/render/mfshaperasterizer.h"
 #include "mapsforge/render/mftilebasedlabelstore.h"
 #include "mapsforge/theme/tilerenderertestsupport.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ const int MAP_BACKGROUND = int(0xFFF8F8F8u);
 
 QString themePath(const char *name)
 {
-    return QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/") + QLatin1String(name);
+    return testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme/") + QLatin1String(name);
 }
 
 // A label at (x, y) pixels from the tile's top-left corner.

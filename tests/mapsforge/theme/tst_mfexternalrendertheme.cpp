@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/theme/mfexternalrendertheme.h"
 #include "mapsforge/theme/mfxmlrenderthememenucallback.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/instructiontestsupport.h"
 #include "mapsforge/theme/mflinesymbol.h"

@@ -1,5 +1,5 @@
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/graphics/mfdisplaymodel.h"
@@ -16,6 +16,7 @@
 #include "mapsforge/theme/mfrendertheme.h"
 #include "mapsforge/theme/mfrenderthemeholder.h"
 #include "mapsforge/theme/mfstandardrenderer.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ Rendering renderTile()
     const auto factory = QSharedPointer<QMFGraphicFactory>::create();
     const auto displayModel = QSharedPointer<MFDisplayModel>::create();
     const auto source = QSharedPointer<MFExternalRenderTheme>::create(
-        new QFile(QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/renderer.xml")), nullptr);
+        new QFile(testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme/renderer.xml")), nullptr);
     rendering.holder = QSharedPointer<MFRenderThemeHolder>::create(factory, source, displayModel);
     rendering.renderer = QSharedPointer<MFStandardRenderer>::create(nullptr, factory, true, nullptr);
     const auto job =
@@ -175,7 +176,7 @@ private slots:
     {
         const auto factory = QSharedPointer<QMFGraphicFactory>::create();
         const auto source = QSharedPointer<MFExternalRenderTheme>::create(
-            new QFile(QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/renderer.xml")), nullptr);
+            new QFile(testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme/renderer.xml")), nullptr);
         auto holder =
             QSharedPointer<MFRenderThemeHolder>::create(factory, source, QSharedPointer<MFDisplayModel>::create());
         QWeakPointer<MFRenderTheme> theme = holder->get();

@@ -1,5 +1,5 @@
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/graphics/mfdisplaymodel.h"
 #include "mapsforge/recordinggraphicfactory.h"

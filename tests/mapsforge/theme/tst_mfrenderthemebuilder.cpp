@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QTest>
+#include <QXmlStreamReader>
 
 #include "mapsforge/graphics/mfdisplaymodel.h"
 #include "mapsforge/graphics/mfthemecallback.h"

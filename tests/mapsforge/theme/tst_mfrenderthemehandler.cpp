@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/graphics/mfdisplaymodel.h"
 #include "mapsforge/mapsforgetestsupport.h"
@@ -12,10 +12,11 @@
 #include "mapsforge/theme/mfxmlrenderthemestylemenu.h"
 #include "mapsforge/theme/themedescription.h"
 #include "support/testfiles.h"
+#include "support/testpaths.h"
 
 namespace {
 
-const QString HANDLER_THEMES = QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/handler/");
+const QString HANDLER_THEMES = testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme/handler/");
 
 /// Answers the categories a test chose and records the id of every menu it is asked about.
 class FakeMenuCallback : public MFXmlRenderThemeMenuCallback
@@ -225,7 +226,7 @@ private slots:
     {
         MapsforgeWarnings recorder;
         const QSharedPointer<MFRenderTheme> renderTheme =
-            parse(QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/dense-town.xml"), nullptr);
+            parse(testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme/dense-town.xml"), nullptr);
         QVERIFY(renderTheme);
         QVERIFY(!renderTheme->getRules().isEmpty());
         QCOMPARE(recorder.take(), QStringList());

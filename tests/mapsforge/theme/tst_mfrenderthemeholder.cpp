@@ -1,5 +1,5 @@
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/graphics/mfdisplaymodel.h"
 #include "mapsforge/mapsforgetestsupport.h"
@@ -8,6 +8,7 @@
 #include "mapsforge/theme/mfrendertheme.h"
 #include "mapsforge/theme/mfrenderthemeholder.h"
 #include "mapsforge/theme/themedescription.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ private slots:
     void missingThemeParsedAgain()
     {
         const auto source = QSharedPointer<CountingRenderTheme>::create(
-            QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/absent.xml"));
+            testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme/absent.xml"));
         MFRenderThemeHolder holder(m_factory, source, m_displayModel);
         MapsforgeWarnings recorder;
         QVERIFY(!holder.get());
@@ -56,7 +57,7 @@ private slots:
     void themeParsedOnce()
     {
         const auto source = QSharedPointer<CountingRenderTheme>::create(
-            QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/theme.xml"));
+            testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme/theme.xml"));
         MFRenderThemeHolder holder(m_factory, source, m_displayModel);
         const QSharedPointer<MFRenderTheme> theme = holder.get();
         QCOMPARE(describeTheme(theme), QStringLiteral("rule[line@0] levels 1"));

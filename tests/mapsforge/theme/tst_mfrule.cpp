@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/mapsforgetestsupport.h"
 #include "mapsforge/theme/mfrulevisitor.h"

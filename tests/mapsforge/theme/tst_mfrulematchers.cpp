@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/theme/mfanymatcher.h"
 #include "mapsforge/theme/mfclosedwaymatcher.h"

@@ -1,5 +1,5 @@
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/graphics/mfdisplaymodel.h"
@@ -21,6 +21,7 @@
 #include "mapsforge/theme/mfrendertheme.h"
 #include "mapsforge/theme/mfrenderthemeholder.h"
 #include "mapsforge/theme/mfstandardrenderer.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ const MFTile TILE(2200, 1342, 12, 256);
 
 QString themeFile(const QString &name)
 {
-    return QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/") + name;
+    return testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme/") + name;
 }
 
 /// The coordinate of a pixel of the test tile.

@@ -1,5 +1,5 @@
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 #include <vector>
 

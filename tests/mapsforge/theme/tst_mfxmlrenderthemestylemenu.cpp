@@ -1,5 +1,6 @@
+#include <QTest>
+#include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
-#include <QtTest>
 
 #include "mapsforge/theme/mfxmlrenderthemestylelayer.h"
 #include "mapsforge/theme/mfxmlrenderthemestylemenu.h"

@@ -1,11 +1,14 @@
 #include <QCryptographicHash>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
-#include <QtTest>
 
 #include <algorithm>
 #include <memory>
@@ -13,6 +16,8 @@
 #include "platform/http/httpserver.h"
 #include "platform/http/httpserverrequest.h"
 #include "platform/http/httpserverresponse.h"
+#include "support/testpaths.h"
+#include "support/testwait.h"
 
 Q_DECLARE_METATYPE(QList<QHostAddress>)
 
@@ -111,7 +116,7 @@ void waitForActivity(QTcpSocket *socket, int timeoutMs)
 
 QByteArray seed(const QString &name)
 {
-    QFile file(QStringLiteral(VORDANTHIS_FUZZ_CORPUS "/httprequest/") + name + QStringLiteral(".http"));
+    QFile file(testpaths::source(VORDANTHIS_FUZZ_CORPUS "/httprequest/") + name + QStringLiteral(".http"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing seed %s", qPrintable(name));
     return file.readAll();
@@ -393,12 +398,12 @@ private slots:
         QTcpSocket client;
         int headSize = 0;
         const QByteArray request = sendHeadOf(&client, QStringLiteral("post-length"), &headSize);
-        QTRY_VERIFY(m_events.contains(QStringLiteral("head /echo")));
+        TRY_VERIFY(m_events.contains(QStringLiteral("head /echo")));
         sendBytewise(&client, request.mid(headSize, request.size() - headSize - 1), {});
         QTest::qWait(50);
         QCOMPARE(m_events, QStringList{"head /echo"});
         client.write(request.right(1));
-        QTRY_COMPARE(m_events, (QStringList{"head /echo", "end hello world"}));
+        TRY_COMPARE(m_events, (QStringList{"head /echo", "end hello world"}));
     }
 
     void expectContinueAccepted()
@@ -460,7 +465,7 @@ private slots:
         QCOMPARE(readReplies(&client, &stream, replies).size(), replies);
         QVERIFY(waitForClose(&client, 20000));
         QVERIFY(timer.elapsed() >= 150);
-        QTRY_COMPARE(m_server->connectionCount(), 0);
+        TRY_COMPARE(m_server->connectionCount(), 0);
     }
 
     void slowHandlerIsNotIdle()
@@ -488,7 +493,7 @@ private slots:
         QTcpSocket third;
         connectClient(&first);
         connectClient(&second);
-        QTRY_COMPARE(m_server->connectionCount(), 2);
+        TRY_COMPARE(m_server->connectionCount(), 2);
         connectClient(&third);
         QVERIFY(waitForClose(&third, 20000));
         for (QTcpSocket *client : {&first, &second}) {
@@ -499,7 +504,7 @@ private slots:
             QCOMPARE(replies.first().status, 200);
         }
         first.disconnectFromHost();
-        QTRY_COMPARE(m_server->connectionCount(), 1);
+        TRY_COMPARE(m_server->connectionCount(), 1);
     }
 
     // One peer that opens every connection it can and sends next to nothing holds only its
@@ -599,7 +604,7 @@ private slots:
 
         // While the client does not read, the server reads the file no further than what the
         // connection can hold: the kernel's socket buffers and a few chunks of its own.
-        QTRY_VERIFY(m_sentFile);
+        TRY_VERIFY(m_sentFile);
         QTest::qWait(300);
         QVERIFY(m_sentFile);
         const qint64 readWhileStalled = m_sentFile->pos();
@@ -626,7 +631,7 @@ private slots:
         }
         QCOMPARE(total, fileSize);
         QCOMPARE(received.result(), sent.result());
-        QTRY_VERIFY(!m_sentFile); // released after the last chunk
+        TRY_VERIFY(!m_sentFile); // released after the last chunk
     }
 
     void closeEndsOpenConnections()
@@ -637,8 +642,8 @@ private slots:
         connectClient(&waiting);
         connectClient(&idle);
         waiting.write("POST /wait HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\nhalf");
-        QTRY_COMPARE(m_events, QStringList{"head /wait"});
-        QTRY_COMPARE(m_server->connectionCount(), 2);
+        TRY_COMPARE(m_events, QStringList{"head /wait"});
+        TRY_COMPARE(m_server->connectionCount(), 2);
         const quint16 port = m_server->serverPort();
         m_server->close();
         QVERIFY(!m_server->isListening());
@@ -656,10 +661,10 @@ private slots:
         QTcpSocket client;
         connectClient(&client);
         client.write("POST /echo HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\nhalf");
-        QTRY_COMPARE(m_events, QStringList{"head /echo"});
+        TRY_COMPARE(m_events, QStringList{"head /echo"});
         client.abort();
-        QTRY_COMPARE(m_events, (QStringList{"head /echo", "aborted"}));
-        QTRY_COMPARE(m_server->connectionCount(), 0);
+        TRY_COMPARE(m_events, (QStringList{"head /echo", "aborted"}));
+        TRY_COMPARE(m_server->connectionCount(), 0);
     }
 
     void listenNeedsOneAddress()

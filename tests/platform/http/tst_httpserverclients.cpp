@@ -3,15 +3,17 @@
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 #include "platform/http/httpserver.h"
 #include "platform/http/httpserverrequest.h"
 #include "platform/http/httpserverresponse.h"
 #include "platform/http/multipartformreader.h"
+#include "support/testwait.h"
 
 namespace {
 
@@ -299,7 +301,7 @@ private slots:
         QCOMPARE(result.status, 200);
         QCOMPARE(result.body, QByteArray("Success! You can now close the browser."));
         QCOMPARE(code, QStringLiteral("4/0Ab-x"));
-        QTRY_VERIFY(server.isNull());
+        TRY_VERIFY(server.isNull());
     }
 };
 

@@ -1,8 +1,9 @@
 #include <QFile>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "platform/http/multipartformreader.h"
+#include "support/testpaths.h"
 
 // The multipart reader over the bodies of the fuzz corpus: what it reports, whatever the
 // pieces the body arrives in.
@@ -22,7 +23,7 @@ private:
 
     static QByteArray seed(const QString &name)
     {
-        QFile file(QStringLiteral(VORDANTHIS_FUZZ_CORPUS "/multipart/") + name + QStringLiteral(".form"));
+        QFile file(testpaths::source(VORDANTHIS_FUZZ_CORPUS "/multipart/") + name + QStringLiteral(".form"));
         if (!file.open(QIODevice::ReadOnly))
             qFatal("missing seed %s", qPrintable(name));
         return file.readAll();

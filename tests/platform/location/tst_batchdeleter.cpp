@@ -1,5 +1,6 @@
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "platform/location/batchdeleter.h"

@@ -1,10 +1,13 @@
+#include <QPointer>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtMath>
 
 #include "numberedtiles.h"
 #include "platform/location/geomap.h"
@@ -15,6 +18,7 @@
 #include "platform/location/geomapquickitem.h"
 #include "platform/location/geoserviceregistry.h"
 #include "platform/location/geotiledmap.h"
+#include "support/testwait.h"
 #include "testtileengine.h"
 
 // Loads a GeoMap backed by the numbered test plugin into a window on the (virtual)
@@ -87,7 +91,7 @@ private slots:
         map()->setCenter(QGeoCoordinate(0.0, 0.0));
         map()->setZoomLevel(2.0);
         map()->setBearing(bearing);
-        QTRY_VERIFY(map()->tilesComplete());
+        TRY_VERIFY(map()->tilesComplete());
 
         // Zoom 2 over 512 px: the four middle tiles (x, y in 1..2) fill the view exactly.
         const QImage frame = grab();
@@ -115,11 +119,11 @@ private slots:
              "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: testPlugin; zoomLevel: 1 }\n"
              "}\n");
         map()->setCenter(QGeoCoordinate(0.0, 0.0));
-        QTRY_VERIFY(map()->tilesComplete());
+        TRY_VERIFY(map()->tilesComplete());
 
         engine()->fetcher()->mode = TestTileFetcher::M_Manual;
         map()->setZoomLevel(2.0);
-        QTRY_COMPARE(engine()->fetcher()->activeCount(), 4);
+        TRY_COMPARE(engine()->fetcher()->activeCount(), 4);
         QTest::qWait(50);
         QVERIFY(!map()->tilesComplete());
 
@@ -139,8 +143,8 @@ private slots:
             if (reply && !reply->isFinished())
                 reply->finishWith(NumberedTiles::encoded(reply->tileSpec()));
         }
-        QTRY_VERIFY(map()->tilesComplete());
-        QTRY_VERIFY(NumberedTiles::near(pixel(grab(), QPointF(128, 128)), NumberedTiles::colourOf(2, 1, 1)));
+        TRY_VERIFY(map()->tilesComplete());
+        TRY_VERIFY(NumberedTiles::near(pixel(grab(), QPointF(128, 128)), NumberedTiles::colourOf(2, 1, 1)));
     }
 
     void standInsAreFoundOncePerMissingTile()
@@ -150,11 +154,11 @@ private slots:
              "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: testPlugin; zoomLevel: 2 }\n"
              "}\n");
         map()->setCenter(QGeoCoordinate(0.0, 0.0));
-        QTRY_VERIFY(map()->tilesComplete());
+        TRY_VERIFY(map()->tilesComplete());
 
         engine()->fetcher()->mode = TestTileFetcher::M_Manual;
         map()->setZoomLevel(3.0);
-        QTRY_VERIFY(engine()->fetcher()->activeCount() >= 30);
+        TRY_VERIFY(engine()->fetcher()->activeCount() >= 30);
         const int missing = engine()->fetcher()->activeCount();
         QTest::qWait(50);
         GeoTiledMap *tiled = map()->tiledMap();
@@ -189,7 +193,7 @@ private slots:
             if (reply && !reply->isFinished() && reply->tileSpec().x() == 3 && reply->tileSpec().y() == 3)
                 reply->finishWith(NumberedTiles::encoded(reply->tileSpec()));
         }
-        QTRY_VERIFY(NumberedTiles::near(pixel(grab(), centre + QPointF(-128, -128)), NumberedTiles::colourOf(3, 3, 3)));
+        TRY_VERIFY(NumberedTiles::near(pixel(grab(), centre + QPointF(-128, -128)), NumberedTiles::colourOf(3, 3, 3)));
         QVERIFY(NumberedTiles::near(pixel(grab(), centre + QPointF(128, 128)), NumberedTiles::colourOf(2, 2, 2)));
     }
 
@@ -207,7 +211,7 @@ private slots:
             QTest::mouseMove(m_view, QPoint(300 - step * 10, 200 + step * 5), 30);
         // Held still before the release: no flick.
         QTest::mouseRelease(m_view, Qt::LeftButton, Qt::NoModifier, QPoint(200, 250), 250);
-        QTRY_VERIFY(!map()->isMoving());
+        TRY_VERIFY(!map()->isMoving());
         const QPointF moved = map()->fromCoordinate(under, false);
         QVERIFY2(qAbs(moved.x() - 200) < 1.0 && qAbs(moved.y() - 250) < 1.0,
                  qPrintable(QStringLiteral("%1,%2").arg(moved.x()).arg(moved.y())));
@@ -216,7 +220,7 @@ private slots:
         QWheelEvent wheel(QPointF(100, 400), m_view->mapToGlobal(QPoint(100, 400)), QPoint(), QPoint(0, 240),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(m_view, &wheel);
-        QTRY_VERIFY(!map()->isMoving());
+        TRY_VERIFY(!map()->isMoving());
         QCOMPARE(map()->zoomLevel(), 4.0);
         const QPointF still = map()->fromCoordinate(pointed, false);
         QVERIFY(qAbs(still.x() - 100) < 1.0 && qAbs(still.y() - 400) < 1.0);
@@ -234,7 +238,7 @@ private slots:
             QTest::mouseMove(m_view, QPoint(400 - step * 20, 256), 10);
         QTest::mouseRelease(m_view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 256), 5);
         QVERIFY(map()->isMoving());
-        QTRY_VERIFY(!map()->isMoving());
+        TRY_VERIFY(!map()->isMoving());
         const QPointF landed = map()->fromCoordinate(under, false);
         QVERIFY2(landed.x() < 290.0, qPrintable(QString::number(landed.x())));
         QVERIFY(qAbs(landed.y() - 256) < 1.0);
@@ -265,7 +269,7 @@ private slots:
              "  }\n"
              "}\n");
         map()->setBearing(bearing);
-        QTRY_VERIFY(map()->tilesComplete());
+        TRY_VERIFY(map()->tilesComplete());
         QTest::qWait(50);
         const QImage frame = grab();
 
@@ -407,13 +411,13 @@ private slots:
         QVERIFY(overlay);
         QCOMPARE(overlay->engine()->parameters().value("mapId").toString(), QStringLiteral("overlay"));
         map()->setCenter(QGeoCoordinate(0, 0));
-        QTRY_VERIFY(map()->tilesComplete() && overlay->tilesComplete());
+        TRY_VERIFY(map()->tilesComplete() && overlay->tilesComplete());
         QVERIFY(NumberedTiles::near(pixel(grab(), QPointF(128, 128)), NumberedTiles::colourOf(2, 1, 1)));
 
         QTest::mousePress(m_view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
         QTest::mouseMove(m_view, QPoint(250, 300), 20);
         QTest::mouseRelease(m_view, Qt::LeftButton, Qt::NoModifier, QPoint(250, 300), 250);
-        QTRY_VERIFY(!map()->isMoving());
+        TRY_VERIFY(!map()->isMoving());
         QVERIFY(map()->center().longitude() > 1.0);
         QCOMPARE(overlay->center(), map()->center());
     }

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QTest>
+#include <QtMath>
 
 #include "platform/location/geomapviewport.h"
 

@@ -1,8 +1,11 @@
-#include <QtTest>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "numberedtiles.h"
 #include "platform/location/geoserviceregistry.h"
 #include "platform/location/geotiledmap.h"
+#include "support/testwait.h"
 #include "testtileengine.h"
 
 namespace {
@@ -42,7 +45,7 @@ private slots:
         GeoTiledMap second(&engine);
         first.setVisibleTiles({spec(1), spec(2)});
         second.setVisibleTiles({spec(2), spec(3)});
-        QTRY_COMPARE(engine.fetcher()->activeCount(), 3);
+        TRY_COMPARE(engine.fetcher()->activeCount(), 3);
         QCoreApplication::processEvents();
         QCOMPARE(engine.fetcher()->asked.size(), 3);
 
@@ -63,9 +66,9 @@ private slots:
         QSignalSpy changed(&second, &GeoTiledMap::tilesChanged);
         first.setVisibleTiles({spec(1)});
         second.setVisibleTiles({spec(1)});
-        QTRY_COMPARE(engine.fetcher()->activeCount(), 1);
+        TRY_COMPARE(engine.fetcher()->activeCount(), 1);
         engine.fetcher()->replies.first()->finishWith(NumberedTiles::encoded(spec(1)));
-        QTRY_COMPARE(first.tileState(spec(1)), GeoTiledMap::TS_Ready);
+        TRY_COMPARE(first.tileState(spec(1)), GeoTiledMap::TS_Ready);
         QCOMPARE(second.tileState(spec(1)), GeoTiledMap::TS_Ready);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(second.texture(spec(1))->image.pixelColor(10, 10), NumberedTiles::colourOf(spec(1)));
@@ -80,7 +83,7 @@ private slots:
         engine.fetcher()->mode = TestTileFetcher::M_EmptyData;
         GeoTiledMap map(&engine);
         map.setVisibleTiles({spec(1)});
-        QTRY_COMPARE(map.tileState(spec(1)), GeoTiledMap::TS_Empty);
+        TRY_COMPARE(map.tileState(spec(1)), GeoTiledMap::TS_Empty);
         QCOMPARE(engine.cache()->inserts.size(), 1);
         QVERIFY(engine.cache()->inserts.first().bytes.isEmpty());
         QVERIFY(!map.texture(spec(1)));
@@ -93,7 +96,7 @@ private slots:
         GeoTiledMap map(&engine);
         QSignalSpy errors(&engine, &GeoTiledMappingEngine::tileError);
         map.setVisibleTiles({spec(1)});
-        QTRY_COMPARE(errors.size(), 1);
+        TRY_COMPARE(errors.size(), 1);
         QCOMPARE(errors.first().at(0).value<GeoTileSpec>(), spec(1));
         QCOMPARE(errors.first().at(1).toString(), QStringLiteral("bad tile"));
         QCOMPARE(map.tileState(spec(1)), GeoTiledMap::TS_Failed);
@@ -135,7 +138,7 @@ private slots:
         TestTileEngine engine;
         GeoTiledMap map(&engine);
         map.setVisibleTiles({spec(1), spec(2)});
-        QTRY_COMPARE(map.tileState(spec(2)), GeoTiledMap::TS_Ready);
+        TRY_COMPARE(map.tileState(spec(2)), GeoTiledMap::TS_Ready);
         const GeoTileTexturePtr old = map.texture(spec(1));
 
         engine.fetcher()->mode = TestTileFetcher::M_Manual;
@@ -145,7 +148,7 @@ private slots:
         QCOMPARE(map.tileState(spec(1, 2)), GeoTiledMap::TS_Loading);
         QCOMPARE(map.texture(spec(1, 2)), old);
 
-        QTRY_COMPARE(engine.fetcher()->activeCount(), 2);
+        TRY_COMPARE(engine.fetcher()->activeCount(), 2);
         for (const QPointer<TestTileReply> &reply : engine.fetcher()->replies) {
             if (!reply)
                 continue;
@@ -154,9 +157,9 @@ private slots:
             else
                 reply->finishWith(QByteArray());
         }
-        QTRY_COMPARE(map.tileState(spec(1, 2)), GeoTiledMap::TS_Ready);
+        TRY_COMPARE(map.tileState(spec(1, 2)), GeoTiledMap::TS_Ready);
         QCOMPARE(map.texture(spec(1, 2))->spec.version(), 2);
-        QTRY_COMPARE(map.tileState(spec(2, 2)), GeoTiledMap::TS_Empty);
+        TRY_COMPARE(map.tileState(spec(2, 2)), GeoTiledMap::TS_Empty);
         QVERIFY(!map.texture(spec(2, 2)));
     }
 
@@ -168,7 +171,7 @@ private slots:
         engine.cache()->preload(spec(1), NumberedTiles::image(spec(1)));
         GeoTiledMap map(&engine);
         map.setVisibleTiles({spec(1), spec(2)});
-        QTRY_COMPARE(map.tileState(spec(2)), GeoTiledMap::TS_Ready);
+        TRY_COMPARE(map.tileState(spec(2)), GeoTiledMap::TS_Ready);
         const GeoTileTexturePtr before = map.texture(spec(1));
         const int fetched = engine.fetcher()->replies.size();
 
@@ -208,7 +211,7 @@ private slots:
         engine.fetcher()->mode = TestTileFetcher::M_Manual;
         auto *map = new GeoTiledMap(&engine);
         map->setVisibleTiles({spec(1)});
-        QTRY_COMPARE(engine.fetcher()->activeCount(), 1);
+        TRY_COMPARE(engine.fetcher()->activeCount(), 1);
         delete map;
         QCOMPARE(engine.fetcher()->activeCount(), 0);
         QVERIFY(engine.wantedTiles().isEmpty());

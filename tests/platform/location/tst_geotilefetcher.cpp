@@ -1,6 +1,10 @@
-#include <QtTest>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 #include "numberedtiles.h"
+#include "support/testwait.h"
 #include "testtileengine.h"
 
 // The fetcher's queue, reply handling, cancel rules, zoom-range drop and retries,
@@ -22,7 +26,7 @@ class TestGeoTileFetcher : public QObject
 
 private slots:
     void init() { QCOMPARE(TestTileReply::s_alive, 0); }
-    void cleanup() { QTRY_COMPARE(TestTileReply::s_alive, 0); }
+    void cleanup() { TRY_COMPARE(TestTileReply::s_alive, 0); }
 
     // Each event-loop turn serves the queue until its budget is spent: with a budget that
     // never runs out the whole queue goes in one turn, with none left after the first tile
@@ -58,7 +62,7 @@ private slots:
         probe.setInterval(0);
         connect(&probe, &QTimer::timeout, [&]() { servedAtProbe.append(fetcher->asked.size()); });
         probe.start();
-        QTRY_COMPARE(finished.size(), 200);
+        TRY_COMPARE(finished.size(), 200);
         probe.stop();
         servedAtProbe.append(fetcher->asked.size());
         int previous = 0;
@@ -90,7 +94,7 @@ private slots:
         probe.setInterval(0);
         connect(&probe, &QTimer::timeout, [&]() { servedAtProbe.append(fetcher->asked.size()); });
         probe.start();
-        QTRY_COMPARE(finished.size(), 60);
+        TRY_COMPARE(finished.size(), 60);
         probe.stop();
         // Never more than the budget (4 ms) plus one call between two turns of the test.
         const int mostPerTurn = int(GeoTileFetcher::SERVE_BUDGET_NS / 1000000) + 1;
@@ -113,7 +117,7 @@ private slots:
         fetcher->updateTileRequests({spec(3, 1, 1)}, {});
         fetcher->updateTileRequests({spec(3, 1, 1)}, {});
         QCOMPARE(fetcher->queuedCount(), 1);
-        QTRY_COMPARE(fetcher->activeCount(), 1);
+        TRY_COMPARE(fetcher->activeCount(), 1);
         fetcher->updateTileRequests({spec(3, 1, 1)}, {});
         QCOMPARE(fetcher->queuedCount(), 0);
         QCOMPARE(fetcher->asked.size(), 1);
@@ -144,14 +148,14 @@ private slots:
         fetcher->mode = TestTileFetcher::M_Manual;
         QSignalSpy finished(fetcher, &GeoTileFetcher::tileFinished);
         fetcher->updateTileRequests({spec(4, 3, 3)}, {});
-        QTRY_COMPARE(fetcher->activeCount(), 1);
+        TRY_COMPARE(fetcher->activeCount(), 1);
         QPointer<TestTileReply> reply = fetcher->replies.first();
         reply->finishWith("data", QStringLiteral("jpg"));
         QCOMPARE(finished.size(), 0);
-        QTRY_COMPARE(finished.size(), 1);
+        TRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(1).toByteArray(), QByteArray("data"));
         QCOMPARE(finished.at(0).at(2).toString(), QStringLiteral("jpg"));
-        QTRY_VERIFY(!reply);
+        TRY_VERIFY(!reply);
     }
 
     void nullReplyAndOutOfRangeZoomAreDropped_data()
@@ -174,7 +178,7 @@ private slots:
         QSignalSpy finished(fetcher, &GeoTileFetcher::tileFinished);
         QSignalSpy failed(fetcher, &GeoTileFetcher::tileError);
         fetcher->updateTileRequests({spec(zoom, 0, 0)}, {});
-        QTRY_COMPARE(fetcher->queuedCount(), 0);
+        TRY_COMPARE(fetcher->queuedCount(), 0);
         QCoreApplication::processEvents();
         QTEST(int(fetcher->asked.size()), "asked");
         QCOMPARE(fetcher->activeCount(), 0);
@@ -189,7 +193,7 @@ private slots:
         fetcher->updateTileRequests({spec(3, 1, 1), spec(3, 1, 2)}, {});
         fetcher->updateTileRequests({}, {spec(3, 1, 1)});
         QCOMPARE(fetcher->queuedCount(), 1);
-        QTRY_COMPARE(fetcher->asked.size(), 1);
+        TRY_COMPARE(fetcher->asked.size(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(fetcher->asked, QList<GeoTileSpec>{spec(3, 1, 2)});
     }
@@ -209,7 +213,7 @@ private slots:
         QSignalSpy finished(fetcher, &GeoTileFetcher::tileFinished);
         QSignalSpy failed(fetcher, &GeoTileFetcher::tileError);
         fetcher->updateTileRequests({spec(3, 1, 1)}, {});
-        QTRY_COMPARE(fetcher->activeCount(), 1);
+        TRY_COMPARE(fetcher->activeCount(), 1);
         QPointer<TestTileReply> reply = fetcher->replies.first();
         reply->finishOnAbort = finishOnAbort;
 
@@ -221,7 +225,7 @@ private slots:
         QCOMPARE(bool(reply), !finishOnAbort);
         if (reply) {
             reply->finishWith("late");
-            QTRY_VERIFY(!reply);
+            TRY_VERIFY(!reply);
         }
         QCOMPARE(finished.size(), 0);
         QCOMPARE(failed.size(), 0);
@@ -234,17 +238,17 @@ private slots:
         fetcher->mode = TestTileFetcher::M_Manual;
         QSignalSpy finished(fetcher, &GeoTileFetcher::tileFinished);
         fetcher->updateTileRequests({spec(3, 1, 1)}, {});
-        QTRY_COMPARE(fetcher->activeCount(), 1);
+        TRY_COMPARE(fetcher->activeCount(), 1);
         QPointer<TestTileReply> old = fetcher->replies.first();
         old->finishOnAbort = false;
         fetcher->updateTileRequests({}, {spec(3, 1, 1)});
         fetcher->updateTileRequests({spec(3, 1, 1)}, {});
-        QTRY_COMPARE(fetcher->activeCount(), 1);
+        TRY_COMPARE(fetcher->activeCount(), 1);
         old->finishWith("old");
-        QTRY_VERIFY(!old);
+        TRY_VERIFY(!old);
         QCOMPARE(finished.size(), 0);
         fetcher->replies.last()->finishWith("new");
-        QTRY_COMPARE(finished.size(), 1);
+        TRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(1).toByteArray(), QByteArray("new"));
     }
 
@@ -272,7 +276,7 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg,
                                  "tile testtiles 1 6 1 1 1 : giving up after 3 retries: connection refused");
         fetcher->updateTileRequests({spec(6, 1, 1)}, {});
-        QTRY_COMPARE(finished.size() + failed.size(), 1);
+        TRY_COMPARE(finished.size() + failed.size(), 1);
         QTEST(int(fetcher->asked.size()), "asked");
         QCOMPARE(finished.size(), succeeds ? 1 : 0);
         if (!succeeds)
@@ -304,7 +308,7 @@ private slots:
         fetcher->mode = TestTileFetcher::M_ParseError;
         QSignalSpy failed(fetcher, &GeoTileFetcher::tileError);
         fetcher->updateTileRequests({spec(6, 1, 1)}, {});
-        QTRY_COMPARE(failed.size(), 1);
+        TRY_COMPARE(failed.size(), 1);
         QCOMPARE(fetcher->asked.size(), 1);
         QCOMPARE(fetcher->waitingRetryCount(), 0);
     }
@@ -316,7 +320,7 @@ private slots:
         fetcher->setRetryPolicy(50, 5);
         fetcher->mode = TestTileFetcher::M_CommunicationError;
         fetcher->updateTileRequests({spec(6, 1, 1)}, {});
-        QTRY_COMPARE(fetcher->waitingRetryCount(), 1);
+        TRY_COMPARE(fetcher->waitingRetryCount(), 1);
         fetcher->updateTileRequests({}, {spec(6, 1, 1)});
         QCOMPARE(fetcher->waitingRetryCount(), 0);
         QTest::qWait(120);
@@ -328,11 +332,11 @@ private slots:
         auto *engine = new TestTileEngine;
         engine->fetcher()->mode = TestTileFetcher::M_Manual;
         engine->fetcher()->updateTileRequests({spec(3, 1, 1), spec(3, 1, 2)}, {});
-        QTRY_COMPARE(engine->fetcher()->activeCount(), 2);
+        TRY_COMPARE(engine->fetcher()->activeCount(), 2);
         QPointer<TestTileReply> reply = engine->fetcher()->replies.first();
         delete engine;
         QCOMPARE(reply->abortCount, 1);
-        QTRY_VERIFY(!reply);
+        TRY_VERIFY(!reply);
     }
 };
 

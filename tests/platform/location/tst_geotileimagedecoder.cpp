@@ -1,6 +1,6 @@
 #include <QBuffer>
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 #include "platform/location/geotileimagedecoder.h"
 #include "support/testimages.h"

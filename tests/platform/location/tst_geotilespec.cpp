@@ -1,8 +1,9 @@
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 
 #include "platform/location/geotilespec.h"
+#include "support/testwait.h"
 
 class TestGeoTileSpec : public QObject
 {
@@ -117,7 +118,7 @@ private slots:
         const GeoTileSpec sent(QStringLiteral("p"), 1, 2, 3, 4, 5);
         QMetaObject::invokeMethod(
             &receiver, [&received, sent]() { received = sent; }, Qt::QueuedConnection);
-        QTRY_COMPARE(received, sent);
+        TRY_COMPARE(received, sent);
         QCOMPARE(QVariant::fromValue(sent).value<GeoTileSpec>(), sent);
     }
 };

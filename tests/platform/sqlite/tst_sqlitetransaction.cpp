@@ -1,7 +1,7 @@
 // The transaction guard: rollback on every error path, joined guards, rollback actions.
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 // texts, comments, CDATA sections and instructions of any length do not; the size ceiling.
 
 #include <QBuffer>
+#include <QTest>
 #include <QXmlStreamReader>
-#include <QtTest>
 
 #include "platform/xml/xmlboundeddevice.h"
 

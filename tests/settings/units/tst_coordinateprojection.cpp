@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QProcessEnvironment>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QStandardPaths>
 

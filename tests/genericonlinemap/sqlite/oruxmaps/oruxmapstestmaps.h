@@ -3,13 +3,14 @@
 #include <QString>
 
 #include "genericonlinemap/tilemapsnapshot.h"
+#include "support/testpaths.h"
 
 // The Oruxmaps test maps (tests/data/oruxmaps/make_oruxmaps.py) as the engine receives them.
 
 /// The full path of a file of the test maps ("utm/roads.xml").
 inline QString oruxmapsTestPath(const QString &name)
 {
-    return QStringLiteral(VORDANTHIS_TEST_ORUXMAPS) + QLatin1Char('/') + name;
+    return testpaths::build(VORDANTHIS_TEST_ORUXMAPS) + QLatin1Char('/') + name;
 }
 
 /// A map of the given type (an Oruxmaps map unless said) on the file of the test maps.

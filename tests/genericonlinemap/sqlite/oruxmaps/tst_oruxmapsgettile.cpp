@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <QDir>
 #include <QLoggingCategory>
@@ -16,10 +17,11 @@
 #include "platform/sqlite/sqlitedatabase.h"
 #include "settings/units/projectiontransform.h"
 #include "support/requiredtool.h"
+#include "support/testpaths.h"
 
 namespace {
 
-const QString ORUXMAPS = QStringLiteral(VORDANTHIS_TEST_ORUXMAPS);
+const QString ORUXMAPS = testpaths::build(VORDANTHIS_TEST_ORUXMAPS);
 
 struct Case {
     QString folder;

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
@@ -7,6 +8,7 @@
 #include "genericonlinemap/rasteroverlaycheck.h"
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapsqlitefile.h"
 #include "genericonlinemap/sqlite/oruxmaps/oruxmapstestmaps.h"
+#include "support/testwait.h"
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
@@ -88,7 +90,7 @@ private slots:
         m_window.overlayEngine()->setMap(oruxmapsTestMap(file), TileStyleSnapshot(), {});
         m_window.map()->setZoomLevel(zoom);
         m_window.map()->setCenter(corner);
-        QTRY_COMPARE(m_window.overlay()->zoomLevel(), double(zoom));
+        TRY_COMPARE(m_window.overlay()->zoomLevel(), double(zoom));
         QTRY_VERIFY_WITH_TIMEOUT(m_window.map()->tilesComplete() && m_window.overlay()->tilesComplete(), 10000);
 
         const QImage expected = RasterOverlayCheck::expectedView(
@@ -117,12 +119,12 @@ private slots:
                                          {});
         m_window.map()->setZoomLevel(13);
         m_window.map()->setCenter(centre);
-        QTRY_COMPARE(overlayErrors.count(), 1);
+        TRY_COMPARE(overlayErrors.count(), 1);
         QCOMPARE(overlayErrors.first().first().toString(),
                  QStringLiteral("Error opening file '%1' (The Oruxmap database file 'roads.db' is missing.).")
                      .arg(oruxmapsTestPath(QStringLiteral("missing-db/roads.xml"))));
         QTRY_VERIFY_WITH_TIMEOUT(m_window.map()->tilesComplete(), 10000);
-        QTRY_VERIFY(MapViewTestWindow::near(m_window.grab().pixelColor(256, 256), RasterOverlayCheck::baseColour()));
+        TRY_VERIFY(MapViewTestWindow::near(m_window.grab().pixelColor(256, 256), RasterOverlayCheck::baseColour()));
     }
 };
 

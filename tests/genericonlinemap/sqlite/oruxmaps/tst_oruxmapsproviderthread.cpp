@@ -1,5 +1,5 @@
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -17,6 +17,7 @@
 #include "genericonlinemap/testtileprovider.h"
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "platform/location/geotiledmapreply.h"
+#include "support/testwait.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ private slots:
         QFETCH(QString, reason);
         QSignalSpy errors(m_engine.get(), &Engine::mapError);
         showMap(file);
-        QTRY_COMPARE(errors.count(), 1);
+        TRY_COMPARE(errors.count(), 1);
         QCOMPARE(errors.first().first().toString(),
                  QStringLiteral("Error opening file '%1' (%2).").arg(oruxmapsTestPath(file), reason));
 
@@ -140,7 +141,7 @@ private slots:
         QCOMPARE(fetchCentre(recorder, 14)->error, GeoTiledMapReply::RE_NoError);
         QSignalSpy errors(m_engine.get(), &Engine::mapError);
         showMap(QStringLiteral("missing-db/roads.xml"));
-        QTRY_COMPARE(errors.count(), 1);
+        TRY_COMPARE(errors.count(), 1);
         QCOMPARE(fetchCentre(recorder, 14)->text, OruxmapsProviderThread::failureText());
     }
 

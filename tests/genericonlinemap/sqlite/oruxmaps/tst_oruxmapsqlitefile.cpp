@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include <QDir>
 #include <QFile>
@@ -16,10 +16,11 @@
 #include "platform/sqlite/sqlitestatement.h"
 #include "settings/units/projectiontransform.h"
 #include "support/categoryrecorder.h"
+#include "support/testpaths.h"
 
 namespace {
 
-const QString ORUXMAPS = QStringLiteral(VORDANTHIS_TEST_ORUXMAPS);
+const QString ORUXMAPS = testpaths::build(VORDANTHIS_TEST_ORUXMAPS);
 const char CATEGORY[] = "vordanthis.genericonlinemap.rastermaps";
 
 // What make_oruxmaps.py wrote beside a case folder.
