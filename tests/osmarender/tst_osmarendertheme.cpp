@@ -3,8 +3,9 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QRegularExpressionMatchIterator>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 #include "mapsforge/core/mflatlongutils.h"
 #include "mapsforge/core/mfmercatorprojection.h"
@@ -19,12 +20,14 @@
 #include "mapsforge/theme/ruledescription.h"
 #include "mapsforge/theme/tilerenderertestsupport.h"
 #include "osmarender/osmarenderresources.h"
+#include "support/requiredtool.h"
+#include "support/testpaths.h"
 #include "support/warningrecorder.h"
 
 namespace {
 
 const QString THEME = QStringLiteral(":/osmarender/osmarender.xml");
-const QString GOLDEN = QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/golden");
+const QString GOLDEN = testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/golden");
 // A pixel differs when one of its channels differs by more than this; a tile matches when at
 // most MAX_DIFFERING of its pixels differ (anti-aliasing and text may move by a pixel).
 const int CHANNEL_TOLERANCE = 40;
@@ -32,7 +35,7 @@ const double MAX_DIFFERING = 0.01;
 
 QString mapPath(const QString &name)
 {
-    return QStringLiteral(VORDANTHIS_TEST_MAPS "/") + name + QStringLiteral(".map");
+    return testpaths::build(VORDANTHIS_TEST_MAPS "/") + name + QStringLiteral(".map");
 }
 
 QSharedPointer<MFMapDataStore> openMap(const QString &name)
@@ -149,7 +152,7 @@ private slots:
         QVERIFY2(!xmllint.isEmpty(), "xmllint (libxml2-utils) is not installed");
         QProcess process;
         process.start(xmllint,
-                      {QStringLiteral("--noout"), QStringLiteral(VORDANTHIS_OSMARENDER_DIR "/osmarender.xml")});
+                      {QStringLiteral("--noout"), testpaths::source(VORDANTHIS_OSMARENDER_DIR "/osmarender.xml")});
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
         QCOMPARE(process.exitCode(), 0);
@@ -181,9 +184,10 @@ private slots:
     // Every leaf rule matches at least one element of the dense town at some zoom from 8 to 18.
     void everyRuleMatchesTheDenseTown()
     {
+        REQUIRE_INSTALLED(QFile::exists(mapPath(QStringLiteral("dense-town"))),
+                          QStringLiteral("dense-town.map of the map writer (osmosis)"));
         const QSharedPointer<MFMapDataStore> store = openMap(QStringLiteral("dense-town"));
-        if (!store)
-            QSKIP("dense-town.map is made only where the map writer is installed");
+        QVERIFY(store);
         const QSharedPointer<MFRenderThemeHolder> holder = builtInTheme();
         const QSharedPointer<MFRenderTheme> theme = holder->get();
         QVERIFY(theme);
@@ -253,9 +257,10 @@ private slots:
         QFETCH(int, zoom);
         QFETCH(int, x);
         QFETCH(int, y);
+        if (map == QLatin1String("dense-town"))
+            REQUIRE_INSTALLED(QFile::exists(mapPath(map)),
+                              QStringLiteral("dense-town.map of the map writer (osmosis)"));
         const QSharedPointer<MFMapDataStore> store = openMap(map);
-        if (!store && map == QLatin1String("dense-town"))
-            QSKIP("dense-town.map is made only where the map writer is installed");
         QVERIFY(store);
         const QString name = QStringLiteral("%1-%2-%3-%4").arg(map).arg(zoom).arg(x).arg(y);
         WarningRecorder recorder;

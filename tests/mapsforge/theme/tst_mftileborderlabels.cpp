@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 #include <typeinfo>
 
@@ -11,6 +11,8 @@
 #include "mapsforge/reader/mfmapfile.h"
 #include "mapsforge/theme/tilerenderertestsupport.h"
 #include "osmarender/osmarenderresources.h"
+#include "support/requiredtool.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ const int BLOCK = 4;
 
 QString mapPath(const QString &name)
 {
-    return QStringLiteral(VORDANTHIS_TEST_MAPS "/") + name + QStringLiteral(".map");
+    return testpaths::build(VORDANTHIS_TEST_MAPS "/") + name + QStringLiteral(".map");
 }
 
 QList<MFTile> byColumns(const QList<MFTile> &rows)
@@ -216,13 +218,14 @@ private slots:
         QFETCH(QString, theme);
         QFETCH(int, zoom);
         QFETCH(QString, order);
-        if (map == QLatin1String("dense-town") && !QFile::exists(mapPath(map)))
-            QSKIP("dense-town.map is made only where the map writer is installed");
+        if (map == QLatin1String("dense-town"))
+            REQUIRE_INSTALLED(QFile::exists(mapPath(map)),
+                              QStringLiteral("dense-town.map of the map writer (osmosis)"));
         const QSharedPointer<MFMapDataStore> store = openMap(map);
         QVERIFY(store);
         TileRendererSetup setup(store, theme.startsWith(QLatin1String(":/"))
                                            ? theme
-                                           : QStringLiteral(VORDANTHIS_TEST_DATA "/mapsforge/theme/") + theme);
+                                           : testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme/") + theme);
         const QList<MFTile> rows = tileBlock(topLeft(map, store, zoom), BLOCK);
 
         QList<MFTile> tiles = rows;
