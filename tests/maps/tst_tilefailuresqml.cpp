@@ -7,7 +7,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "genericonlinemap/qgeoserviceproviderfactorygenericonlinemap.h"
@@ -17,10 +17,12 @@
 #include "maps/mapfileobjectlist.h"
 #include "maps/mapmanager.h"
 #include "platform/location/geomap.h"
+#include "platform/location/geotilefetcher.h"
 #include "settings/globalsettings.h"
 #include "support/fakehttpserver.h"
 #include "support/mainpagesession.h"
 #include "support/testimages.h"
+#include "support/testwait.h"
 
 using Engine = QGeoTiledMappingManagerEngineGenericOnlineMap;
 
@@ -46,7 +48,7 @@ private slots:
         m_maps = m_session.manager()->mapManager();
         m_map = m_session.page()->findChild<GeoMap *>(QStringLiteral("mainMap"));
         QVERIFY(m_maps && m_map);
-        QTRY_VERIFY(engine());
+        TRY_VERIFY(engine());
         m_map->setCenter(QGeoCoordinate(46.5, 11.3));
         m_map->setZoomLevel(5);
     }
@@ -73,12 +75,17 @@ private slots:
                  QStringLiteral("Map tiles could not be loaded from 127.0.0.1: HTTP error 500."));
         QCOMPARE(arrivals.count(), 0);
 
-        // The server recovers: the retries bring tiles, and nothing more is said.
+        // The server recovers: the retries bring tiles, and nothing more is said. The answer
+        // changes only while no transfer is open, so that no failure answered before it is
+        // reported after the first tile.
+        QVERIFY(waitUntilNoTransferIsOpen());
         m_serveTiles = true;
         QTRY_VERIFY_WITH_TIMEOUT(arrivals.count() > 0, 20000);
         QCOMPARE(toasts.count(), 1);
 
-        // It fails again: tiles of another zoom level fail, and that is told once more.
+        // It fails again: tiles of another zoom level fail, and that is told once more (no tile
+        // answered before the change arrives after it).
+        QVERIFY(waitUntilNoTransferIsOpen());
         m_serveTiles = false;
         const int before = failures.count();
         m_map->setZoomLevel(7);
@@ -106,6 +113,14 @@ private slots:
 
 private:
     Engine *engine() const { return qobject_cast<Engine *>(m_map->engine()); }
+
+    // Whether every tile transfer the fetcher started has ended (its answer reported): tiles
+    // queued or waiting for a retry start later, and get the server's answer of that time.
+    bool waitUntilNoTransferIsOpen()
+    {
+        GeoTileFetcher *fetcher = engine()->tileFetcher();
+        return fetcher && QTest::qWaitFor([fetcher] { return fetcher->activeCount() == 0; }, 20000);
+    }
 
     // The built-in online map takes tiles from the address template; the main layer reloads it.
     void showMapFrom(const QString &urlTemplate)
