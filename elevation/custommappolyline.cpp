@@ -1,5 +1,6 @@
 #include "elevation/custommappolyline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

@@ -231,13 +231,11 @@ protected:
     void createMenus(FontAwesomeSymbols *symbols, Translator *translator) override;
 
 private slots:
-    /// Asks for the altitude at the centre (when the setting wants it) and recomputes the
-    /// real centre, unless a recomputation is already running.
+    /// Asks for the altitude at the real centre of the new centre (when the setting wants it)
+    /// and recomputes the real centre, unless a recomputation is already running.
     void onMapCenterChanged(const QGeoCoordinate &center);
     /// Derives mapRealCenter from mapCenter and the setting mapCenterOffset.
     void updateMapRealCenter();
-    /// The coordinate shift pixels of the Mercator map at the whole zoom level away from point.
-    QGeoCoordinate shiftedByPixels(const QGeoCoordinate &point, const QPointF &shift) const;
     /// The first value of an answer becomes mapAltitude; an empty answer changes nothing.
     void onAltitudeDataReady(const QVector<double> &altitudeData);
     void onEngineMapError(const QString &message);
@@ -247,6 +245,8 @@ private slots:
     void onTileTransferSucceeded();
 
 private:
+    /// The coordinate shift pixels of the Mercator map at the whole zoom level away from point.
+    QGeoCoordinate shiftedByPixels(const QGeoCoordinate &point, const QPointF &shift) const;
     /// What the tile failures of the sending engine count under: its map's row id.
     QString tileFailureSource() const;
 

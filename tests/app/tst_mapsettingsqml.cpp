@@ -32,6 +32,7 @@
 #include "tracks/track.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
+#include "ui/genericfieldlist.h"
 #include "waypoints/bookmarkmanager.h"
 #include "waypoints/bookmarkoverlay.h"
 #include "waypoints/overlaymanager.h"
@@ -57,6 +58,8 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(qml);
+        qRegisterMetaType<GenericFieldList *>();
+        qRegisterMetaType<MenuInfoItemList *>();
         // No tile leaves this machine, and the position comes from a source the test drives.
         setBuiltInOsmTileServerForTests(QStringLiteral("http://127.0.0.1:9"));
         DefaultLocationSource::setPlatformSourceFactory(sensortest::makeFakeSource);
@@ -207,7 +210,9 @@ private slots:
     void workingCentre()
     {
         const QPointF pressed(150, 220);
-        m_manager->setMapCenterHere(QSizeF(m_map->width(), m_map->height()), pressed);
+        // What the pop-up menu's Set map center here stores for a press there.
+        GlobalSettings::instance()->set_mapCenterOffset(
+            QPointF(m_map->width() / 2 - pressed.x(), m_map->height() / 2 - pressed.y()));
         auto *cross = m_page->findChild<QQuickItem *>(QStringLiteral("realCenterMark"));
         QVERIFY(cross);
         QTRY_VERIFY(cross->isVisible());
@@ -343,6 +348,8 @@ private:
         if (effect == QLatin1String("guidance form on a recording start")) {
             m_tracks->loadTrack(m_route, Track::LT_Route, -1, false);
             QSignalSpy forms(m_manager, &AbstractManager::showFieldEdit);
+            // Without a last track the recording goes into a new one, asking nothing.
+            GlobalSettings::instance()->update_lastEditTrackId(-1);
             m_tracks->toggleRecording();
             QTest::qWait(200);
             m_tracks->toggleRecording();
