@@ -27,7 +27,7 @@ Item {
         function onMovingChanged() {
             if (positionLayer.map.moving && GlobalSettings.stopTrackingOnTouch && positionLayer.sensors
                     && positionLayer.sensors.isTracking)
-                positionLayer.trackManager.toggleTracking()
+                positionLayer.sensors.stopTracking()
         }
     }
 

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -295,6 +297,9 @@ private:
         }
         if (effect == QLatin1String("tracking after a drag")) {
             startTracking();
+            // A flick of an earlier drag ends first.
+            if (!QTest::qWaitFor([this] { return !m_map->isMoving(); }))
+                return QStringLiteral("still moving");
             drag(QPointF(200, 300), QPointF(320, 380));
             QTest::qWait(100);
             const bool tracking = m_tracks->sensorManager()->isTracking();
@@ -365,7 +370,7 @@ private:
             if (!line)
                 return QStringLiteral("no line");
             // The western end of the route lies lowest.
-            const QGeoCoordinate west(CENTRE.latitude(), CENTRE.longitude() - 0.015);
+            const QGeoCoordinate west(CENTRE.latitude(), CENTRE.longitude() - 0.018);
             QTest::qWait(100);
             const QImage frame = m_window->grabWindow();
             const QPoint point =
@@ -389,6 +394,11 @@ private:
         if (effect == QLatin1String("overlay map opacity"))
             return m_page->findChild<QQuickItem *>(QStringLiteral("overlayMap"))->opacity();
         if (effect == QLatin1String("wheel")) {
+            // The zoom animation of an earlier turn ends first.
+            if (!QTest::qWaitFor([this] { return !m_map->isMoving(); }))
+                return QStringLiteral("still moving");
+            m_map->setCenter(CENTRE);
+            m_map->setZoomLevel(ZOOM);
             const QGeoCoordinate centre = m_map->center();
             const double zoom = m_map->zoomLevel();
             const QPointF at = m_map->mapToScene(QPointF(m_map->width() / 2, m_map->height() / 2));
@@ -435,7 +445,7 @@ private:
         m_tracks->loadTrack(track, role, -1, false);
         auto *lines = m_page->findChild<QQuickItem *>(QStringLiteral("loadedTrackLines"));
         CustomMapPolyline *found = nullptr;
-        QTest::qWaitFor([lines, track, &found] {
+        (void)QTest::qWaitFor([lines, track, &found] {
             for (int row = 0; row < lines->property("count").toInt(); ++row) {
                 QObject *line = nullptr;
                 QMetaObject::invokeMethod(lines, "itemAt", Q_RETURN_ARG(QObject *, line), Q_ARG(int, row));
@@ -499,10 +509,13 @@ private:
     void closePages()
     {
         QObject *view = m_session.engine().rootObjects().first()->findChild<QObject *>(QStringLiteral("stackView"));
-        QTest::qWaitFor([view] { return !view->property("busy").toBool(); });
-        if (view->property("depth").toInt() > 1)
-            QMetaObject::invokeMethod(view, "pop", Q_ARG(QVariant, QVariant()));
-        QTest::qWaitFor([view] { return view->property("depth").toInt() == 1 && !view->property("busy").toBool(); });
+        (void)QTest::qWaitFor([view] { return !view->property("busy").toBool(); });
+        if (view->property("depth").toInt() > 1) {
+            QQmlExpression pop(qmlContext(view), view, QStringLiteral("pop(null)"));
+            pop.evaluate();
+        }
+        (void)QTest::qWaitFor(
+            [view] { return view->property("depth").toInt() == 1 && !view->property("busy").toBool(); });
     }
 
     static bool writeTrack(const QString &path)
