@@ -486,15 +486,20 @@ private:
         QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, end.toPoint());
     }
 
-    // What draws the glyph or title of the first shown entry of a menu below root.
-    static QQuickItem *firstMenuGlyph(QQuickItem *root)
+    // What draws the glyph or title of the first shown entry of a menu (GenericMenu, the one
+    // item with a menuModel) below root, root included.
+    static QQuickItem *firstMenuGlyph(QQuickItem *root, bool inMenu = false)
     {
-        for (QQuickItem *item : root->findChildren<QQuickItem *>()) {
-            if (!item->isVisible() || !item->inherits("QQuickToolButton")
-                || item->property("text").toString().isEmpty())
+        inMenu = inMenu || root->metaObject()->indexOfProperty("menuModel") >= 0;
+        for (QQuickItem *item : root->childItems()) {
+            if (!item->isVisible())
                 continue;
-            if (auto *content = item->property("contentItem").value<QQuickItem *>())
-                return content;
+            if (inMenu && item->inherits("QQuickToolButton") && !item->property("text").toString().isEmpty()) {
+                if (auto *content = item->property("contentItem").value<QQuickItem *>())
+                    return content;
+            }
+            if (QQuickItem *inner = firstMenuGlyph(item, inMenu))
+                return inner;
         }
         return nullptr;
     }
