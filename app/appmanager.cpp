@@ -518,11 +518,12 @@ void AppManager::onKeepScreenOnChanged(bool keepScreenOn)
     qCDebug(lcApp) << "keep screen on:" << keepScreenOn << "(left to the desktop's power settings)";
 }
 
+// The coordinate goes to the working centre of the map (Set map center here).
 void AppManager::onMoveMapCenter(const QGeoCoordinate &coord)
 {
     if (m_trackManager->sensorManager()->isTracking())
         m_trackManager->toggleTracking();
-    m_mapManager->set_mapCenter(coord);
+    m_mapManager->moveRealCenterTo(coord);
 }
 
 void AppManager::onDownloadFinished(const FileDownloadInfo &downloadInfo, const QString &targetFile, bool canceled)

@@ -323,9 +323,10 @@ void AppManager::createBottomMenu(FontAwesomeSymbols *symbols, Translator *trans
                     [zoomStep]() { zoomStep(false); });
 
     connect(sensors, &SensorManager::isTrackingChanged, trackPosition, &MenuInfoItem::update_checked);
+    // Following the position keeps it at the working centre of the map (Set map center here).
     connect(sensors, &SensorManager::currentGeoPositionChanged, this, [this, sensors](const QGeoCoordinate &position) {
-        if (sensors->isTracking() && position.isValid() && position != m_mapManager->mapCenter())
-            m_mapManager->set_mapCenter(position);
+        if (sensors->isTracking() && position.isValid() && position != m_mapManager->mapRealCenter())
+            m_mapManager->moveRealCenterTo(position);
     });
 
     // The glyph table and the translator may go before this manager at shut-down (the QML

@@ -104,7 +104,7 @@ void addGeneralFields(const Builder &b, Translator *texts, SensorManager *sensor
                   SECONDS_LIMIT, texts->strSecond());
 }
 
-// Fields 19 to 26: overlays and reverse geocoding.
+// Fields 19 to 26: overlays and reverse geocoding; 25 and 26 are not shown.
 void addOverlayFields(const Builder &b, Translator *texts)
 {
     b.addCheckbox(texts->strShowWaypointNames(), &S::showWaypointNames, &S::set_showWaypointNames);
@@ -127,9 +127,9 @@ void addOverlayFields(const Builder &b, Translator *texts)
         provider, b.context(),
         Builder::enumWriter<ReverseGeoCodeConstants::Provider>(b.settings(), &S::set_lastReverseGeoCodeProviderId));
     b.add(provider);
-
-    b.addCheckbox(texts->strReverseGeoCodePois(), &S::reverseGeoCodePois, &S::set_reverseGeoCodePois);
-    b.addCheckbox(texts->strReverseGeoCodeWays(), &S::reverseGeoCodeWays, &S::set_reverseGeoCodeWays);
+    // "Reverse geo-code POIs" and "Reverse geo-code ways" choose what the map data is searched
+    // for; places are named only by the online service here, so they are not offered (the
+    // settings keep their stored values).
 }
 
 // Fields 30 and 31: the projection list with its "Set" button, and the search by key.

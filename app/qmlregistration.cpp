@@ -110,6 +110,7 @@
 #include "ui/colormanager.h"
 #include "ui/colorobject.h"
 #include "ui/compassneedle.h"
+#include "ui/useridlewatcher.h"
 #include "ui/fontawesomesymbols.h"
 #include "ui/genericfield.h"
 #include "ui/genericfieldlist.h"
@@ -210,6 +211,7 @@ void registerQmlTypes()
     creatable<ExtendedMapPolyline>("ExtendedMapPolyline");
     creatable<PixelSizeRectangle>("PixelSizeRectangle");
     creatable<CompassNeedle>("CompassNeedle");
+    creatable<UserIdleWatcher>("UserIdleWatcher");
 
     // Uncreatable types.
     uncreatable<MapsforgeStyleSettings>("MapsforgeStyleSettings");

@@ -1,8 +1,17 @@
 #include "elevation/custommappolyline.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 CustomMapPolyline::CustomMapPolyline(QQuickItem *parent)
     : GeoMapPolyline(parent)
 {
+    // Pieces without a height take the line colour into the coloured stroke.
+    connect(this, &GeoMapPolyline::lineColorChanged, this, [this]() {
+        if (m_elevationColored)
+            geometryDirty();
+    });
 }
 
 void CustomMapPolyline::setTrack(Track *track)
@@ -22,6 +31,44 @@ void CustomMapPolyline::setTrack(Track *track)
     }
     reloadPath();
     emit trackChanged();
+}
+
+void CustomMapPolyline::setElevationColored(bool elevationColored)
+{
+    if (m_elevationColored == elevationColored)
+        return;
+    m_elevationColored = elevationColored;
+    emit elevationColoredChanged(elevationColored);
+    geometryDirty();
+}
+
+QColor CustomMapPolyline::elevationColor(double altitude, double lowest, double highest)
+{
+    const double share = highest > lowest ? (altitude - lowest) / (highest - lowest) : 0.0;
+    const int step = qBound(0, int(share * ELEVATION_STEPS), ELEVATION_STEPS - 1);
+    // Hue 120 (green) for the lowest step down to 0 (red) for the highest.
+    return QColor::fromHsv(120 - step * 120 / (ELEVATION_STEPS - 1), 230, 220);
+}
+
+QVector<QColor> CustomMapPolyline::strokeColors() const
+{
+    if (!m_elevationColored)
+        return {};
+    const QList<QGeoCoordinate> path = pathCoordinates();
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -std::numeric_limits<double>::infinity();
+    for (const QGeoCoordinate &coordinate : path) {
+        if (std::isnan(coordinate.altitude()))
+            continue;
+        lowest = std::min(lowest, coordinate.altitude());
+        highest = std::max(highest, coordinate.altitude());
+    }
+    QVector<QColor> colours;
+    colours.reserve(path.size());
+    for (const QGeoCoordinate &coordinate : path)
+        colours.append(std::isnan(coordinate.altitude()) ? lineColor()
+                                                         : elevationColor(coordinate.altitude(), lowest, highest));
+    return colours;
 }
 
 void CustomMapPolyline::reloadPath()

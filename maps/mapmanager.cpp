@@ -95,8 +95,14 @@ MapManager::MapManager(DatabaseManager *database, QObject *parent)
         connect(m_elevationDataProvider, &AbstractElevationDataProvider::altitudeDataReady, this,
                 &MapManager::onAltitudeDataReady);
     connect(this, &MapManager::mapCenterChanged, this, &MapManager::onMapCenterChanged);
+    // The offset is one of pixels at the whole zoom level: a new zoom moves the real centre.
+    connect(this, &MapManager::mapZoomChanged, this, [this]() {
+        if (m_globalSettings && !m_globalSettings->mapCenterOffset().isNull())
+            onMapCenterChanged(m_mapCenter);
+    });
     if (m_globalSettings)
-        connect(m_globalSettings, &GlobalSettings::mapCenterOffsetChanged, this, &MapManager::updateMapRealCenter);
+        connect(m_globalSettings, &GlobalSettings::mapCenterOffsetChanged, this,
+                [this]() { onMapCenterChanged(m_mapCenter); });
 }
 
 MapManager::~MapManager()
@@ -281,11 +287,23 @@ void MapManager::createMenus(FontAwesomeSymbols *symbols, Translator *translator
     m_menus->createMenus(symbols, translator);
 }
 
+// The ground altitude shown with the centre's coordinate is that of the real centre of the new
+// centre; it is asked also for a change that arrives while the real centre is derived (a handler
+// of mapRealCenterChanged that moves the view), which derives nothing.
 void MapManager::onMapCenterChanged(const QGeoCoordinate &center)
 {
-    if (m_globalSettings && m_globalSettings->showMapAltitudeData() && m_elevationDataProvider)
-        m_elevationDataProvider->getAltitudeAsync(center);
+    if (m_globalSettings && m_globalSettings->showMapAltitudeData() && m_elevationDataProvider && center.isValid())
+        m_elevationDataProvider->getAltitudeAsync(
+            shiftedByPixels(center, -(m_globalSettings ? m_globalSettings->mapCenterOffset() : QPointF())));
     updateMapRealCenter();
+}
+
+QGeoCoordinate MapManager::shiftedByPixels(const QGeoCoordinate &point, const QPointF &shift) const
+{
+    const int tileSize = m_globalSettings ? m_globalSettings->tileSize() : 256;
+    const qint64 mapSize = MFMercatorProjection::getMapSize(int(m_mapZoom), tileSize);
+    const MFPoint pixel = MFMercatorProjection::getPixel(MFLatLong(point), mapSize);
+    return MFMercatorProjection::fromPixels(pixel.x + shift.x(), pixel.y + shift.y(), mapSize).toGeoCoordinate();
 }
 
 // The real centre is the point under the middle of the uncovered part of the view: the centre
@@ -297,13 +315,18 @@ void MapManager::updateMapRealCenter()
         return;
     set_ignoreMapCenterUpdate(true);
     const QPointF offset = m_globalSettings ? m_globalSettings->mapCenterOffset() : QPointF();
-    const int tileSize = m_globalSettings ? m_globalSettings->tileSize() : 256;
-    const qint64 mapSize = MFMercatorProjection::getMapSize(int(m_mapZoom), tileSize);
-    const MFPoint pixel = MFMercatorProjection::getPixel(MFLatLong(center), mapSize);
-    const QGeoCoordinate realCenter =
-        MFMercatorProjection::fromPixels(pixel.x - offset.x(), pixel.y - offset.y(), mapSize).toGeoCoordinate();
-    set_mapRealCenter(realCenter);
+    set_mapRealCenter(shiftedByPixels(center, -offset));
     set_ignoreMapCenterUpdate(false);
+}
+
+void MapManager::moveRealCenterTo(const QGeoCoordinate &coordinate)
+{
+    if (!coordinate.isValid())
+        return;
+    const QPointF offset = m_globalSettings ? m_globalSettings->mapCenterOffset() : QPointF();
+    QGeoCoordinate center = shiftedByPixels(coordinate, offset);
+    center.setAltitude(coordinate.altitude());
+    set_mapCenter(center);
 }
 
 void MapManager::onAltitudeDataReady(const QVector<double> &altitudeData)

@@ -158,6 +158,10 @@ public:
     /// covering the coordinate, holding the current zoom; online and WMS maps only with
     /// includeOnline. The choice is loaded in the main layer at the current centre and zoom.
     Q_INVOKABLE void showSwitchMapDialog(const QGeoCoordinate &coordinate, bool includeOnline);
+    /// Moves the view so that the coordinate lies at the working centre of the map (the real
+    /// centre, which Set map center here shifts from the middle of the view): sets mapCenter
+    /// to the centre whose real centre is the coordinate. An invalid coordinate changes nothing.
+    Q_INVOKABLE void moveRealCenterTo(const QGeoCoordinate &coordinate);
 
 public slots:
     /// Each stores a differing value, emits the change signal with it and returns true;
@@ -227,8 +231,8 @@ protected:
     void createMenus(FontAwesomeSymbols *symbols, Translator *translator) override;
 
 private slots:
-    /// Asks for the altitude at the centre (when the setting wants it) and recomputes the
-    /// real centre, unless a recomputation is already running.
+    /// Asks for the altitude at the real centre of the new centre (when the setting wants it)
+    /// and recomputes the real centre, unless a recomputation is already running.
     void onMapCenterChanged(const QGeoCoordinate &center);
     /// Derives mapRealCenter from mapCenter and the setting mapCenterOffset.
     void updateMapRealCenter();
@@ -241,6 +245,8 @@ private slots:
     void onTileTransferSucceeded();
 
 private:
+    /// The coordinate shift pixels of the Mercator map at the whole zoom level away from point.
+    QGeoCoordinate shiftedByPixels(const QGeoCoordinate &point, const QPointF &shift) const;
     /// What the tile failures of the sending engine count under: its map's row id.
     QString tileFailureSource() const;
 

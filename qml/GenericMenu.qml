@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Universal 2.15
 import vordanthis.ui 1.0
 import "globals"
 import "FontAwesome"
@@ -7,7 +8,8 @@ import "FontAwesome"
 // Draws any menu, a MenuInfoItemList: an icon entry as its glyph (its title as tool tip), a
 // button entry as a button with its title; hidden entries take no room. Activating an entry
 // triggers it; an entry with sub-entries is triggered as it opens them in a pop-up drawn by this
-// component, so that its manager can ready them (show or hide entries) first.
+// component, so that its manager can ready them (show or hide entries) first. Glyphs and titles
+// are drawn in the setting "Front button color".
 Item {
     id: genericMenu
 
@@ -41,6 +43,7 @@ Item {
                 readonly property bool titleBeside: genericMenu.vertical && iconEntry
 
                 visible: entry ? entry.visible : false
+                Universal.foreground: GlobalQmlHandler.buttonColor
                 width: genericMenu.vertical && genericMenu.width > 0
                        ? genericMenu.width
                        : (titleBeside ? genericMenu.entrySize + titleLabel.implicitWidth + 16

@@ -23,41 +23,13 @@ Page {
         routeSearch: mainPageRoot.routeSearch
         routeSearchActive: mainPageRoot.routeSearchActive
 
-        // The menu's position is one in the item it is a child of (the page's content).
-        onRouteMarkerMenuRequested: function(position) {
-            var point = mapArea.mapToItem(routeMarkerMenu.parent, position.x, position.y)
-            routeMarkerMenu.x = point.x
-            routeMarkerMenu.y = point.y
-            routeMarkerMenu.open()
-        }
+        onRouteMarkerMenuRequested: function(position) { routeMarkerMenu.openAt(mapArea, position) }
+        onOverlayItemMenuRequested: function(position) { overlayItemMenu.openAt(mapArea, position) }
+        onTrackWaypointMenuRequested: function(position) { trackWaypointMenu.openAt(mapArea, position) }
+        onSearchResultMenuRequested: function(position) { searchResultMenu.openAt(mapArea, position) }
 
         onMapMenuRequested: function(entries, position) {
             mapMenu.showEntries(entries, position)
-        }
-
-        // Kept inside the page's content, so the whole menu can be seen.
-        onOverlayItemMenuRequested: function(position) {
-            var area = overlayItemMenu.parent
-            var point = mapArea.mapToItem(area, position.x, position.y)
-            overlayItemMenu.x = Math.max(0, Math.min(point.x, area.width - overlayItemMenu.width))
-            overlayItemMenu.y = Math.max(0, Math.min(point.y, area.height - overlayItemMenu.height))
-            overlayItemMenu.open()
-        }
-
-        onTrackWaypointMenuRequested: function(position) {
-            var area = trackWaypointMenu.parent
-            var point = mapArea.mapToItem(area, position.x, position.y)
-            trackWaypointMenu.x = Math.max(0, Math.min(point.x, area.width - trackWaypointMenu.width))
-            trackWaypointMenu.y = Math.max(0, Math.min(point.y, area.height - trackWaypointMenu.height))
-            trackWaypointMenu.open()
-        }
-
-        onSearchResultMenuRequested: function(position) {
-            var area = searchResultMenu.parent
-            var point = mapArea.mapToItem(area, position.x, position.y)
-            searchResultMenu.x = Math.max(0, Math.min(point.x, area.width - searchResultMenu.width))
-            searchResultMenu.y = Math.max(0, Math.min(point.y, area.height - searchResultMenu.height))
-            searchResultMenu.open()
         }
     }
 
@@ -181,74 +153,30 @@ Page {
         }
     }
 
-    // The menu of a route-search marker, opened by a long press on the marker.
-    Popup {
+    // The menus of the items on the map: a route-search marker (long press), a waypoint of a
+    // track, an overlay item and a place search result (long press or right click).
+    MapItemMenu {
         id: routeMarkerMenu
         objectName: "routeMarkerMenu"
-        padding: 4
-        margins: 0
-        GenericMenu {
-            vertical: true
-            menuModel: mainPageRoot.routeSearch ? mainPageRoot.routeSearch.mapPopupMenuEntries : null
-            onEntryTriggered: routeMarkerMenu.close()
-        }
-        onClosed: {
-            if (mainPageRoot.routeSearch)
-                mainPageRoot.routeSearch.mapPopupMenuClosed()
-        }
+        manager: mainPageRoot.routeSearch
     }
 
-    // The menu of a waypoint of a track on the map, opened by a long press or a right click on it.
-    Popup {
+    MapItemMenu {
         id: trackWaypointMenu
         objectName: "trackWaypointMenu"
-        padding: 4
-        GenericMenu {
-            objectName: "trackWaypointMenuEntries"
-            vertical: true
-            menuModel: mainPageRoot.appManager.trackManager ? mainPageRoot.appManager.trackManager.mapPopupMenuEntries
-                                                            : null
-            onEntryTriggered: trackWaypointMenu.close()
-        }
-        onClosed: {
-            if (mainPageRoot.appManager.trackManager)
-                mainPageRoot.appManager.trackManager.mapPopupMenuClosed()
-        }
+        manager: mainPageRoot.appManager.trackManager
     }
 
-    // The menu of an overlay item, opened by a long press or a right click on the item.
-    Popup {
+    MapItemMenu {
         id: overlayItemMenu
         objectName: "overlayItemMenu"
-        padding: 4
-        GenericMenu {
-            objectName: "overlayItemMenuEntries"
-            vertical: true
-            menuModel: mainPageRoot.overlayManager ? mainPageRoot.overlayManager.mapPopupMenuEntries : null
-            onEntryTriggered: overlayItemMenu.close()
-        }
-        onClosed: {
-            if (mainPageRoot.overlayManager)
-                mainPageRoot.overlayManager.mapPopupMenuClosed()
-        }
+        manager: mainPageRoot.overlayManager
     }
 
-    // The menu of a place search result, opened by a long press or a right click on its marker.
-    Popup {
+    MapItemMenu {
         id: searchResultMenu
         objectName: "searchResultMenu"
-        padding: 4
-        GenericMenu {
-            objectName: "searchResultMenuEntries"
-            vertical: true
-            menuModel: mainPageRoot.appManager.poiSearchManager
-                       ? mainPageRoot.appManager.poiSearchManager.mapPopupMenuEntries : null
-            onEntryTriggered: searchResultMenu.close()
-        }
-        onClosed: {
-            if (mainPageRoot.appManager.poiSearchManager)
-                mainPageRoot.appManager.poiSearchManager.mapPopupMenuClosed()
-        }
+        manager: mainPageRoot.appManager.poiSearchManager
     }
 
     // The map's own pop-up menu at a pressed point. Its list belongs to the application
@@ -289,15 +217,24 @@ Page {
     }
 
     header: MainTopBar {
-        visible: !mapArea.controlsHidden
+        visible: mapArea.topBarShown
         appManager: mainPageRoot.appManager
         routeSearch: mainPageRoot.routeSearch
         routeSearchActive: mainPageRoot.routeSearchActive
     }
 
     footer: MainBottomBar {
-        visible: !mapArea.controlsHidden
+        visible: mapArea.bottomBarShown
         appManager: mainPageRoot.appManager
+    }
+
+    // While the window is minimised the program counts as in the background (the setting "Stop
+    // compass and tracking when in background").
+    Connections {
+        target: mainPageRoot.Window.window
+        function onVisibilityChanged(visibility) {
+            appManager.trackManager.sensorManager.setInBackground(visibility === Window.Minimized)
+        }
     }
 
     Component.onCompleted: {

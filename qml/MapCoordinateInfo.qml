@@ -3,8 +3,8 @@ import QtQuick.Controls 2.15
 import vordanthis.ui 1.0
 import "globals"
 
-// The coordinate of the map's centre over the map, written in the user's coordinate format
-// and projection, and the altitude there where elevation data gives one (the setting
+// The coordinate of the map's working centre (the real centre, which Set map center here moves)
+// over the map, written in the user's coordinate format and projection, and the altitude there where elevation data gives one (the setting
 // showMapAltitudeData). Shown while the setting mapCoordinateInfoVisible is on.
 Rectangle {
     id: info
@@ -16,8 +16,8 @@ Rectangle {
         // Read so that a change of format or projection writes the text anew.
         GlobalSettings.coordinateMode
         UnitHandler.coordinateProjection
-        return mapManager && mapManager.mapCenter.isValid ? UnitHandler.convertGeoCoordinateToString(mapManager.mapCenter)
-                                                          : ""
+        return mapManager && mapManager.mapRealCenter.isValid
+                ? UnitHandler.convertGeoCoordinateToString(mapManager.mapRealCenter) : ""
     }
     readonly property string altitudeText: {
         GlobalSettings.distanceMetric

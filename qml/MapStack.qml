@@ -6,15 +6,18 @@ import "globals"
 
 // The map area of the map page. Its map items live in a holder that Reload map tears down and
 // makes again; this area, the page and its application manager stay. The main map draws its
-// tiles at the bottom; the overlay map, its first child, draws its tiles above them (it follows
-// the main map's view and takes no input); every other child of the main map (tracks,
-// waypoints, overlay items, polled live-tracking users, route and measuring marks) is drawn
-// above both. The main map writes its view into the map manager and follows the manager's
-// changes of centre and zoom, except those made while the manager derives its real centre
-// (ignoreMapCenterUpdate). Over
-// the maps: the trip computer, the altitude profile of the current route, the compass, the
-// compass menu (how the map turns), the coordinate of the centre, and the tools of the top menu (measuring a distance, hidden
-// controls, the magnifier and the screen lock), which endTools() ends all at once.
+// tiles at the bottom; the overlay map, its first child, draws its tiles above them at the
+// setting "Overlay opacity" (it follows the main map's view and takes no input); every other
+// child of the main map (tracks, waypoints and overlay items, route search, point handles,
+// polled live-tracking users, the position and the measuring marks, each concern in a file of
+// its own) is drawn above both. The main map writes its view into the map manager and follows
+// the manager's changes of centre and zoom, except those made while the manager derives its
+// real centre (ignoreMapCenterUpdate). Over the maps: the cross on the working centre, the
+// trip computer, the altitude profile of the current route, the compass, the compass menu (how
+// the map turns), the coordinate of the centre, the handles of the bars, and the tools of the
+// top menu (measuring a distance, hidden controls, the magnifier and the screen lock), which
+// endTools() ends all at once. The bars and panels also go after the setting "Auto controls
+// fade out time" without input, and the screen locks after "Auto screen lock time".
 Item {
     id: mapArea
     objectName: "mapArea"
@@ -61,6 +64,21 @@ Item {
     }
     // The bars of the page and the panels over the map are hidden; a click on the map shows them.
     property bool controlsHidden: false
+    // No input came for the setting's fade-out time; the next input shows the controls again.
+    readonly property bool controlsFaded: fadeOutWatcher.idle
+    readonly property bool controlsShown: !controlsHidden && !controlsFaded
+    // The top bar, switched off by the setting "Show top toolbar", is shown for a while: by its
+    // handle, or by the pointer at the top edge of the map. A click on the map folds it again.
+    property bool topBarRevealed: false
+    readonly property bool topBarShown: controlsShown && (GlobalSettings.showTopToolbar || topBarRevealed)
+    // The bottom bar was folded away by its handle.
+    property bool bottomBarFolded: false
+    readonly property bool bottomBarShown: controlsShown && !bottomBarFolded
+    // The working centre of the map: the real centre (Set map center here), else the middle of
+    // the view.
+    readonly property var workingCenter: appManager && appManager.mapManager.mapRealCenter.isValid
+                                         ? appManager.mapManager.mapRealCenter
+                                         : (mapHolder.item ? mapHolder.item.map.center : QtPositioning.coordinate())
     property bool magnifierActive: false
     // The map takes no input until the lock is dragged open.
     property bool screenLocked: false
@@ -85,6 +103,7 @@ Item {
             controlsHidden = false
             return
         }
+        topBarRevealed = false
         var mainMap = mapHolder.item ? mapHolder.item.map : null
         if (!measuring || !mainMap)
             return
@@ -156,18 +175,16 @@ Item {
                     overlayLayer: true
                     interactive: false
                     backgroundColor: "transparent"
+                    opacity: GlobalSettings.overlayMapOpacity
                     center: mainMap.center
                     zoomLevel: mainMap.zoomLevel
                     bearing: mainMap.bearing
                 }
 
                 readonly property var mapManager: mapArea.appManager ? mapArea.appManager.mapManager : null
-                readonly property var sensors: mapArea.trackManager ? mapArea.trackManager.sensorManager : null
-                // The position the marker shows: invalid (nothing drawn) while nothing follows it.
-                readonly property var shownPosition: sensors && sensors.currentGeoPosition.isValid
-                                                     && (sensors.isTracking || sensors.isCourseTracking
-                                                         || sensors.isRecording)
-                                                     ? sensors.currentGeoPosition : QtPositioning.coordinate()
+
+                // The wheel pans instead of zooming in the alternative mouse mode.
+                wheelPans: GlobalSettings.alternativeMouseMode
 
                 // The zoom first: the manager derives the real centre from the centre at the zoom
                 // it holds. Its answer comes back equal to the view, which changes nothing.
@@ -211,251 +228,6 @@ Item {
                     zoomLevel = mapManager.mapZoom
                 }
 
-                // The tracks on the map, one line each: the track's own colour when it has one,
-                // else the default colour of its role; the track moved to the top (preferredZIndex)
-                // above the others.
-                CustomMapItemView {
-                    objectName: "loadedTrackLines"
-                    model: mapArea.trackManager ? mapArea.trackManager.loadedTracks : null
-                    delegate: CustomMapPolyline {
-                        readonly property var shownTrack: qtObject
-                        readonly property int role: shownTrack ? shownTrack.loadedInMapType : Track.LT_Unloaded
-                        track: shownTrack
-                        lineWidth: shownTrack ? shownTrack.line_width : 0
-                        lineColor: {
-                            if (shownTrack && shownTrack.color.valid)
-                                return shownTrack.color
-                            if (role === Track.LT_Route)
-                                return GlobalSettings.defaultRouteColor
-                            if (role === Track.LT_TrackEditing || role === Track.LT_TrackRecording)
-                                return GlobalSettings.selectedTrackColor
-                            return GlobalSettings.defaultTrackColor
-                        }
-                        opacity: shownTrack ? shownTrack.opacity : 1
-                        z: shownTrack ? shownTrack.preferredZIndex : 0
-                    }
-                }
-
-                // Route-search mode: the preview line through the markers (or the found route)
-                // and the draggable markers; a long press opens a marker's own menu.
-                GeoMapPolyline {
-                    objectName: "routeSearchPreview"
-                    visible: mapArea.routeSearchActive
-                    path: mapArea.routeSearchActive ? mapArea.routeSearch.routePath.path : []
-                    lineWidth: 4
-                    lineColor: "#cc1e64c8"
-                }
-
-                GeoMapItemView {
-                    objectName: "routeSearchMarkers"
-                    model: mapArea.routeSearch ? mapArea.routeSearch.waypoints : null
-                    delegate: GeoMapQuickItem {
-                        id: markerItem
-                        readonly property var marker: qtObject
-                        coordinate: position
-                        anchorPoint: Qt.point(markerShape.width / 2, markerShape.height / 2)
-                        sourceItem: Rectangle {
-                            id: markerShape
-                            objectName: "routeSearchMarker"
-                            width: 22
-                            height: 22
-                            radius: 11
-                            color: "#1e64c8"
-                            border.color: "white"
-                            border.width: 3
-
-                            MouseArea {
-                                anchors.fill: parent
-                                anchors.margins: -8
-                                preventStealing: true
-                                onPositionChanged: function(mouse) {
-                                    if (!pressed)
-                                        return
-                                    var point = mapToItem(mainMap, mouse.x, mouse.y)
-                                    mapArea.routeSearch.updateWaypointPosition(markerItem.marker,
-                                                                      mainMap.toCoordinate(point))
-                                }
-                                onPressAndHold: function(mouse) {
-                                    mapArea.routeSearch.createMapPopupMenuForListEntry(markerItem.marker)
-                                    mapArea.routeMarkerMenuRequested(mapToItem(mapArea, mouse.x, mouse.y))
-                                }
-                            }
-                        }
-                    }
-                }
-
-                // The items of every overlay on the map, each placed by its icon alignment and
-                // ordered by its preferred z; moveable ones can be dragged, and a long press or a
-                // right click on any opens its menu. The icon is asked again whenever the
-                // manager's notifier signals.
-                GeoMapItemView {
-                    objectName: "overlayItemViews"
-                    model: mapArea.overlayManager ? mapArea.overlayManager.overlaysSource : null
-                    delegate: GeoMapItemView {
-                        id: overlayItemView
-                        readonly property var overlay: qtObject
-                        objectName: "overlayItems"
-                        model: overlay && overlay.loadedInMapType === AbstractOverlay.LT_Loaded
-                               ? overlay.visibleItemsSource : null
-                        delegate: MapWaypointItem {
-                            readonly property var item: qtObject
-                            objectName: "overlayItem"
-                            waypoint: item
-                            map: mainMap
-                            iconFile: mapArea.overlayManager
-                                ? mapArea.overlayManager.iconChangeNotifier
-                                  + mapArea.overlayManager.getIconForOverlayItem(item, overlayItemView.overlay)
-                                : ""
-                            hasMenu: true
-                            onDropped: function(coordinate) {
-                                mapArea.overlayManager.updateOverlayItemPosition(item, overlayItemView.overlay,
-                                                                                 coordinate)
-                            }
-                            onMenuRequested: function(position) {
-                                mapArea.overlayManager.createMapPopupMenuForListEntry(item, overlayItemView.overlay)
-                                mapArea.overlayItemMenuRequested(mainMap.mapToItem(mapArea, position.x, position.y))
-                            }
-                        }
-                    }
-                }
-
-                // The results of the place search, drawn like the overlay items: the result's
-                // own icon, else that of its category (the default category when it has none).
-                // They stay until the next search or Clear search results.
-                GeoMapItemView {
-                    objectName: "searchResults"
-                    readonly property var searchManager: mapArea.appManager ? mapArea.appManager.poiSearchManager
-                                                                            : null
-                    model: searchManager ? searchManager.waypointsSource : null
-                    delegate: MapWaypointItem {
-                        readonly property var item: qtObject
-                        readonly property var category: mapArea.appManager && item
-                            ? mapArea.appManager.waypointCategoryManager.getCategoryForId(
-                                  item.wp_cat_id !== undefined ? item.wp_cat_id : 0, true)
-                            : null
-                        objectName: "searchResult"
-                        waypoint: item
-                        map: mainMap
-                        iconFile: item && item.icon !== "" ? item.icon : (category ? category.iconFile : "")
-                        hasMenu: true
-                        onMenuRequested: function(position) {
-                            mapArea.appManager.poiSearchManager.createMapPopupMenuForListEntry(item)
-                            mapArea.searchResultMenuRequested(mainMap.mapToItem(mapArea, position.x, position.y))
-                        }
-                    }
-                }
-
-                // The waypoints of every track on the map, drawn like the overlay items: the
-                // waypoint's own icon, else that of its category (the default category when it
-                // has none); a moveable one can be dragged and is stored where it is dropped, and a
-                // long press or a right click opens its menu.
-                GeoMapItemView {
-                    objectName: "trackWaypointViews"
-                    model: mapArea.trackManager ? mapArea.trackManager.loadedTracks : null
-                    delegate: GeoMapItemView {
-                        id: trackWaypointView
-                        readonly property var waypointTrack: qtObject
-                        objectName: "trackWaypoints"
-                        model: waypointTrack ? waypointTrack.waypointsSource : null
-                        delegate: MapWaypointItem {
-                            readonly property var item: qtObject
-                            readonly property var category: mapArea.appManager && item
-                                ? mapArea.appManager.waypointCategoryManager.getCategoryForId(item.wp_cat_id, true)
-                                : null
-                            objectName: "trackWaypoint"
-                            waypoint: item
-                            map: mainMap
-                            iconFile: item && item.icon !== "" ? item.icon : (category ? category.iconFile : "")
-                            onDropped: function(coordinate) {
-                                mapArea.trackManager.updateTrackWaypointPosition(item, trackWaypointView.waypointTrack,
-                                                                                 coordinate)
-                            }
-                            hasMenu: true
-                            onMenuRequested: function(position) {
-                                mapArea.trackManager.createMapPopupMenuForListEntry(item, trackWaypointView.waypointTrack,
-                                                                                    mapArea.appManager)
-                                mapArea.trackWaypointMenuRequested(mainMap.mapToItem(mapArea, position.x, position.y))
-                            }
-                        }
-                    }
-                }
-
-                // The direction arrows and distance labels along every track on the map.
-                MapTrackArrows {
-                    trackManager: mapArea.trackManager
-                    map: mainMap
-                }
-
-                MapTrackPointHandles {
-                    trackManager: mapArea.trackManager
-                    map: mainMap
-                }
-
-                MapTrackDistanceLabels {
-                    trackManager: mapArea.trackManager
-                }
-
-                // The users that the live-tracking services poll, with their paths when asked.
-                MapLiveTrackingUsers {
-                    liveTrackingManager: mapArea.trackManager ? mapArea.trackManager.liveTrackingManager : null
-                }
-
-                // Where the user is, while the sensor manager follows the position (tracking, course
-                // tracking or recording): the direction marker turned by the heading against the
-                // map's bearing, over a circle of the horizontal accuracy. Both draw nothing without
-                // a valid position.
-                GeoMapCircle {
-                    objectName: "positionAccuracy"
-                    center: mainMap.shownPosition
-                    radius: mainMap.sensors ? mainMap.sensors.horizontalAccuracy : 0
-                    color: "#331e64c8"
-                    borderColor: "#991e64c8"
-                    borderWidth: 1
-                }
-
-                GeoMapQuickItem {
-                    objectName: "positionMarker"
-                    coordinate: mainMap.shownPosition
-                    z: 10
-                    anchorPoint: Qt.point(directionMarker.width / 2, directionMarker.height / 2)
-                    // Loaded once there is a position to show.
-                    sourceItem: Image {
-                        id: directionMarker
-                        source: mainMap.shownPosition.isValid
-                                ? GlobalQmlHandler.iconUrl(GlobalSettings.mapDirectionMarkerIconPath) : ""
-                        rotation: (mainMap.sensors ? mainMap.sensors.heading : 0) - mainMap.bearing
-                    }
-                }
-
-                // The clusters of overlay items, as numbered markers.
-                GeoMapItemView {
-                    objectName: "overlayClusters"
-                    model: mapArea.overlayManager ? mapArea.overlayManager.overlayClusters : null
-                    delegate: GeoMapQuickItem {
-                        objectName: "overlayCluster"
-                        coordinate: position
-                        z: 5
-                        anchorPoint: Qt.point(clusterShape.width / 2, clusterShape.height / 2)
-                        sourceItem: Rectangle {
-                            id: clusterShape
-                            width: Math.max(30, clusterCount.implicitWidth + 14)
-                            height: width
-                            radius: width / 2
-                            color: "#e0d35400"
-                            border.color: "white"
-                            border.width: 2
-                            Label {
-                                id: clusterCount
-                                objectName: "overlayClusterCount"
-                                anchors.centerIn: parent
-                                text: childCount
-                                color: "white"
-                                font.bold: true
-                            }
-                        }
-                    }
-                }
-
                 // The overlay manager follows the view; the overlays of the last run come back
                 // once the first map is up (not again after Reload map).
                 function writeOverlayView() {
@@ -470,39 +242,61 @@ Item {
                 }
                 onMapReadyChanged: writeOverlayView()
 
-                // Measuring: the clicked points, joined by a line in their order.
-                GeoMapPolyline {
-                    objectName: "measureLine"
-                    visible: mapArea.measuring
-                    z: 10
-                    path: mapArea.measurePoints
-                    lineWidth: 3
-                    lineColor: "#d81b60"
+                // The map items, one file per concern, drawn in this order at equal z.
+                MapTracks {
+                    trackManager: mapArea.trackManager
+                    map: mainMap
                 }
 
-                GeoMapItemView {
-                    objectName: "measureMarks"
-                    model: mapArea.measurePoints
-                    delegate: GeoMapQuickItem {
-                        coordinate: modelData
-                        z: 10
-                        anchorPoint: Qt.point(6, 6)
-                        sourceItem: Rectangle {
-                            width: 12
-                            height: 12
-                            radius: 6
-                            color: "white"
-                            border.color: "#d81b60"
-                            border.width: 3
-                        }
+                MapRouteSearch {
+                    routeSearch: mapArea.routeSearch
+                    active: mapArea.routeSearchActive
+                    map: mainMap
+                    menuArea: mapArea
+                    referencePosition: mapArea.workingCenter
+                    onMarkerMenuRequested: function(position) { mapArea.routeMarkerMenuRequested(position) }
+                }
+
+                MapWaypointsAndOverlays {
+                    appManager: mapArea.appManager
+                    overlayManager: mapArea.overlayManager
+                    map: mainMap
+                    onOverlayItemMenuRequested: function(position) {
+                        mapArea.overlayItemMenuRequested(mainMap.mapToItem(mapArea, position.x, position.y))
+                    }
+                    onSearchResultMenuRequested: function(position) {
+                        mapArea.searchResultMenuRequested(mainMap.mapToItem(mapArea, position.x, position.y))
+                    }
+                    onTrackWaypointMenuRequested: function(position) {
+                        mapArea.trackWaypointMenuRequested(mainMap.mapToItem(mapArea, position.x, position.y))
                     }
                 }
 
+                MapTrackPointHandles {
+                    trackManager: mapArea.trackManager
+                    map: mainMap
+                }
+
+                // The users that the live-tracking services poll, with their paths when asked.
+                MapLiveTrackingUsers {
+                    liveTrackingManager: mapArea.trackManager ? mapArea.trackManager.liveTrackingManager : null
+                }
+
+                MapPosition {
+                    trackManager: mapArea.trackManager
+                    map: mainMap
+                }
+
+                MapIndicators {
+                    measuring: mapArea.measuring
+                    measurePoints: mapArea.measurePoints
+                }
+
                 // A click that does not move the map (a drag still pans it) adds a measuring
-                // point or shows the hidden controls again.
+                // point, shows the hidden controls again or folds the top bar shown for a while.
                 TapHandler {
                     objectName: "mapTapHandler"
-                    enabled: mapArea.measuring || mapArea.controlsHidden
+                    enabled: mapArea.measuring || mapArea.controlsHidden || mapArea.topBarRevealed
                     onTapped: function(eventPoint) { mapArea.mapTapped(eventPoint.position) }
                 }
 
@@ -517,20 +311,12 @@ Item {
                     acceptedButtons: Qt.LeftButton
                     onLongPressed: mapArea.openMapMenu(point.position)
                 }
-
-                // New markers are placed at the centre of the map.
-                Binding {
-                    target: mapArea.routeSearch
-                    property: "referencePosition"
-                    value: mainMap.center
-                    when: mapArea.routeSearch !== null
-                }
             }
 
             // Hidden with the other controls.
             Item {
                 anchors.fill: parent
-                visible: !mapArea.controlsHidden
+                visible: mapArea.controlsShown
 
                 ScaleBar {
                     anchors.left: parent.left
@@ -541,24 +327,8 @@ Item {
                 }
             }
 
-            // The real centre of the map (Set map center here) when it is not the middle of the view.
-            Item {
-                objectName: "realCenterMark"
-                readonly property point offset: GlobalSettings.mapCenterOffset
-                visible: offset.x !== 0 || offset.y !== 0
-                x: mainMap.width / 2 - offset.x
-                y: mainMap.height / 2 - offset.y
-
-                Repeater {
-                    model: 2
-                    Rectangle {
-                        x: index === 0 ? -9 : -1
-                        y: index === 0 ? -1 : -9
-                        width: index === 0 ? 18 : 2
-                        height: index === 0 ? 2 : 18
-                        color: "#d81b60"
-                    }
-                }
+            MapCenterCross {
+                mapSize: Qt.size(mainMap.width, mainMap.height)
             }
 
             // Maps > Screenshot: the main map with everything drawn on it, saved where the user picks.
@@ -581,87 +351,64 @@ Item {
     }
 
     // The panels over the maps, hidden with the bars by Hide controls.
-    Item {
-        objectName: "mapPanels"
+    MapPanels {
         anchors.fill: parent
-        visible: !mapArea.controlsHidden
+        visible: mapArea.controlsShown
+        appManager: mapArea.appManager
+    }
 
-        // The live figures of the recorded track, over both maps.
-        TripComputerPanel {
-            objectName: "tripComputerPanel"
-            trackManager: mapArea.trackManager
-        }
+    // The bars' handles: the top one shows the top bar that the settings switched off, the
+    // bottom one folds the bottom bar away and back.
+    MapBarHandle {
+        objectName: "topBarHandle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        visible: mapArea.controlsShown && GlobalSettings.showTopToolbarHandle && !GlobalSettings.showTopToolbar
+        pointsDown: !mapArea.topBarRevealed
+        onToggled: mapArea.topBarRevealed = !mapArea.topBarRevealed
+    }
 
-        // The altitude profile of the current route along the bottom of the map, while the
-        // track manager shows it (the top menu's Route altitude profile toggles it).
-        Loader {
-            id: altitudeProfileLoader
-            objectName: "altitudeProfileLoader"
-            readonly property var trackManager: mapArea.trackManager
-            active: trackManager !== null && trackManager.isAltitudeProfileVisible
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: 10
-            anchors.bottomMargin: 40
-            height: Math.min(220, parent.height / 3)
+    MapBarHandle {
+        objectName: "bottomBarHandle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        visible: mapArea.controlsShown && GlobalSettings.showBottomToolbarHandle
+        pointsDown: !mapArea.bottomBarFolded
+        onToggled: mapArea.bottomBarFolded = !mapArea.bottomBarFolded
+    }
 
-            function currentRoute() {
-                var routeId = GlobalSettings.lastRouteId
-                if (!trackManager || routeId <= 0)
-                    return null
-                var route = trackManager.loadedTracks.getTrackWithId(routeId)
-                return route ? route : trackManager.trackListSource.getTrackWithId(routeId)
-            }
+    // The pointer at the top edge of the map shows the top bar while the settings switch it off.
+    MouseArea {
+        objectName: "topBarRevealArea"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 4
+        enabled: mapArea.controlsShown && !GlobalSettings.showTopToolbar && !mapArea.topBarRevealed
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+        onEntered: mapArea.topBarRevealed = true
+    }
 
-            // The control comes from its file when it is first shown: it imports the chart
-            // module, which the map page would otherwise load before its first frame. Its
-            // properties are bound as they are set, before the control completes; they are
-            // kept for every later showing.
-            Component.onCompleted: setSource("AltitudeProfileOverlayControl.qml", {
-                "objectName": "altitudeProfileOverlay",
-                "appManager": Qt.binding(function() { return mapArea.appManager }),
-                "track": Qt.binding(function() { return altitudeProfileLoader.currentRoute() }),
-                "referenceObject": Qt.binding(function() { return mapArea.appManager.mapManager }),
-                "referencePoint": Qt.binding(function() { return mapArea.appManager.mapManager.mapCenter })
-            })
-        }
+    Connections {
+        target: GlobalSettings
+        function onShowTopToolbarChanged() { mapArea.topBarRevealed = false }
+        function onShowBottomToolbarHandleChanged() { mapArea.bottomBarFolded = false }
+    }
 
-        MapCompass {
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: 10
-            mapManager: mapArea.appManager ? mapArea.appManager.mapManager : null
-            sensorManager: mapArea.trackManager ? mapArea.trackManager.sensorManager : null
-        }
+    UserIdleWatcher {
+        id: fadeOutWatcher
+        timeoutSeconds: GlobalSettings.automaticControlsFadeOutTime
+    }
 
-        MapCoordinateInfo {
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: 10
-            mapManager: mapArea.appManager ? mapArea.appManager.mapManager : null
-        }
-
-        // How the map turns (compass, direction of travel, by hand, north up): the track
-        // manager's compass menu at the map's right edge; the chosen mode is shown checked.
-        Rectangle {
-            objectName: "compassMenuPanel"
-            visible: mapArea.trackManager !== null
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.rightMargin: 10
-            width: compassMenu.implicitWidth + 8
-            height: compassMenu.implicitHeight + 8
-            radius: 4
-            color: Qt.rgba(GlobalQmlHandler.backgroundColor.r, GlobalQmlHandler.backgroundColor.g,
-                           GlobalQmlHandler.backgroundColor.b, 0.85)
-
-            GenericMenu {
-                id: compassMenu
-                objectName: "compassMenu"
-                anchors.centerIn: parent
-                menuModel: mapArea.trackManager ? mapArea.trackManager.compassMenus : null
-            }
+    UserIdleWatcher {
+        id: screenLockWatcher
+        timeoutSeconds: GlobalSettings.automaticScreenLockTime
+        onIdleChanged: {
+            if (!idle)
+                return
+            mapArea.screenLocked = true
+            mapArea.forceActiveFocus()
         }
     }
 

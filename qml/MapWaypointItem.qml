@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtPositioning 5.15
 import vordanthis.ui 1.0
 import "globals"
@@ -9,7 +10,8 @@ import "globals"
 // it was grabbed; on release it reports where its anchor was dropped and goes back to following
 // its position, which the receiver of dropped() has changed by then. A waypoint with a menu
 // asks for it on a long press or a right click, at the press in the map's coordinates; a press
-// that asked for the menu drags nothing.
+// that asked for the menu drags nothing. While the setting "Show waypoint names" is on, the
+// waypoint's name stands beside its icon (plain text, never markup).
 GeoMapQuickItem {
     id: waypointItem
 
@@ -41,6 +43,20 @@ GeoMapQuickItem {
         fillMode: Image.PreserveAspectFit
         asynchronous: true
         source: waypointItem.iconFile !== "" ? GlobalQmlHandler.iconUrl(waypointItem.iconFile) : ""
+
+        Label {
+            objectName: "waypointName"
+            visible: GlobalSettings.showWaypointNames && text !== ""
+            anchors.left: parent.right
+            anchors.leftMargin: 2
+            anchors.verticalCenter: parent.verticalCenter
+            text: waypointItem.waypoint ? waypointItem.waypoint.name : ""
+            textFormat: Text.PlainText
+            color: "#1f1f1f"
+            font.bold: true
+            style: Text.Outline
+            styleColor: "white"
+        }
 
         MouseArea {
             objectName: "waypointMouseArea"

@@ -36,7 +36,7 @@ Page {
         if (!manager)
             return
         if (mapManager)
-            manager.referencePosition = mapManager.mapCenter
+            manager.referencePosition = mapManager.mapRealCenter.isValid ? mapManager.mapRealCenter : mapManager.mapCenter
         if (visibleRegionOnly.checked && mapManager)
             manager.searchAsync(searchField.text, selectedProvider, mapManager.visibleRegion)
         else

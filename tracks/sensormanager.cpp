@@ -475,6 +475,30 @@ void SensorManager::setApplicationActive(bool active)
         startCompass();
 }
 
+void SensorManager::setInBackground(bool background)
+{
+    if (m_inBackground == background)
+        return;
+    m_inBackground = background;
+    if (!background) {
+        if (m_resumeTracking && !m_isTracking)
+            startTracking();
+        if (m_resumeCompass && !m_isCompassActive)
+            startCompass();
+        m_resumeTracking = false;
+        m_resumeCompass = false;
+        return;
+    }
+    if (!m_settings || !m_settings->stopTrackingAndCompassOnBackground())
+        return;
+    m_resumeTracking = m_isTracking;
+    m_resumeCompass = m_isCompassActive;
+    if (m_resumeTracking)
+        stopTracking();
+    if (m_resumeCompass)
+        stopCompass();
+}
+
 QString SensorManager::createLocationWebserverToken()
 {
     quint32 words[TOKEN_WORDS];

@@ -127,6 +127,10 @@ public:
 
     /// Called by the application with true when it becomes active and false otherwise.
     void setApplicationActive(bool active);
+    /// The program went to the background (its main window was minimised) or came back. With
+    /// the setting stopTrackingAndCompassOnBackground on, going there stops position tracking
+    /// and the compass, and coming back starts again what it stopped; a recording goes on.
+    Q_INVOKABLE void setInBackground(bool background);
 
     /// A new point of the current position owned by the caller, or null without a valid
     /// position or, with applyFilter, when it lies too close in space or time to the last
@@ -265,4 +269,8 @@ private:
     bool m_isCompassSupported = false;
     double m_compassReading = 0;
     bool m_isCompassActive = false;
+    bool m_inBackground = false;
+    // What going to the background stopped, started again on the way back.
+    bool m_resumeTracking = false;
+    bool m_resumeCompass = false;
 };

@@ -31,10 +31,17 @@ void TrackRecorder::toggleTracking()
         sensors->startTracking();
 }
 
+// With the setting "Show routing dialog when recording", a recording started while a route is
+// on the map opens the guidance form for that route.
 void TrackRecorder::startTrackRecording(Track *track)
 {
     m_manager->update_editingMode(TrackManager::EM_Recording);
     m_manager->sensorManager()->startTrackRecording(track);
+    if (!m_settings || !m_settings->showRoutingDialogOnTrackRecordingStart())
+        return;
+    Track *route = m_manager->loadedTracks()->getTrackWithId(m_settings->lastRouteId());
+    if (route && route->loadedInMapType() == Track::LT_Route)
+        m_manager->startRouting(route);
 }
 
 // The sensor manager announces the end of its recording while it stops; that announcement

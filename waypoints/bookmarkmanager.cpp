@@ -167,6 +167,8 @@ void BookmarkManager::cloneWaypoint(TrackWaypoint *wp)
     m_bookmarks->append(copy);
 }
 
+// A list of stored copies (showVisibleOnly false) edits other objects than those the map shows:
+// the shown item of the saved bookmark takes its values at once.
 void BookmarkManager::saveWaypoint(TrackWaypoint *wp)
 {
     if (!m_overlay || !wp)
@@ -175,6 +177,8 @@ void BookmarkManager::saveWaypoint(TrackWaypoint *wp)
         m_bookmarks->append(wp);
     if (m_database)
         m_database->saveOverlayWaypoint(wp, m_overlay->dbRowId());
+    if (m_overlay->loadedInMapType() == AbstractOverlay::LT_Loaded)
+        m_overlay->refreshShownItem(wp);
 }
 
 void BookmarkManager::createMenus(FontAwesomeSymbols *symbols, Translator *translator)

@@ -79,6 +79,27 @@ void BookmarkOverlay::loadItemsForRegion(const QGeoShape &region, int zoomLevel)
     emit itemsLoaded();
 }
 
+bool BookmarkOverlay::refreshShownItem(const TrackWaypoint *bookmark)
+{
+    if (!bookmark || bookmark->dbRowId() < 0 || !m_shownIds.contains(bookmark->dbRowId()))
+        return false;
+    AbstractWaypointList *items = rawOverlays();
+    for (int i = 0; i < items->count(); ++i) {
+        auto *shown = qobject_cast<TrackWaypoint *>(items->at(i));
+        if (!shown || shown == bookmark || shown->dbRowId() != bookmark->dbRowId())
+            continue;
+        shown->update_position(bookmark->position());
+        shown->update_name(bookmark->name());
+        shown->update_description(bookmark->description());
+        shown->update_url(bookmark->url());
+        shown->update_time(bookmark->time());
+        shown->update_icon(bookmark->icon());
+        shown->update_wp_cat_id(bookmark->wp_cat_id());
+        return true;
+    }
+    return false;
+}
+
 void BookmarkOverlay::removeItem(AbstractWaypoint *item)
 {
     if (!m_shownIds.isEmpty())

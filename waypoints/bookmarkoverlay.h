@@ -44,6 +44,12 @@ public:
     /// this overlay's loader when target is null, and returns it. Nothing else is copied.
     BookmarkOverlay *clone(BookmarkOverlay *target);
 
+    /// The item shown for the bookmark's row, when it is another object than the bookmark (a
+    /// list's own copy that was edited and stored), takes the bookmark's position, name,
+    /// description, address, time, icon and category at once: the map shows the edit without
+    /// waiting for the items to be loaded again. False when no other item shows that row.
+    bool refreshShownItem(const TrackWaypoint *bookmark);
+
 public slots:
     /// The base's clear, then the shown row ids are forgotten.
     void clearItems() override;

@@ -17,6 +17,7 @@ namespace {
 constexpr qreal DEFAULT_MINIMUM_ZOOM = 0.0;
 constexpr qreal DEFAULT_MAXIMUM_ZOOM = 22.0;
 constexpr qreal WHEEL_ZOOM_PER_NOTCH = 0.5;
+constexpr qreal WHEEL_PAN_PER_UNIT = 0.5;    // pixels per eighth of a degree: 60 a notch
 constexpr qreal FLICK_MIN_SPEED = 150.0;     // px/s to start a flick
 constexpr qreal FLICK_STOP_SPEED = 20.0;     // px/s to end it
 constexpr qreal FLICK_DECELERATION = 2500.0; // px/s^2
@@ -541,6 +542,14 @@ void GeoMap::mouseUngrabEvent()
         setMoving(false);
 }
 
+void GeoMap::setWheelPans(bool wheelPans)
+{
+    if (m_wheelPans == wheelPans)
+        return;
+    m_wheelPans = wheelPans;
+    emit wheelPansChanged(wheelPans);
+}
+
 void GeoMap::wheelEvent(QWheelEvent *event)
 {
     if (!m_interactive || m_overlayLayer) {
@@ -548,6 +557,22 @@ void GeoMap::wheelEvent(QWheelEvent *event)
         return;
     }
     const QPoint angle = event->angleDelta();
+    if (m_wheelPans && !(event->modifiers() & Qt::ControlModifier)) {
+        // A touchpad tells the pixels it scrolled; a wheel turns in eighths of a degree.
+        const QPointF scrolled =
+            !event->pixelDelta().isNull() ? QPointF(event->pixelDelta()) : QPointF(angle) * WHEEL_PAN_PER_UNIT;
+        if (scrolled.isNull()) {
+            event->ignore();
+            return;
+        }
+        m_flickVelocity = QPointF();
+        setMoving(true);
+        pan(-scrolled.x(), -scrolled.y());
+        if (!m_animationTimer.isActive())
+            setMoving(false);
+        event->accept();
+        return;
+    }
     qreal notches = angle.y() / 120.0;
     if (angle.y() == 0 && !event->pixelDelta().isNull())
         notches = event->pixelDelta().y() / 120.0;

@@ -50,6 +50,7 @@ class GeoMap : public QQuickItem
     Q_PROPERTY(bool mapReady READ isMapReady NOTIFY mapReadyChanged)
     Q_PROPERTY(bool tilesComplete READ tilesComplete NOTIFY tilesCompleteChanged)
     Q_PROPERTY(bool moving READ isMoving NOTIFY movingChanged)
+    Q_PROPERTY(bool wheelPans READ wheelPans WRITE setWheelPans NOTIFY wheelPansChanged)
 public:
     explicit GeoMap(QQuickItem *parent = nullptr);
     ~GeoMap() override;
@@ -82,6 +83,10 @@ public:
     bool tilesComplete() const { return m_tilesComplete; }
     /// True while a drag, flick, pinch or wheel animation moves the camera.
     bool isMoving() const { return m_moving; }
+    /// The wheel (and a touchpad's two-finger scroll) pans the map instead of zooming it;
+    /// with Ctrl held it zooms as before. Off by default.
+    bool wheelPans() const { return m_wheelPans; }
+    void setWheelPans(bool wheelPans);
 
     /// The coordinate under an item point; invalid outside the item when clipping, or
     /// beyond the top or bottom of the world.
@@ -118,6 +123,7 @@ signals:
     void mapReadyChanged(bool ready);
     void tilesCompleteChanged(bool complete);
     void movingChanged(bool moving);
+    void wheelPansChanged(bool wheelPans);
     /// Centre, zoom, bearing or size changed; map children reposition on it.
     void cameraChanged();
 
@@ -165,6 +171,7 @@ private:
     bool m_interactive = true;
     bool m_tilesComplete = false;
     bool m_moving = false;
+    bool m_wheelPans = false;
     bool m_polishing = false;
     bool m_complete = false;
     QVector<GeoMapRootNode::DrawEntry> m_drawEntries;

@@ -2,6 +2,7 @@
 
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
+#include <QSGVertexColorMaterial>
 #include <cmath>
 
 #include "platform/location/geomap.h"
@@ -39,6 +40,18 @@ QSGGeometryNode *newGeometryNode()
     return node;
 }
 
+QSGGeometryNode *newColouredNode()
+{
+    auto *node = new QSGGeometryNode;
+    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
+    geometry->setDrawingMode(QSGGeometry::DrawTriangleStrip);
+    node->setGeometry(geometry);
+    node->setFlag(QSGNode::OwnsGeometry);
+    node->setMaterial(new QSGVertexColorMaterial);
+    node->setFlag(QSGNode::OwnsMaterial);
+    return node;
+}
+
 } // namespace
 
 GeoMapGeometryItem::GeoMapGeometryItem(QQuickItem *parent)
@@ -59,9 +72,10 @@ void GeoMapGeometryItem::updateMapGeometry()
     if (m_dirty || geoMap->zoomLevel() != m_builtZoom) {
         const QList<QGeoCoordinate> coordinates = geometryCoordinates();
         if (coordinates.isEmpty() || !coordinates.first().isValid()) {
-            if (!m_stroke.isEmpty() || !m_fill.isEmpty()) {
+            if (!m_stroke.isEmpty() || !m_fill.isEmpty() || !m_colouredStroke.isEmpty()) {
                 m_stroke.clear();
                 m_fill.clear();
+                m_colouredStroke.clear();
                 m_nodesDirty = true;
                 update();
             }
@@ -87,20 +101,32 @@ void GeoMapGeometryItem::rebuild(const QList<QGeoCoordinate> &coordinates)
     const double world = geoMap->viewport().worldSize();
     const QPointF first = GeoProjection::toMercator(coordinates.first());
 
+    const QVector<QColor> colours = strokeColors();
+    const bool coloured = colours.size() == coordinates.size() && !isClosedShape();
     QVector<QPointF> points;
+    QVector<QColor> pointColours;
     points.reserve(coordinates.size());
     double previousX = first.x();
-    for (const QGeoCoordinate &coordinate : coordinates) {
+    for (int i = 0; i < coordinates.size(); ++i) {
+        const QGeoCoordinate &coordinate = coordinates.at(i);
         if (!coordinate.isValid())
             continue;
         QPointF mercator = GeoProjection::toMercator(coordinate);
         mercator.setX(mercator.x() - std::round(mercator.x() - previousX));
         previousX = mercator.x();
         points.append((mercator - first) * world);
+        if (coloured)
+            pointColours.append(colours.at(i));
     }
 
     const bool closed = isClosedShape();
-    m_stroke = GeoStroke::strokeStrip(points, strokeWidth(), closed);
+    m_colouredStroke.clear();
+    if (coloured) {
+        m_stroke.clear();
+        strokeRuns(points, pointColours);
+    } else {
+        m_stroke = GeoStroke::strokeStrip(points, strokeWidth(), closed);
+    }
     m_fill.clear();
     if (closed && points.size() >= 3) {
         m_fill.reserve(points.size() * 2);
@@ -120,6 +146,8 @@ void GeoMapGeometryItem::rebuild(const QList<QGeoCoordinate> &coordinates)
     };
     for (int i = 0; i + 1 < m_stroke.size(); i += 2)
         extend(m_stroke[i], m_stroke[i + 1]);
+    for (const ColouredVertex &vertex : qAsConst(m_colouredStroke))
+        extend(vertex.x, vertex.y);
     for (const QPointF &point : qAsConst(points))
         extend(float(point.x()), float(point.y()));
     const QRectF bounds(QPointF(minX, minY), QPointF(maxX, maxY));
@@ -133,6 +161,10 @@ void GeoMapGeometryItem::rebuild(const QList<QGeoCoordinate> &coordinates)
         m_fill[i] += float(shift.x());
         m_fill[i + 1] += float(shift.y());
     }
+    for (ColouredVertex &vertex : m_colouredStroke) {
+        vertex.x += float(shift.x());
+        vertex.y += float(shift.y());
+    }
     setSize(bounds.size());
     setTransformOriginPoint(shift);
     m_anchor = coordinates.first();
@@ -142,17 +174,53 @@ void GeoMapGeometryItem::rebuild(const QList<QGeoCoordinate> &coordinates)
     update();
 }
 
+// A run of one colour ends where the colour of the next piece differs; its stroke follows the
+// one before, joined to it by two repeated vertices (empty triangles).
+void GeoMapGeometryItem::strokeRuns(const QVector<QPointF> &points, const QVector<QColor> &colours)
+{
+    int start = 0;
+    while (start + 1 < points.size()) {
+        int end = start + 1;
+        while (end + 1 < points.size() && colours.at(end) == colours.at(start))
+            ++end;
+        const QVector<float> strip = GeoStroke::strokeStrip(points.mid(start, end - start + 1), strokeWidth(), false);
+        const QRgb colour = qPremultiply(colours.at(start).rgba());
+        if (strip.size() >= 2) {
+            if (!m_colouredStroke.isEmpty()) {
+                m_colouredStroke.append(m_colouredStroke.last());
+                m_colouredStroke.append({strip[0], strip[1], colour});
+            }
+            for (int i = 0; i + 1 < strip.size(); i += 2)
+                m_colouredStroke.append({strip[i], strip[i + 1], colour});
+        }
+        start = end;
+    }
+}
+
 QSGNode *GeoMapGeometryItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     QSGNode *root = oldNode;
     if (!root) {
         root = new QSGNode;
         root->appendChildNode(newGeometryNode());
+        root->appendChildNode(newColouredNode());
         root->appendChildNode(newGeometryNode());
         m_nodesDirty = true;
     }
     auto *fill = static_cast<QSGGeometryNode *>(root->firstChild());
     auto *stroke = static_cast<QSGGeometryNode *>(root->lastChild());
+    if (m_nodesDirty) {
+        auto *coloured = static_cast<QSGGeometryNode *>(fill->nextSibling());
+        QSGGeometry *geometry = coloured->geometry();
+        geometry->allocate(m_colouredStroke.size());
+        QSGGeometry::ColoredPoint2D *vertices = geometry->vertexDataAsColoredPoint2D();
+        for (int i = 0; i < m_colouredStroke.size(); ++i) {
+            const ColouredVertex &vertex = m_colouredStroke.at(i);
+            vertices[i].set(vertex.x, vertex.y, uchar(qRed(vertex.colour)), uchar(qGreen(vertex.colour)),
+                            uchar(qBlue(vertex.colour)), uchar(qAlpha(vertex.colour)));
+        }
+        coloured->markDirty(QSGNode::DirtyGeometry);
+    }
     const QColor fillColour = fillColor();
     const QColor strokeColour = strokeColor();
     if (m_nodesDirty || static_cast<QSGFlatColorMaterial *>(fill->material())->color() != fillColour

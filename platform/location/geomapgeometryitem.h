@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QGeoCoordinate>
 #include <QList>
+#include <QRgb>
 #include <QVector>
 
 #include "platform/location/geomapitembase.h"
@@ -17,7 +18,9 @@
 /// turning the map only move and rotate the item. Consecutive coordinates are unwrapped
 /// across the antimeridian so a line takes the short way. (Float vertices: a shape
 /// reaching far beyond the view at high zoom loses sub-pixel precision far from its
-/// first coordinate.)
+/// first coordinate.) A subclass may colour its line along its length (strokeColors): each
+/// run of coordinates of one colour is stroked on its own, and the runs are drawn as one strip
+/// with a colour on every vertex.
 class GeoMapGeometryItem : public GeoMapItemBase
 {
     Q_OBJECT
@@ -30,6 +33,10 @@ protected:
     virtual QColor fillColor() const { return QColor(Qt::transparent); }
     virtual double strokeWidth() const = 0;
     virtual QColor strokeColor() const = 0;
+    /// One colour per coordinate of geometryCoordinates(), which the line takes from that
+    /// coordinate to the next; empty (the default) for the one strokeColor(). Asked when the
+    /// geometry is rebuilt.
+    virtual QVector<QColor> strokeColors() const { return {}; }
 
     /// The coordinates or the line width changed: rebuild the geometry.
     void geometryDirty();
@@ -41,6 +48,8 @@ protected:
 
 private:
     void rebuild(const QList<QGeoCoordinate> &coordinates);
+    /// Strokes each run of one colour of the points on its own into m_colouredStroke.
+    void strokeRuns(const QVector<QPointF> &points, const QVector<QColor> &colours);
 
     bool m_dirty = true;
     /// The first coordinate of the built geometry; invalid while there is none.
@@ -48,5 +57,13 @@ private:
     double m_builtZoom = -1.0;
     QVector<float> m_stroke;
     QVector<float> m_fill;
+    /// The stroke of a line coloured along its length: x, y and the premultiplied colour of
+    /// each vertex; empty for a line of one colour.
+    struct ColouredVertex {
+        float x;
+        float y;
+        QRgb colour;
+    };
+    QVector<ColouredVertex> m_colouredStroke;
     bool m_nodesDirty = true;
 };

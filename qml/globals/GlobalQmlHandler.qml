@@ -10,6 +10,9 @@ QtObject {
     readonly property color foregroundColor: lightTheme ? "#1f1f1f" : "#f2f2f2"
     readonly property color accentColor: "#2e7d32"
     readonly property color secondaryColor: lightTheme ? "#606060" : "#a0a0a0"
+    // The glyphs and titles of the menus' buttons (the setting "Front button color").
+    readonly property color buttonColor: GlobalSettings.globalButtonColor.valid ? GlobalSettings.globalButtonColor
+                                                                                : foregroundColor
 
     property AppManager appManager: null
 

@@ -168,98 +168,98 @@ private slots:
         // A provider id that no row carries: no choice until the user makes one.
         row(24, "Reverse geo-code provider", F::FT_ComboBox, "Overlays", "lastReverseGeoCodeProviderId", 1, -1, 0, 0,
             true);
-        tick(25, "Reverse geo-code POIs", "Overlays", "reverseGeoCodePois", false);
-        tick(26, "Reverse geo-code ways", "Overlays", "reverseGeoCodeWays", true);
-        row(27, "Temperature unit", F::FT_ComboBox, "Units", "temperatureUnit", 0, 0, 2, 2, true);
-        row(28, "Distance metric", F::FT_ComboBox, "Units", "distanceMetric", 0, 0, 1, 1, true);
-        row(29, "Coordinate mode", F::FT_ComboBox, "Units", "coordinateMode", 3, 3, 0, 0, true);
+        // The two reverse geocoding choices of the map data are not shown (see notOffered): from
+        // here on the row number is two less than the field's number in the list of fields.
+        row(25, "Temperature unit", F::FT_ComboBox, "Units", "temperatureUnit", 0, 0, 2, 2, true);
+        row(26, "Distance metric", F::FT_ComboBox, "Units", "distanceMetric", 0, 0, 1, 1, true);
+        row(27, "Coordinate mode", F::FT_ComboBox, "Units", "coordinateMode", 3, 3, 0, 0, true);
         // Choosing a row alone writes nothing: "Set" applies it.
-        row(30, "Coordinate projection", F::FT_ComboBoxButton, "Units", "coordinateProjection", "EPSG:4326", 3, 0,
+        row(28, "Coordinate projection", F::FT_ComboBoxButton, "Units", "coordinateProjection", "EPSG:4326", 3, 0,
             "EPSG:4326", false);
-        row(31, "Search", F::FT_Button, "Units", "", none, none, none, none, false);
-        tick(32, "Show route direction markers", "Tracks", "showRouteDirectionMarkers", true);
-        tick(33, "Show routing dialog when recording", "Tracks", "showRoutingDialogOnTrackRecordingStart", false);
-        tick(34, "Visualize route elevation", "Tracks", "visualizeElevationInRoutes", true);
-        tick(35, "Show route distance markers", "Tracks", "showRouteDistanceMarkers", false);
-        row(36, "Route distance marker interval", F::FT_IntInput, "Tracks", "routeDistanceMarkersInterval", 1500.0, 2,
+        row(29, "Search", F::FT_Button, "Units", "", none, none, none, none, false);
+        tick(30, "Show route direction markers", "Tracks", "showRouteDirectionMarkers", true);
+        tick(31, "Show routing dialog when recording", "Tracks", "showRoutingDialogOnTrackRecordingStart", false);
+        tick(32, "Visualize route elevation", "Tracks", "visualizeElevationInRoutes", true);
+        tick(33, "Show route distance markers", "Tracks", "showRouteDistanceMarkers", false);
+        row(34, "Route distance marker interval", F::FT_IntInput, "Tracks", "routeDistanceMarkersInterval", 1500.0, 2,
             3, 3000.0, true);
-        row(37, "Track opacity", F::FT_Transparency, "Tracks", "trackOpacity", 0.5, 0.5, 0.8, 0.8, true);
-        row(38, "Default track width", F::FT_LineWidth, "Tracks", "defaultTrackWidth", 5, 5, 7, 7, true);
-        row(39, "Default track color", F::FT_ColorSelection, "Tracks", "defaultTrackColor", QColor(Qt::red),
+        row(35, "Track opacity", F::FT_Transparency, "Tracks", "trackOpacity", 0.5, 0.5, 0.8, 0.8, true);
+        row(36, "Default track width", F::FT_LineWidth, "Tracks", "defaultTrackWidth", 5, 5, 7, 7, true);
+        row(37, "Default track color", F::FT_ColorSelection, "Tracks", "defaultTrackColor", QColor(Qt::red),
             QColor(Qt::red), QColor(Qt::green), QColor(Qt::green), true);
-        row(40, "Default route width", F::FT_LineWidth, "Tracks", "defaultRouteWidth", 4, 4, 9, 9, true);
-        row(41, "Default route color", F::FT_ColorSelection, "Tracks", "defaultRouteColor", QColor(Qt::blue),
+        row(38, "Default route width", F::FT_LineWidth, "Tracks", "defaultRouteWidth", 4, 4, 9, 9, true);
+        row(39, "Default route color", F::FT_ColorSelection, "Tracks", "defaultRouteColor", QColor(Qt::blue),
             QColor(Qt::blue), QColor("#123456"), QColor("#123456"), true);
-        row(42, "Selected track width", F::FT_LineWidth, "Tracks", "selectedTrackWidth", 6, 6, 2, 2, true);
-        row(43, "Selected track color", F::FT_ColorSelection, "Tracks", "selectedTrackColor", QColor(Qt::yellow),
+        row(40, "Selected track width", F::FT_LineWidth, "Tracks", "selectedTrackWidth", 6, 6, 2, 2, true);
+        row(41, "Selected track color", F::FT_ColorSelection, "Tracks", "selectedTrackColor", QColor(Qt::yellow),
             QColor(Qt::yellow), QColor(Qt::cyan), QColor(Qt::cyan), true);
-        row(44, "Map direction icon", F::FT_Icon, "Tracks", "mapDirectionMarkerIconPath", "/icons/arrow.png",
+        row(42, "Map direction icon", F::FT_Icon, "Tracks", "mapDirectionMarkerIconPath", "/icons/arrow.png",
             "/icons/arrow.png", "/icons/other.png", "/icons/other.png", true);
-        tick(45, "Import segments as tracks", "Tracks", "importTrackSegmentsAsTracks", false);
-        tick(46, "Create subfolder for segments", "Tracks", "createNewFolderFoTrackSegments", true);
-        tick(47, "Use plain Garmin symbols", "Tracks", "usePlainGarminSymbols", false);
-        row(48, "Waypoint marker size", F::FT_IntInput, "Tracks", "waypointMarkerSize", 32, 32, 64, 64, true);
-        row(49, "", F::FT_Icon, "Tracks", "", none, ":/images/marker_red.png", none, none, false);
-        row(50, "Live tracking sending interval", F::FT_IntInput, "Live tracking", "liveTrackingSendingIntervalMs",
+        tick(43, "Import segments as tracks", "Tracks", "importTrackSegmentsAsTracks", false);
+        tick(44, "Create subfolder for segments", "Tracks", "createNewFolderFoTrackSegments", true);
+        tick(45, "Use plain Garmin symbols", "Tracks", "usePlainGarminSymbols", false);
+        row(46, "Waypoint marker size", F::FT_IntInput, "Tracks", "waypointMarkerSize", 32, 32, 64, 64, true);
+        row(47, "", F::FT_Icon, "Tracks", "", none, ":/images/marker_red.png", none, none, false);
+        row(48, "Live tracking sending interval", F::FT_IntInput, "Live tracking", "liveTrackingSendingIntervalMs",
             qlonglong(2500), 2, 5, qlonglong(5000), true);
-        row(51, "Live tracking sending queue size", F::FT_IntInput, "Live tracking", "liveTrackingSendingQueueSize",
+        row(49, "Live tracking sending queue size", F::FT_IntInput, "Live tracking", "liveTrackingSendingQueueSize",
             100, 100, 1, 1, true);
-        row(52, "Number of retries", F::FT_IntInput, "Live tracking", "liveTrackingRetryCount", 3, 3, 10000, 10000,
+        row(50, "Number of retries", F::FT_IntInput, "Live tracking", "liveTrackingRetryCount", 3, 3, 10000, 10000,
             true);
-        row(53, "Overlay opacity", F::FT_Transparency, "Maps", "overlayMapOpacity", 0.5, 0.5, 0.8, 0.8, true);
-        tick(54, "Automatic map switching", "Maps", "automaticMapSwitching", false);
-        row(55, "Mapsforge text scale", F::FT_DoubleInput, "Maps", "mapsforgeTextScaleFactor", 1.0, 1.0, 1.5, 1.5,
+        row(51, "Overlay opacity", F::FT_Transparency, "Maps", "overlayMapOpacity", 0.5, 0.5, 0.8, 0.8, true);
+        tick(52, "Automatic map switching", "Maps", "automaticMapSwitching", false);
+        row(53, "Mapsforge text scale", F::FT_DoubleInput, "Maps", "mapsforgeTextScaleFactor", 1.0, 1.0, 1.5, 1.5,
             true);
-        row(56, "Mapsforge user scale", F::FT_DoubleInput, "Maps", "mapsforgeUserScaleFactor", 1.0, 1.0, 2.5, 2.5,
+        row(54, "Mapsforge user scale", F::FT_DoubleInput, "Maps", "mapsforgeUserScaleFactor", 1.0, 1.0, 2.5, 2.5,
             true);
-        row(57, "Mapsforge tile size", F::FT_IntInput, "Maps", "mapsforgeTileSize", 256, 256, 512, 512, true);
-        row(58, "Map tile size", F::FT_IntInput, "Maps", "tileSize", 256, 256, 768, 768, true);
-        row(59, "Reload map", F::FT_Button, "Maps", "", none, none, none, none, false);
-        row(60, "Raster maps subtile count", F::FT_IntInput, "Maps", "sqliteHighZoomStitchingSubTiles", 100, 100, 10,
+        row(55, "Mapsforge tile size", F::FT_IntInput, "Maps", "mapsforgeTileSize", 256, 256, 512, 512, true);
+        row(56, "Map tile size", F::FT_IntInput, "Maps", "tileSize", 256, 256, 768, 768, true);
+        row(57, "Reload map", F::FT_Button, "Maps", "", none, none, none, none, false);
+        row(58, "Raster maps subtile count", F::FT_IntInput, "Maps", "sqliteHighZoomStitchingSubTiles", 100, 100, 10,
             10, true);
-        row(61,
+        row(59,
             "The subtile count specifies the number of lower zoom level tiles which are used for stitching "
             "non-existing higher level tiles. A higher number results in slower processing while a lower number "
             "leads to more incomplete high zoom level tiles.",
             F::FT_InfoText, "Maps", "", none, none, none, none, false);
-        tick(62, "High quality raster rendering", "Maps", "highQualityRasterRendering", true);
-        tick(63, "Limit map zoom level to min/max", "Maps", "limitMapsToZoomLevels", false);
-        row(64, "Restore default settings", F::FT_Button, "Maps", "", none, none, none, none, false);
-        tick(65, "Alternative map mouse mode", "Maps", "alternativeMouseMode", false);
-        row(66, "Map download catalogue address", F::FT_TextInput, "Maps", "mapDownloadCatalogueUrl", "", "",
+        tick(60, "High quality raster rendering", "Maps", "highQualityRasterRendering", true);
+        tick(61, "Limit map zoom level to min/max", "Maps", "limitMapsToZoomLevels", false);
+        row(62, "Restore default settings", F::FT_Button, "Maps", "", none, none, none, none, false);
+        tick(63, "Alternative map mouse mode", "Maps", "alternativeMouseMode", false);
+        row(64, "Map download catalogue address", F::FT_TextInput, "Maps", "mapDownloadCatalogueUrl", "", "",
             "http://127.0.0.1:8080/maps.txt", "http://127.0.0.1:8080/maps.txt", true);
-        row(67, "Download address of OpenAndroMaps Elevate 2", F::FT_TextInput, "Maps", "styleDownloadUrl1", "", "",
+        row(65, "Download address of OpenAndroMaps Elevate 2", F::FT_TextInput, "Maps", "styleDownloadUrl1", "", "",
             "http://127.0.0.1:8080/elevate.zip", "http://127.0.0.1:8080/elevate.zip", true);
-        row(68, "Download address of Tiramisu", F::FT_TextInput, "Maps", "styleDownloadUrl2", "", "",
+        row(66, "Download address of Tiramisu", F::FT_TextInput, "Maps", "styleDownloadUrl2", "", "",
             "https://127.0.0.1:8080/tiramisu.zip", "https://127.0.0.1:8080/tiramisu.zip", true);
-        tick(69, "Interpolation overlap", "Hillshading", "mapsforgeEnableInterpolationOverlap", true);
-        row(70, "Shading algorithm", F::FT_ComboBox, "Hillshading", "mapsforgeShadingAlgorithm", 0, 0, 1, 1, true);
-        // No background downloader on the desktop: from here on the row number is the
-        // field's place in the form, one less than its number in the list of fields.
-        row(71,
+        tick(67, "Interpolation overlap", "Hillshading", "mapsforgeEnableInterpolationOverlap", true);
+        row(68, "Shading algorithm", F::FT_ComboBox, "Hillshading", "mapsforgeShadingAlgorithm", 0, 0, 1, 1, true);
+        // No background downloader on the desktop: from here on the row number is three less
+        // than the field's number in the list of fields.
+        row(69,
             "The screen scaling factor scales all controls. This is useful for instance if you need bigger buttons. "
             "A good scaling factor for getting bigger controls is '1.5'. NOTE: the application has to be restarted "
             "after changing this setting.",
             F::FT_InfoText, "Advanced", "", none, none, none, none, false);
-        row(72, "Screen scaling factor", F::FT_DoubleInput, "Advanced", "userScreenScalingFactor", 1.0, 1.0, 1.5, 1.5,
+        row(70, "Screen scaling factor", F::FT_DoubleInput, "Advanced", "userScreenScalingFactor", 1.0, 1.0, 1.5, 1.5,
             true);
-        row(73, "Light theme", F::FT_Checkbox, "Advanced", "globalStyle", 0, false, true, 1, true);
-        row(74, "Theme accent color", F::FT_ColorSelection, "Advanced", "globalStyleColor", QColor("#2196f3"),
+        row(71, "Light theme", F::FT_Checkbox, "Advanced", "globalStyle", 0, false, true, 1, true);
+        row(72, "Theme accent color", F::FT_ColorSelection, "Advanced", "globalStyleColor", QColor("#2196f3"),
             QColor("#2196f3"), QColor("#ff9800"), QColor("#ff9800"), true);
-        row(75, "Front button color", F::FT_ColorSelection, "Advanced", "globalButtonColor", QColor("#ffffff"),
+        row(73, "Front button color", F::FT_ColorSelection, "Advanced", "globalButtonColor", QColor("#ffffff"),
             QColor("#ffffff"), QColor("#00ff00"), QColor("#00ff00"), true);
-        row(76, "After you have imported an app database the app has to be restarted.", F::FT_InfoText, "Advanced", "",
+        row(74, "After you have imported an app database the app has to be restarted.", F::FT_InfoText, "Advanced", "",
             none, none, none, none, false);
-        row(77, "Export app database", F::FT_Button, "Advanced", "", none, none, none, none, false);
-        row(78, "Import app database", F::FT_Button, "Advanced", "", none, none, none, none, false);
-        row(79, "Here the app settings can be exported and imported (e.g. for manual backups).", F::FT_InfoText,
+        row(75, "Export app database", F::FT_Button, "Advanced", "", none, none, none, none, false);
+        row(76, "Import app database", F::FT_Button, "Advanced", "", none, none, none, none, false);
+        row(77, "Here the app settings can be exported and imported (e.g. for manual backups).", F::FT_InfoText,
             "Advanced", "", none, none, none, none, false);
-        row(80,
+        row(78,
             "Passwords, PINs and access tokens of the online services are not part of exported settings; an import "
             "keeps the ones stored here.",
             F::FT_InfoText, "Advanced", "", none, none, none, none, false);
-        row(81, "Export settings", F::FT_Button, "Advanced", "", none, none, none, none, false);
-        row(82, "Import settings", F::FT_Button, "Advanced", "", none, none, none, none, false);
+        row(79, "Export settings", F::FT_Button, "Advanced", "", none, none, none, none, false);
+        row(80, "Import settings", F::FT_Button, "Advanced", "", none, none, none, none, false);
     }
 
     // Building writes nothing; an edit writes its setting once and signals it; an edit to the
@@ -287,7 +287,7 @@ private slots:
         GenericFieldList *form = open();
         QVERIFY(form);
         QCOMPARE(spies.emitted(), QStringList());
-        QCOMPARE(form->count(), 82);
+        QCOMPARE(form->count(), 80);
 
         GenericField *field = form->at(number - 1);
         QCOMPARE(field->label(), label);
@@ -304,7 +304,7 @@ private slots:
 
         // The converted fields write what the shown value stands for, which may differ from
         // what is stored; the others write nothing for the value they hold.
-        if (number != 36 && number != 50) {
+        if (number != 34 && number != 48) {
             emitUnchanged(field);
             QCOMPARE(spies.emitted(), QStringList());
         }
@@ -403,11 +403,41 @@ private slots:
         QCOMPARE(storedValue(QStringLiteral("keepScreenOn")).toBool(), true);
     }
 
+    // A setting that means nothing in this program is not offered; the form leaves its value,
+    // and the store keeps it.
+    void notOffered_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("reverse geocoding of POIs") << "Reverse geo-code POIs"
+                                                   << "reverseGeoCodePois";
+        QTest::newRow("reverse geocoding of ways") << "Reverse geo-code ways"
+                                                   << "reverseGeoCodeWays";
+    }
+    void notOffered()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, setting);
+        const QByteArray name = setting.toLatin1();
+        const bool kept = !m_settings->property(name.constData()).toBool();
+        QVERIFY(m_settings->setProperty(name.constData(), kept));
+        m_settings->saveSettings();
+
+        QPointer<GenericFieldList> form = open();
+        QVERIFY(form);
+        QVERIFY(!fieldLabelled(form, label));
+        emit form->save();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!form);
+        QCOMPARE(m_settings->property(name.constData()).toBool(), kept);
+        QCOMPARE(storedValue(setting).toBool(), kept);
+    }
+
     void conditionalFields()
     {
         setCompass(false);
         GenericFieldList *form = open();
-        QCOMPARE(form->count(), 81);
+        QCOMPARE(form->count(), 79);
         QVERIFY(!fieldLabelled(form, QStringLiteral("Show magnetic compass")));
         QCOMPARE(form->at(7)->label(), QStringLiteral("Show top toolbar"));
         delete form;
@@ -420,10 +450,10 @@ private slots:
         form = open();
         auto *info = qobject_cast<CheckboxField *>(form->at(4));
         GenericField *altitude = form->at(5);
-        auto *markers = qobject_cast<CheckboxField *>(form->at(34));
-        GenericField *interval = form->at(35);
-        auto *segments = qobject_cast<CheckboxField *>(form->at(44));
-        GenericField *subFolder = form->at(45);
+        auto *markers = qobject_cast<CheckboxField *>(form->at(32));
+        GenericField *interval = form->at(33);
+        auto *segments = qobject_cast<CheckboxField *>(form->at(42));
+        GenericField *subFolder = form->at(43);
         QVERIFY(info && markers && segments);
         QVERIFY(!altitude->visible());
         QVERIFY(!interval->visible());
@@ -492,7 +522,7 @@ private slots:
         QVERIFY(m_settings->setProperty(setting.toLatin1().constData(), stored));
         SettingsSpies spies(m_settings);
         GenericFieldList *form = open();
-        auto *field = qobject_cast<IntInputField *>(form->at(setting.startsWith(QLatin1String("route")) ? 35 : 49));
+        auto *field = qobject_cast<IntInputField *>(form->at(setting.startsWith(QLatin1String("route")) ? 33 : 47));
         QVERIFY(field);
         QCOMPARE(spies.emitted(), QStringList());
         QCOMPARE(field->value(), shown);
@@ -542,8 +572,8 @@ private slots:
 
         m_settings->set_coordinateProjection(stored);
         GenericFieldList *form = open();
-        auto *projection = qobject_cast<ComboboxButtonField *>(form->at(29));
-        auto *search = qobject_cast<ButtonField *>(form->at(30));
+        auto *projection = qobject_cast<ComboboxButtonField *>(form->at(27));
+        auto *search = qobject_cast<ButtonField *>(form->at(28));
         QVERIFY(projection && search);
         auto *list = qobject_cast<KeyValueItemList *>(projection->ptrModel());
         QVERIFY(list);
@@ -637,12 +667,12 @@ private slots:
         m_settings->set_selectedTrackColor(QColor(Qt::yellow));
         m_settings->set_waypointMarkerSize(32);
         GenericFieldList *form = open();
-        auto *trackWidth = qobject_cast<LineWidthField *>(form->at(37));
-        auto *trackColor = qobject_cast<ColorField *>(form->at(38));
-        auto *routeWidth = qobject_cast<LineWidthField *>(form->at(39));
-        auto *selectedWidth = qobject_cast<LineWidthField *>(form->at(41));
-        auto *size = qobject_cast<IntInputField *>(form->at(47));
-        auto *preview = qobject_cast<IconField *>(form->at(48));
+        auto *trackWidth = qobject_cast<LineWidthField *>(form->at(35));
+        auto *trackColor = qobject_cast<ColorField *>(form->at(36));
+        auto *routeWidth = qobject_cast<LineWidthField *>(form->at(37));
+        auto *selectedWidth = qobject_cast<LineWidthField *>(form->at(39));
+        auto *size = qobject_cast<IntInputField *>(form->at(45));
+        auto *preview = qobject_cast<IconField *>(form->at(46));
         QVERIFY(trackWidth && trackColor && routeWidth && selectedWidth && size && preview);
         QCOMPARE(trackWidth->color(), QColor(Qt::red));
         QCOMPARE(trackWidth->minimum(), 1);
@@ -660,7 +690,7 @@ private slots:
         QCOMPARE(preview->width(), 64);
         QCOMPARE(preview->height(), 64);
 
-        auto *direction = qobject_cast<IconField *>(form->at(43));
+        auto *direction = qobject_cast<IconField *>(form->at(41));
         QVERIFY(direction && direction->changeable());
         QSignalSpy colorPicker(m_manager.get(), &AbstractManager::showColorPicker);
         QSignalSpy iconPicker(m_manager.get(), &AbstractManager::showIconPicker);

@@ -62,23 +62,23 @@ private:
 // Places in the form of the fields of the map and advanced sections (no background
 // downloader on the desktop).
 enum Place {
-    OverlayOpacity = 52,
-    TextScale = 54,
-    UserScale = 55,
-    MapsforgeTileSize = 56,
-    TileSize = 57,
-    ReloadMap = 58,
-    SubtileCount = 59,
-    HighQuality = 61,
-    LimitZoomLevels = 62,
-    RestoreDefaults = 63,
-    InterpolationOverlap = 68,
-    ShadingAlgorithm = 69,
-    ScreenScaling = 71,
-    LightTheme = 72,
-    CatalogueAddress = 65,
-    StyleArchiveAddress1 = 66,
-    StyleArchiveAddress2 = 67,
+    OverlayOpacity = 50,
+    TextScale = 52,
+    UserScale = 53,
+    MapsforgeTileSize = 54,
+    TileSize = 55,
+    ReloadMap = 56,
+    SubtileCount = 57,
+    HighQuality = 59,
+    LimitZoomLevels = 60,
+    RestoreDefaults = 61,
+    InterpolationOverlap = 66,
+    ShadingAlgorithm = 67,
+    ScreenScaling = 69,
+    LightTheme = 70,
+    CatalogueAddress = 63,
+    StyleArchiveAddress1 = 64,
+    StyleArchiveAddress2 = 65,
 };
 
 } // namespace
@@ -406,16 +406,16 @@ private slots:
         m_manager->trackManager()->update_editingMode(TrackManager::EM_Recording);
         GenericFieldList *form = open();
         QVERIFY(form);
-        QCOMPARE(form->count(), 81);
+        QCOMPARE(form->count(), 79);
         QCOMPARE(form->at(ReloadMap)->label(), QStringLiteral("Raster maps subtile count"));
         for (int row = 0; row < form->count(); ++row)
             QVERIFY(form->at(row)->label() != QLatin1String("Reload map"));
         m_manager->trackManager()->update_editingMode(TrackManager::EM_Idle);
-        QCOMPARE(form->count(), 81);
+        QCOMPARE(form->count(), 79);
         delete form;
 
         form = open();
-        QCOMPARE(form->count(), 82);
+        QCOMPARE(form->count(), 80);
         QCOMPARE(form->at(ReloadMap)->label(), QStringLiteral("Reload map"));
         delete form;
     }

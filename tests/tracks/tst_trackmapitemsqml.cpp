@@ -247,7 +247,17 @@ private:
         return found.isEmpty() ? nullptr : found.first();
     }
 
-    QList<QQuickItem *> mapChildren(const QString &name) const { return mainpagetest::childItemsNamed(m_map, name); }
+    // The items of that name on the map: its children, and those of the layers the map page
+    // groups its items in ("mapPosition", "mapTracks", ...).
+    QList<QQuickItem *> mapChildren(const QString &name) const
+    {
+        QList<QQuickItem *> found = mainpagetest::childItemsNamed(m_map, name);
+        for (QQuickItem *layer : m_map->childItems()) {
+            if (layer->objectName().startsWith(QLatin1String("map")))
+                found.append(mainpagetest::childItemsNamed(layer, name));
+        }
+        return found;
+    }
 
     // Where an item's anchor point lies on the map.
     QPointF anchorOnMap(QQuickItem *item) const
