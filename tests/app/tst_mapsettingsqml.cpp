@@ -14,7 +14,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appmanager.h"
 #include "app/menuinfoitem.h"
@@ -27,6 +27,7 @@
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
 #include "support/mainpagesession.h"
+#include "support/testwait.h"
 #include "support/windowfocus.h"
 #include "tracks/defaultlocationsource.h"
 #include "tracks/sensormanager.h"
@@ -73,7 +74,7 @@ private slots:
         m_map = m_page->findChild<GeoMap *>(QStringLiteral("mainMap"));
         QVERIFY(m_map);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        QTRY_VERIFY(!m_tracks->isLoadingTracks());
+        TRY_VERIFY(!m_tracks->isLoadingTracks());
 
         // The route, and the track that is edited, both stored.
         QVERIFY(m_dir.isValid());
@@ -81,7 +82,7 @@ private slots:
         QVERIFY(writeTrack(gpx));
         m_tracks->importTrackFile(gpx);
         m_tracks->importTrackFile(gpx);
-        QTRY_COMPARE(m_tracks->trackListSource()->count(), 2);
+        TRY_COMPARE(m_tracks->trackListSource()->count(), 2);
         m_route = m_tracks->trackListSource()->at(0);
         m_edited = m_tracks->trackListSource()->at(1);
 
@@ -101,7 +102,7 @@ private slots:
         m_map->setBearing(0);
         m_map->setCenter(CENTRE);
         m_map->setZoomLevel(ZOOM);
-        QTRY_COMPARE(m_manager->mapManager()->mapCenter(), CENTRE);
+        TRY_COMPARE(m_manager->mapManager()->mapCenter(), CENTRE);
     }
 
     void cleanup()
@@ -196,13 +197,13 @@ private slots:
         m_page->setProperty("multiWindow", true);
         emit m_manager->showManageTracks();
         QQuickWindow *pageWindow = nullptr;
-        QTRY_VERIFY((pageWindow = newestPageWindow()) != nullptr);
+        TRY_VERIFY((pageWindow = newestPageWindow()) != nullptr);
         QQuickItem *glyph = nullptr;
-        QTRY_VERIFY((glyph = firstMenuGlyph(pageWindow->contentItem())) != nullptr);
+        TRY_VERIFY((glyph = firstMenuGlyph(pageWindow->contentItem())) != nullptr);
         settings->set_globalButtonColor(QColor("#00c853"));
-        QTRY_COMPARE(glyph->property("color").value<QColor>(), QColor("#00c853"));
+        TRY_COMPARE(glyph->property("color").value<QColor>(), QColor("#00c853"));
         settings->set_globalButtonColor(QColor("#d50000"));
-        QTRY_COMPARE(glyph->property("color").value<QColor>(), QColor("#d50000"));
+        TRY_COMPARE(glyph->property("color").value<QColor>(), QColor("#d50000"));
         pageWindow->close();
         m_page->setProperty("multiWindow", false);
     }
@@ -217,17 +218,17 @@ private slots:
             QPointF(m_map->width() / 2 - pressed.x(), m_map->height() / 2 - pressed.y()));
         auto *cross = m_page->findChild<QQuickItem *>(QStringLiteral("realCenterMark"));
         QVERIFY(cross);
-        QTRY_VERIFY(cross->isVisible());
+        TRY_VERIFY(cross->isVisible());
         QVERIFY((cross->mapToItem(m_map, QPointF()) - pressed).manhattanLength() < 1.0);
 
         const QGeoCoordinate target(47.02, 11.05);
         emit m_manager->moveMapCenter(target);
-        QTRY_VERIFY(near(m_map->fromCoordinate(target, false), pressed));
+        TRY_VERIFY(near(m_map->fromCoordinate(target, false), pressed));
         QVERIFY(m_manager->mapManager()->mapRealCenter().distanceTo(target) < 1.0);
         auto *info = m_page->findChild<QQuickItem *>(QStringLiteral("mapCoordinateInfoText"));
         QVERIFY(info);
-        QTRY_COMPARE(info->property("text").toString(),
-                     UnitHandler::instance()->convertGeoCoordinateToString(m_manager->mapManager()->mapRealCenter()));
+        TRY_COMPARE(info->property("text").toString(),
+                    UnitHandler::instance()->convertGeoCoordinateToString(m_manager->mapManager()->mapRealCenter()));
         QVERIFY(UnitHandler::instance()->convertGeoCoordinateToString(target)
                 == UnitHandler::instance()->convertGeoCoordinateToString(m_manager->mapManager()->mapRealCenter()));
 
@@ -235,7 +236,7 @@ private slots:
         m_tracks->toggleTracking();
         const QGeoCoordinate walked(46.98, 10.97);
         sensors->updateGeoPosition(sensortest::position(walked, QDateTime::currentMSecsSinceEpoch()));
-        QTRY_VERIFY(near(m_map->fromCoordinate(walked, false), pressed));
+        TRY_VERIFY(near(m_map->fromCoordinate(walked, false), pressed));
     }
 
     // A bookmark edited in the list of its overlay (the list's own copy of it) moves on the map
@@ -257,13 +258,13 @@ private slots:
         copy->update_position(moved);
         copy->update_name(QStringLiteral("Upper hut"));
         list.saveWaypoint(copy);
-        QTRY_COMPARE(marker->property("coordinate").value<QGeoCoordinate>(), moved);
+        TRY_COMPARE(marker->property("coordinate").value<QGeoCoordinate>(), moved);
         QCOMPARE(marker->property("item").value<QObject *>()->property("name").toString(), QStringLiteral("Upper hut"));
 
         copy->update_position(HUT);
         copy->update_name(QStringLiteral("Hut"));
         list.saveWaypoint(copy);
-        QTRY_COMPARE(marker->property("coordinate").value<QGeoCoordinate>(), HUT);
+        TRY_COMPARE(marker->property("coordinate").value<QGeoCoordinate>(), HUT);
     }
 
 private:
