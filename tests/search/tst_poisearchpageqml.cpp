@@ -172,6 +172,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!openPopup(QStringLiteral("progressDialog")), 20000);
         QTest::qWait(500);
         QStringList names;
+        rows = resultRows();
+        QCOMPARE(rows.size(), 3);
         for (QQuickItem *row : rows) {
             auto *label = row->findChild<QQuickItem *>(QStringLiteral("poiSearchResultName"));
             names << label->property("text").toString();
