@@ -481,6 +481,8 @@ private slots:
         if (!host.isNull())
             stored.insert("vd_host", host);
         storeOptions(stored);
+        // No address is built in to fall back to.
+        QCOMPARE(OnlineServiceTable::address(OnlineServiceTable::OS_Vordanthis), QString());
         UrlCatcher urls;
         auto track = makeTrack({{0}});
         const Session session = open(track.get());

@@ -419,6 +419,10 @@ void TestWaterSupplyAtOverlay::withoutAddressNothingIsAsked()
     QFETCH(QString, address);
     OnlineServiceTable::setTestServer(QUrl());
     GlobalSettings::instance()->set_drinkingWaterUrl(address);
+    // No address is built in to fall back to.
+    if (WaterSupplyAtOverlay::serviceAddress(GlobalSettings::instance()) != QString())
+        OnlineServiceTable::setTestServer(m_server->url("/"));
+    QCOMPARE(WaterSupplyAtOverlay::serviceAddress(GlobalSettings::instance()), QString());
     WaterSupplyAtOverlay overlay;
     QSignalSpy notConfigured(&overlay, &AbstractOverlay::notConfigured);
     QSignalSpy failed(&overlay, &AbstractOverlay::loadingFailed);
