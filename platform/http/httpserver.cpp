@@ -26,7 +26,8 @@ bool HttpServer::listen(const QList<QHostAddress> &addresses, quint16 port, cons
         if (listenOnEach(addresses, port))
             return true;
     }
-    qCWarning(lcHttp).nospace() << "Cannot listen on every address on port " << port;
+    // All or nothing: no address listens.
+    qCWarning(lcHttp) << "Cannot listen on any address on port" << port;
     return false;
 }
 
