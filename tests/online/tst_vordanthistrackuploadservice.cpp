@@ -471,12 +471,6 @@ private slots:
     {
         QFETCH(QString, host);
         FakeHttpServer server;
-        route(
-            server,
-            [](int) {
-                return json({{"user", "u"}, {"track", "t"}});
-            },
-            [](int) { return FakeHttpResponse::ok(""); });
         QVariantMap stored{{"vd_usertoken", "user-4711"}};
         if (!host.isNull())
             stored.insert("vd_host", host);

@@ -98,6 +98,16 @@ class TestOverlayManager : public QObject
 {
     Q_OBJECT
 
+    // The manager's drinking-water overlay; null when it has none.
+    static AbstractOverlay *waterOverlayOf(const OverlayManager &manager)
+    {
+        for (int i = 0; i < manager.overlaysSource()->count(); ++i) {
+            if (manager.overlaysSource()->at(i)->overlayType() == AbstractOverlay::ET_WaterSupply)
+                return manager.overlaysSource()->at(i);
+        }
+        return nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -136,11 +146,7 @@ private slots:
     void unreachableOverlayToldOnce()
     {
         OverlayManager manager(nullptr, m_categories.get());
-        AbstractOverlay *water = nullptr;
-        for (int i = 0; i < manager.overlaysSource()->count(); ++i) {
-            if (manager.overlaysSource()->at(i)->overlayType() == AbstractOverlay::ET_WaterSupply)
-                water = manager.overlaysSource()->at(i);
-        }
+        AbstractOverlay *water = waterOverlayOf(manager);
         QVERIFY(water);
         QSignalSpy toasts(&manager, &AbstractManager::showToast);
         for (int attempt = 0; attempt < 10; ++attempt)
@@ -166,11 +172,7 @@ private slots:
     void waterServiceAddressInItsProperties()
     {
         OverlayManager manager(nullptr, m_categories.get());
-        AbstractOverlay *water = nullptr;
-        for (int i = 0; i < manager.overlaysSource()->count(); ++i) {
-            if (manager.overlaysSource()->at(i)->overlayType() == AbstractOverlay::ET_WaterSupply)
-                water = manager.overlaysSource()->at(i);
-        }
+        AbstractOverlay *water = waterOverlayOf(manager);
         QVERIFY(water);
         GlobalSettings *settings = GlobalSettings::instance();
         settings->set_drinkingWaterUrl(QString());
