@@ -84,6 +84,23 @@ QString sanitizeFileName(const QString &name)
     return result;
 }
 
+QString withoutBidirectionalControls(const QString &text)
+{
+    static const QRegularExpression bidirectionalControls(
+        QStringLiteral("[\\x{061C}\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    QString result = text;
+    result.remove(bidirectionalControls);
+    return result;
+}
+
+QString plainNameFromFileName(const QString &name)
+{
+    static const QRegularExpression controls(QStringLiteral("[\\x{0000}-\\x{001F}\\x{007F}-\\x{009F}]"));
+    QString result = withoutBidirectionalControls(name);
+    result.remove(controls);
+    return result;
+}
+
 QString getUniqueFileName(QString dir, const QString &baseName, const QString &suffix)
 {
     if (!dir.endsWith(QLatin1Char('\\')) && !dir.endsWith(QLatin1Char('/')))

@@ -16,6 +16,15 @@ class QFileInfo;
 /// leading dots replaced by one blank per run, cut to 255 characters.
 QString sanitizeFileName(const QString &name);
 
+/// The text without bidirectional formatting characters (marks, embeddings, overrides,
+/// isolates), which would make "\u202Egpj.exe" read as "exe.jpg".
+QString withoutBidirectionalControls(const QString &text);
+
+/// A name taken from a file name, as a plain name to show: without bidirectional formatting
+/// characters and without control characters (CR, LF, TAB and the rest of C0 and C1), which
+/// could break a list's lines.
+QString plainNameFromFileName(const QString &name);
+
 /// A full path in dir that names no existing file: dir/name.suffix, else dir/name_0.suffix,
 /// dir/name_1.suffix and so on. Creates nothing.
 QString getUniqueFileName(QString dir, const QString &baseName, const QString &suffix);

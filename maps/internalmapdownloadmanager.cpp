@@ -8,6 +8,7 @@
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "app/progressobject.h"
+#include "genericonlinemap/utils.h"
 #include "maps/httpaddress.h"
 #include "maps/mapmanager.h"
 #include "maps/mapslogging.h"
@@ -37,10 +38,11 @@ void forEachLine(const QString &text, F f)
     }
 }
 
-// The display name of a file name: blanks for "_", the first character in upper case.
+// The display name of a file name: a plain name, blanks for "_", the first character in upper
+// case.
 QString labelOf(const QString &fileName)
 {
-    QString label = fileName;
+    QString label = plainNameFromFileName(fileName);
     label.replace(QLatin1Char('_'), QLatin1Char(' '));
     if (!label.isEmpty())
         label[0] = label.at(0).toUpper();

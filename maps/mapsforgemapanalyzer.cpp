@@ -5,6 +5,7 @@
 #include <QGeoRectangle>
 #include <QSharedPointer>
 
+#include "genericonlinemap/utils.h"
 #include "maps/mapfilefacts.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapslogging.h"
@@ -62,7 +63,7 @@ MapFileObject *MapsforgeMapAnalyzer::createMapFileObject(const QString &path, co
         return nullptr;
     MapFileObject *map = MapFileObject::create(MapFileObject::MapType_Mapsforge);
     map->set_cacheDatabaseFile(cacheDatabaseFile);
-    map->set_name(QFileInfo(path).completeBaseName());
+    map->set_name(plainNameFromFileName(QFileInfo(path).completeBaseName()));
     map->set_mapFilePath(path);
     applyHeader(map, *info, false);
     return map;

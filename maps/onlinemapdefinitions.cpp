@@ -178,7 +178,8 @@ MapFileObject *readLayer(QXmlStreamReader &xml, const QString &groupTitle, const
         return nullptr;
 
     fields.url = layerListTemplate(fields.url);
-    const QString group = groupTitle.isEmpty() ? QFileInfo(filePath).completeBaseName() : groupTitle;
+    const QString group =
+        groupTitle.isEmpty() ? plainNameFromFileName(QFileInfo(filePath).completeBaseName()) : groupTitle;
     fields.name = group + QLatin1String(": ") + title + QStringLiteral(" (%1)").arg(idx);
     return newXmlFileMap(fields, filePath, cacheFolder);
 }

@@ -42,7 +42,8 @@ MapFileObject *RMapMapAnalyzer::createMapFileObject(const QString &path, const Q
     if (!openFile(&reader, path, errorText))
         return nullptr;
     MapFileObject *map = MapFileObject::create(MapFileObject::MapType_RMap);
-    map->set_name(reader.getName());
+    // The name may come from the file name.
+    map->set_name(plainNameFromFileName(reader.getName()));
     map->set_mapFilePath(path);
     map->set_cacheDatabaseFile(cacheDatabaseFile);
     factsOf(reader, path).applyTo(map);

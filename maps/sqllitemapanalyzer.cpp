@@ -206,7 +206,7 @@ MapFileObject *SqlLiteMapAnalyzer::createMapFileObject(const QString &path, QStr
     map->set_filesize(info.size());
     map->set_timeModified(getFileCreationTime(info).toMSecsSinceEpoch());
     if (map->name().isEmpty())
-        map->set_name(info.completeBaseName());
+        map->set_name(plainNameFromFileName(info.completeBaseName()));
     return map.release();
 }
 

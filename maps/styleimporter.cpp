@@ -137,7 +137,9 @@ QStringList StyleImporter::unpackArchive(const QString &zipPath, const Setup &se
         refused = error;
     } else {
         themes = themesBelow(folder);
-        if (themes.size() > MAX_ARCHIVE_THEMES) {
+        if (themes.isEmpty()) {
+            refused = QStringLiteral("it holds no theme");
+        } else if (themes.size() > MAX_ARCHIVE_THEMES) {
             refused = QStringLiteral("it holds %1 themes, more than %2").arg(themes.size()).arg(MAX_ARCHIVE_THEMES);
             themes.clear();
         }
@@ -182,7 +184,7 @@ MapStyleObject *StyleImporter::createStyle(const QString &themePath)
 {
     const QFileInfo info(themePath);
     auto *style = new MapStyleObject(-1, QString(), 0, MapFileObject::MapType_Mapsforge, QString(), QString());
-    style->set_name(info.completeBaseName());
+    style->set_name(plainNameFromFileName(info.completeBaseName()));
     style->set_filename(themePath);
     style->set_timeModified(getFileCreationTime(info).toMSecsSinceEpoch());
     style->set_mapType(MapFileObject::MapType_Mapsforge);

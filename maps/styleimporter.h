@@ -20,10 +20,11 @@ class QThread;
 /// written through a save file so that a failed write leaves the theme as it was.
 ///
 /// Bounds: an archive of more than MAX_ARCHIVE_FILES files is refused before anything is
-/// written; one that the extractor refuses (no room, a zip bomb, unreadable) or that holds more
-/// than MAX_ARCHIVE_THEMES themes is refused as a whole: its new folder is removed and no style
-/// is made. A theme file larger than the
-/// renderer reads is skipped. An archive inside the data root is removed after its
+/// written; one that the extractor refuses (no room, a zip bomb, unreadable) or that holds no
+/// theme or more than MAX_ARCHIVE_THEMES themes is refused as a whole: its new folder is removed
+/// and no style is made. A style's name is its theme's file name as a plain name (without
+/// control and bidirectional characters). A theme file larger than the renderer reads is
+/// skipped. An archive inside the data root is removed after its
 /// extraction, unless it was refused for want of room.
 ///
 /// Threads: importStyle runs on any thread and works only on the values it is handed (the

@@ -40,6 +40,8 @@ namespace {
 constexpr int TOAST_MILLISECONDS = 3000;
 // The kind a style download carries in its record.
 constexpr int DOWNLOAD_KIND = 5;
+// A theme archive holds at most some megabytes: its download takes minutes at most.
+constexpr int STYLE_DOWNLOAD_DEADLINE_MS = 10 * 60 * 1000;
 // The public pages of the two theme makers that the download form opens in the browser.
 const char *const ELEVATE_LEGEND_PAGE = "https://www.openandromaps.org/en/legend/elevate-mountain-hike-theme";
 const char *const FREIZEITKARTE_THEME_PAGE = "http://www.freizeitkarte-osm.de/android/en/design.html";
@@ -258,6 +260,7 @@ void StyleManager::finishImport(ImportWatcher *watcher, const QString &filePath,
 void StyleManager::downloadStyle(const QString &url)
 {
     auto *downloader = new FileDownloader(this);
+    downloader->update_deadlineMs(STYLE_DOWNLOAD_DEADLINE_MS);
     connect(downloader, &FileDownloader::showMessageDialog, this, &AbstractManager::showMessageDialog);
     connect(downloader, &FileDownloader::showProgressDialog, this, &AbstractManager::showProgressDialog);
     connect(downloader, &FileDownloader::downloadFinished, this, [this, downloader](const QString &filename) {

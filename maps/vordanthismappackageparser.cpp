@@ -472,7 +472,8 @@ void VordanthisMapPackageParser::extractPackage()
     const qint64 files = ZipExtractor::countFiles(m_packageFile);
     if (files < 0 || files > maxPackageFiles) {
         failExtraction(files < 0 ? QStringLiteral("unreadable archive")
-                                 : QStringLiteral("%1 files, more than %2").arg(files).arg(maxPackageFiles));
+                                 : QStringLiteral("%1 files, more than %2").arg(files).arg(maxPackageFiles),
+                       files > maxPackageFiles);
         return;
     }
 
@@ -509,7 +510,7 @@ void VordanthisMapPackageParser::onExtractFinished(const QStringList &files, boo
     moveFiles();
 }
 
-void VordanthisMapPackageParser::failExtraction(const QString &reason)
+void VordanthisMapPackageParser::failExtraction(const QString &reason, bool tooManyFiles)
 {
     closeProgress();
     if (m_extractor)
@@ -517,8 +518,10 @@ void VordanthisMapPackageParser::failExtraction(const QString &reason)
     qCWarning(lcMaps).noquote() << "Map package not extracted (" + reason + "):" << m_packageFile;
     if (AbstractManager *manager = appManager()) {
         Translator *translator = Translator::instance();
+        const QString name = QFileInfo(m_packageFile).fileName();
         emit manager->showMessageDialog(translator->strError(),
-                                        translator->strErrorExtractingFile().arg(QFileInfo(m_packageFile).fileName()));
+                                        tooManyFiles ? translator->strErrorTooManyFiles().arg(name).arg(maxPackageFiles)
+                                                     : translator->strErrorExtractingFile().arg(name));
     }
     emit processingFinished();
 }

@@ -156,8 +156,9 @@ private:
 
     /// Whether the import of file is the one the running step waits for; it then waits no more.
     bool takeReport(const QString &file);
-    /// Shows that the package could not be extracted and ends it.
-    void failExtraction(const QString &reason);
+    /// Shows that the package could not be extracted and ends it: a package refused for its
+    /// file count is told so, any other with the extraction error.
+    void failExtraction(const QString &reason, bool tooManyFiles = false);
     void closeProgress();
     /// Removes the maps, styles and overlays that carry the unique ids of this package's entries.
     void removeEarlierInstallation();

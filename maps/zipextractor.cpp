@@ -47,10 +47,19 @@ const QString SPECIAL_FILE = QStringLiteral(".DS_Store");
 constexpr qint64 READ_BLOCK_SIZE = 256 * 1024;
 
 // Limits against archives that unpack to far more than they hold (zip bombs): an entry may
-// not grow beyond this many times its compressed size ...
+// not grow beyond this many times its compressed size, and all entries together not beyond this
+// many times the archive's size ...
 constexpr qint64 MAX_COMPRESSION_RATIO = 100;
-// ... once it is larger than this; small entries of repeated text compress better.
+// ... once they are larger than this; small entries of repeated text compress better.
 constexpr qint64 RATIO_FREE_SIZE = 1024 * 1024;
+
+// size times the ratio, saturated, and never below the allowance.
+qint64 ratioLimit(qint64 size)
+{
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    const qint64 limit = size > largest / MAX_COMPRESSION_RATIO ? largest : size * MAX_COMPRESSION_RATIO;
+    return qMax(RATIO_FREE_SIZE, limit);
+}
 
 struct ZipDiscard {
     void operator()(zip_t *archive) const { LIBZIP(zip_discard)(archive); }
@@ -89,8 +98,9 @@ enum class EntryFailure {
 };
 
 // Copies one entry into destination through a temporary file that replaces it only when
-// complete; nothing is left of an entry that fails.
-EntryFailure writeEntry(zip_t *archive, zip_uint64_t index, const QString &destination, QString *error)
+// complete; nothing is left of an entry that fails. budget is what the whole archive may still
+// unpack to; the entry's bytes are taken from it.
+EntryFailure writeEntry(zip_t *archive, zip_uint64_t index, const QString &destination, qint64 *budget, QString *error)
 {
     zip_stat_t stat;
     LIBZIP(zip_stat_init)(&stat);
@@ -101,10 +111,8 @@ EntryFailure writeEntry(zip_t *archive, zip_uint64_t index, const QString &desti
     }
     const qint64 largest = std::numeric_limits<qint64>::max();
     const qint64 declaredSize = stat.size > zip_uint64_t(largest) ? largest : qint64(stat.size);
-    const qint64 ratioSize = stat.comp_size > zip_uint64_t(largest / MAX_COMPRESSION_RATIO)
-                                 ? largest
-                                 : qint64(stat.comp_size) * MAX_COMPRESSION_RATIO;
-    const qint64 limit = qMin(declaredSize, qMax(RATIO_FREE_SIZE, ratioSize));
+    const qint64 compressedSize = stat.comp_size > zip_uint64_t(largest) ? largest : qint64(stat.comp_size);
+    const qint64 limit = qMin(qMin(declaredSize, ratioLimit(compressedSize)), *budget);
 
     std::unique_ptr<zip_file_t, ZipFileClose> entry(LIBZIP(zip_fopen_index)(archive, index, 0));
     if (!entry) {
@@ -129,9 +137,13 @@ EntryFailure writeEntry(zip_t *archive, zip_uint64_t index, const QString &desti
             break;
         written += read;
         if (written > limit) {
-            *error = written > declaredSize
-                         ? QStringLiteral("more data than the %1 bytes the entry declares").arg(declaredSize)
-                         : QStringLiteral("more than %1 times its compressed size").arg(MAX_COMPRESSION_RATIO);
+            if (written > declaredSize)
+                *error = QStringLiteral("more data than the %1 bytes the entry declares").arg(declaredSize);
+            else if (written > *budget)
+                *error = QStringLiteral("more than the archive as a whole may hold, %1 times its size")
+                             .arg(MAX_COMPRESSION_RATIO);
+            else
+                *error = QStringLiteral("more than %1 times its compressed size").arg(MAX_COMPRESSION_RATIO);
             out.cancelWriting();
             return EntryFailure::TooLarge;
         }
@@ -145,6 +157,7 @@ EntryFailure writeEntry(zip_t *archive, zip_uint64_t index, const QString &desti
         *error = out.errorString();
         return EntryFailure::Damaged;
     }
+    *budget -= written;
     return EntryFailure::None;
 }
 
@@ -324,6 +337,16 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
                                     .arg(targetRoot));
         return result;
     }
+    // The whole archive is bounded, whatever its entries' sizes: those that declare more are
+    // refused before anything is written, those that yield more while they are written.
+    qint64 budget = ratioLimit(QFileInfo(zipFile).size());
+    if (declaredTotal > budget) {
+        fail(ZR_ZipBomb, QStringLiteral("%1 declares %2 bytes, more than %3 times its size; nothing was written")
+                             .arg(zipFile)
+                             .arg(declaredTotal)
+                             .arg(MAX_COMPRESSION_RATIO));
+        return result;
+    }
 
     for (zip_int64_t index = 0; index < entryCount; ++index) {
         if (canceled && *canceled)
@@ -383,7 +406,7 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
             continue;
         }
 
-        const EntryFailure failure = writeEntry(archive.get(), zip_uint64_t(index), destination, &error);
+        const EntryFailure failure = writeEntry(archive.get(), zip_uint64_t(index), destination, &budget, &error);
         if (failure == EntryFailure::TooLarge) {
             // The archive is a bomb: nothing of it stays.
             for (const QString &written : qAsConst(result))

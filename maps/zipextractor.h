@@ -23,10 +23,12 @@
 /// links are skipped. Each file is written to a temporary file beside its destination and renamed
 /// into place only when it is complete, so a failed or cancelled entry leaves no partial file.
 ///
-/// Zip bombs: an archive whose files declare more bytes than the target's file system has free is
-/// refused before anything is written. An entry that yields more bytes than it declares, or more
-/// than a fixed multiple of its compressed size (beyond a small allowance), stops the archive:
-/// every file written from it is removed and the error is reported.
+/// Zip bombs: an archive whose files declare more bytes than a fixed multiple of the archive's
+/// size (beyond a small allowance) or than the target's file system has free is refused before
+/// anything is written. An entry that yields more bytes than it declares, or more than that
+/// multiple of its compressed size, and entries that together yield more than that multiple of
+/// the archive's size, stop the archive: every file written from it is removed and the error is
+/// reported.
 class ZipExtractor : public QObject
 {
     Q_OBJECT
@@ -36,7 +38,8 @@ public:
     enum Refusal : int {
         ZR_None = 0,          ///< not refused (entries may still have been skipped)
         ZR_NotEnoughSpace,    ///< its files declare more bytes than the target's file system has free
-        ZR_ZipBomb,           ///< an entry yielded more than it declares or its compressed size allows
+        ZR_ZipBomb,           ///< it declares or yields more than its size allows, or an entry more than
+                              ///< it declares or its compressed size allows
         ZR_Unreadable,        ///< the archive is missing or cannot be read as a zip archive
         ZR_TargetUnavailable, ///< the target folder cannot be created
     };

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "genericonlinemap/utils.h"
+
 namespace {
 
 std::atomic<int> s_mediaEntryCounter{0};
@@ -14,7 +16,7 @@ MediaEntry::MediaEntry(MediaType mediaType, const QString &file, bool isDeleteab
     : QObject(parent)
     , m_mediaType(mediaType)
     , m_file(file)
-    , m_name(QFileInfo(file).completeBaseName())
+    , m_name(plainNameFromFileName(QFileInfo(file).completeBaseName()))
     , m_isDeleteable(isDeleteable)
     , m_addedCounter(s_mediaEntryCounter.fetch_add(1))
 {

@@ -120,6 +120,8 @@ void CustomLiveTrackingService::pollPositionsAsync()
 
     auto *poll = new DataDownloader(this);
     poll->update_timeoutMs(POLL_TIMEOUT_MS);
+    // One poll in all, not only without data, takes at most this long.
+    poll->update_deadlineMs(POLL_TIMEOUT_MS);
     poll->update_maxReplyBytes(MAX_REPLY_BYTES);
     m_poll = poll;
     connect(poll, &DataDownloader::downloadFinished, this, [this, poll](const QByteArray &data) {

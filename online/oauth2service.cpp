@@ -374,6 +374,7 @@ DataDownloader *OAuth2Service::createDownloader(const QString &progressText, boo
     downloader->update_progressMessage(progressText + QStringLiteral("..."));
     downloader->update_showUploadProgress(upload);
     downloader->update_timeoutMs(m_requestTimeoutMs);
+    downloader->update_deadlineMs(upload ? DataDownloader::UPLOAD_DEADLINE_MS : DataDownloader::DEFAULT_DEADLINE_MS);
     downloader->update_maxReplyBytes(MAX_REPLY_BYTES);
     downloader->update_sameOriginRedirectsOnly(true);
     connect(downloader, &DataDownloader::showProgressDialog, this, &OAuth2Service::showProgressDialog);

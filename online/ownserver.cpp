@@ -7,6 +7,7 @@
 
 #include "online/onlinelogging.h"
 #include "settings/datadownloader.h"
+#include "settings/globalsettings.h"
 #include "settings/onlineservicetable.h"
 
 namespace {
@@ -22,6 +23,16 @@ QString baseAddress(const QVariantMap &options)
     return OnlineServiceTable::storedAddress(options.value(HOST_KEY).toString(),
                                              OnlineServiceTable::address(OnlineServiceTable::OS_Vordanthis),
                                              OnlineServiceTable::PH_LoopbackOnly);
+}
+
+QString storedAddress(const QVariantMap &options)
+{
+    return options.value(HOST_KEY).toString();
+}
+
+QVariantMap withAddress(const QVariantMap &options, const QString &address)
+{
+    return GlobalSettings::withAddress(options, HOST_KEY, address);
 }
 
 QNetworkRequest accessRequest(const QByteArray &encodedAddress, const QVariantMap &options, const char *logPrefix)

@@ -66,6 +66,10 @@ void VordanthisLiveTrackingService::showSettingsDialog(GenericFieldList *fields)
     AbstractLiveTrackingService::showSettingsDialog(fields);
     Translator *texts = Translator::instance();
 
+    auto *address = new TextInputField(texts->strServerAddress(), OwnServer::storedAddress(getSettings()));
+    connect(address, &TextInputField::textChanged, this, &VordanthisLiveTrackingService::setServerAddress);
+    fields->append(address);
+
     auto *name = new HeaderFooterTextField(texts->strTrackName(), m_trackName);
     connect(this, &VordanthisLiveTrackingService::trackNameChanged, name, &HeaderFooterTextField::update_footer);
     fields->append(name);
@@ -98,11 +102,37 @@ void VordanthisLiveTrackingService::showSettingsDialog(GenericFieldList *fields)
 
 void VordanthisLiveTrackingService::sendPositionAsync(TrackPoint *point)
 {
-    sendPositionRequest(hostAddress() + SENDING_TEMPLATE, m_userToken, m_trackToken, point);
+    const QString address = hostAddress();
+    if (address.isEmpty()) {
+        qCDebug(lcOnline) << "live tracking: no server address, the position is not sent";
+        return;
+    }
+    sendPositionRequest(address + SENDING_TEMPLATE, m_userToken, m_trackToken, point);
+}
+
+void VordanthisLiveTrackingService::setServerAddress(const QString &address)
+{
+    const QVariantMap options = OwnServer::withAddress(getSettings(), address);
+    setSettings(options);
+    // The tokens belonged to the old address: the fields and the service forget them too.
+    if (!options.contains(USER_TOKEN_KEY) && !options.contains(TRACK_TOKEN_KEY))
+        applyTokens(QString(), QString());
+}
+
+bool VordanthisLiveTrackingService::hasServerAddress()
+{
+    if (!hostAddress().isEmpty())
+        return true;
+    Translator *texts = Translator::instance();
+    emit showMessageDialog(texts->strError(),
+                           texts->strOwnServerAddressNotSet().arg(name(), texts->strServerAddress()));
+    return false;
 }
 
 void VordanthisLiveTrackingService::showNewTrackDialog()
 {
+    if (!hasServerAddress())
+        return;
     Translator *texts = Translator::instance();
     auto *input = new TextInputObject(texts->strNewTrack(), texts->strTrackName() + QLatin1Char(':'), this);
     input->update_inputText(m_trackName);
@@ -120,6 +150,8 @@ void VordanthisLiveTrackingService::showNewTrackDialog()
 
 void VordanthisLiveTrackingService::addTrack(const QString &name)
 {
+    if (!hasServerAddress())
+        return;
     // The access word must reach no other host: redirects stay within the server.
     DataDownloader *downloader = OwnServer::createDownloader(this);
     downloader->update_timeoutMs(m_trackCreationTimeoutMs);
@@ -179,6 +211,8 @@ void VordanthisLiveTrackingService::applyTokens(const QString &user, const QStri
 
 void VordanthisLiveTrackingService::openTrackPage()
 {
+    if (!hasServerAddress())
+        return;
     QDesktopServices::openUrl(QUrl::fromEncoded(trackPageAddress().toLatin1(), QUrl::StrictMode));
 }
 

@@ -26,9 +26,12 @@ class TextInputField;
 ///
 /// Settings map keys, besides the common ones: "vd_usertoken", "vd_tracktoken" and
 /// "vd_trackname", stored as text on every change; read at every request: "vd_host", the
-/// server's base address (default: the own server's entry of OnlineServiceTable; plain http
-/// only to this machine), and "vd_accesstoken", the word by which the server recognises the
-/// program (default OnlineServiceTable::vordanthisAccessToken()). The tokens and the access word
+/// server's base address (the form's field "Server address"; none by default; plain http only
+/// to this machine), and "vd_accesstoken", the word by which the server recognises the program
+/// (default OnlineServiceTable::vordanthisAccessToken()). While there is no usable address,
+/// nothing is sent: New track, its request and Show track on website say where to set it, and
+/// positions are dropped. A new address drops the tokens and the access word
+/// (OwnServer::withAddress). The tokens and the access word
 /// are credentials: they stay out of the settings export and the log, and go into addresses
 /// percent-encoded. GUI thread only.
 class VordanthisLiveTrackingService : public AbstractLiveTrackingService
@@ -52,9 +55,9 @@ public:
     QString trackToken() const { return m_trackToken; }
     QString trackName() const { return m_trackName; }
 
-    /// The server's base address, ending in "/".
+    /// The server's base address, ending in "/"; empty while none is set.
     QString hostAddress();
-    /// The base address: positions go there while it is set (it has a default).
+    /// The base address: positions go there while it is set.
     QString sendingAddress() override;
     /// The page of the current track token.
     QString trackPageAddress();
@@ -63,10 +66,12 @@ public:
     void setTrackCreationTimeoutMs(int timeoutMs);
 
 public slots:
-    /// The common fields, then the track name, New track, Show track on website and, in the
-    /// section Advanced, a note and the two token fields (masked).
+    /// The common fields, then the server address, the track name, New track, Show track on
+    /// website and, in the section Advanced, a note and the two token fields (masked).
     void showSettingsDialog(GenericFieldList *fields) override;
     void sendPositionAsync(TrackPoint *point) override;
+    /// Stores the server address (the form's field); a new one drops the tokens.
+    void setServerAddress(const QString &address);
 
     /// New track: asks for the name (preset with trackName); OK takes and stores it and runs
     /// addTrack, Cancel changes nothing.
@@ -90,6 +95,8 @@ protected slots:
     void processPolledPositionsData(QByteArray data) override;
 
 private:
+    /// Whether the service has an address; if not, says where to set it.
+    bool hasServerAddress();
     void handleTrackCreationReply(const QByteArray &data, const QString &name);
     void showDownloadError();
     /// Takes the tokens of a reply: through the open form's fields, so that it shows them, and

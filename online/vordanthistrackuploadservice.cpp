@@ -184,6 +184,11 @@ void VordanthisTrackUploadService::uploadTrackAsync(Track *track)
     m_userTokenField = userToken;
     form->append(userToken);
 
+    auto *address = new TextInputField(texts->strServerAddress(), OwnServer::storedAddress(getSettings()));
+    address->update_section(texts->strAdvanced());
+    connect(address, &TextInputField::textChanged, this, &VordanthisTrackUploadService::setServerAddress);
+    form->append(address);
+
     auto *menus = new MenuInfoItemList(form);
     MenuInfoItem *upload = menus->createItem(texts->strUpload(), QString(), true, MenuInfoItem::MT_Button);
     connect(upload, &MenuInfoItem::triggered, form, [this]() { addTrack(); });
@@ -199,8 +204,35 @@ void VordanthisTrackUploadService::uploadTrackAsync(Track *track)
         qCWarning(lcOnline) << "track sharing: no manager to show the form";
 }
 
+void VordanthisTrackUploadService::setServerAddress(const QString &address)
+{
+    const QVariantMap options = OwnServer::withAddress(getSettings(), address);
+    setSettings(options);
+    if (options.contains(USER_TOKEN_KEY))
+        return;
+    // The tokens belonged to the old address: the field and the service forget them too.
+    if (m_userTokenField)
+        m_userTokenField->set_text(QString());
+    update_userToken(QString());
+    update_trackToken(QString());
+}
+
+bool VordanthisTrackUploadService::hasServerAddress()
+{
+    if (!hostAddress().isEmpty())
+        return true;
+    Translator *texts = Translator::instance();
+    if (m_manager) {
+        emit m_manager->showMessageDialog(texts->strError(), texts->strTrackSharingAddressNotSet().arg(
+                                                                 texts->strVordanthis(), texts->strServerAddress()));
+    }
+    return false;
+}
+
 void VordanthisTrackUploadService::addTrack()
 {
+    if (!hasServerAddress())
+        return;
     DataDownloader *downloader = OwnServer::createDownloader(this);
     connect(downloader, &DataDownloader::canceled, this, [this, downloader]() {
         showDownloadError();
@@ -301,6 +333,8 @@ QByteArray VordanthisTrackUploadService::pointsBody(const QList<TrackPoint *> &p
 
 void VordanthisTrackUploadService::logTrackPoints(Track *track)
 {
+    if (!hasServerAddress())
+        return;
     auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     const QList<TrackPoint *> points = track->getAllPoints();
     QHttpPart part;
@@ -313,6 +347,7 @@ void VordanthisTrackUploadService::logTrackPoints(Track *track)
     downloader->update_errorMessage(texts->strErrorDownloadingData());
     downloader->update_progressMessage(texts->strUploading() + QStringLiteral("..."));
     downloader->update_showUploadProgress(true);
+    downloader->update_deadlineMs(DataDownloader::UPLOAD_DEADLINE_MS);
     if (m_manager) {
         connect(downloader, &DataDownloader::showMessageDialog, m_manager, &AbstractManager::showMessageDialog);
         connect(downloader, &DataDownloader::showProgressDialog, m_manager, &AbstractManager::showProgressDialog);
@@ -333,7 +368,7 @@ void VordanthisTrackUploadService::logTrackPoints(Track *track)
 
 void VordanthisTrackUploadService::showTrackWebsite()
 {
-    if (m_trackToken.isEmpty())
+    if (m_trackToken.isEmpty() || !hasServerAddress())
         return;
     const QByteArray address = hostAddress().toUtf8() + "tracksharing?track=" + queryValue(m_trackToken);
     QDesktopServices::openUrl(QUrl::fromEncoded(address, QUrl::StrictMode));

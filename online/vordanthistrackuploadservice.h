@@ -15,8 +15,8 @@ class TrackPoint;
 /// page in the browser.
 ///
 /// uploadTrackAsync shows the share form (a form page of the manager): a link to the track page,
-/// the name to upload under, the sampling method with its interval or distance, and the user
-/// token. Each press of Upload is one attempt: addTrack asks the service for a new track, whose
+/// the name to upload under, the sampling method with its interval or distance, and in the
+/// section Advanced the user token and the server's address. Each press of Upload is one attempt: addTrack asks the service for a new track, whose
 /// reply brings the user's and the track's tokens; logTrackPoints then sends the sampled points
 /// in one multipart request, and when that has arrived the track page opens. Attempts may
 /// overlap; the reply that arrives last sets trackToken, and the link and every page opened
@@ -25,10 +25,12 @@ class TrackPoint;
 ///
 /// Options (the map "vordanthis_tu" of onlineSharingServiceData), written one key at a time as
 /// soon as a form field changes: "vd_sm" sampling mode, "vd_sd" sampling distance in metres,
-/// "vd_st" sampling interval in milliseconds, "vd_usertoken" the user's token. Two more keys
-/// are read only: "vd_host", the service's base address, and "vd_accesstoken", the word by which
-/// the service recognises the program; their defaults are the own server's entries of
-/// OnlineServiceTable. Both tokens are credentials: they stay out of the settings export and
+/// "vd_st" sampling interval in milliseconds, "vd_usertoken" the user's token, "vd_host" the
+/// service's base address (none by default: while it is not set or not usable, Upload and the
+/// link say where to set it and send nothing; a new one drops the tokens and the access word,
+/// OwnServer::withAddress). One more key is read only: "vd_accesstoken", the word by which the
+/// service recognises the program; its default is OnlineServiceTable's. Both tokens are
+/// credentials: they stay out of the settings export and
 /// out of the log, and go into addresses percent-encoded. Both requests follow redirects only
 /// within the server's origin, so the access word and the points reach no other host.
 class VordanthisTrackUploadService : public AbstractOnlineService
@@ -86,6 +88,8 @@ public slots:
 
     /// Upload: asks the service for a new track named as the form's name field says.
     void addTrack();
+    /// Stores the server address (the form's field); a new one drops the tokens.
+    void setServerAddress(const QString &address);
     /// Opens the page of the current track token in the browser.
     void showTrackWebsite();
 
@@ -97,12 +101,14 @@ signals:
     void trackTokenChanged(QString trackToken);
 
 private:
+    /// Whether the service has an address; if not, says where to set it.
+    bool hasServerAddress();
     void handleAddTrackReply(const QByteArray &data);
     void logTrackPoints(Track *track);
     void showDownloadError();
     /// Reads the whole option map, sets one key and stores the map again.
     void storeOption(const QString &key, const QVariant &value);
-    /// The service's base address, ending in "/".
+    /// The service's base address, ending in "/"; empty while none is set.
     QString hostAddress() const;
 
     SamplingMode m_samplingMode = SM_Time;

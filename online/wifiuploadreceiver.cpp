@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "genericonlinemap/utils.h"
 #include "online/onlinelogging.h"
@@ -52,12 +51,8 @@ QString WifiUploadReceiver::uploadFileName(const QString &clientFileName)
 {
     const int separator =
         qMax(clientFileName.lastIndexOf(QLatin1Char('/')), clientFileName.lastIndexOf(QLatin1Char('\\')));
-    // Bidirectional embeddings, overrides and isolates would list "\u202Egpj.exe" as if it
-    // read "exe.jpg": they go.
-    static const QRegularExpression bidirectionalControls(QStringLiteral("[\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
-    QString name = clientFileName.mid(separator + 1);
-    name.remove(bidirectionalControls);
-    return sanitizeFileName(name).trimmed();
+    // Bidirectional controls would list "\u202Egpj.exe" as if it read "exe.jpg": they go.
+    return sanitizeFileName(withoutBidirectionalControls(clientFileName.mid(separator + 1))).trimmed();
 }
 
 QString WifiUploadReceiver::freeFilePath(const QString &folder, const QString &name)

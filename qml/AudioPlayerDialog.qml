@@ -33,6 +33,7 @@ CustomDialog {
         Label {
             width: parent.width
             text: playerDialog.file
+            textFormat: Text.PlainText
             elide: Text.ElideMiddle
             color: GlobalQmlHandler.foregroundColor
         }
@@ -46,6 +47,7 @@ CustomDialog {
             width: parent.width
             wrapMode: Text.Wrap
             text: player.errorString
+            textFormat: Text.PlainText
             color: GlobalQmlHandler.foregroundColor
         }
         Button {

@@ -52,6 +52,7 @@ Page {
                 Label {
                     objectName: "categoryPageTitle"
                     text: page.title
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: true
                     leftPadding: 8
@@ -118,6 +119,7 @@ Page {
                 Label {
                     objectName: "categoryName"
                     text: row.category ? row.category.name : ""
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: row.isDefault
                     Layout.fillWidth: true
@@ -165,6 +167,7 @@ Page {
                         Label {
                             objectName: "categoryPopupEntryTitle"
                             text: menuEntry ? menuEntry.title : ""
+                            textFormat: Text.PlainText
                         }
                     }
                     onClicked: {

@@ -107,6 +107,7 @@ Page {
             objectName: "chartPageTitle"
             anchors.fill: parent
             text: page.title
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.bold: true
             leftPadding: 8

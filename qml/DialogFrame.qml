@@ -16,6 +16,11 @@ Dialog {
     // Whether Escape may end the dialog (false where cancelling is not allowed).
     property bool escapeEnabled: true
 
+    // Titles may name a file or server's things: never read as rich text.
+    header: PlainTextDialogTitle {
+        dialog: dialogFrame
+    }
+
     function returnPressed() {
         accept()
     }

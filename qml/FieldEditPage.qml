@@ -53,6 +53,7 @@ Page {
                 Label {
                     objectName: "fieldEditTitle"
                     text: page.title
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: true
                     leftPadding: 8

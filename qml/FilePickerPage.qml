@@ -105,6 +105,7 @@ Page {
                 Label {
                     objectName: "filePickerTitle"
                     text: page.title
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: true
                     leftPadding: 8
@@ -127,6 +128,7 @@ Page {
                 Label {
                     objectName: "filePickerPath"
                     text: fileManager.path
+                    textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     Layout.fillWidth: true
                 }
@@ -197,6 +199,7 @@ Page {
                     Label {
                         objectName: "filePickerName"
                         text: row.entry ? row.entry.readableFilename : ""
+                        textFormat: Text.PlainText
                         elide: Text.ElideMiddle
                         Layout.fillWidth: true
                     }
@@ -264,6 +267,7 @@ Page {
                         }
                         Label {
                             text: menuEntry ? menuEntry.title : ""
+                            textFormat: Text.PlainText
                         }
                     }
                     onClicked: {

@@ -79,6 +79,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     // Only a title shown beside its glyph is laid out.
                     text: entryButton.titleBeside && entryButton.entry ? entryButton.entry.title : ""
+                    textFormat: Text.PlainText
                 }
 
                 // Kept inside the window (margins), so a menu at the right edge opens leftwards.

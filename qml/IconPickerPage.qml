@@ -58,6 +58,7 @@ Page {
             anchors.fill: parent
             Label {
                 text: page.title
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.bold: true
                 leftPadding: 8
@@ -149,6 +150,7 @@ Page {
                         Label {
                             objectName: "iconPopupEntryTitle"
                             text: menuEntry ? menuEntry.title : ""
+                            textFormat: Text.PlainText
                         }
                     }
                     onClicked: {

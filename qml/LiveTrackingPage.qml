@@ -39,6 +39,7 @@ Page {
             Label {
                 objectName: "liveTrackingPageTitle"
                 text: page.title
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.bold: true
                 leftPadding: 8
@@ -80,6 +81,7 @@ Page {
                     id: nameLabel
                     objectName: "liveTrackingServiceName"
                     text: row.service ? row.service.name : ""
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: true
                     Layout.fillWidth: true

@@ -59,6 +59,7 @@ Page {
                 Label {
                     objectName: "cataloguePageTitle"
                     text: page.title
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: true
                     leftPadding: 8
@@ -122,6 +123,7 @@ Page {
                     Label {
                         objectName: "catalogueName"
                         text: row.entry ? row.entry.label : ""
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.bold: true
                         Layout.fillWidth: true
@@ -129,6 +131,7 @@ Page {
                     Label {
                         objectName: "catalogueRegion"
                         text: row.entry ? row.entry.region : ""
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         opacity: 0.7
                         Layout.fillWidth: true

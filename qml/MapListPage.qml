@@ -55,6 +55,7 @@ Page {
                 Label {
                     objectName: "mapPageTitle"
                     text: page.title
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: true
                     leftPadding: 8
@@ -157,6 +158,7 @@ Page {
                     Label {
                         objectName: "mapName"
                         text: row.map ? row.map.name : ""
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.bold: row.shownIn !== -1
                         Layout.fillWidth: true

@@ -49,6 +49,7 @@ GeoMapItemView {
                     objectName: "trackDistanceLabelText"
                     anchors.centerIn: parent
                     text: distanceLabel ? distanceLabel.label : ""
+                    textFormat: Text.PlainText
                     color: "white"
                     font.bold: true
                     font.pixelSize: 11

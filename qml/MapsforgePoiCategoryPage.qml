@@ -72,6 +72,7 @@ Page {
                 Label {
                     objectName: "poiCategoryPageTitle"
                     text: page.title
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: true
                     leftPadding: 8
@@ -109,6 +110,7 @@ Page {
         anchors.margins: 16
         wrapMode: Text.Wrap
         text: Translator.strPoiFileNotReadable.arg(page.overlay ? page.overlay.filename : "")
+        textFormat: Text.PlainText
     }
 
     ListView {
@@ -155,6 +157,7 @@ Page {
                 Label {
                     objectName: "poiCategoryName"
                     text: row.category ? row.category.name : ""
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }

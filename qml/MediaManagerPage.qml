@@ -73,6 +73,7 @@ Page {
             anchors.fill: parent
             Label {
                 text: page.title
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.bold: true
                 leftPadding: 8
@@ -140,6 +141,7 @@ Page {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideMiddle
                 text: cell.entry ? cell.entry.name : ""
+                textFormat: Text.PlainText
                 color: GlobalQmlHandler.foregroundColor
             }
 
@@ -183,6 +185,7 @@ Page {
                         Label {
                             objectName: "mediaPopupEntryTitle"
                             text: menuEntry ? menuEntry.title : ""
+                            textFormat: Text.PlainText
                         }
                     }
                     onClicked: {

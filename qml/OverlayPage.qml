@@ -53,6 +53,7 @@ Page {
                 Label {
                     objectName: "overlayPageTitle"
                     text: page.title
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: true
                     leftPadding: 8
@@ -119,6 +120,7 @@ Page {
                     Label {
                         objectName: "overlayName"
                         text: row.overlay ? row.overlay.name : ""
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.bold: row.shown
                         Layout.fillWidth: true
@@ -184,6 +186,7 @@ Page {
                         Label {
                             objectName: "overlayPopupEntryTitle"
                             text: menuEntry ? menuEntry.title : ""
+                            textFormat: Text.PlainText
                         }
                     }
                     onClicked: {

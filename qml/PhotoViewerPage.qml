@@ -27,6 +27,7 @@ Page {
             anchors.fill: parent
             Label {
                 text: page.title
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.bold: true
                 leftPadding: 8

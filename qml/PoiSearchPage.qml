@@ -62,6 +62,7 @@ Page {
             Label {
                 objectName: "poiSearchPageTitle"
                 text: page.title
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.bold: true
                 leftPadding: 8
@@ -188,6 +189,7 @@ Page {
                     Label {
                         objectName: "poiSearchResultName"
                         text: row.waypoint ? row.waypoint.name : ""
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         maximumLineCount: 3
                         elide: Text.ElideRight

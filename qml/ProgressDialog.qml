@@ -30,6 +30,7 @@ CustomDialog {
         Label {
             width: parent.width
             text: progressDialog.progressObject ? progressDialog.progressObject.message : ""
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: GlobalQmlHandler.foregroundColor
         }

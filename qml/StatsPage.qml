@@ -60,6 +60,7 @@ Page {
                 Label {
                     objectName: "statsPageTitle"
                     text: page.title
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: true
                     leftPadding: 8
@@ -108,6 +109,7 @@ Page {
                 Label {
                     objectName: "statsRowLabel"
                     text: item ? item.label : ""
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }

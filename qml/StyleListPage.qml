@@ -58,6 +58,7 @@ Page {
                 Label {
                     objectName: "stylePageTitle"
                     text: page.title
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: true
                     leftPadding: 8
@@ -126,6 +127,7 @@ Page {
                     Label {
                         objectName: "styleName"
                         text: row.style ? row.style.name : ""
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.bold: row.shownIn !== -1
                         Layout.fillWidth: true
@@ -133,6 +135,7 @@ Page {
                     Label {
                         objectName: "styleFile"
                         text: row.style ? page.fileName(row.style.filename) : ""
+                        textFormat: Text.PlainText
                         elide: Text.ElideMiddle
                         opacity: 0.7
                         Layout.fillWidth: true

@@ -31,6 +31,7 @@ CustomDialog {
             width: parent.width
             visible: text.length > 0
             text: textInputDialog.textInputObject ? textInputDialog.textInputObject.message : ""
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: GlobalQmlHandler.foregroundColor
         }

@@ -52,6 +52,7 @@ Item {
         y: 10
         width: toast.width - 20
         text: toast.messageText
+        textFormat: Text.PlainText
         color: "white"
         wrapMode: Text.Wrap
     }

@@ -54,6 +54,7 @@ Page {
                 Label {
                     objectName: "trackPageTitle"
                     text: page.title
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: true
                     leftPadding: 8
@@ -146,6 +147,7 @@ Page {
                     Label {
                         objectName: "trackName"
                         text: row.track ? row.track.name : ""
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.bold: true
                         Layout.fillWidth: true
@@ -214,6 +216,7 @@ Page {
                         Label {
                             objectName: "trackPopupEntryTitle"
                             text: menuEntry ? menuEntry.title : ""
+                            textFormat: Text.PlainText
                         }
                     }
                     onClicked: {

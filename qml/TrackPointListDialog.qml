@@ -110,6 +110,7 @@ CustomDialog {
                         }
                         Label {
                             text: menuEntry ? menuEntry.title : ""
+                            textFormat: Text.PlainText
                         }
                     }
                     onClicked: {

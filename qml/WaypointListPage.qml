@@ -59,6 +59,7 @@ Page {
                 Label {
                     objectName: "waypointPageTitle"
                     text: page.title
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: true
                     leftPadding: 8
@@ -134,6 +135,7 @@ Page {
                     Label {
                         objectName: "waypointName"
                         text: row.waypoint ? row.waypoint.name : ""
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.bold: true
                         opacity: row.waypoint && row.waypoint.visible ? 1.0 : 0.5
@@ -187,6 +189,7 @@ Page {
             Label {
                 objectName: "waypointPopupEntryTitle"
                 text: title
+                textFormat: Text.PlainText
             }
         }
     }

@@ -20,6 +20,7 @@ AbstractOnlinePoiSearchProvider::AbstractOnlinePoiSearchProvider(QObject *parent
 
     m_downloader = createDownloader();
     m_downloader->update_timeoutMs(TIMEOUT_MS);
+    m_downloader->update_deadlineMs(DEADLINE_MS);
     m_downloader->update_maxReplyBytes(MAX_REPLY_BYTES);
     connect(m_downloader, &DataDownloader::downloadFinished, this,
             &AbstractOnlinePoiSearchProvider::processDownloadedData);

@@ -24,8 +24,8 @@ class MenuInfoItemList;
 /// GET. A successful reply reaches processDownloadedData(), which parses it, calls
 /// hideProgress() and emits searchFinished. A failed transfer (network or HTTP error, time-out)
 /// shows the downloader's error message, ends the progress dialog and emits no searchFinished.
-/// A transfer ends as failed after TIMEOUT_MS without data and once the reply grows past
-/// MAX_REPLY_BYTES.
+/// A transfer ends as failed after TIMEOUT_MS without data, DEADLINE_MS after its start and
+/// once the reply grows past MAX_REPLY_BYTES.
 ///
 /// Options are applied at once: every change of the "User agent" field updates the provider
 /// and the setting; the setting reaches the settings store with the next save. GUI thread only.
@@ -38,6 +38,8 @@ public:
     static constexpr qlonglong MAX_REPLY_BYTES = 2 * 1024 * 1024;
     /// How long a transfer may go without data before it fails, in milliseconds.
     static constexpr int TIMEOUT_MS = 10000;
+    /// How long a transfer may take in all, in milliseconds: someone waits for the results.
+    static constexpr int DEADLINE_MS = 30000;
 
     explicit AbstractOnlinePoiSearchProvider(QObject *parent = nullptr);
     ~AbstractOnlinePoiSearchProvider() override;

@@ -14,6 +14,7 @@ ReverseGeoCodeFetcher::ReverseGeoCodeFetcher(QObject *parent)
     , m_downloader(new DataDownloader(this))
 {
     m_downloader->update_maxReplyBytes(MAX_REPLY_BYTES);
+    m_downloader->update_deadlineMs(DEADLINE_MS);
     connect(m_downloader, &DataDownloader::downloadFinished, this, [this](const QByteArray &data) {
         m_running = false;
         emit finished(placeNameFromReply(data));

@@ -14,8 +14,8 @@ class DataDownloader;
 /// Life of a look-up: fetch() sends one GET, which carries the position and the program's
 /// User-Agent and nothing else (no credential). The request ends with exactly one `finished`:
 /// the place name, cut to MAX_NAME_LENGTH characters, or an empty text when the answer names
-/// nothing, is no JSON object, is longer than MAX_REPLY_BYTES, is an HTTP or network error or
-/// stalls for timeoutMs. One look-up per object; a second fetch() while one runs is ignored.
+/// nothing, is no JSON object, is longer than MAX_REPLY_BYTES, is an HTTP or network error,
+/// stalls for timeoutMs or runs longer than DEADLINE_MS. One look-up per object; a second fetch() while one runs is ignored.
 /// GUI thread only.
 class ReverseGeoCodeFetcher : public QObject
 {
@@ -24,6 +24,8 @@ class ReverseGeoCodeFetcher : public QObject
 public:
     static constexpr qint64 MAX_REPLY_BYTES = 64 * 1024;
     static constexpr int DEFAULT_TIMEOUT_MS = 10000;
+    /// How long a look-up may take in all: a place name is shown while the user waits.
+    static constexpr int DEADLINE_MS = 30000;
     static constexpr int MAX_NAME_LENGTH = 500;
 
     explicit ReverseGeoCodeFetcher(QObject *parent = nullptr);

@@ -13,6 +13,8 @@
 
 namespace {
 constexpr int REQUEST_TIMEOUT_MS = 5000;
+// A position or a poll that takes longer is of no use any more; the next attempt follows.
+constexpr int REQUEST_DEADLINE_MS = 30000;
 // The answers are small acknowledgements that nobody reads; a longer one fails the attempt.
 constexpr qlonglong MAX_REPLY_BYTES = 64 * 1024;
 constexpr int NEXT_JOB_DELAY_MS = 10;
@@ -34,6 +36,7 @@ BackgroundNetworkProcessor::BackgroundNetworkProcessor(QObject *parent)
     , m_downloader(new DataDownloader(this))
 {
     m_downloader->update_timeoutMs(REQUEST_TIMEOUT_MS);
+    m_downloader->update_deadlineMs(REQUEST_DEADLINE_MS);
     m_downloader->update_maxReplyBytes(MAX_REPLY_BYTES);
     connect(&m_timer, &QTimer::timeout, this, &BackgroundNetworkProcessor::onTick);
     applyTimerInterval();

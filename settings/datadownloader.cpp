@@ -15,6 +15,8 @@ DataDownloader::DataDownloader(QObject *parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &DataDownloader::onTimeout);
+    m_deadlineTimer.setSingleShot(true);
+    connect(&m_deadlineTimer, &QTimer::timeout, this, &DataDownloader::onTimeout);
 }
 
 DataDownloader::~DataDownloader()
@@ -49,6 +51,15 @@ bool DataDownloader::update_timeoutMs(int timeoutMs)
         return false;
     m_timeoutMs = timeoutMs;
     emit timeoutMsChanged(m_timeoutMs);
+    return true;
+}
+
+bool DataDownloader::update_deadlineMs(int deadlineMs)
+{
+    if (m_deadlineMs == deadlineMs)
+        return false;
+    m_deadlineMs = deadlineMs;
+    emit deadlineMsChanged(m_deadlineMs);
     return true;
 }
 
@@ -118,11 +129,13 @@ void DataDownloader::prepareRequest(QNetworkRequest *request)
     if (m_sameOriginRedirectsOnly)
         request->setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     restartTimer();
+    NetworkTransfer::startDeadlineTimer(m_deadlineTimer, m_deadlineMs);
 }
 
 void DataDownloader::connectReply(QNetworkReply *reply)
 {
     m_reply = reply;
+    NetworkTransfer::limitReadBuffer(reply);
     connect(reply, &QNetworkReply::finished, this, &DataDownloader::networkReplyFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, &DataDownloader::networkReplyError);
     connect(reply, &QNetworkReply::readyRead, this, &DataDownloader::readyRead);
@@ -205,6 +218,7 @@ void DataDownloader::networkReplyFinished()
         return;
     }
     m_timer.stop();
+    m_deadlineTimer.stop();
     m_reply = nullptr;
     reply->deleteLater();
 
@@ -229,6 +243,7 @@ void DataDownloader::networkReplyFinished()
 void DataDownloader::cancelDownload()
 {
     m_timer.stop();
+    m_deadlineTimer.stop();
     closeProgressDialog();
     if (m_reply)
         NetworkTransfer::dropReply(m_reply, this);

@@ -20,7 +20,10 @@ class ProgressObject;
 /// (`errorMessage` not empty); it never shows anything itself. Every request ends with exactly one
 /// of `downloadFinished` or `canceled`; an HTTP or network error also emits `downloadError` just
 /// before `canceled`. The time-out counts inactivity: it restarts with every received block and
-/// every upload progress, so a transfer that keeps moving never times out and one that stalls does.
+/// every upload progress, so a transfer that stalls times out; the deadline (`deadlineMs`) counts
+/// from the start and ends a request that is still running then, also one that keeps moving a
+/// byte at a time. The reply holds at most NetworkTransfer::READ_BUFFER_BYTES that were not read
+/// yet, so a fast answer never fills memory while the owner's thread is busy.
 /// Start the next request only after the previous one ended; a request started earlier is
 /// dropped silently. An answer longer than `maxReplyBytes` (when above 0) is cut off: the request
 /// ends as after a time-out; so does a successful answer with a content encoding, which the
@@ -35,6 +38,7 @@ class DataDownloader : public QObject
     Q_PROPERTY(QString errorMessage READ errorMessage WRITE update_errorMessage NOTIFY errorMessageChanged)
     Q_PROPERTY(QString progressMessage READ progressMessage WRITE update_progressMessage NOTIFY progressMessageChanged)
     Q_PROPERTY(int timeoutMs READ timeoutMs WRITE update_timeoutMs NOTIFY timeoutMsChanged)
+    Q_PROPERTY(int deadlineMs READ deadlineMs WRITE update_deadlineMs NOTIFY deadlineMsChanged)
     Q_PROPERTY(bool showUploadProgress READ showUploadProgress WRITE update_showUploadProgress NOTIFY
                    showUploadProgressChanged)
     Q_PROPERTY(qlonglong maxReplyBytes READ maxReplyBytes WRITE update_maxReplyBytes NOTIFY maxReplyBytesChanged)
@@ -42,6 +46,12 @@ class DataDownloader : public QObject
                    sameOriginRedirectsOnlyChanged)
 
 public:
+    /// The deadline of a request that fetches an answer into memory, unless its owner sets one
+    /// that fits its kind better ...
+    static constexpr int DEFAULT_DEADLINE_MS = 60 * 1000;
+    /// ... such as an upload, which may take minutes on a slow line.
+    static constexpr int UPLOAD_DEADLINE_MS = 10 * 60 * 1000;
+
     explicit DataDownloader(QObject *parent = nullptr);
     ~DataDownloader() override;
 
@@ -49,6 +59,9 @@ public:
     QString progressMessage() const { return m_progressMessage; }
     /// Inactivity time-out in milliseconds, read when a request starts; 0 or less: none.
     int timeoutMs() const { return m_timeoutMs; }
+    /// Overall deadline in milliseconds from the start of a request, read when a request
+    /// starts; 0 or less: none. A request still running then ends as after a time-out.
+    int deadlineMs() const { return m_deadlineMs; }
     bool showUploadProgress() const { return m_showUploadProgress; }
     /// The longest answer taken, in bytes; 0 or less: no limit.
     qlonglong maxReplyBytes() const { return m_maxReplyBytes; }
@@ -71,6 +84,7 @@ public slots:
     bool update_errorMessage(const QString &errorMessage);
     bool update_progressMessage(const QString &progressMessage);
     bool update_timeoutMs(int timeoutMs);
+    bool update_deadlineMs(int deadlineMs);
     bool update_showUploadProgress(bool showUploadProgress);
     bool update_maxReplyBytes(qlonglong maxReplyBytes);
     bool update_sameOriginRedirectsOnly(bool sameOriginRedirectsOnly);
@@ -83,6 +97,7 @@ signals:
     void errorMessageChanged(QString errorMessage);
     void progressMessageChanged(QString progressMessage);
     void timeoutMsChanged(int timeoutMs);
+    void deadlineMsChanged(int deadlineMs);
     void showUploadProgressChanged(bool showUploadProgress);
     void maxReplyBytesChanged(qlonglong maxReplyBytes);
     void sameOriginRedirectsOnlyChanged(bool sameOriginRedirectsOnly);
@@ -116,6 +131,7 @@ private:
     QString m_errorMessage;
     QString m_progressMessage;
     int m_timeoutMs = 5000;
+    int m_deadlineMs = DEFAULT_DEADLINE_MS;
     bool m_showUploadProgress = false;
     qlonglong m_maxReplyBytes = 0;
     bool m_sameOriginRedirectsOnly = false;
@@ -123,4 +139,5 @@ private:
     QPointer<ProgressObject> m_progressObject;
     QByteArray m_buffer;
     QTimer m_timer;
+    QTimer m_deadlineTimer;
 };

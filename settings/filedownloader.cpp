@@ -120,12 +120,14 @@ FileDownloader::FileDownloader(QObject *parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &FileDownloader::onTimeout);
+    m_deadlineTimer.setSingleShot(true);
+    connect(&m_deadlineTimer, &QTimer::timeout, this, &FileDownloader::onTimeout);
 }
 
 FileDownloader::~FileDownloader()
 {
     m_destroying = true;
-    for (QFutureWatcher<bool> *watcher : qAsConst(m_extractionWatchers))
+    for (QFutureWatcher<int> *watcher : qAsConst(m_extractionWatchers))
         watcher->waitForFinished();
     m_extractionWatchers.clear();
     if (m_reply) {
@@ -147,6 +149,15 @@ bool FileDownloader::update_timeoutMs(int timeoutMs)
         return false;
     m_timeoutMs = timeoutMs;
     emit timeoutMsChanged(m_timeoutMs);
+    return true;
+}
+
+bool FileDownloader::update_deadlineMs(int deadlineMs)
+{
+    if (m_deadlineMs == deadlineMs)
+        return false;
+    m_deadlineMs = deadlineMs;
+    emit deadlineMsChanged(m_deadlineMs);
     return true;
 }
 
@@ -194,6 +205,8 @@ void FileDownloader::downloadNextFile()
 
     const FileDownloadInfo &info = m_queue.first();
     m_hasCurrent = true;
+    // One deadline for the file, its HEAD request and every restart included.
+    NetworkTransfer::startDeadlineTimer(m_deadlineTimer, m_deadlineMs);
     m_contentLength = 0;
     const QString fileName = fileNameForUrl(info.url);
     if (!info.isValid()) {
@@ -265,6 +278,7 @@ void FileDownloader::sendGet(qint64 rangeStart)
 void FileDownloader::connectReply(QNetworkReply *reply)
 {
     m_reply = reply;
+    NetworkTransfer::limitReadBuffer(reply);
     connect(reply, &QNetworkReply::finished, this, &FileDownloader::networkReplyFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, &FileDownloader::networkReplyError);
     connect(reply, &QNetworkReply::readyRead, this, &FileDownloader::readyRead);
@@ -461,6 +475,7 @@ void FileDownloader::networkReplyFinished()
 
 void FileDownloader::finishCurrentFile(const QString &path)
 {
+    m_deadlineTimer.stop();
     m_hasCurrent = false;
     m_queue.removeFirst();
     emit downloadFinished(path);
@@ -475,36 +490,46 @@ void FileDownloader::startExtraction(const QString &path)
         m_progressObject->update_title(translator->strExtracting());
         m_progressObject->update_message(translator->strExtractingFile().arg(QFileInfo(path).fileName()));
     }
-    auto *watcher = new QFutureWatcher<bool>(this);
+    auto *watcher = new QFutureWatcher<int>(this);
     const int serial = m_serial;
-    connect(watcher, &QFutureWatcher<bool>::finished, this,
+    connect(watcher, &QFutureWatcher<int>::finished, this,
             [this, watcher, serial, path] { onExtractionFinished(watcher, serial, path); });
     m_extractionWatchers.append(watcher);
     watcher->setFuture(QtConcurrent::run(&FileDownloader::extractDownloadedZip, path));
 }
 
-// On a pool thread: touches no member.
-bool FileDownloader::extractDownloadedZip(const QString &path)
+// On a pool thread: touches no member. An archive of more than MAX_ARCHIVE_FILES files is
+// refused before anything is written.
+int FileDownloader::extractDownloadedZip(const QString &path)
 {
-    const QStringList files =
-        ZipExtractor::extractZip(path, QFileInfo(path).absolutePath(), {}, false, true, 0, true, nullptr);
+    ExtractionResult result = ER_Empty;
+    const qint64 files = ZipExtractor::countFiles(path);
+    if (files > MAX_ARCHIVE_FILES) {
+        qCWarning(lcSettings) << "Archive refused, it holds" << files << "files, more than" << MAX_ARCHIVE_FILES << ":"
+                              << path;
+        result = ER_TooManyFiles;
+    } else if (!ZipExtractor::extractZip(path, QFileInfo(path).absolutePath(), {}, false, true, 0, true, nullptr)
+                    .isEmpty()) {
+        result = ER_Extracted;
+    }
     if (!QFile::remove(path))
         qCWarning(lcSettings) << "Error deleting zip: " << path;
-    return !files.isEmpty();
+    return result;
 }
 
-void FileDownloader::onExtractionFinished(QFutureWatcher<bool> *watcher, int serial, const QString &archivePath)
+void FileDownloader::onExtractionFinished(QFutureWatcher<int> *watcher, int serial, const QString &archivePath)
 {
     if (m_destroying)
         return;
-    const bool extracted = watcher->result();
+    const int result = watcher->result();
     m_extractionWatchers.removeAll(watcher);
     watcher->deleteLater();
     // A cancel during the unpacking has dropped the record this unpacking belongs to.
     if (serial != m_serial)
         return;
-    if (!extracted && !m_silentExtraction) {
-        showErrorMessage(EK_Extracting, QFileInfo(archivePath).fileName());
+    if (result == ER_TooManyFiles || (result != ER_Extracted && !m_silentExtraction)) {
+        showErrorMessage(result == ER_TooManyFiles ? EK_TooManyFiles : EK_Extracting,
+                         QFileInfo(archivePath).fileName());
         cancelDownloads();
         return;
     }
@@ -514,6 +539,7 @@ void FileDownloader::onExtractionFinished(QFutureWatcher<bool> *watcher, int ser
 void FileDownloader::cancelDownloads()
 {
     m_timer.stop();
+    m_deadlineTimer.stop();
     closeProgressDialog();
     if (m_reply)
         NetworkTransfer::dropReply(m_reply, this);
@@ -554,8 +580,11 @@ void FileDownloader::showErrorMessage(ErrorKind kind, const QString &text)
     case EK_Creating:
         message = translator->strErrorCreatingFile();
         break;
+    case EK_TooManyFiles:
+        message = translator->strErrorTooManyFiles().arg(text).arg(MAX_ARCHIVE_FILES);
+        break;
     }
-    if (!text.isEmpty())
+    if (!text.isEmpty() && kind != EK_TooManyFiles)
         message = message.arg(text);
     emit showMessageDialog(translator->strError(), message);
 }

@@ -36,19 +36,32 @@ class ProgressObject;
 /// without a validator or longer than the resource restart it from zero (truncated); a 416 answer
 /// for a file that is already complete counts as done. An answer with a content encoding (never
 /// asked for) fails like an HTTP error. The time-out counts inactivity and restarts with every
-/// received block. The destructor waits for running unpackings. Everything but the unpacking
-/// runs on the owner's thread.
+/// received block; the deadline (`deadlineMs`) counts from the start of a file and ends its
+/// download when it still runs then, like a time-out. A reply holds at most
+/// NetworkTransfer::READ_BUFFER_BYTES that were not written yet: a fast answer waits for the
+/// writes. An archive of more than MAX_ARCHIVE_FILES files is refused unread, with a message that
+/// says so. The destructor waits for running unpackings. Everything but the unpacking runs on the
+/// owner's thread.
 class FileDownloader : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int timeoutMs READ timeoutMs WRITE update_timeoutMs NOTIFY timeoutMsChanged)
+    Q_PROPERTY(int deadlineMs READ deadlineMs WRITE update_deadlineMs NOTIFY deadlineMsChanged)
     Q_PROPERTY(bool silentExtraction READ silentExtraction WRITE update_silentExtraction NOTIFY silentExtractionChanged)
 
 public:
+    /// The deadline of one file unless the owner sets another: a large map on a slow line.
+    static constexpr int DEFAULT_DEADLINE_MS = 3 * 60 * 60 * 1000;
+    /// The most files an archive that is unpacked may hold: the downloads unpacked here are
+    /// elevation archives, one file per tile of one degree.
+    static constexpr int MAX_ARCHIVE_FILES = 20000;
+
     explicit FileDownloader(QObject *parent = nullptr);
     ~FileDownloader() override;
 
     int timeoutMs() const { return m_timeoutMs; }
+    /// Overall deadline of each file in milliseconds, read when the file starts; 0 or less: none.
+    int deadlineMs() const { return m_deadlineMs; }
     /// An archive that yields no file is accepted without an error.
     bool silentExtraction() const { return m_silentExtraction; }
 
@@ -64,11 +77,13 @@ public:
 
 public slots:
     bool update_timeoutMs(int timeoutMs);
+    bool update_deadlineMs(int deadlineMs);
     bool update_silentExtraction(bool silentExtraction);
     void cancelDownloads();
 
 signals:
     void timeoutMsChanged(int timeoutMs);
+    void deadlineMsChanged(int deadlineMs);
     void silentExtractionChanged(bool silentExtraction);
     void canceled();
     void downloadFinished(QString filename);
@@ -88,7 +103,14 @@ private:
     enum ErrorKind {
         EK_Downloading,
         EK_Extracting,
-        EK_Creating
+        EK_Creating,
+        EK_TooManyFiles
+    };
+    /// How the unpacking of an archive ended.
+    enum ExtractionResult : int {
+        ER_Extracted,   ///< at least one file was written
+        ER_Empty,       ///< nothing was written (no file, or refused by the extractor)
+        ER_TooManyFiles ///< refused unread: more than MAX_ARCHIVE_FILES files
     };
     enum WriteResult {
         WR_Written, ///< what arrived is in the file (or an error page was dropped)
@@ -105,13 +127,14 @@ private:
     void onTimeout();
     void finishCurrentFile(const QString &path);
     void startExtraction(const QString &path);
-    void onExtractionFinished(QFutureWatcher<bool> *watcher, int serial, const QString &archivePath);
+    void onExtractionFinished(QFutureWatcher<int> *watcher, int serial, const QString &archivePath);
     void openProgressDialog();
     void closeProgressDialog();
     void showErrorMessage(ErrorKind kind, const QString &text);
-    static bool extractDownloadedZip(const QString &path);
+    static int extractDownloadedZip(const QString &path);
 
     int m_timeoutMs = 5000;
+    int m_deadlineMs = DEFAULT_DEADLINE_MS;
     bool m_silentExtraction = false;
     QList<FileDownloadInfo> m_queue;
     bool m_hasCurrent = false; ///< the head is being downloaded or unpacked
@@ -125,6 +148,7 @@ private:
     qint64 m_contentLength = 0;
     QPointer<ProgressObject> m_progressObject;
     QTimer m_timer;
-    QList<QFutureWatcher<bool> *> m_extractionWatchers;
+    QTimer m_deadlineTimer;
+    QList<QFutureWatcher<int> *> m_extractionWatchers;
     bool m_destroying = false;
 };

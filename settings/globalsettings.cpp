@@ -128,20 +128,18 @@ void restrictToOwner(const QString &settingsFile)
         qCWarning(lcSettings).nospace().noquote() << "Error restricting the settings file: " << info.absoluteFilePath();
 }
 
-// The imported map, with the stored credentials added where the imported map has an entry
-// of the same service but no value of its own.
-QVariantMap withStoredSecrets(const QVariantMap &imported, const QVariantMap &stored)
+// Whether the two maps name the same addresses at their own level: every address key has the
+// same text in both, or is missing in both.
+bool sameAddresses(const QVariantMap &first, const QVariantMap &second)
 {
-    QVariantMap result = imported;
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        if (GlobalSettings::isSecretKey(it.key())) {
-            if (!result.contains(it.key()))
-                result.insert(it.key(), it.value());
-        } else if (isMap(it.value()) && result.contains(it.key()) && isMap(result.value(it.key()))) {
-            result.insert(it.key(), withStoredSecrets(result.value(it.key()).toMap(), it.value().toMap()));
+    for (const QVariantMap *map : {&first, &second}) {
+        for (auto it = map->cbegin(); it != map->cend(); ++it) {
+            if (GlobalSettings::isAddressKey(it.key())
+                && first.value(it.key()).toString().trimmed() != second.value(it.key()).toString().trimmed())
+                return false;
         }
     }
-    return result;
+    return true;
 }
 
 } // namespace
@@ -365,6 +363,7 @@ void GlobalSettings::loadSettings()
         store.value(KEY(thunderforestApiKey), QLatin1String(DEFAULT_THUNDERFOREST_API_KEY)).toString();
     m_mapQuestDefaultApiKey =
         store.value(KEY(mapQuestDefaultApiKey), QLatin1String(DEFAULT_MAPQUEST_API_KEY)).toString();
+    m_drinkingWaterUrl = store.value(KEY(drinkingWaterUrl)).toString();
     m_mapDownloadCatalogueUrl = store.value(KEY(mapDownloadCatalogueUrl)).toString();
     m_styleDownloadUrl1 = store.value(KEY(styleDownloadUrl1)).toString();
     m_styleDownloadUrl2 = store.value(KEY(styleDownloadUrl2)).toString();
@@ -515,6 +514,7 @@ void GlobalSettings::saveSettings()
     store.setValue(KEY(drinkingWaterApiKey), m_drinkingWaterApiKey);
     store.setValue(KEY(thunderforestApiKey), m_thunderforestApiKey);
     store.setValue(KEY(mapQuestDefaultApiKey), m_mapQuestDefaultApiKey);
+    store.setValue(KEY(drinkingWaterUrl), m_drinkingWaterUrl);
     store.setValue(KEY(mapDownloadCatalogueUrl), m_mapDownloadCatalogueUrl);
     store.setValue(KEY(styleDownloadUrl1), m_styleDownloadUrl1);
     store.setValue(KEY(styleDownloadUrl2), m_styleDownloadUrl2);
@@ -642,6 +642,47 @@ bool GlobalSettings::isSecretKey(const QString &key)
             return true;
     }
     return lower == QLatin1String("pin") || lower.endsWith(QLatin1String("_pin")) || lower == QLatin1String("key");
+}
+
+bool GlobalSettings::isAddressKey(const QString &key)
+{
+    const QString lower = key.toLower();
+    return lower == QLatin1String("host") || lower.endsWith(QLatin1String("_host"))
+           || lower.endsWith(QLatin1String("url"));
+}
+
+QVariantMap GlobalSettings::withStoredSecrets(const QVariantMap &next, const QVariantMap &stored)
+{
+    QVariantMap result = next;
+    // The stored credentials belong to the stored address: none of them goes to another one.
+    if (!sameAddresses(next, stored))
+        return result;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (isSecretKey(it.key())) {
+            if (!result.contains(it.key()))
+                result.insert(it.key(), it.value());
+        } else if (isMap(it.value()) && result.contains(it.key()) && isMap(result.value(it.key()))) {
+            result.insert(it.key(), withStoredSecrets(result.value(it.key()).toMap(), it.value().toMap()));
+        }
+    }
+    return result;
+}
+
+void GlobalSettings::setDrinkingWaterAddress(const QString &address)
+{
+    const QString urlKey = KEY(drinkingWaterUrl);
+    const QString apiKey = KEY(drinkingWaterApiKey);
+    const QVariantMap options =
+        withAddress({{urlKey, m_drinkingWaterUrl}, {apiKey, m_drinkingWaterApiKey}}, urlKey, address);
+    set_drinkingWaterUrl(options.value(urlKey).toString());
+    set_drinkingWaterApiKey(options.value(apiKey).toString());
+}
+
+QVariantMap GlobalSettings::withAddress(const QVariantMap &options, const QString &key, const QString &address)
+{
+    QVariantMap changed = withoutSecrets(options);
+    changed.insert(key, address);
+    return withStoredSecrets(changed, options);
 }
 
 const QVector<GlobalSettings::ExportedSetting> &GlobalSettings::exportedSettings()

@@ -172,6 +172,10 @@ class GlobalSettings : public MapPluginGlobalSettings
     // The key of the drinking-water service: kept in the settings store only (never in the
     // export file) and never logged.
     VD_WRITABLE_PROPERTY(QString, drinkingWaterApiKey)
+    // The base address of the drinking-water service; empty (the default): none, so the
+    // overlay asks nothing and says where to set it. Kept in the settings store only, not in the
+    // export file. A new address goes together with a new key (setDrinkingWaterAddress).
+    VD_WRITABLE_PROPERTY(QString, drinkingWaterUrl)
     // The key that the predefined OpenCycleMap source puts into its tile addresses: kept in
     // the settings store only (never in the export file) and never logged.
     VD_WRITABLE_PROPERTY(QString, thunderforestApiKey)
@@ -237,13 +241,31 @@ public:
     QVariantMap toVariantMap() const;
     /// Applies an export map: the key groups that its "version" carries (1 when absent),
     /// each changed setting emitting its signal. A key that is missing or null is skipped;
-    /// the per-service maps keep the stored secrets that the map does not carry. Returns
+    /// the per-service maps keep the stored secrets that the map does not carry, unless it
+    /// moves the service to another address (withStoredSecrets). Returns
     /// false (and changes nothing) when "settings" is missing or not an object. Does not save.
     bool fromVariantMap(const QVariantMap &root, QString *errorText = nullptr);
 
     /// Whether a key of a per-service option map holds a credential that never leaves the
     /// settings store.
     static bool isSecretKey(const QString &key);
+    /// Whether a key of a per-service option map names an address that the service's requests
+    /// go to: "host" and the keys that end in "_host" or "url" ("vd_host", "surl", ...).
+    static bool isAddressKey(const QString &key);
+    /// A per-service option map as next gives it, with the credentials of stored added where
+    /// next has no value of its own, at every level; but where next names another address than
+    /// stored (an address key whose text differs, or that only one of them has), none of stored's
+    /// credentials at that level and below: they belong to the old host, and the user enters
+    /// them again. The settings import and every form that changes a service's address take
+    /// this rule.
+    static QVariantMap withStoredSecrets(const QVariantMap &next, const QVariantMap &stored);
+    /// The option map with the address under key set to address; when that changes the
+    /// address, without the map's credentials (withStoredSecrets).
+    static QVariantMap withAddress(const QVariantMap &options, const QString &key, const QString &address);
+
+    /// Sets the drinking-water service's address; a different one drops the stored key
+    /// (withAddress), which belonged to the old host.
+    void setDrinkingWaterAddress(const QString &address);
 
     /// The mapsforgeTileSize default: 256 times the ratio, at most 512, rounded.
     static int defaultMapsforgeTileSize(double devicePixelRatio);

@@ -72,6 +72,17 @@ void restartInactivityTimer(QTimer &timer, int timeoutMs)
         timer.stop();
 }
 
+void startDeadlineTimer(QTimer &timer, int deadlineMs)
+{
+    // The same single shot; only who restarts it differs.
+    restartInactivityTimer(timer, deadlineMs);
+}
+
+void limitReadBuffer(QNetworkReply *reply)
+{
+    reply->setReadBufferSize(READ_BUFFER_BYTES);
+}
+
 QString progressSizeText(qint64 done, qint64 total)
 {
     return total > 0 ? QStringLiteral("%1/%2").arg(getFileSizeString(done), getFileSizeString(total))

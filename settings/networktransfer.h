@@ -35,6 +35,19 @@ void dropReply(QPointer<QNetworkReply> &reply, QObject *receiver);
 /// (Re)starts the single-shot inactivity timer; a time-out of 0 or less stops it.
 void restartInactivityTimer(QTimer &timer, int timeoutMs);
 
+/// Starts the single-shot timer of a transfer's overall deadline, which nothing restarts: a
+/// server that keeps a transfer alive with a byte now and then ends it there all the same. A
+/// deadline of 0 or less stops it.
+void startDeadlineTimer(QTimer &timer, int deadlineMs);
+
+/// The most bytes a reply holds that its owner has not read yet. Beyond them Qt stops reading
+/// from the network until the owner reads: a fast answer waits for the owner's writes instead
+/// of filling memory.
+constexpr qint64 READ_BUFFER_BYTES = 1024 * 1024;
+
+/// Bounds the reply's read buffer to READ_BUFFER_BYTES.
+void limitReadBuffer(QNetworkReply *reply);
+
 /// "done/total" in file-size units, or only "done" while the total is unknown.
 QString progressSizeText(qint64 done, qint64 total);
 

@@ -12,19 +12,18 @@ struct Entry {
     const char *testPath; // the address below the test server
 };
 
-// The drinking-water service's and the own server's addresses are placeholders under a
-// reserved domain until the program has servers to name; the drinking-water key is the setting
-// drinkingWaterApiKey.
+// The drinking-water service and the own server have no built-in address: the user sets it
+// (the setting drinkingWaterUrl, the own server's "vd_host"); the drinking-water key is the
+// setting drinkingWaterApiKey.
 const Entry ENTRIES[] = {
-    {OnlineServiceTable::OS_DrinkingWater, "https://drinkingwater.example.org/", "/drinkingwater/"},
-    {OnlineServiceTable::OS_DrinkingWaterDetails, "https://drinkingwater.example.org", "/drinkingwater"},
+    {OnlineServiceTable::OS_DrinkingWater, "", "/drinkingwater/"},
     {OnlineServiceTable::OS_Nominatim, "https://nominatim.openstreetmap.org/", "/nominatim/"},
     {OnlineServiceTable::OS_Osrm, "https://router.project-osrm.org", "/osrm"},
     {OnlineServiceTable::OS_MapQuest, "https://www.mapquestapi.com/directions/v2/", "/mapquest/directions/v2/"},
     {OnlineServiceTable::OS_MapQuestKeysPage, "https://developer.mapquest.com/plans", "/mapquest/plans"},
     {OnlineServiceTable::OS_MapQuestRoutePage,
      "https://developer.mapquest.com/documentation/directions-api/route/post/", "/mapquest/documentation/route"},
-    {OnlineServiceTable::OS_Vordanthis, "https://vordanthis.example.org/", "/vordanthis/"},
+    {OnlineServiceTable::OS_Vordanthis, "", "/vordanthis/"},
     {OnlineServiceTable::OS_Strava, "https://www.strava.com/", "/strava/"},
 };
 
@@ -77,12 +76,14 @@ QString OnlineServiceTable::storedAddress(const QString &stored, const QString &
         if (url.isValid() && (https || http) && !url.host().isEmpty() && !url.hasQuery() && !url.hasFragment()
             && !url.toString(QUrl::FullyEncoded).contains(QLatin1Char('%'))) {
             address = url.toString(QUrl::FullyEncoded);
+        } else if (builtIn.isEmpty()) {
+            qCWarning(lcSettings).nospace().noquote() << "Unusable service address in the settings, using none";
         } else {
             qCWarning(lcSettings).nospace().noquote()
                 << "Unusable service address in the settings, using " << builtIn << " instead";
         }
     }
-    if (!address.endsWith(QLatin1Char('/')))
+    if (!address.isEmpty() && !address.endsWith(QLatin1Char('/')))
         address += QLatin1Char('/');
     return address;
 }

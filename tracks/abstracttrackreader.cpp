@@ -55,7 +55,7 @@ Track *AbstractTrackReader::finishRead(std::unique_ptr<Track> track, const Track
     track->updateStatistics(true);
     if (track->name().isEmpty()) {
         if (!baseName.isEmpty()) {
-            track->set_name(baseName);
+            track->set_name(plainNameFromFileName(baseName));
         } else {
             const QDateTime time = track->time().isValid() ? track->time() : QDateTime::currentDateTime();
             track->set_name(QLocale::system().toString(time, QLocale::ShortFormat));

@@ -2964,5 +2964,29 @@ Variablen zum Senden:
         <comment>%1 is the name of a live-tracking service.</comment>
         <translation>%1 kann keine Positionen senden: Es gibt keine Positionsquelle. Wählen Sie eine in den Sensoreinstellungen.</translation>
     </message>
+    <message>
+        <source>Server address</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the server's address in the field "%2" of its settings on the live tracking page.</source>
+        <comment>%1 is the name of a live-tracking service, %2 the label of its address field.</comment>
+        <translation>Für %1 ist keine Adresse eingestellt. Geben Sie die Adresse des Servers im Feld „%2“ seiner Einstellungen auf der Live-Tracking-Seite ein.</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the server's address in the field "%2" of this form.</source>
+        <comment>%1 is the name of the track-sharing service, %2 the label of its address field.</comment>
+        <translation>Für %1 ist keine Adresse eingestellt. Geben Sie die Adresse des Servers im Feld „%2“ dieses Formulars ein.</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the service's address in the field "%2" of the overlay's properties on the overlay page.</source>
+        <comment>%1 is the name of the drinking-water service, %2 the label of its address field.</comment>
+        <translation>Für %1 ist keine Adresse eingestellt. Geben Sie die Adresse des Dienstes im Feld „%2“ der Eigenschaften des Overlays auf der Overlay-Seite ein.</translation>
+    </message>
+    <message>
+        <source>Error while extracting file '%1': it holds more than %2 files.</source>
+        <comment>%1 is a file name, %2 the most files such an archive may hold.</comment>
+        <translation>Fehler beim Entpacken der Datei '%1': Sie enthält mehr als %2 Dateien.</translation>
+    </message>
 </context>
 </TS>

@@ -2964,5 +2964,29 @@ Variables de envío:
         <comment>%1 is the name of a live-tracking service.</comment>
         <translation>%1 no puede enviar posiciones: no hay ninguna fuente de posición. Elija una en los ajustes de sensores.</translation>
     </message>
+    <message>
+        <source>Server address</source>
+        <translation>Dirección del servidor</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the server's address in the field "%2" of its settings on the live tracking page.</source>
+        <comment>%1 is the name of a live-tracking service, %2 the label of its address field.</comment>
+        <translation>No hay ninguna dirección configurada para %1. Introduzca la dirección del servidor en el campo «%2» de sus ajustes en la página de seguimiento en vivo.</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the server's address in the field "%2" of this form.</source>
+        <comment>%1 is the name of the track-sharing service, %2 the label of its address field.</comment>
+        <translation>No hay ninguna dirección configurada para %1. Introduzca la dirección del servidor en el campo «%2» de este formulario.</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the service's address in the field "%2" of the overlay's properties on the overlay page.</source>
+        <comment>%1 is the name of the drinking-water service, %2 the label of its address field.</comment>
+        <translation>No hay ninguna dirección configurada para %1. Introduzca la dirección del servicio en el campo «%2» de las propiedades de la capa en la página de capas.</translation>
+    </message>
+    <message>
+        <source>Error while extracting file '%1': it holds more than %2 files.</source>
+        <comment>%1 is a file name, %2 the most files such an archive may hold.</comment>
+        <translation>Error al extraer el archivo '%1': contiene más de %2 archivos.</translation>
+    </message>
 </context>
 </TS>

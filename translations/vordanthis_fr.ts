@@ -2964,5 +2964,29 @@ Variables d'envoi :
         <comment>%1 is the name of a live-tracking service.</comment>
         <translation>%1 ne peut pas envoyer de positions : il n'y a aucune source de position. Choisissez-en une dans les réglages des capteurs.</translation>
     </message>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the server's address in the field "%2" of its settings on the live tracking page.</source>
+        <comment>%1 is the name of a live-tracking service, %2 the label of its address field.</comment>
+        <translation>Aucune adresse n'est définie pour %1. Saisissez l'adresse du serveur dans le champ « %2 » de ses réglages sur la page de suivi en direct.</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the server's address in the field "%2" of this form.</source>
+        <comment>%1 is the name of the track-sharing service, %2 the label of its address field.</comment>
+        <translation>Aucune adresse n'est définie pour %1. Saisissez l'adresse du serveur dans le champ « %2 » de ce formulaire.</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the service's address in the field "%2" of the overlay's properties on the overlay page.</source>
+        <comment>%1 is the name of the drinking-water service, %2 the label of its address field.</comment>
+        <translation>Aucune adresse n'est définie pour %1. Saisissez l'adresse du service dans le champ « %2 » des propriétés de la surcouche sur la page des surcouches.</translation>
+    </message>
+    <message>
+        <source>Error while extracting file '%1': it holds more than %2 files.</source>
+        <comment>%1 is a file name, %2 the most files such an archive may hold.</comment>
+        <translation>Erreur lors de l'extraction du fichier '%1' : il contient plus de %2 fichiers.</translation>
+    </message>
 </context>
 </TS>

@@ -2964,5 +2964,29 @@ Variabili di invio:
         <comment>%1 is the name of a live-tracking service.</comment>
         <translation>%1 non può inviare posizioni: non c'è nessuna fonte di posizione. Sceglierne una nelle impostazioni dei sensori.</translation>
     </message>
+    <message>
+        <source>Server address</source>
+        <translation>Indirizzo del server</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the server's address in the field "%2" of its settings on the live tracking page.</source>
+        <comment>%1 is the name of a live-tracking service, %2 the label of its address field.</comment>
+        <translation>Nessun indirizzo impostato per %1. Inserisci l'indirizzo del server nel campo «%2» delle sue impostazioni nella pagina del tracciamento in tempo reale.</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the server's address in the field "%2" of this form.</source>
+        <comment>%1 is the name of the track-sharing service, %2 the label of its address field.</comment>
+        <translation>Nessun indirizzo impostato per %1. Inserisci l'indirizzo del server nel campo «%2» di questo modulo.</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the service's address in the field "%2" of the overlay's properties on the overlay page.</source>
+        <comment>%1 is the name of the drinking-water service, %2 the label of its address field.</comment>
+        <translation>Nessun indirizzo impostato per %1. Inserisci l'indirizzo del servizio nel campo «%2» delle proprietà del livello nella pagina dei livelli.</translation>
+    </message>
+    <message>
+        <source>Error while extracting file '%1': it holds more than %2 files.</source>
+        <comment>%1 is a file name, %2 the most files such an archive may hold.</comment>
+        <translation>Errore durante l'estrazione del file '%1': contiene più di %2 file.</translation>
+    </message>
 </context>
 </TS>

@@ -2964,5 +2964,29 @@ Variabelen voor versturen:
         <comment>%1 is the name of a live-tracking service.</comment>
         <translation>%1 kan geen posities verzenden: er is geen positiebron. Kies er een in de sensorinstellingen.</translation>
     </message>
+    <message>
+        <source>Server address</source>
+        <translation>Serveradres</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the server's address in the field "%2" of its settings on the live tracking page.</source>
+        <comment>%1 is the name of a live-tracking service, %2 the label of its address field.</comment>
+        <translation>Er is geen adres ingesteld voor %1. Voer het adres van de server in het veld "%2" van de instellingen op de livetrackingpagina in.</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the server's address in the field "%2" of this form.</source>
+        <comment>%1 is the name of the track-sharing service, %2 the label of its address field.</comment>
+        <translation>Er is geen adres ingesteld voor %1. Voer het adres van de server in het veld "%2" van dit formulier in.</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the service's address in the field "%2" of the overlay's properties on the overlay page.</source>
+        <comment>%1 is the name of the drinking-water service, %2 the label of its address field.</comment>
+        <translation>Er is geen adres ingesteld voor %1. Voer het adres van de dienst in het veld "%2" van de eigenschappen van de overlay op de overlaypagina in.</translation>
+    </message>
+    <message>
+        <source>Error while extracting file '%1': it holds more than %2 files.</source>
+        <comment>%1 is a file name, %2 the most files such an archive may hold.</comment>
+        <translation>Fout bij het uitpakken van bestand '%1': het bevat meer dan %2 bestanden.</translation>
+    </message>
 </context>
 </TS>

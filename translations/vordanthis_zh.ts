@@ -2964,5 +2964,29 @@ Sending variables:
         <comment>%1 is the name of a live-tracking service.</comment>
         <translation>%1 无法发送位置：没有位置来源。请在传感器设置中选择一个。</translation>
     </message>
+    <message>
+        <source>Server address</source>
+        <translation>服务器地址</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the server's address in the field "%2" of its settings on the live tracking page.</source>
+        <comment>%1 is the name of a live-tracking service, %2 the label of its address field.</comment>
+        <translation>%1 未设置地址。请在实时跟踪页面中该服务设置的“%2”字段中输入服务器地址。</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the server's address in the field "%2" of this form.</source>
+        <comment>%1 is the name of the track-sharing service, %2 the label of its address field.</comment>
+        <translation>%1 未设置地址。请在此表单的“%2”字段中输入服务器地址。</translation>
+    </message>
+    <message>
+        <source>No address is set for %1. Enter the service's address in the field "%2" of the overlay's properties on the overlay page.</source>
+        <comment>%1 is the name of the drinking-water service, %2 the label of its address field.</comment>
+        <translation>%1 未设置地址。请在叠加层页面中该叠加层属性的“%2”字段中输入服务地址。</translation>
+    </message>
+    <message>
+        <source>Error while extracting file '%1': it holds more than %2 files.</source>
+        <comment>%1 is a file name, %2 the most files such an archive may hold.</comment>
+        <translation>解压文件“%1”时出错：它包含的文件超过 %2 个。</translation>
+    </message>
 </context>
 </TS>

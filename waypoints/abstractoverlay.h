@@ -144,6 +144,9 @@ signals:
     /// A kind that loads its items from a server could not reach it: host, the network error
     /// (a QNetworkReply::NetworkError) and the HTTP status (0 when not known).
     void loadingFailed(const QString &host, int networkError, int httpStatus);
+    /// A kind that loads its items from a server cannot ask it, for a setting it misses (its
+    /// address): message says which and where to set it.
+    void notConfigured(const QString &message);
 
 protected:
     /// For constructors of kinds: values that differ from the base's, set without signals.

@@ -15,6 +15,7 @@
 #include "app/progressobject.h"
 #include "app/questionobject.h"
 #include "core/storage/databasemanager.h"
+#include "genericonlinemap/utils.h"
 #include "mapsforge/poi/mfpoicategory.h"
 #include "mapsforge/poi/mfpoipointofinterest.h"
 #include "mapsforge/poi/qmfpoipersistencemanager.h"
@@ -250,6 +251,12 @@ void OverlayManager::watchOverlay(AbstractOverlay *overlay)
                 emit showToast(Translator::instance()->strOverlayNotLoaded().arg(overlay->name(), host, reason), false,
                                LOADING_FAILURE_TOAST_MS);
             });
+    connect(overlay, &AbstractOverlay::notConfigured, this, [this, overlay, source](const QString &message) {
+        if (!m_loadingFailures.shouldTell(source, message))
+            return;
+        qCInfo(lcWaypoints).noquote() << overlay->name() << "is not configured, nothing is loaded";
+        emit showToast(message, false, LOADING_FAILURE_TOAST_MS);
+    });
 }
 
 void OverlayManager::handleOverlayItemsLoadedFinished()
@@ -378,7 +385,7 @@ QList<AbstractOverlay *> OverlayManager::importOverlayFiles(const QStringList &f
         const QFileInfo info(file);
         auto *overlay = new MapsforgePoiOverlay();
         overlay->update_filename(info.absoluteFilePath());
-        overlay->update_name(info.completeBaseName());
+        overlay->update_name(plainNameFromFileName(info.completeBaseName()));
         overlays.append(overlay);
     }
     for (AbstractOverlay *overlay : qAsConst(overlays)) {

@@ -135,8 +135,9 @@ public:
     Q_INVOKABLE void createMapPopupMenuForListEntry(AbstractWaypoint *wp, AbstractOverlay *overlay);
     /// Empties mapPopupMenuEntries.
     Q_INVOKABLE void mapPopupMenuClosed();
-    /// The properties form of an overlay (name, default category, zoom range), whose fields
-    /// change the overlay at once. Its save() stores the overlay (listing one never stored)
+    /// The properties form of an overlay (name, default category, for the drinking-water
+    /// overlay the service's address and key, zoom range), whose fields change the overlay (and
+    /// those settings) at once. Its save() stores the overlay (listing one never stored)
     /// and makes the item icons reload; its cancel() stores nothing and deletes an overlay
     /// never stored. Either ends the form. The caller shows it.
     Q_INVOKABLE GenericFieldList *createOverlayPropertyFields(AbstractOverlay *overlay);
@@ -218,6 +219,10 @@ private slots:
     void clusterOverlaysInternal();
 
 private:
+    /// The drinking-water service's address and key, written to the settings as they are
+    /// typed; a new address empties the key (GlobalSettings::setDrinkingWaterAddress).
+    void appendWaterSupplyFields(GenericFieldList *fields);
+
     using ImportWatcher = QFutureWatcher<QList<AbstractOverlay *>>;
 
     /// The worker of an import (thread pool): one stored POI overlay per file, moved to the

@@ -7,6 +7,7 @@
 #include "app/menuinfoitemlist.h"
 #include "app/questionobject.h"
 #include "core/storage/databasemanager.h"
+#include "settings/globalsettings.h"
 #include "tracks/waypointcategorymanager.h"
 #include "ui/comboboxbuttonfield.h"
 #include "ui/fontawesomesymbols.h"
@@ -162,6 +163,9 @@ GenericFieldList *OverlayManager::createOverlayPropertyFields(AbstractOverlay *o
             }));
     }
 
+    if (overlay->overlayType() == AbstractOverlay::ET_WaterSupply && m_globalSettings)
+        appendWaterSupplyFields(fields);
+
     for (const bool minimum : {true, false}) {
         auto *zoom = new IntInputField(minimum ? translator->strMinZoom() : translator->strMaxZoom(),
                                        minimum ? overlay->minZoomLevel() : overlay->maxZoomLevel());
@@ -172,6 +176,28 @@ GenericFieldList *OverlayManager::createOverlayPropertyFields(AbstractOverlay *o
         fields->append(zoom);
     }
     return fields;
+}
+
+void OverlayManager::appendWaterSupplyFields(GenericFieldList *fields)
+{
+    Translator *translator = Translator::instance();
+    const QPointer<GlobalSettings> settings(m_globalSettings);
+    auto *address = new TextInputField(translator->strServerAddress(), settings->drinkingWaterUrl());
+    auto *key = new TextInputField(translator->strApiKey(), settings->drinkingWaterApiKey());
+    key->update_passwordEcho(true);
+    // A new address drops the key, which belonged to the old host: the key field shows it.
+    connect(address, &TextInputField::textChanged, this, [settings, key](const QString &text) {
+        if (!settings)
+            return;
+        settings->setDrinkingWaterAddress(text);
+        key->set_text(settings->drinkingWaterApiKey());
+    });
+    connect(key, &TextInputField::textChanged, this, [settings](const QString &text) {
+        if (settings)
+            settings->set_drinkingWaterApiKey(text);
+    });
+    fields->append(address);
+    fields->append(key);
 }
 
 void OverlayManager::editOverlayProperties(AbstractOverlay *overlay)

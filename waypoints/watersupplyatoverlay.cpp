@@ -10,6 +10,7 @@
 #include "settings/datadownloader.h"
 #include "settings/globalsettings.h"
 #include "settings/onlineservicetable.h"
+#include "ui/translator.h"
 #include "waypoints/watersupplyatwaypoint.h"
 #include "waypoints/waypointslogging.h"
 
@@ -18,7 +19,7 @@ const char *const NAME_SUFFIX = " water sources";
 const char *const REQUEST_PATH = "api/getpois.php?apikey=";
 const char *const LOCATION_KEY = "&loc=";
 const char *const KEY_PLACES = "pois";
-const char *const DETAILS_PATH = "/details.php";
+const char *const DETAILS_PATH = "details.php";
 const char *const DETAILS_KEY_ID = "id";
 
 QString coordinateText(double value)
@@ -37,9 +38,19 @@ WaterSupplyAtOverlay::WaterSupplyAtOverlay(QObject *parent)
 
 WaterSupplyAtOverlay::~WaterSupplyAtOverlay() = default;
 
+QString WaterSupplyAtOverlay::serviceAddress(const GlobalSettings *settings)
+{
+    return OnlineServiceTable::storedAddress(settings ? settings->drinkingWaterUrl() : QString(),
+                                             OnlineServiceTable::address(OnlineServiceTable::OS_DrinkingWater),
+                                             OnlineServiceTable::PH_Anywhere);
+}
+
 QUrl WaterSupplyAtOverlay::detailsUrl(const QString &placeId)
 {
-    QUrl url(OnlineServiceTable::address(OnlineServiceTable::OS_DrinkingWaterDetails) + QLatin1String(DETAILS_PATH));
+    const QString base = serviceAddress(GlobalSettings::instance());
+    if (base.isEmpty())
+        return QUrl();
+    QUrl url(base + QLatin1String(DETAILS_PATH));
     QUrlQuery query;
     // As a query value: "&", "#" and "+" of an id do not end it or change its meaning.
     query.addQueryItem(QLatin1String(DETAILS_KEY_ID), QString::fromLatin1(QUrl::toPercentEncoding(placeId)));
@@ -87,7 +98,7 @@ void WaterSupplyAtOverlay::loadItemsForRegion(const QGeoShape &region, int zoomL
                 [this](QNetworkReply::NetworkError error) { m_requestError = error; });
         // Every end but success; a request ended without an error ran into the time-out.
         connect(m_downloader, &DataDownloader::canceled, this, [this]() {
-            const QUrl service(OnlineServiceTable::address(OnlineServiceTable::OS_DrinkingWater));
+            const QUrl service(serviceAddress(settings()));
             const QNetworkReply::NetworkError error =
                 m_requestError == QNetworkReply::NoError ? QNetworkReply::TimeoutError : m_requestError;
             emit loadingFailed(service.host(), int(error), 0);
@@ -108,10 +119,15 @@ void WaterSupplyAtOverlay::loadItemsForRegion(const QGeoShape &region, int zoomL
             removeItem(item);
     }
 
+    const QString address = serviceAddress(settings());
+    if (address.isEmpty()) {
+        Translator *texts = Translator::instance();
+        emit notConfigured(texts->strDrinkingWaterAddressNotSet().arg(serviceName(), texts->strServerAddress()));
+        return;
+    }
     const QString key = settings() ? settings()->drinkingWaterApiKey() : QString();
-    const QString url = OnlineServiceTable::address(OnlineServiceTable::OS_DrinkingWater) + QLatin1String(REQUEST_PATH)
-                        + QString::fromLatin1(QUrl::toPercentEncoding(key)) + QLatin1String(LOCATION_KEY)
-                        + locationText(region.boundingGeoRectangle());
+    const QString url = address + QLatin1String(REQUEST_PATH) + QString::fromLatin1(QUrl::toPercentEncoding(key))
+                        + QLatin1String(LOCATION_KEY) + locationText(region.boundingGeoRectangle());
     m_requestError = QNetworkReply::NoError;
     m_downloader->downloadUrl(url);
 }

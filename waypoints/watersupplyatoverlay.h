@@ -24,7 +24,9 @@
 /// with the service's host and the network error (TimeoutError for the time-out).
 /// clearItems() abandons a running request
 /// with its downloader (deleted later), whose reply then never reaches the overlay. Answers
-/// are bounded (MAX_REPLY_BYTES). The request address carries the key (the setting
+/// are bounded (MAX_REPLY_BYTES). The service's address is the setting drinkingWaterUrl (none
+/// by default): while it is not set or no http(s) address, a request sends nothing and emits
+/// notConfigured, which says where to set it. The request address carries the key (the setting
 /// drinkingWaterApiKey): it is never logged. GUI thread only.
 class WaterSupplyAtOverlay : public AbstractOverlay
 {
@@ -42,8 +44,12 @@ public:
     /// The value of "loc" for a rectangle: centre, bottom-left and top-right corners,
     /// latitude first, six decimals with "." whatever the locale.
     static QString locationText(const QGeoRectangle &box);
-    /// The service's page about a place: "details.php" on the details host, with the place id
-    /// as the value of the query key "id" (percent-encoded, so it adds no other part).
+    /// The service's base address, ending in "/", from the settings' drinkingWaterUrl; empty
+    /// while none is set or it is no http(s) address.
+    static QString serviceAddress(const GlobalSettings *settings);
+    /// The service's page about a place: "details.php" below the service's address, with the
+    /// place id as the value of the query key "id" (percent-encoded, so it adds no other part);
+    /// empty while the service has no address.
     static QUrl detailsUrl(const QString &placeId);
 
     /// The overlay's request object: null before the first request and after clearItems().

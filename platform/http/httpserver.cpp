@@ -20,19 +20,38 @@ bool HttpServer::listen(const QList<QHostAddress> &addresses, quint16 port, cons
 {
     close();
     m_handler = handler;
+    // A free port for the first address may be taken on another one: then another try.
+    const int tries = port == 0 ? FREE_PORT_TRIES : 1;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        if (listenOnEach(addresses, port))
+            return true;
+    }
+    // All or nothing: no address listens.
+    qCWarning(lcHttp) << "Cannot listen on any address on port" << port;
+    return false;
+}
+
+bool HttpServer::listenOnEach(const QList<QHostAddress> &addresses, quint16 port)
+{
     for (const QHostAddress &address : addresses) {
         auto *listener = new QTcpServer(this);
         if (!listener->listen(address, port)) {
+            const QAbstractSocket::SocketError error = listener->serverError();
             qCDebug(lcHttp) << "Cannot listen on" << address << port << listener->errorString();
             delete listener;
-            continue;
+            // A machine without that kind of address has nobody else on it either.
+            if (error == QAbstractSocket::UnsupportedSocketOperationError
+                || error == QAbstractSocket::SocketAddressNotAvailableError)
+                continue;
+            // Someone else holds the port on this address and would receive what is meant for
+            // this server: listening on the others alone is no success.
+            close();
+            return false;
         }
         port = listener->serverPort();
         connect(listener, &QTcpServer::newConnection, this, [this, listener] { acceptConnections(listener); });
         m_listeners.append(listener);
     }
-    if (m_listeners.isEmpty())
-        qCWarning(lcHttp) << "Cannot listen on any address on port" << port;
     return !m_listeners.isEmpty();
 }
 

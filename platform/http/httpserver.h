@@ -40,9 +40,12 @@ public:
     ~HttpServer() override;
 
     /// Listens on each address (QHostAddress::AnyIPv4 and AnyIPv6 for every local address) on
-    /// the port (0: a free port, shared by all addresses); a server already listening is closed
-    /// first. Returns whether at least one address could be bound, so that a machine without
-    /// IPv6 still listens on IPv4.
+    /// the port (0: a free port, shared by all addresses, with a few tries when a port free on
+    /// the first address is taken on another); a server already listening is closed first.
+    /// Returns whether every address was bound, leaving out only an address of a kind the
+    /// machine does not have (a machine without IPv6 still listens on IPv4). When another
+    /// process holds the port on one of the addresses, nothing listens and the answer is false:
+    /// that process would receive the requests meant for this server.
     bool listen(const QList<QHostAddress> &addresses, quint16 port, const Handler &handler);
     bool isListening() const { return !m_listeners.isEmpty(); }
     /// The port listened on; 0 when not listening.
@@ -56,6 +59,11 @@ public:
     int connectionCount() const { return m_connections.size(); }
 
 private:
+    /// How often listen() tries with port 0.
+    static constexpr int FREE_PORT_TRIES = 8;
+
+    /// One try of listen(): false (and nothing listening) as described there.
+    bool listenOnEach(const QList<QHostAddress> &addresses, quint16 port);
     void acceptConnections(QTcpServer *listener);
     int connectionsFrom(const QHostAddress &peer) const;
 

@@ -6,6 +6,7 @@ Label {
     property QtObject field: null
 
     text: field ? field.label : ""
+    textFormat: Text.PlainText
     visible: text !== ""
     wrapMode: Text.Wrap
     opacity: field && field.enabled ? 1.0 : 0.5

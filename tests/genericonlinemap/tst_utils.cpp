@@ -86,6 +86,29 @@ private slots:
         QCOMPARE(::sanitizeFileName(name), expected);
     }
 
+    // Names shown from file names: control and bidirectional characters go, the rest stays.
+    void plainNameFromFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << QString::fromUtf8("Zürich Nord 2") << QString::fromUtf8("Zürich Nord 2");
+        QTest::newRow("line breaks and a tab") << QString("Al\r\npi\tne") << "Alpine";
+        QTest::newRow("right-to-left override") << QStringLiteral("\u202Egpj.exe") << "gpj.exe";
+        QTest::newRow("marks, embeddings and isolates")
+            << QStringLiteral("a\u200E\u200F\u061C\u202A\u202B\u202C\u202Db\u2066\u2067\u2068\u2069") << "ab";
+        QTest::newRow("other C0 and C1 characters") << QString("a") + QChar(0x01) + QChar(0x7f) + QChar(0x85) + "b"
+                                                    << "ab";
+        QTest::newRow("markup stays text") << "<b>bold</b>"
+                                           << "<b>bold</b>";
+    }
+
+    void plainNameFromFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(::plainNameFromFileName(name), expected);
+    }
+
     void getUniqueFileName()
     {
         const QString dir = m_dir.filePath("unique");

@@ -146,6 +146,37 @@ private slots:
         closePages(page);
     }
 
+    // Names and regions that hold markup are shown as the text they are: an image tag loads
+    // nothing, a font tag restyles nothing.
+    void markupNamesStayText()
+    {
+        const QString image = QStringLiteral("<img src=\"%1\">x.map").arg(m_server.url("/y.png").toString());
+        const QString font = QStringLiteral("<font color=\"red\" size=\"7\">eu</font>");
+        m_server.setResponse("/lists/markup.txt",
+                             FakeHttpResponse::ok(m_server.url("/files/").toString().toUtf8() + "\n" + font.toUtf8()
+                                                      + ";1536;" + image.toUtf8() + "\n",
+                                                  "text/plain"));
+        m_server.setResponse("/y.png", FakeHttpResponse::ok("not an image", "image/png"));
+        GlobalSettings::instance()->set_mapDownloadCatalogueUrl(m_server.url("/lists/markup.txt").toString());
+
+        QPointer<QQuickItem> page = openCataloguePage();
+        QVERIFY(page);
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("catalogueView"));
+        QVERIFY(view);
+        QList<QQuickItem *> rows;
+        QTRY_VERIFY_WITH_TIMEOUT((rows = mainpagetest::listRows(view, QStringLiteral("catalogueRow"))).size() == 1,
+                                 20000);
+        QTest::qWait(500);
+        QCOMPARE(rowText(rows.first()),
+                 image + "|" + font + "|" + UnitHandler::instance()->getFilesizeStringFromBytes(1536));
+        for (const char *name : {"catalogueName", "catalogueRegion"}) {
+            QCOMPARE(rows.first()->findChild<QQuickItem *>(QLatin1String(name))->property("textFormat").toInt(),
+                     int(Qt::PlainText));
+        }
+        QCOMPARE(m_server.requestCount(QStringLiteral("/y.png")), 0);
+        closePages(page);
+    }
+
 private:
     // The map of the manager's list whose file is path; null when none.
     MapFileObject *mapWithFile(const QString &path) const

@@ -520,8 +520,12 @@ void TestMapPackageInstallation::refusedArchive()
     } else {
         QVERIFY(parser);
         QTRY_VERIFY_WITH_TIMEOUT(!parser, 20000);
-        QCOMPARE(m_app->messages, QStringList{Translator::instance()->strError() + ": "
-                                              + Translator::instance()->strErrorExtractingFile().arg("refused.vpkg")});
+        // A package refused for its file count says so, not that the disk may be full.
+        Translator *texts = Translator::instance();
+        const QString message = kind == "files"
+                                    ? texts->strErrorTooManyFiles().arg("refused.vpkg").arg(Parser::maxPackageFiles)
+                                    : texts->strErrorExtractingFile().arg("refused.vpkg");
+        QCOMPARE(m_app->messages, QStringList{texts->strError() + ": " + message});
     }
     QVERIFY(a);
     QVERIFY(QFileInfo::exists(a->mapFilePath()));

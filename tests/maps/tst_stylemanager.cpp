@@ -239,6 +239,11 @@ QString TestStyleManager::makeImportFile(const QString &name, bool inside, const
         for (int i = 0; i < StyleImporter::MAX_ARCHIVE_FILES; ++i)
             zipEntries.append({QStringLiteral("icons/%1.png").arg(i), "p"});
     }
+    if (trick == QLatin1String("many-zeros")) {
+        const QByteArray zeros(64 * 1024, '\0');
+        for (int i = 0; i < 3000; ++i)
+            zipEntries.append({QStringLiteral("icons/%1.png").arg(i), zeros, true});
+    }
     if (trick == QLatin1String("many-themes")) {
         for (int i = 0; i < StyleImporter::MAX_ARCHIVE_THEMES; ++i)
             zipEntries.append({QStringLiteral("themes/t%1.xml").arg(i), THEME});
@@ -323,8 +328,16 @@ void TestStyleManager::importFile_data()
         << "hostile.zip" << true << ""
         << QStringList{"good.xml=theme", "../x.xml=theme", "/abs/x.xml=theme", "link.xml=link:../../sentinel.xml"} << ""
         << QStringList{"good"} << false << true << QStringList{"good.xml"};
-    QTest::newRow("archive without a theme: no style") << "icons.zip" << true << "" << QStringList{"a.png=png"} << ""
-                                                       << none << false << false << QStringList{"a.png"};
+    // Its folder goes, as a refused archive's does.
+    QTest::newRow("archive without a theme: no style, nothing kept")
+        << "icons.zip" << true << "" << QStringList{"a.png=png"} << "" << none << false << false << none;
+    // Each entry is small enough to be spared the ratio of its own; together they are not.
+    QTest::newRow("archive of 3,000 small zero-filled entries: nothing kept")
+        << "zeros.zip" << true << "" << QStringList{"a.xml=theme"} << "many-zeros" << none << false << false << none;
+    // Line breaks, a tab and a right-to-left override in a theme's file name stay out of its name.
+    QTest::newRow("archive with control characters in a theme's name: a plain name")
+        << "names.zip" << true << "" << QStringList{QStringLiteral("Al\r\npi\tne\u202Emap.xml=theme")} << ""
+        << QStringList{"Alpinemap"} << false << true << QStringList{QStringLiteral("Al\r\npi\tne\u202Emap.xml")};
     QTest::newRow("zip bomb: nothing kept") << "bomb.zip" << true << "" << QStringList{"a.xml=theme", "bomb.xml=zeros"}
                                             << "" << none << false << false << none;
     QTest::newRow("archive declaring more bytes than are free: refused, kept")

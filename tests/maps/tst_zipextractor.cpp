@@ -351,6 +351,8 @@ private slots:
         QTest::newRow("compression ratio") << "ratio" << int(ZipExtractor::ZR_ZipBomb);
         QTest::newRow("more than the entry declares") << "declared" << int(ZipExtractor::ZR_ZipBomb);
         QTest::newRow("more than the free space") << "space" << int(ZipExtractor::ZR_NotEnoughSpace);
+        // Each entry is small enough to be spared the ratio of its own; together they are not.
+        QTest::newRow("3,000 small zero-filled entries") << "many" << int(ZipExtractor::ZR_ZipBomb);
     }
 
     void zipBombs()
@@ -365,6 +367,10 @@ private slots:
             entries.append({"zeros.bin", QByteArray(16 * 1024 * 1024, '\0'), true});
         } else if (kind == "declared") {
             entries.append({"big.bin", QByteArray(64 * 1024, 'x'), true});
+        } else if (kind == "many") {
+            const QByteArray zeros(64 * 1024, '\0');
+            for (int i = 0; i < 3000; ++i)
+                entries.append({QStringLiteral("zeros%1.bin").arg(i), zeros, true});
         } else {
             for (int i = 0; i < 1024; ++i)
                 entries.append({QStringLiteral("part%1.bin").arg(i), "p"});

@@ -265,10 +265,13 @@ private slots:
         QVERIFY(custom->isPollingTimerActive());
         QCOMPARE(count.count(), 0);
 
-        // The GPSies and the own service have addresses (their defaults): nothing keeps them.
+        // The GPSies service has an address (its default): nothing keeps it. The own service has
+        // none until the user sets one.
         QVERIFY(!gpsies->sendingAddress().isEmpty());
         QCOMPARE(manager->sendingProblem(gpsies), QString());
-        QVERIFY(!manager->services()->at(2)->sendingAddress().isEmpty());
+        AbstractLiveTrackingService *own = manager->services()->at(2);
+        QVERIFY(own->sendingAddress().isEmpty());
+        QCOMPARE(manager->sendingProblem(own), t->strLiveTrackingNoAddress().arg(own->name()));
 
         // A service with an address starts and stops.
         auto *sender = new LiveTrackingTestService(900);

@@ -143,13 +143,14 @@ private slots:
     }
 
     // The settings form of a service, opened from its pop-up: the PIN and the tokens are
-    // masked (what they hold stays out of the shown text), the user name is not.
+    // masked (what they hold stays out of the shown text), the user name and the own server's
+    // address are not.
     void settingsFormMasksTheLogins_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QList<bool>>("masked"); // of the text inputs, in form order
         QTest::newRow("gpsies.com") << 1 << QList<bool>{false, true};
-        QTest::newRow("own service") << 2 << QList<bool>{true, true};
+        QTest::newRow("own service") << 2 << QList<bool>{false, true, true};
     }
 
     void settingsFormMasksTheLogins()
@@ -161,6 +162,7 @@ private slots:
         QVERIFY(gpsies && own);
         gpsies->update_username(QStringLiteral("walker-name"));
         gpsies->update_pin(QStringLiteral("pin-secret"));
+        own->setServerAddress(QStringLiteral("https://live.example.org/"));
         own->update_userToken(QStringLiteral("user-secret"));
         own->update_trackToken(QStringLiteral("track-secret"));
 

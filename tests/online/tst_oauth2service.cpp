@@ -331,10 +331,21 @@ private slots:
         }
     }
 
+    // Another process on the port, on both loopback addresses or on one of them: that one
+    // would receive the redirect with the code, so the listener does not start.
+    void takenPort_data()
+    {
+        QTest::addColumn<int>("taken"); // a QHostAddress::SpecialAddress
+        QTest::newRow("every address") << int(QHostAddress::Any);
+        QTest::newRow("127.0.0.1 only") << int(QHostAddress::LocalHost);
+        QTest::newRow("::1 only") << int(QHostAddress::LocalHostIPv6);
+    }
+
     void takenPort()
     {
+        QFETCH(int, taken);
         QTcpServer blocker;
-        QVERIFY(blocker.listen(QHostAddress::Any, 0));
+        QVERIFY(blocker.listen(QHostAddress(QHostAddress::SpecialAddress(taken)), 0));
         FakeHttpServer server;
         UrlCatcher urls;
         auto client = makeClient(server);

@@ -59,6 +59,7 @@ QList<FakeHttpRequest> requestsOf(const FakeHttpServer &server, const QString &c
 // The service's own fields, after the common ones.
 struct Form {
     std::unique_ptr<GenericFieldList> fields = std::make_unique<GenericFieldList>();
+    TextInputField *address = nullptr;
     HeaderFooterTextField *name = nullptr;
     ButtonField *newTrack = nullptr;
     ButtonField *website = nullptr;
@@ -70,8 +71,9 @@ struct Form {
     {
         service->showSettingsDialog(fields.get());
         const int first = fields->count() - 6;
-        if (first < 0)
+        if (first < 1)
             return;
+        address = qobject_cast<TextInputField *>(fields->at(first - 1));
         name = qobject_cast<HeaderFooterTextField *>(fields->at(first));
         newTrack = qobject_cast<ButtonField *>(fields->at(first + 1));
         website = qobject_cast<ButtonField *>(fields->at(first + 2));
@@ -79,7 +81,7 @@ struct Form {
         userToken = qobject_cast<TextInputField *>(fields->at(first + 4));
         trackToken = qobject_cast<TextInputField *>(fields->at(first + 5));
     }
-    bool complete() const { return name && newTrack && website && info && userToken && trackToken; }
+    bool complete() const { return address && name && newTrack && website && info && userToken && trackToken; }
 };
 
 } // namespace
@@ -213,15 +215,22 @@ private slots:
         QVERIFY(request.header("accesstoken").isEmpty());
     }
 
-    // Track name, New track, Show track on website, then in Advanced the note and the two
-    // masked token fields; token edits are stored at once, and a new form shows them.
+    // Server address, track name, New track, Show track on website, then in Advanced the note
+    // and the two masked token fields; token edits are stored at once, and a new form shows them.
     void settingsForm()
     {
-        storeMap({{"vd_usertoken", "u1"}, {"vd_tracktoken", "t1"}, {"vd_trackname", "Hike"}});
+        storeMap({{"vd_host", "https://live.example.org/"},
+                  {"vd_usertoken", "u1"},
+                  {"vd_tracktoken", "t1"},
+                  {"vd_trackname", "Hike"}});
         const auto service = makeService();
         Translator *texts = Translator::instance();
         Form form(service.get());
         QVERIFY(form.complete());
+        QCOMPARE(form.address->label(), texts->strServerAddress());
+        QCOMPARE(form.address->text(), QStringLiteral("https://live.example.org/"));
+        QVERIFY(!form.address->passwordEcho());
+        QVERIFY(form.address->section().isEmpty());
         QCOMPARE(form.name->label(), texts->strTrackName());
         QCOMPARE(form.name->footer(), QStringLiteral("Hike"));
         QCOMPARE(form.newTrack->label(), texts->strNewTrack());
@@ -467,6 +476,92 @@ private slots:
         QCOMPARE(urls.urls.size(), 1);
         QCOMPARE(urls.urls.first(), server.url("/livetracking?" + query));
         QVERIFY(server.requests().isEmpty());
+    }
+
+    // Without a usable address the service says where to set it and sends nothing: not the
+    // track creation, not the page, not a position.
+    void withoutAddressNothingIsSent_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("none") << QString();
+        QTest::newRow("empty") << "";
+        QTest::newRow("not http(s)") << "ftp://live.example.org/";
+        QTest::newRow("no address at all") << "live tracking";
+    }
+
+    void withoutAddressNothingIsSent()
+    {
+        QFETCH(QString, host);
+        FakeHttpServer server;
+        route(server, FakeHttpResponse::ok("{}"));
+        QVariantMap stored{{"vd_usertoken", "u1"}, {"vd_tracktoken", "t1"}};
+        if (!host.isNull())
+            stored.insert("vd_host", host);
+        storeMap(stored);
+        const auto service = makeService();
+        QCOMPARE(service->sendingAddress(), QString());
+        Form form(service.get());
+        QVERIFY(form.complete());
+        QCOMPARE(form.address->text(), host);
+
+        Translator *texts = Translator::instance();
+        const QVariantList message{texts->strError(),
+                                   texts->strOwnServerAddressNotSet().arg(service->name(), texts->strServerAddress())};
+        QSignalSpy messages(service.get(), &AbstractLiveTrackingService::showMessageDialog);
+        QSignalSpy asked(service.get(), &AbstractLiveTrackingService::showTextInputDialog);
+        UrlCatcher urls;
+        emit form.newTrack->clicked();
+        emit form.website->clicked();
+        service->addTrack(QStringLiteral("Direct"));
+        QCOMPARE(messages.count(), 3);
+        for (const QList<QVariant> &shown : qAsConst(messages))
+            QCOMPARE(shown, message);
+        QCOMPARE(asked.count(), 0);
+        QVERIFY(urls.urls.isEmpty());
+
+        TrackPoint point(QGeoCoordinate(47.5, 11.25, 600), QDateTime::currentDateTimeUtc());
+        service->sendPosition(&point);
+        QCOMPARE(BackgroundNetworkProcessor::instance()->pendingRequestCount(), 0);
+        QTest::qWait(200);
+        QVERIFY(server.requests().isEmpty());
+    }
+
+    // A new address in the form drops the tokens and the access word, which belonged to the
+    // old one: the next track creation goes to the new address without them. The same address
+    // keeps them.
+    void newAddressDropsTheTokens()
+    {
+        FakeHttpServer server;
+        route(server, json({{"user", "u9"}, {"track", "t9"}}));
+        const QString old = server.url("/").toString();
+        storeMap({{"vd_host", old},
+                  {"vd_usertoken", "user-4711"},
+                  {"vd_tracktoken", "track-4711"},
+                  {"vd_accesstoken", "access-4711"}});
+        const auto service = makeService();
+        Form form(service.get());
+        QVERIFY(form.complete());
+
+        form.address->set_text(old);
+        QCOMPARE(storedMap().value("vd_usertoken"), QVariant("user-4711"));
+        QCOMPARE(service->userToken(), QStringLiteral("user-4711"));
+
+        const QString moved = server.url("/moved/").toString();
+        form.address->set_text(moved);
+        QCOMPARE(storedMap().value("vd_host"), QVariant(moved));
+        QCOMPARE(service->userToken(), QString());
+        QCOMPARE(service->trackToken(), QString());
+        QCOMPARE(form.userToken->text(), QString());
+        QCOMPARE(form.trackToken->text(), QString());
+        for (const char *key : {"vd_usertoken", "vd_tracktoken", "vd_accesstoken"})
+            QVERIFY2(storedMap().value(key).toString().isEmpty(), key);
+
+        service->addTrack(QStringLiteral("Next"));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 15000);
+        const FakeHttpRequest request = server.requests().first();
+        QCOMPARE(request.path, QStringLiteral("/moved/livetracking"));
+        QCOMPARE(QUrlQuery(request.query).queryItemValue("usertoken"), QString());
+        QCOMPARE(request.header("accesstoken"), OnlineServiceTable::vordanthisAccessToken().toUtf8());
     }
 
     // A stored host that is not https (nor this machine) gives way to the built-in one.

@@ -240,14 +240,18 @@ private slots:
         QCOMPARE(session.menus->at(1)->title(), texts->strClose());
         QCOMPARE(session.menus->at(1)->menuItemType(), MenuInfoItem::MT_Button);
 
-        QCOMPARE(session.form->count(), 6);
+        QCOMPARE(session.form->count(), 7);
         auto *website = qobject_cast<ButtonField *>(session.form->at(0));
         auto *name = qobject_cast<TextInputField *>(session.form->at(1));
         auto *method = qobject_cast<ComboBoxField *>(session.form->at(2));
         auto *intervalField = qobject_cast<IntInputField *>(session.form->at(3));
         auto *distanceField = qobject_cast<IntInputField *>(session.form->at(4));
         auto *token = qobject_cast<TextInputField *>(session.form->at(5));
-        QVERIFY(website && name && method && intervalField && distanceField && token);
+        auto *address = qobject_cast<TextInputField *>(session.form->at(6));
+        QVERIFY(website && name && method && intervalField && distanceField && token && address);
+        QCOMPARE(address->label(), texts->strServerAddress());
+        QCOMPARE(address->text(), stored.value("vd_host").toString());
+        QCOMPARE(address->section(), texts->strAdvanced());
         QVERIFY(!website->visible());
         QCOMPARE(name->text(), QStringLiteral("Tour"));
         QCOMPARE(method->rows()->count(), 2);
@@ -457,6 +461,74 @@ private slots:
         QCOMPARE(urls.urls.last(), urls.urls.first());
     }
 
+    // Without a usable address Upload says where to set it and sends nothing.
+    void withoutAddressUploadSendsNothing_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("none") << QString();
+        QTest::newRow("not http(s)") << "ftp://tracks.example.org/";
+    }
+
+    void withoutAddressUploadSendsNothing()
+    {
+        QFETCH(QString, host);
+        FakeHttpServer server;
+        QVariantMap stored{{"vd_usertoken", "user-4711"}};
+        if (!host.isNull())
+            stored.insert("vd_host", host);
+        storeOptions(stored);
+        // No address is built in to fall back to.
+        QCOMPARE(OnlineServiceTable::address(OnlineServiceTable::OS_Vordanthis), QString());
+        UrlCatcher urls;
+        auto track = makeTrack({{0}});
+        const Session session = open(track.get());
+        QVERIFY(session.form);
+        QSignalSpy messages(&m_manager, &AbstractManager::showMessageDialog);
+        upload(session);
+        Translator *texts = Translator::instance();
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first().at(0).toString(), texts->strError());
+        QCOMPARE(messages.first().at(1).toString(),
+                 texts->strTrackSharingAddressNotSet().arg(texts->strVordanthis(), texts->strServerAddress()));
+        QTest::qWait(200);
+        QVERIFY(server.requests().isEmpty());
+        QVERIFY(urls.urls.isEmpty());
+    }
+
+    // A new address in the form drops the user token and the access word, which belonged to
+    // the old one; the same address keeps them.
+    void newAddressDropsTheToken()
+    {
+        FakeHttpServer server;
+        route(
+            server, [](int) { return FakeHttpResponse::error(500); }, [](int) { return FakeHttpResponse::ok(""); });
+        const QString old = server.url("/").toString();
+        storeOptions({{"vd_host", old}, {"vd_usertoken", "user-4711"}, {"vd_accesstoken", "access-4711"}});
+        auto track = makeTrack({{0}});
+        const Session session = open(track.get());
+        QVERIFY(session.form);
+        auto *token = qobject_cast<TextInputField *>(session.form->at(5));
+        auto *address = qobject_cast<TextInputField *>(session.form->at(6));
+        QVERIFY(token && address);
+
+        address->set_text(old);
+        QCOMPARE(storedOptions().value("vd_usertoken"), QVariant("user-4711"));
+        const QString moved = server.url("/moved/").toString();
+        address->set_text(moved);
+        QCOMPARE(storedOptions().value("vd_host"), QVariant(moved));
+        QCOMPARE(session.service->userToken(), QString());
+        QCOMPARE(token->text(), QString());
+        QVERIFY(storedOptions().value("vd_usertoken").toString().isEmpty());
+        QVERIFY(!storedOptions().contains("vd_accesstoken"));
+
+        upload(session);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 15000);
+        const FakeHttpRequest request = server.requests().first();
+        QCOMPARE(request.path, QStringLiteral("/moved/tracksharing"));
+        QCOMPARE(decodedQueryValue(request, "usertoken"), QString());
+        QCOMPARE(request.header("accesstoken"), OnlineServiceTable::vordanthisAccessToken().toUtf8());
+    }
+
     void emptyTrackSendsAnEmptyPointsPart()
     {
         FakeHttpServer server;
@@ -661,12 +733,13 @@ private slots:
         QVERIFY(urls.urls.isEmpty());
     }
 
+    // A stored host that is not https (nor this machine) is no address: there is no built-in one
+    // to fall back to, so the page is not opened and the form says where to set one.
     void unusableHostFallsBackToTheBuiltInOne_data()
     {
         QTest::addColumn<QString>("host");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("plain http elsewhere")
-            << "http://tracks.example.org/" << OnlineServiceTable::address(OnlineServiceTable::OS_Vordanthis);
+        QTest::addColumn<QString>("expected"); // empty: none
+        QTest::newRow("plain http elsewhere") << "http://tracks.example.org/" << QString();
         QTest::newRow("https elsewhere") << "https://tracks.example.org/base"
                                          << "https://tracks.example.org/base/";
         QTest::newRow("loopback http") << "http://127.0.0.1:9/"
@@ -682,7 +755,13 @@ private slots:
         auto track = makeTrack({{0}});
         const Session session = open(track.get());
         session.service->update_trackToken(QStringLiteral("abc"));
+        QSignalSpy messages(&m_manager, &AbstractManager::showMessageDialog);
         qobject_cast<ButtonField *>(session.form->at(0))->clicked();
+        if (expected.isEmpty()) {
+            QVERIFY(urls.urls.isEmpty());
+            QCOMPARE(messages.count(), 1);
+            return;
+        }
         QCOMPARE(urls.urls.size(), 1);
         QCOMPARE(urls.urls.first().toString(), expected + QStringLiteral("tracksharing?track=abc"));
     }

@@ -332,6 +332,12 @@ void TestNominatimPoiSearchProvider::failedTransfer_data()
     QTest::newRow("404") << FakeHttpResponse::error(404, "[]");
     QTest::newRow("stall") << stall;
     QTest::newRow("3 MiB") << huge;
+    // A byte now and then keeps the time-out away, not the deadline.
+    FakeHttpResponse drip =
+        FakeHttpResponse::ok(QByteArray(400, ' ') + json({place("Hut", "1", "2")}), "application/json");
+    drip.chunkSize = 1;
+    drip.chunkIntervalMs = 100;
+    QTest::newRow("dripping answer") << drip;
 }
 
 void TestNominatimPoiSearchProvider::failedTransfer()
@@ -339,8 +345,11 @@ void TestNominatimPoiSearchProvider::failedTransfer()
     QFETCH(FakeHttpResponse, response);
     m_server.setResponse(SEARCH_PATH, response);
     auto provider = create();
-    // A time-out that the stalled answer runs into soon.
-    provider->findChild<DataDownloader *>()->update_timeoutMs(1000);
+    // A time-out that the stalled answer runs into soon, and a deadline the dripping one does.
+    auto *downloader = provider->findChild<DataDownloader *>();
+    QCOMPARE(downloader->deadlineMs(), AbstractOnlinePoiSearchProvider::DEADLINE_MS);
+    downloader->update_timeoutMs(1000);
+    downloader->update_deadlineMs(1500);
     PoiSearchRecorder recorder(provider.get());
     search(provider.get(), &recorder, "Peak", 20);
     QTest::qWait(100);

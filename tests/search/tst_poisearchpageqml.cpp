@@ -149,6 +149,42 @@ private slots:
         closeSearchPage();
     }
 
+    // Names that hold markup are shown as the text they are: an image tag loads nothing, a
+    // font or link tag restyles nothing.
+    void markupNamesStayText()
+    {
+        const QString image = QStringLiteral("<img src=\"%1\">A").arg(m_server.url("/x.png").toString());
+        const QString font = QStringLiteral("<font color=\"red\" size=\"7\">B</font>");
+        const QString link = QStringLiteral("<a href=\"http://127.0.0.1:9/\">C</a>");
+        QJsonArray places;
+        places.append(QJsonObject{{"display_name", image}, {"lat", "48.2085"}, {"lon", "16.3721"}});
+        places.append(QJsonObject{{"display_name", font}, {"lat", "48.3"}, {"lon", "14.29"}});
+        places.append(QJsonObject{{"display_name", link}, {"lat", "47.8"}, {"lon", "13.04"}});
+        m_server.setResponse(QStringLiteral("/nominatim/search"),
+                             FakeHttpResponse::ok(QJsonDocument(places).toJson(), "application/json"));
+        m_server.setResponse(QStringLiteral("/x.png"), FakeHttpResponse::ok("not an image", "image/png"));
+        m_session.manager()->mapManager()->set_mapCenter(START);
+        m_map->setProperty("center", QVariant::fromValue(START));
+        openSearchPage();
+        chooseProvider(m_search->providersSource()->at(0)->name());
+        search(QStringLiteral("Markup"));
+        QList<QQuickItem *> rows;
+        QTRY_COMPARE_WITH_TIMEOUT((rows = resultRows()).size(), 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!openPopup(QStringLiteral("progressDialog")), 20000);
+        QTest::qWait(500);
+        QStringList names;
+        rows = resultRows();
+        QCOMPARE(rows.size(), 3);
+        for (QQuickItem *row : rows) {
+            auto *label = row->findChild<QQuickItem *>(QStringLiteral("poiSearchResultName"));
+            names << label->property("text").toString();
+            QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+        }
+        QCOMPARE(names, QStringList({image, font, link}));
+        QCOMPARE(m_server.requestCount(QStringLiteral("/x.png")), 0);
+        closeSearchPage();
+    }
+
     // The options of a POI file's provider open its category page for searching.
     void poiFileOptions()
     {

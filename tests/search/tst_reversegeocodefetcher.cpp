@@ -7,6 +7,7 @@
 
 #include "search/abstractsearchprovider.h"
 #include "search/reversegeocodefetcher.h"
+#include "settings/datadownloader.h"
 #include "settings/onlineservicetable.h"
 #include "support/fakehttpserver.h"
 
@@ -117,6 +118,22 @@ private slots:
         QCOMPARE(fetcher.timeoutMs(), 10000);
         fetcher.setTimeoutMs(200);
         QCOMPARE(fetchName(fetcher, QGeoCoordinate(1, 2)), QString());
+    }
+
+    // A byte now and then keeps the time-out away, not the deadline.
+    void drippingAnswerEndsAtTheDeadline()
+    {
+        FakeHttpResponse drip = FakeHttpResponse::ok(QByteArray(400, ' ') + "{\"display_name\":\"late\"}");
+        drip.chunkSize = 1;
+        drip.chunkIntervalMs = 100;
+        m_server.setResponse(REVERSE_PATH, drip);
+        ReverseGeoCodeFetcher fetcher;
+        auto *downloader = fetcher.findChild<DataDownloader *>();
+        QVERIFY(downloader);
+        QCOMPARE(downloader->deadlineMs(), ReverseGeoCodeFetcher::DEADLINE_MS);
+        downloader->update_deadlineMs(1500);
+        QCOMPARE(fetchName(fetcher, QGeoCoordinate(1, 2)), QString());
+        m_server.closeOpenConnections();
     }
 
     void secondFetchWhileRunningIgnored()

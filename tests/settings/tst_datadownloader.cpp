@@ -105,6 +105,10 @@ private slots:
             << "loading" << ERROR_TEXT << QStringList{dialog, message, "progressFinished", "canceled"};
         QTest::newRow("slow but steady") << "steady"
                                          << "" << ERROR_TEXT << QStringList{"finished:" + QString(40, 'x')};
+        // A byte now and then keeps the time-out away, not the deadline.
+        QTest::newRow("dripping answer") << "drip"
+                                         << "loading" << ERROR_TEXT
+                                         << QStringList{dialog, message, "progressFinished", "canceled"};
         QTest::newRow("cancel while running")
             << "cancel"
             << "loading" << ERROR_TEXT << QStringList{dialog, "progressFinished", "canceled"};
@@ -143,11 +147,17 @@ private slots:
         steady.chunkSize = 2;
         steady.chunkIntervalMs = 100;
         server.setResponse("/steady", steady);
+        FakeHttpResponse drip = FakeHttpResponse::ok(QByteArray(400, 'x'));
+        drip.chunkSize = 1;
+        drip.chunkIntervalMs = 100;
+        server.setResponse("/drip", drip);
 
         DataDownloader downloader;
         downloader.update_progressMessage(progressMessage);
         downloader.update_errorMessage(errorMessage);
         downloader.update_timeoutMs(scenario == "cancel" || scenario == "dialogcancel" ? 0 : 1000);
+        // Longer than the steady answer takes.
+        downloader.update_deadlineMs(4000);
         Recorder recorder(&downloader);
         connect(&server, &FakeHttpServer::requestReceived, this, [&] {
             if (scenario == "cancel")
@@ -435,16 +445,18 @@ private slots:
     {
         using T = OnlineServiceTable;
         const T::Service services[] = {
-            T::OS_DrinkingWater,    T::OS_DrinkingWaterDetails, T::OS_Nominatim,  T::OS_Osrm,  T::OS_MapQuest,
-            T::OS_MapQuestKeysPage, T::OS_MapQuestRoutePage,    T::OS_Vordanthis, T::OS_Strava};
-        for (T::Service service : services)
-            QVERIFY2(T::address(service).startsWith("https://"), qPrintable(T::address(service)));
-        QVERIFY(T::address(T::OS_DrinkingWater).endsWith('/'));
-        QVERIFY(!T::address(T::OS_DrinkingWaterDetails).endsWith('/'));
+            T::OS_DrinkingWater,    T::OS_Nominatim,         T::OS_Osrm,       T::OS_MapQuest,
+            T::OS_MapQuestKeysPage, T::OS_MapQuestRoutePage, T::OS_Vordanthis, T::OS_Strava};
+        for (T::Service service : services) {
+            // The drinking-water service and the own server have none until the user sets one.
+            if (service == T::OS_DrinkingWater || service == T::OS_Vordanthis)
+                QCOMPARE(T::address(service), QString());
+            else
+                QVERIFY2(T::address(service).startsWith("https://"), qPrintable(T::address(service)));
+        }
         QVERIFY(T::address(T::OS_Nominatim).endsWith('/'));
         QVERIFY(!T::address(T::OS_Osrm).endsWith('/'));
         QVERIFY(T::address(T::OS_MapQuest).endsWith("/directions/v2/"));
-        QVERIFY(T::address(T::OS_Vordanthis).endsWith('/'));
         QVERIFY(T::address(T::OS_Strava).endsWith('/'));
 
         FakeHttpServer server;
@@ -504,6 +516,9 @@ private slots:
             QVERIFY(warning.contains(builtIn));
             QVERIFY(!warning.contains(QStringLiteral("tracks")));
         }
+        // A service without a built-in address has none while the stored one is unusable.
+        QCOMPARE(OnlineServiceTable::storedAddress(stored, QString(), OnlineServiceTable::PlainHttp(plainHttp)),
+                 expected);
     }
 
     void headerValues_data()

@@ -2,11 +2,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include "app/progressobject.h"
 #include "settings/filedownloader.h"
 #include "support/compressionbomb.h"
 #include "support/fakehttpserver.h"
+#include "support/peakmemory.h"
 #include "support/testzip.h"
 
 namespace {
@@ -61,6 +63,61 @@ QByteArray zipBytes(const QList<QPair<QString, QByteArray>> &entries)
     file.open(QIODevice::ReadOnly);
     return file.readAll();
 }
+
+// An archive of count entries, each of size bytes of zeros, compressed.
+QByteArray zerosZipBytes(int count, int size)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("zeros.zip");
+    const QByteArray zeros(size, '\0');
+    TestZipEntries entries;
+    for (int i = 0; i < count; ++i)
+        entries.append({QStringLiteral("N%1E011.hgt").arg(i, 5, 10, QLatin1Char('0')), zeros, true});
+    makeZip(path, entries);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// A loopback server on a thread of its own: it sends as fast as the client takes, whatever the
+// test's thread does meanwhile.
+class ServerThread
+{
+public:
+    explicit ServerThread(const QString &path, const FakeHttpResponse &response)
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, path, response] {
+                m_server = new FakeHttpServer();
+                m_server->setResponse(path, response);
+                url = m_server->url(path);
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~ServerThread()
+    {
+        QThread *home = QThread::currentThread();
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, home] {
+                delete m_server;
+                m_context.moveToThread(home);
+            },
+            Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    QUrl url;
+
+private:
+    QThread m_thread;
+    QObject m_context;
+    FakeHttpServer *m_server = nullptr;
+};
 
 QByteArray readAll(const QString &path)
 {
@@ -157,6 +214,26 @@ private slots:
         QTest::newRow("archive yields nothing, silently")
             << "notzip.zip" << true << true << QStringList{"progressDialog", "finished:notzip.zip", "progressFinished"}
             << QStringList();
+        // An elevation archive of more files than tiles of the earth: refused unread, and said so.
+        QTest::newRow("archive of 20,001 files")
+            << "many.zip" << true << false
+            << QStringList{"progressDialog",
+                           "message:Error|Error while extracting file 'many.zip': it holds more than 20000 files.",
+                           "progressFinished", "canceled"}
+            << QStringList();
+        // Small entries of zeros that together unpack to far more than the archive holds.
+        QTest::newRow("archive of many zero-filled tiles")
+            << "zeros.zip" << true << false
+            << QStringList{"progressDialog",
+                           "message:Error|Error while extracting file 'zeros.zip'. Make sure that there is "
+                           "sufficient free space available.",
+                           "progressFinished", "canceled"}
+            << QStringList();
+        // A byte now and then keeps the inactivity time-out away, not the deadline.
+        QTest::newRow("dripping server") << "drip.bin" << false << false
+                                         << QStringList{"progressDialog", downloadError("file"), "progressFinished",
+                                                        "canceled"}
+                                         << QStringList();
         QTest::newRow("file cannot be created")
             << "blocked/file.bin" << false << false
             << QStringList{"progressDialog",
@@ -189,6 +266,18 @@ private slots:
         server.setResponse("/stall.bin", stall);
         server.setResponse("/bomb.bin", FakeHttpResponse::ok(compressionBomb(BombEncoding::Gzip, 64 * 1024 * 1024))
                                             .withHeader("Content-Encoding", "gzip"));
+        if (scenario == "many.zip") {
+            QList<QPair<QString, QByteArray>> tiles;
+            for (int i = 0; i <= FileDownloader::MAX_ARCHIVE_FILES; ++i)
+                tiles.append({QStringLiteral("t%1.hgt").arg(i), "h"});
+            server.setResponse("/many.zip", FakeHttpResponse::ok(zipBytes(tiles)));
+        } else if (scenario == "zeros.zip") {
+            server.setResponse("/zeros.zip", FakeHttpResponse::ok(zerosZipBytes(3000, 64 * 1024)));
+        }
+        FakeHttpResponse drip = FakeHttpResponse::ok(QByteArray(400, 'd'));
+        drip.chunkSize = 1;
+        drip.chunkIntervalMs = 100;
+        server.setResponse("/drip.bin", drip);
 
         const QString folder = freshFolder();
         QString target = folder;
@@ -198,6 +287,8 @@ private slots:
         }
         FileDownloader downloader;
         downloader.update_timeoutMs(scenario.contains("cancel") ? 0 : 1000);
+        if (scenario == "drip.bin")
+            downloader.update_deadlineMs(1500);
         downloader.update_silentExtraction(silentExtraction);
         Recorder recorder(&downloader, target);
         connect(&server, &FakeHttpServer::requestReceived, this, [&] {
@@ -220,6 +311,41 @@ private slots:
             QCOMPARE(filesIn(target), filesAfter);
         if (scenario == "file.bin")
             QCOMPARE(readAll(target + "/file.bin"), CONTENT);
+    }
+
+    // A fast answer while the writes fall behind (the thread is busy): what arrives waits in
+    // a bounded buffer instead of filling memory.
+    void fastAnswerKeepsMemoryBounded()
+    {
+        FakeHttpResponse huge;
+        huge.streamedBodySize = 3LL * 1024 * 1024 * 1024;
+        ServerThread server("/huge.bin", huge);
+        const QString folder = freshFolder();
+        FileDownloader downloader;
+        downloader.update_timeoutMs(20000);
+        Recorder recorder(&downloader, folder);
+        qint64 received = 0;
+        bool stalled = false;
+        connect(&downloader, &FileDownloader::downloadProgress, this, [&](qlonglong bytes, qlonglong) {
+            received = bytes;
+            if (!stalled && bytes > 0) {
+                stalled = true;
+                QThread::msleep(3000);
+            }
+        });
+
+        const PeakMemory memory;
+        downloader.addDownload(FileDownloadInfo(server.url.toString(), folder, false));
+        QVERIFY(QTest::qWaitFor([&] { return received >= 128 * 1024 * 1024 || recorder.ends > 0; }, 120000));
+        downloader.cancelDownloads();
+        QCOMPARE(recorder.log.first(), QStringLiteral("progressDialog"));
+        QVERIFY2(received >= 128 * 1024 * 1024, qPrintable(recorder.log.join('\n')));
+        if (memory.isMeasuring()) {
+            const qint64 bound = 64 * 1024 + PeakMemory::allocatorSlackKb();
+            QVERIFY2(memory.growthKb() < bound,
+                     qPrintable(QStringLiteral("peak grew by %1 KB, bound %2 KB").arg(memory.growthKb()).arg(bound)));
+        }
+        QCOMPARE(filesIn(folder), QStringList());
     }
 
     void queueRunsInOrderWithOneDialog()

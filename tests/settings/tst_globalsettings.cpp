@@ -237,6 +237,8 @@ private slots:
             << "thunderforestApiKey" << none << "thunderforestApiKey" << QVariant("3e91f0d2b7c54a8e96d1f02b4c7e8a53");
         QTest::newRow("mapQuestDefaultApiKey default") << "mapQuestDefaultApiKey" << none << "mapQuestDefaultApiKey"
                                                        << QVariant("Qm7ZpR2wXe9LtK4vBn6YcH1sJd8GfU3a");
+        QTest::newRow("drinkingWaterUrl default")
+            << "drinkingWaterUrl" << none << "drinkingWaterUrl" << QVariant(QString());
         QTest::newRow("mapDownloadCatalogueUrl default")
             << "mapDownloadCatalogueUrl" << none << "mapDownloadCatalogueUrl" << QVariant(QString());
         QTest::newRow("styleDownloadUrl1 default")
@@ -329,13 +331,13 @@ private slots:
         settings->saveSettings();
         QScopedPointer<QSettings> store(openStore());
         const QStringList keys = store->allKeys();
-        QCOMPARE(keys.size(), 144);
+        QCOMPARE(keys.size(), 145);
         QVERIFY(!keys.contains("someOldKey"));
         for (const char *key :
              {"tileSize", "highQualityRasterRendering", "lastMapImportPath", "preferedLanguage",
               "createNewFolderFoTrackSegments", "mapCenterOffset", "desktopMainWindowMaximized",
               "desktopMainWindowSize", "desktopMainWindowPos", "userScreenScalingFactor", "mapQuestDefaultApiKey",
-              "mapDownloadCatalogueUrl", "styleDownloadUrl1", "styleDownloadUrl2"})
+              "drinkingWaterUrl", "mapDownloadCatalogueUrl", "styleDownloadUrl1", "styleDownloadUrl2"})
             QVERIFY2(keys.contains(key), key);
         for (const char *key : {"srtmZoomLevelLimit", "hillshadingFilterFactor", "hillshadingAutomaticDownload",
                                 "bottomOffset", "appRootPath", "devicePixelRatio"})
@@ -384,6 +386,7 @@ private slots:
         settings->set_thunderforestApiKey("aabbccddeeff00112233445566778899");
         settings->set_mapQuestDefaultApiKey("MqOwnDefaultKey0123456789abcdefX");
         settings->set_locationWebserverToken("00112233445566778899aabbccddeeff");
+        settings->set_drinkingWaterUrl("https://127.0.0.1:9/water/");
         settings->set_mapDownloadCatalogueUrl("http://127.0.0.1:9/catalogue.txt");
         settings->set_styleDownloadUrl1("http://127.0.0.1:9/first.zip");
         settings->set_styleDownloadUrl2("https://127.0.0.1:9/second.zip");
@@ -418,6 +421,9 @@ private slots:
         QVERIFY(!QJsonDocument::fromVariant(settings->toVariantMap()).toJson().contains("MqOwnDefaultKey"));
         QVERIFY(!QJsonDocument::fromVariant(settings->toVariantMap()).toJson().contains("aabbccddeeff0011"));
         QVERIFY(!exported.contains("locationWebserverToken"));
+        // The drinking-water address is kept in the store and stays out of the export file.
+        QCOMPARE(settings->drinkingWaterUrl(), QStringLiteral("https://127.0.0.1:9/water/"));
+        QVERIFY(!exported.contains("drinkingWaterUrl"));
         // The catalogue address is kept in the store and stays out of the export file.
         QCOMPARE(settings->mapDownloadCatalogueUrl(), QStringLiteral("http://127.0.0.1:9/catalogue.txt"));
         QVERIFY(!exported.contains("mapDownloadCatalogueUrl"));

@@ -104,7 +104,7 @@ private slots:
 
     void everyTextOfTheTable()
     {
-        QCOMPARE(m_rows.size(), 724);
+        QCOMPARE(m_rows.size(), 729);
         const Translator *translator = Translator::instance();
         QStringList tableNames;
         for (const TextTableRow &row : qAsConst(m_rows)) {
@@ -147,7 +147,11 @@ private slots:
                                          "strUnknownFileType",
                                          "strSavedTo",
                                          "strLiveTrackingNoAddress",
-                                         "strLiveTrackingNoPositionSource"}));
+                                         "strLiveTrackingNoPositionSource",
+                                         "strOwnServerAddressNotSet",
+                                         "strTrackSharingAddressNotSet",
+                                         "strDrinkingWaterAddressNotSet",
+                                         "strErrorTooManyFiles"}));
     }
 
     void propertiesSignalsAndSlots()
@@ -157,7 +161,7 @@ private slots:
         QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
         QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 0);
         const int count = meta->propertyCount() - meta->propertyOffset();
-        QCOMPARE(count, 724);
+        QCOMPARE(count, 729);
         QCOMPARE(meta->methodCount() - meta->methodOffset(), 2 * count);
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);

@@ -393,7 +393,8 @@ private slots:
         QCOMPARE(shown.first().at(0).toString(), name.isEmpty() ? Translator::instance()->strInfo() : name);
     }
 
-    // The service's page of the place, the id one query value whatever it holds.
+    // The service's page of the place below its address, the id one query value whatever it
+    // holds; without an address, nothing opens.
     void waterSupplyWebsite_data()
     {
         QTest::addColumn<QString>("id");
@@ -404,6 +405,8 @@ private slots:
                                             << "https://drinkingwater.example.org/details.php?id=7%26x%3D1%23top";
         QTest::newRow("plus and percent") << "a+b%41"
                                           << "https://drinkingwater.example.org/details.php?id=a%2Bb%2541";
+        QTest::newRow("no address") << "12345"
+                                    << "";
     }
 
     void waterSupplyWebsite()
@@ -411,11 +414,18 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, opened);
         UrlCatcher catcher({"http", "https"});
+        GlobalSettings::instance()->set_drinkingWaterUrl(opened.isEmpty() ? QString()
+                                                                          : "https://drinkingwater.example.org/");
         auto item = place(id, "Brunnen", QString(), 0);
         WaterSupplyAtOverlay overlay;
         QSignalSpy shown(overlays(), &AbstractManager::showFieldEditDialog);
         overlays()->showOverlayItemDetails(item.get(), &overlay);
         emit firstButton(shown.first().at(1).value<GenericFieldList *>())->clicked();
+        GlobalSettings::instance()->set_drinkingWaterUrl(QString());
+        if (opened.isEmpty()) {
+            QVERIFY(catcher.urls.isEmpty());
+            return;
+        }
         QCOMPARE(catcher.urls.size(), 1);
         const QUrl url = catcher.urls.first();
         QCOMPARE(url.toString(QUrl::FullyEncoded), opened);

@@ -23,6 +23,8 @@
 #include "tracks/genericcategorylist.h"
 #include "tracks/waypointcategory.h"
 #include "tracks/waypointcategorymanager.h"
+#include "ui/genericfieldlist.h"
+#include "ui/textinputfield.h"
 #include "ui/translator.h"
 #include "waypoints/abstractoverlaylist.h"
 #include "waypoints/bookmarkoverlay.h"
@@ -96,6 +98,16 @@ class TestOverlayManager : public QObject
 {
     Q_OBJECT
 
+    // The manager's drinking-water overlay; null when it has none.
+    static AbstractOverlay *waterOverlayOf(const OverlayManager &manager)
+    {
+        for (int i = 0; i < manager.overlaysSource()->count(); ++i) {
+            if (manager.overlaysSource()->at(i)->overlayType() == AbstractOverlay::ET_WaterSupply)
+                return manager.overlaysSource()->at(i);
+        }
+        return nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -134,11 +146,7 @@ private slots:
     void unreachableOverlayToldOnce()
     {
         OverlayManager manager(nullptr, m_categories.get());
-        AbstractOverlay *water = nullptr;
-        for (int i = 0; i < manager.overlaysSource()->count(); ++i) {
-            if (manager.overlaysSource()->at(i)->overlayType() == AbstractOverlay::ET_WaterSupply)
-                water = manager.overlaysSource()->at(i);
-        }
+        AbstractOverlay *water = waterOverlayOf(manager);
         QVERIFY(water);
         QSignalSpy toasts(&manager, &AbstractManager::showToast);
         for (int attempt = 0; attempt < 10; ++attempt)
@@ -157,6 +165,49 @@ private slots:
         emit water->loadingFailed(QStringLiteral("water.example.org"), QNetworkReply::HostNotFoundError, 0);
         QCOMPARE(toasts.count(), 4);
         manager.deleteOverlay(other);
+    }
+
+    // The drinking-water overlay's properties hold the service's address and key; a new
+    // address empties the key. While it has none, its requests say so once, as a toast.
+    void waterServiceAddressInItsProperties()
+    {
+        OverlayManager manager(nullptr, m_categories.get());
+        AbstractOverlay *water = waterOverlayOf(manager);
+        QVERIFY(water);
+        GlobalSettings *settings = GlobalSettings::instance();
+        settings->set_drinkingWaterUrl(QString());
+        settings->set_drinkingWaterApiKey(QStringLiteral("key-4711"));
+        Translator *texts = Translator::instance();
+        std::unique_ptr<GenericFieldList> fields(manager.createOverlayPropertyFields(water));
+        TextInputField *address = nullptr;
+        TextInputField *key = nullptr;
+        for (int i = 0; i < fields->count(); ++i) {
+            auto *field = qobject_cast<TextInputField *>(fields->at(i));
+            if (field && field->label() == texts->strServerAddress())
+                address = field;
+            if (field && field->label() == texts->strApiKey())
+                key = field;
+        }
+        QVERIFY(address && key);
+        QCOMPARE(address->text(), QString());
+        QCOMPARE(key->text(), QStringLiteral("key-4711"));
+        QVERIFY(key->passwordEcho());
+        address->set_text(QStringLiteral("https://water.example.org/"));
+        QCOMPARE(settings->drinkingWaterUrl(), QStringLiteral("https://water.example.org/"));
+        QCOMPARE(settings->drinkingWaterApiKey(), QString());
+        QCOMPARE(key->text(), QString());
+        key->set_text(QStringLiteral("key-new"));
+        QCOMPARE(settings->drinkingWaterApiKey(), QStringLiteral("key-new"));
+
+        QSignalSpy toasts(&manager, &AbstractManager::showToast);
+        const QString message =
+            texts->strDrinkingWaterAddressNotSet().arg(WaterSupplyAtOverlay::serviceName(), texts->strServerAddress());
+        for (int attempt = 0; attempt < 3; ++attempt)
+            emit water->notConfigured(message);
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.first().at(0).toString(), message);
+        settings->set_drinkingWaterUrl(QString());
+        settings->set_drinkingWaterApiKey(QString());
     }
 
     // A stale id is warned about and stays; the others are shown, and showing a shown

@@ -16,6 +16,7 @@
 #include "support/fakehttpserver.h"
 #include "support/testwait.h"
 #include "support/warningrecorder.h"
+#include "ui/translator.h"
 #include "ui/uiresources.h"
 #include "waypoints/watersupplyatoverlay.h"
 #include "waypoints/watersupplyatwaypoint.h"
@@ -84,6 +85,9 @@ private slots:
     void oversizedReplyIsDropped();
     void clearItemsWhileTheServerStalls();
     void noSearch();
+    void withoutAddressNothingIsAsked_data();
+    void withoutAddressNothingIsAsked();
+    void newAddressDropsTheKey();
 
 private:
     // Sends one request for the region and waits until it has ended.
@@ -401,6 +405,75 @@ void TestWaterSupplyAtOverlay::noSearch()
     QVERIFY(!overlay.hasOptions());
     QVERIFY(!overlay.isSearchable());
     QCOMPARE(m_server->requestCount(PATH), 0);
+}
+
+// Without an address that is http(s) the overlay asks nothing and says where to set it; the
+// address set by the user is where it asks.
+void TestWaterSupplyAtOverlay::withoutAddressNothingIsAsked_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("none") << "";
+    QTest::newRow("not http(s)") << "ftp://water.example.org/";
+    QTest::newRow("no address at all") << "drinking water";
+}
+
+void TestWaterSupplyAtOverlay::withoutAddressNothingIsAsked()
+{
+    QFETCH(QString, address);
+    OnlineServiceTable::setTestServer(QUrl());
+    GlobalSettings::instance()->set_drinkingWaterUrl(address);
+    // No address is built in to fall back to.
+    if (WaterSupplyAtOverlay::serviceAddress(GlobalSettings::instance()) != QString())
+        OnlineServiceTable::setTestServer(m_server->url("/"));
+    QCOMPARE(WaterSupplyAtOverlay::serviceAddress(GlobalSettings::instance()), QString());
+    WaterSupplyAtOverlay overlay;
+    QSignalSpy notConfigured(&overlay, &AbstractOverlay::notConfigured);
+    QSignalSpy failed(&overlay, &AbstractOverlay::loadingFailed);
+    overlay.loadItemsForRegion(box(1, 2, 3, 4), 12);
+    const bool loading = overlay.isLoading();
+    QTest::qWait(100);
+    const int failures = failed.count();
+    const int requests = m_server->requests().size();
+
+    GlobalSettings::instance()->set_drinkingWaterUrl(m_server->url("/water/").toString());
+    overlay.loadItemsForRegion(box(1, 2, 3, 4), 12);
+    const bool asked = QTest::qWaitFor([this] { return !m_server->requests().isEmpty(); }, 15000);
+    GlobalSettings::instance()->set_drinkingWaterUrl(QString());
+    OnlineServiceTable::setTestServer(m_server->url("/"));
+
+    QVERIFY(!loading);
+    Translator *texts = Translator::instance();
+    QCOMPARE(notConfigured.count(), 1);
+    QCOMPARE(
+        notConfigured.first().first().toString(),
+        texts->strDrinkingWaterAddressNotSet().arg(WaterSupplyAtOverlay::serviceName(), texts->strServerAddress()));
+    QCOMPARE(failures, 0);
+    QCOMPARE(requests, 0);
+    QVERIFY(asked);
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(m_server->requests().first().path, QStringLiteral("/water/api/getpois.php"));
+}
+
+// A new address drops the stored key, which belonged to the old host; the same one keeps it.
+void TestWaterSupplyAtOverlay::newAddressDropsTheKey()
+{
+    GlobalSettings *settings = GlobalSettings::instance();
+    settings->set_drinkingWaterUrl(QStringLiteral("https://water.example.org/"));
+    settings->setDrinkingWaterAddress(QStringLiteral("https://water.example.org/"));
+    const QString keyKept = settings->drinkingWaterApiKey();
+    settings->setDrinkingWaterAddress(m_server->url("/moved/").toString());
+    const QString keyAfterMove = settings->drinkingWaterApiKey();
+    WaterSupplyAtOverlay overlay;
+    const bool sent = request(overlay, box(1, 2, 3, 4));
+    settings->set_drinkingWaterUrl(QString());
+    settings->set_drinkingWaterApiKey(KEY);
+
+    QCOMPARE(keyKept, QString(KEY));
+    QCOMPARE(keyAfterMove, QString());
+    QVERIFY(sent);
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(m_server->requests().first().path, QStringLiteral("/moved/api/getpois.php"));
+    QVERIFY(!m_server->requests().first().query.contains(KEY));
 }
 
 QTEST_GUILESS_MAIN(TestWaterSupplyAtOverlay)

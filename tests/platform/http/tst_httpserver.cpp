@@ -682,6 +682,22 @@ private slots:
         QVERIFY(!blocked.isListening());
         QCOMPARE(blocked.serverPort(), quint16(0));
 
+        // One loopback address taken by another process is no success on the other alone: that
+        // process would receive what is meant for this server.
+        for (const QHostAddress &taken :
+             {QHostAddress(QHostAddress::LocalHost), QHostAddress(QHostAddress::LocalHostIPv6)}) {
+            QTcpServer holder;
+            QVERIFY(holder.listen(taken));
+            HttpServer both;
+            QVERIFY2(!both.listen({QHostAddress::LocalHost, QHostAddress::LocalHostIPv6}, holder.serverPort(), {}),
+                     qPrintable(taken.toString()));
+            QVERIFY(!both.isListening());
+        }
+        // A free port is found for both of them.
+        HttpServer both;
+        QVERIFY(both.listen({QHostAddress::LocalHost, QHostAddress::LocalHostIPv6}, 0, {}));
+        QVERIFY(both.serverPort() != 0);
+
         server.close();
         QVERIFY(!server.isListening());
     }
