@@ -1,7 +1,9 @@
 #include "mapsforge/graphics/qmfgraphicfactory.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -152,6 +154,9 @@ int QMFGraphicFactory::namedColor(MFColor color)
 
 namespace {
 
+// Embedded SVG documents inside embedded SVG documents are followed this deep, no deeper.
+const int MAX_SVG_NESTING = 4;
+
 // A reference an SVG of a theme may hold: an embedded "data:" image or a fragment of the
 // document itself.
 bool isInternalReference(QStringView reference)
@@ -167,9 +172,42 @@ QString sourceName(QIODevice *stream)
     return file ? file->fileName() : QString();
 }
 
-} // namespace
+bool refersOnlyToItselfAt(const QByteArray &svg, const QString &source, int nesting);
 
-bool QMFGraphicFactory::refersOnlyToItself(const QByteArray &svg, const QString &source)
+// Whether the "data:" image of the reference may be drawn: Qt's SVG reader decodes the bytes
+// after the last "base64," at the size their header declares, so that header is read first
+// and must lie within the image limit; an embedded SVG document is held to every rule of a
+// symbol in turn. A reference without "base64," is not decoded by Qt and passes.
+bool isEmbeddedImageDrawable(QStringView reference, const QString &source, int nesting)
+{
+    const int start = reference.lastIndexOf(QLatin1String("base64,"));
+    if (start < 0)
+        return true;
+    QByteArray data = QByteArray::fromBase64(reference.mid(start + int(qstrlen("base64,"))).toLatin1());
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    const QByteArray format = reader.format();
+    if (!reader.canRead())
+        return true;
+    if (!size.isValid() || !QMFBitmapInterface::isWithinImageLimit(size.width(), size.height())) {
+        qCWarning(lcMapsforge).nospace().noquote()
+            << "Svg holds an image of unknown or too large size, not drawn: " << source << ": " << size.width() << " x "
+            << size.height();
+        return false;
+    }
+    if (format.startsWith("svg")) {
+        if (nesting >= MAX_SVG_NESTING) {
+            qCWarning(lcMapsforge).nospace().noquote() << "Svg holds images nested too deep, not drawn: " << source;
+            return false;
+        }
+        return refersOnlyToItselfAt(data, source, nesting + 1);
+    }
+    return true;
+}
+
+bool refersOnlyToItselfAt(const QByteArray &svg, const QString &source, int nesting)
 {
     // Read as Qt's SVG reader reads it: without namespace processing, so that "xlink:href"
     // is one attribute name whether the prefix is declared or not.
@@ -182,11 +220,15 @@ bool QMFGraphicFactory::refersOnlyToItself(const QByteArray &svg, const QString 
         for (const QXmlStreamAttribute &attribute : attributes) {
             const QStringRef name = attribute.qualifiedName();
             const bool href = name == QLatin1String("href") || name.endsWith(QLatin1String(":href"));
-            if (href && !isInternalReference(attribute.value())) {
+            if (!href)
+                continue;
+            if (!isInternalReference(attribute.value())) {
                 qCWarning(lcMapsforge).nospace().noquote()
                     << "Svg refers to a file outside itself, not drawn: " << source << ": " << attribute.value();
                 return false;
             }
+            if (!isEmbeddedImageDrawable(attribute.value(), source, nesting))
+                return false;
         }
     }
     if (reader.hasError()) {
@@ -194,6 +236,13 @@ bool QMFGraphicFactory::refersOnlyToItself(const QByteArray &svg, const QString 
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool QMFGraphicFactory::refersOnlyToItself(const QByteArray &svg, const QString &source)
+{
+    return refersOnlyToItselfAt(svg, source, 0);
 }
 
 QImage QMFGraphicFactory::renderSvgToImage(QIODevice *stream, float scaleFactor, int width, int height, int percent)

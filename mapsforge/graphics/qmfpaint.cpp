@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 
+#include <cmath>
+
 #include "mapsforge/core/mapsforgelogging.h"
 #include "mapsforge/graphics/mfbitmap.h"
 #include "mapsforge/graphics/mfpixelutils.h"
@@ -38,6 +40,8 @@ QMFPaint::QMFPaint(const QMFPaint &other)
     , m_style(other.m_style)
     , m_textAlign(other.m_textAlign)
     , m_dashPixels(other.m_dashPixels)
+    , m_strokeTextureSource(other.m_strokeTextureSource)
+    , m_strokeTextureSide(other.m_strokeTextureSide)
     , m_textPaths(MAX_OUTLINE_BYTES)
     , m_strokeOutlines(MAX_OUTLINE_BYTES)
     , m_textImages(MAX_TEXT_IMAGE_BYTES)
@@ -149,10 +153,15 @@ void QMFPaint::setBitmapTexture(const QSharedPointer<MFBitmap> &bitmap)
     }
     const QImage &image = *qtBitmap->getImage();
     if (m_style == MFStyle::STROKE) {
-        const int side = int(m_pen.widthF());
+        // Lines hand their texture over at every way they draw: it is scaled once.
+        const int side = qMin(int(m_pen.widthF()), QMFBitmapInterface::MAX_IMAGE_SIDE);
+        if (image.cacheKey() == m_strokeTextureSource && side == m_strokeTextureSide)
+            return;
         QBrush brush(Qt::white);
         brush.setTextureImage(image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         m_pen.setBrush(brush);
+        m_strokeTextureSource = image.cacheKey();
+        m_strokeTextureSide = side;
     } else {
         m_brush.setColor(Qt::white);
         m_brush.setTextureImage(image);
@@ -184,7 +193,9 @@ void QMFPaint::setColor(int color)
 {
     const QColor qColor = QColor::fromRgba(QRgb(color));
     m_brush.setColor(qColor);
+    // The pen's colour replaces its brush, a texture included.
     m_pen.setColor(qColor);
+    m_strokeTextureSource = 0;
 }
 
 int QMFPaint::getColor() const
@@ -316,9 +327,20 @@ void QMFPaint::applyDashPattern()
         return;
     const qreal penWidths = qMax(m_pen.widthF(), 1.0);
     QVector<qreal> pattern;
-    pattern.reserve(m_dashPixels.size());
-    for (const qreal length : qAsConst(m_dashPixels))
-        pattern.append(length / penWidths);
+    pattern.reserve(m_dashPixels.size() + 1);
+    for (const qreal length : qAsConst(m_dashPixels)) {
+        const qreal dash = length / penWidths;
+        // Qt's dasher never ends on a dash that is not finite: such a pattern is not applied.
+        if (!std::isfinite(dash) || dash <= 0) {
+            if (m_pen.style() == Qt::CustomDashLine)
+                m_pen.setStyle(Qt::SolidLine);
+            return;
+        }
+        pattern.append(dash);
+    }
+    // The pen would add the same gap, with a warning at every call.
+    if (pattern.size() % 2 == 1)
+        pattern.append(1.0);
     m_pen.setDashPattern(pattern);
 }
 

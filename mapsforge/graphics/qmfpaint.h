@@ -19,7 +19,9 @@ class QPainter;
 ///
 /// Dash lengths are kept in pixels and handed to the pen divided by the pen width (at least
 /// 1), since the pen measures dashes in pen widths; they are set again at every change of
-/// pattern or width, so the order of those two calls does not matter.
+/// pattern or width, so the order of those two calls does not matter. A pattern with a dash
+/// that is not finite or not above 0 is not applied (the pen draws solid), and an odd one
+/// gets the gap of one pen width the pen would add.
 ///
 /// Text is measured, outlined and stroked through the font engine and the stroker, which is
 /// slow, so a paint keeps what it measured and drew per text: widths (at most
@@ -41,7 +43,8 @@ public:
     int getTextWidth(const QString &text) const override;
     float getStrokeWidth() const override;
     bool isTransparent() const override;
-    /// Stroke paints scale the texture to the pen width; fill paints take it unscaled.
+    /// Stroke paints scale the texture to the pen width (at most the image limit on a side),
+    /// once for each image and width; fill paints take it unscaled.
     void setBitmapTexture(const QSharedPointer<MFBitmap> &bitmap) override;
     void setTextureShift(const MFPoint &origin) override;
     void setColor(MFColor color) override;
@@ -139,6 +142,10 @@ private:
     MFStyle m_style;
     MFAlign m_textAlign;
     QVector<qreal> m_dashPixels;
+    /// The image a stroke texture was scaled from (QImage::cacheKey) and the side it was
+    /// scaled to; 0 without one.
+    qint64 m_strokeTextureSource = 0;
+    int m_strokeTextureSide = 0;
     mutable int m_textHeight = -1;
     mutable QHash<QString, int> m_textWidths;
     mutable QCache<QString, QPainterPath> m_textPaths;

@@ -16,7 +16,7 @@ qint64 MFIndexCache::getIndexEntry(const QSharedPointer<MFSubFileParameter> &sub
     if (!subFileParameter)
         return 0;
     if (blockNumber < 0 || blockNumber >= subFileParameter->numberOfBlocks) {
-        qCWarning(lcMapsforge).nospace() << "invalid block number: " << blockNumber;
+        MF_WARNING_ONCE(warnings, "invalid block number: ") << blockNumber;
         return 0;
     }
     const qint64 indexBlockNumber = blockNumber / INDEX_ENTRIES_PER_BLOCK;
@@ -62,7 +62,7 @@ QByteArray MFIndexCache::readIndexBlock(const MFSubFileParameter &subFileParamet
         }
     }
     if (total != size)
-        qCWarning(lcMapsforge).nospace() << "could not read index block with size: " << size;
+        MF_WARNING_ONCE(warnings, "could not read index block with size: ") << size;
     return indexBlock;
 }
 

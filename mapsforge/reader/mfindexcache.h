@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "mapsforge/reader/mfindexcacheentrykey.h"
+#include "mapsforge/reader/mfwarningonce.h"
 
 class QIODevice;
 
@@ -26,7 +27,8 @@ public:
     /// The 40-bit index entry of the block (water flag and offset; the caller masks it). A block
     /// number outside the sub-file's grid is logged ("invalid block number: ") and gives 0,
     /// which no caller accepts as a block offset; nothing outside the sub-file's index is read.
-    /// A short read is logged; the missing bytes of that index block read as 0.
+    /// A short read is logged; the missing bytes of that index block read as 0. Each of the
+    /// two warnings is logged once for the cache.
     qint64 getIndexEntry(const QSharedPointer<MFSubFileParameter> &subFileParameter, qint64 blockNumber);
 
     /// Drops every cached index block.
@@ -44,4 +46,6 @@ private:
     // Most recently used first; the hash points into the list.
     std::list<Entry> recentlyUsed;
     QHash<MFIndexCacheEntryKey, std::list<Entry>::iterator> entries;
+    // Each cause of a warning is logged once for the cache's map.
+    MFWarningOnce warnings;
 };

@@ -279,7 +279,7 @@ QSharedPointer<MFMapReadResult> MFMapFile::readMapData(const MFTile &upperLeft, 
                                                        MFReadSelector selector)
 {
     if (!opened) {
-        qCWarning(lcMapsforge) << "map file is not open";
+        MF_WARNING_ONCE(warnings, "map file is not open");
         return {};
     }
     if (lowerRight.tileX < upperLeft.tileX || lowerRight.tileY < upperLeft.tileY) {
@@ -290,7 +290,7 @@ QSharedPointer<MFMapReadResult> MFMapFile::readMapData(const MFTile &upperLeft, 
     parameters.queryZoomLevel = mapFileHeader->getQueryZoomLevel(upperLeft.zoomLevel);
     const QSharedPointer<MFSubFileParameter> subFile = mapFileHeader->getSubFileParameter(parameters.queryZoomLevel);
     if (!subFile) {
-        qCWarning(lcMapsforge).nospace() << "no sub-file for zoom level: " << parameters.queryZoomLevel;
+        MF_WARNING_ONCE(warnings, "no sub-file for zoom level: ") << parameters.queryZoomLevel;
         return {};
     }
     parameters.calculateBaseTiles(upperLeft, lowerRight, *subFile);
@@ -317,39 +317,39 @@ QSharedPointer<MFMapReadResult> MFMapFile::processBlocks(const MFQueryParameters
             const qint64 blockNumber = row * subFile->blocksWidth + column;
             const qint64 currentPointer = indexCache->getIndexEntry(subFile, blockNumber) & BLOCK_OFFSET_MASK;
             if (currentPointer < 1 || currentPointer > subFile->subFileSize) {
-                qCWarning(lcMapsforge).nospace() << "invalid current block pointer: " << currentPointer;
-                qCWarning(lcMapsforge).nospace() << "subFileSize: " << subFile->subFileSize;
+                MF_WARNING_ONCE(warnings, "invalid current block pointer: ") << currentPointer;
+                MF_WARNING_ONCE(warnings, "subFileSize: ") << subFile->subFileSize;
                 return {};
             }
             const qint64 nextPointer = blockNumber + 1 == subFile->numberOfBlocks
                                            ? subFile->subFileSize
                                            : indexCache->getIndexEntry(subFile, blockNumber + 1) & BLOCK_OFFSET_MASK;
             if (nextPointer > subFile->subFileSize) {
-                qCWarning(lcMapsforge).nospace() << "invalid next block pointer: " << nextPointer;
-                qCWarning(lcMapsforge).nospace() << "sub-file size: " << subFile->subFileSize;
+                MF_WARNING_ONCE(warnings, "invalid next block pointer: ") << nextPointer;
+                MF_WARNING_ONCE(warnings, "sub-file size: ") << subFile->subFileSize;
                 return {};
             }
             // Compared in 64 bits, so that a damaged index cannot wrap a huge size into a small one.
             const qint64 blockSize = nextPointer - currentPointer;
             if (blockSize < 0) {
-                qCWarning(lcMapsforge).nospace() << "current block size must not be negative: " << blockSize;
+                MF_WARNING_ONCE(warnings, "current block size must not be negative: ") << blockSize;
                 return {};
             }
             if (blockSize == 0)
                 continue;
             if (blockSize > MAXIMUM_BLOCK_SIZE) {
-                qCWarning(lcMapsforge).nospace() << "current block size too large: " << blockSize;
+                MF_WARNING_ONCE(warnings, "current block size too large: ") << blockSize;
                 continue;
             }
             if (currentPointer + blockSize > fileSize) {
-                qCWarning(lcMapsforge).nospace() << "current block largher than file size: " << blockSize;
+                MF_WARNING_ONCE(warnings, "current block largher than file size: ") << blockSize;
                 return {};
             }
             // A block beyond the end of the file is not sought: it cannot be read.
             const qint64 blockAddress = MFSubFileParameter::addressPlus(subFile->startAddress, currentPointer);
             if (blockAddress < 0 || blockAddress > fileSize - blockSize || !inputFile->seek(blockAddress)
                 || !readBuffer->readFromFile(int(blockSize))) {
-                qCWarning(lcMapsforge).nospace() << "reading current block has failed: " << blockSize;
+                MF_WARNING_ONCE(warnings, "reading current block has failed: ") << blockSize;
                 return {};
             }
             const BlockContext block{
@@ -391,7 +391,7 @@ bool MFMapFile::processSignature(const QString &expected, const char *message)
 {
     const QString signature = readBuffer->readUTF8EncodedString(SIGNATURE_LENGTH);
     if (!signature.startsWith(expected)) {
-        qCWarning(lcMapsforge).nospace().noquote() << message << signature;
+        MF_WARNING_ONCE(warnings, message) << signature;
         return false;
     }
     return true;
@@ -433,12 +433,12 @@ bool MFMapFile::processBlock(const BlockContext &block, MFMapReadResult &result)
 
     const qint64 firstWayOffset = readBuffer->readUnsignedInt();
     if (firstWayOffset < 0) {
-        qCWarning(lcMapsforge).nospace() << "invalid first way offset: " << firstWayOffset;
+        MF_WARNING_ONCE(warnings, "invalid first way offset: ") << firstWayOffset;
         return leaveOut();
     }
     const qint64 firstWayPosition = firstWayOffset + readBuffer->getBufferPosition();
     if (firstWayPosition > block.blockSize) {
-        qCWarning(lcMapsforge).nospace() << "invalid first way offset: " << firstWayPosition;
+        MF_WARNING_ONCE(warnings, "invalid first way offset: ") << firstWayPosition;
         return leaveOut();
     }
 
@@ -454,7 +454,7 @@ bool MFMapFile::processBlock(const BlockContext &block, MFMapReadResult &result)
         return true;
 
     if (readBuffer->getBufferPosition() > firstWayPosition) {
-        qCWarning(lcMapsforge).nospace() << "invalid buffer position: " << readBuffer->getBufferPosition();
+        MF_WARNING_ONCE(warnings, "invalid buffer position: ") << readBuffer->getBufferPosition();
         return leaveOut();
     }
     readBuffer->setBufferPosition(int(firstWayPosition));
@@ -559,7 +559,7 @@ bool MFMapFile::processPois(const BlockContext &block, int numberOfPois, MFMapRe
 
         // A record that ran past its block was decoded from bytes that are not its own.
         if (readBuffer->getBufferPosition() > block.blockSize) {
-            qCWarning(lcMapsforge).nospace() << "invalid buffer position: " << readBuffer->getBufferPosition();
+            MF_WARNING_ONCE(warnings, "invalid buffer position: ") << readBuffer->getBufferPosition();
             return true;
         }
         if (block.filterRequired && !block.boundingBox.contains(latitude, longitude))
@@ -580,13 +580,13 @@ bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapRe
             return false;
         const qint64 wayDataSize = readBuffer->readUnsignedInt();
         if (wayDataSize < 0) {
-            qCWarning(lcMapsforge).nospace() << "invalid way data size: " << wayDataSize;
+            MF_WARNING_ONCE(warnings, "invalid way data size: ") << wayDataSize;
             return false;
         }
         // Where the way ends: after a decode error inside it, reading goes on there.
         const qint64 wayEnd = readBuffer->getBufferPosition() + wayDataSize;
         if (wayEnd > block.blockSize) {
-            qCWarning(lcMapsforge).nospace() << "invalid way data size: " << wayDataSize;
+            MF_WARNING_ONCE(warnings, "invalid way data size: ") << wayDataSize;
             return true;
         }
 
@@ -627,7 +627,7 @@ bool MFMapFile::processWays(const BlockContext &block, int numberOfWays, MFMapRe
         const int numberOfWayDataBlocks =
             (featureByte & WAY_FEATURE_DATA_BLOCKS_BYTE) ? readBuffer->readUnsignedInt() : 1;
         if (numberOfWayDataBlocks < 1) {
-            qCWarning(lcMapsforge).nospace() << "invalid number of way data blocks: " << numberOfWayDataBlocks;
+            MF_WARNING_ONCE(warnings, "invalid number of way data blocks: ") << numberOfWayDataBlocks;
             readBuffer->setBufferPosition(int(wayEnd));
             continue;
         }
@@ -688,7 +688,7 @@ bool MFMapFile::processWayDataBlock(const BlockContext &block, bool doubleDeltaE
 {
     const int numberOfCoordinateBlocks = readBuffer->readUnsignedInt();
     if (numberOfCoordinateBlocks < 1 || numberOfCoordinateBlocks > MAXIMUM_WAY_COORDINATE_BLOCKS) {
-        qCWarning(lcMapsforge).nospace() << "invalid number of way coordinate blocks: " << numberOfCoordinateBlocks;
+        MF_WARNING_ONCE(warnings, "invalid number of way coordinate blocks: ") << numberOfCoordinateBlocks;
         return false;
     }
     for (int i = 0; i < numberOfCoordinateBlocks; ++i) {
@@ -697,7 +697,7 @@ bool MFMapFile::processWayDataBlock(const BlockContext &block, bool doubleDeltaE
         // outside the format.
         if (numberOfNodes < MINIMUM_WAY_NODES || numberOfNodes > MAXIMUM_WAY_NODES
             || qint64(numberOfNodes) * MINIMUM_NODE_SIZE > wayEnd - readBuffer->getBufferPosition()) {
-            qCWarning(lcMapsforge).nospace() << "invalid number of way nodes: " << numberOfNodes;
+            MF_WARNING_ONCE(warnings, "invalid number of way nodes: ") << numberOfNodes;
             return false;
         }
         MFLatLong *nodes = records->nodePool.appendBlock(numberOfNodes);
@@ -706,7 +706,7 @@ bool MFMapFile::processWayDataBlock(const BlockContext &block, bool doubleDeltaE
         else
             decodeWayNodesSingleDelta(nodes, numberOfNodes, block.tileLatitude, block.tileLongitude);
         if (readBuffer->getBufferPosition() > wayEnd) {
-            qCWarning(lcMapsforge).nospace() << "invalid number of way nodes: " << numberOfNodes;
+            MF_WARNING_ONCE(warnings, "invalid number of way nodes: ") << numberOfNodes;
             return false;
         }
     }

@@ -12,6 +12,7 @@
 #include "mapsforge/reader/mfmapfileinfo.h"
 #include "mapsforge/reader/mfmapreadrecords.h"
 #include "mapsforge/reader/mfreadselector.h"
+#include "mapsforge/reader/mfwarningonce.h"
 #include "mapsforge/reader/mfwaynodepool.h"
 
 class MFIndexCache;
@@ -29,7 +30,8 @@ class QFile;
 /// Damaged data gives partial answers and warnings, never more: a bad block is left out, a
 /// record that runs past its block ends the block's records, a way whose coordinates cannot be
 /// decoded is dropped from there on and reading goes on after it. Reads never use bytes outside
-/// the block they belong to.
+/// the block they belong to. Reads warn once for each cause of fault in the map, however often
+/// the damaged blocks are read (the read buffer and index cache each keep their own record).
 ///
 /// Lifecycle: made with the file (which it takes over), opened once, read any number of times,
 /// closed (or destroyed, which closes). The file position, read buffer and index cache serve
@@ -152,6 +154,8 @@ private:
     std::unique_ptr<MFIndexCache> indexCache;
     int zoomLevelMin = 0;
     int zoomLevelMax = 256;
+    // The causes of the reads' warnings logged so far.
+    MFWarningOnce warnings;
 
     // Scratch of the record being read, reused so that reading allocates only what the
     // records keep: its tags. A way's nodes are decoded straight into the records' node pool.

@@ -141,7 +141,7 @@ qint32 MFReadBuffer::readSignedInt()
 QString MFReadBuffer::readUTF8EncodedString(int length)
 {
     if (length < 1 || !available(length)) {
-        qCWarning(lcMapsforge).nospace() << "invalid string length: " << length;
+        MF_WARNING_ONCE(warnings, "invalid string length: ") << length;
         return QString();
     }
     const char *start = bufferData.constData() + bufferPosition;
@@ -184,7 +184,7 @@ bool MFReadBuffer::readTagIds(const QVector<MFTag> &tagTable, int numberOfTags, 
     for (int i = 0; i < numberOfTags; ++i) {
         const int tagId = readUnsignedInt();
         if (tagId < 0 || tagId >= maxTag) {
-            qCWarning(lcMapsforge).nospace() << "invalid tag ID: " << tagId;
+            MF_WARNING_ONCE(warnings, "invalid tag ID: ") << tagId;
             return false;
         }
         tagIds.append(tagId);

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include "mapsforge/core/mftag.h"
+#include "mapsforge/reader/mfwarningonce.h"
 
 class QIODevice;
 
@@ -15,8 +16,9 @@ class QIODevice;
 ///
 /// No read ever leaves the buffer: a read whose bytes lie outside it yields 0 (a string: null)
 /// and advances as if it had read them. The buffer only grows, so reading blocks of a map file
-/// allocates nothing once the largest block has been seen. Owned by one map file and used by
-/// its thread only; the file is not owned.
+/// allocates nothing once the largest block has been seen. A fault of the data read (a string
+/// or a tag id out of bounds) is logged once for the buffer, however often its block is read.
+/// Owned by one map file and used by its thread only; the file is not owned.
 class MFReadBuffer
 {
 public:
@@ -92,4 +94,6 @@ private:
     int bufferPosition = 0;
     QIODevice *inputFile;
     QVector<int> tagIds;
+    // Each cause of a warning is logged once for the buffer's map.
+    MFWarningOnce warnings;
 };

@@ -1,5 +1,8 @@
 #include "mapsforge/theme/mfline.h"
 
+#include <cmath>
+
+#include "mapsforge/core/mapsforgelogging.h"
 #include "mapsforge/graphics/mfgraphicfactory.h"
 #include "mapsforge/graphics/mfpaint.h"
 #include "mapsforge/render/mfpolylinecontainer.h"
@@ -31,7 +34,7 @@ void MFLine::extractValues(const QString &elementName, QXmlStreamReader *reader)
         } else if (name == CAT) {
             m_category = value;
         } else if (name == DY) {
-            m_dy = value.toFloat() * displayScaleFactor();
+            m_dy = MFXmlUtils::parseFiniteFloat(DY, value) * displayScaleFactor();
         } else if (name == STROKE) {
             m_stroke->setColor(readColor(value));
         } else if (name == SCALE) {
@@ -39,11 +42,7 @@ void MFLine::extractValues(const QString &elementName, QXmlStreamReader *reader)
         } else if (name == STROKE_WIDTH) {
             m_strokeWidth = MFXmlUtils::parseNonNegativeFloat(STROKE_WIDTH, value) * displayScaleFactor();
         } else if (name == STROKE_DASHARRAY) {
-            m_strokeDasharray.clear();
-            const QStringList parts = value.split(QLatin1Char(','));
-            for (const QString &part : parts)
-                m_strokeDasharray.append(
-                    double(MFXmlUtils::parseNonNegativeFloat(STROKE_DASHARRAY, part) * displayScaleFactor()));
+            m_strokeDasharray = readDashArray(value);
             m_stroke->setDashPattern(m_strokeDasharray);
         } else if (name == STROKE_LINECAP) {
             m_stroke->setStrokeCap(capFromString(value));
@@ -54,6 +53,25 @@ void MFLine::extractValues(const QString &elementName, QXmlStreamReader *reader)
         }
         return true;
     });
+}
+
+QVector<double> MFLine::readDashArray(const QString &value) const
+{
+    // Qt's dasher never ends on a length that is not finite, and draws nothing where the
+    // lengths add up to nothing: such a pattern is left out, and the line drawn solid.
+    QVector<double> lengths;
+    const QStringList parts = value.split(QLatin1Char(','));
+    for (const QString &part : parts) {
+        bool ok = false;
+        const double length = double(float(part.toDouble(&ok)) * displayScaleFactor());
+        if (!ok || !std::isfinite(length) || length <= 0) {
+            qCWarning(lcMapsforge).nospace().noquote()
+                << "Attribute '" << STROKE_DASHARRAY << "' must be finite positive lengths, drawn solid: " << value;
+            return QVector<double>();
+        }
+        lengths.append(length);
+    }
+    return lengths;
 }
 
 void MFLine::destroy() {}

@@ -17,7 +17,8 @@ class QXmlStreamReader;
 ///
 /// The parsed width reaches paints only through scaleStrokeWidth, which stores one copy of
 /// the stroke paint and one offset per zoom level ("scale": "none" keeps both unscaled, "all"
-/// scales the dash lengths too); rendering a way creates no paint. The texture bitmap is
+/// scales the dash lengths too); rendering a way creates no paint. A "stroke-dasharray" whose
+/// lengths are not all finite numbers above 0 is left out with a warning: the line is solid. The texture bitmap is
 /// looked for once, at the first way. Used by the one thread of its theme; no lock.
 class MFLine : public MFRenderInstruction
 {
@@ -45,6 +46,9 @@ public:
 
 private:
     void extractValues(const QString &elementName, QXmlStreamReader *reader);
+    /// The lengths of "stroke-dasharray" times the display scale factor; empty, with a
+    /// warning, when one of them is not a finite number above 0.
+    QVector<double> readDashArray(const QString &value) const;
 
     bool m_bitmapCreated = false;
     float m_dy = 0;

@@ -31,7 +31,7 @@ void MFLineSymbol::extractValues(const QString &elementName, QXmlStreamReader *r
         else if (name == DISPLAY)
             m_display = displayFromString(value);
         else if (name == DY)
-            m_dy = value.toFloat() * displayScaleFactor();
+            m_dy = MFXmlUtils::parseFiniteFloat(DY, value) * displayScaleFactor();
         else if (name == ALIGN_CENTER)
             m_alignCenter = MFXmlUtils::parseBoolean(value);
         else if (name == CAT)
@@ -41,9 +41,10 @@ void MFLineSymbol::extractValues(const QString &elementName, QXmlStreamReader *r
         else if (name == REPEAT)
             m_repeat = MFXmlUtils::parseBoolean(value);
         else if (name == REPEAT_GAP)
-            m_repeatGap = value.toFloat() * displayScaleFactor();
+            m_repeatGap = MFXmlUtils::parseFiniteFloat(REPEAT_GAP, value, REPEAT_GAP_DEFAULT) * displayScaleFactor();
         else if (name == REPEAT_START)
-            m_repeatStart = value.toFloat() * displayScaleFactor();
+            m_repeatStart =
+                MFXmlUtils::parseFiniteFloat(REPEAT_START, value, REPEAT_START_DEFAULT) * displayScaleFactor();
         else if (name == ROTATE)
             m_rotate = MFXmlUtils::parseBoolean(value);
         else if (name == SCALE)

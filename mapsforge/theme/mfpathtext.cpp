@@ -32,9 +32,10 @@ void MFPathText::extractValues(const QString &elementName, QXmlStreamReader *rea
         else if (name == REPEAT)
             m_repeat = MFXmlUtils::parseBoolean(value);
         else if (name == REPEAT_GAP)
-            m_repeatGap = value.toFloat() * displayScaleFactor();
+            m_repeatGap = MFXmlUtils::parseFiniteFloat(REPEAT_GAP, value, REPEAT_GAP_DEFAULT) * displayScaleFactor();
         else if (name == REPEAT_START)
-            m_repeatStart = value.toFloat() * displayScaleFactor();
+            m_repeatStart =
+                MFXmlUtils::parseFiniteFloat(REPEAT_START, value, REPEAT_START_DEFAULT) * displayScaleFactor();
         else if (name == ROTATE)
             m_rotate = MFXmlUtils::parseBoolean(value);
         else if (!readTextAttribute(name, value))

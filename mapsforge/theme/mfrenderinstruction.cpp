@@ -7,6 +7,7 @@
 #include "mapsforge/graphics/mfgraphicfactory.h"
 #include "mapsforge/render/mfrendercontext.h"
 #include "mapsforge/render/mfrendererjob.h"
+#include "mapsforge/theme/mfthemebitmapcache.h"
 #include "mapsforge/theme/mfxmlutils.h"
 
 MFRenderInstruction::MFRenderInstruction(const QSharedPointer<MFGraphicFactory> &graphicFactory,
@@ -31,6 +32,9 @@ QSharedPointer<MFBitmap> MFRenderInstruction::createBitmap(const QString &relati
 {
     if (src.isEmpty())
         return QSharedPointer<MFBitmap>();
+    if (m_bitmapCache)
+        return m_bitmapCache->bitmap(*m_graphicFactory, *m_displayModel, relativePathPrefix, src, int(m_width),
+                                     int(m_height), m_percent);
     return MFXmlUtils::createBitmap(*m_graphicFactory, *m_displayModel, relativePathPrefix, src, int(m_width),
                                     int(m_height), m_percent);
 }

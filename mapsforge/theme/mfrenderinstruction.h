@@ -20,6 +20,7 @@ class MFPointOfInterest;
 class MFPolylineContainer;
 class MFRenderCallback;
 class MFRenderContext;
+class MFThemeBitmapCache;
 class QXmlStreamReader;
 
 /// Base of the render instructions of a theme ("area", "caption", "circle", "line",
@@ -95,6 +96,9 @@ public:
     /// The attribute "cat"; empty (null or "") means none, and an instruction without a
     /// category is never left out by a style menu.
     QString getCategory() const { return m_category; }
+    /// The images of the instruction's theme, set by the theme parser before the instruction
+    /// loads any; without it each instruction loads its own.
+    void setBitmapCache(const QSharedPointer<MFThemeBitmapCache> &bitmapCache) { m_bitmapCache = bitmapCache; }
 
     /// "all" ALL, "none" NONE, any other text STROKE.
     static MFScale scaleFromValue(QStringView value);
@@ -102,7 +106,8 @@ public:
 protected:
     /// Null, without touching the factory, for an empty source; otherwise the bitmap of
     /// MFXmlUtils::createBitmap at the instruction's width and height (truncated to whole
-    /// pixels) and percent, null when it cannot be loaded.
+    /// pixels) and percent, taken from the theme's bitmap cache when there is one; null when it
+    /// cannot be loaded (or the cache's budget is spent).
     QSharedPointer<MFBitmap> createBitmap(const QString &relativePathPrefix, const QString &src);
 
     /// Hands every attribute of the start element the reader stands on to read, in document
@@ -127,6 +132,7 @@ protected:
 
     QSharedPointer<MFDisplayModel> m_displayModel;
     QSharedPointer<MFGraphicFactory> m_graphicFactory;
+    QSharedPointer<MFThemeBitmapCache> m_bitmapCache;
     QString m_category;
     /// Size asked of a symbol or pattern image: "symbol-height" and "symbol-width" in pixels
     /// (already multiplied by the display model's scale factor), "symbol-percent".

@@ -50,9 +50,9 @@ void MFRenderThemeBuilder::readAttributes(MFGraphicFactory &graphicFactory, cons
             mapBackgroundOutside = MFXmlUtils::getColor(graphicFactory, value, themeCallback);
             hasBackgroundOutside = true;
         } else if (name == BASE_STROKE_WIDTH) {
-            baseStrokeWidth = MFXmlUtils::parseNonNegativeFloat(BASE_STROKE_WIDTH, value);
+            baseStrokeWidth = MFXmlUtils::parseNonNegativeFloat(BASE_STROKE_WIDTH, value, baseStrokeWidth);
         } else if (name == BASE_TEXT_SIZE) {
-            baseTextSize = MFXmlUtils::parseNonNegativeFloat(BASE_TEXT_SIZE, value);
+            baseTextSize = MFXmlUtils::parseNonNegativeFloat(BASE_TEXT_SIZE, value, baseTextSize);
         } else {
             MFXmlUtils::logUnknownAttribute(elementName, name.toString(), value, index);
         }

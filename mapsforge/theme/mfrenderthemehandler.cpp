@@ -16,6 +16,7 @@
 #include "mapsforge/theme/mfrenderthemebuilder.h"
 #include "mapsforge/theme/mfrulebuilder.h"
 #include "mapsforge/theme/mfsymbol.h"
+#include "mapsforge/theme/mfthemebitmapcache.h"
 #include "mapsforge/theme/mfxmlrendertheme.h"
 #include "mapsforge/theme/mfxmlrenderthememenucallback.h"
 #include "mapsforge/theme/mfxmlutils.h"
@@ -86,6 +87,7 @@ MFRenderThemeHandler::MFRenderThemeHandler(const QSharedPointer<MFGraphicFactory
     , pullParser(pullParser)
     , relativePathPrefix(relativePathPrefix)
     , xmlRenderTheme(xmlRenderTheme)
+    , bitmapCache(QSharedPointer<MFThemeBitmapCache>::create(sourceName))
     , sourceName(sourceName)
 {
 }
@@ -265,6 +267,7 @@ void MFRenderThemeHandler::startRenderInstruction()
             symbols.insert(symbol->getId(), symbol);
         instruction = symbol;
     }
+    instruction->setBitmapCache(bitmapCache);
     if (isVisible(instruction))
         currentRule->addRenderingInstruction(instruction);
     ++depth;

@@ -14,6 +14,7 @@ class MFGraphicFactory;
 class MFRenderInstruction;
 class MFRenderTheme;
 class MFSymbol;
+class MFThemeBitmapCache;
 class MFXmlRenderTheme;
 class MFXmlRenderThemeStyleLayer;
 class MFXmlRenderThemeStyleMenu;
@@ -31,6 +32,9 @@ class QXmlStreamReader;
 /// than MAX_DEPTH, and rules or instructions beyond MAX_RULES and MAX_INSTRUCTIONS, are
 /// skipped with everything inside them and one warning each per theme; instructions with no
 /// open rule and rules before "rendertheme" have nothing to attach to and are left out.
+///
+/// The instructions of one theme take their images from one MFThemeBitmapCache, which shares
+/// them and bounds their bytes.
 ///
 /// A handler lives for one getRenderTheme on the calling thread; the only state shared with
 /// other parses are the rule builder's matcher caches and the text keys, each under its mutex.
@@ -97,6 +101,8 @@ private:
     MFRuleStack ruleStack;
     QHash<QString, QSharedPointer<MFSymbol>> symbols;
     QSharedPointer<MFXmlRenderTheme> xmlRenderTheme;
+    /// The images of the theme's instructions, shared within one budget.
+    QSharedPointer<MFThemeBitmapCache> bitmapCache;
     /// Builds the style menu; its menu and current layer are the menu and layer read last.
     MFXmlRenderThemeStyleMenuReader styleMenuReader;
 

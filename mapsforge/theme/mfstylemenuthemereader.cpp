@@ -9,10 +9,23 @@
 #include "mapsforge/theme/mfrendertheme.h"
 #include "mapsforge/theme/mfrenderthemeholder.h"
 
+namespace {
+
+// The Qt factory without images: a theme parsed only for its menu decodes none of its symbols.
+class ImagelessGraphicFactory : public QMFGraphicFactory
+{
+public:
+    QSharedPointer<MFBitmap> createResourceBitmap(QIODevice *, float, int, int, int, int) override { return {}; }
+    QFile *findResourceFile(const QString &, const QString &) override { return nullptr; }
+    QSharedPointer<MFBitmap> renderSvg(QIODevice *, float, int, int, int, int) override { return {}; }
+};
+
+} // namespace
+
 void MFStyleMenuThemeReader::read(const QString &themeFilePath, MFXmlRenderThemeMenuCallback *callback)
 {
     QSharedPointer<MFDisplayModel> displayModel(new MFDisplayModel());
-    QSharedPointer<MFGraphicFactory> graphicFactory(new QMFGraphicFactory());
+    QSharedPointer<MFGraphicFactory> graphicFactory(new ImagelessGraphicFactory());
     QSharedPointer<MFXmlRenderTheme> source(new MFExternalRenderTheme(new QFile(themeFilePath), callback));
     MFRenderThemeHolder holder(graphicFactory, source, displayModel);
     holder.get();

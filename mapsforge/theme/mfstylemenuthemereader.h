@@ -6,7 +6,8 @@ class MFXmlRenderThemeMenuCallback;
 
 /// Reads a render theme once, only to learn its style menu: the theme is parsed from the file
 /// with the callback as its style-menu callback, which the parser calls with the menu of a
-/// theme that has one. The parsed theme is released before the call returns.
+/// theme that has one. The parsed theme is released before the call returns; its images are
+/// never decoded (captions beside symbols are placed as beside none).
 class MFStyleMenuThemeReader
 {
 public:

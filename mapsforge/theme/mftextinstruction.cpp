@@ -30,7 +30,7 @@ bool MFTextInstruction::readTextAttribute(QStringView name, const QString &value
     else if (name == DISPLAY)
         m_display = displayFromString(value);
     else if (name == DY)
-        m_dy = value.toFloat() * displayScaleFactor();
+        m_dy = MFXmlUtils::parseFiniteFloat(DY, value) * displayScaleFactor();
     else if (name == FONT_FAMILY)
         m_fontFamily = fontFamilyFromString(value);
     else if (name == FONT_STYLE)
@@ -68,7 +68,10 @@ void MFTextInstruction::scaleTextPaints(float scaleFactor, int zoomLevel)
 QSharedPointer<MFPaint> MFTextInstruction::scaledCopy(const QSharedPointer<MFPaint> &paint, float textSize) const
 {
     const QSharedPointer<MFPaint> copy = m_graphicFactory->createPaint(paint);
-    copy->setTextSize(textSize);
+    // Below one pixel (a size not given, or refused) the font stays as it is, as Qt would keep
+    // it, without Qt's warning at every zoom level.
+    if (textSize >= 1)
+        copy->setTextSize(textSize);
     return copy;
 }
 

@@ -19,8 +19,8 @@ class MFTextKey;
 /// priority and the offset "dy".
 ///
 /// The text size is never set on the two paints themselves; scaleTextPaints stores copies
-/// with the font size times the text factor of a zoom level, and rendering only looks them
-/// up. The halo width ("stroke-width") is the same at every zoom level. Used by the one
+/// with the font size times the text factor of a zoom level (a size below one pixel leaves
+/// the font as it is), and rendering only looks them up. The halo width ("stroke-width") is the same at every zoom level. Used by the one
 /// thread of its theme; no lock.
 class MFTextInstruction : public MFRenderInstruction
 {

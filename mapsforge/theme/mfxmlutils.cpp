@@ -3,9 +3,18 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamAttributes>
 
+#include <cfloat>
+#include <cmath>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "genericonlinemap/utils.h"
 #include "mapsforge/core/mapsforgelogging.h"
@@ -38,17 +47,59 @@ bool isReadableForTheme(const QString &path, const QString &folder)
 // The file opened read-only, or null with "cannot open file: <path>".
 QIODevice *openReadOnly(const QString &path)
 {
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
+    QFile *file = MFXmlUtils::openRegularFile(path);
+    if (!file)
         qCWarning(lcMapsforge).nospace().noquote() << "cannot open file: " << path;
-        return nullptr;
-    }
-    return file.release();
+    return file;
 }
+
+// A file opened from a descriptor, which answers the name it was opened by as a file opened by
+// name does.
+class DescriptorFile : public QFile
+{
+public:
+    explicit DescriptorFile(const QString &name)
+        : QFile(name)
+        , m_name(name)
+    {
+    }
+    QString fileName() const override { return m_name; }
+
+private:
+    const QString m_name;
+};
 
 } // namespace
 
 namespace MFXmlUtils {
+
+QFile *openRegularFile(const QString &path)
+{
+    if (path.startsWith(QLatin1Char(':'))) {
+        auto resource = std::make_unique<QFile>(path);
+        return resource->open(QIODevice::ReadOnly) ? resource.release() : nullptr;
+    }
+#ifdef Q_OS_UNIX
+    // Opened without waiting: a FIFO would block until a writer came, for ever. The file then
+    // checked is the one opened, whatever the name points to by now.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat status = {};
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    auto file = std::make_unique<DescriptorFile>(path);
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0
+        || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0
+        || !file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return file.release();
+#else
+    auto file = std::make_unique<QFile>(path);
+    return QFileInfo(path).isFile() && file->open(QIODevice::ReadOnly) ? file.release() : nullptr;
+#endif
+}
 
 bool checkMandatoryAttribute(const QString &elementName, const QString &attributeName, const QString *value)
 {
@@ -81,9 +132,24 @@ quint8 parseNonNegativeByte(const QString &attributeName, const QString &value)
     return byte;
 }
 
-float parseNonNegativeFloat(const QString &attributeName, const QString &value)
+float parseFiniteFloat(const QString &attributeName, const QString &value, float refused)
 {
-    const float number = value.toFloat();
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        return 0;
+    // Written so that NaN is refused too.
+    if (!(std::fabs(number) <= double(FLT_MAX))) {
+        qCWarning(lcMapsforge).nospace().noquote()
+            << "Attribute '" << attributeName << "' must be a finite number: " << value;
+        return refused;
+    }
+    return float(number);
+}
+
+float parseNonNegativeFloat(const QString &attributeName, const QString &value, float refused)
+{
+    const float number = parseFiniteFloat(attributeName, value, refused);
     checkForNegativeValue(attributeName, number);
     return number;
 }
@@ -142,13 +208,11 @@ QIODevice *createInputStream(const QString &relativePathPrefix, const QString &s
 
     if (src.startsWith(PREFIX_JAR)) {
         const QString rest = src.mid(src.startsWith(PREFIX_JAR_V1) ? PREFIX_JAR_V1.size() : PREFIX_JAR.size());
-        const QString path = getAbsoluteName(relativePathPrefix, rest);
-        auto file = std::make_unique<QFile>(path);
-        if (!isReadableForTheme(path, folder) || !file->exists() || !file->open(QIODevice::ReadOnly)) {
+        const QString path = resolveFileName(relativePathPrefix, rest);
+        QFile *file = isReadableForTheme(path, folder) ? openRegularFile(path) : nullptr;
+        if (!file)
             qCWarning(lcMapsforge).nospace().noquote() << "resource not found or opening error: " << path;
-            return nullptr;
-        }
-        return file.release();
+        return file;
     }
 
     QString path;
@@ -185,9 +249,9 @@ QSharedPointer<MFBitmap> createBitmap(MFGraphicFactory &graphicFactory, const MF
         return QSharedPointer<MFBitmap>();
 
     // The factory answers with an unopened file; one it cannot open counts as not found.
-    std::unique_ptr<QIODevice> device(graphicFactory.findResourceFile(relativePathPrefix, src));
-    if (device && !device->open(QIODevice::ReadOnly))
-        device.reset();
+    std::unique_ptr<QIODevice> device;
+    if (const std::unique_ptr<QFile> found{graphicFactory.findResourceFile(relativePathPrefix, src)})
+        device.reset(openRegularFile(found->fileName()));
     if (!device)
         device.reset(createInputStream(relativePathPrefix, src, graphicFactory.resourceRoot()));
     if (!device) {

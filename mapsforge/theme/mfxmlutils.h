@@ -9,6 +9,7 @@ class MFBitmap;
 class MFDisplayModel;
 class MFGraphicFactory;
 class MFThemeCallback;
+class QFile;
 class QIODevice;
 class QXmlStreamAttributes;
 
@@ -36,8 +37,12 @@ bool checkForNegativeValue(const QString &attributeName, float value);
 /// The low 8 bits of the text read as an unsigned decimal number; 0 without a message for
 /// anything else (a negative number included).
 quint8 parseNonNegativeByte(const QString &attributeName, const QString &value);
-/// The number (0 for unreadable text); a negative one is reported and returned unchanged.
-float parseNonNegativeFloat(const QString &attributeName, const QString &value);
+/// The number (0 for unreadable text). A number that is not finite ("nan", "inf", or beyond
+/// the range of float) is refused: "Attribute '<name>' must be a finite number: <text>", and
+/// the value for refused numbers (the attribute's default) is answered.
+float parseFiniteFloat(const QString &attributeName, const QString &value, float refused = 0);
+/// parseFiniteFloat; a negative number is reported and returned unchanged.
+float parseNonNegativeFloat(const QString &attributeName, const QString &value, float refused = 0);
 /// The decimal integer (0 for unreadable text); a negative one is reported and returned
 /// unchanged.
 int parseNonNegativeInteger(const QString &attributeName, const QString &value);
@@ -58,13 +63,18 @@ QString getAbsoluteName(const QString &relativePathPrefix, const QString &name);
 /// The name itself when it begins with the directory separator, else prefix, separator, name.
 QString resolveFileName(const QString &relativePathPrefix, const QString &name);
 
+/// The file of the path opened read-only, owned by the caller, when it is a regular file (or
+/// a ":" resource); null, without a message, for anything else: a FIFO, a device or a folder is
+/// never opened for reading, so that a theme's folder cannot make its reader wait for ever.
+QFile *openRegularFile(const QString &path);
+
 /// An open read-only file for an image source, owned by the caller, or null with a warning.
 /// "jar:" (with or without the long prefix "jar:/org/mapsforge/android/maps/rendertheme")
-/// names a file by getAbsoluteName; "file:" by resolveFileName, found relative to the theme
+/// names a file by resolveFileName; "file:" by resolveFileName too, found relative to the theme
 /// folder when an absolute name does not exist; ":" is a resource path; anything else lies
 /// below the prefix. The file is then read only when it lies inside resourceRoot, or inside
 /// the prefix when resourceRoot is empty, or is a ":/" resource; anything else is refused
-/// with the warning of a missing file of its kind.
+/// with the warning of a missing file of its kind, and so is a file that is not a regular file.
 QIODevice *createInputStream(const QString &relativePathPrefix, const QString &src,
                              const QString &resourceRoot = QString());
 /// The bitmap of an image source, or null: null for a null source without a message;

@@ -347,26 +347,56 @@ private slots:
         QVERIFY(bitmap->isNull());
     }
 
+    // An SVG document whose one image, 20 x 20, shows href.
+    static QByteArray svgShowing(const QString &href)
+    {
+        const QString image = href.isNull()
+                                  ? QStringLiteral("<rect width=\"20\" height=\"20\" fill=\"#0000ff\"/>")
+                                  : QStringLiteral("<image width=\"20\" height=\"20\" xlink:href=\"%1\"/>").arg(href);
+        return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                              "width=\"20\" height=\"20\">%1</svg>")
+            .arg(image)
+            .toUtf8();
+    }
+
     void svgReferences_data()
     {
         QTest::addColumn<QString>("href");
         QTest::addColumn<bool>("drawn");
+        QTest::addColumn<QString>("warning");
         QImage blue(4, 4, QImage::Format_ARGB32);
         blue.fill(Qt::blue);
         const QString pngData = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngOf(blue).toBase64());
-        QTest::newRow("absolute path") << "ABSOLUTE" << false;
-        QTest::newRow("relative name") << "outside.png" << false;
-        QTest::newRow("file URL") << "file://ABSOLUTE" << false;
-        QTest::newRow("http URL") << "http://127.0.0.1:9/outside.png" << false;
-        QTest::newRow("embedded PNG") << pngData << true;
-        QTest::newRow("no image") << QString() << true;
+        const QString outside = QStringLiteral("^Svg refers to a file outside itself, not drawn: .*");
+        QTest::newRow("absolute path") << "ABSOLUTE" << false << outside;
+        QTest::newRow("relative name") << "outside.png" << false << outside;
+        QTest::newRow("file URL") << "file://ABSOLUTE" << false << outside;
+        QTest::newRow("http URL") << "http://127.0.0.1:9/outside.png" << false << outside;
+        QTest::newRow("embedded PNG") << pngData << true << QString();
+        QTest::newRow("no image") << QString() << true << QString();
+        // Qt decodes an embedded image at the size its header declares.
+        QTest::newRow("embedded PNG declaring 16,000 x 16,000")
+            << QStringLiteral("data:image/png;base64,") + QString::fromLatin1(blankGreyPng(16000).toBase64()) << false
+            << "^Svg holds an image of unknown or too large size, not drawn: .*: 16000 x 16000$";
+        const auto svgData = [](const QString &href) {
+            return QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(svgShowing(href).toBase64());
+        };
+        QTest::newRow("embedded SVG showing an embedded PNG") << svgData(pngData) << true << QString();
+        QTest::newRow("embedded SVG showing a file") << svgData(QStringLiteral("/outside.png")) << false << outside;
+        QTest::newRow("embedded SVG showing an embedded PNG of 16,000 x 16,000")
+            << svgData(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(blankGreyPng(16000).toBase64()))
+            << false << "^Svg holds an image of unknown or too large size, not drawn: .*: 16000 x 16000$";
+        QTest::newRow("embedded SVG nested too deep") << svgData(svgData(svgData(svgData(svgData(pngData))))) << false
+                                                      << "^Svg holds images nested too deep, not drawn: .*";
     }
     void svgReferences()
     {
         // An SVG symbol of a downloaded theme must not show images from elsewhere on the disk:
-        // Qt would draw a PNG named by path or by a name relative to the working folder.
+        // Qt would draw a PNG named by path or by a name relative to the working folder. Nor
+        // may it hide an image that decodes to more than the image limit.
         QFETCH(QString, href);
         QFETCH(bool, drawn);
+        QFETCH(QString, warning);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QImage blue(4, 4, QImage::Format_ARGB32);
@@ -377,19 +407,11 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
         href.replace(QLatin1String("ABSOLUTE"), outside);
 
-        const QString image = href.isNull()
-                                  ? QStringLiteral("<rect width=\"20\" height=\"20\" fill=\"#0000ff\"/>")
-                                  : QStringLiteral("<image width=\"20\" height=\"20\" xlink:href=\"%1\"/>").arg(href);
-        QByteArray svg =
-            QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                           "width=\"20\" height=\"20\">%1</svg>")
-                .arg(image)
-                .toUtf8();
+        QByteArray svg = svgShowing(href);
         QBuffer buffer(&svg);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
-        if (!drawn)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                                   "^Svg refers to a file outside itself, not drawn: .*")));
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
         const QSharedPointer<MFBitmap> bitmap = m_factory.renderSvg(&buffer, 1.0f, 0, 0, 100, 0);
         QVERIFY(QDir::setCurrent(previous));
         QCOMPARE(bitmap->isNull(), !drawn);

@@ -13,6 +13,7 @@
 #include "mapsforge/graphics/qmfpaint.h"
 #include "mapsforge/graphics/qmfpath.h"
 #include "support/testimages.h"
+#include "support/warningrecorder.h"
 
 Q_DECLARE_METATYPE(MFPoint)
 
@@ -162,6 +163,42 @@ private slots:
         QCOMPARE(qt(paint).getPen().dashPattern(), (QVector<qreal>{10, 5}));
         copy->setColor(int(0xFFFF0000u));
         QCOMPARE(quint32(paint->getColor()), 0xFF00FF00u);
+    }
+
+    // Qt's dasher never ends on a dash that is not finite: such a pattern leaves the pen solid.
+    // An odd pattern gets the gap the pen would add, without the pen's warning.
+    void unusableDashes_data()
+    {
+        QTest::addColumn<QVector<double>>("pixels");
+        QTest::addColumn<float>("width");
+        QTest::addColumn<QVector<qreal>>("penPattern");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double infinity = std::numeric_limits<double>::infinity();
+        QTest::newRow("NaN") << QVector<double>{nan, nan} << 2.0f << QVector<qreal>();
+        QTest::newRow("infinite dash") << QVector<double>{infinity, 4} << 2.0f << QVector<qreal>();
+        QTest::newRow("gap of 0") << QVector<double>{4, 0} << 2.0f << QVector<qreal>();
+        QTest::newRow("negative dash") << QVector<double>{-4, 4} << 2.0f << QVector<qreal>();
+        QTest::newRow("odd pattern") << QVector<double>{4, 2, 6} << 2.0f << QVector<qreal>{2, 1, 3, 1};
+    }
+    void unusableDashes()
+    {
+        QFETCH(QVector<double>, pixels);
+        QFETCH(float, width);
+        QFETCH(QVector<qreal>, penPattern);
+        WarningRecorder recorder;
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setStyle(MFStyle::STROKE);
+        paint->setStrokeWidth(width);
+        paint->setDashPattern(pixels);
+        // The pattern is applied again at every width.
+        paint->setStrokeWidth(width);
+        QCOMPARE(recorder.warnings(), QStringList());
+        if (penPattern.isEmpty()) {
+            QCOMPARE(qt(paint).getPen().style(), Qt::SolidLine);
+        } else {
+            QCOMPARE(qt(paint).getPen().style(), Qt::CustomDashLine);
+            QCOMPARE(qt(paint).getPen().dashPattern(), penPattern);
+        }
     }
 
     void styleDropsDashes()

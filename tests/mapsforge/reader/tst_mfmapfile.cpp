@@ -480,7 +480,8 @@ private slots:
     }
 
     // Every broken variant gives null or partial results and warnings, never a crash, and a
-    // zoom level without sub-file gives null.
+    // zoom level without sub-file gives null. Each cause of a warning is logged once for the map:
+    // the warnings of one read are checked on a map of their own, and are not logged again.
     void brokenVariants_data()
     {
         QTest::addColumn<QString>("variant");
@@ -508,24 +509,34 @@ private slots:
                     QVERIFY(result->pois.size() + result->ways.size() <= info->fileSize);
             }
         }
+        map.close();
+        MFMapFile fresh(new QFile(mapPath(variant)), QStringLiteral("en"));
+        QVERIFY(fresh.open());
         if (variant == QLatin1String("zoom-gap")) {
             recorder.take();
-            QVERIFY(!map.readMapData(MFTile(279, 177, 9, 256)));
+            QVERIFY(!fresh.readMapData(MFTile(279, 177, 9, 256)));
             QCOMPARE(recorder.take(), QStringList("no sub-file for zoom level: 9"));
+            QVERIFY(!fresh.readMapData(MFTile(279, 177, 9, 256)));
+            QCOMPARE(recorder.take(), QStringList());
         }
         if (variant == QLatin1String("invalid-index")) {
             recorder.take();
-            QVERIFY(!map.readMapData(MFTile(8936, 5680, 14, 256)));
+            QVERIFY(!fresh.readMapData(MFTile(8936, 5680, 14, 256)));
             const QStringList warnings = recorder.take();
             QCOMPARE(warnings.size(), 2);
             QCOMPARE(warnings.first(), QStringLiteral("invalid current block pointer: 274877906944"));
             QVERIFY(warnings.last().startsWith(QLatin1String("subFileSize: ")));
+            QVERIFY(!fresh.readMapData(MFTile(8936, 5680, 14, 256)));
+            QCOMPARE(recorder.take(), QStringList());
         }
         if (variant == QLatin1String("truncated")) {
             recorder.take();
-            QVERIFY(!map.readMapData(MFTile(8936, 5681, 14, 256)));
+            QVERIFY(!fresh.readMapData(MFTile(8936, 5681, 14, 256)));
             QCOMPARE(recorder.take().size(), 1);
+            QVERIFY(!fresh.readMapData(MFTile(8936, 5681, 14, 256)));
+            QCOMPARE(recorder.take(), QStringList());
         }
+        fresh.close();
     }
 
     // Random byte flips over the test maps (fixed seeds): whatever a flip breaks, a read gives

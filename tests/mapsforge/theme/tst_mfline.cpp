@@ -116,13 +116,16 @@ private slots:
         QCOMPARE(m_callback.calls.first().dy, 3.0f);
     }
 
+    // A pattern with a length that is not a finite number above 0 is left out: the line is
+    // solid.
     void dashArrayWithEmptyPart()
     {
         m_displayModel->setUserScaleFactor(1.5f);
         WarningRecorder warnings;
         const auto instruction = line(QStringLiteral("<line stroke-dasharray=\"4,,4\"/>"));
-        QCOMPARE(recorded(instruction->getStrokePaint(12)).dashPattern, (QVector<double>{6, 0, 6}));
-        QVERIFY(warnings.warnings().isEmpty());
+        QVERIFY(recorded(instruction->getStrokePaint(12)).dashPattern.isEmpty());
+        QCOMPARE(warnings.warnings(),
+                 QStringList("Attribute 'stroke-dasharray' must be finite positive lengths, drawn solid: 4,,4"));
     }
 
     void withoutStrokeTheLineIsTransparent()

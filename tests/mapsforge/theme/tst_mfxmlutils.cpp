@@ -229,7 +229,8 @@ private slots:
             << "jar:/org/mapsforge/android/maps/rendertheme" + a << false << a << QStringList();
         QTest::newRow("jar: short prefix") << "jar:" + a << false << a << QStringList();
         QTest::newRow("jar: name joined to the prefix")
-            << "jar:x.png" << false << QString() << QStringList{"resource not found or opening error: " + t + "x.png"};
+            << "jar:x.png" << false << QString() << QStringList{"resource not found or opening error: " + t + "/x.png"};
+        QTest::newRow("jar: relative") << "jar:symbols/a.png" << false << a << QStringList();
         QTest::newRow("jar: outside") << "jar:" + m_outside << false << QString()
                                       << QStringList{"resource not found or opening error: " + m_outside};
         QTest::newRow("file: absolute inside") << "file:" + a << false << a << QStringList();

@@ -1,0 +1,404 @@
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "mapsforge/core/mfmercatorprojection.h"
+#include "mapsforge/graphics/mfdisplaymodel.h"
+#include "mapsforge/graphics/mftilebitmap.h"
+#include "mapsforge/graphics/qmfbitmapinterface.h"
+#include "mapsforge/recordinggraphicfactory.h"
+#include "mapsforge/reader/mfmapfile.h"
+#include "mapsforge/render/mfcustominmemorytilecache.h"
+#include "mapsforge/render/mfrendererjob.h"
+#include "mapsforge/theme/mfdatabaserenderer.h"
+#include "mapsforge/theme/mfexternalrendertheme.h"
+#include "mapsforge/theme/mfrenderthemeholder.h"
+#include "mapsforge/theme/mfstylemenuthemereader.h"
+#include "mapsforge/theme/mfthemebitmapcache.h"
+#include "mapsforge/theme/mfxmlrenderthememenucallback.h"
+#include "support/peakmemory.h"
+#include "support/testfiles.h"
+#include "support/testimages.h"
+#include "support/warningrecorder.h"
+
+namespace {
+
+const qint64 MB = 1024 * 1024;
+// Far beyond what any row takes when it is bounded (a few seconds in the sanitizer build), and
+// far below a drawing that never ends.
+const unsigned long WATCHDOG_MS = 240000;
+
+// The hostile files a row puts into its theme's folder.
+enum class Files {
+    None,
+    // p.png: 1 x 1 pixels.
+    OnePixel,
+    // big.svg: an SVG of 20 x 20 whose one image, embedded, declares 16,000 x 16,000 pixels.
+    SvgWithHugeImage,
+    // fifo.png: a FIFO, which nobody writes.
+    Fifo,
+    // symbols/x.png and symbols/p.png, found by "jar:" names.
+    JarSymbols,
+    // The map is a copy of the test map with its index and blocks damaged.
+    DamagedIndex,
+    // The map is a copy of the test map with the records of its blocks damaged.
+    DamagedRecords,
+};
+
+// One rule on every way and point of the map, holding the instructions.
+QString theme(const QString &instructions, const QString &rootAttributes = QString())
+{
+    return QStringLiteral("<?xml version=\"1.0\"?>\n"
+                          "<rendertheme xmlns=\"http://mapsforge.org/renderTheme\" version=\"5\"%1>\n"
+                          "<rule e=\"any\" k=\"*\" v=\"*\">\n%2\n</rule>\n</rendertheme>\n")
+        .arg(rootAttributes, instructions);
+}
+
+// The instruction n times, "%1" in it replaced by the count from 0.
+QString repeated(const QString &instruction, int n)
+{
+    QString all;
+    for (int i = 0; i < n; ++i)
+        all += QString(instruction).replace(QLatin1String("%1"), QString::number(i)) + QLatin1Char('\n');
+    return all;
+}
+
+// The text with its numbers taken out: warnings of one cause differ only in their numbers.
+QString causeOf(const QString &warning)
+{
+    static const QRegularExpression numbers(QStringLiteral("-?[0-9][0-9.e+-]*"));
+    return QString(warning).replace(numbers, QStringLiteral("#"));
+}
+
+// The test map damaged past its header: from `skip` bytes on, every step-th byte turned over.
+QByteArray damagedMap(const QByteArray &map, int skip, int step)
+{
+    QByteArray damaged = map;
+    const int magic = 20;
+    const quint32 headerSize = (quint32(quint8(map.at(magic))) << 24) | (quint32(quint8(map.at(magic + 1))) << 16)
+                               | (quint32(quint8(map.at(magic + 2))) << 8) | quint32(quint8(map.at(magic + 3)));
+    for (int i = magic + 4 + int(headerSize) + skip; i < damaged.size(); i += step)
+        damaged[i] = char(~damaged.at(i));
+    return damaged;
+}
+
+// What one drawing cost.
+struct Drawing {
+    int tilesDrawn = 0;
+    qint64 liveImageBytes = 0;
+    int decodes = 0;
+    QStringList decodedFiles;
+};
+
+// Every tile of a 2 x 3 block around the map's streets, at the zoom levels 12 to 17.
+QList<MFTile> tilesOfTheStreets()
+{
+    QList<MFTile> tiles;
+    for (int zoom = 12; zoom <= 17; ++zoom) {
+        const qint64 mapSize = MFMercatorProjection::getMapSize(zoom, 256);
+        const int x =
+            MFMercatorProjection::pixelToTile(MFMercatorProjection::longitudeToPixelX(16.3660, mapSize), zoom, 256);
+        const int y =
+            MFMercatorProjection::pixelToTile(MFMercatorProjection::latitudeToPixelY(48.2110, mapSize), zoom, 256);
+        for (int row = 0; row < 2; ++row) {
+            for (int column = -1; column < 2; ++column)
+                tiles.append(MFTile(x + column, y + row, zoom, 256));
+        }
+    }
+    return tiles;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Files)
+
+// Themes and maps from outside against the tile renderer, drawn as the Mapsforge provider draws
+// them: each row writes its theme (and its images) into a folder of its own and draws 36 tiles
+// of the test map on a thread of its own, under a watchdog. What the drawing cost is read
+// through the graphic factory (the images it decoded, the bytes of those still held when the
+// last tile is drawn) and the process's peak memory; every cause of a warning is logged once.
+class TestMFThemeLimits : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString mapPath(const char *name) const { return QStringLiteral(VORDANTHIS_TEST_MAPS "/") + QLatin1String(name); }
+
+    // Draws the tiles on a thread of its own with its own factory, display model, theme holder,
+    // map file and renderer, as a provider thread does. A drawing that outlasts the watchdog
+    // is given unblock() and ends the test.
+    Drawing draw(const QString &themeFile, const QString &mapFile, const QList<MFTile> &tiles,
+                 const std::function<void()> &unblock)
+    {
+        Drawing drawing;
+        std::unique_ptr<QThread> thread(QThread::create([&] {
+            const auto factory = QSharedPointer<RecordingGraphicFactory>::create();
+            const auto displayModel = QSharedPointer<MFDisplayModel>::create();
+            const auto holder = QSharedPointer<MFRenderThemeHolder>::create(
+                factory, QSharedPointer<MFExternalRenderTheme>::create(new QFile(themeFile), nullptr), displayModel);
+            const auto map = QSharedPointer<MFMapFile>::create(new QFile(mapFile), QString());
+            if (!map->open())
+                return;
+            const auto renderer = QSharedPointer<MFDatabaseRenderer>::create(
+                map, factory, QSharedPointer<MFCustomInMemoryTileCache>::create(), true, true, nullptr);
+            for (const MFTile &tile : tiles) {
+                const auto job =
+                    QSharedPointer<MFRendererJob>::create(tile, map, holder, displayModel, 1.0f, false, false);
+                if (renderer->executeJob(job))
+                    ++drawing.tilesDrawn;
+            }
+            drawing.liveImageBytes = factory->liveImageBytes();
+            drawing.decodes = factory->calls.size();
+            for (const RecordingGraphicFactory::Call &call : qAsConst(factory->calls))
+                drawing.decodedFiles.append(call.fileName);
+            map->close();
+        }));
+        thread->start();
+        if (!thread->wait(WATCHDOG_MS)) {
+            unblock();
+            if (!thread->wait(10000))
+                qFatal("The tiles were not drawn within %lu ms", WATCHDOG_MS);
+            qWarning("The tiles were drawn only after the watchdog unblocked them");
+            drawing.tilesDrawn = -1;
+        }
+        return drawing;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void hostileSourcesDrawWithinBounds_data()
+    {
+        QTest::addColumn<QString>("themeText");
+        QTest::addColumn<Files>("files");
+        // Bytes of theme images held once every tile is drawn, and images decoded.
+        QTest::addColumn<qint64>("imageBytes");
+        QTest::addColumn<int>("decodes");
+        // Growth of the process's peak memory (before the sanitizers' slack).
+        QTest::addColumn<qint64>("peakBytes");
+        // Warnings that must be among the logged ones, each once, by their beginning.
+        QTest::addColumn<QStringList>("warnings");
+        // Files of the theme's folder that must be among those decoded.
+        QTest::addColumn<QStringList>("decodedFiles");
+
+        // Qt's dasher never ends on a dash of NaN pixels.
+        QTest::newRow("dashes that are not numbers")
+            << theme(QStringLiteral("<line stroke=\"#ff0000\" stroke-width=\"2\" stroke-dasharray=\"nan,nan\"/>\n"
+                                    "<line stroke=\"#00ff00\" stroke-width=\"1\" stroke-dasharray=\"4,inf\"/>"))
+            << Files::None << qint64(0) << 0 << 64 * MB
+            << QStringList{"Attribute 'stroke-dasharray' must be finite positive lengths, drawn solid: nan,nan",
+                           "Attribute 'stroke-dasharray' must be finite positive lengths, drawn solid: 4,inf"}
+            << QStringList();
+        // Each of these once flooded the log with Qt's warnings at every tile.
+        QTest::newRow("sizes that are not numbers")
+            << theme(QStringLiteral("<area fill=\"#8000ff00\" stroke=\"#ff0000\" stroke-width=\"nan\"/>\n"
+                                    "<line stroke=\"#ff0000\" stroke-width=\"NaN\" dy=\"nan\"/>\n"
+                                    "<circle r=\"nan\" fill=\"#ff0000\" stroke=\"#000000\" stroke-width=\"inf\"/>\n"
+                                    "<caption k=\"name\" font-size=\"nan\" dy=\"-inf\" fill=\"#000000\"/>\n"
+                                    "<pathText k=\"name\" font-size=\"1e39\" repeat-gap=\"nan\" fill=\"#000000\"/>"),
+                     QStringLiteral(" base-stroke-width=\"nan\" base-text-size=\"inf\""))
+            << Files::None << qint64(0) << 0 << 64 * MB
+            << QStringList{"Attribute 'base-stroke-width' must be a finite number: nan",
+                           "Attribute 'base-text-size' must be a finite number: inf",
+                           "Attribute 'stroke-width' must be a finite number: nan",
+                           "Attribute 'stroke-width' must be a finite number: NaN",
+                           "Attribute 'dy' must be a finite number: nan",
+                           "Attribute 'r' must be a finite number: nan",
+                           "Attribute 'stroke-width' must be a finite number: inf",
+                           "Attribute 'font-size' must be a finite number: nan",
+                           "Attribute 'dy' must be a finite number: -inf",
+                           "Attribute 'font-size' must be a finite number: 1e39",
+                           "Attribute 'repeat-gap' must be a finite number: nan"}
+            << QStringList();
+        // One pixel, asked for at 4096 x 4096 by 50 areas: one image of 64 MB, shared.
+        QTest::newRow("50 areas scaling one pixel to 4096 x 4096")
+            << theme(repeated(QStringLiteral("<area src=\"p.png\" symbol-width=\"4096\" symbol-height=\"4096\"/>"), 50))
+            << Files::OnePixel << 64 * MB << 1 << 256 * MB << QStringList() << QStringList();
+        // 8 sizes of 64 MB: the theme's images stop at 256 MB.
+        QTest::newRow("8 areas of 64 MB each")
+            << theme(repeated(QStringLiteral("<area src=\"p.png\" symbol-width=\"4096\" symbol-height=\"408%1\"/>"), 8))
+            << Files::OnePixel << MFThemeBitmapCache::MAX_DECODED_BYTES << 5
+            << MFThemeBitmapCache::MAX_DECODED_BYTES + 192 * MB
+            << QStringList{"render theme " + m_dir.path()
+                           + "/8 areas of 64 MB each/theme.xml: its images take more "
+                             "than 268435456 bytes, the further ones are left out, the first one is: p.png"}
+            << QStringList();
+        // Line textures are scaled to the pen at each way they draw, and were decoded for each
+        // line.
+        QTest::newRow("50 lines textured with one pixel at 4096 x 4096")
+            << theme(repeated(QStringLiteral("<line src=\"p.png\" symbol-width=\"4096\" symbol-height=\"4096\" "
+                                             "stroke-width=\"%1\"/>"),
+                              50))
+            << Files::OnePixel << 64 * MB << 1 << 256 * MB << QStringList() << QStringList();
+        // Qt's SVG reader decodes an embedded image at the size its header declares: 256 MB of
+        // grey, then ARGB.
+        QTest::newRow("SVG symbol holding a 16,000 x 16,000 image")
+            << theme(QStringLiteral("<symbol src=\"big.svg\"/>\n<area src=\"big.svg\"/>")) << Files::SvgWithHugeImage
+            << qint64(4 * 20 * 20 * 2) << 2 << 64 * MB
+            << QStringList{"Svg holds an image of unknown or too large size, not drawn: " + m_dir.path()
+                           + "/SVG symbol holding a 16,000 x 16,000 image/big.svg: 16000 x 16000"}
+            << QStringList();
+        // Opening a FIFO for reading waits for a writer.
+        QTest::newRow("FIFO as symbol and pattern")
+            << theme(QStringLiteral("<symbol src=\"fifo.png\"/>\n<area src=\"fifo.png\"/>\n"
+                                    "<line stroke=\"#ff0000\" stroke-width=\"2\" src=\"jar:fifo.png\"/>"))
+            << Files::Fifo << qint64(0) << 0 << 64 * MB
+            << QStringList{"cannot open file: " + m_dir.path() + "/FIFO as symbol and pattern/fifo.png",
+                           "resource not found or opening error: " + m_dir.path()
+                               + "/FIFO as symbol and pattern/fifo.png"}
+            << QStringList();
+        // Published themes name their images "jar:symbols/...".
+        QTest::newRow("jar: symbols") << theme(
+            QStringLiteral("<symbol src=\"jar:symbols/x.png\"/>\n<area src=\"jar:symbols/p.png\"/>"))
+                                      << Files::JarSymbols << qint64(4 * (16 * 16 + 8 * 8)) << 2 << 64 * MB
+                                      << QStringList() << QStringList{"symbols/x.png", "symbols/p.png"};
+        // A damaged map warned at every tile for every fault it read.
+        const QString plain = theme(QStringLiteral("<area fill=\"#8000ff00\"/>\n"
+                                                   "<line stroke=\"#ff0000\" stroke-width=\"2\"/>\n"
+                                                   "<caption k=\"name\" font-size=\"12\" fill=\"#000000\"/>"));
+        QTest::newRow("map with a damaged index")
+            << plain << Files::DamagedIndex << qint64(0) << 0 << 64 * MB
+            << QStringList{"invalid current block pointer: ", "invalid tag ID: "} << QStringList();
+        QTest::newRow("map with damaged records")
+            << plain << Files::DamagedRecords << qint64(0) << 0 << 64 * MB
+            << QStringList{"invalid string length: ", "invalid number of way nodes: "} << QStringList();
+    }
+    void hostileSourcesDrawWithinBounds()
+    {
+        QFETCH(QString, themeText);
+        QFETCH(Files, files);
+        QFETCH(qint64, imageBytes);
+        QFETCH(int, decodes);
+        QFETCH(qint64, peakBytes);
+        QFETCH(QStringList, warnings);
+        QFETCH(QStringList, decodedFiles);
+
+        const QString folder = m_dir.path() + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag());
+        const QString themeFile = folder + QStringLiteral("/theme.xml");
+        QVERIFY(writeTestFile(themeFile, themeText.toUtf8()));
+        QString mapFile = mapPath("basic.map");
+        std::function<void()> unblock = [] {};
+        switch (files) {
+        case Files::None:
+            break;
+        case Files::OnePixel:
+            QVERIFY(writeTestFile(folder + QStringLiteral("/p.png"), solidPng(Qt::red, 1)));
+            break;
+        case Files::SvgWithHugeImage:
+            QVERIFY(writeTestFile(folder + QStringLiteral("/big.svg"),
+                                  "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                  "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"20\" height=\"20\">"
+                                  "<image width=\"20\" height=\"20\" xlink:href=\"data:image/png;base64,"
+                                      + blankGreyPng(16000).toBase64() + "\"/></svg>"));
+            break;
+        case Files::Fifo: {
+            const QByteArray fifo = QFile::encodeName(folder + QStringLiteral("/fifo.png"));
+            QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+            // A writer that comes and goes lets a reader waiting in open() on.
+            unblock = [fifo] {
+                const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0)
+                    ::close(writer);
+            };
+            break;
+        }
+        case Files::JarSymbols:
+            QVERIFY(writeTestFile(folder + QStringLiteral("/symbols/x.png"), solidPng(Qt::red, 16)));
+            QVERIFY(writeTestFile(folder + QStringLiteral("/symbols/p.png"), solidPng(Qt::blue, 8)));
+            break;
+        case Files::DamagedIndex:
+        case Files::DamagedRecords:
+            mapFile = folder + QStringLiteral("/damaged.map");
+            QVERIFY(writeTestFile(mapFile, files == Files::DamagedIndex
+                                               ? damagedMap(readTestFile(mapPath("basic.map")), 0, 29)
+                                               : damagedMap(readTestFile(mapPath("basic.map")), 200, 13)));
+            break;
+        }
+
+        const QList<MFTile> tiles = tilesOfTheStreets();
+        Drawing drawing;
+        QStringList logged;
+        const PeakMemory memory;
+        {
+            WarningRecorder recorder;
+            drawing = draw(themeFile, mapFile, tiles, unblock);
+            logged = recorder.warnings();
+        }
+        const qint64 peakKb = memory.growthKb();
+
+        QCOMPARE(drawing.tilesDrawn, tiles.size());
+        QVERIFY2(drawing.liveImageBytes <= imageBytes,
+                 qPrintable(QStringLiteral("theme images of %1 bytes").arg(drawing.liveImageBytes)));
+        QVERIFY2(drawing.decodes <= decodes, qPrintable(drawing.decodedFiles.join(QLatin1Char(' '))));
+        if (memory.isMeasuring()) {
+            const qint64 boundKb = peakBytes / 1024 + PeakMemory::allocatorSlackKb();
+            QVERIFY2(peakKb < boundKb,
+                     qPrintable(QStringLiteral("peak grew by %1 KB, bound %2 KB").arg(peakKb).arg(boundKb)));
+        }
+        for (const QString &file : qAsConst(decodedFiles))
+            QVERIFY2(drawing.decodedFiles.contains(folder + QLatin1Char('/') + file),
+                     qPrintable(drawing.decodedFiles.join(QLatin1Char(' '))));
+        for (const QString &warning : qAsConst(warnings)) {
+            QVERIFY2(logged.filter(warning).size() == 1,
+                     qPrintable(QStringLiteral("\"%1\" not logged once in:\n%2").arg(warning, logged.join('\n'))));
+        }
+        // No cause of a warning is logged twice.
+        QStringList causes;
+        for (const QString &warning : qAsConst(logged))
+            causes.append(causeOf(warning));
+        causes.removeDuplicates();
+        QVERIFY2(causes.size() == logged.size(), qPrintable(QStringLiteral("%1 warnings of %2 causes:\n%3")
+                                                                .arg(logged.size())
+                                                                .arg(causes.size())
+                                                                .arg(logged.mid(0, 40).join('\n'))));
+    }
+
+    // The style menu is read on the GUI thread: no symbol image is decoded there.
+    void styleMenuDecodesNoImage()
+    {
+        const QString folder = m_dir.path() + QStringLiteral("/menu");
+        QVERIFY(writeTestFile(folder + QStringLiteral("/p.png"), solidPng(Qt::red, 1)));
+        const QString symbols =
+            repeated(QStringLiteral("<symbol id=\"s%1\" src=\"p.png\" symbol-width=\"4096\" symbol-height=\"408%1\"/>\n"
+                                    "<caption k=\"name\" symbol-id=\"s%1\"/>"),
+                     8);
+        const QString menu = QStringLiteral("<stylemenu id=\"menu\" defaultvalue=\"base\" defaultlang=\"en\">"
+                                            "<layer id=\"base\" visible=\"true\"><cat id=\"all\"/></layer>"
+                                            "</stylemenu>\n");
+        QString text = theme(symbols);
+        text.insert(text.indexOf(QLatin1String("<rule")), menu);
+        QVERIFY(writeTestFile(folder + QStringLiteral("/theme.xml"), text.toUtf8()));
+
+        class MenuRecorder : public MFXmlRenderThemeMenuCallback
+        {
+        public:
+            QSet<QString> getCategories(const QSharedPointer<MFXmlRenderThemeStyleMenu> &menu) override
+            {
+                menus += menu ? 1 : 0;
+                return {};
+            }
+            int menus = 0;
+        } callback;
+        const PeakMemory memory;
+        MFStyleMenuThemeReader::read(folder + QStringLiteral("/theme.xml"), &callback);
+        QCOMPARE(callback.menus, 1);
+        if (memory.isMeasuring()) {
+            const qint64 boundKb = 64 * 1024 + PeakMemory::allocatorSlackKb();
+            QVERIFY2(memory.growthKb() < boundKb,
+                     qPrintable(QStringLiteral("peak grew by %1 KB, bound %2 KB").arg(memory.growthKb()).arg(boundKb)));
+        }
+    }
+};
+
+QTEST_MAIN(TestMFThemeLimits)
+#include "tst_mfthemelimits.moc"
