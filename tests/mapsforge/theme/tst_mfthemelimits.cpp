@@ -1,8 +1,8 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,6 +27,7 @@
 #include "support/peakmemory.h"
 #include "support/testfiles.h"
 #include "support/testimages.h"
+#include "support/testpaths.h"
 #include "support/warningrecorder.h"
 
 namespace {
@@ -132,7 +133,7 @@ class TestMFThemeLimits : public QObject
 private:
     QTemporaryDir m_dir;
 
-    QString mapPath(const char *name) const { return QStringLiteral(VORDANTHIS_TEST_MAPS "/") + QLatin1String(name); }
+    QString mapPath(const char *name) const { return testpaths::build(VORDANTHIS_TEST_MAPS "/") + QLatin1String(name); }
 
     // Draws the tiles on a thread of its own with its own factory, display model, theme holder,
     // map file and renderer, as a provider thread does. A drawing that outlasts the watchdog
