@@ -136,6 +136,7 @@ GenericFieldList *MapSettingsForm::createMapSettingsFields(MapFileObject *map)
         const QModelIndex sourceIndex = m_manager->mapFolders()->sourceFolders()->index(sourceRow, 0);
         folderField->set_currentIndex(folders->mapFromSource(sourceIndex).row());
     }
+    m_manager->mapFolders()->offerNewFolderOn(folderField);
     QObject::connect(folderField, &ComboBoxField::currentIndexChanged, map, [folders, map](int index) {
         if (index < 0)
             return;

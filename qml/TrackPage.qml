@@ -77,32 +77,12 @@ Page {
                     page.applySearch()
                 }
             }
-            RowLayout {
+            FolderSelectorRow {
                 Layout.fillWidth: true
                 Layout.margins: 4
-                Label {
-                    text: Translator.strFolder
-                    leftPadding: 4
-                }
-                // The selected row of the folder manager, followed also when the manager
-                // selects another row (a new folder); choosing a folder selects it there (the
-                // manager then filters the list) and is remembered for the next start.
-                ComboBox {
-                    id: folderSelector
-                    objectName: "trackFolderSelector"
-                    Layout.fillWidth: true
-                    model: page.folders ? page.folders.folders : null
-                    textRole: "label"
-                    currentIndex: page.folders ? page.folders.selectedIndex : -1
-                    onActivated: {
-                        if (!page.folders)
-                            return
-                        page.folders.selectedIndex = index
-                        const folder = page.folders.folders.get(index)
-                        if (folder)
-                            GlobalSettings.lastSelectedTrackFolderId = folder.dbRowId
-                    }
-                }
+                folders: page.folders
+                namePrefix: "track"
+                onFolderChosen: function(folder) { GlobalSettings.lastSelectedTrackFolderId = folder.dbRowId }
             }
         }
     }
@@ -240,11 +220,6 @@ Page {
                 searchField.forceActiveFocus()
         }
         function onRequestCurrentSubViewClose(windowId) { page.closeRequested() }
-    }
-
-    Connections {
-        target: page.folders
-        function onSelectedIndexChanged(selectedIndex) { folderSelector.currentIndex = selectedIndex }
     }
 
     Component.onCompleted: {

@@ -14,6 +14,7 @@
 #include "app/qmlregistration.h"
 #include "settings/globalsettings.h"
 #include "support/urlcatcher.h"
+#include "support/userguidepage.h"
 #include "support/warningrecorder.h"
 #include "support/windowfocus.h"
 
@@ -62,7 +63,7 @@ private slots:
         GlobalSettings *settings = GlobalSettings::instance();
         QCOMPARE(settings->lastAppVersion(), 1);
         settings->set_globalStyle(AppConstants::ST_Dark);
-        UrlCatcher urls;
+        UrlCatcher urls({QStringLiteral("file"), QStringLiteral("http"), QStringLiteral("https")});
         WarningRecorder warnings;
         QQmlApplicationEngine engine;
         engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(urls.urls.isEmpty());
         QTest::keyClick(window, Qt::Key_Space);
         QTRY_COMPARE(urls.urls.size(), 1);
-        QVERIFY(urls.urls.first().path().endsWith(QStringLiteral("/gettingstarted")));
+        QVERIFY2(isUserGuidePage(urls.urls.first(), UserGuide::GETTING_STARTED), qPrintable(urls.urls.first().toString()));
         QTRY_VERIFY(question.isNull());
         const QStringList qmlWarnings = warnings.warnings().filter(QStringLiteral("qrc:/qml"));
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));

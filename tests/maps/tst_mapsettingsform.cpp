@@ -380,7 +380,7 @@ void TestMapSettingsForm::folderField()
     auto *folderField = field<ComboboxButtonField>(filed, t->strFolder());
     QCOMPARE(folderField->ptrModel(), folders->folders());
     QCOMPARE(folderField->textRole(), QStringLiteral("label"));
-    QCOMPARE(folderField->buttonText(), QString());
+    QCOMPARE(folderField->buttonText(), QStringLiteral("+"));
     QCOMPARE(folderField->currentIndex(), rowOf(zulu));
 
     // A folder id that names no folder shows the first folder of the source list.
