@@ -256,6 +256,9 @@ signals:
     void lockScreen();
     void toggleMagnifier();
     void showMap3DView();
+    /// A settings file was imported: every open settings page closes, as it shows the values
+    /// from before.
+    void settingsImported();
 
 protected:
     void createMenus(FontAwesomeSymbols *symbols, Translator *translator) override;

@@ -203,7 +203,7 @@ void VordanthisTrackUploadService::addTrack()
 {
     DataDownloader *downloader = OwnServer::createDownloader(this);
     connect(downloader, &DataDownloader::canceled, this, [this, downloader]() {
-        showDownloadError();
+        showUploadError();
         downloader->deleteLater();
     });
     connect(downloader, &DataDownloader::downloadFinished, this, [this, downloader](const QByteArray &data) {
@@ -222,7 +222,7 @@ void VordanthisTrackUploadService::handleAddTrackReply(const QByteArray &data)
 {
     const OwnServer::TrackCreationReply reply = OwnServer::readTrackCreationReply(data);
     if (!reply.decoded) {
-        showDownloadError();
+        showUploadError();
         return;
     }
     if (reply.refused) {
@@ -233,7 +233,7 @@ void VordanthisTrackUploadService::handleAddTrackReply(const QByteArray &data)
     const QString user = reply.user;
     const QString track = reply.track;
     if (user.isEmpty() || track.isEmpty()) {
-        showDownloadError();
+        showUploadError();
         return;
     }
     // Through the field's change signal, which also stores the token.
@@ -310,7 +310,7 @@ void VordanthisTrackUploadService::logTrackPoints(Track *track)
 
     Translator *texts = Translator::instance();
     DataDownloader *downloader = OwnServer::createDownloader(this);
-    downloader->update_errorMessage(texts->strErrorDownloadingData());
+    downloader->update_errorMessage(texts->strTrackUploadFailed());
     downloader->update_progressMessage(texts->strUploading() + QStringLiteral("..."));
     downloader->update_showUploadProgress(true);
     if (m_manager) {
@@ -339,11 +339,11 @@ void VordanthisTrackUploadService::showTrackWebsite()
     QDesktopServices::openUrl(QUrl::fromEncoded(address, QUrl::StrictMode));
 }
 
-void VordanthisTrackUploadService::showDownloadError()
+void VordanthisTrackUploadService::showUploadError()
 {
     if (m_manager)
         emit m_manager->showMessageDialog(Translator::instance()->strError(),
-                                          Translator::instance()->strErrorDownloadingData());
+                                          Translator::instance()->strTrackUploadFailed());
 }
 
 void VordanthisTrackUploadService::storeOption(const QString &key, const QVariant &value)
