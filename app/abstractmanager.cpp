@@ -109,8 +109,7 @@ MenuInfoItemList *AbstractManager::createFieldEditBottomMenus(GenericFieldList *
         connect(entry, &MenuInfoItem::triggered, this, [form, guard, signal]() {
             // A form with an empty required field refuses to be saved and stays open: its
             // buttons stay with it.
-            const bool refused =
-                form && signal == &GenericFieldList::save && !form->missingRequiredField().isEmpty();
+            const bool refused = form && signal == &GenericFieldList::save && !form->missingRequiredField().isEmpty();
             if (form)
                 emit(form.data()->*signal)();
             if (guard && !refused)

@@ -66,7 +66,8 @@ QUrl UserGuide::pageUrl(const QString &page)
     }
     for (const QString &name : pages) {
         QFile source(resources.filePath(name));
-        if (!source.open(QIODevice::ReadOnly) || !writeIfDifferent(target + QLatin1Char('/') + name, source.readAll())) {
+        if (!source.open(QIODevice::ReadOnly)
+            || !writeIfDifferent(target + QLatin1Char('/') + name, source.readAll())) {
             qCWarning(lcApp).noquote() << "User guide: cannot write" << name << "into" << target;
             return QUrl();
         }

@@ -142,7 +142,8 @@ private slots:
         QVERIFY(urls.urls.isEmpty());
         QTest::keyClick(window, Qt::Key_Space);
         QTRY_COMPARE(urls.urls.size(), 1);
-        QVERIFY2(isUserGuidePage(urls.urls.first(), UserGuide::GETTING_STARTED), qPrintable(urls.urls.first().toString()));
+        QVERIFY2(isUserGuidePage(urls.urls.first(), UserGuide::GETTING_STARTED),
+                 qPrintable(urls.urls.first().toString()));
         QTRY_VERIFY(question.isNull());
         const QStringList qmlWarnings = warnings.warnings().filter(QStringLiteral("qrc:/qml"));
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));

@@ -108,8 +108,8 @@ private slots:
                 && entryTitle(button) != QLatin1String("Start recording") && button->width() > button->height())
                 popup << entryTitle(button);
         }
-        QCOMPARE(popup, QStringList({"Settings", "Sensor settings", "Files", "Getting started/Help", "User manual",
-                                     "Info"}));
+        QCOMPARE(popup,
+                 QStringList({"Settings", "Sensor settings", "Files", "Getting started/Help", "User manual", "Info"}));
         // A press outside closes the pop-up.
         QTest::mouseClick(m_page->window(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(m_page->window()->width() / 2, m_page->window()->height() / 2));

@@ -179,7 +179,6 @@ private slots:
         QTRY_VERIFY(page.isNull());
     }
 
-
     // "New folder" asks for a name and selects the new folder; "Remove folder", offered only
     // for a folder that may go, asks how and whether, and removes it.
     void foldersAreMadeAndRemovedInTheSelector()

@@ -324,7 +324,6 @@ private slots:
         closePage(page);
     }
 
-
     // The selector's "New folder" makes a folder and selects it; "Remove folder" removes it.
     void foldersAreMadeAndRemovedInTheSelector()
     {
