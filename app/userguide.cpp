@@ -53,7 +53,7 @@ QString UserGuide::folder()
 QUrl UserGuide::pageUrl(const QString &page)
 {
     initUserGuideResource();
-    const QDir resources(QLatin1String(RESOURCE_FOLDER));
+    const QDir resources(QString::fromLatin1(RESOURCE_FOLDER));
     const QStringList pages = resources.entryList(QDir::Files, QDir::Name);
     if (!pages.contains(page)) {
         qCWarning(lcApp).noquote() << "User guide: no page" << page;

@@ -37,9 +37,31 @@ Item {
             return
         started = false
         visible = false
+        forgetFrames()
         closed()
         destroy()
     }
+
+    // The dialog frames whose moves and size changes place the toast again.
+    property var watchedFrames: []
+    function watchFrame(frame) {
+        if (watchedFrames.indexOf(frame) >= 0)
+            return
+        watchedFrames.push(frame)
+        frame.yChanged.connect(place)
+        frame.heightChanged.connect(place)
+    }
+    function forgetFrames() {
+        for (let i = 0; i < watchedFrames.length; ++i) {
+            const frame = watchedFrames[i]
+            if (frame) {
+                frame.yChanged.disconnect(place)
+                frame.heightChanged.disconnect(place)
+            }
+        }
+        watchedFrames = []
+    }
+    Component.onDestruction: forgetFrames()
 
     // The frames of the open dialogs of this toast's window, in its parent's coordinates.
     function dialogFrames() {
@@ -50,6 +72,7 @@ Item {
             const frame = dialog && dialog.opened && dialog.contentItem ? dialog.contentItem.parent : null
             if (!frame || frame.Window.window !== toast.Window.window)
                 continue
+            watchFrame(frame)
             const corner = frame.mapToItem(toast.parent, 0, 0)
             frames.push(Qt.rect(corner.x, corner.y, frame.width, frame.height))
         }
@@ -106,13 +129,6 @@ Item {
     Connections {
         target: toast.parent
         function onHeightChanged() { toast.place() }
-    }
-    Timer {
-        // Dialogs lay themselves out after they open: their frames are read again meanwhile.
-        interval: 250
-        repeat: true
-        running: toast.started
-        onTriggered: toast.place()
     }
 
     Rectangle {

@@ -497,6 +497,7 @@ private slots:
     // More > Files asks for the program's own file browser on the data folder.
     void filesEntry()
     {
+        qRegisterMetaType<FilePickerObject *>();
         QSignalSpy requests(m_manager.get(), &AppManager::showFileBrowser);
         trigger("Files");
         QCOMPARE(requests.count(), 1);

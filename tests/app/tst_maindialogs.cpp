@@ -374,18 +374,18 @@ private slots:
         QTRY_VERIFY(dialog->property("opened").toBool());
         auto *ok = dialog->findChild<QQuickItem *>(QStringLiteral("okButton"));
         QVERIFY(ok);
-        QTRY_VERIFY(ok->height() > 0 && ok->isVisible());
+        const auto buttonRect = [ok]() { return ok->mapRectToScene(QRectF(0, 0, ok->width(), ok->height())); };
+        QTRY_VERIFY(ok->isVisible() && buttonRect().height() > 0 && buttonRect().bottom() <= 600);
 
         emit m_manager->showToast(QStringLiteral("Map tiles could not be loaded"), false, 3000);
         QPointer<QObject> toast = openedDialog("toastMessage");
         QVERIFY(toast);
         auto *toastItem = qobject_cast<QQuickItem *>(toast);
         QVERIFY(toastItem);
-        const QRectF button = ok->mapRectToScene(QRectF(0, 0, ok->width(), ok->height()));
         const auto overButton = [&]() {
             return toastItem->isVisible()
                    && toastItem->mapRectToScene(QRectF(0, 0, toastItem->width(), toastItem->height()))
-                          .intersects(button);
+                          .intersects(buttonRect());
         };
         // The toast's place is settled once the window has drawn it (or the dialog) again.
         for (int frame = 0; frame < 5; ++frame) {

@@ -330,7 +330,11 @@ private slots:
         MapFileObject *stored = m_maps->mapFileListSource()->at(before);
         QCOMPARE(stored->name(), QStringLiteral("Topo"));
         QVERIFY(stored->dbRowId() >= 0);
-        QTRY_VERIFY(closeTopPage());
+        QPointer<QQuickItem> page = currentPage();
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("mapListPage"));
+        closePage(page);
+        QTRY_VERIFY(page.isNull());
     }
 
 private:
@@ -421,20 +425,11 @@ private:
             return nullptr;
         add->trigger();
         QQuickItem *form = nullptr;
-        QTest::qWaitFor([&]() {
+        const bool opened = QTest::qWaitFor([&]() {
             form = currentPage();
             return form && form->objectName() == QLatin1String("fieldEditPage");
         });
-        return form && form->objectName() == QLatin1String("fieldEditPage") ? form : nullptr;
-    }
-
-    // Closes the page on top of the map page; true once only the map page is left.
-    bool closeTopPage()
-    {
-        QObject *view = m_session.engine().rootObjects().first()->findChild<QObject *>(QStringLiteral("stackView"));
-        if (view->property("depth").toInt() > 1)
-            QMetaObject::invokeMethod(view, "pop", Q_ARG(QVariant, QVariant()));
-        return view->property("depth").toInt() == 1;
+        return opened ? form : nullptr;
     }
 
     static MenuInfoItem *findEntry(MenuInfoItemList *list, const QString &title)

@@ -20,11 +20,11 @@ namespace mainpagetest {
 inline QObject *waitForDialog(QQuickItem *page, const QString &name)
 {
     QPointer<QObject> dialog;
-    QTest::qWaitFor([&]() {
+    const bool opened = QTest::qWaitFor([&]() {
         dialog = openPopup(page, name);
         return dialog && dialog->property("opened").toBool();
     });
-    return dialog && dialog->property("opened").toBool() ? dialog.data() : nullptr;
+    return opened ? dialog.data() : nullptr;
 }
 
 /// Types text into the text input dialog and presses OK.

@@ -121,12 +121,14 @@ private slots:
                 commented << row.name;
         }
         QCOMPARE(commented, QStringList({"strMore",
+                                         "strRequiredFieldMissing",
                                          "strKiloCalories",
                                          "strMillibar",
                                          "strHour",
                                          "strMinute",
                                          "strSecond",
                                          "strMillisecond",
+                                         "strFiles",
                                          "strView",
                                          "strUp",
                                          "strDown",
