@@ -53,8 +53,9 @@ Item {
     }
     function forgetFrames() {
         for (let i = 0; i < watchedFrames.length; ++i) {
+            // A frame that went with its dialog has no connections left.
             const frame = watchedFrames[i]
-            if (frame) {
+            if (frame && frame.yChanged && frame.heightChanged) {
                 frame.yChanged.disconnect(place)
                 frame.heightChanged.disconnect(place)
             }
