@@ -26,6 +26,7 @@
 #include "settings/units/unithandler.h"
 #include "support/dialoganswers.h"
 #include "support/mainpagesession.h"
+#include "support/menubuttons.h"
 #include "tracks/defaultlocationsource.h"
 #include "tracks/sensormanager.h"
 #include "tracks/sensortestsupport.h"
@@ -376,7 +377,7 @@ private slots:
         }
         QVERIFY(folderField);
         QQuickItem *delegate = nullptr;
-        QTRY_VERIFY((delegate = delegateOf(form, folderField)) != nullptr);
+        QTRY_VERIFY((delegate = itemHolding(form, "field", folderField)) != nullptr);
         auto *button = delegate->findChild<QQuickItem *>(QStringLiteral("comboBoxButton"));
         auto *combo = delegate->findChild<QQuickItem *>(QStringLiteral("comboBox"));
         QVERIFY(button && combo);
@@ -566,18 +567,6 @@ private:
             m_tracks->bottomMenus()->at(0)->trigger();
         QTRY_VERIFY(page.isNull());
         QCOMPARE(currentPage(), m_page);
-    }
-
-    // The form's delegate (an item with the property "field") that shows field.
-    static QQuickItem *delegateOf(QQuickItem *root, QObject *field)
-    {
-        for (QQuickItem *child : root->childItems()) {
-            if (child->property("field").value<QObject *>() == field && child->isVisible())
-                return child;
-            if (QQuickItem *found = delegateOf(child, field))
-                return found;
-        }
-        return nullptr;
     }
 
     QQuickItem *currentPage() { return mainpagetest::currentPage(m_session.engine()); }
