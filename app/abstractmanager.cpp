@@ -107,12 +107,18 @@ MenuInfoItemList *AbstractManager::createFieldEditBottomMenus(GenericFieldList *
     const auto addEntry = [this, menus, form, guard](const QString &title, void (GenericFieldList::*signal)()) {
         MenuInfoItem *entry = menus->createItem(title, QString(), true, MenuInfoItem::MT_Button);
         connect(entry, &MenuInfoItem::triggered, this, [form, guard, signal]() {
+            // A form with an empty required field refuses to be saved and stays open: its
+            // buttons stay with it.
+            const bool refused = form && signal == &GenericFieldList::save && !form->missingRequiredField().isEmpty();
             if (form)
                 emit(form.data()->*signal)();
-            if (guard)
+            if (guard && !refused)
                 guard->deleteLater();
         });
     };
+    // A form that ends otherwise (Escape on a new record cancels it) takes its buttons along.
+    if (fields)
+        connect(fields, &QObject::destroyed, menus, &QObject::deleteLater);
     Translator *texts = Translator::instance();
     addEntry(texts->strClose(), &GenericFieldList::save);
     if (cancelable)

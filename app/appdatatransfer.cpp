@@ -106,4 +106,5 @@ void AppManager::importSettings(const QStringList &paths)
     }
     emit showMessageDialog(texts->strSuccess(), texts->strSettingsImportFinishedInfo());
     emit requestCurrentSubViewClose(-1);
+    emit settingsImported();
 }

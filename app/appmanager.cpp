@@ -1,7 +1,6 @@
 #include "app/appmanager.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaMethod>
@@ -17,6 +16,7 @@
 #include "app/menuinfoitemlist.h"
 #include "app/progressobject.h"
 #include "app/questionobject.h"
+#include "app/userguide.h"
 #include "core/storage/databasemanager.h"
 #include "genericonlinemap/utils.h"
 #include "maps/abstractactionparser.h"
@@ -39,7 +39,6 @@
 
 namespace {
 
-const char *const WEBSITE = "https://vordanthis.ui";
 constexpr double MIN_ZOOM = 0.0;
 constexpr double MAX_ZOOM = 22.0;
 constexpr int FIRST_START_VERSION = 1;
@@ -400,7 +399,7 @@ void AppManager::runFirstStartSteps()
             question->update_questionType(QuestionObject::QT_YesNo);
             connect(question, &QuestionObject::finished, this, [](QuestionObject::Result result) {
                 if (result == QuestionObject::R_Ok)
-                    QDesktopServices::openUrl(websiteUrl(QStringLiteral("/gettingstarted")));
+                    UserGuide::open(QLatin1String(UserGuide::GETTING_STARTED));
             });
             emit showQuestionDialog(question);
             return question;
@@ -543,11 +542,6 @@ void AppManager::onDownloadFinished(const FileDownloadInfo &downloadInfo, const 
     default:
         break;
     }
-}
-
-QUrl AppManager::websiteUrl(const QString &path)
-{
-    return QUrl(QString::fromLatin1(WEBSITE) + path);
 }
 
 DesktopFileDialogs &AppManager::desktopFileDialogs()

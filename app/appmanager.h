@@ -137,9 +137,6 @@ public:
     /// Replacing them is for tests.
     static DesktopFileDialogs &desktopFileDialogs();
 
-    /// The address of a page of the project's web site; path starts with "/".
-    static QUrl websiteUrl(const QString &path);
-
     /// The zoom that one step of the zoom buttons leads to from zoom: its whole part plus
     /// one (at most 22), or minus one (at least 0).
     static double zoomStepTarget(double zoom, bool zoomIn);
@@ -249,6 +246,8 @@ signals:
     void showManageOverlays();
     void showManageCategories(CategoryManager *manager);
     void showFilePicker(FilePickerObject *info);
+    /// Asks QML for the program's own file browser page, which answers info.
+    void showFileBrowser(FilePickerObject *info);
     void takeMapScreenshot();
     void showTrackPointListDialog(TrackPointListObject *info);
     void showManageTrackWaypoints(Track *track, QGeoCoordinate referencePosition);
@@ -257,6 +256,9 @@ signals:
     void lockScreen();
     void toggleMagnifier();
     void showMap3DView();
+    /// A settings file was imported: every open settings page closes, as it shows the values
+    /// from before.
+    void settingsImported();
 
 protected:
     void createMenus(FontAwesomeSymbols *symbols, Translator *translator) override;
@@ -269,8 +271,10 @@ private slots:
     /// the position endpoint's token, edited live; Close saves them) and asks QML to show it
     /// with showFieldEdit.
     void showSensorSettings();
-    /// The information page: copyright, the web site's pages and the changelog (showFieldEdit).
+    /// The information page: copyright, the user guide's pages and the changelog (showFieldEdit).
     void showInfoPage();
+    /// The file browser on the data folder (showFileBrowser); what it picks is dropped.
+    void openFileBrowser();
     /// The changelog as a dialog (showFieldEditDialog); shown after every update. Returns the
     /// form, which is deleted when the dialog closes.
     GenericFieldList *showStartScreenInfo();

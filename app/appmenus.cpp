@@ -4,7 +4,6 @@
 
 #include "app/appmanager.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
@@ -14,6 +13,7 @@
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "app/textinputobject.h"
+#include "app/userguide.h"
 #include "core/storage/databasemanager.h"
 #include "maps/mapfileobject.h"
 #include "maps/stylemanager.h"
@@ -242,18 +242,22 @@ void AppManager::createMoreMenu(FontAwesomeSymbols *symbols, Translator *transla
             [sensorSettings](SensorManager::GpsState state) {
                 sensorSettings->update_visible(state == SensorManager::GS_Idle);
             });
-    const QList<std::pair<QString, QString>> webPages{
-        {QStringLiteral("/gettingstarted"), symbols->fa_question()},
-        {QStringLiteral("/downloads/usermanual_en.pdf"), symbols->fa_file_pdf_o()},
-        {QStringLiteral("/howto"), symbols->fa_youtube()}};
-    const QStringList webTitles{translator->strGettingStarted(), translator->strUserManual(),
-                                translator->strHowToVideos()};
-    for (int i = 0; i < webPages.size(); ++i) {
-        const QUrl url = websiteUrl(webPages.at(i).first);
-        createMenuEntry(more, webTitles.at(i), webPages.at(i).second, true,
-                        [url]() { QDesktopServices::openUrl(url); });
-    }
+    // The program's own browser over the data folder: it lists, deletes, renames and exports
+    // files; a file picked in it is only looked at, nothing is done with it.
+    createMenuEntry(more, translator->strFiles(), symbols->fa_folder_open(), true, [this]() { openFileBrowser(); });
+    createMenuEntry(more, translator->strGettingStarted(), symbols->fa_question(), true,
+                    []() { UserGuide::open(QLatin1String(UserGuide::GETTING_STARTED)); });
+    createMenuEntry(more, translator->strUserManual(), symbols->fa_book(), true,
+                    []() { UserGuide::open(QLatin1String(UserGuide::MANUAL)); });
     createMenuEntry(more, translator->strInfo(), symbols->fa_info(), true, [this]() { showInfoPage(); });
+}
+
+void AppManager::openFileBrowser()
+{
+    const QString root = m_globalSettings ? m_globalSettings->appRootPath() : QString();
+    FilePickerObject *request =
+        FilePickerObject::create(Translator::instance()->strFiles(), root, {}, FilePickerObject::FSM_Single);
+    emit showFileBrowser(request);
 }
 
 void AppManager::fillAllTopMenus()

@@ -584,6 +584,8 @@ void AppManager::showAppSettings()
             topGuard->deleteLater();
     });
 
+    // The page shows the values from before an import: it closes as its Close button does.
+    connect(this, &AppManager::settingsImported, closeEntry, &MenuInfoItem::trigger);
     connect(form, &GenericFieldList::save, this, [this, form]() {
         m_searchStates.insert(SEARCH_TERM_KEY, form->managerLastSearchTerm());
         m_searchStates.insert(SEARCH_VISIBLE_KEY, form->managerSearchFieldVisible());

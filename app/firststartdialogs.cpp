@@ -4,13 +4,13 @@
 // handler deletes it later; texts are copied from the translator when the form is built.
 
 #include <QColor>
-#include <QDesktopServices>
 #include <QPointer>
 
 #include "app/appconstants.h"
 #include "app/appmanager.h"
 #include "app/menuinfoitemlist.h"
 #include "app/settingsfieldbuilder.h"
+#include "app/userguide.h"
 #include "genericonlinemap/utils.h"
 #include "settings/globalsettings.h"
 #include "ui/buttonfield.h"
@@ -109,19 +109,20 @@ GenericFieldList *AppManager::showStartScreenInfo()
     return form;
 }
 
-// The buttons open the web site's pages in the user's browser; the page stays open.
+// The buttons open the pages of the user guide in the user's browser (the program has no web
+// site: "Contact" opens the guide's start, which says how to ask for help); the page stays open.
 void AppManager::showInfoPage()
 {
     Translator *texts = Translator::instance();
     auto *form = new GenericFieldList(this);
     form->append(new GenericField(COPYRIGHT, GenericField::FT_Generic));
-    const QList<QPair<QString, QString>> pages{{texts->strWebsite(), QStringLiteral("/")},
-                                               {texts->strContact(), QStringLiteral("/contact")},
-                                               {texts->strPrivacy(), QStringLiteral("/privacy")}};
+    const QList<QPair<QString, const char *>> pages{{texts->strWebsite(), UserGuide::GETTING_STARTED},
+                                                    {texts->strContact(), UserGuide::GETTING_STARTED},
+                                                    {texts->strPrivacy(), UserGuide::PRIVACY}};
     for (const auto &page : pages) {
         auto *button = new ButtonField(page.first);
-        const QUrl url = websiteUrl(page.second);
-        connect(button, &ButtonField::clicked, this, [url]() { QDesktopServices::openUrl(url); });
+        const QString file = QLatin1String(page.second);
+        connect(button, &ButtonField::clicked, this, [file]() { UserGuide::open(file); });
         form->append(button);
     }
     showChangelog(form, texts->strChangelog());

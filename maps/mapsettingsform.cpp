@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <functional>
+
 #include "app/enumvalue.h"
 #include "elevation/reliefcolorentry.h"
 #include "elevation/relieffield.h"
@@ -69,6 +71,33 @@ QVector<ReliefColorEntry> reliefEntriesFromList(const QVariantList &stops)
     return entries;
 }
 
+/// The check of a new map's required fields: its name, the address of an online map, the
+/// maps of a multi map. Gives the label of the first empty one, nothing once all are filled.
+std::function<QString()> requiredFieldCheck(MapFileObject *map)
+{
+    Translator *translator = Translator::instance();
+    const QString name = translator->strName();
+    const QString address = translator->strMapUrl();
+    const QString members = translator->strSelectMaps();
+    const QPointer<MapFileObject> guarded(map);
+    return [guarded, name, address, members]() -> QString {
+        if (!guarded)
+            return QString();
+        if (guarded->name().trimmed().isEmpty())
+            return name;
+        switch (guarded->mapType()) {
+        case MapFileObject::MapType_Online:
+        case MapFileObject::MapType_Online_Overlay:
+        case MapFileObject::MapType_WMS:
+            return guarded->mapFilePath().trimmed().isEmpty() ? address : QString();
+        case MapFileObject::MapType_MapsforgeMultimap:
+            return guarded->multiMapIds.isEmpty() ? members : QString();
+        default:
+            return QString();
+        }
+    };
+}
+
 } // namespace
 
 MapSettingsForm::MapSettingsForm(MapManager *manager, MapCatalogue *catalogue, MapLayers *layers)
@@ -87,10 +116,21 @@ GenericFieldList *MapSettingsForm::createMapSettingsFields(MapFileObject *map)
     const QPointer<GenericFieldList> form(fields);
     const QPointer<MapFileObject> guarded(map);
 
+    // A new record is stored only with its required fields filled in; until then save names
+    // the empty field and the form stays open.
+    if (map->dbRowId() < 0)
+        fields->setRequiredFieldCheck(requiredFieldCheck(map));
+
     // Save and cancel each end the form once.
     QObject::connect(fields, &GenericFieldList::save, m_manager, [this, form, guarded]() {
         if (!form)
             return;
+        const QString missing = form->missingRequiredField();
+        if (!missing.isEmpty()) {
+            Translator *texts = Translator::instance();
+            emit m_manager->showMessageDialog(texts->strError(), texts->strRequiredFieldMissing().arg(missing));
+            return;
+        }
         form->disconnect(m_manager);
         emit form->editingFinished();
         form->deleteLater();
@@ -136,6 +176,7 @@ GenericFieldList *MapSettingsForm::createMapSettingsFields(MapFileObject *map)
         const QModelIndex sourceIndex = m_manager->mapFolders()->sourceFolders()->index(sourceRow, 0);
         folderField->set_currentIndex(folders->mapFromSource(sourceIndex).row());
     }
+    m_manager->mapFolders()->offerNewFolderOn(folderField);
     QObject::connect(folderField, &ComboBoxField::currentIndexChanged, map, [folders, map](int index) {
         if (index < 0)
             return;

@@ -370,7 +370,9 @@ void OAuth2Service::postMultipartAuthorized(const QString &url, const ReplyCallb
 DataDownloader *OAuth2Service::createDownloader(const QString &progressText, bool upload)
 {
     auto *downloader = new DataDownloader(this);
-    downloader->update_errorMessage(Translator::instance()->strErrorDownloadingData());
+    downloader->update_errorMessage(upload && !m_postErrorMessage.isEmpty()
+                                        ? m_postErrorMessage
+                                        : Translator::instance()->strErrorDownloadingData());
     downloader->update_progressMessage(progressText + QStringLiteral("..."));
     downloader->update_showUploadProgress(upload);
     downloader->update_timeoutMs(m_requestTimeoutMs);

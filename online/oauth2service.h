@@ -88,6 +88,10 @@ public:
     void postMultipartAuthorized(const QString &url, const ReplyCallback &callback, const QVariantMap &formFields,
                                  const QVariantMap &rawHeaders, const QList<MultipartFileEntry> &files);
 
+    /// The message a failed postMultipartAuthorized shows: what could not be sent (the
+    /// generic download error while it is empty).
+    void setPostErrorMessage(const QString &message) { m_postErrorMessage = message; }
+
     /// Whether an authorisation is running (waiting for the redirect or exchanging the code).
     bool isAuthorizing() const { return m_flow != F_Idle; }
 
@@ -123,7 +127,7 @@ private:
     void handleRedirect(HttpServerRequest *request, HttpServerResponse *response);
     void handleTokenReply(const QByteArray &data);
     /// A downloader (child of the client) for one request that carries a credential: the
-    /// generic error message, a progress dialog with the text and "...", a bounded reply and
+    /// generic error message (an upload's own where one is set), a progress dialog with the text and "...", a bounded reply and
     /// redirects within the origin only; its error message is not connected yet.
     DataDownloader *createDownloader(const QString &progressText, bool upload);
     /// Closes the listener (deleted later) and stops waiting for it.
@@ -144,4 +148,5 @@ private:
     quint16 m_redirectPort = DEFAULT_REDIRECT_PORT;
     int m_redirectTimeoutMs = DEFAULT_REDIRECT_TIMEOUT_MS;
     int m_requestTimeoutMs = DEFAULT_REQUEST_TIMEOUT_MS;
+    QString m_postErrorMessage;
 };

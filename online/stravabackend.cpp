@@ -153,7 +153,7 @@ void StravaBackend::handleAuthentication(const QString &token)
         m_oauth2->update_accessToken(QString());
         // Refused consent, a time-out or a reply without a token tell the user nothing yet.
         if (!m_authorizationMessageShown)
-            showError(Translator::instance()->strErrorDownloadingData());
+            showError(Translator::instance()->strTrackUploadFailed());
         for (const Upload &upload : waiting)
             finish(upload);
         return;
@@ -179,6 +179,7 @@ void StravaBackend::send(Upload upload)
     file.name = QStringLiteral("file");
     file.filePath = uploadFileName(name);
     file.device = writeTrackAsGpx(upload.track, QStringLiteral("gpx"));
+    m_oauth2->setPostErrorMessage(Translator::instance()->strTrackUploadFailed());
     m_oauth2->postMultipartAuthorized(hostAddress(options) + UPLOAD_PATH,
                                       [this, upload](const QByteArray &data, QNetworkReply::NetworkError error) {
                                           handleUploadReply(upload, data, error);
@@ -212,7 +213,7 @@ void StravaBackend::handleUploadReply(Upload upload, const QByteArray &data, QNe
             return;
         }
         // The client leaves a refusal's message to its caller.
-        showError(texts->strErrorDownloadingData());
+        showError(texts->strTrackUploadFailed());
     }
     finish(upload);
 }

@@ -235,7 +235,7 @@ void VordanthisTrackUploadService::addTrack()
         return;
     DataDownloader *downloader = OwnServer::createDownloader(this);
     connect(downloader, &DataDownloader::canceled, this, [this, downloader]() {
-        showDownloadError();
+        showUploadError();
         downloader->deleteLater();
     });
     connect(downloader, &DataDownloader::downloadFinished, this, [this, downloader](const QByteArray &data) {
@@ -254,7 +254,7 @@ void VordanthisTrackUploadService::handleAddTrackReply(const QByteArray &data)
 {
     const OwnServer::TrackCreationReply reply = OwnServer::readTrackCreationReply(data);
     if (!reply.decoded) {
-        showDownloadError();
+        showUploadError();
         return;
     }
     if (reply.refused) {
@@ -265,7 +265,7 @@ void VordanthisTrackUploadService::handleAddTrackReply(const QByteArray &data)
     const QString user = reply.user;
     const QString track = reply.track;
     if (user.isEmpty() || track.isEmpty()) {
-        showDownloadError();
+        showUploadError();
         return;
     }
     // Through the field's change signal, which also stores the token.
@@ -344,7 +344,7 @@ void VordanthisTrackUploadService::logTrackPoints(Track *track)
 
     Translator *texts = Translator::instance();
     DataDownloader *downloader = OwnServer::createDownloader(this);
-    downloader->update_errorMessage(texts->strErrorDownloadingData());
+    downloader->update_errorMessage(texts->strTrackUploadFailed());
     downloader->update_progressMessage(texts->strUploading() + QStringLiteral("..."));
     downloader->update_showUploadProgress(true);
     downloader->update_deadlineMs(DataDownloader::UPLOAD_DEADLINE_MS);
@@ -374,11 +374,11 @@ void VordanthisTrackUploadService::showTrackWebsite()
     QDesktopServices::openUrl(QUrl::fromEncoded(address, QUrl::StrictMode));
 }
 
-void VordanthisTrackUploadService::showDownloadError()
+void VordanthisTrackUploadService::showUploadError()
 {
     if (m_manager)
         emit m_manager->showMessageDialog(Translator::instance()->strError(),
-                                          Translator::instance()->strErrorDownloadingData());
+                                          Translator::instance()->strTrackUploadFailed());
 }
 
 void VordanthisTrackUploadService::storeOption(const QString &key, const QVariant &value)

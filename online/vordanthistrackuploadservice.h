@@ -105,7 +105,7 @@ private:
     bool hasServerAddress();
     void handleAddTrackReply(const QByteArray &data);
     void logTrackPoints(Track *track);
-    void showDownloadError();
+    void showUploadError();
     /// Reads the whole option map, sets one key and stores the map again.
     void storeOption(const QString &key, const QVariant &value);
     /// The service's base address, ending in "/"; empty while none is set.

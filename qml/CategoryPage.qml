@@ -134,15 +134,12 @@ Page {
 
             onClicked: {
                 page.manager.createPopupMenuForListEntry(row.category)
-                const position = row.mapToItem(page.contentItem, 0, row.height)
-                entryMenu.x = Math.max(0, Math.min(position.x + 40, page.width - entryMenu.width))
-                entryMenu.y = Math.max(0, Math.min(position.y, page.contentItem.height - entryMenu.height))
-                entryMenu.open()
+                entryMenu.openAt(row, 40)
             }
         }
     }
 
-    Popup {
+    EntryPopup {
         id: entryMenu
         objectName: "categoryEntryMenu"
         padding: 4

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
+import "globals"
 
 // What every dialog frame does, in both window modes: a modal dialog centred over its
 // window that answers the keyboard. Return runs returnPressed (accept, the default button,
@@ -76,10 +77,12 @@ Dialog {
     anchors.centerIn: Overlay.overlay
 
     onOpened: {
+        GlobalQmlHandler.dialogOpened(dialogFrame)
         const button = defaultButton()
         if (button)
             button.forceActiveFocus(Qt.OtherFocusReason)
     }
+    onClosed: GlobalQmlHandler.dialogClosed(dialogFrame)
 
     Shortcut {
         sequences: ["Return", "Enter"]

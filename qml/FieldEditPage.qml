@@ -23,8 +23,13 @@ Page {
 
     readonly property bool searchVisible: fields !== null && fields.managerSearchFieldVisible
 
-    // Escape does what the Close button does: the first entry of the bottom menu.
+    // Escape does what the Close button does: the first entry of the bottom menu. A new
+    // record whose required fields are still empty is dropped instead, never stored.
     function closeByKeyboard() {
+        if (fields && fields.missingRequiredField().length > 0) {
+            fields.cancel()
+            return
+        }
         const close = bottomMenus && bottomMenus.count > 0 ? bottomMenus.getFirst() : null
         if (close)
             close.trigger()

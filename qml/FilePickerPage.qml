@@ -237,13 +237,10 @@ Page {
 
     function openEntryMenu(item, entry) {
         fileManager.createPopupMenuForListEntry(entry)
-        const position = item.mapToItem(page.contentItem, item.width, item.height)
-        entryMenu.x = Math.max(0, Math.min(position.x - entryMenu.width, page.width - entryMenu.width))
-        entryMenu.y = Math.max(0, Math.min(position.y, page.contentItem.height - entryMenu.height))
-        entryMenu.open()
+        entryMenu.openAt(item, item.width, true)
     }
 
-    Popup {
+    EntryPopup {
         id: entryMenu
         objectName: "filePickerEntryMenu"
         padding: 4

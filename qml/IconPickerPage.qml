@@ -116,16 +116,13 @@ Page {
                 anchors.fill: parent
                 onClicked: {
                     iconManager.createPopupMenuForListEntry(cell.entry)
-                    const position = cell.mapToItem(page.contentItem, 0, cell.height)
-                    entryMenu.x = Math.min(position.x, page.width - entryMenu.width)
-                    entryMenu.y = Math.min(position.y, page.contentItem.height - entryMenu.height)
-                    entryMenu.open()
+                    entryMenu.openAt(cell, 0)
                 }
             }
         }
     }
 
-    Popup {
+    EntryPopup {
         id: entryMenu
         objectName: "iconEntryMenu"
         padding: 4

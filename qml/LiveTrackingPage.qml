@@ -125,16 +125,13 @@ Page {
 
             onClicked: {
                 page.manager.createPopupMenuForListEntry(row.service)
-                const position = row.mapToItem(page.contentItem, 0, row.height)
-                entryMenu.x = Math.max(0, Math.min(position.x + 40, page.width - entryMenu.width))
-                entryMenu.y = Math.max(0, Math.min(position.y, page.contentItem.height - entryMenu.height))
-                entryMenu.open()
+                entryMenu.openAt(row, 40)
             }
         }
     }
 
     // The pop-up entries of one service, drawn as a vertical menu; a chosen entry closes it.
-    Popup {
+    EntryPopup {
         id: entryMenu
         objectName: "liveTrackingEntryMenu"
         padding: 4

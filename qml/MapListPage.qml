@@ -6,11 +6,12 @@ import "globals"
 import "FontAwesome"
 
 // The map page (the application manager's showManageMaps): the map manager's sorted and
-// filtered maps, each with its name, its kind and a mark when a layer shows it (a filled
-// map for the main layer, an outlined one for the overlay), the manager's tool bar (search,
-// sort, filter, more), the search field that narrows the list to the names holding its text,
-// and the folder selector that narrows it to one folder. A click on a row opens the map's
-// pop-up menu, which the manager builds for that map; closing it lets the manager drop it.
+// filtered maps, each with its name, its kind, a mark when a layer shows it (a filled map for
+// the main layer, an outlined one for the overlay) and a note when its file is missing, the
+// manager's tool bar (search, sort, filter, more), the search field that narrows the list to
+// the names holding its text, and the folder selector that narrows it to one folder. A click
+// on a row opens the map's pop-up menu, which the manager builds for that map; closing it lets
+// the manager drop it.
 // The manager outlives the page: the page clears the search pattern it set when it goes, and
 // asks its host to close it with closeRequested().
 Page {
@@ -87,32 +88,12 @@ Page {
                     page.applySearch()
                 }
             }
-            RowLayout {
+            FolderSelectorRow {
                 Layout.fillWidth: true
                 Layout.margins: 4
-                Label {
-                    text: Translator.strFolder
-                    leftPadding: 4
-                }
-                // The selected row of the folder manager, followed also when the manager
-                // selects another row (a new folder); choosing a folder selects it there (the
-                // manager then filters the list) and is remembered for the next start.
-                ComboBox {
-                    id: folderSelector
-                    objectName: "mapFolderSelector"
-                    Layout.fillWidth: true
-                    model: page.folders ? page.folders.folders : null
-                    textRole: "label"
-                    currentIndex: page.folders ? page.folders.selectedIndex : -1
-                    onActivated: {
-                        if (!page.folders)
-                            return
-                        page.folders.selectedIndex = index
-                        const folder = page.folders.folders.get(index)
-                        if (folder)
-                            GlobalSettings.lastSelectedMapFolderId = folder.dbRowId
-                    }
-                }
+                folders: page.folders
+                namePrefix: "map"
+                onFolderChosen: function(folder) { GlobalSettings.lastSelectedMapFolderId = folder.dbRowId }
             }
         }
     }
@@ -139,7 +120,7 @@ Page {
 
             objectName: "mapRow"
             width: mapView.width
-            height: 52
+            height: Math.max(52, implicitHeight)
 
             contentItem: RowLayout {
                 spacing: 10
@@ -168,21 +149,27 @@ Page {
                         text: row.map ? row.map.mapTypeString : ""
                         opacity: 0.7
                     }
+                    // A map whose own file was gone when the list was loaded shows nothing.
+                    Label {
+                        objectName: "mapFileMissing"
+                        visible: row.map !== null && row.map.fileMissing
+                        text: Translator.strMapFileMissing
+                        color: "#c62828"
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
                 }
             }
 
             onClicked: {
                 page.manager.createPopupMenuForListEntry(row.map)
-                const position = row.mapToItem(page.contentItem, 0, row.height)
-                entryMenu.x = Math.max(0, Math.min(position.x + 40, page.width - entryMenu.width))
-                entryMenu.y = Math.max(0, Math.min(position.y, page.contentItem.height - entryMenu.height))
-                entryMenu.open()
+                entryMenu.openAt(row, 40)
             }
         }
     }
 
     // The pop-up menu of one map; choosing an entry closes it, then triggers the entry.
-    Popup {
+    EntryPopup {
         id: entryMenu
         objectName: "mapEntryMenu"
         padding: 4
@@ -206,11 +193,6 @@ Page {
                 searchField.forceActiveFocus()
         }
         function onRequestCurrentSubViewClose(windowId) { page.closeRequested() }
-    }
-
-    Connections {
-        target: page.folders
-        function onSelectedIndexChanged(selectedIndex) { folderSelector.currentIndex = selectedIndex }
     }
 
     Component.onCompleted: {

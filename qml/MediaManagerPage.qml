@@ -154,13 +154,10 @@ Page {
 
     function openEntryMenu(cell, row) {
         mediaManager.createPopupMenuForListEntry(mediaManager.mediaFiles.get(row))
-        const position = cell.mapToItem(page.contentItem, 0, cell.height)
-        entryMenu.x = Math.max(0, Math.min(position.x, page.width - entryMenu.width))
-        entryMenu.y = Math.max(0, Math.min(position.y, page.contentItem.height - entryMenu.height))
-        entryMenu.open()
+        entryMenu.openAt(cell, 0)
     }
 
-    Popup {
+    EntryPopup {
         id: entryMenu
         objectName: "mediaEntryMenu"
         padding: 4

@@ -153,15 +153,12 @@ Page {
 
             onClicked: {
                 page.manager.createPopupMenuForListEntry(row.overlay)
-                const position = row.mapToItem(page.contentItem, 0, row.height)
-                entryMenu.x = Math.max(0, Math.min(position.x + 40, page.width - entryMenu.width))
-                entryMenu.y = Math.max(0, Math.min(position.y, page.contentItem.height - entryMenu.height))
-                entryMenu.open()
+                entryMenu.openAt(row, 40)
             }
         }
     }
 
-    Popup {
+    EntryPopup {
         id: entryMenu
         objectName: "overlayEntryMenu"
         padding: 4

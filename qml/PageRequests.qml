@@ -117,6 +117,8 @@ QtObject {
         }
         // The desktop answers every picker with its own file dialogs.
         function onShowFilePicker(info) { appManager.requestFilePicker(info) }
+        // More > Files: the program's own file browser.
+        function onShowFileBrowser(info) { openFilePickerPage(info) }
     }
 
     // A handler binds to the last overload of a signal only: the track manager repeats the

@@ -145,16 +145,13 @@ Page {
 
             onClicked: {
                 page.manager.createPopupMenuForListEntry(row.style)
-                const position = row.mapToItem(page.contentItem, 0, row.height)
-                entryMenu.x = Math.max(0, Math.min(position.x + 40, page.width - entryMenu.width))
-                entryMenu.y = Math.max(0, Math.min(position.y, page.contentItem.height - entryMenu.height))
-                entryMenu.open()
+                entryMenu.openAt(row, 40)
             }
         }
     }
 
     // The pop-up menu of one style; choosing an entry closes it, then triggers the entry.
-    Popup {
+    EntryPopup {
         id: entryMenu
         objectName: "styleEntryMenu"
         padding: 4

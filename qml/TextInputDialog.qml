@@ -38,6 +38,7 @@ CustomDialog {
 
         TextField {
             id: inputField
+            objectName: "textInputField"
             width: parent.width
             text: textInputDialog.textInputObject ? textInputDialog.textInputObject.inputText : ""
             placeholderText: textInputDialog.textInputObject ? textInputDialog.textInputObject.placeholder : ""

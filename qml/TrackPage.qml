@@ -78,32 +78,12 @@ Page {
                     page.applySearch()
                 }
             }
-            RowLayout {
+            FolderSelectorRow {
                 Layout.fillWidth: true
                 Layout.margins: 4
-                Label {
-                    text: Translator.strFolder
-                    leftPadding: 4
-                }
-                // The selected row of the folder manager, followed also when the manager
-                // selects another row (a new folder); choosing a folder selects it there (the
-                // manager then filters the list) and is remembered for the next start.
-                ComboBox {
-                    id: folderSelector
-                    objectName: "trackFolderSelector"
-                    Layout.fillWidth: true
-                    model: page.folders ? page.folders.folders : null
-                    textRole: "label"
-                    currentIndex: page.folders ? page.folders.selectedIndex : -1
-                    onActivated: {
-                        if (!page.folders)
-                            return
-                        page.folders.selectedIndex = index
-                        const folder = page.folders.folders.get(index)
-                        if (folder)
-                            GlobalSettings.lastSelectedTrackFolderId = folder.dbRowId
-                    }
-                }
+                folders: page.folders
+                namePrefix: "track"
+                onFolderChosen: function(folder) { GlobalSettings.lastSelectedTrackFolderId = folder.dbRowId }
             }
         }
     }
@@ -176,25 +156,15 @@ Page {
 
             onClicked: {
                 page.manager.createPopupMenuForListEntry(row.track)
-                const position = row.mapToItem(page.contentItem, 0, row.height)
-                entryMenu.requested = Qt.point(position.x + 40, position.y)
-                entryMenu.open()
+                entryMenu.openAt(row, 40)
             }
         }
     }
 
     // The pop-up menu of a track, built for the track's state when its row is pressed.
-    Popup {
+    EntryPopup {
         id: entryMenu
         objectName: "trackEntryMenu"
-        padding: 4
-        // Below the pressed row; moved up (and left) as far as needed to stay inside the page,
-        // also once its entries are laid out, which happens only after it opens; the margins
-        // keep it inside its window as well (the page may be taller than a page window).
-        margins: 0
-        property point requested: Qt.point(0, 0)
-        x: Math.max(0, Math.min(requested.x, page.width - width))
-        y: Math.max(0, Math.min(requested.y, page.contentItem.height - height))
 
         // Each entry as its glyph and its title; choosing one closes the menu, then triggers it.
         Column {
@@ -243,11 +213,6 @@ Page {
                 searchField.forceActiveFocus()
         }
         function onRequestCurrentSubViewClose(windowId) { page.closeRequested() }
-    }
-
-    Connections {
-        target: page.folders
-        function onSelectedIndexChanged(selectedIndex) { folderSelector.currentIndex = selectedIndex }
     }
 
     Component.onCompleted: {

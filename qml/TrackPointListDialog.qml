@@ -64,15 +64,13 @@ CustomDialog {
                     }
                 }
                 ToolButton {
+                    id: pointMenuButton
                     objectName: "trackPointMenuButton"
                     text: FontAwesome.symbols.fa_ellipsis_v
                     font.family: FontAwesome.fontFamily
                     onClicked: {
                         pointDialog.listObject.createPopupMenuForListEntry(index)
-                        const position = mapToItem(pointMenu.parent, 0, height)
-                        pointMenu.x = Math.max(0, Math.min(position.x - pointMenu.width, pointMenu.parent.width - pointMenu.width))
-                        pointMenu.y = Math.max(0, Math.min(position.y, pointMenu.parent.height - pointMenu.height))
-                        pointMenu.open()
+                        pointMenu.openAt(pointMenuButton, 0, true)
                     }
                 }
             }
@@ -85,7 +83,7 @@ CustomDialog {
         menuModel: pointDialog.listObject ? pointDialog.listObject.bottomMenus : null
     }
 
-    Popup {
+    EntryPopup {
         id: pointMenu
         objectName: "trackPointMenu"
         parent: pointDialog.contentItem

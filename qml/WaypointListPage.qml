@@ -166,10 +166,7 @@ Page {
             onClicked: {
                 entryMenu.waypoint = row.waypoint
                 page.manager.createPopupMenuForListEntry(row.waypoint)
-                const position = row.mapToItem(page.contentItem, 0, row.height)
-                entryMenu.x = Math.max(0, Math.min(position.x + 40, page.width - entryMenu.width))
-                entryMenu.y = Math.max(0, Math.min(position.y, page.contentItem.height - entryMenu.height))
-                entryMenu.open()
+                entryMenu.openAt(row, 40)
             }
         }
     }
@@ -194,7 +191,7 @@ Page {
         }
     }
 
-    Popup {
+    EntryPopup {
         id: entryMenu
         objectName: "waypointEntryMenu"
         padding: 4

@@ -31,6 +31,10 @@ const QString KEY_RATE = QStringLiteral("r");
 const QString KEY_VOLUME = QStringLiteral("v");
 const QString KEY_LANGUAGE = QStringLiteral("l");
 const QString KEY_VOICE = QStringLiteral("vo");
+// An alert shown instead of spoken stays as long as a toast does; the notice that nothing will
+// be spoken stays longer.
+constexpr int ALERT_TOAST_MS = 3000;
+constexpr int NO_SPEECH_TOAST_MS = 6000;
 
 } // namespace
 
@@ -133,8 +137,15 @@ void AbstractRoutingProvider::setTrack(Track *track)
 
 void AbstractRoutingProvider::speak(const QString &text)
 {
-    if (m_speechEngine)
+    if (canSpeak())
         m_speechEngine->say(text);
+    else
+        emit showToast(text, false, ALERT_TOAST_MS);
+}
+
+bool AbstractRoutingProvider::canSpeak() const
+{
+    return m_speechEngine && m_speechEngine->isAvailable();
 }
 
 void AbstractRoutingProvider::playSound(const QString &filePath)
@@ -354,6 +365,8 @@ void AbstractRoutingProvider::showSettings(AbstractManager *ptrManager)
     connect(start, &MenuInfoItem::triggered, this, [this, form, buttonGuard]() {
         applySpeechSettings(true);
         startRouting();
+        if (!canSpeak())
+            emit showToast(Translator::instance()->strNoSpeechEngine(), true, NO_SPEECH_TOAST_MS);
         if (form)
             emit form->save();
         if (buttonGuard)

@@ -70,8 +70,10 @@ public:
     /// track restarts guidance (and the previous track's reversal no longer does), and
     /// handleTrackChanged() follows.
     void setTrack(Track *track);
-    /// Speaks the text at once.
+    /// Speaks the text at once; without a speech engine that can speak, shows it as a toast.
     void speak(const QString &text);
+    /// Whether an engine exists that can speak.
+    bool canSpeak() const;
     /// Plays the local sound file once it is loaded; an empty path plays nothing.
     void playSound(const QString &filePath);
     /// Hands language (withLanguage true), voice, pitch, rate and volume to the engine.
@@ -104,6 +106,9 @@ signals:
     void routingStateChanged(AbstractRoutingProvider::RoutingState routingState);
     /// Asks the owner to delete the provider (later).
     void requestDelete();
+    /// A message for the user, shown as the managers' toasts are: guidance started without a
+    /// speech engine, and each alert that cannot be spoken.
+    void showToast(QString message, bool useAlternativeColor, int duration);
 
 protected slots:
     /// Stores the provider (inserted first, updated later); nothing without a database.

@@ -187,6 +187,7 @@ void TrackForms::addFolderField(GenericFieldList *fields, Track *track)
     field->update_ptrModel(view);
     GenericFolder *current = folders->getFolderForId(track->folderId(), true);
     field->set_currentIndex(current ? view->indexOf(current) : -1);
+    folders->offerNewFolderOn(field);
 
     const QPointer<Track> guarded(track);
     QObject::connect(field, &ComboBoxField::currentIndexChanged, m_manager, [view, guarded](int index) {

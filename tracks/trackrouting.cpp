@@ -57,6 +57,8 @@ void TrackRouting::startRouting(Track *route)
                                                   });
         m_providerConnections << QObject::connect(provider, &AbstractRoutingProvider::requestDelete, provider,
                                                   [this, provider]() { dropProvider(provider); });
+        // Alerts that cannot be spoken and the notice that nothing is spoken reach the user.
+        QObject::connect(provider, &AbstractRoutingProvider::showToast, m_manager, &AbstractManager::showToast);
     }
     provider->setTrack(route);
     provider->showSettings(m_manager);

@@ -265,6 +265,15 @@
         <translation>Online-Karte manuell hinzufügen</translation>
     </message>
     <message>
+        <source>The map's file is missing.</source>
+        <translation>Die Datei der Karte fehlt.</translation>
+    </message>
+    <message>
+        <source>Please fill in the field '%1'.</source>
+        <comment>%1 is the label of the empty field.</comment>
+        <translation>Bitte fülle das Feld '%1' aus.</translation>
+    </message>
+    <message>
         <source>Download maps</source>
         <translation>Karten herunterladen</translation>
     </message>
@@ -843,6 +852,11 @@ Referer: www.example.org</translation>
     <message>
         <source>Error while renaming file. Make sure that the file is not in use.</source>
         <translation>Fehler beim Umbenennen der Datei. Prüfe, ob die Datei gerade verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <comment>Menu entry that opens the program's own file browser.</comment>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2228,6 +2242,14 @@ Variablen zum Senden:
         <translation>Ordner hinzufügen</translation>
     </message>
     <message>
+        <source>New folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Ordner entfernen</translation>
+    </message>
+    <message>
         <source>Do you really want to delete the folder? All elements in the folder will be moved to the root folder.</source>
         <translation>Möchtest du den Ordner wirklich löschen? Alle Elemente im Ordner werden in den Hauptordner verschoben.</translation>
     </message>
@@ -2488,6 +2510,10 @@ Variablen zum Senden:
         <translation>In der Route gespeicherte Anweisungen verwenden</translation>
     </message>
     <message>
+        <source>No speech engine is installed: the alerts are shown as messages instead of being spoken.</source>
+        <translation>Es ist keine Sprachausgabe installiert: Die Hinweise werden als Meldungen angezeigt statt gesprochen.</translation>
+    </message>
+    <message>
         <source>Authenticating</source>
         <translation>Anmeldung läuft</translation>
     </message>
@@ -2498,6 +2524,10 @@ Variablen zum Senden:
     <message>
         <source>Uploading data (%1)</source>
         <translation>Daten werden hochgeladen (%1)</translation>
+    </message>
+    <message>
+        <source>The track could not be uploaded. Make sure that you are connected to the internet.</source>
+        <translation>Der Track konnte nicht hochgeladen werden. Stelle sicher, dass du mit dem Internet verbunden bist.</translation>
     </message>
     <message>
         <source>Upload</source>

@@ -265,6 +265,15 @@
         <translation>Añadir mapa en línea manualmente</translation>
     </message>
     <message>
+        <source>The map's file is missing.</source>
+        <translation>Falta el archivo del mapa.</translation>
+    </message>
+    <message>
+        <source>Please fill in the field '%1'.</source>
+        <comment>%1 is the label of the empty field.</comment>
+        <translation>Rellena el campo '%1'.</translation>
+    </message>
+    <message>
         <source>Download maps</source>
         <translation>Descargar mapas</translation>
     </message>
@@ -843,6 +852,11 @@ Referer: www.example.org</translation>
     <message>
         <source>Error while renaming file. Make sure that the file is not in use.</source>
         <translation>Error al cambiar el nombre del archivo. Comprueba que el archivo no esté en uso.</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <comment>Menu entry that opens the program's own file browser.</comment>
+        <translation>Archivos</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2228,6 +2242,14 @@ Variables de envío:
         <translation>Añadir carpeta</translation>
     </message>
     <message>
+        <source>New folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Eliminar carpeta</translation>
+    </message>
+    <message>
         <source>Do you really want to delete the folder? All elements in the folder will be moved to the root folder.</source>
         <translation>¿Seguro que quieres eliminar la carpeta? Todos sus elementos se moverán a la carpeta raíz.</translation>
     </message>
@@ -2488,6 +2510,10 @@ Variables de envío:
         <translation>Usar las indicaciones guardadas en la ruta</translation>
     </message>
     <message>
+        <source>No speech engine is installed: the alerts are shown as messages instead of being spoken.</source>
+        <translation>No hay ningún motor de voz instalado: los avisos se muestran como mensajes en lugar de pronunciarse.</translation>
+    </message>
+    <message>
         <source>Authenticating</source>
         <translation>Autenticando</translation>
     </message>
@@ -2498,6 +2524,10 @@ Variables de envío:
     <message>
         <source>Uploading data (%1)</source>
         <translation>Subiendo datos (%1)</translation>
+    </message>
+    <message>
+        <source>The track could not be uploaded. Make sure that you are connected to the internet.</source>
+        <translation>No se pudo subir el track. Asegúrate de estar conectado a internet.</translation>
     </message>
     <message>
         <source>Upload</source>

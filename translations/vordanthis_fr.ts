@@ -265,6 +265,15 @@
         <translation>Ajouter une carte en ligne manuellement</translation>
     </message>
     <message>
+        <source>The map's file is missing.</source>
+        <translation>Le fichier de la carte est manquant.</translation>
+    </message>
+    <message>
+        <source>Please fill in the field '%1'.</source>
+        <comment>%1 is the label of the empty field.</comment>
+        <translation>Veuillez remplir le champ '%1'.</translation>
+    </message>
+    <message>
         <source>Download maps</source>
         <translation>Télécharger des cartes</translation>
     </message>
@@ -843,6 +852,11 @@ Referer: www.example.org</translation>
     <message>
         <source>Error while renaming file. Make sure that the file is not in use.</source>
         <translation>Erreur lors du renommage du fichier. Vérifiez que le fichier n'est pas en cours d'utilisation.</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <comment>Menu entry that opens the program's own file browser.</comment>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2228,6 +2242,14 @@ Variables d'envoi :
         <translation>Ajouter un dossier</translation>
     </message>
     <message>
+        <source>New folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Supprimer le dossier</translation>
+    </message>
+    <message>
         <source>Do you really want to delete the folder? All elements in the folder will be moved to the root folder.</source>
         <translation>Voulez-vous vraiment supprimer le dossier ? Tous ses éléments seront déplacés dans le dossier racine.</translation>
     </message>
@@ -2488,6 +2510,10 @@ Variables d'envoi :
         <translation>Utiliser les instructions de l'itinéraire</translation>
     </message>
     <message>
+        <source>No speech engine is installed: the alerts are shown as messages instead of being spoken.</source>
+        <translation>Aucun moteur de synthèse vocale n'est installé : les alertes sont affichées sous forme de messages au lieu d'être prononcées.</translation>
+    </message>
+    <message>
         <source>Authenticating</source>
         <translation>Authentification</translation>
     </message>
@@ -2498,6 +2524,10 @@ Variables d'envoi :
     <message>
         <source>Uploading data (%1)</source>
         <translation>Envoi des données (%1)</translation>
+    </message>
+    <message>
+        <source>The track could not be uploaded. Make sure that you are connected to the internet.</source>
+        <translation>La trace n'a pas pu être envoyée. Vérifiez que vous êtes connecté à Internet.</translation>
     </message>
     <message>
         <source>Upload</source>

@@ -265,6 +265,15 @@
         <translation>Aggiungi mappa online manualmente</translation>
     </message>
     <message>
+        <source>The map's file is missing.</source>
+        <translation>Il file della mappa manca.</translation>
+    </message>
+    <message>
+        <source>Please fill in the field '%1'.</source>
+        <comment>%1 is the label of the empty field.</comment>
+        <translation>Compila il campo '%1'.</translation>
+    </message>
+    <message>
         <source>Download maps</source>
         <translation>Scarica mappe</translation>
     </message>
@@ -843,6 +852,11 @@ Referer: www.example.org</translation>
     <message>
         <source>Error while renaming file. Make sure that the file is not in use.</source>
         <translation>Errore durante la ridenominazione del file. Verifica che il file non sia in uso.</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <comment>Menu entry that opens the program's own file browser.</comment>
+        <translation>File</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2228,6 +2242,14 @@ Variabili di invio:
         <translation>Aggiungi cartella</translation>
     </message>
     <message>
+        <source>New folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Rimuovi cartella</translation>
+    </message>
+    <message>
         <source>Do you really want to delete the folder? All elements in the folder will be moved to the root folder.</source>
         <translation>Vuoi davvero eliminare la cartella? Tutti gli elementi contenuti verranno spostati nella cartella principale.</translation>
     </message>
@@ -2488,6 +2510,10 @@ Variabili di invio:
         <translation>Usa le indicazioni salvate nel percorso</translation>
     </message>
     <message>
+        <source>No speech engine is installed: the alerts are shown as messages instead of being spoken.</source>
+        <translation>Nessun motore di sintesi vocale installato: gli avvisi vengono mostrati come messaggi invece di essere pronunciati.</translation>
+    </message>
+    <message>
         <source>Authenticating</source>
         <translation>Autenticazione in corso</translation>
     </message>
@@ -2498,6 +2524,10 @@ Variabili di invio:
     <message>
         <source>Uploading data (%1)</source>
         <translation>Invio dati (%1)</translation>
+    </message>
+    <message>
+        <source>The track could not be uploaded. Make sure that you are connected to the internet.</source>
+        <translation>Non è stato possibile caricare la traccia. Verifica di essere connesso a internet.</translation>
     </message>
     <message>
         <source>Upload</source>

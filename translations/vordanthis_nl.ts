@@ -265,6 +265,15 @@
         <translation>Online kaart handmatig toevoegen</translation>
     </message>
     <message>
+        <source>The map's file is missing.</source>
+        <translation>Het bestand van de kaart ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Please fill in the field '%1'.</source>
+        <comment>%1 is the label of the empty field.</comment>
+        <translation>Vul het veld '%1' in.</translation>
+    </message>
+    <message>
         <source>Download maps</source>
         <translation>Kaarten downloaden</translation>
     </message>
@@ -843,6 +852,11 @@ Referer: www.example.org</translation>
     <message>
         <source>Error while renaming file. Make sure that the file is not in use.</source>
         <translation>Fout bij het hernoemen van het bestand. Controleer of het bestand niet in gebruik is.</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <comment>Menu entry that opens the program's own file browser.</comment>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2228,6 +2242,14 @@ Variabelen voor versturen:
         <translation>Map toevoegen</translation>
     </message>
     <message>
+        <source>New folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Map verwijderen</translation>
+    </message>
+    <message>
         <source>Do you really want to delete the folder? All elements in the folder will be moved to the root folder.</source>
         <translation>Wil je de map echt verwijderen? Alle items in de map worden naar de hoofdmap verplaatst.</translation>
     </message>
@@ -2488,6 +2510,10 @@ Variabelen voor versturen:
         <translation>In route opgeslagen instructies gebruiken</translation>
     </message>
     <message>
+        <source>No speech engine is installed: the alerts are shown as messages instead of being spoken.</source>
+        <translation>Er is geen spraakengine geïnstalleerd: de meldingen worden als berichten getoond in plaats van uitgesproken.</translation>
+    </message>
+    <message>
         <source>Authenticating</source>
         <translation>Aanmelden</translation>
     </message>
@@ -2498,6 +2524,10 @@ Variabelen voor versturen:
     <message>
         <source>Uploading data (%1)</source>
         <translation>Gegevens uploaden (%1)</translation>
+    </message>
+    <message>
+        <source>The track could not be uploaded. Make sure that you are connected to the internet.</source>
+        <translation>De track kon niet worden geüpload. Zorg dat je met het internet verbonden bent.</translation>
     </message>
     <message>
         <source>Upload</source>

@@ -265,6 +265,15 @@
         <translation>手動新增線上地圖</translation>
     </message>
     <message>
+        <source>The map's file is missing.</source>
+        <translation>地图文件缺失。</translation>
+    </message>
+    <message>
+        <source>Please fill in the field '%1'.</source>
+        <comment>%1 is the label of the empty field.</comment>
+        <translation>请填写字段“%1”。</translation>
+    </message>
+    <message>
         <source>Download maps</source>
         <translation>下載地圖</translation>
     </message>
@@ -843,6 +852,11 @@ Referer: www.example.org</translation>
     <message>
         <source>Error while renaming file. Make sure that the file is not in use.</source>
         <translation>重新命名檔案時發生錯誤。請確認檔案未在使用中。</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <comment>Menu entry that opens the program's own file browser.</comment>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2228,6 +2242,14 @@ Sending variables:
         <translation>新增資料夾</translation>
     </message>
     <message>
+        <source>New folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>删除文件夹</translation>
+    </message>
+    <message>
         <source>Do you really want to delete the folder? All elements in the folder will be moved to the root folder.</source>
         <translation>確定要刪除此資料夾嗎？資料夾中的所有項目將移至根資料夾。</translation>
     </message>
@@ -2488,6 +2510,10 @@ Sending variables:
         <translation>使用路線中儲存的指示</translation>
     </message>
     <message>
+        <source>No speech engine is installed: the alerts are shown as messages instead of being spoken.</source>
+        <translation>未安装语音引擎：提醒将以消息显示，而不是朗读。</translation>
+    </message>
+    <message>
         <source>Authenticating</source>
         <translation>驗證中</translation>
     </message>
@@ -2498,6 +2524,10 @@ Sending variables:
     <message>
         <source>Uploading data (%1)</source>
         <translation>正在上傳資料（%1）</translation>
+    </message>
+    <message>
+        <source>The track could not be uploaded. Make sure that you are connected to the internet.</source>
+        <translation>无法上传轨迹。请确认已连接到互联网。</translation>
     </message>
     <message>
         <source>Upload</source>

@@ -25,6 +25,16 @@ bool GenericFieldList::set_managerSearchFieldVisible(bool managerSearchFieldVisi
     return true;
 }
 
+QString GenericFieldList::missingRequiredField() const
+{
+    return m_requiredFieldCheck ? m_requiredFieldCheck() : QString();
+}
+
+void GenericFieldList::setRequiredFieldCheck(std::function<QString()> check)
+{
+    m_requiredFieldCheck = std::move(check);
+}
+
 void GenericFieldList::finish()
 {
     emit editingFinished();

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "models/qqmlobjectlistmodel.h"
 #include "ui/genericfield.h"
 
@@ -28,6 +30,13 @@ public:
 
     QString managerLastSearchTerm() const { return m_managerLastSearchTerm; }
     bool managerSearchFieldVisible() const { return m_managerSearchFieldVisible; }
+
+    /// The label of the first required field that is still empty, as the check that the form's
+    /// owner set tells; empty when every required field is filled or no check is set. The
+    /// owner refuses save() while it names a field; Escape on the page then cancels.
+    Q_INVOKABLE QString missingRequiredField() const;
+    /// Sets the check of missingRequiredField() (the form of a new record sets one).
+    void setRequiredFieldCheck(std::function<QString()> check);
 
 public slots:
     bool set_managerLastSearchTerm(const QString &managerLastSearchTerm);
@@ -58,4 +67,5 @@ signals:
 private:
     QString m_managerLastSearchTerm;
     bool m_managerSearchFieldVisible = false;
+    std::function<QString()> m_requiredFieldCheck;
 };

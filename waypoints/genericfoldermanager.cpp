@@ -3,6 +3,7 @@
 #include "app/questionobject.h"
 #include "app/textinputobject.h"
 #include "core/storage/databasemanager.h"
+#include "ui/comboboxbuttonfield.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
 #include "ui/listselectionobject.h"
@@ -111,14 +112,36 @@ int GenericFolderManager::setSelectedFolderId(qlonglong id)
 
 void GenericFolderManager::addFolderUI()
 {
+    addFolderUI(nullptr);
+}
+
+void GenericFolderManager::addFolderUI(const std::function<void(GenericFolder *)> &onAdded)
+{
     Translator *translator = Translator::instance();
     auto *input = new TextInputObject(translator->strAddFolder(), translator->strName() + QLatin1Char(':'), this);
     connect(input, qOverload<QuestionObject::Result, QString>(&TextInputObject::finished), this,
-            [this](QuestionObject::Result result, const QString &text) {
-                if (result == QuestionObject::R_Ok)
-                    addFolder(text);
+            [this, onAdded](QuestionObject::Result result, const QString &text) {
+                if (result != QuestionObject::R_Ok)
+                    return;
+                GenericFolder *folder = addFolder(text);
+                if (folder && onAdded)
+                    onAdded(folder);
             });
     emit showTextInputDialog(input);
+}
+
+void GenericFolderManager::offerNewFolderOn(ComboboxButtonField *field)
+{
+    if (!field)
+        return;
+    field->update_buttonText(QStringLiteral("+"));
+    const QPointer<ComboboxButtonField> guarded(field);
+    connect(field, &ComboboxButtonField::buttonClicked, this, [this, guarded]() {
+        addFolderUI([this, guarded](GenericFolder *folder) {
+            if (guarded)
+                guarded->set_currentIndex(m_folders->indexOf(folder));
+        });
+    });
 }
 
 void GenericFolderManager::removeFolderUI(GenericFolder *folder)

@@ -4,8 +4,11 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 #include "core/storage/abstractdatabasestorageitem.h"
 
+class ComboboxButtonField;
 class DatabaseManager;
 class GenericFolder;
 class GenericFolderList;
@@ -70,6 +73,12 @@ public:
 
     /// Asks for a name (showTextInputDialog) and adds a folder with it on OK.
     Q_INVOKABLE void addFolderUI();
+    /// The same; onAdded (may be empty) then receives the new folder.
+    void addFolderUI(const std::function<void(GenericFolder *)> &onAdded);
+    /// Makes the button of a form's folder field, a combo box over `folders`, add a folder:
+    /// the button shows "+", a press asks for the name, and the new folder becomes the
+    /// field's choice (its currentIndexChanged tells the form's owner).
+    void offerNewFolderOn(ComboboxButtonField *field);
     /// Asks how to remove the folder (showListSelectionDialog: the folder only, or with its
     /// content), then whether (showQuestionDialog), and removes it on OK. Does nothing for
     /// null, the root, a folder without a stored row or one not in this manager's list.

@@ -24,6 +24,9 @@ public:
     explicit SpeechEngine(QObject *parent = nullptr);
     ~SpeechEngine() override;
 
+    /// Whether the engine can speak at all: false where the platform has no speech engine or
+    /// its engine failed.
+    virtual bool isAvailable() const = 0;
     virtual QLocale locale() const = 0;
     /// Emits localeChanged when the engine takes a new language.
     virtual void setLocale(const QLocale &locale) = 0;

@@ -17,6 +17,11 @@ SystemSpeechEngine::SystemSpeechEngine(QObject *parent)
 
 SystemSpeechEngine::~SystemSpeechEngine() = default;
 
+bool SystemSpeechEngine::isAvailable() const
+{
+    return m_engine && m_engine->state() != QTextToSpeech::BackendError;
+}
+
 QLocale SystemSpeechEngine::locale() const
 {
     return m_engine ? m_engine->locale() : QLocale();

@@ -17,6 +17,7 @@ public:
     explicit SystemSpeechEngine(QObject *parent = nullptr);
     ~SystemSpeechEngine() override;
 
+    bool isAvailable() const override;
     QLocale locale() const override;
     void setLocale(const QLocale &locale) override;
     QVector<QLocale> availableLocales() const override;

@@ -16,6 +16,17 @@ QtObject {
 
     property AppManager appManager: null
 
+    // The dialogs that are open, in every window, oldest first: each dialog frame enters itself
+    // while it is open (one destroyed while open turns into null). A toast keeps clear of those
+    // of its window.
+    property var openDialogs: []
+    function dialogOpened(dialog) {
+        openDialogs = openDialogs.filter(function(open) { return open && open !== dialog }).concat([dialog])
+    }
+    function dialogClosed(dialog) {
+        openDialogs = openDialogs.filter(function(open) { return open && open !== dialog })
+    }
+
     // Escape on a page of a stack view does what the page's own close button does: a form
     // page triggers its Close entry (closeByKeyboard), any other page asks to be closed
     // (closeRequested). False for a page that cannot be closed so.

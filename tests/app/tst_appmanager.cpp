@@ -41,6 +41,8 @@
 #include "ui/genericfieldlist.h"
 #include "ui/listselectionobject.h"
 #include "ui/translator.h"
+#include "support/urlcatcher.h"
+#include "support/userguidepage.h"
 #include "waypoints/overlaymanager.h"
 
 // Request objects of later subsystems are only declared where the signals name them.
@@ -515,11 +517,11 @@ private slots:
             QCOMPARE(asked->title(), Translator::instance()->strGettingStarted());
             QCOMPARE(asked->message(), Translator::instance()->strGettingStartedText());
             QCOMPARE(asked->questionType(), QuestionObject::QT_YesNo);
-            UrlCatcher urls;
+            UrlCatcher urls({QStringLiteral("file"), QStringLiteral("http"), QStringLiteral("https")});
             emit asked->finished(QuestionObject::Result(answer));
-            QCOMPARE(urls.urls, answer == QuestionObject::R_Ok
-                                    ? QList<QUrl>{QUrl(QStringLiteral("https://vordanthis.ui/gettingstarted"))}
-                                    : QList<QUrl>());
+            QCOMPARE(urls.urls.size(), answer == QuestionObject::R_Ok ? 1 : 0);
+            if (answer == QuestionObject::R_Ok)
+                QVERIFY(isUserGuidePage(urls.urls.first(), UserGuide::GETTING_STARTED));
             TRY_VERIFY(asked.isNull());
         }
     }

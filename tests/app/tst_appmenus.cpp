@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/appmanager.h"
+#include "app/filepickerobject.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "app/questionobject.h"
@@ -22,6 +23,7 @@
 #include "settings/globalsettings.h"
 #include "support/testwait.h"
 #include "support/urlcatcher.h"
+#include "support/userguidepage.h"
 #include "tracks/sensormanager.h"
 #include "tracks/track.h"
 #include "tracks/tracklist.h"
@@ -79,9 +81,9 @@ const QList<Row> &desktopRows()
         {"Tools", "Magnifier", "fa_search_plus"},
         {"More", "Settings", "fa_cogs"},
         {"More", "Sensor settings", "fa_cogs"},
+        {"More", "Files", "fa_folder_open"},
         {"More", "Getting started/Help", "fa_question"},
-        {"More", "User manual", "fa_file_pdf_o"},
-        {"More", "Howto videos", "fa_youtube"},
+        {"More", "User manual", "fa_book"},
         {"More", "Info", "fa_info"},
     };
     return rows;
@@ -480,15 +482,33 @@ private slots:
         TRY_VERIFY(std::all_of(owned.cbegin(), owned.cend(), [](const QPointer<TrackWaypoint> &p) { return !p; }));
     }
 
-    void webEntries()
+    // The help entries open the pages of the program's own guide as local files; nothing
+    // offers the videos, which the program does not have.
+    void helpEntries()
     {
-        UrlCatcher urls;
+        UrlCatcher urls({QStringLiteral("file"), QStringLiteral("http"), QStringLiteral("https")});
         trigger("Getting started/Help");
         trigger("User manual");
-        trigger("Howto videos");
-        QCOMPARE(urls.urls, (QList<QUrl>{AppManager::websiteUrl("/gettingstarted"),
-                                         AppManager::websiteUrl("/downloads/usermanual_en.pdf"),
-                                         AppManager::websiteUrl("/howto")}));
+        QCOMPARE(urls.urls.size(), 2);
+        QVERIFY2(isUserGuidePage(urls.urls.at(0), UserGuide::GETTING_STARTED), qPrintable(urls.urls.at(0).toString()));
+        QVERIFY2(isUserGuidePage(urls.urls.at(1), UserGuide::MANUAL), qPrintable(urls.urls.at(1).toString()));
+        QVERIFY(!entry("Howto videos"));
+    }
+
+    // More > Files asks for the program's own file browser on the data folder.
+    void filesEntry()
+    {
+        qRegisterMetaType<FilePickerObject *>();
+        QSignalSpy requests(m_manager.get(), &AppManager::showFileBrowser);
+        trigger("Files");
+        QCOMPARE(requests.count(), 1);
+        QPointer<FilePickerObject> request = requests.first().at(0).value<FilePickerObject *>();
+        QVERIFY(request);
+        QCOMPARE(request->title(), QStringLiteral("Files"));
+        QCOMPARE(request->startPath(), GlobalSettings::instance()->appRootPath());
+        QCOMPARE(request->selectionMode(), FilePickerObject::FSM_Single);
+        emit request->pickingFinished(QStringList());
+        TRY_VERIFY(request.isNull());
     }
 
     void formEntries_data()

@@ -18,6 +18,7 @@
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
 #include "support/urlcatcher.h"
+#include "support/userguidepage.h"
 #include "ui/buttonfield.h"
 #include "ui/checkboxfield.h"
 #include "ui/colorfield.h"
@@ -338,7 +339,7 @@ private slots:
         QVERIFY(form->at(0)->label().contains(QLatin1String("2026")));
         QCOMPARE(form->at(0)->section(), QString());
         QStringList buttons;
-        UrlCatcher urls;
+        UrlCatcher urls({QStringLiteral("file"), QStringLiteral("http"), QStringLiteral("https")});
         for (int row = 1; row <= 3; ++row) {
             auto *button = qobject_cast<ButtonField *>(form->at(row));
             QVERIFY(button);
@@ -347,8 +348,11 @@ private slots:
             emit button->clicked();
         }
         QCOMPARE(buttons, QStringList({"Website", "Contact us", "Privacy"}));
-        QCOMPARE(urls.urls, QList<QUrl>({QUrl("https://vordanthis.ui/"), QUrl("https://vordanthis.ui/contact"),
-                                         QUrl("https://vordanthis.ui/privacy")}));
+        // The program has no web site: the buttons open the pages of its own guide.
+        QCOMPARE(urls.urls.size(), 3);
+        QVERIFY(isUserGuidePage(urls.urls.at(0), UserGuide::GETTING_STARTED));
+        QVERIFY(isUserGuidePage(urls.urls.at(1), UserGuide::GETTING_STARTED));
+        QVERIFY(isUserGuidePage(urls.urls.at(2), UserGuide::PRIVACY));
 
         GenericFieldList *dialog = openDialog("showStartScreenInfo", QStringLiteral("Changelog"));
         QStringList changelog = entries(dialog);

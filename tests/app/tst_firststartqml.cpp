@@ -15,6 +15,7 @@
 #include "settings/globalsettings.h"
 #include "support/testwait.h"
 #include "support/urlcatcher.h"
+#include "support/userguidepage.h"
 #include "support/warningrecorder.h"
 #include "support/windowfocus.h"
 
@@ -63,7 +64,7 @@ private slots:
         GlobalSettings *settings = GlobalSettings::instance();
         QCOMPARE(settings->lastAppVersion(), 1);
         settings->set_globalStyle(AppConstants::ST_Dark);
-        UrlCatcher urls;
+        UrlCatcher urls({QStringLiteral("file"), QStringLiteral("http"), QStringLiteral("https")});
         WarningRecorder warnings;
         QQmlApplicationEngine engine;
         engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
@@ -142,7 +143,8 @@ private slots:
         QVERIFY(urls.urls.isEmpty());
         QTest::keyClick(window, Qt::Key_Space);
         TRY_COMPARE(urls.urls.size(), 1);
-        QVERIFY(urls.urls.first().path().endsWith(QStringLiteral("/gettingstarted")));
+        QVERIFY2(isUserGuidePage(urls.urls.first(), UserGuide::GETTING_STARTED),
+                 qPrintable(urls.urls.first().toString()));
         TRY_VERIFY(question.isNull());
         const QStringList qmlWarnings = warnings.warnings().filter(QStringLiteral("qrc:/qml"));
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));

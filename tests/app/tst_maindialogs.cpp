@@ -22,6 +22,7 @@
 #include "ui/colorobject.h"
 #include "ui/genericfieldlist.h"
 #include "ui/iconmanager.h"
+#include "ui/infotextfield.h"
 #include "ui/iconpickerobject.h"
 #include "ui/keyvalueitem.h"
 #include "ui/keyvalueitemlist.h"
@@ -355,6 +356,54 @@ private slots:
         QCOMPARE(toast->property("messageText").toString(), QStringLiteral("Saved"));
         QVERIFY(QMetaObject::invokeMethod(toast, "close"));
         TRY_VERIFY(toast.isNull());
+    }
+
+    // A toast never lies over the buttons of an open dialog: where neither below nor above the
+    // dialog has room (a low window, a dialog as tall as it can be), it waits until the dialog
+    // has closed, then shows for its whole time.
+    void toastKeepsClearOfDialogButtons()
+    {
+        QQuickWindow *window = m_page->window();
+        const QSize size = window->size();
+        window->resize(600, 600);
+        TRY_COMPARE(window->height(), 600);
+        auto *form = new GenericFieldList(m_manager);
+        form->append(new InfoTextField(QStringLiteral("Welcome")));
+        emit m_manager->showFieldEditDialog(QStringLiteral("Welcome"), form, false);
+        QPointer<QObject> dialog = openedDialog("fieldEditDialog");
+        QVERIFY(dialog);
+        TRY_VERIFY(dialog->property("opened").toBool());
+        auto *ok = dialog->findChild<QQuickItem *>(QStringLiteral("okButton"));
+        QVERIFY(ok);
+        const auto buttonRect = [ok]() { return ok->mapRectToScene(QRectF(0, 0, ok->width(), ok->height())); };
+        TRY_VERIFY(ok->isVisible() && buttonRect().height() > 0 && buttonRect().bottom() <= 600);
+
+        emit m_manager->showToast(QStringLiteral("Map tiles could not be loaded"), false, 3000);
+        QPointer<QObject> toast = openedDialog("toastMessage");
+        QVERIFY(toast);
+        auto *toastItem = qobject_cast<QQuickItem *>(toast);
+        QVERIFY(toastItem);
+        const auto overButton = [&]() {
+            return toastItem->isVisible()
+                   && toastItem->mapRectToScene(QRectF(0, 0, toastItem->width(), toastItem->height()))
+                          .intersects(buttonRect());
+        };
+        // The toast's place is settled once the window has drawn it (or the dialog) again.
+        for (int frame = 0; frame < 5; ++frame) {
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QCoreApplication::processEvents();
+            QVERIFY2(!overButton(), "the toast lies over the dialog's button");
+            QTest::qWait(50);
+        }
+        QVERIFY(!toastItem->isVisible());
+
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        TRY_VERIFY(dialog.isNull() || !dialog->property("opened").toBool());
+        TRY_VERIFY(toast && toastItem->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(toast, "close"));
+        TRY_VERIFY(toast.isNull());
+        window->resize(size);
+        TRY_COMPARE(window->size(), size);
     }
 
     // Texts of messages and questions may come from files (a map package's texts): both the

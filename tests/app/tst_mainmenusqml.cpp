@@ -1,19 +1,26 @@
 // The main window's menus on the virtual display: the top menu with a sub-menu pop-up, the
-// bottom toolbar, and a zoom button acting on the map manager.
+// bottom toolbar, a zoom button acting on the map manager, More > Files opening the program's
+// own file browser, and Import settings of More > Settings ending on the map.
 
 #include <QApplication>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 #include "app/appmanager.h"
+#include "app/desktopfiledialogs.h"
 #include "app/menuinfoitem.h"
 #include "app/menuinfoitemlist.h"
 #include "maps/mapmanager.h"
+#include "settings/globalsettings.h"
+#include "ui/buttonfield.h"
+#include "ui/genericfieldlist.h"
+#include "ui/translator.h"
 #include "support/mainpagesession.h"
 #include "support/testwait.h"
 
@@ -102,8 +109,8 @@ private slots:
                 && entryTitle(button) != QLatin1String("Start recording") && button->width() > button->height())
                 popup << entryTitle(button);
         }
-        QCOMPARE(popup, QStringList({"Settings", "Sensor settings", "Getting started/Help", "User manual",
-                                     "Howto videos", "Info"}));
+        QCOMPARE(popup,
+                 QStringList({"Settings", "Sensor settings", "Files", "Getting started/Help", "User manual", "Info"}));
         // A press outside closes the pop-up.
         QTest::mouseClick(m_page->window(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(m_page->window()->width() / 2, m_page->window()->height() / 2));
@@ -123,7 +130,67 @@ private slots:
         TRY_COMPARE(maps->mapZoom(), 10.0);
     }
 
+    // More > Files opens the program's own file browser on the data folder; its Cancel closes it.
+    void filesEntryOpensTheFileBrowser()
+    {
+        Translator *t = Translator::instance();
+        MenuInfoItem *files = mainpagetest::menuEntry(m_manager, t->strMore(), t->strFiles());
+        QVERIFY(files);
+        files->trigger();
+        QPointer<QQuickItem> page;
+        TRY_VERIFY((page = currentPage()) && page->objectName() == QLatin1String("filePickerPage"));
+        QCOMPARE(page->property("title").toString(), t->strFiles());
+        auto *fileManager = page->property("fileManager").value<QObject *>();
+        QVERIFY(fileManager);
+        TRY_COMPARE(fileManager->property("path").toString(), GlobalSettings::instance()->appRootPath());
+        m_session.saveScreenshot(QStringLiteral("file-browser.png"));
+        auto *buttons = fileManager->property("bottomMenus").value<MenuInfoItemList *>();
+        QVERIFY(buttons && buttons->count() > 0);
+        QCOMPARE(buttons->at(0)->title(), t->strCancel());
+        buttons->at(0)->trigger();
+        TRY_VERIFY(page.isNull());
+        QCOMPARE(currentPage(), m_page.data());
+    }
+
+    // A settings file imported from the settings page closes the page, which showed the values
+    // from before, and says that the import worked.
+    void importSettingsClosesTheSettingsPage()
+    {
+        Translator *t = Translator::instance();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("exported.vds"));
+        m_manager->exportSettings({file});
+        QVERIFY(QFile::exists(file));
+        AppManager::desktopFileDialogs().openFile = [file](const QString &, const QString &, const QString &) {
+            return file;
+        };
+
+        mainpagetest::menuEntry(m_manager, t->strMore(), t->strSettings())->trigger();
+        QPointer<QQuickItem> page;
+        TRY_VERIFY((page = currentPage()) && page->objectName() == QLatin1String("fieldEditPage"));
+        QCOMPARE(page->property("title").toString(), t->strSettings());
+        auto *fields = page->property("fields").value<GenericFieldList *>();
+        QVERIFY(fields);
+        ButtonField *import = nullptr;
+        for (int i = 0; i < fields->count() && !import; ++i) {
+            if (fields->at(i)->label() == t->strImportSettings())
+                import = qobject_cast<ButtonField *>(fields->at(i));
+        }
+        QVERIFY(import);
+        emit import->clicked();
+        TRY_VERIFY(page.isNull());
+        QCOMPARE(currentPage(), m_page.data());
+        QPointer<QObject> message;
+        TRY_VERIFY((message = mainpagetest::openPopup(m_page, QStringLiteral("messageDialog"))) != nullptr);
+        QCOMPARE(message->property("messageText").toString(), t->strSettingsImportFinishedInfo());
+        QVERIFY(QMetaObject::invokeMethod(message, "accept"));
+        TRY_VERIFY(message.isNull());
+        AppManager::desktopFileDialogs() = DesktopFileDialogs::platform();
+    }
+
 private:
+    QQuickItem *currentPage() { return mainpagetest::currentPage(m_session.engine()); }
     mainpagetest::MainPageSession m_session;
     QPointer<QQuickItem> m_page;
     AppManager *m_manager = nullptr;

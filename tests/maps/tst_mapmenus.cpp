@@ -89,6 +89,15 @@ QStringList fieldLabels(const GenericFieldList *fields)
     return labels;
 }
 
+// Types text into the form's text field of that label.
+void typeInto(GenericFieldList *fields, const QString &label, const QString &text)
+{
+    for (int i = 0; i < fields->count(); ++i) {
+        if (fields->at(i)->label() == label)
+            qobject_cast<TextInputField *>(fields->at(i))->set_text(text);
+    }
+}
+
 } // namespace
 
 class TestMapMenus : public QObject
@@ -396,6 +405,9 @@ void TestMapMenus::addOnlineMapManually()
     QVERIFY(!form.topMenus);
     QCOMPARE(forms.at(0).at(4).toBool(), false);
 
+    // A new map is stored with its name and address only.
+    typeInto(form.fields, texts()->strName(), QStringLiteral("Topo"));
+    typeInto(form.fields, texts()->strMapUrl(), QStringLiteral("http://127.0.0.1:9/{z}/{x}/{y}.png"));
     form.bottomMenus->at(save ? 0 : 1)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(form.fields.isNull());
@@ -428,11 +440,21 @@ void TestMapMenus::addMultimap()
     FormRequest form = formRequest(forms, 0);
     QCOMPARE(form.title, texts()->strEditMap());
     QVERIFY(fieldLabels(form.fields).contains(texts()->strSelectMaps()));
+    // A multi map without its maps is not stored: Close says which field is empty and the
+    // form stays; Cancel leaves nothing.
+    typeInto(form.fields, texts()->strName(), QStringLiteral("Alps"));
+    QSignalSpy messages(manager.get(), &AbstractManager::showMessageDialog);
     form.bottomMenus->at(0)->trigger();
-    QCOMPARE(manager->mapFileListSource()->count(), listed + 1);
-    MapFileObject *added = manager->mapFileListSource()->at(listed);
-    QCOMPARE(added->mapType(), MapFileObject::MapType_MapsforgeMultimap);
-    QVERIFY(storedMap(m_database.get(), added->dbRowId()));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.at(0).at(1).toString(), texts()->strRequiredFieldMissing().arg(texts()->strSelectMaps()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(form.fields);
+    QVERIFY(form.bottomMenus);
+    QCOMPARE(manager->mapFileListSource()->count(), listed);
+    form.bottomMenus->at(1)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(form.fields.isNull());
+    QCOMPARE(manager->mapFileListSource()->count(), listed);
 }
 
 void TestMapMenus::popupEntries_data()

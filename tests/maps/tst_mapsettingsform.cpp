@@ -93,6 +93,8 @@ private slots:
     void editsReachRecord();
     void saveAndCancel_data();
     void saveAndCancel();
+    void newMapRequiredFields_data();
+    void newMapRequiredFields();
     void reliefTableSurvivesRestart();
     void reloads_data();
     void reloads();
@@ -382,7 +384,7 @@ void TestMapSettingsForm::folderField()
     auto *folderField = field<ComboboxButtonField>(filed, t->strFolder());
     QCOMPARE(folderField->ptrModel(), folders->folders());
     QCOMPARE(folderField->textRole(), QStringLiteral("label"));
-    QCOMPARE(folderField->buttonText(), QString());
+    QCOMPARE(folderField->buttonText(), QStringLiteral("+"));
     QCOMPARE(folderField->currentIndex(), rowOf(zulu));
 
     // A folder id that names no folder shows the first folder of the source list.
@@ -462,6 +464,8 @@ void TestMapSettingsForm::saveAndCancel()
     QPointer<GenericFieldList> fields = manager->createMapSettingsFields(map);
     QSignalSpy finished(fields.data(), &GenericFieldList::editingFinished);
     field<TextInputField>(fields, t->strName())->set_text(QStringLiteral("Edited"));
+    // A new map is stored only with its address (newMapRequiredFields).
+    field<TextInputField>(fields, t->strMapUrl())->set_text(QStringLiteral("http://127.0.0.1:9/{z}/{x}/{y}.png"));
     for (int i = 0; i < manager->mapFolders()->folders()->rowCount(); ++i) {
         if (manager->mapFolders()->folders()->get(i) == other)
             field<ComboboxButtonField>(fields, t->strFolder())->set_currentIndex(i);
@@ -497,6 +501,75 @@ void TestMapSettingsForm::saveAndCancel()
 
 // The stops chosen in the form are stored with the map and read back identical by a new
 // manager on the same database.
+void TestMapSettingsForm::newMapRequiredFields_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("withMember");
+    QTest::addColumn<QString>("missing"); // the label of the empty field; empty: stored
+    Translator *t = Translator::instance();
+    const QString address = QStringLiteral("http://127.0.0.1:9/{z}/{x}/{y}.png");
+    QTest::newRow("online, empty") << int(MapFileObject::MapType_Online) << ""
+                                   << "" << false << t->strName();
+    QTest::newRow("online, name only") << int(MapFileObject::MapType_Online) << "Topo"
+                                       << "" << false << t->strMapUrl();
+    QTest::newRow("online, blank name") << int(MapFileObject::MapType_Online) << "  " << address << false
+                                        << t->strName();
+    QTest::newRow("online, complete") << int(MapFileObject::MapType_Online) << "Topo" << address << false << "";
+    QTest::newRow("multi map, empty") << int(MapFileObject::MapType_MapsforgeMultimap) << ""
+                                      << "" << false << t->strName();
+    QTest::newRow("multi map, no maps") << int(MapFileObject::MapType_MapsforgeMultimap) << "Alps"
+                                        << "" << false << t->strSelectMaps();
+    QTest::newRow("multi map, complete") << int(MapFileObject::MapType_MapsforgeMultimap) << "Alps"
+                                         << "" << true << "";
+}
+
+// A new map is stored only with its required fields filled in: save names the first empty one
+// in a message and keeps the form; Escape's cancel drops the record.
+void TestMapSettingsForm::newMapRequiredFields()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    QFETCH(bool, withMember);
+    QFETCH(QString, missing);
+    Translator *t = Translator::instance();
+    auto manager = makeManager();
+    const int countBefore = manager->mapFileListSource()->count();
+    QPointer<MapFileObject> map = MapFileObject::create(MapFileObject::MapType(type));
+    QPointer<GenericFieldList> fields = manager->createMapSettingsFields(map);
+    QVERIFY(fields);
+    field<TextInputField>(fields, t->strName())->set_text(name);
+    if (!address.isEmpty())
+        field<TextInputField>(fields, t->strMapUrl())->set_text(address);
+    if (withMember)
+        map->multiMapIds.append(7);
+    QCOMPARE(fields->missingRequiredField(), missing);
+
+    QSignalSpy finished(fields.data(), &GenericFieldList::editingFinished);
+    QSignalSpy messages(manager.get(), &AbstractManager::showMessageDialog);
+    emit fields->save();
+    if (!missing.isEmpty()) {
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.at(0).at(1).toString(), t->strRequiredFieldMissing().arg(missing));
+        QCOMPARE(manager->mapFileListSource()->count(), countBefore);
+        QVERIFY(map->dbRowId() < 0);
+        emit fields->cancel();
+        QCOMPARE(finished.count(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!fields);
+        QVERIFY(!map);
+        QCOMPARE(manager->mapFileListSource()->count(), countBefore);
+        return;
+    }
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(manager->mapFileListSource()->count(), countBefore + 1);
+    QVERIFY(map && map->dbRowId() >= 0);
+}
+
 void TestMapSettingsForm::reliefTableSurvivesRestart()
 {
     Translator *t = Translator::instance();

@@ -129,7 +129,9 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(messages.count(), 1, 15000);
             QTest::qWait(300);
             QCOMPARE(messages.count(), 1);
-            QCOMPARE(messages.first().at(1).toString(), Translator::instance()->strErrorDownloadingData());
+            // The upload says that the track could not be uploaded; live tracking that it failed.
+            QCOMPARE(messages.first().at(1).toString(), live ? Translator::instance()->strErrorDownloadingData()
+                                                             : Translator::instance()->strTrackUploadFailed());
             QVERIFY(other.requests().isEmpty());
             QVERIFY(urls.urls.isEmpty());
         } else if (live) {

@@ -202,7 +202,9 @@ private slots:
         QTest::addColumn<int>("toasts");
         QTest::addColumn<QString>("tokenAfter"); // the stored token afterwards
 
+        // A failed token request says so; an upload that ends without the track uploaded says that.
         const QString downloadError = Translator::instance()->strErrorDownloadingData();
+        const QString uploadError = Translator::instance()->strTrackUploadFailed();
         const FakeHttpResponse created = FakeHttpResponse::ok(
             R"({"id":17,"external_id":"Tour","error":null,"status":"Your activity is still being processed."})",
             "application/json");
@@ -220,13 +222,13 @@ private slots:
             << "" << int(C_Give) << newToken << QList<FakeHttpResponse>{created} << 1 << 1
             << QStringList{"Bearer new-token-2"} << QStringList() << 1 << "new-token-2";
         QTest::newRow("consent refused") << "" << int(C_Refuse) << newToken << QList<FakeHttpResponse>{created} << 1
-                                         << 0 << QStringList() << QStringList{downloadError} << 0 << "";
+                                         << 0 << QStringList() << QStringList{uploadError} << 0 << "";
         QTest::newRow("token request failing")
             << "" << int(C_Give) << FakeHttpResponse::error(500) << QList<FakeHttpResponse>{created} << 1 << 1
             << QStringList() << QStringList{downloadError} << 0 << "";
         QTest::newRow("token reply without a token")
             << "" << int(C_Give) << FakeHttpResponse::ok(R"({"errors":[]})", "application/json")
-            << QList<FakeHttpResponse>{created} << 1 << 1 << QStringList() << QStringList{downloadError} << 0 << "";
+            << QList<FakeHttpResponse>{created} << 1 << 1 << QStringList() << QStringList{uploadError} << 0 << "";
         QTest::newRow("token request stalling") << "" << int(C_Give) << stall << QList<FakeHttpResponse>{created} << 1
                                                 << 1 << QStringList() << QStringList{downloadError} << 0 << "";
         QTest::newRow("upload refused with an error")
@@ -242,21 +244,21 @@ private slots:
                                         << QStringList{longError.left(500)} << 0 << "stored-token-1";
         QTest::newRow("upload failing") << "stored-token-1" << int(C_None) << newToken
                                         << QList<FakeHttpResponse>{FakeHttpResponse::error(500)} << 0 << 0
-                                        << QStringList{"Bearer stored-token-1"} << QStringList{downloadError} << 0
+                                        << QStringList{"Bearer stored-token-1"} << QStringList{uploadError} << 0
                                         << "stored-token-1";
         QTest::newRow("upload timing out")
             << "stored-token-1" << int(C_None) << newToken << QList<FakeHttpResponse>{stall} << 0 << 0
-            << QStringList{"Bearer stored-token-1"} << QStringList{downloadError} << 0 << "stored-token-1";
+            << QStringList{"Bearer stored-token-1"} << QStringList{uploadError} << 0 << "stored-token-1";
         QTest::newRow("upload answered 401 once, then accepted")
             << "old-token-1" << int(C_Give) << newToken << QList<FakeHttpResponse>{refused, created} << 1 << 1
             << QStringList{"Bearer old-token-1", "Bearer new-token-2"} << QStringList() << 1 << "new-token-2";
         QTest::newRow("upload answered 401 twice")
             << "old-token-1" << int(C_Give) << newToken << QList<FakeHttpResponse>{refused, refused} << 1 << 1
-            << QStringList{"Bearer old-token-1", "Bearer new-token-2"} << QStringList{downloadError} << 0
+            << QStringList{"Bearer old-token-1", "Bearer new-token-2"} << QStringList{uploadError} << 0
             << "new-token-2";
         QTest::newRow("upload answered 401, consent refused")
             << "old-token-1" << int(C_Refuse) << newToken << QList<FakeHttpResponse>{refused} << 1 << 0
-            << QStringList{"Bearer old-token-1"} << QStringList{downloadError} << 0 << "";
+            << QStringList{"Bearer old-token-1"} << QStringList{uploadError} << 0 << "";
     }
 
     void paths()

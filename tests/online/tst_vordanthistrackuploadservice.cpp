@@ -559,7 +559,8 @@ private slots:
         QTest::addColumn<FakeHttpResponse>("reply");
         QTest::addColumn<QString>("message"); // empty: none
         QTest::addColumn<bool>("pointsSent");
-        const QString failure = Translator::instance()->strErrorDownloadingData();
+        // A failed track creation is a failed upload, and says so.
+        const QString failure = Translator::instance()->strTrackUploadFailed();
         QTest::newRow("user and track") << json({{"user", "nu-77"}, {"track", "nt-77"}}) << QString() << true;
         QTest::newRow("error beside user and track")
             << json({{"error", "Unknown user"}, {"user", "nu-77"}, {"track", "nt-77"}}) << "Unknown user" << false;
@@ -639,7 +640,7 @@ private slots:
         QVERIFY(!log.all().contains(QLatin1String("typed-user-9")));
         QVERIFY(!log.all().contains(QLatin1String("track=")));
         QCOMPARE(messages.first().at(0).toString(), Translator::instance()->strError());
-        QCOMPARE(messages.first().at(1).toString(), Translator::instance()->strErrorDownloadingData());
+        QCOMPARE(messages.first().at(1).toString(), Translator::instance()->strTrackUploadFailed());
         TRY_VERIFY(session.service->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size() == 1);
         QVERIFY(urls.urls.isEmpty());
         // The created track stays reachable through the link.

@@ -13,6 +13,7 @@ class FakeSpeechEngine : public SpeechEngine
 public:
     using SpeechEngine::SpeechEngine;
 
+    bool isAvailable() const override { return available; }
     QLocale locale() const override { return m_locale; }
     void setLocale(const QLocale &locale) override
     {
@@ -35,6 +36,8 @@ public:
     void setRate(double value) override { calls << QStringLiteral("rate %1").arg(value); }
     void setVolume(double value) override { calls << QStringLiteral("volume %1").arg(value); }
 
+    /// Whether the engine speaks; one that does not records no "say" calls from guidance.
+    bool available = true;
     QVector<QLocale> locales;
     QVector<SpeechVoice> voices;
     int voiceIndex = -1;

@@ -93,6 +93,8 @@ private slots:
     void formWithVoicesTakesFirstVoice();
     void formChangesReachEngineAtOnce();
     void startStoresAndEndsForm();
+    void alertsWithoutSpeechBecomeToasts_data();
+    void alertsWithoutSpeechBecomeToasts();
     void stopKeepsFormAndSwapsButtons();
     void closeWhileStoppedRequestsDelete();
     void closeWhileRoutingStoresAndKeepsProvider();
@@ -518,6 +520,48 @@ void TestAbstractRoutingProvider::startStoresAndEndsForm()
     const int storedCount = stored.size();
     qDeleteAll(stored);
     QCOMPARE(storedCount, 1);
+}
+
+void TestAbstractRoutingProvider::alertsWithoutSpeechBecomeToasts_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<bool>("engineSpeaks");
+    QTest::addColumn<bool>("speaks");
+    QTest::newRow("engine that speaks") << int(TestRoutingProvider::FakeOutput) << true << true;
+    QTest::newRow("engine that cannot speak") << int(TestRoutingProvider::FakeOutput) << false << false;
+    QTest::newRow("no engine") << int(TestRoutingProvider::NoOutput) << false << false;
+}
+
+// Guidance started without a speech engine that can speak says so at Start, and shows each
+// alert as a toast instead; an engine that speaks gets the alerts and no toast is shown.
+void TestAbstractRoutingProvider::alertsWithoutSpeechBecomeToasts()
+{
+    QFETCH(int, output);
+    QFETCH(bool, engineSpeaks);
+    QFETCH(bool, speaks);
+    TestRoutingProvider provider(nullptr, TestRoutingProvider::Output(output));
+    provider.initialize();
+    if (FakeSpeechEngine *engine = provider.fakeEngine())
+        engine->available = engineSpeaks;
+    QCOMPARE(provider.canSpeak(), speaks);
+    QSignalSpy toasts(&provider, &AbstractRoutingProvider::showToast);
+    const ShownForm shown = showForm(provider);
+    button(shown.buttons, Translator::instance()->strStart())->trigger();
+    QCOMPARE(provider.routingState(), AbstractRoutingProvider::RS_Routing);
+    QCOMPARE(toasts.count(), speaks ? 0 : 1);
+    if (!speaks) {
+        QCOMPARE(toasts.at(0).at(0).toString(), Translator::instance()->strNoSpeechEngine());
+        QVERIFY(toasts.at(0).at(2).toInt() > 0);
+    }
+    toasts.clear();
+
+    provider.speak(QStringLiteral("Route range left!"));
+    QCOMPARE(toasts.count(), speaks ? 0 : 1);
+    if (!speaks)
+        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Route range left!"));
+    if (FakeSpeechEngine *engine = provider.fakeEngine())
+        QCOMPARE(engine->calls.contains(QStringLiteral("say Route range left!")), speaks);
+    processDeletes();
 }
 
 void TestAbstractRoutingProvider::stopKeepsFormAndSwapsButtons()

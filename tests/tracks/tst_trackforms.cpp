@@ -162,7 +162,7 @@ private slots:
             SortedGenericFolderList *folders = m_manager->trackFolders()->folders();
             QCOMPARE(combo->ptrModel(), folders);
             QCOMPARE(combo->textRole(), QStringLiteral("label"));
-            QVERIFY(combo->buttonText().isEmpty());
+            QCOMPARE(combo->buttonText(), QStringLiteral("+"));
             QCOMPARE(folders->get(combo->currentIndex())->dbRowId(), m_otherFolder);
             break;
         }

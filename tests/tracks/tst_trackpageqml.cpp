@@ -1,8 +1,9 @@
 // The track page on the virtual display, opened through the application manager's
 // showManageTracks: the rows of the track list with their dates, distances in the chosen
 // units and durations, the check mark, the folder selector narrowing the rows, the tool bar
-// (search field, Sort and More sub-menus), a row's pop-up menu, leaving the page, and the
-// compass menu of the map.
+// (search field, Sort and More sub-menus), a row's pop-up menu, leaving the page, the
+// compass menu of the map, and folders made and removed in the selector and made from the
+// Folder field of a track's form.
 
 #include <QApplication>
 #include <QPointer>
@@ -23,7 +24,9 @@
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
 #include "settings/units/unithandler.h"
+#include "support/dialoganswers.h"
 #include "support/mainpagesession.h"
+#include "support/menubuttons.h"
 #include "support/testpaths.h"
 #include "support/testwait.h"
 #include "tracks/defaultlocationsource.h"
@@ -32,8 +35,11 @@
 #include "tracks/sortedtracklist.h"
 #include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
+#include "ui/comboboxbuttonfield.h"
+#include "ui/genericfieldlist.h"
 #include "ui/translator.h"
 #include "waypoints/genericfolder.h"
+#include "waypoints/genericfolderlist.h"
 #include "waypoints/genericfoldermanager.h"
 #include "waypoints/sortedgenericfolderlist.h"
 
@@ -318,6 +324,81 @@ private slots:
         TRY_COMPARE(currentPage(), page.data());
 
         m_tracks->unloadTrack(lake, true);
+        closePage(page);
+    }
+
+    // The selector's "New folder" makes a folder and selects it; "Remove folder" removes it.
+    void foldersAreMadeAndRemovedInTheSelector()
+    {
+        const Translator *t = Translator::instance();
+        QPointer<QQuickItem> page = openPage();
+        QVERIFY(page);
+        auto *selector = page->findChild<QQuickItem *>(QStringLiteral("trackFolderSelector"));
+        auto *newFolder = page->findChild<QQuickItem *>(QStringLiteral("trackNewFolderButton"));
+        auto *removeFolder = page->findChild<QQuickItem *>(QStringLiteral("trackRemoveFolderButton"));
+        QVERIFY(selector && newFolder && removeFolder);
+        GenericFolderManager *folders = m_tracks->trackFolders();
+        const int before = folders->sourceFolders()->count();
+        QVERIFY(!removeFolder->property("enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(newFolder, "clicked"));
+        QVERIFY(mainpagetest::answerTextInput(m_page, QStringLiteral("Coast")));
+        TRY_COMPARE(folders->sourceFolders()->count(), before + 1);
+        TRY_COMPARE(selector->property("displayText").toString(), QStringLiteral("Coast"));
+        TRY_VERIFY(removeFolder->property("enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(removeFolder, "clicked"));
+        QVERIFY(mainpagetest::chooseListRow(m_page, t->strRemoveFolderOnly()));
+        QVERIFY(mainpagetest::acceptQuestion(m_page));
+        TRY_COMPARE(folders->sourceFolders()->count(), before);
+        TRY_COMPARE(selector->property("displayText").toString(), QStringLiteral(" - "));
+        closePage(page);
+    }
+
+    // The "+" beside the Folder field of a track's form asks for a name, makes the folder and
+    // makes it the track's folder.
+    void folderMadeFromTheTrackForm()
+    {
+        const Translator *t = Translator::instance();
+        QPointer<QQuickItem> page = openPage();
+        QVERIFY(page);
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("trackView"));
+        auto *menu = page->findChild<QObject *>(QStringLiteral("trackEntryMenu"));
+        QVERIFY(view && menu);
+        TRY_VERIFY(view->property("count").toInt() >= 3);
+        Track *lake = rowTrack(view, QStringLiteral("Lake loop"));
+        QVERIFY(lake);
+        QVERIFY(openEntryMenu(view, QStringLiteral("Lake loop"), menu));
+        QVERIFY(clickPopupEntry(page, t->strEditMetadata()));
+        QPointer<QQuickItem> form;
+        TRY_VERIFY((form = currentPage()) && form->objectName() == QLatin1String("fieldEditPage"));
+        auto *fields = form->property("fields").value<GenericFieldList *>();
+        QVERIFY(fields);
+        ComboboxButtonField *folderField = nullptr;
+        for (int i = 0; i < fields->count() && !folderField; ++i) {
+            if (fields->at(i)->label() == t->strFolder())
+                folderField = qobject_cast<ComboboxButtonField *>(fields->at(i));
+        }
+        QVERIFY(folderField);
+        QQuickItem *delegate = nullptr;
+        TRY_VERIFY((delegate = itemHolding(form, "field", folderField)) != nullptr);
+        auto *button = delegate->findChild<QQuickItem *>(QStringLiteral("comboBoxButton"));
+        auto *combo = delegate->findChild<QQuickItem *>(QStringLiteral("comboBox"));
+        QVERIFY(button && combo);
+        QCOMPARE(button->property("text").toString(), QStringLiteral("+"));
+
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+        QVERIFY(mainpagetest::answerTextInput(m_page, QStringLiteral("Summits")));
+        GenericFolder *summits = nullptr;
+        TRY_VERIFY((summits = m_tracks->trackFolders()->getFolderForLabel(QStringLiteral("Summits"))) != nullptr);
+        QVERIFY(summits->dbRowId() >= 0);
+        QCOMPARE(lake->folderId(), summits->dbRowId());
+        TRY_COMPARE(combo->property("displayText").toString(), QStringLiteral("Summits"));
+        m_session.saveScreenshot(QStringLiteral("track-form-new-folder.png"));
+
+        form->property("bottomMenus").value<MenuInfoItemList *>()->at(0)->trigger();
+        TRY_COMPARE(currentPage(), page.data());
+        lake->set_folderId(-1);
+        QVERIFY(DatabaseManager::instance()->saveTrack(lake));
+        m_tracks->trackFolders()->setSelectedFolderId(-1);
         closePage(page);
     }
 

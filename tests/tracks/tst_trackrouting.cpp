@@ -111,6 +111,19 @@ private slots:
         QLoggingCategory::setFilterRules(QString());
     }
 
+    // What the provider shows as a toast (an alert it cannot speak) reaches the user through
+    // the track manager.
+    void providerToastsReachTheManager()
+    {
+        m_manager->startRouting(m_route.get());
+        AbstractRoutingProvider *provider = m_manager->routingProvider();
+        QVERIFY(provider);
+        QSignalSpy toasts(m_manager.get(), &AbstractManager::showToast);
+        emit provider->showToast(QStringLiteral("Route range left!"), false, 3000);
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Route range left!"));
+    }
+
     void roleChangeDropsProvider_data()
     {
         QTest::addColumn<int>("role");

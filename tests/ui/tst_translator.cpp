@@ -104,7 +104,7 @@ private slots:
 
     void everyTextOfTheTable()
     {
-        QCOMPARE(m_rows.size(), 729);
+        QCOMPARE(m_rows.size(), 736);
         const Translator *translator = Translator::instance();
         QStringList tableNames;
         for (const TextTableRow &row : qAsConst(m_rows)) {
@@ -122,12 +122,14 @@ private slots:
                 commented << row.name;
         }
         QCOMPARE(commented, QStringList({"strMore",
+                                         "strRequiredFieldMissing",
                                          "strKiloCalories",
                                          "strMillibar",
                                          "strHour",
                                          "strMinute",
                                          "strSecond",
                                          "strMillisecond",
+                                         "strFiles",
                                          "strView",
                                          "strUp",
                                          "strDown",
@@ -161,7 +163,7 @@ private slots:
         QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
         QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 0);
         const int count = meta->propertyCount() - meta->propertyOffset();
-        QCOMPARE(count, 729);
+        QCOMPARE(count, 736);
         QCOMPARE(meta->methodCount() - meta->methodOffset(), 2 * count);
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
