@@ -32,10 +32,11 @@ void MFPathText::extractValues(const QString &elementName, QXmlStreamReader *rea
         else if (name == REPEAT)
             m_repeat = MFXmlUtils::parseBoolean(value);
         else if (name == REPEAT_GAP)
-            m_repeatGap = MFXmlUtils::parseFiniteFloat(REPEAT_GAP, value, REPEAT_GAP_DEFAULT) * displayScaleFactor();
+            m_repeatGap =
+                MFXmlUtils::parseFiniteFloat(REPEAT_GAP, value, TEXT_REPEAT_GAP_DEFAULT) * displayScaleFactor();
         else if (name == REPEAT_START)
             m_repeatStart =
-                MFXmlUtils::parseFiniteFloat(REPEAT_START, value, REPEAT_START_DEFAULT) * displayScaleFactor();
+                MFXmlUtils::parseFiniteFloat(REPEAT_START, value, TEXT_REPEAT_START_DEFAULT) * displayScaleFactor();
         else if (name == ROTATE)
             m_rotate = MFXmlUtils::parseBoolean(value);
         else if (!readTextAttribute(name, value))
