@@ -38,6 +38,21 @@ Popup {
         open()
     }
 
+    // Opens the menu at a point (in the coordinates of from), such as where the map was pressed:
+    // below the point where there is room, else above it.
+    function openAtPoint(from, position) {
+        const point = from.mapToItem(parent, position.x, position.y)
+        const window = parent.Window.window
+        const corner = parent.mapFromItem(null, 0, 0)
+        windowArea = Qt.rect(corner.x, corner.y, window ? window.width : parent.width,
+                             window ? window.height : parent.height)
+        requestedX = point.x
+        itemTop = point.y
+        itemBottom = point.y
+        rightAligned = false
+        open()
+    }
+
     padding: 4
     onAboutToShow: scroller.contentY = 0
     // Qt keeps a popup with margins inside its window; the placement below already does.

@@ -179,19 +179,13 @@ Page {
         manager: mainPageRoot.appManager.poiSearchManager
     }
 
-    // The map's own pop-up menu at a pressed point. Its list belongs to the application
-    // manager, which is asked to release it when the menu closes or another list replaces it.
-    Popup {
+    // The map's own pop-up menu at a pressed point, kept whole inside the window (EntryPopup).
+    // Its list belongs to the application manager, which is asked to release it when the menu
+    // closes or another list replaces it.
+    EntryPopup {
         id: mapMenu
         objectName: "mapMenu"
-        padding: 4
-        margins: 0
         property MenuInfoItemList entries: null
-        // The pressed point in the page's content; the menu is kept inside the content, also
-        // once its entries are laid out.
-        property point requested: Qt.point(0, 0)
-        x: Math.max(0, Math.min(requested.x, parent.width - width))
-        y: Math.max(0, Math.min(requested.y, parent.height - height))
 
         function releaseEntries() {
             var old = entries
@@ -203,8 +197,7 @@ Page {
         function showEntries(list, position) {
             releaseEntries()
             entries = list
-            requested = mapArea.mapToItem(parent, position.x, position.y)
-            open()
+            openAtPoint(mapArea, position)
         }
 
         GenericMenu {
