@@ -216,39 +216,64 @@ void MapCatalogue::deleteMapCacheFiles(MapFileObject *map)
 
 // Maps share cache files by design (the same predefined map added twice, the built-in and
 // the predefined OpenStreetMap): the cache stays while another map names it.
-void MapCatalogue::deleteMap(MapFileObject *map)
+//
+// Nothing is removed unless the record is gone: a record that stayed would bring the map back
+// at the next start without its files. The map's own file is first set aside under a free name
+// beside it (a file that cannot be moved cannot be removed either, and the deletion stops
+// there); it is put back when the record stays, and removed once the record is gone.
+bool MapCatalogue::deleteMap(MapFileObject *map)
 {
     MapFileObjectList *maps = m_manager->mapFileListSource();
     const int index = map ? maps->indexOf(map) : -1;
     if (index < 0)
-        return;
+        return false;
+    Translator *translator = Translator::instance();
+
+    const QString filePath = map->mapFilePath();
+    QString setAside;
+    if (map->hasOwnFile() && !isFileUsedElsewhere(map) && isDeletableUserFile(filePath)
+        && QFileInfo::exists(filePath)) {
+        const QFileInfo info(filePath);
+        setAside = getUniqueFileName(info.absolutePath(), info.fileName(), QStringLiteral("deleting"));
+        if (!info.isFile() || !QFile::rename(filePath, setAside)) {
+            qCWarning(lcMaps).noquote() << "Map file cannot be removed, the map is kept:" << filePath;
+            emit m_manager->showMessageDialog(translator->strError(), translator->strErrorDeletingFile().arg(filePath));
+            return false;
+        }
+    }
+
+    if (m_database && !m_database->deleteMap(map)) {
+        qCWarning(lcMaps).noquote() << "Map record not deleted, the map is kept:" << map->dbRowId() << map->name();
+        if (!setAside.isEmpty() && !QFile::rename(setAside, filePath))
+            qCWarning(lcMaps).noquote() << "Map file not restored from" << setAside << "to" << filePath;
+        emit m_manager->showMessageDialog(
+            translator->strError(), translator->strErrorDeletingFile().arg(map->hasOwnFile() ? filePath : map->name()));
+        return false;
+    }
+
+    if (!setAside.isEmpty() && !QFile::remove(setAside))
+        qCWarning(lcMaps).noquote() << "Error deleting map file:" << setAside;
     if (isCacheFileShared(map))
         qCDebug(lcMaps).noquote() << "Map cache kept, another map uses it:" << map->cacheDatabaseFile();
     else
         deleteMapCacheFiles(map);
-
-    const QString filePath = map->mapFilePath();
-    if (map->hasOwnFile()) {
-        bool usedElsewhere = false;
-        for (int i = 0; i < maps->count() && !usedElsewhere; ++i) {
-            const MapFileObject *other = maps->at(i);
-            if (other == map)
-                continue;
-            if (other->mapFilePath() == filePath)
-                usedElsewhere = true;
-            else if (other->mapType() == MapFileObject::MapType_MapsforgeMultimap
-                     && other->multiMapIds.contains(map->dbRowId()))
-                qCWarning(lcMaps) << "The map is part of a multi map.";
-        }
-        if (!usedElsewhere && isDeletableUserFile(filePath) && QFileInfo::exists(filePath)
-            && !QFile::remove(filePath)) {
-            emit m_manager->showMessageDialog(Translator::instance()->strError(),
-                                              Translator::instance()->strErrorDeletingFile().arg(filePath));
-            return;
-        }
-    }
-
-    if (m_database)
-        m_database->deleteMap(map);
     maps->remove(maps->indexOf(map));
+    return true;
+}
+
+bool MapCatalogue::isFileUsedElsewhere(const MapFileObject *map) const
+{
+    MapFileObjectList *maps = m_manager->mapFileListSource();
+    bool used = false;
+    for (int i = 0; i < maps->count() && !used; ++i) {
+        const MapFileObject *other = maps->at(i);
+        if (other == map)
+            continue;
+        if (other->mapFilePath() == map->mapFilePath())
+            used = true;
+        else if (other->mapType() == MapFileObject::MapType_MapsforgeMultimap
+                 && other->multiMapIds.contains(map->dbRowId()))
+            qCWarning(lcMaps) << "The map is part of a multi map.";
+    }
+    return used;
 }

@@ -37,7 +37,7 @@ public:
     void showPredefinedOnlineMaps();
     void downloadMap(const QString &url);
     void refreshMapFromFile(MapFileObject *map);
-    void deleteMap(MapFileObject *map);
+    bool deleteMap(MapFileObject *map);
     void deleteMapCacheFiles(MapFileObject *map);
 
     /// The list shows the folder at index of the sorted folder view.
@@ -51,6 +51,9 @@ private:
     bool isCacheFileShared(const MapFileObject *map) const;
     /// Whether a map of the list other than except names cacheFile as its disk cache.
     bool isCacheFileNamed(const QString &cacheFile, const MapFileObject *except) const;
+    /// Whether another map of the list names the map's file; warns for each multi map that
+    /// lists map as a member.
+    bool isFileUsedElsewhere(const MapFileObject *map) const;
     /// Whether path names a file that deletion may touch: absolute and inside the data root.
     bool isDeletableUserFile(const QString &path) const;
 

@@ -122,6 +122,10 @@ MapFileObject *MapFileObject::clone(bool keepDbRowId)
     copy->set_flags2(m_flags2);
     copy->setDeletable(true);
     copy->setFolderId(m_folderId);
+    // A new record is the user's own: were it to keep the unique id of the package that
+    // installed this map, a reinstall of that package would take it for its own and remove it.
+    if (!keepDbRowId)
+        copy->setUniqueMapId(QString());
     return copy;
 }
 

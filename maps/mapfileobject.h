@@ -111,6 +111,7 @@ public:
     /// A new record without parent with the defaults of the kind.
     static MapFileObject *create(MapType type);
     /// A new record without parent that copies this one; deletable, not checked, in no layer.
+    /// Without keepDbRowId it is a record of its own and carries no package's unique id.
     MapFileObject *clone(bool keepDbRowId);
 
     /// The display text of a kind in the current language; empty for an unknown value.

@@ -251,9 +251,9 @@ void MapManager::refreshMapFromFile(MapFileObject *map)
     m_catalogue->refreshMapFromFile(map);
 }
 
-void MapManager::deleteMap(MapFileObject *map)
+bool MapManager::deleteMap(MapFileObject *map)
 {
-    m_catalogue->deleteMap(map);
+    return m_catalogue->deleteMap(map);
 }
 
 void MapManager::deleteMapCacheFiles(MapFileObject *map)

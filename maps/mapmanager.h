@@ -138,9 +138,9 @@ public:
     /// Removes map for good: its disk cache (unless another map of the list names the same
     /// cache file), its file (when no other map names it, it lies in the data root and it is
     /// an absolute path; never for online and multi maps), its row and its list entry. When
-    /// the file cannot be removed, showMessageDialog names it and row and entry stay. Asks
-    /// nothing: callers ask first.
-    void deleteMap(MapFileObject *map);
+    /// the file cannot be removed or the row cannot be deleted, showMessageDialog tells it and
+    /// file, cache, row and entry stay; false then. Asks nothing: callers ask first.
+    bool deleteMap(MapFileObject *map);
     /// Reads the file facts of an offline map again and saves the map: Mapsforge, RMap and
     /// Oruxmaps maps through their analyzers; any other map whose mapFilePath names a file
     /// takes that file's creation time (timeModified, and with it modifiedDateTime) and size.

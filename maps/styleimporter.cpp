@@ -19,9 +19,12 @@ namespace {
 
 const QString SUFFIX_ZIP = QStringLiteral("zip");
 const QString SUFFIX_THEME = QStringLiteral("xml");
-const QString THEME_END = QStringLiteral("</rendertheme>");
-const QString HILLSHADING_MARK = QStringLiteral("<hillshading");
-const QString HILLSHADING_ELEMENT = QStringLiteral("<hillshading />");
+// ASCII, and so the same bytes in UTF-8 and in the single-byte encodings a theme may declare.
+const QByteArray THEME_END = QByteArrayLiteral("</rendertheme>");
+const QByteArray HILLSHADING_MARK = QByteArrayLiteral("<hillshading");
+const QByteArray HILLSHADING_ELEMENT = QByteArrayLiteral("<hillshading />");
+// An archive is unpacked into its folder's name with this suffix, beside it.
+const QString UNFINISHED_SUFFIX = QStringLiteral(".unpacking");
 // The files a theme archive may bring: the themes and their symbols.
 const QSet<QString> ARCHIVE_SUFFIXES = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("svg"),
                                         SUFFIX_THEME};
@@ -55,8 +58,14 @@ QString newArchiveFolder(const QString &stylesPath)
     QString folder;
     do {
         folder = stylesPath + QDir::separator() + createRandomId();
-    } while (QFileInfo::exists(folder));
+    } while (QFileInfo::exists(folder) || QFileInfo::exists(folder + UNFINISHED_SUFFIX));
     return folder;
+}
+
+void removeFolder(const QString &folder)
+{
+    if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively())
+        qCWarning(lcMaps).noquote() << "Error deleting " + folder;
 }
 
 QStringList themesBelow(const QString &folder)
@@ -78,6 +87,19 @@ void StyleImporter::setThemeWrite(const ThemeWrite &write)
     themeWrite() = write ? write : ThemeWrite(writeAll);
 }
 
+void StyleImporter::removeUnfinishedFolders(const QString &mapStylesPath)
+{
+    if (mapStylesPath.isEmpty())
+        return;
+    const QDir styles(mapStylesPath);
+    const QStringList unfinished = styles.entryList({QLatin1Char('*') + UNFINISHED_SUFFIX},
+                                                    QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString &name : unfinished) {
+        qCInfo(lcMaps).noquote() << "Removing the folder of an unfinished style import:" << styles.filePath(name);
+        removeFolder(styles.filePath(name));
+    }
+}
+
 QList<MapStyleObject *> StyleImporter::importStyle(const QString &filePath, const Setup &setup,
                                                    DatabaseManager *database, QThread *targetThread)
 {
@@ -85,20 +107,11 @@ QList<MapStyleObject *> StyleImporter::importStyle(const QString &filePath, cons
     const QString suffix = QFileInfo(filePath).suffix().toLower();
     if (suffix == SUFFIX_ZIP)
         themes = unpackArchive(filePath, setup);
-    else if (suffix == SUFFIX_THEME)
+    else if (suffix == SUFFIX_THEME && prepareTheme(filePath))
         themes.append(filePath);
 
     QList<MapStyleObject *> styles;
     for (const QString &theme : qAsConst(themes)) {
-        const QFileInfo info(theme);
-        if (!info.isFile())
-            continue;
-        if (info.size() > MFExternalRenderTheme::MAX_THEME_BYTES) {
-            qCWarning(lcMaps).noquote() << "Theme file skipped, it is larger than"
-                                        << MFExternalRenderTheme::MAX_THEME_BYTES << "bytes:" << theme;
-            continue;
-        }
-        addHillshading(theme);
         MapStyleObject *style = createStyle(theme);
         // The facade stays alive meanwhile: the style manager's destructor waits for this worker.
         if (database)
@@ -118,11 +131,15 @@ QStringList StyleImporter::unpackArchive(const QString &zipPath, const Setup &se
         removeArchive(zipPath, setup);
         return QStringList();
     }
+    // The archive's folder is made under another name and takes its own only once it is
+    // complete: an import cut short (the program killed) leaves a folder that the next start
+    // removes (removeUnfinishedFolders).
     const QString folder = newArchiveFolder(setup.mapStylesPath);
+    const QString unfinished = folder + UNFINISHED_SUFFIX;
     ZipExtractor::Refusal refusal = ZipExtractor::ZR_None;
     QString error;
-    ZipExtractor::extractZip(zipPath, folder, ARCHIVE_SUFFIXES, true, true, MAX_ARCHIVE_FILES, true, nullptr, &error,
-                             &refusal);
+    ZipExtractor::extractZip(zipPath, unfinished, ARCHIVE_SUFFIXES, true, true, MAX_ARCHIVE_FILES, true, nullptr,
+                             &error, &refusal);
 
     // An archive refused for want of room (a download, often) is kept for another try once
     // there is room; any other archive of the data root has done its work.
@@ -136,7 +153,7 @@ QStringList StyleImporter::unpackArchive(const QString &zipPath, const Setup &se
     if (refusal != ZipExtractor::ZR_None) {
         refused = error;
     } else {
-        themes = themesBelow(folder);
+        themes = themesBelow(unfinished);
         if (themes.isEmpty()) {
             refused = QStringLiteral("it holds no theme");
         } else if (themes.size() > MAX_ARCHIVE_THEMES) {
@@ -147,28 +164,55 @@ QStringList StyleImporter::unpackArchive(const QString &zipPath, const Setup &se
     if (!refused.isEmpty()) {
         qCWarning(lcMaps).noquote() << "Theme archive refused," << refused + QLatin1Char(':') << zipPath;
         // The folder is this import's own, made a moment ago.
-        if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively())
-            qCWarning(lcMaps).noquote() << "Error deleting " + folder;
+        removeFolder(unfinished);
+        return QStringList();
     }
-    return themes;
+
+    QStringList prepared;
+    for (const QString &theme : qAsConst(themes)) {
+        if (prepareTheme(theme))
+            prepared << folder + theme.mid(unfinished.size());
+    }
+    if (QFileInfo::exists(unfinished) && !QDir().rename(unfinished, folder)) {
+        qCWarning(lcMaps).noquote() << "Theme archive not imported, its folder cannot be renamed to" << folder;
+        removeFolder(unfinished);
+        return QStringList();
+    }
+    return prepared;
+}
+
+bool StyleImporter::prepareTheme(const QString &theme)
+{
+    const QFileInfo info(theme);
+    if (!info.isFile())
+        return false;
+    if (info.size() > MFExternalRenderTheme::MAX_THEME_BYTES) {
+        qCWarning(lcMaps).noquote() << "Theme file skipped, it is larger than" << MFExternalRenderTheme::MAX_THEME_BYTES
+                                    << "bytes:" << theme;
+        return false;
+    }
+    addHillshading(theme);
+    return true;
 }
 
 // A theme that mentions hill shading anywhere, even in a comment, is left as it is, and so is
-// one without a closing element. The new text goes to a save file that replaces the theme only
-// when it is complete: a full disk leaves the theme (perhaps the user's own file) unharmed.
+// one without a closing element. The element goes into the file's bytes as they are, whatever
+// encoding the theme declares: every other byte stays (a theme in a two-byte encoding has no
+// closing element in ASCII and is left alone). The new text goes to a save file that replaces
+// the theme only when it is complete: a full disk leaves the theme (perhaps the user's own
+// file) unharmed.
 bool StyleImporter::addHillshading(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QString text = QString::fromUtf8(file.readAll());
+    QByteArray data = file.readAll();
     file.close();
-    const int end = text.indexOf(THEME_END);
-    if (end < 0 || text.contains(HILLSHADING_MARK))
+    const int end = data.indexOf(THEME_END);
+    if (end < 0 || data.contains(HILLSHADING_MARK))
         return true;
-    text.insert(end, HILLSHADING_ELEMENT);
+    data.insert(end, HILLSHADING_ELEMENT);
 
-    const QByteArray data = text.toUtf8();
     QSaveFile save(path);
     if (!save.open(QIODevice::WriteOnly))
         return false;

@@ -15,9 +15,12 @@ class QThread;
 /// ".zip") becomes new style records, stored and moved to the GUI thread.
 ///
 /// A theme file stays where it lies. An archive is unpacked, keeping its folders, into a new
-/// folder of its own below the styles folder; every ".xml" file there is a theme. A theme
+/// folder of its own below the styles folder; every ".xml" file there is a theme. The folder
+/// is made under a temporary name and renamed once it is complete, themes included; the
+/// style manager removes folders of imports that never completed when it starts. A theme
 /// without a hill-shading element gets "<hillshading />" before its closing "</rendertheme>",
-/// written through a save file so that a failed write leaves the theme as it was.
+/// inserted into its bytes (nothing else of the file changes), written through a save file
+/// so that a failed write leaves the theme as it was.
 ///
 /// Bounds: an archive of more than MAX_ARCHIVE_FILES files is refused before anything is
 /// written; one that the extractor refuses (no room, a zip bomb, unreadable) or that holds no
@@ -56,6 +59,10 @@ public:
     /// theme needed it and could not be rewritten (it is then unchanged).
     static bool addHillshading(const QString &path);
 
+    /// Removes the folders that imports left unfinished in the styles folder (the program ended
+    /// during the import). Only while no import runs.
+    static void removeUnfinishedFolders(const QString &mapStylesPath);
+
     /// Replaces how the new text of a theme is written; an empty function restores the real
     /// write. Set it while no import runs.
     static void setThemeWrite(const ThemeWrite &write);
@@ -63,5 +70,8 @@ public:
 private:
     /// The themes unpacked from the archive, an empty list when it gave none or was refused.
     static QStringList unpackArchive(const QString &zipPath, const Setup &setup);
+    /// Whether theme may become a style (a file the renderer reads whole); the hill-shading
+    /// element is added to it.
+    static bool prepareTheme(const QString &theme);
     static MapStyleObject *createStyle(const QString &themePath);
 };

@@ -56,6 +56,9 @@ StyleManager::StyleManager(DatabaseManager *database, QObject *parent)
     m_mapStyleList = new SortedMapStyleObjectList(this);
     m_mapStyleList->setSourceModel(m_mapStyleListSource);
 
+    // An import that the end of the program cut short left a folder that no style names.
+    if (m_globalSettings)
+        StyleImporter::removeUnfinishedFolders(m_globalSettings->mapStylesPath());
     if (database)
         m_mapStyleListSource->append(database->loadStyles());
     const qlonglong mainId = rememberedStyleId(MapManager::L_Main);
@@ -286,15 +289,24 @@ bool StyleManager::otherStyleUses(const MapStyleObject *style, const QString &pa
     return false;
 }
 
+// The record goes first: one that stayed would bring the style back at the next start without
+// its theme, so nothing else is removed when it cannot be deleted.
+//
 // Two imports of one loose theme give two styles on one file, and several themes of an
 // archive share its folder: the file and the folder stay while another style uses them. A
 // folder goes only when it lies below the styles folder: a loose theme of the data root, or one
 // lying directly in the styles folder, must not take its surroundings with it.
-void StyleManager::deleteStyle(MapStyleObject *style)
+bool StyleManager::deleteStyle(MapStyleObject *style)
 {
     if (!style)
-        return;
+        return false;
     const QString path = style->filename();
+    if (m_database && !m_database->deleteStyle(style)) {
+        qCWarning(lcMaps).noquote() << "Style record not deleted, the style is kept:" << style->dbRowId() << path;
+        Translator *translator = Translator::instance();
+        emit showMessageDialog(translator->strError(), translator->strErrorDeletingFile().arg(path));
+        return false;
+    }
     if (m_globalSettings && m_globalSettings->isInDataRoot(path, false) && !otherStyleUses(style, path, true)) {
         if (QFileInfo::exists(path) && !QFile::remove(path))
             qCDebug(lcMaps).noquote() << "Error deleting file: " + path;
@@ -309,10 +321,9 @@ void StyleManager::deleteStyle(MapStyleObject *style)
             });
         }
     }
-    if (m_database)
-        m_database->deleteStyle(style);
     m_mapStyleListSource->remove(style);
     style->deleteLater();
+    return true;
 }
 
 QString StyleManager::downloadArchiveName(int number)

@@ -52,8 +52,9 @@ class StyleManager : public AbstractListManager, public ListManagerInterface<Map
     Q_PROPERTY(MapStyleObjectList *mapStyleListSource READ mapStyleListSource NOTIFY mapStyleListSourceChanged)
 
 public:
-    /// Loads the stored styles through database (may be null: the list starts empty) and marks
-    /// the styles the layers show.
+    /// Removes the folders of style imports that never completed, loads the stored styles
+    /// through database (may be null: the list starts empty) and marks the styles the layers
+    /// show.
     explicit StyleManager(DatabaseManager *database, QObject *parent = nullptr);
     ~StyleManager() override;
 
@@ -77,8 +78,10 @@ public:
     void showStyleLayerSelection(MapStyleObject *style);
     /// Removes style for good: its row, its list entry and, inside the data root, its theme
     /// file and its folder below the styles folder, each only while no other style uses it.
-    /// Asks nothing: callers ask first, and offer it only for a style no layer shows.
-    void deleteStyle(MapStyleObject *style);
+    /// When the row cannot be deleted, showMessageDialog tells it, everything stays and the
+    /// result is false. Asks nothing: callers ask first, and offer it only for a style no
+    /// layer shows.
+    bool deleteStyle(MapStyleObject *style);
 
     /// Rebuilds popupMenuEntries for style: Set as map style, Set as overlay style and Delete
     /// for a style no layer shows, Unload for one a layer shows, and Edit. A null style leaves

@@ -5,14 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGeoCoordinate>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPointer>
 #include <QSet>
 #include <QtConcurrent>
-
-#include <cmath>
-#include <limits>
 
 #include "app/abstractmanager.h"
 #include "app/progressobject.h"
@@ -42,45 +37,9 @@ const QString WORKING_FOLDER = QStringLiteral("vpkg");
 const QString SUFFIX_MANIFEST = QStringLiteral("json");
 const QString DECODE_ERROR = QStringLiteral("Error decoding file %1");
 
-const QString KEY_EXTRACTED_SIZE = QStringLiteral("extracted_size_mb");
-const QString KEY_COMMANDS = QStringLiteral("commands");
-const QString KEY_COMMAND = QStringLiteral("command");
-const QString KEY_ELEVATION = QStringLiteral("elevationdata");
-const QString KEY_SCRIPTS = QStringLiteral("scripts");
-const QString KEY_OVERLAYS = QStringLiteral("overlays");
-const QString KEY_STYLES = QStringLiteral("styles");
-const QString KEY_MAPS = QStringLiteral("maps");
-const QString KEY_FILE = QStringLiteral("file");
-const QString KEY_NAME = QStringLiteral("name");
-const QString KEY_FOLDER = QStringLiteral("folder");
-const QString KEY_TYPE = QStringLiteral("type");
-const QString KEY_LOAD_IN_LAYER = QStringLiteral("load_in_layer");
-const QString KEY_UNIQUE_ID = QStringLiteral("uniqueId");
-const QString KEY_MULTI_MAP_ID = QStringLiteral("multiMapId");
-const QString KEY_SCRIPT_TYPE = QStringLiteral("scriptType");
-const QString KEY_LOAD = QStringLiteral("load");
-const QString KEY_LAT = QStringLiteral("lat");
-const QString KEY_LON = QStringLiteral("lon");
-const QString KEY_ZOOM = QStringLiteral("zoom");
-const QString KEY_URL = QStringLiteral("url");
-const QString KEY_TITLE = QStringLiteral("title");
-const QString KEY_MESSAGE = QStringLiteral("message");
-const QString KEY_DEFAULT_LANGUAGE = QStringLiteral("default");
-
-const QString COMMAND_MAP_POSITION = QStringLiteral("mapposition");
-const QString COMMAND_WEBSITE = QStringLiteral("openwebsiteafterinstallation");
-const QString COMMAND_PRE_IMPORT = QStringLiteral("preimportmessage");
-const QString COMMAND_POST_IMPORT = QStringLiteral("postimportmessage");
-const QString TYPE_MULTI_MAP = QStringLiteral("multi_map");
 const QString SUFFIX_THEME = QStringLiteral("xml");
 const QString MULTI_MAP_CACHE = QStringLiteral("db_%1");
 const QString SUFFIX_CACHE = QStringLiteral("sqlite");
-
-// The manifest's lists whose elements count towards its bound of entries.
-const QStringList COUNTED_LISTS = {KEY_COMMANDS, KEY_ELEVATION, KEY_SCRIPTS, KEY_OVERLAYS, KEY_STYLES, KEY_MAPS};
-
-// Integral numbers beyond this are taken as this (they still clamp to the right layer).
-constexpr double LARGEST_INTEGER = 9007199254740992.0;
 
 // The package whose content is being processed and the packages waiting for it, in the order
 // they came. GUI thread only, like the parsers.
@@ -101,54 +60,6 @@ QSet<const VordanthisMapPackageParser *> &openPackages()
 {
     static QSet<const VordanthisMapPackageParser *> open;
     return open;
-}
-
-// An integer of the manifest: another type, or a number that is not integral, reads as 0.
-qint64 integerOf(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number)
-        return 0;
-    return static_cast<qint64>(qBound(-LARGEST_INTEGER, number, LARGEST_INTEGER));
-}
-
-int layerOf(const QJsonValue &value)
-{
-    return static_cast<int>(qBound<qint64>(MapManager::L_NoLayer, integerOf(value), MapManager::L_Overlay));
-}
-
-// The text of the language, else the default text, else nothing; language codes are compared
-// exactly.
-QString textForLanguage(const QJsonObject &texts, const QString &language)
-{
-    if (texts.contains(language))
-        return texts.value(language).toString();
-    return texts.value(KEY_DEFAULT_LANGUAGE).toString();
-}
-
-// Every file of a package is extracted flat into its working folder: a file the manifest names
-// must be a file name alone, or it would reach outside that folder.
-bool isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
-bool isElevationName(const QString &name)
-{
-    return isPlainFileName(name.startsWith(QLatin1Char('*')) ? name.mid(1) : name);
-}
-
-bool acceptFile(const QString &list, const QString &file)
-{
-    if (isPlainFileName(file))
-        return true;
-    qCWarning(lcMaps).noquote() << QStringLiteral("Map package entry of \"%1\" dropped, its file is no plain file "
-                                                  "name: \"%2\"")
-                                       .arg(list, file);
-    return false;
 }
 
 VordanthisMapPackageParser::FileMover &fileMover()
@@ -205,6 +116,23 @@ QString freeDestination(const QString &folder, const QString &name)
 {
     const QFileInfo info(name);
     return getUniqueFileName(folder, info.completeBaseName(), info.suffix());
+}
+
+// The listed items whose unique id is that of one of the entries, by unique id.
+template<typename Item, typename Entry, typename IdOf>
+QHash<QString, QList<QPointer<Item>>> itemsById(const QList<Item *> &items, const QList<Entry> &entries, IdOf idOf)
+{
+    QHash<QString, QList<QPointer<Item>>> found;
+    for (const Entry &entry : entries) {
+        if (entry.uniqueId.isEmpty() || found.contains(entry.uniqueId))
+            continue;
+        QList<QPointer<Item>> &withId = found[entry.uniqueId];
+        for (Item *item : items) {
+            if (idOf(item) == entry.uniqueId)
+                withId.append(item);
+        }
+    }
+    return found;
 }
 
 bool removeFolder(const QString &folder)
@@ -313,11 +241,11 @@ void VordanthisMapPackageParser::startProcessing()
         return;
     }
 
-    if (m_preImportTitle.isEmpty() || m_preImportMessage.isEmpty()) {
+    if (m_manifest.preImportTitle().isEmpty() || m_manifest.preImportMessage().isEmpty()) {
         prepareInstallation();
         return;
     }
-    auto *question = new QuestionObject(m_preImportTitle, m_preImportMessage, this);
+    auto *question = new QuestionObject(m_manifest.preImportTitle(), m_manifest.preImportMessage(), this);
     question->update_questionType(QuestionObject::QT_YesNo);
     connect(question, &QuestionObject::finished, this,
             [this](QuestionObject::Result result) { onPreImportAnswer(result); });
@@ -332,123 +260,21 @@ void VordanthisMapPackageParser::startProcessing()
 bool VordanthisMapPackageParser::readManifest()
 {
     QFile file(m_manifestFile);
-    QJsonDocument document;
+    QByteArray data;
     if (file.size() <= maxManifestSize && file.open(QIODevice::ReadOnly))
-        document = QJsonDocument::fromJson(file.read(maxManifestSize + 1));
-    const QJsonObject manifest = document.object();
-    int entries = 0;
-    for (const QString &list : COUNTED_LISTS)
-        entries += manifest.value(list).toArray().size();
-
-    if (document.isNull() || entries > maxManifestEntries) {
+        data = file.read(maxManifestSize + 1);
+    if (!m_manifest.read(data, GlobalSettings::instance()->preferedLanguage())) {
         qCWarning(lcMaps).noquote() << "Error decoding data from file " + m_manifestFile;
         if (AbstractManager *manager = appManager())
             emit manager->showMessageDialog(Translator::instance()->strError(), DECODE_ERROR.arg(m_manifestFile));
         return false;
     }
-
-    const qint64 extractedSize = integerOf(manifest.value(KEY_EXTRACTED_SIZE));
-    readCommands(manifest);
-    readEntries(manifest);
-    qCDebug(lcMaps).noquote() << QString::number(extractedSize) + "MB";
+    m_elevationData = m_manifest.elevationData();
+    m_maps = m_manifest.maps();
+    m_styles = m_manifest.styles();
+    m_overlays = m_manifest.overlays();
+    m_scripts = m_manifest.scripts();
     return true;
-}
-
-void VordanthisMapPackageParser::readCommands(const QJsonObject &manifest)
-{
-    const QString language = GlobalSettings::instance()->preferedLanguage();
-    const QJsonArray commands = manifest.value(KEY_COMMANDS).toArray();
-    for (const QJsonValue &value : commands) {
-        const QJsonObject command = value.toObject();
-        const QString name = command.value(KEY_COMMAND).toString();
-        const bool hasTexts = command.contains(KEY_TITLE) && command.contains(KEY_MESSAGE);
-        const QString title = textForLanguage(command.value(KEY_TITLE).toObject(), language);
-        const QString message = textForLanguage(command.value(KEY_MESSAGE).toObject(), language);
-        if (name == COMMAND_MAP_POSITION) {
-            m_mapPositionLatitude = command.value(KEY_LAT).toDouble();
-            m_mapPositionLongitude = command.value(KEY_LON).toDouble();
-            m_mapPositionZoom = command.value(KEY_ZOOM).toDouble();
-            m_hasMapPosition = true;
-        } else if (name == COMMAND_WEBSITE) {
-            m_websiteUrl = command.value(KEY_URL).toString();
-        } else if (name == COMMAND_PRE_IMPORT && hasTexts) {
-            m_preImportTitle = title;
-            m_preImportMessage = message;
-        } else if (name == COMMAND_POST_IMPORT && hasTexts) {
-            m_postImportTitle = title;
-            m_postImportMessage = message;
-        }
-    }
-}
-
-void VordanthisMapPackageParser::readEntries(const QJsonObject &manifest)
-{
-    for (const QJsonValue &value : manifest.value(KEY_ELEVATION).toArray()) {
-        const QString name = value.toString();
-        if (isElevationName(name))
-            m_elevationData.append(name);
-        else
-            qCWarning(lcMaps).noquote()
-                << QStringLiteral("Map package elevation entry dropped, it is no plain file name or pattern: \"%1\"")
-                       .arg(name);
-    }
-
-    for (const QJsonValue &value : manifest.value(KEY_SCRIPTS).toArray()) {
-        const QJsonObject object = value.toObject();
-        ScriptEntry entry;
-        entry.file = object.value(KEY_FILE).toString();
-        entry.scriptType =
-            static_cast<int>(qBound<qint64>(std::numeric_limits<int>::min(), integerOf(object.value(KEY_SCRIPT_TYPE)),
-                                            std::numeric_limits<int>::max()));
-        if (acceptFile(KEY_SCRIPTS, entry.file))
-            m_scripts.append(entry);
-    }
-
-    for (const QJsonValue &value : manifest.value(KEY_OVERLAYS).toArray()) {
-        const QJsonObject object = value.toObject();
-        OverlayEntry entry;
-        entry.file = object.value(KEY_FILE).toString();
-        entry.load = object.value(KEY_LOAD).toBool();
-        entry.uniqueId = object.value(KEY_UNIQUE_ID).toString();
-        if (acceptFile(KEY_OVERLAYS, entry.file))
-            m_overlays.append(entry);
-    }
-
-    for (const QJsonValue &value : manifest.value(KEY_STYLES).toArray()) {
-        const QJsonObject object = value.toObject();
-        StyleEntry entry;
-        entry.file = object.value(KEY_FILE).toString();
-        entry.loadInLayer = layerOf(object.value(KEY_LOAD_IN_LAYER));
-        entry.uniqueId = object.value(KEY_UNIQUE_ID).toString();
-        if (acceptFile(KEY_STYLES, entry.file))
-            m_styles.append(entry);
-    }
-
-    int manifestIndex = 0;
-    for (const QJsonValue &value : manifest.value(KEY_MAPS).toArray()) {
-        const QJsonObject object = value.toObject();
-        MapEntry entry;
-        entry.manifestIndex = manifestIndex++;
-        entry.name = object.value(KEY_NAME).toString();
-        entry.file = object.value(KEY_FILE).toString();
-        entry.folder = object.value(KEY_FOLDER).toString();
-        entry.isMultiMap = object.value(KEY_TYPE).toString() == TYPE_MULTI_MAP ? 1 : 0;
-        entry.loadInLayer = layerOf(object.value(KEY_LOAD_IN_LAYER));
-        entry.uniqueId = object.value(KEY_UNIQUE_ID).toString();
-        entry.multiMapId = object.value(KEY_MULTI_MAP_ID).toString();
-        if (entry.isMultiMap) {
-            if (entry.uniqueId.isEmpty()) {
-                qCWarning(lcMaps).noquote() << "Multimaps must have an uniqueId!";
-                continue;
-            }
-            // A multi map is made from its members, it has no file of its own.
-            if (!entry.file.isEmpty() && !acceptFile(KEY_MAPS, entry.file))
-                continue;
-            m_maps.prepend(entry);
-        } else if (acceptFile(KEY_MAPS, entry.file)) {
-            m_maps.append(entry);
-        }
-    }
 }
 
 void VordanthisMapPackageParser::onPreImportAnswer(int result)
@@ -461,8 +287,8 @@ void VordanthisMapPackageParser::onPreImportAnswer(int result)
 
 void VordanthisMapPackageParser::prepareInstallation()
 {
-    // What an earlier installation left is removed only after the move, when this package has
-    // proved to extract: a cancelled or refused package keeps it.
+    // What an earlier installation left is removed only item by item, once its replacement was
+    // imported: a cancelled or refused package keeps it.
     extractPackage();
 }
 
@@ -623,79 +449,85 @@ void VordanthisMapPackageParser::moveWorker(const MoveTargets &targets)
 void VordanthisMapPackageParser::onMoveFinished()
 {
     closeProgress();
-    removeEarlierInstallation();
+    collectEarlierInstallation();
     processScripts();
 }
 
-void VordanthisMapPackageParser::removeEarlierInstallation()
+// Multi maps are not noted: the package's multi map is taken over by its new installation.
+void VordanthisMapPackageParser::collectEarlierInstallation()
 {
-    DatabaseManager *database = DatabaseManager::instance();
     if (m_mapManager) {
-        QList<MapFileObject *> deletions;
-        QList<MapFileObject *> multiMaps;
-        QList<qlonglong> removedIds;
-        const QList<MapFileObject *> maps = m_mapManager->mapFileListSource()->items();
-        for (const MapEntry &entry : qAsConst(m_maps)) {
-            if (entry.uniqueId.isEmpty())
-                continue;
-            for (MapFileObject *map : maps) {
-                if (map->getUniqueMapId() != entry.uniqueId || deletions.contains(map) || multiMaps.contains(map))
-                    continue;
-                if (map->mapType() == MapFileObject::MapType_MapsforgeMultimap) {
-                    m_mapManager->unloadMap(map);
-                    multiMaps.append(map);
-                } else {
-                    deletions.append(map);
-                    removedIds.append(map->dbRowId());
-                }
-            }
-        }
-        for (MapFileObject *map : qAsConst(deletions)) {
-            m_mapManager->unloadMap(map);
-            m_mapManager->deleteMap(map);
-        }
-        for (MapFileObject *multiMap : qAsConst(multiMaps)) {
-            for (const qlonglong id : qAsConst(removedIds))
-                multiMap->multiMapIds.removeOne(id);
-            multiMap->set_mapFilePath(multiMap->getMultiMapIdsAsString());
-            if (database)
-                database->saveMap(multiMap);
-        }
-
-        StyleManager *styleManager = m_mapManager->styleManager();
-        QList<MapStyleObject *> styles;
-        const QList<MapStyleObject *> listed = styleManager->mapStyleListSource()->items();
-        for (const StyleEntry &entry : qAsConst(m_styles)) {
-            if (entry.uniqueId.isEmpty())
-                continue;
-            for (MapStyleObject *style : listed) {
-                if (style->getUniqueStyleId() == entry.uniqueId && !styles.contains(style))
-                    styles.append(style);
-            }
-        }
-        for (MapStyleObject *style : qAsConst(styles)) {
-            // Unloading a style that no layer shows would take the main layer's style.
-            if (style->loadedAsStyle() == MapManager::L_Main || style->loadedAsStyle() == MapManager::L_Overlay)
-                styleManager->unloadStyle(style);
-            styleManager->deleteStyle(style);
-        }
+        m_earlierMaps = itemsById(m_mapManager->mapFileListSource()->items(), m_maps, [](const MapFileObject *map) {
+            return map->mapType() == MapFileObject::MapType_MapsforgeMultimap ? QString() : map->getUniqueMapId();
+        });
+        m_earlierStyles = itemsById(m_mapManager->styleManager()->mapStyleListSource()->items(), m_styles,
+                                    [](const MapStyleObject *style) { return style->getUniqueStyleId(); });
     }
+    if (m_overlayManager)
+        m_earlierOverlays = itemsById(m_overlayManager->overlaysSource()->items(), m_overlays,
+                                      [](const AbstractOverlay *overlay) { return overlay->uniqueOverlayId(); });
+}
 
-    if (m_overlayManager) {
-        QList<AbstractOverlay *> overlays;
-        const QList<AbstractOverlay *> listed = m_overlayManager->overlaysSource()->items();
-        for (const OverlayEntry &entry : qAsConst(m_overlays)) {
-            if (entry.uniqueId.isEmpty())
-                continue;
-            for (AbstractOverlay *overlay : listed) {
-                if (overlay->uniqueOverlayId() == entry.uniqueId && !overlays.contains(overlay))
-                    overlays.append(overlay);
-            }
+// The package's multi maps lose the members that are removed; one that shows such a member is
+// taken off its layer first (the map step shows it again when the manifest asks for it).
+void VordanthisMapPackageParser::replaceEarlierMaps(const QString &uniqueId)
+{
+    const QList<QPointer<MapFileObject>> earlier = m_earlierMaps.take(uniqueId);
+    if (!m_mapManager)
+        return;
+    QList<qlonglong> removedIds;
+    for (const QPointer<MapFileObject> &map : earlier) {
+        if (!map || m_mapManager->mapFileListSource()->indexOf(map) < 0)
+            continue;
+        const qlonglong id = map->dbRowId();
+        for (const QPointer<MapFileObject> &multiMap : qAsConst(m_multiMaps)) {
+            if (multiMap && multiMap->multiMapIds.contains(id))
+                m_mapManager->unloadMap(multiMap);
         }
-        for (AbstractOverlay *overlay : qAsConst(overlays)) {
-            m_overlayManager->unloadOverlay(overlay);
-            m_overlayManager->deleteOverlay(overlay);
-        }
+        m_mapManager->unloadMap(map);
+        if (m_mapManager->deleteMap(map))
+            removedIds.append(id);
+    }
+    if (removedIds.isEmpty())
+        return;
+    DatabaseManager *database = DatabaseManager::instance();
+    for (const QPointer<MapFileObject> &multiMap : qAsConst(m_multiMaps)) {
+        if (!multiMap)
+            continue;
+        for (const qlonglong id : qAsConst(removedIds))
+            multiMap->multiMapIds.removeOne(id);
+        multiMap->set_mapFilePath(multiMap->getMultiMapIdsAsString());
+        if (database)
+            database->saveMap(multiMap);
+    }
+}
+
+void VordanthisMapPackageParser::replaceEarlierStyles(const QString &uniqueId)
+{
+    const QList<QPointer<MapStyleObject>> earlier = m_earlierStyles.take(uniqueId);
+    if (!m_mapManager)
+        return;
+    StyleManager *styleManager = m_mapManager->styleManager();
+    for (const QPointer<MapStyleObject> &style : earlier) {
+        if (!style || !styleManager->mapStyleListSource()->contains(style))
+            continue;
+        // Unloading a style that no layer shows would take the main layer's style.
+        if (style->loadedAsStyle() == MapManager::L_Main || style->loadedAsStyle() == MapManager::L_Overlay)
+            styleManager->unloadStyle(style);
+        styleManager->deleteStyle(style);
+    }
+}
+
+void VordanthisMapPackageParser::replaceEarlierOverlays(const QString &uniqueId)
+{
+    const QList<QPointer<AbstractOverlay>> earlier = m_earlierOverlays.take(uniqueId);
+    if (!m_overlayManager)
+        return;
+    for (const QPointer<AbstractOverlay> &overlay : earlier) {
+        if (!overlay || m_overlayManager->overlaysSource()->indexOf(overlay) < 0)
+            continue;
+        m_overlayManager->unloadOverlay(overlay);
+        m_overlayManager->deleteOverlay(overlay);
     }
 }
 
@@ -766,6 +598,8 @@ void VordanthisMapPackageParser::onOverlayImportFinished(const QString &file, co
         if (database)
             database->saveOverlay(overlay);
     }
+    if (!overlays.isEmpty() && !entry.uniqueId.isEmpty())
+        replaceEarlierOverlays(entry.uniqueId);
     processOverlays();
 }
 
@@ -861,6 +695,8 @@ void VordanthisMapPackageParser::onMapImportFinished(const QString &file, const 
         if (database)
             database->saveMap(map);
     }
+    if (!maps.isEmpty() && !entry.uniqueId.isEmpty())
+        replaceEarlierMaps(entry.uniqueId);
     processMaps();
 }
 
@@ -923,21 +759,27 @@ void VordanthisMapPackageParser::onStyleImportFinished(const QString &file, cons
         if (database)
             database->saveStyle(style);
     }
+    if (!styles.isEmpty() && !entry.uniqueId.isEmpty())
+        replaceEarlierStyles(entry.uniqueId);
     processStyles();
 }
 
 void VordanthisMapPackageParser::finishInstallation()
 {
-    if (!m_postImportTitle.isEmpty() && !m_postImportMessage.isEmpty()) {
+    const QString postImportTitle = m_manifest.postImportTitle();
+    const QString postImportMessage = m_manifest.postImportMessage();
+    if (!postImportTitle.isEmpty() && !postImportMessage.isEmpty()) {
         if (AbstractManager *manager = appManager())
-            emit manager->showMessageDialog(m_postImportTitle, m_postImportMessage);
+            emit manager->showMessageDialog(postImportTitle, postImportMessage);
     }
     // The address comes from the package: only web addresses are opened.
-    if (!m_websiteUrl.isEmpty())
-        WebAddress::openWebAddress(m_websiteUrl);
-    if (m_hasMapPosition && m_mapManager) {
-        m_mapManager->set_mapCenter(QGeoCoordinate(m_mapPositionLatitude, m_mapPositionLongitude));
-        m_mapManager->set_mapZoom(m_mapPositionZoom);
+    if (!m_manifest.websiteUrl().isEmpty())
+        WebAddress::openWebAddress(m_manifest.websiteUrl());
+    // The reader keeps only positions on the globe with a zoom level of the map view.
+    if (m_manifest.hasMapPosition() && m_mapManager) {
+        m_mapManager->set_mapCenter(
+            QGeoCoordinate(m_manifest.mapPositionLatitude(), m_manifest.mapPositionLongitude()));
+        m_mapManager->set_mapZoom(m_manifest.mapPositionZoom());
     }
     qCDebug(lcMaps).noquote() << "Map package installed:" << m_packageFile;
     emit processingFinished();

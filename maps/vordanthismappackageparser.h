@@ -2,7 +2,6 @@
 
 #include <QFutureWatcher>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -13,6 +12,7 @@
 #include <functional>
 
 #include "maps/abstractactionparser.h"
+#include "maps/mappackagemanifest.h"
 
 class AbstractOverlay;
 class MapFileObject;
@@ -22,8 +22,9 @@ class OverlayManager;
 class ProgressObject;
 class ZipExtractor;
 
-/// Reads map packages: zip archives (".vpkg") of map files, render themes, overlays, elevation
-/// files and action files with a JSON manifest that says what to install and how.
+/// Installs map packages: zip archives (".vpkg") of map files, render themes, overlays,
+/// elevation files and action files with a JSON manifest that says what to install and how
+/// (read by MapPackageManifest).
 ///
 /// Lifecycle: parse gives the package a working folder of its own below "vpkg" in the offline
 /// maps folder and extracts the manifest into it; processContent reads the manifest, asks the
@@ -37,26 +38,28 @@ class ZipExtractor;
 /// Working folders left below "vpkg" by earlier runs are removed by parse only while no other
 /// package is open. GUI thread only.
 ///
-/// The manifest comes from outside: it is read up to maxManifestSize bytes with at most
-/// maxManifestEntries entries over all its lists, or refused as a whole. Every file it names
-/// must be a plain file name (elevation patterns a "*" and such a name); other entries are
-/// dropped with a warning, so nothing the package names lies outside its working folder.
+/// The manifest file is read up to maxManifestSize bytes; a manifest the reader refuses ends
+/// the package with a message.
 ///
 /// Installation, one step after the other: the archive is extracted flat into the working
 /// folder (at most maxPackageFiles files, within the extractor's bounds, cancelable); the files
-/// are moved into the data folders on the global thread pool; only then, and only when the
-/// extraction wrote files, the maps, styles and overlays of an earlier installation of the same
-/// unique ids are removed, so a cancelled or refused package leaves that installation as it
-/// was. Then the package's action files run, and its overlays, maps and styles are imported one
-/// entry at a time, each step going on when the manager reports the end of exactly the import
-/// it started (a failed import included); the chain always ends with processingFinished.
+/// are moved into the data folders on the global thread pool; then the package's action files
+/// run, and its overlays, maps and styles are imported one entry at a time, each step going on
+/// when the manager reports the end of exactly the import it started (a failed import
+/// included); the chain always ends with processingFinished.
+///
+/// A reinstall replaces only what a package installed, item by item: the maps, styles and
+/// overlays that carry an entry's unique id when the files have been moved in are removed once
+/// that entry's import gave something. A cancelled or refused package, and an entry whose file
+/// does not import, leave the earlier items as they were. Copies the user made of a package's
+/// map carry no unique id and are never touched.
 class VordanthisMapPackageParser : public AbstractActionParser
 {
     Q_OBJECT
 
 public:
-    static constexpr qint64 maxManifestSize = 1024 * 1024;
-    static constexpr int maxManifestEntries = 10000;
+    static constexpr qint64 maxManifestSize = MapPackageManifest::maxSize;
+    static constexpr int maxManifestEntries = MapPackageManifest::maxEntries;
     /// A package with more files than this is refused as a whole.
     static constexpr int maxPackageFiles = 10000;
 
@@ -66,33 +69,10 @@ public:
     using FileMover = std::function<bool(const QString &source, const QString &destination)>;
     static void setFileMover(const FileMover &mover);
 
-    struct MapEntry {
-        QString name;
-        QString file;
-        QString folder;     ///< label of the map folder, not a path
-        int isMultiMap = 0; ///< 1 for a multi map
-        int loadInLayer = 0;
-        QString uniqueId;
-        QString multiMapId;    ///< uniqueId of the multi map the map belongs to
-        int manifestIndex = 0; ///< position in the manifest's list of maps
-    };
-
-    struct StyleEntry {
-        QString file;
-        int loadInLayer = 0;
-        QString uniqueId;
-    };
-
-    struct OverlayEntry {
-        QString file;
-        bool load = false; ///< shown on the map after its import
-        QString uniqueId;
-    };
-
-    struct ScriptEntry {
-        int scriptType = 0;
-        QString file;
-    };
+    using MapEntry = MapPackageManifest::MapEntry;
+    using StyleEntry = MapPackageManifest::StyleEntry;
+    using OverlayEntry = MapPackageManifest::OverlayEntry;
+    using ScriptEntry = MapPackageManifest::ScriptEntry;
 
     explicit VordanthisMapPackageParser(QObject *parent = nullptr);
     ~VordanthisMapPackageParser() override;
@@ -107,15 +87,17 @@ public:
     QString manifestFile() const { return m_manifestFile; }
     QString packageFile() const { return m_packageFile; }
 
-    double mapPositionLatitude() const { return m_mapPositionLatitude; }
-    double mapPositionLongitude() const { return m_mapPositionLongitude; }
-    double mapPositionZoom() const { return m_mapPositionZoom; }
-    bool hasMapPosition() const { return m_hasMapPosition; }
-    QString websiteUrl() const { return m_websiteUrl; }
-    QString preImportTitle() const { return m_preImportTitle; }
-    QString preImportMessage() const { return m_preImportMessage; }
-    QString postImportTitle() const { return m_postImportTitle; }
-    QString postImportMessage() const { return m_postImportMessage; }
+    /// The commands of the manifest once it was read.
+    double mapPositionLatitude() const { return m_manifest.mapPositionLatitude(); }
+    double mapPositionLongitude() const { return m_manifest.mapPositionLongitude(); }
+    double mapPositionZoom() const { return m_manifest.mapPositionZoom(); }
+    bool hasMapPosition() const { return m_manifest.hasMapPosition(); }
+    QString websiteUrl() const { return m_manifest.websiteUrl(); }
+    QString preImportTitle() const { return m_manifest.preImportTitle(); }
+    QString preImportMessage() const { return m_manifest.preImportMessage(); }
+    QString postImportTitle() const { return m_manifest.postImportTitle(); }
+    QString postImportMessage() const { return m_manifest.postImportMessage(); }
+    /// The entries still to install, read from the manifest and rewritten by the move.
     QStringList elevationData() const { return m_elevationData; }
     /// Multi maps first (in reverse manifest order), then the other maps in manifest order.
     QList<MapEntry> maps() const { return m_maps; }
@@ -133,8 +115,6 @@ private:
     void startProcessing();
     /// False (after the message) when the manifest cannot be read or decoded, or is too large.
     bool readManifest();
-    void readCommands(const QJsonObject &manifest);
-    void readEntries(const QJsonObject &manifest);
     void onPreImportAnswer(int result);
     /// The steps of the installation, in this order.
     void prepareInstallation();
@@ -160,8 +140,12 @@ private:
     /// file count is told so, any other with the extraction error.
     void failExtraction(const QString &reason, bool tooManyFiles = false);
     void closeProgress();
-    /// Removes the maps, styles and overlays that carry the unique ids of this package's entries.
-    void removeEarlierInstallation();
+    /// Notes the maps, styles and overlays that carry the unique ids of this package's entries.
+    void collectEarlierInstallation();
+    /// Remove the earlier items of uniqueId, once an entry of that id was imported.
+    void replaceEarlierMaps(const QString &uniqueId);
+    void replaceEarlierStyles(const QString &uniqueId);
+    void replaceEarlierOverlays(const QString &uniqueId);
     qlonglong getFolderId(const QString &label) const;
     /// The folders the move worker uses, read on the GUI thread before it starts.
     struct MoveTargets {
@@ -182,15 +166,7 @@ private:
     QString m_extractionFolder;
     QString m_manifestFile;
     QString m_packageFile;
-    double m_mapPositionLatitude = 0.0;
-    double m_mapPositionLongitude = 0.0;
-    double m_mapPositionZoom = 10.0;
-    bool m_hasMapPosition = false;
-    QString m_websiteUrl;
-    QString m_preImportTitle;
-    QString m_preImportMessage;
-    QString m_postImportTitle;
-    QString m_postImportMessage;
+    MapPackageManifest m_manifest;
     QStringList m_elevationData;
     QList<MapEntry> m_maps;
     QList<StyleEntry> m_styles;
@@ -212,4 +188,8 @@ private:
     QHash<QString, QPointer<MapFileObject>> m_multiMaps;
     /// The folder below the styles folder that the move made for a theme file, by its path.
     QHash<QString, QString> m_styleFolders;
+    /// The items of an earlier installation by unique id, noted once the files are moved in.
+    QHash<QString, QList<QPointer<MapFileObject>>> m_earlierMaps;
+    QHash<QString, QList<QPointer<MapStyleObject>>> m_earlierStyles;
+    QHash<QString, QList<QPointer<AbstractOverlay>>> m_earlierOverlays;
 };

@@ -1,7 +1,8 @@
 // Map deletion by the map manager on a temporary database: which files go (the map's own file
 // and disk cache inside the data root) and which stay (files and caches another map uses,
-// files outside the data root, names that are no absolute path), a failing removal, multi
-// and online maps, clearing a cache alone, and the folder deletion with and without content.
+// files outside the data root, names that are no absolute path), a failing removal, a record
+// the database refuses to delete, multi and online maps, clearing a cache alone, and the
+// folder deletion with and without content.
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <memory>
 
 #include "core/storage/databasemanager.h"
+#include "core/storage/storagetesthelpers.h"
 #include "mapmanagertesthelpers.h"
 #include "maps/mapfileobject.h"
 #include "maps/mapfileobjectlist.h"
@@ -136,7 +138,11 @@ void TestMapDeletion::deleteMap_data()
     QTest::newRow("file shared with another map kept") << "sharedFile" << true << false << false;
     QTest::newRow("file outside the data root kept") << "outside" << true << false << false;
     QTest::newRow("relative file name not resolved") << "relative" << true << false << false;
-    QTest::newRow("removal fails: row and entry stay") << "folderInPlace" << true << false << true;
+    QTest::newRow("removal fails: row, entry and cache stay") << "folderInPlace" << true << true << true;
+    QTest::newRow("record refused by the database: file, cache, row and entry stay")
+        << "recordRefused" << true << true << true;
+    QTest::newRow("online map whose record is refused: cache, row and entry stay")
+        << "onlineRefused" << true << true << true;
     QTest::newRow("multi map: row, entry and cache only") << "multi" << true << false << false;
     QTest::newRow("online map: no file looked for") << "online" << true << false << false;
     QTest::newRow("cache shared with another map kept") << "sharedCache" << false << true << false;
@@ -160,7 +166,7 @@ void TestMapDeletion::deleteMap()
     MapFileObject::MapType type = MapFileObject::MapType_Mapsforge;
     if (setup == "outside")
         file = m_outside->filePath(QStringLiteral("Doomed.map"));
-    if (setup == "online")
+    if (setup == "online" || setup == "onlineRefused")
         type = MapFileObject::MapType_Online;
     if (setup == "multi")
         type = MapFileObject::MapType_MapsforgeMultimap;
@@ -202,10 +208,16 @@ void TestMapDeletion::deleteMap()
             QVERIFY(writeFile(path));
     }
 
+    if (setup.endsWith("Refused"))
+        storagetest::execute(m_outside->filePath(QStringLiteral("maindb.sqlite")),
+                             QStringLiteral("CREATE TRIGGER keep_doomed BEFORE DELETE ON MAPS WHEN old.map_id = %1 "
+                                            "BEGIN SELECT RAISE(ABORT, 'kept'); END;")
+                                 .arg(id));
+
     auto manager = makeManager();
     QSignalSpy messages(manager.get(), &AbstractManager::showMessageDialog);
     WarningRecorder warnings;
-    manager->deleteMap(findByName(*manager, "Doomed"));
+    QCOMPARE(manager->deleteMap(findByName(*manager, "Doomed")), !entryKept);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(QFileInfo::exists(file), fileKept);
@@ -214,10 +226,12 @@ void TestMapDeletion::deleteMap()
     QCOMPARE(bool(findByName(*manager, "Doomed")), entryKept);
     QCOMPARE(isStored(id), entryKept);
     QVERIFY(findByName(*manager, "Other"));
-    if (setup == "folderInPlace") {
+    QCOMPARE(QDir(inside).entryList({QStringLiteral("*.deleting")}, QDir::AllEntries), QStringList());
+    if (entryKept) {
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.at(0).at(0).toString(), Translator::instance()->strError());
-        QCOMPARE(messages.at(0).at(1).toString(), Translator::instance()->strErrorDeletingFile().arg(file));
+        QCOMPARE(messages.at(0).at(1).toString(),
+                 Translator::instance()->strErrorDeletingFile().arg(setup == "onlineRefused" ? "Doomed" : file));
     } else {
         QCOMPARE(messages.count(), 0);
     }

@@ -224,11 +224,14 @@ void TestMapFileObject::cloneCopiesStoredFields()
     QScopedPointer<MapFileObject> map(makeMap(MapFileObject::MapType_Mapsforge, "/a.map", "de"));
     map->set_headers({{"A", "1"}});
     map->set_mapsforgeMultiMapDataPolicy(MultiMapDataPolicy::MERGE_ALL);
-    map->set_flags2({{"folderid", 4}, {"deletable", false}});
+    map->set_flags2({{"folderid", 4}, {"deletable", false}, {"umid", "package-map"}});
     map->set_checked(true);
     map->update_loadedAsLayer(0);
     QScopedPointer<MapFileObject> copy(map->clone(false));
     QCOMPARE(copy->dbRowId(), qlonglong(-1));
+    // A copy is no map of the package that installed the original.
+    QCOMPARE(copy->getUniqueMapId(), QString());
+    QCOMPARE(map->getUniqueMapId(), QStringLiteral("package-map"));
     QVERIFY(copy->isDeletable());
     QCOMPARE(copy->folderId(), qlonglong(4));
     QCOMPARE(copy->headers(), map->headers());
@@ -238,6 +241,7 @@ void TestMapFileObject::cloneCopiesStoredFields()
     QCOMPARE(copy->supportedLanguages(), QStringList("de"));
     QScopedPointer<MapFileObject> kept(map->clone(true));
     QCOMPARE(kept->dbRowId(), qlonglong(5));
+    QCOMPARE(kept->getUniqueMapId(), QStringLiteral("package-map"));
 }
 
 void TestMapFileObject::listModel()

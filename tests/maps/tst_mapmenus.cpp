@@ -698,6 +698,7 @@ void TestMapMenus::cloneEntry()
     auto manager = makeManager();
     MapFileObject *original = findByName(*manager, "Original");
     original->setFolderId(7);
+    original->setUniqueMapId(QStringLiteral("package-map"));
     const int listed = manager->mapFileListSource()->count();
     popupEntry(manager.get(), "Original", texts()->strClone())->trigger();
     QCOMPARE(manager->mapFileListSource()->count(), listed + 1);
@@ -712,6 +713,9 @@ void TestMapMenus::cloneEntry()
     auto stored = storedMap(m_database.get(), copy->dbRowId());
     QVERIFY(stored);
     QCOMPARE(stored->cacheDatabaseFile(), copy->cacheDatabaseFile());
+    // The copy is the user's: a reinstall of the package that installed the original leaves it.
+    QCOMPARE(stored->getUniqueMapId(), QString());
+    QCOMPARE(original->getUniqueMapId(), QStringLiteral("package-map"));
 
     // A second clone at once still gets a cache file of its own.
     popupEntry(manager.get(), "Original", texts()->strClone())->trigger();

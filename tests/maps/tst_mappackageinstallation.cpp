@@ -1,7 +1,9 @@
 // Map packages installed into real map, style and overlay managers: the full chain with its
-// closing message, position and website; a reinstall replacing the earlier items; cancelled,
-// refused and broken packages that keep the earlier installation and always end; reports of
-// other imports left to them; hostile names; the main style kept; a failed elevation move.
+// closing message, position and website; a reinstall replacing the earlier items, keeping the
+// user's copies of its maps and every earlier item whose replacement does not import;
+// cancelled, refused and broken packages that keep the earlier installation and always end;
+// reports of other imports left to them; hostile names; the main style kept; a failed
+// elevation move.
 // Every test ends with no working folder left and the parser deleted.
 
 #include <QDir>
@@ -36,6 +38,7 @@
 #include "mapsforge/poi/poitestfiles.h"
 #include "settings/globalsettings.h"
 #include "support/fakehttpserver.h"
+#include "support/menutexts.h"
 #include "support/testfiles.h"
 #include "support/testpaths.h"
 #include "support/testzip.h"
@@ -141,6 +144,9 @@ private slots:
 
     void fullPackage();
     void reinstallReplacesItems();
+    void reinstallKeepsUserCopies();
+    void reinstallWithBrokenItemKeepsEarlier_data();
+    void reinstallWithBrokenItemKeepsEarlier();
     void cancelKeepsEarlierInstallation();
     void refusedArchive_data();
     void refusedArchive();
@@ -150,6 +156,8 @@ private slots:
     void hostileNamesNeverLeaveTheFolder();
     void website_data();
     void website();
+    void positionOffTheGlobeIgnored_data();
+    void positionOffTheGlobeIgnored();
     void reinstallKeepsMainStyle();
     void failedElevationMoveKeepsOldFile();
 
@@ -458,6 +466,95 @@ void TestMapPackageInstallation::reinstallReplacesItems()
     QCOMPARE(QDir(settings()->overlaysPath()).entryList(QDir::Files), QStringList{"alps_0.poi"});
 }
 
+// A copy the user made of a package's map is the user's: a reinstall replaces the package's
+// map and leaves the copy with its record, its own cache file and the map file it reads.
+void TestMapPackageInstallation::reinstallKeepsUserCopies()
+{
+    const QByteArray basic = readFile(testpaths::build(VORDANTHIS_TEST_MAPS "/basic.map"));
+    QVERIFY(!basic.isEmpty());
+    const QJsonObject manifest{{"maps", QJsonArray{mapEntry("Basic", "basic.map", "map-m", -1)}}};
+    const QString package =
+        writePackage(QStringLiteral("basic.vpkg"), manifest, {{QStringLiteral("basic.map"), basic}});
+    install(package);
+    QCOMPARE(mapsWithId("map-m").size(), 1);
+
+    const int listed = m_maps->mapFileListSource()->count();
+    m_maps->createPopupMenuForListEntry(mapsWithId("map-m").first());
+    MenuInfoItem *clone = menutest::entryTitled(m_maps->popupMenuEntries(), Translator::instance()->strClone());
+    QVERIFY(clone);
+    clone->trigger();
+    QCOMPARE(m_maps->mapFileListSource()->count(), listed + 1);
+    const QPointer<MapFileObject> copy = m_maps->mapFileListSource()->at(listed);
+    QVERIFY(copy->supportsCaching());
+    const QString cache = copy->cacheDatabaseFile();
+    QVERIFY(writeTestFile(cache, "cached tiles"));
+    const qlonglong copyId = copy->dbRowId();
+    QVERIFY(copyId >= 0);
+
+    install(package);
+    QVERIFY(copy);
+    QVERIFY(m_maps->mapFileListSource()->indexOf(copy) >= 0);
+    QCOMPARE(mapsWithId("map-m").size(), 1);
+    QVERIFY(mapsWithId("map-m").first() != copy.data());
+    QCOMPARE(copy->cacheDatabaseFile(), cache);
+    QCOMPARE(readFile(cache), QByteArray("cached tiles"));
+    QCOMPARE(readFile(copy->mapFilePath()), basic);
+    const std::unique_ptr<MapFileObject> stored = storedMap(DatabaseManager::instance(), copyId);
+    QVERIFY(stored);
+    QCOMPARE(stored->mapFilePath(), copy->mapFilePath());
+}
+
+// A reinstall whose map, style or overlay does not import keeps the earlier one: its record,
+// its file and, for a map, its place in the multi map.
+void TestMapPackageInstallation::reinstallWithBrokenItemKeepsEarlier_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("map of 16 bytes of text") << "map";
+    QTest::newRow("style file that is no theme") << "style";
+    QTest::newRow("overlay that is no POI database") << "overlay";
+}
+
+void TestMapPackageInstallation::reinstallWithBrokenItemKeepsEarlier()
+{
+    QFETCH(QString, kind);
+    install(writePackage(QStringLiteral("alps.vpkg"), alpsManifest(), alpsFiles()));
+    const QPointer<MapFileObject> a = mapsWithId("map-a").first();
+    const QPointer<MapStyleObject> style = stylesWithId("style-x").first();
+    const QPointer<AbstractOverlay> overlay = overlaysWithId("ov").first();
+    const qlonglong aId = a->dbRowId();
+    const QString aFile = a->mapFilePath();
+    const QString styleFile = style->filename();
+    const QString overlayFile = settings()->overlaysPath() + "/alps.poi";
+    QVERIFY(QFileInfo::exists(overlayFile));
+
+    const QByteArray text = "sixteen bytes!!!";
+    QCOMPARE(text.size(), 16);
+    QJsonObject manifest;
+    TestZipEntries files;
+    if (kind == "map") {
+        manifest.insert("maps", QJsonArray{mapEntry("Alps A", "a.map", "map-a", 0, "mm")});
+        files = {{QStringLiteral("a.map"), text}};
+    } else if (kind == "style") {
+        manifest.insert("styles", QJsonArray{styleEntry("theme.txt", "style-x", 0)});
+        files = {{QStringLiteral("theme.txt"), text}};
+    } else {
+        manifest.insert("overlays", QJsonArray{overlayEntry("alps.poi", "ov")});
+        files = {{QStringLiteral("alps.poi"), text}};
+    }
+    install(writePackage(QStringLiteral("damaged.vpkg"), manifest, files));
+
+    QVERIFY(a && style && overlay);
+    QCOMPARE(mapsWithId("map-a"), QList<MapFileObject *>{a.data()});
+    QCOMPARE(stylesWithId("style-x"), QList<MapStyleObject *>{style.data()});
+    QCOMPARE(overlaysWithId("ov"), QList<AbstractOverlay *>{overlay.data()});
+    QCOMPARE(readFile(aFile), m_mbtiles);
+    QCOMPARE(style->filename(), styleFile);
+    QVERIFY(readFile(styleFile).contains("</rendertheme>"));
+    QCOMPARE(readFile(overlayFile), m_poi);
+    QVERIFY(storedMap(DatabaseManager::instance(), aId));
+    QVERIFY(mapsWithId("mm").first()->multiMapIds.contains(aId));
+}
+
 // Cancelling the extraction of a new version leaves the earlier installation as it was.
 void TestMapPackageInstallation::cancelKeepsEarlierInstallation()
 {
@@ -636,6 +733,33 @@ void TestMapPackageInstallation::website()
         {"commands", QJsonArray{QJsonObject{{"command", "openwebsiteafterinstallation"}, {"url", url}}}}};
     install(writePackage(QStringLiteral("web.vpkg"), manifest, {}));
     QCOMPARE(catcher.urls, opened ? QList<QUrl>{QUrl(url)} : QList<QUrl>());
+}
+
+// A package's position off the globe or outside the zoom levels leaves the map view where it is.
+void TestMapPackageInstallation::positionOffTheGlobeIgnored_data()
+{
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lon");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("latitude 1e308") << 1e308 << 11.5 << 12.0;
+    QTest::newRow("latitude 95") << 95.0 << 11.5 << 12.0;
+    QTest::newRow("longitude 400") << 47.25 << 400.0 << 12.0;
+    QTest::newRow("zoom 1e308") << 47.25 << 11.5 << 1e308;
+    QTest::newRow("zoom -50") << 47.25 << 11.5 << -50.0;
+}
+
+void TestMapPackageInstallation::positionOffTheGlobeIgnored()
+{
+    QFETCH(double, lat);
+    QFETCH(double, lon);
+    QFETCH(double, zoom);
+    m_maps->set_mapCenter(QGeoCoordinate(46.0, 7.0));
+    m_maps->set_mapZoom(9.0);
+    QJsonObject manifest{
+        {"commands", QJsonArray{QJsonObject{{"command", "mapposition"}, {"lat", lat}, {"lon", lon}, {"zoom", zoom}}}}};
+    install(writePackage(QStringLiteral("position.vpkg"), manifest, {}));
+    QCOMPARE(m_maps->mapCenter(), QGeoCoordinate(46.0, 7.0));
+    QCOMPARE(m_maps->mapZoom(), 9.0);
 }
 
 // Reinstalling a package whose style no layer shows keeps the style the user chose.

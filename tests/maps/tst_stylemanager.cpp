@@ -2,12 +2,14 @@
 // hill-shading element, archives inside and outside the data root, hostile entries, bombs,
 // archives beyond the bounds, large themes, failed writes), the layer of the last style, the
 // style of each layer chosen, handed out and unloaded, the map manager handing styles to its
-// engines, deletion with its folder guard and the download of a theme archive.
+// engines, deletion with its folder guard and a record the database keeps, the download of a
+// theme archive, and an import killed half-way that the next start clears away.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QProcess>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -19,6 +21,7 @@
 
 #include "app/progressobject.h"
 #include "core/storage/databasemanager.h"
+#include "core/storage/storagetesthelpers.h"
 #include "fakelayerengine.h"
 #include "genericonlinemap/utils.h"
 #include "managerdialoglog.h"
@@ -50,6 +53,34 @@ const QByteArray THEME = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                          "  <rule e=\"way\" k=\"highway\" v=\"*\"><line stroke=\"#ff0000\"/></rule>\n"
                          "</rendertheme>\n";
 const QByteArray HILLSHADING = "<hillshading />";
+// A theme in ISO-8859-1: "Caf\xe9" is one byte there, and no UTF-8.
+const QByteArray LATIN1_THEME = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                                "<rendertheme xmlns=\"http://mapsforge.org/renderTheme\" version=\"5\">\n"
+                                "  <!-- Caf\xe9 -->\n"
+                                "  <rule e=\"way\" k=\"highway\" v=\"*\"><line stroke=\"#ff0000\"/></rule>\n"
+                                "</rendertheme>\n";
+
+// The child process of killedImport: the archive it imports, the styles folder and the file it
+// writes once the import is under way.
+const char *const CHILD_ARCHIVE = "VD_TEST_STYLE_IMPORT_ARCHIVE";
+const char *const CHILD_STYLES = "VD_TEST_STYLE_IMPORT_STYLES";
+const char *const CHILD_MARK = "VD_TEST_STYLE_IMPORT_MARK";
+
+// Imports the child's archive and, while it writes the first theme, marks that it is under
+// way and waits to be killed.
+int importUntilKilled()
+{
+    const QString mark = qEnvironmentVariable(CHILD_MARK);
+    StyleImporter::setThemeWrite([mark](QSaveFile &, const QByteArray &) -> qint64 {
+        writeTestFile(mark, "under way");
+        for (;;)
+            QThread::sleep(1);
+    });
+    StyleImporter::Setup setup;
+    setup.mapStylesPath = qEnvironmentVariable(CHILD_STYLES);
+    StyleImporter::importStyle(qEnvironmentVariable(CHILD_ARCHIVE), setup, nullptr, QThread::currentThread());
+    return 1;
+}
 
 QByteArray withHillshading(const QByteArray &theme)
 {
@@ -78,6 +109,8 @@ QByteArray fixtureBytes(const QString &key)
         return QByteArray(16 * 1024 * 1024, '\0');
     if (key == QLatin1String("png"))
         return "\x89PNG\r\n\x1a\n";
+    if (key == QLatin1String("latin1"))
+        return LATIN1_THEME;
     return "plain text, no theme";
 }
 
@@ -156,6 +189,7 @@ private slots:
 
     void deleteStyle_data();
     void deleteStyle();
+    void killedImport();
 
     void downloadStyle_data();
     void downloadStyle();
@@ -296,6 +330,8 @@ void TestStyleManager::importFile_data()
         << "inside.xml" << true << "theme" << none << "" << QStringList{"inside"} << true << true << none;
     QTest::newRow("theme outside the data root, upper-case suffix: hill shading added in place")
         << "outside.XML" << false << "theme" << none << "" << QStringList{"outside"} << true << true << none;
+    QTest::newRow("ISO-8859-1 theme: the element inserted, every other byte kept")
+        << "latin1.xml" << false << "latin1" << none << "" << QStringList{"latin1"} << true << true << none;
     QTest::newRow("hill shading mentioned in a comment: unchanged")
         << "comment.xml" << false << "comment" << none << "" << QStringList{"comment"} << true << false << none;
     QTest::newRow("no closing element: unchanged, imported")
@@ -878,9 +914,12 @@ void TestStyleManager::deleteStyle_data()
     QTest::addColumn<bool>("fileKept");
     QTest::addColumn<bool>("folderKept");
 
-    // place: where the deleted style's theme lies; other: the theme of a second style.
+    // place: where the deleted style's theme lies; other: the theme of a second style, or
+    // "refused" for a record that the database keeps.
     QTest::newRow("the archive's own folder: removed with its images") << "own"
                                                                        << "" << false << false;
+    QTest::newRow("record refused by the database: theme, folder, record and entry stay") << "own"
+                                                                                          << "refused" << true << true;
     QTest::newRow("a folder another style's theme lies in: kept") << "own"
                                                                   << "sibling" << false << true;
     QTest::newRow("a file another style uses: kept with its folder") << "own"
@@ -920,18 +959,33 @@ void TestStyleManager::deleteStyle()
     } else if (other == QLatin1String("same")) {
         storeStyle(QStringLiteral("other"), theme);
     }
+    const bool refused = other == QLatin1String("refused");
+    if (refused)
+        storagetest::execute(m_outside->filePath(QStringLiteral("maindb.sqlite")),
+                             QStringLiteral("CREATE TRIGGER keep_styles BEFORE DELETE ON MAPSTYLES "
+                                            "BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
 
     auto manager = makeManager();
     MapStyleObjectList *list = manager->mapStyleListSource();
     const int listed = list->count();
     QPointer<MapStyleObject> doomed = list->at(0);
     QCOMPARE(doomed->dbRowId(), id);
-    manager->deleteStyle(doomed);
+    StyleLog log(manager.get());
+    QCOMPARE(manager->deleteStyle(doomed), !refused);
 
-    QCOMPARE(list->count(), listed - 1);
-    QVERIFY(!list->contains(doomed));
-    QCOMPARE(storedCount(), listed - 1);
-    TRY_VERIFY(!doomed);
+    QCOMPARE(log.entries, refused ? QStringList{"message:" + Translator::instance()->strErrorDeletingFile().arg(theme)}
+                                  : QStringList());
+    if (refused) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(doomed);
+        QCOMPARE(list->count(), listed);
+        QCOMPARE(list->at(0), doomed.data());
+    } else {
+        QCOMPARE(list->count(), listed - 1);
+        QVERIFY(!list->contains(doomed));
+        TRY_VERIFY(!doomed);
+    }
+    QCOMPARE(storedCount(), refused ? listed : listed - 1);
     QCOMPARE(QFileInfo::exists(theme), fileKept);
     if (folderKept) {
         // The removal of a folder runs on the pool: give a wrong one time to happen.
@@ -985,5 +1039,47 @@ void TestStyleManager::downloadStyle()
     }
 }
 
-QTEST_GUILESS_MAIN(TestStyleManager)
+// An import killed while it writes its first theme leaves a half-made folder; the next start
+// (a new style manager) removes it, and keeps the folder of an import that completed.
+void TestStyleManager::killedImport()
+{
+    const QString archive = makeImportFile(QStringLiteral("killed.zip"), false, QString(),
+                                           {"a.xml=theme", "b.xml=theme", "icons/a.png=png"}, QString());
+    QVERIFY(!archive.isEmpty());
+    const QString finished = stylesPath() + QStringLiteral("/0123abcd/theme.xml");
+    QVERIFY(writeTestFile(finished, THEME));
+    const QString mark = m_outside->filePath(QStringLiteral("under-way"));
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(CHILD_ARCHIVE), archive);
+    environment.insert(QLatin1String(CHILD_STYLES), stylesPath());
+    environment.insert(QLatin1String(CHILD_MARK), mark);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark) || child.state() == QProcess::NotRunning, 60000);
+    QVERIFY(QFileInfo::exists(mark));
+    child.kill();
+    QVERIFY(child.waitForFinished(60000));
+    // What the kill left: the finished import's folder and the half-made one.
+    QCOMPARE(QDir(stylesPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
+
+    auto manager = makeManager();
+    QCOMPARE(filesBelow(stylesPath()), QStringList{"0123abcd/theme.xml"});
+    QCOMPARE(manager->mapStyleListSource()->count(), 0);
+    QCOMPARE(readTestFile(finished), THEME);
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(CHILD_ARCHIVE))
+        return importUntilKilled();
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestStyleManager test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_stylemanager.moc"

@@ -213,6 +213,27 @@ void TestVordanthisMapPackageParser::manifest_data()
                        "elevation:N46E007.hgt", "elevation:*.hgt",       "script:3|a.xml",
                        "overlay:b.poi|1|o1",    "style:c.zip|1|s1",      "map:Alps|d.map|Hiking|0|-1|m1|mm"}
         << QStringList() << false;
+    const auto position = [](double lat, double lon, double zoom) {
+        return QJsonObject{{"command", "mapposition"}, {"lat", lat}, {"lon", lon}, {"zoom", zoom}};
+    };
+    const QString ignored = QStringLiteral("Map package position ignored, it lies off the globe or outside the zoom "
+                                           "levels 0 to 22: lat %1, lon %2, zoom %3");
+    QTest::newRow("positions off the globe or outside the zoom levels ignored, an earlier one stays")
+        << json({{"commands", QJsonArray{position(46.5, 7.25, 13), position(1e308, 7, 10), position(95, 7, 10),
+                                         position(-90.5, 7, 10), position(46, 400, 10), position(46, -180.5, 10),
+                                         position(46, 7, 1e308), position(46, 7, -50), position(46, 7, 22.5)}}})
+        << QStringList{"position:46.5,7.25,13"}
+        << QStringList{ignored.arg("1e+308", "7", "10"),  ignored.arg("95", "7", "10"),
+                       ignored.arg("-90.5", "7", "10"),   ignored.arg("46", "400", "10"),
+                       ignored.arg("46", "-180.5", "10"), ignored.arg("46", "7", "1e+308"),
+                       ignored.arg("46", "7", "-50"),     ignored.arg("46", "7", "22.5")}
+        << false;
+    QTest::newRow("only a position off the globe: none")
+        << json({{"commands", QJsonArray{position(95, 400, -50)}}}) << QStringList()
+        << QStringList{ignored.arg("95", "400", "-50")} << false;
+    QTest::newRow("positions on the edges of the globe and of the zoom levels kept")
+        << json({{"commands", QJsonArray{position(-90, 180, 0), position(90, -180, 22)}}})
+        << QStringList{"position:90,-180,22"} << QStringList() << false;
     QTest::newRow("language: the exact code")
         << json({{"commands", QJsonArray{preImport({{"de", "Titel"}, {"default", "Title"}},
                                                    {{"de", "Nachricht"}, {"default", "Message"}})}}})
