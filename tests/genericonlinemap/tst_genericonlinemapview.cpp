@@ -183,14 +183,7 @@ private slots:
         QString mismatch;
         QTRY_VERIFY2_WITH_TIMEOUT(showsMap(200, &mismatch), qPrintable(mismatch), 10000);
         QTRY_VERIFY(map()->tilesComplete());
-        // The tiles in view reach the cache file in the background. A tile queued while the
-        // writer was ending waits for the next insert: once the writer is done, a tile of
-        // another zoom level starts a new one, which takes every tile still queued.
-        DatabaseCache *disk = engine()->cache()->diskCache();
-        QVERIFY(disk);
-        disk->waitForWriter();
-        disk->insert(GeoTileSpec(QStringLiteral("genericonlinemap"), 7, 3, 0, 0, disk->tileVersion()),
-                     solidPng(Qt::red, 8));
+        // The tiles in view reach the cache file in the background.
         QTRY_COMPARE_WITH_TIMEOUT(storedTilesInView(cacheFile), 4, 10000);
 
         // A restart without network: a new map item (a new engine) on the same map, and a
