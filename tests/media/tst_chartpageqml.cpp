@@ -124,6 +124,52 @@ private slots:
         QCOMPARE(mainpagetest::currentPage(m_session.engine()), m_page.data());
     }
 
+    // A track listed but not shown on the map holds no points: its Graph entry draws its
+    // stored points from a copy that goes with the page; the listed track stays without them.
+    void offMapTrackIsCharted()
+    {
+        TrackBuilder builder;
+        for (int i = 0; i < 40; ++i)
+            builder.point(i == 0 ? 0 : 250, 60000, 400 + 15 * i);
+        Track *track = builder.track();
+        track->updatePointDistances();
+        track->updateStatistics(true);
+        QVERIFY(DatabaseManager::instance()->saveCompleteTrack(track));
+        track->unloadData();
+        TrackManager *tracks = m_manager->trackManager();
+        tracks->trackListSource()->append(track);
+
+        tracks->createPopupMenuForListEntry(track);
+        MenuInfoItemList *entries = tracks->popupMenuEntries();
+        MenuInfoItem *graph = nullptr;
+        for (int i = 0; i < entries->count(); ++i) {
+            if (entries->at(i)->title() == Translator::instance()->strGraph())
+                graph = entries->at(i);
+        }
+        QVERIFY(graph);
+        graph->trigger();
+
+        QPointer<QQuickItem> page = mainpagetest::currentPage(m_session.engine());
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("chartManagePage"));
+        auto *chart = page->property("chartManager").value<ChartManager *>();
+        QVERIFY(chart);
+        const QPointer<Track> shown = chart->track();
+        QVERIFY(shown);
+        QCOMPARE(shown->dbRowId(), track->dbRowId());
+        QCOMPARE(shown->getTrackPointCount(), 40);
+        auto *xy = qobject_cast<QtCharts::QXYSeries *>(page->property("series").value<QtCharts::QAbstractSeries *>());
+        QVERIFY(xy);
+        QTRY_VERIFY_WITH_TIMEOUT(xy->count() > 10, 30000);
+        QVERIFY(xy->at(xy->count() - 1).y() > 900.0);
+        QVERIFY(!track->trackPointsLoaded());
+
+        chart->bottomMenus()->at(0)->trigger();
+        QTRY_VERIFY(page.isNull());
+        QTRY_VERIFY(shown.isNull());
+        tracks->trackListSource()->remove(track);
+    }
+
     void profileClickMovesTheMap()
     {
         QQmlComponent component(&m_session.engine(), QUrl("qrc:/qml/AltitudeProfileOverlayControl.qml"));

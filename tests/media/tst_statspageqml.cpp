@@ -21,6 +21,7 @@
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
 #include "trackbuilder.h"
+#include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
 #include "ui/translator.h"
 
@@ -92,6 +93,48 @@ private slots:
         stats->bottomMenus()->at(0)->trigger();
         QTRY_VERIFY(page.isNull());
         QCOMPARE(mainpagetest::currentPage(m_session.engine()), m_page.data());
+    }
+
+    // A track listed but not shown on the map holds no points: its Statistics entry shows the
+    // figures of its stored points all the same, and the listed track stays without them.
+    void offMapTrackShowsItsFigures()
+    {
+        TrackBuilder builder;
+        for (int i = 0; i < 25; ++i)
+            builder.point(i == 0 ? 0 : 1000, 300000, 400 + 10 * i);
+        Track *track = builder.track();
+        track->updatePointDistances();
+        track->updateStatistics(true);
+        QVERIFY(DatabaseManager::instance()->saveCompleteTrack(track));
+        const float listedDistance = track->distance();
+        QVERIFY(listedDistance > 23000);
+        track->unloadData();
+        TrackManager *tracks = m_manager->trackManager();
+        tracks->trackListSource()->append(track);
+
+        tracks->createPopupMenuForListEntry(track);
+        MenuInfoItemList *entries = tracks->popupMenuEntries();
+        MenuInfoItem *statistics = nullptr;
+        for (int i = 0; i < entries->count(); ++i) {
+            if (entries->at(i)->title() == Translator::instance()->strStats())
+                statistics = entries->at(i);
+        }
+        QVERIFY(statistics);
+        statistics->trigger();
+
+        QPointer<QQuickItem> page = mainpagetest::currentPage(m_session.engine());
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("statsPage"));
+        auto *stats = page->property("statsManager").value<StatsManager *>();
+        QVERIFY(stats);
+        QCOMPARE(stats->pointCount(), 25);
+        QVERIFY(qAbs(stats->distanceUp() + stats->distanceDown() - double(listedDistance)) < 1.0);
+        QVERIFY(!track->trackPointsLoaded());
+        QCOMPARE(track->trackSegments()->count(), 0);
+
+        stats->bottomMenus()->at(0)->trigger();
+        QTRY_VERIFY(page.isNull());
+        tracks->trackListSource()->remove(track);
     }
 
 private:
