@@ -103,7 +103,7 @@ private slots:
 
     void everyTextOfTheTable()
     {
-        QCOMPARE(m_rows.size(), 724);
+        QCOMPARE(m_rows.size(), 725);
         const Translator *translator = Translator::instance();
         QStringList tableNames;
         for (const TextTableRow &row : qAsConst(m_rows)) {
@@ -121,6 +121,7 @@ private slots:
                 commented << row.name;
         }
         QCOMPARE(commented, QStringList({"strMore",
+                                         "strRecordingPointsNotSaved",
                                          "strKiloCalories",
                                          "strMillibar",
                                          "strHour",
@@ -156,7 +157,7 @@ private slots:
         QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
         QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 0);
         const int count = meta->propertyCount() - meta->propertyOffset();
-        QCOMPARE(count, 724);
+        QCOMPARE(count, 725);
         QCOMPARE(meta->methodCount() - meta->methodOffset(), 2 * count);
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
