@@ -59,6 +59,18 @@ bool colourNear(const QImage &image, const QPointF &at, const QColor &color)
     return false;
 }
 
+// A climb of 40 points, 250 m and a minute apart, 15 m higher each, with its distances and
+// statistics.
+Track *climb(QObject *parent = nullptr)
+{
+    TrackBuilder builder(parent);
+    for (int i = 0; i < 40; ++i)
+        builder.point(i == 0 ? 0 : 250, 60000, 400 + 15 * i);
+    builder.track()->updatePointDistances();
+    builder.track()->updateStatistics(true);
+    return builder.track();
+}
+
 } // namespace
 
 class TestChartPageQml : public QObject
@@ -75,12 +87,7 @@ private slots:
         m_page = m_session.page();
         m_manager = m_session.manager();
 
-        TrackBuilder builder(this);
-        for (int i = 0; i < 40; ++i)
-            builder.point(i == 0 ? 0 : 250, 60000, 400 + 15 * i);
-        builder.track()->updatePointDistances();
-        builder.track()->updateStatistics(true);
-        m_track = builder.track();
+        m_track = climb(this);
     }
 
     void cleanupTestCase() { m_session.stop(); }
@@ -128,26 +135,8 @@ private slots:
     // stored points from a copy that goes with the page; the listed track stays without them.
     void offMapTrackIsCharted()
     {
-        TrackBuilder builder;
-        for (int i = 0; i < 40; ++i)
-            builder.point(i == 0 ? 0 : 250, 60000, 400 + 15 * i);
-        Track *track = builder.track();
-        track->updatePointDistances();
-        track->updateStatistics(true);
-        QVERIFY(DatabaseManager::instance()->saveCompleteTrack(track));
-        track->unloadData();
-        TrackManager *tracks = m_manager->trackManager();
-        tracks->trackListSource()->append(track);
-
-        tracks->createPopupMenuForListEntry(track);
-        MenuInfoItemList *entries = tracks->popupMenuEntries();
-        MenuInfoItem *graph = nullptr;
-        for (int i = 0; i < entries->count(); ++i) {
-            if (entries->at(i)->title() == Translator::instance()->strGraph())
-                graph = entries->at(i);
-        }
-        QVERIFY(graph);
-        graph->trigger();
+        Track *track = climb();
+        QVERIFY(mainpagetest::triggerEntryOfListedTrack(m_manager, track, Translator::instance()->strGraph()));
 
         QPointer<QQuickItem> page = mainpagetest::currentPage(m_session.engine());
         QVERIFY(page);
@@ -167,7 +156,7 @@ private slots:
         chart->bottomMenus()->at(0)->trigger();
         QTRY_VERIFY(page.isNull());
         QTRY_VERIFY(shown.isNull());
-        tracks->trackListSource()->remove(track);
+        m_manager->trackManager()->trackListSource()->remove(track);
     }
 
     void profileClickMovesTheMap()
@@ -211,12 +200,7 @@ private slots:
     // when the profile is hidden.
     void mapPageShowsTheRouteProfile()
     {
-        TrackBuilder builder;
-        for (int i = 0; i < 40; ++i)
-            builder.point(i == 0 ? 0 : 250, 60000, 400 + 15 * i);
-        Track *route = builder.track();
-        route->updatePointDistances();
-        route->updateStatistics(true);
+        Track *route = climb();
         QVERIFY(DatabaseManager::instance()->saveCompleteTrack(route));
         TrackManager *tracks = m_manager->trackManager();
         tracks->trackListSource()->append(route);

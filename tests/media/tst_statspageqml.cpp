@@ -105,22 +105,9 @@ private slots:
         Track *track = builder.track();
         track->updatePointDistances();
         track->updateStatistics(true);
-        QVERIFY(DatabaseManager::instance()->saveCompleteTrack(track));
         const float listedDistance = track->distance();
         QVERIFY(listedDistance > 23000);
-        track->unloadData();
-        TrackManager *tracks = m_manager->trackManager();
-        tracks->trackListSource()->append(track);
-
-        tracks->createPopupMenuForListEntry(track);
-        MenuInfoItemList *entries = tracks->popupMenuEntries();
-        MenuInfoItem *statistics = nullptr;
-        for (int i = 0; i < entries->count(); ++i) {
-            if (entries->at(i)->title() == Translator::instance()->strStats())
-                statistics = entries->at(i);
-        }
-        QVERIFY(statistics);
-        statistics->trigger();
+        QVERIFY(mainpagetest::triggerEntryOfListedTrack(m_manager, track, Translator::instance()->strStats()));
 
         QPointer<QQuickItem> page = mainpagetest::currentPage(m_session.engine());
         QVERIFY(page);
@@ -134,7 +121,7 @@ private slots:
 
         stats->bottomMenus()->at(0)->trigger();
         QTRY_VERIFY(page.isNull());
-        tracks->trackListSource()->remove(track);
+        m_manager->trackManager()->trackListSource()->remove(track);
     }
 
 private:
