@@ -105,11 +105,9 @@ DatabaseCache::DatabaseCache(MapPluginGlobalSettings *settings, const TileMapSna
 
 DatabaseCache::~DatabaseCache()
 {
-    {
-        QMutexLocker locker(&m_queueMutex);
-        m_stopping = true;
-        m_insertQueue.clear();
-    }
+    // No tile is queued from now on; the writer still running takes what is queued, since
+    // a queue with entries always has a writer (see enqueue()).
+    m_stopping = true;
     if (m_testHook)
         m_testHook(THP_Stopping);
     // The writer takes m_queueMutex at the start of every pass: wait with it released.
@@ -465,10 +463,11 @@ void DatabaseCache::enqueue(const QueuedTile &entry)
 {
     QMutexLocker locker(&m_queueMutex);
     m_insertQueue.append(entry);
-    // A writer still running takes the entry; one that is just ending leaves it for the
-    // next call.
-    if (m_insertWatcher.isRunning())
+    // The writer decides to end under m_queueMutex, with the queue empty: while the flag is
+    // set, it still takes this entry; once it is clear, a new writer is started.
+    if (m_writerRunning)
         return;
+    m_writerRunning = true;
     locker.unlock();
     m_insertWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this]() { processInsertQueue(); }));
 }
@@ -491,26 +490,37 @@ void DatabaseCache::setTestHook(TestHook hook)
 
 void DatabaseCache::processInsertQueue()
 {
+    // Set once the queue was found empty and the batch committed: the next empty queue ends
+    // the writer.
+    bool committed = false;
     for (;;) {
         QueuedTile entry;
         bool empty = false;
         {
             QMutexLocker locker(&m_queueMutex);
             empty = m_insertQueue.isEmpty();
-            if (!empty)
+            if (!empty) {
                 entry = m_insertQueue.takeFirst();
+            } else if (committed) {
+                // The end, decided under the lock enqueue() takes: a tile queued after this
+                // starts a new writer.
+                m_writerRunning = false;
+                return;
+            }
         }
         if (empty) {
-            // The queue ran empty: what was written goes into the file. The queue is looked
-            // at once more after the commit, so a tile queued while it ran is still taken here:
-            // the writer ends right after it finds the queue empty with nothing left to commit.
-            QMutexLocker locker(&m_databaseMutex);
-            const bool committing = m_batchOpen;
-            commitBatch();
-            if (!committing)
-                break;
+            // The queue ran empty: what was written goes into the file, then the queue is
+            // looked at once more, so a tile queued meanwhile is still taken by this writer.
+            {
+                QMutexLocker locker(&m_databaseMutex);
+                commitBatch();
+            }
+            committed = true;
+            if (m_testHook)
+                m_testHook(THP_WriterEnding);
             continue;
         }
+        committed = false;
         if (m_testHook)
             m_testHook(THP_WriterPass);
 
@@ -532,8 +542,6 @@ void DatabaseCache::processInsertQueue()
         if (!m_walMode || m_batchEntries >= BATCH_TILES || m_batchAge.elapsed() >= BATCH_MILLISECONDS)
             commitBatch();
     }
-    if (m_testHook)
-        m_testHook(THP_WriterEnding);
 }
 
 void DatabaseCache::beginBatch()

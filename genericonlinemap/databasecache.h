@@ -48,7 +48,9 @@ class SQLiteStatement;
 /// killed program loses at most the open batch and the WAL keeps the file whole. Without
 /// WAL every tile commits on its own (a batch would lock the readers out). A GUI-thread
 /// call that writes (clearStyle(), clear()) commits the open batch first. A writer that
-/// finds the queue empty ends; a tile queued while it ends waits for the next insert(). get() (GUI thread) reads and decodes a row; a row that does not decode is
+/// finds the queue empty after its commit ends; it decides so under m_queueMutex, where
+/// enqueue() looks whether a writer runs, so every queued tile has a writer that takes it.
+/// get() (GUI thread) reads and decodes a row; a row that does not decode is
 /// queued for removal, so the tile is stored again when it next arrives. The statements of
 /// the per-tile look-ups and inserts are prepared once per connection and reset after use,
 /// so no read leaves a snapshot of the file pinned.
@@ -71,22 +73,24 @@ class SQLiteStatement;
 /// read-write connection and m_styleId, m_tileVersion and m_tileCount, and every read
 /// while WAL is not confirmed; m_readMutex guards the read-only connection while the
 /// cached tile list is read and while it is closed (order: m_readMutex before
-/// m_databaseMutex); m_queueMutex guards the queue only and is never held with another.
-/// Destruction stops the queue, waits for the writer's current tile (the writer commits its
-/// batch as it ends) and closes the read-write connection, then the read-only one.
+/// m_databaseMutex); m_queueMutex guards the queue and whether a writer runs, and is never
+/// held with another.
+/// Destruction stops the queue (insert() ignores every tile from then on), waits for the
+/// writer to write what is queued (it commits its batch as it ends) and closes the
+/// read-write connection, then the read-only one.
 class DatabaseCache : public QObject
 {
     Q_OBJECT
 public:
-    /// Points at which the test hook is called: the writer took an entry and is about to
-    /// take m_databaseMutex, or found the queue empty and is about to end (both on its pool
-    /// thread); destruction emptied the queue and is about to wait for the writer (on the
-    /// destroying thread).
     /// A batch of writes is committed after this many queue entries at the latest...
     static constexpr int BATCH_TILES = 256;
     /// ... or once it has been open this long.
     static constexpr int BATCH_MILLISECONDS = 500;
 
+    /// Points at which the test hook is called: the writer took an entry and is about to
+    /// take m_databaseMutex, or found the queue empty, committed and is about to look at the
+    /// queue a last time (both on its pool thread); destruction stopped the queue and is
+    /// about to wait for the writer (on the destroying thread).
     enum TestHookPoint {
         THP_WriterPass,
         THP_WriterEnding,
@@ -203,6 +207,8 @@ private:
     bool m_recreated = false;
     mutable QMutex m_queueMutex;
     QList<QueuedTile> m_insertQueue;
+    /// Whether a writer runs that will still look at the queue (guarded by m_queueMutex).
+    bool m_writerRunning = false;
     QFutureWatcher<void> m_insertWatcher;
     TestHook m_testHook;
 };

@@ -51,6 +51,18 @@ qint64 contentRangeStart(const QNetworkReply *reply)
     return ok && start >= 0 ? start : -1;
 }
 
+// Whether "Content-Range: bytes A-B/N" runs to the end of a file of known length N.
+bool contentRangeReachesTheEnd(const QNetworkReply *reply)
+{
+    const QByteArray value = reply->rawHeader("Content-Range").trimmed();
+    const int dash = value.indexOf('-');
+    const int slash = value.lastIndexOf('/');
+    bool ok = false;
+    const qint64 last = dash < 0 || slash < dash ? -1 : value.mid(dash + 1, slash - dash - 1).trimmed().toLongLong(&ok);
+    const qint64 total = contentRangeTotal(reply);
+    return ok && total > 0 && last == total - 1;
+}
+
 QByteArray strongETagOf(const QNetworkReply *reply)
 {
     const QByteArray etag = reply->rawHeader("ETag").trimmed();
@@ -265,10 +277,8 @@ void FileDownloader::sendGet(qint64 rangeStart)
     m_rangeStart = qMax<qint64>(0, rangeStart);
     m_replyChecked = false;
     if (m_replyIsRanged) {
-        QByteArray range = "bytes=" + QByteArray::number(rangeStart) + '-';
-        if (m_contentLength > 0)
-            range += QByteArray::number(m_contentLength);
-        request.setRawHeader("Range", range);
+        // Open-ended: the rest of the file, whatever its length.
+        request.setRawHeader("Range", "bytes=" + QByteArray::number(rangeStart) + '-');
         request.setRawHeader("If-Range", m_validator);
     }
     restartTimer();
@@ -379,9 +389,18 @@ FileDownloader::WriteResult FileDownloader::writeAvailable(QNetworkReply *reply)
             showErrorMessage(EK_Downloading, QFileInfo(*m_targetFile).fileName());
             return WR_Failed;
         }
+        // A part that was not asked for would pass for the whole file.
+        if (!m_replyIsRanged && status == 206) {
+            qCWarning(lcSettings) << "Partial answer to a request for the whole file refused:"
+                                  << reply->rawHeader("Content-Range") << m_targetFile->fileName();
+            showErrorMessage(EK_Downloading, QFileInfo(*m_targetFile).fileName());
+            return WR_Failed;
+        }
         if (m_replyIsRanged && status == 206
-            && (contentRangeStart(reply) != m_rangeStart || !carriesValidator(reply, m_validator))) {
-            qCInfo(lcSettings) << "Range answer does not continue the file, restarting: " << m_targetFile->fileName();
+            && (contentRangeStart(reply) != m_rangeStart || !contentRangeReachesTheEnd(reply)
+                || !carriesValidator(reply, m_validator))) {
+            qCInfo(lcSettings) << "Range answer does not continue the file to its end, restarting: "
+                               << m_targetFile->fileName();
             return WR_Foreign;
         }
         if (m_replyIsRanged && status != 206) {
@@ -457,6 +476,14 @@ void FileDownloader::networkReplyFinished()
         const WriteResult result = writeAvailable(reply);
         if (result != WR_Written) {
             handleWriteResult(result);
+            return;
+        }
+        // The part ended before the end its Content-Range named.
+        if (status == 206 && m_targetFile->size() != contentRangeTotal(reply)) {
+            qCWarning(lcSettings) << "error: range answer ended early " << m_targetFile->size()
+                                  << contentRangeTotal(reply);
+            showErrorMessage(EK_Downloading, fileName);
+            cancelDownloads();
             return;
         }
     }

@@ -29,10 +29,12 @@ class ProgressObject;
 /// else its Last-Modified) beside the partial file, in "<file>.resume", until the file is complete.
 /// A byte range is asked for only when the server offers "Accept-Ranges: bytes" and a validator was
 /// kept that the HEAD answer does not contradict, and only with "If-Range" naming it, so that a
-/// changed resource comes back whole; the file continues only on a 206 answer whose Content-Range
-/// starts where the file ends and which names the kept version by its ETag or Last-Modified (a
+/// changed resource comes back whole; the range runs from where the file ends, open-ended. The
+/// file continues only on a 206 answer whose Content-Range starts where the file ends, runs to
+/// the end of the resource and which names the kept version by its ETag or Last-Modified (a
 /// server may ignore "If-Range"); any other 206 answer starts the download again from zero with
-/// a request for the whole resource. A 200 answer, a server without ranges, a partial file
+/// a request for the whole resource, and a 206 answer to that request fails, as does a part
+/// that ends before the end it named. A 200 answer, a server without ranges, a partial file
 /// without a validator or longer than the resource restart it from zero (truncated); a 416 answer
 /// for a file that is already complete counts as done. An answer with a content encoding (never
 /// asked for) fails like an HTTP error. The time-out counts inactivity and restarts with every

@@ -47,8 +47,7 @@ bool AbstractSensorSource::update_isActive(bool isActive)
     return true;
 }
 
-void AbstractSensorSource::deliverPosition(const QGeoPositionInfo &geoPosition)
+bool AbstractSensorSource::deliverPosition(const QGeoPositionInfo &geoPosition)
 {
-    if (m_sensorManager)
-        m_sensorManager->updateGeoPosition(geoPosition);
+    return !m_sensorManager || m_sensorManager->updateGeoPosition(geoPosition);
 }

@@ -62,8 +62,9 @@ signals:
     void errorMessage(const QString &message);
 
 protected:
-    /// Hands a position to the sensor manager while it exists.
-    void deliverPosition(const QGeoPositionInfo &geoPosition);
+    /// Hands a position to the sensor manager while it exists; false when the manager was to
+    /// record it and could not store it.
+    bool deliverPosition(const QGeoPositionInfo &geoPosition);
 
     QPointer<SensorManager> m_sensorManager;
     QPointer<GlobalSettings> m_settings;

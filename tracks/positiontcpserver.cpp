@@ -25,6 +25,7 @@ const char *const HEADER_LINES = "Content-Type: application/json; charset=\"utf-
                                  "\r\n";
 const char *const MISSING_FIELDS_TEXT = "One or multiple of the required fields 'lat', 'lon', or 'ts' are missing.";
 const char *const WRONG_TOKEN_TEXT = "Missing or wrong token.";
+const char *const NOT_STORED_TEXT = "The position could not be saved.";
 // The socket buffers a little more than one request line, so a client that sends without
 // end never makes it grow.
 const qint64 READ_BUFFER_SIZE = 2 * PositionTcpServer::MaxRequestLine;
@@ -228,9 +229,11 @@ void PositionTcpServer::readClientData()
         return;
     case Request::Accepted:
         // Passed on before the answer: while recording, the point is stored before the client
-        // gets its "ok".
-        if (m_source)
-            m_source->updateGeoPosition(request.position);
+        // gets its "ok", and a point that could not be stored gets an error.
+        if (m_source && !m_source->updateGeoPosition(request.position)) {
+            answer(socket, STATUS_OK, errorBody(-3, NOT_STORED_TEXT));
+            return;
+        }
         answer(socket, STATUS_OK, jsonText({{QStringLiteral("result"), QStringLiteral("ok")}}));
         return;
     }

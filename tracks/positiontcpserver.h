@@ -16,7 +16,8 @@ class WebserverLocationSource;
 /// a latitude outside ±90 or a longitude outside ±180 counts as missing; an optional value
 /// that is not a number is left out. While the source asks for a token, the
 /// query must carry it as "token", or the request is refused with 403 and nothing is passed
-/// on. A line that is not a GET gets no answer.
+/// on. A position that is to be recorded and cannot be stored is answered with an error
+/// object (error -3). A line that is not a GET gets no answer.
 ///
 /// Bounds: a request line longer than MaxRequestLine bytes closes the connection without an
 /// answer, a connection that has not been answered after idleTimeout() is closed, and at most

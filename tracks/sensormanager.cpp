@@ -252,10 +252,10 @@ int SensorManager::activeLocationListenersCount() const
     return int(m_isTracking) + int(m_isCourseTracking) + int(m_isRecording);
 }
 
-void SensorManager::updateGeoPosition(const QGeoPositionInfo &geoPosition)
+bool SensorManager::updateGeoPosition(const QGeoPositionInfo &geoPosition)
 {
     if (!geoPosition.isValid())
-        return;
+        return true;
     update_gpsState(GS_Ready);
     emit currentGeoPositionInfoChanged(geoPosition);
     assign(m_currentGeoPosition, geoPosition.coordinate(), &SensorManager::currentGeoPositionChanged);
@@ -274,8 +274,7 @@ void SensorManager::updateGeoPosition(const QGeoPositionInfo &geoPosition)
     assign(m_heading, double(plausible(heading, 0, 360)), &SensorManager::headingChanged);
     assign(m_horizontalAccuracy, accuracy, &SensorManager::horizontalAccuracyChanged);
 
-    if (m_isRecording)
-        writeNewTrackPoint();
+    return !m_isRecording || writeNewTrackPoint();
 }
 
 void SensorManager::startTrackRecording(Track *track)
@@ -302,6 +301,7 @@ void SensorManager::startTrackRecording(Track *track)
     }
     m_recordingTrack = track;
     m_recordingSegment = segment;
+    m_storeFailureReported = false;
     update_isRecording(true);
 
     if (m_currentSource && m_settings)
@@ -367,23 +367,24 @@ TrackPoint *SensorManager::createTrackPointFromCurrentPosition(bool applyFilter,
     return point;
 }
 
-void SensorManager::writeNewTrackPoint()
+bool SensorManager::writeNewTrackPoint()
 {
     QMutexLocker locker(&m_recordingMutex);
     if (!m_recordingTrack || !m_recordingSegment || !m_database || !m_settings || !m_currentGeoPosition.isValid()) {
         qCWarning(lcTracks) << "Track, segment, settings, or DB nullptr or invalid position";
-        return;
+        return false;
     }
     if (m_horizontalAccuracy > m_settings->gpsMinimumAccuracy())
-        return;
+        return true;
     qint64 msSincePrevious = 0;
     TrackPoint *point = createTrackPointFromCurrentPosition(true, &msSincePrevious);
     if (!point)
-        return;
+        return true;
 
     // Stored before anything shows it, so that a crash loses no point the map has drawn. A
-    // refused row is logged by the storage; the point is still recorded in memory.
-    m_database->saveTrackPoint(point, m_recordingSegment->dbRowId());
+    // refused row is reported once (below); the point is still recorded in memory.
+    QString error;
+    const bool stored = m_database->saveTrackPoint(point, m_recordingSegment->dbRowId(), &error);
     m_recordingSegment->points().append(point);
 
     Track *track = m_recordingTrack;
@@ -399,6 +400,23 @@ void SensorManager::writeNewTrackPoint()
 
     if (m_liveTrackingManager)
         m_liveTrackingManager->handleNewTrackPoint(point, false);
+
+    // Told outside the lock: the message must not reach back into the recording.
+    locker.unlock();
+    if (stored)
+        m_storeFailureReported = false;
+    else
+        reportStoreFailure(error);
+    return stored;
+}
+
+void SensorManager::reportStoreFailure(const QString &error)
+{
+    if (m_storeFailureReported)
+        return;
+    m_storeFailureReported = true;
+    qCWarning(lcTracks).noquote() << "Recording: points cannot be saved:" << error;
+    emit showErrorMessage(Translator::instance()->strRecordingPointsNotSaved().arg(error));
 }
 
 void SensorManager::processQueuedPoints()

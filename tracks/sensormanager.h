@@ -31,7 +31,9 @@ class TrackSegment;
 /// Recording: each accepted position is stored in the database first, then appended to the
 /// recording segment, added to the track's distance and duration, announced to the map
 /// (Track::trackPointAdded) and handed to live tracking, in that order, so after a crash every
-/// point the map showed is stored. The storage facade comes from the owner
+/// point the map showed is stored. A point the database refuses stays in memory; the first
+/// refusal of a run (until a point is stored again or a recording starts) is logged once and
+/// shown to the user (showErrorMessage). The storage facade comes from the owner
 /// (setDatabaseManager); without it nothing is recorded.
 ///
 /// Created and owned by the track manager; the sources are its children. GUI thread only;
@@ -165,12 +167,14 @@ public slots:
     void stopCourseTracking();
     void startCompass();
     void stopCompass();
-    /// Records the current position into the recording track (called by updateGeoPosition).
-    void writeNewTrackPoint();
+    /// Records the current position into the recording track (called by updateGeoPosition);
+    /// false when it was to be recorded and could not be stored.
+    bool writeNewTrackPoint();
     /// Makes the first source of that kind current; it starts when a user of the position asks.
     void switchLocationPlugin(SensorConstants::SensorPluginType pluginType);
-    /// One position update from a source; invalid updates are ignored.
-    void updateGeoPosition(const QGeoPositionInfo &geoPosition);
+    /// One position update from a source; invalid updates are ignored. False when the
+    /// position was to be recorded and could not be stored.
+    bool updateGeoPosition(const QGeoPositionInfo &geoPosition);
     /// Announces held-back points and refreshes the recording track's distance and duration.
     void processQueuedPoints();
     /// How many of tracking, course tracking and recording are on (0 to 3).
@@ -227,6 +231,8 @@ private:
     void addPositionUser();
     /// Stops the source once no user of the position is left.
     void releasePositionWhenUnused();
+    /// Logs and shows that a recorded point could not be stored, once per run of failures.
+    void reportStoreFailure(const QString &error);
     void onCompassReadingChanged();
     void onOrientationChanged(int orientation);
 
@@ -266,6 +272,8 @@ private:
     bool m_isTracking = false;
     bool m_isCourseTracking = false;
     bool m_isRecording = false;
+    /// A refused point has been reported, and no point was stored since.
+    bool m_storeFailureReported = false;
     bool m_isCompassSupported = false;
     double m_compassReading = 0;
     bool m_isCompassActive = false;

@@ -63,9 +63,10 @@ void TrackEditor::finishDrawing()
 }
 
 // Life of a height fix: the points (loaded first when needed) are asked of a new elevation
-// provider; its one answer applies the altitudes by point index, stores them and ends the
-// progress. The track is held by a guarded pointer, since it may be deleted while the
-// provider works; the provider is the manager's child until it is released.
+// provider; its one answer applies the altitudes by point index, stores them (or, when that
+// fails, says so and reads the stored points again) and ends the progress. The track is
+// held by a guarded pointer, since it may be deleted while the provider works; the provider
+// is the manager's child until it is released.
 void TrackEditor::fixTrackHeights(Track *track)
 {
     if (!track)
@@ -100,11 +101,13 @@ void TrackEditor::fixTrackHeights(Track *track)
                                  if (altitudeData.at(i) != AbstractElevationDataProvider::NO_DATA)
                                      points.at(i)->setAltitude(altitudeData.at(i));
                              }
-                             if (m_database)
-                                 m_database->updateTrackPoints(points);
+                             const bool stored = !m_database || m_database->updateTrackPoints(points);
+                             if (!stored)
+                                 reportStoreFailure(guard);
                              emit guard->elevationDataUpdated();
-                             emit m_manager->showToast(Translator::instance()->strSuccess(), true,
-                                                       SUCCESS_TOAST_DURATION);
+                             if (stored)
+                                 emit m_manager->showToast(Translator::instance()->strSuccess(), true,
+                                                           SUCCESS_TOAST_DURATION);
                          }
                          finishHeightFix(guard, progress, provider);
                      });
@@ -138,12 +141,28 @@ Track *TrackEditor::editedTrack() const
     return m_settings ? m_manager->trackListSource()->getTrackWithId(m_settings->lastEditTrackId()) : nullptr;
 }
 
-void TrackEditor::storeEdit(Track *track, TrackSegment *segment, const QList<QPair<TrackPoint *, qlonglong>> &points,
+bool TrackEditor::storeEdit(Track *track, TrackSegment *segment, const QList<QPair<TrackPoint *, qlonglong>> &points,
                             TrackPoint *removed)
 {
     track->updateStatistics(true);
-    if (m_database)
-        m_database->saveTrackPointEdit(track, segment, points, removed);
+    if (!m_database || m_database->saveTrackPointEdit(track, segment, points, removed))
+        return true;
+    reportStoreFailure(track);
+    return false;
+}
+
+void TrackEditor::reportStoreFailure(Track *track)
+{
+    qCWarning(lcTracks) << "Points of the track not saved, the stored ones read again:" << track->dbRowId()
+                        << track->name();
+    emit m_manager->showMessageDialog(Translator::instance()->strError(), track->name());
+    if (!track->trackPointsLoaded())
+        return;
+    const int marked = track->drawingIndicatorInfo()->index();
+    track->unloadData();
+    m_loader->ensureTrackDetails(track, m_settings ? m_settings->trackWaypointLimit() : -1);
+    emit track->trackReloadPath();
+    track->setDrawingIndicatorIndex(qMin(marked, track->getTrackPointCount() - 1));
 }
 
 TrackSegment *TrackEditor::lastSegment(Track *track)
@@ -171,8 +190,8 @@ void TrackEditor::addPointToCurrentEditedTrack(const QGeoCoordinate &position)
 }
 
 // Each edit is stored in one transaction (the points it changed, the removed row, the track
-// and the segment): the stored track is either as before or as after the edit. A failed store
-// is logged by the storage and the edit stays in memory.
+// and the segment): the stored track is either as before or as after the edit. After a failed
+// store the user is told and the track shows what is stored, as before the edit.
 void TrackEditor::updateTrackPoint(Track *track, const QGeoCoordinate &position, int index)
 {
     TrackPoint *point = track ? track->getTrackPointAtIndex(index) : nullptr;
@@ -191,7 +210,8 @@ void TrackEditor::updateTrackPoint(Track *track, const QGeoCoordinate &position,
         stored.append({next, -1});
     }
     stored.append({point, segment->dbRowId()});
-    storeEdit(track, segment, stored, nullptr);
+    if (!storeEdit(track, segment, stored, nullptr))
+        return;
     emit track->trackPointUpdated(position, index);
     track->drawingIndicatorInfo()->update_position(position);
 }
@@ -211,8 +231,10 @@ void TrackEditor::removeTrackPoint(Track *track, int index)
         stored.append({next, -1});
     }
     segment->points().removeOne(point);
-    storeEdit(track, segment, stored, point);
+    const bool removed = storeEdit(track, segment, stored, point);
     delete point;
+    if (!removed)
+        return;
     emit track->trackPointRemoved(index);
     const int count = track->getTrackPointCount();
     track->setDrawingIndicatorIndex(index < count ? index : count - 1);
@@ -280,7 +302,8 @@ void TrackEditor::insertTrackPoint(Track *track, const QGeoCoordinate &position,
         index = track->getTrackPointCount() - 1;
     }
     stored.append({point, segment->dbRowId()});
-    storeEdit(track, segment, stored, nullptr);
+    if (!storeEdit(track, segment, stored, nullptr))
+        return;
     emit track->trackPointAdded(point->coordinate(), index);
     track->setDrawingIndicatorIndex(index);
 }

@@ -48,9 +48,14 @@ private:
     Track *editedTrack() const;
     /// Recomputes the statistics of the track and its segments, then stores the points (each
     /// with its segment id, -1 in place), deletes the row of removed and stores the track and
-    /// the segment, all in one transaction.
-    void storeEdit(Track *track, TrackSegment *segment, const QList<QPair<TrackPoint *, qlonglong>> &points,
+    /// the segment, all in one transaction. False when that failed: reportStoreFailure() has
+    /// run, and the track's segments and points are new objects.
+    bool storeEdit(Track *track, TrackSegment *segment, const QList<QPair<TrackPoint *, qlonglong>> &points,
                    TrackPoint *removed);
+    /// A change to the track's points was not stored: logs it, shows the error naming the
+    /// track and, while its points are loaded, reads them (with its segments and waypoints)
+    /// again from the database, so the track shows what is stored.
+    void reportStoreFailure(Track *track);
 
     /// Ends a height fix: closes its progress, releases its provider and drops the data of a
     /// track that is not on the map again.

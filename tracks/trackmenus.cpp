@@ -7,6 +7,7 @@
 #include "app/menuinfoitemlist.h"
 #include "app/questionobject.h"
 #include "core/storage/databasemanager.h"
+#include "media/charthelperobject.h"
 #include "settings/globalsettings.h"
 #include "tracks/sensormanager.h"
 #include "tracks/sortedtracklist.h"
@@ -72,15 +73,54 @@ void TrackMenus::createPopupMenuForListEntry(Track *track)
         add(texts->strEditTrack(), symbols->fa_edit(), [this](Track *t) { m_manager->editTrack(t); });
     add(texts->strEditMetadata(), symbols->fa_edit(), [this](Track *t) { m_manager->showTrackEditForm(t); });
     add(texts->strWaypoints(), symbols->fa_map_marker(), [this](Track *t) { manageTrackWaypoints(t); });
-    add(texts->strGraph(), symbols->fa_area_chart(),
-        [this](Track *t) { emit m_manager->showChartForTrack(t, nullptr); });
-    add(texts->strStats(), symbols->fa_line_chart(), [this](Track *t) { emit m_manager->showStatisticsForTrack(t); });
+    add(texts->strGraph(), symbols->fa_area_chart(), [this](Track *t) { showChart(t); });
+    add(texts->strStats(), symbols->fa_line_chart(), [this](Track *t) { showStatistics(t); });
     add(texts->strUpload(), symbols->fa_upload(), [this](Track *t) { m_transfer->showUploadServiceSelection(t); });
     add(texts->strExport(), symbols->fa_save(), [this](Track *t) { m_transfer->exportTrack(t); });
     add(texts->strClone(), symbols->fa_copy(), [this](Track *t) { m_transfer->cloneTrack(t); });
     if (loaded == Track::LT_Unloaded)
         add(texts->strDelete(), symbols->fa_trash(), [this](Track *t) { askDeleteTrack(t); });
     add(texts->strFixHeight(), symbols->fa_arrows_v(), [this](Track *t) { m_manager->fixTrackHeights(t); });
+}
+
+// The statistics and chart pages draw from the track's points. A track listed but not on the
+// map holds none: its page gets a complete copy read from the database, as the export makes,
+// which goes once the page is done with it. The statistics page computes its figures once,
+// when it takes the track; the chart page samples the track at every redraw and tells its
+// helper when it closes.
+std::unique_ptr<Track> TrackMenus::copyForPage(Track *track)
+{
+    std::unique_ptr<Track> copy = m_transfer->completeCopy(track);
+    if (!copy)
+        emit m_manager->showMessageDialog(Translator::instance()->strError(), track->name());
+    return copy;
+}
+
+void TrackMenus::showStatistics(Track *track)
+{
+    if (track->trackPointsLoaded()) {
+        emit m_manager->showStatisticsForTrack(track);
+        return;
+    }
+    if (std::unique_ptr<Track> copy = copyForPage(track)) {
+        emit m_manager->showStatisticsForTrack(copy.get());
+        copy.release()->deleteLater();
+    }
+}
+
+void TrackMenus::showChart(Track *track)
+{
+    if (track->trackPointsLoaded()) {
+        emit m_manager->showChartForTrack(track, nullptr);
+        return;
+    }
+    std::unique_ptr<Track> copy = copyForPage(track);
+    if (!copy)
+        return;
+    auto *helper = new ChartHelperObject(m_manager);
+    copy->setParent(helper);
+    QObject::connect(helper, &ChartHelperObject::finished, helper, &QObject::deleteLater);
+    emit m_manager->showChartForTrack(copy.release(), helper);
 }
 
 void TrackMenus::createMapPopupMenuForListEntry(TrackWaypoint *wp, Track *track, QObject *appManager)

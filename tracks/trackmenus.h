@@ -3,6 +3,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
 class DatabaseManager;
 class FontAwesomeSymbols;
 class GlobalSettings;
@@ -68,6 +70,13 @@ private:
     void selectAllShown();
     /// The picker of track files; its answer is imported.
     void pickTracksToImport();
+    /// Ask for the statistics or chart page of the track: for a track whose points are not
+    /// loaded, of a complete copy that lives as long as the page needs it (see the .cpp).
+    void showStatistics(Track *track);
+    void showChart(Track *track);
+    /// The complete copy of the track for a page; null, with the error shown, when it could
+    /// not be read.
+    std::unique_ptr<Track> copyForPage(Track *track);
     /// Shows the track as the route; the track shown as the route so far leaves the map first.
     void loadTrackAsRoute(Track *track);
     /// Asks, then deletes the track; a track whose rows could not be deleted stays listed.

@@ -53,10 +53,12 @@ public:
     /// The choice of the upload service; see TrackManager::showUploadServiceSelection.
     void showUploadServiceSelection(Track *track);
 
-private:
     /// A parentless copy with the track's row ids and every stored detail: its points as
-    /// held in memory (or read when not loaded) and all its stored waypoints.
+    /// held in memory (or read when not loaded) and all its stored waypoints; null when they
+    /// could not be read.
     std::unique_ptr<Track> completeCopy(Track *track);
+
+private:
     void startUpload(Track *track, int service);
     void onUploadFinished(AbstractOnlineService *service, Track *track);
     void showError(const QString &detail);

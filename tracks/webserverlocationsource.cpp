@@ -103,7 +103,7 @@ void WebserverLocationSource::deactivate()
 
 void WebserverLocationSource::activate() {}
 
-void WebserverLocationSource::updateGeoPosition(const QGeoPositionInfo &geoPosition)
+bool WebserverLocationSource::updateGeoPosition(const QGeoPositionInfo &geoPosition)
 {
-    deliverPosition(geoPosition);
+    return deliverPosition(geoPosition);
 }

@@ -44,8 +44,9 @@ public slots:
     void stop() override;
     void deactivate() override;
     void activate() override;
-    /// Hands a position from the endpoint to the sensor manager.
-    void updateGeoPosition(const QGeoPositionInfo &geoPosition);
+    /// Hands a position from the endpoint to the sensor manager; false when it was to be
+    /// recorded and could not be stored.
+    bool updateGeoPosition(const QGeoPositionInfo &geoPosition);
 
 private:
     PositionTcpServer *m_server;

@@ -644,6 +644,11 @@ Referer: www.example.org</translation>
         <translation>Aufzeichnung beenden</translation>
     </message>
     <message>
+        <source>points cannot be saved: %1</source>
+        <comment>%1 is the reason the database gave (an English text); shown while a track is recorded.</comment>
+        <translation>Punkte können nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
         <source>Track position</source>
         <translation>Position verfolgen</translation>
     </message>

@@ -644,6 +644,11 @@ Referer: www.example.org</translation>
         <translation>Detener grabación</translation>
     </message>
     <message>
+        <source>points cannot be saved: %1</source>
+        <comment>%1 is the reason the database gave (an English text); shown while a track is recorded.</comment>
+        <translation>no se pueden guardar los puntos: %1</translation>
+    </message>
+    <message>
         <source>Track position</source>
         <translation>Seguir posición</translation>
     </message>

@@ -644,6 +644,11 @@ Referer: www.example.org</translation>
         <translation>Arrêter l'enregistrement</translation>
     </message>
     <message>
+        <source>points cannot be saved: %1</source>
+        <comment>%1 is the reason the database gave (an English text); shown while a track is recorded.</comment>
+        <translation>les points ne peuvent pas être enregistrés : %1</translation>
+    </message>
+    <message>
         <source>Track position</source>
         <translation>Suivre la position</translation>
     </message>

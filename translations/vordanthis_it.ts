@@ -644,6 +644,11 @@ Referer: www.example.org</translation>
         <translation>Interrompi registrazione</translation>
     </message>
     <message>
+        <source>points cannot be saved: %1</source>
+        <comment>%1 is the reason the database gave (an English text); shown while a track is recorded.</comment>
+        <translation>impossibile salvare i punti: %1</translation>
+    </message>
+    <message>
         <source>Track position</source>
         <translation>Segui posizione</translation>
     </message>

@@ -644,6 +644,11 @@ Referer: www.example.org</translation>
         <translation>Opname stoppen</translation>
     </message>
     <message>
+        <source>points cannot be saved: %1</source>
+        <comment>%1 is the reason the database gave (an English text); shown while a track is recorded.</comment>
+        <translation>punten kunnen niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
         <source>Track position</source>
         <translation>Positie volgen</translation>
     </message>

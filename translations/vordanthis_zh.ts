@@ -644,6 +644,11 @@ Referer: www.example.org</translation>
         <translation>停止記錄</translation>
     </message>
     <message>
+        <source>points cannot be saved: %1</source>
+        <comment>%1 is the reason the database gave (an English text); shown while a track is recorded.</comment>
+        <translation>无法保存轨迹点：%1</translation>
+    </message>
+    <message>
         <source>Track position</source>
         <translation>跟隨位置</translation>
     </message>

@@ -516,9 +516,9 @@ QList<TrackSegment *> DatabaseManager::loadTrackSegments(qlonglong trackId, bool
     VD_FORWARD_LIST("loadTrackSegments", m_trackHandler, "TRACK_SEGMENT", loadTrackSegments(trackId, ok))
 }
 
-bool DatabaseManager::saveTrackPoint(TrackPoint *point, qlonglong segmentId)
+bool DatabaseManager::saveTrackPoint(TrackPoint *point, qlonglong segmentId, QString *error)
 {
-    VD_FORWARD_BOOL("saveTrackPoint", m_trackHandler, "TRACK_POINT", saveTrackPoint(point, segmentId))
+    VD_FORWARD_BOOL("saveTrackPoint", m_trackHandler, "TRACK_POINT", saveTrackPoint(point, segmentId, error))
 }
 
 bool DatabaseManager::insertTrackPoints(QList<TrackPoint *> &points, qlonglong segmentId)

@@ -112,7 +112,8 @@ public:
     bool saveTrackSegment(TrackSegment *segment, qlonglong trackId);
     bool deleteTrackSegment(TrackSegment *segment);
     QList<TrackSegment *> loadTrackSegments(qlonglong trackId, bool *ok = nullptr);
-    bool saveTrackPoint(TrackPoint *point, qlonglong segmentId);
+    /// With error given, a failure is not logged: error receives why (see TrackDatabaseHandler).
+    bool saveTrackPoint(TrackPoint *point, qlonglong segmentId, QString *error = nullptr);
     bool insertTrackPoints(QList<TrackPoint *> &points, qlonglong segmentId);
     bool updateTrackPoints(QList<TrackPoint *> &points);
     bool deleteTrackPoint(TrackPoint *point);

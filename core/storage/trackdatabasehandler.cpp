@@ -377,14 +377,18 @@ void TrackDatabaseHandler::bindTrackPoint(TrackPoint *point, qint64 segmentId, b
     s->BindInt(index++, point->steps);
 }
 
-bool TrackDatabaseHandler::saveTrackPoint(TrackPoint *point, qint64 segmentId)
+bool TrackDatabaseHandler::saveTrackPoint(TrackPoint *point, qint64 segmentId, QString *error)
 {
     if (!point || !m_statement)
         return false;
     const bool update = point->dbRowId > 0;
     const bool withSegment = segmentId > 0;
     if ((withSegment || !update) && !rowExists(latin(TABLE_SEGMENTS), latin(SEGMENT_ID), segmentId)) {
-        qCWarning(lcStorage).nospace() << "TRACK_POINT: segment " << segmentId << " is not stored; nothing saved";
+        const QString reason = QStringLiteral("segment %1 is not stored").arg(segmentId);
+        if (error)
+            *error = reason;
+        else
+            qCWarning(lcStorage).noquote().nospace() << "TRACK_POINT: " << reason << "; nothing saved";
         return false;
     }
     const QStringList columns = pointColumns(withSegment);
@@ -397,7 +401,12 @@ bool TrackDatabaseHandler::saveTrackPoint(TrackPoint *point, qint64 segmentId)
             m_statement->BindInt64(columns.size() + 1, point->dbRowId);
         m_statement->ExecuteAndFree();
     } catch (const vdsqlite::SQLiteException &e) {
-        logException(e, SOURCE, __LINE__);
+        if (error) {
+            *error = e.GetResultText();
+            qCDebug(lcStorage).noquote() << "TRACK_POINT:" << e.GetString();
+        } else {
+            logException(e, SOURCE, __LINE__);
+        }
         m_statement->FreeQuery();
         return false;
     }

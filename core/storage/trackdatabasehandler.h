@@ -44,8 +44,9 @@ public:
     bool deleteTrackSegment(TrackSegment *segment);
 
     /// Inserts a point of a stored segment or updates a stored point; segmentId 0 or less
-    /// on an update leaves the point's segment as it is.
-    bool saveTrackPoint(TrackPoint *point, qint64 segmentId);
+    /// on an update leaves the point's segment as it is. With error given, a failure is not
+    /// logged here: error receives why, and the caller reports it.
+    bool saveTrackPoint(TrackPoint *point, qint64 segmentId, QString *error = nullptr);
     /// Inserts every point as a new row of a stored segment on one prepared statement,
     /// inside a transaction of its own when asked: all or nothing.
     bool insertTrackPoints(const QList<TrackPoint *> &points, qint64 segmentId, bool ownTransaction);

@@ -6,7 +6,6 @@
 #include "genericonlinemap/sqlite/sqlitetiledatabase.h"
 #include "genericonlinemap/tilepluginlogging.h"
 #include "mapsforge/core/mfboundingbox.h"
-#include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/core/mfrectangle.h"
 #include "mapsforge/core/mftile.h"
 #include "platform/sqlite/sqliteexception.h"
@@ -115,24 +114,20 @@ bool SQLiteProviderThread::produceManualTile(const TileProviderPass &pass, int s
     const GeoTileSpec &spec = pass.request.spec;
     const int tileSize = qMax(1, pass.settings.mapsforgeTileSize);
     const MFTile tile(spec.x(), spec.y(), spec.zoom(), tileSize);
-    const MFBoundingBox box = tile.getBoundingBox();
 
-    // The stored tiles under the requested one; a box edge on a tile border may add the next
-    // row or column, which then lies outside the canvas.
-    const int northRow = MFMercatorProjection::latitudeToTileY(box.maxLatitude, sourceZoom);
-    const int southRow = MFMercatorProjection::latitudeToTileY(box.minLatitude, sourceZoom);
-    const int westColumn = MFMercatorProjection::longitudeToTileX(box.minLongitude, sourceZoom);
-    const int eastColumn = MFMercatorProjection::longitudeToTileX(box.maxLongitude, sourceZoom);
+    // The stored tiles under the requested one, by the tile numbers alone: a tile that only
+    // touches the requested one's edge is not among them.
+    const int levels = sourceZoom - spec.zoom();
+    const qint64 firstColumn = levels >= 0 ? qint64(spec.x()) << levels : qint64(spec.x()) >> -levels;
+    const qint64 firstRow = levels >= 0 ? qint64(spec.y()) << levels : qint64(spec.y()) >> -levels;
+    const qint64 span = levels >= 0 ? (qint64(1) << levels) : 1;
 
     if (m_canvas.isNull() || m_canvas.width() != tileSize || m_canvas.height() != tileSize)
         m_canvas = QImage(tileSize, tileSize, QImage::Format_ARGB32);
     m_canvas.fill(Qt::transparent);
 
-    const int levels = sourceZoom - spec.zoom();
     const double edge = levels >= 0 ? double(tileSize >> levels) : std::ldexp(double(tileSize), -levels);
 
-    int found = 0;
-    int decodeTried = 0;
     int decoded = 0;
     {
         QPainter painter(&m_canvas);
@@ -142,15 +137,11 @@ bool SQLiteProviderThread::produceManualTile(const TileProviderPass &pass, int s
                 return false;
             const MFRectangle rectangle =
                 MFTile(x, y, sourceZoom, tileSize).getBoundingBox().getPositionRelativeToTile(tile);
-            // Every row read counts as found; only sub tiles of 2 pixels or more that reach
-            // into the canvas are decoded and drawn. Their corners are whole pixels (multiples
-            // of the edge); rounding drops the projection's float error, which truncated would
-            // leave one-pixel seams between sub tiles.
-            if (rectangle.getWidth() < MIN_SUB_TILE_SIDE || rectangle.getHeight() < MIN_SUB_TILE_SIDE
-                || rectangle.right < 0 || rectangle.bottom < 0 || rectangle.left >= tileSize
-                || rectangle.top >= tileSize)
+            // Only sub tiles of 2 pixels or more are decoded and drawn. Their corners are whole
+            // pixels (multiples of the edge); rounding drops the projection's float error,
+            // which truncated would leave one-pixel seams between sub tiles.
+            if (rectangle.getWidth() < MIN_SUB_TILE_SIDE || rectangle.getHeight() < MIN_SUB_TILE_SIDE)
                 return true;
-            ++decodeTried;
             const QImage image = SQLiteTileDatabase::decodeTile(blob, bytes);
             if (image.isNull())
                 return true;
@@ -159,17 +150,16 @@ bool SQLiteProviderThread::produceManualTile(const TileProviderPass &pass, int s
             return true;
         };
         try {
-            found = m_database->readRange(sourceZoom, qMin(northRow, southRow), qMax(northRow, southRow),
-                                          qMin(westColumn, eastColumn), qMax(westColumn, eastColumn),
-                                          pass.settings.sqliteHighZoomStitchingSubTiles, draw);
+            m_database->readRange(sourceZoom, int(firstRow), int(firstRow + span - 1), int(firstColumn),
+                                  int(firstColumn + span - 1), pass.settings.sqliteHighZoomStitchingSubTiles, draw);
         } catch (const vdsqlite::SQLiteException &exception) {
             SQLiteTileDatabase::logException(exception, __FILE__, __LINE__);
             return false;
         }
     }
-    // Source tiles that were all empty or undecodable draw nothing: that is a failure, not a
-    // transparent tile.
-    if (found == 0 || (decodeTried > 0 && decoded == 0))
+    // A canvas on which nothing was drawn (no source tile, or none that decoded or was large
+    // enough) is a failure, not a transparent tile.
+    if (decoded == 0)
         return false;
 
     if (!encodePng(m_canvas, data))

@@ -17,10 +17,11 @@ class SQLiteTileDatabase;
 /// outside the stored range, is drawn (a manual tile, PNG of mapsforgeTileSize pixels) from
 /// the nearest stored zoom: below the range from up to sqliteHighZoomStitchingSubTiles
 /// smaller tiles stitched together (those under 2 pixels are skipped), above it from the
-/// one tile magnified. A tile missing inside the range (a NULL or empty blob is missing), or
-/// a manual tile without any stored tile under it or whose tiles under it (those drawn) all
-/// fail to decode, is answered with failureText(); so is every request while no file is open
-/// (an open failure is reported once, through mapfileOpenError()).
+/// one tile magnified; a stored tile that only touches its edge is not under it. A tile
+/// missing inside the range (a NULL or empty blob is missing), or a manual tile on which
+/// nothing was drawn (no stored tile under it, or none that decodes and has 2 pixels or
+/// more), is answered with failureText(); so is every request while no file is open (an
+/// open failure is reported once, through mapfileOpenError()).
 ///
 /// The file, its statement and the canvas of the manual tiles belong to the provider
 /// thread alone; the settings come from the snapshot of the pass.
@@ -44,8 +45,8 @@ protected:
     void queueRanEmpty() override;
 
 private:
-    /// Draws the requested tile from the stored tiles of the source zoom; false when none
-    /// lies under it or the read fails.
+    /// Draws the requested tile from the stored tiles of the source zoom; false when nothing
+    /// was drawn or the read fails.
     bool produceManualTile(const TileProviderPass &pass, int sourceZoom, QByteArray &data);
 
     std::unique_ptr<SQLiteTileDatabase> m_database;

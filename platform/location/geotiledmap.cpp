@@ -165,18 +165,23 @@ GeoTileTexturePtr GeoTiledMap::ancestorTexture(const GeoTileSpec &spec, int *lev
 {
     ++m_ancestorLookups;
     GeoTileCache *cache = m_engine ? m_engine->tileCache() : nullptr;
+    // The textures are kept by slot, whatever their version: one of another version is of
+    // another map or style, and never stands in.
+    const auto sameVersion = [&spec](const GeoTileTexturePtr &texture) {
+        return texture && texture->spec.mapId() == spec.mapId() && texture->spec.version() == spec.version();
+    };
     for (int up = 1; up <= spec.zoom(); ++up) {
         const GeoTileSpec ancestor = spec.ancestor(up);
         const GeoTileSpec key = slotKey(ancestor);
         GeoTileTexturePtr texture = m_textures.value(key);
-        if (!texture)
+        if (!sameVersion(texture))
             texture = m_recent.object(key);
-        if (!texture && cache) {
+        if (!sameVersion(texture) && cache) {
             texture = cache->get(ancestor);
             if (texture)
                 m_recent.insert(key, texture, imageCost(texture));
         }
-        if (texture) {
+        if (sameVersion(texture)) {
             if (levels)
                 *levels = up;
             return texture;
@@ -237,6 +242,12 @@ void GeoTiledMap::tileFailed(const GeoTileSpec &spec, const QString &errorString
     if (!m_requested.remove(spec) || !m_visible.contains(spec))
         return;
     m_failed.insert(spec);
+    // The texture of an older version (another map or style) shown while the tile loaded
+    // goes: a lower zoom of this version stands in instead.
+    const GeoTileSpec key = slotKey(spec);
+    const GeoTileTexturePtr shown = m_textures.value(key);
+    if (shown && shown->spec.version() != spec.version())
+        m_textures.remove(key);
     emit tilesChanged();
 }
 

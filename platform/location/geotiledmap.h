@@ -19,7 +19,8 @@ class GeoTiledMappingEngine;
 /// requested from the engine, and tiles that left the view are cancelled. When the
 /// engine's tile version changes, every visible tile is requested again with the new
 /// version while the old textures stay on screen until their successors arrive (a
-/// successor that arrives empty removes the old texture). When the visible set gains
+/// successor that arrives empty or fails removes the old texture). A stand-in for a tile
+/// comes only from textures of the tile's own map and version. When the visible set gains
 /// tiles, evaluateCopyrights() is called with the whole visible set. Destroying the map
 /// releases it from the engine. GUI thread only.
 class GeoTiledMap : public QObject
@@ -51,8 +52,9 @@ public:
     /// The texture to draw for a visible spec: its own, or while it loads the texture of
     /// an older version of the same tile; null when there is none.
     GeoTileTexturePtr texture(const GeoTileSpec &spec) const;
-    /// The nearest lower-zoom texture that covers the spec (from the map's textures or
-    /// the cache); *levels receives the zoom difference. Null when none is known.
+    /// The nearest lower-zoom texture of the spec's map and version that covers the spec
+    /// (from the map's textures or the cache); *levels receives the zoom difference. Null when
+    /// none is known.
     GeoTileTexturePtr ancestorTexture(const GeoTileSpec &spec, int *levels);
     /// The stand-in to draw for a visible tile that has no texture: ancestorTexture() found
     /// once and kept until the tile arrives, the visible set or the tile version changes, or

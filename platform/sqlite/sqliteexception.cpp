@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <sqlite3.h>
+
 namespace vdsqlite {
 
 SQLiteException::SQLiteException(const char *file, int line, const QString &description, int resultCode)
@@ -17,6 +19,11 @@ SQLiteException::SQLiteException(const char *file, int line, const QString &desc
 QString SQLiteException::GetString() const
 {
     return QStringLiteral("%1:%2: %3").arg(m_file).arg(m_line).arg(m_description);
+}
+
+QString SQLiteException::GetResultText() const
+{
+    return QString::fromUtf8(sqlite3_errstr(m_resultCode));
 }
 
 const char *SQLiteException::what() const noexcept

@@ -20,6 +20,9 @@ public:
     QString GetString() const;
     QString GetErrorDescription() const { return m_description; }
     int GetSqliteResultCode() const { return m_resultCode; }
+    /// SQLite's own short text for the result code ("database or disk is full"), without
+    /// the statement: the reason to give a user.
+    QString GetResultText() const;
 
     const char *what() const noexcept override;
 

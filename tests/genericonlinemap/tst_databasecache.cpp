@@ -109,7 +109,7 @@ GeoTileSpec tile(int x, int y = 2, int zoom = 12, int version = VERSION)
 }
 
 // Holds the cache's writer the first time it reaches a hook point, until release() (or,
-// with releaseOnStopping, until destruction has emptied the queue). The gate takes its
+// with releaseOnStopping, until destruction has stopped the queue). The gate takes its
 // hook back when it ends before the cache.
 class WriterGate
 {
@@ -376,8 +376,17 @@ private slots:
         QCOMPARE(rowCount(cacheFile()), 1);
     }
 
-    void tileArrivingWhileWriterEndsWaits()
+    // A tile queued while the writer is about to end is written by it, also when the cache
+    // is closed right away.
+    void tileArrivingWhileWriterEndsIsWritten_data()
     {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("writer waited for") << false;
+        QTest::newRow("cache closed") << true;
+    }
+    void tileArrivingWhileWriterEndsIsWritten()
+    {
+        QFETCH(bool, close);
         auto cache = openCache();
         WriterGate gate(cache.get(), DatabaseCache::THP_WriterEnding);
         const QByteArray png = solidPng(Qt::red, 8);
@@ -385,12 +394,14 @@ private slots:
         gate.waitUntilHeld();
         cache->insert(tile(1), png);
         gate.release();
-        cache->waitForWriter();
-        QCOMPARE(rowCount(cacheFile()), 1);
-        QCOMPARE(cache->queuedCount(), 1);
-        insertAndWait(cache.get(), tile(2), png);
-        QCOMPARE(rowCount(cacheFile()), 3);
-        QCOMPARE(cache->queuedCount(), 0);
+        if (close) {
+            cache.reset();
+        } else {
+            cache->waitForWriter();
+            QCOMPARE(cache->queuedCount(), 0);
+            QCOMPARE(cache->tileCount(), 2);
+        }
+        QCOMPARE(rowCount(cacheFile()), 2);
     }
 
     void clearStyleActsOnEveryMap()
@@ -543,7 +554,7 @@ private slots:
         QVERIFY(warnings.take().isEmpty());
     }
 
-    void destructionFinishesTheCurrentTileOnly()
+    void destructionWritesWhatIsQueued()
     {
         {
             auto cache = openCache();
@@ -555,7 +566,7 @@ private slots:
             QCOMPARE(cache->queuedCount(), 99);
             cache.reset();
         }
-        QCOMPARE(rowCount(cacheFile()), 1);
+        QCOMPARE(rowCount(cacheFile()), 100);
     }
 
     void killLosesTheOpenBatchOnly_data()

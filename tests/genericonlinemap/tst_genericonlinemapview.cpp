@@ -138,6 +138,51 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(showsMap(200, &mismatch), qPrintable(mismatch), 10000);
     }
 
+    // Choosing another map replaces the picture: where the new map has no tile, nothing of the
+    // old map is drawn, neither the old tile of that place nor an old one of a lower zoom.
+    void switchingMapsDrawsNothingOfTheOldMap()
+    {
+        serveMap(QStringLiteral("a"), 200);
+        for (int x = 0; x < 2; ++x) {
+            for (int y = 0; y < 2; ++y) {
+                m_server->setResponse(
+                    QStringLiteral("/a/1/%1/%2.png").arg(x).arg(y),
+                    FakeHttpResponse::ok(solidPng(colourOf(100, x, y), 256, QImage::Format_RGB32), "image/png"));
+            }
+        }
+        // The other map has two of the four tiles in view.
+        for (int xy = 1; xy <= 2; ++xy) {
+            m_server->setResponse(
+                QStringLiteral("/b/2/%1/%1.png").arg(xy),
+                FakeHttpResponse::ok(solidPng(colourOf(20, xy, xy), 256, QImage::Format_RGB32), "image/png"));
+        }
+        MapFileObject *first = onlineMap(QStringLiteral("a"));
+        MapFileObject *second = onlineMap(QStringLiteral("b"));
+        // The first map seen at zoom 1, then at zoom 2: its tiles of both zoom levels are known.
+        map()->setZoomLevel(1.0);
+        engine()->setMap(first, nullptr, {first, second});
+        QTRY_VERIFY_WITH_TIMEOUT(map()->tilesComplete(), 10000);
+        map()->setZoomLevel(2.0);
+        QString mismatch;
+        QTRY_VERIFY2_WITH_TIMEOUT(showsMap(200, &mismatch), qPrintable(mismatch), 10000);
+        TRY_VERIFY(map()->tilesComplete());
+
+        engine()->setMap(second, nullptr, {first, second});
+        GeoTileFetcher *fetcher = engine()->fetcher();
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/b/2/2/1.png")) == 1
+                                     && m_server->requestCount(QStringLiteral("/b/2/1/2.png")) == 1
+                                     && fetcher->queuedCount() == 0 && fetcher->activeCount() == 0,
+                                 20000);
+        const auto shows = [this](int x, int y, const QColor &colour) {
+            return near(m_window.grab().pixelColor((x - 1) * 256 + 128, (y - 1) * 256 + 128), colour);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shows(1, 1, colourOf(20, 1, 1)) && shows(2, 2, colourOf(20, 2, 2)), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(shows(2, 1, Qt::black) && shows(1, 2, Qt::black),
+                                  qPrintable(m_window.grab().pixelColor(384, 128).name() + QLatin1Char(' ')
+                                             + m_window.grab().pixelColor(128, 384).name()),
+                                  10000);
+    }
+
     void unloadingShowsNoTiles()
     {
         serveMap(QStringLiteral("a"), 200);
@@ -184,14 +229,7 @@ private slots:
         QString mismatch;
         QTRY_VERIFY2_WITH_TIMEOUT(showsMap(200, &mismatch), qPrintable(mismatch), 10000);
         TRY_VERIFY(map()->tilesComplete());
-        // The tiles in view reach the cache file in the background. A tile queued while the
-        // writer was ending waits for the next insert: once the writer is done, a tile of
-        // another zoom level starts a new one, which takes every tile still queued.
-        DatabaseCache *disk = engine()->cache()->diskCache();
-        QVERIFY(disk);
-        disk->waitForWriter();
-        disk->insert(GeoTileSpec(QStringLiteral("genericonlinemap"), 7, 3, 0, 0, disk->tileVersion()),
-                     solidPng(Qt::red, 8));
+        // The tiles in view reach the cache file in the background.
         QTRY_COMPARE_WITH_TIMEOUT(storedTilesInView(cacheFile), 4, 10000);
 
         // A restart without network: a new map item (a new engine) on the same map, and a

@@ -60,6 +60,18 @@ bool colourNear(const QImage &image, const QPointF &at, const QColor &color)
     return false;
 }
 
+// A climb of 40 points, 250 m and a minute apart, 15 m higher each, with its distances and
+// statistics.
+Track *climb(QObject *parent = nullptr)
+{
+    TrackBuilder builder(parent);
+    for (int i = 0; i < 40; ++i)
+        builder.point(i == 0 ? 0 : 250, 60000, 400 + 15 * i);
+    builder.track()->updatePointDistances();
+    builder.track()->updateStatistics(true);
+    return builder.track();
+}
+
 } // namespace
 
 class TestChartPageQml : public QObject
@@ -76,12 +88,7 @@ private slots:
         m_page = m_session.page();
         m_manager = m_session.manager();
 
-        TrackBuilder builder(this);
-        for (int i = 0; i < 40; ++i)
-            builder.point(i == 0 ? 0 : 250, 60000, 400 + 15 * i);
-        builder.track()->updatePointDistances();
-        builder.track()->updateStatistics(true);
-        m_track = builder.track();
+        m_track = climb(this);
     }
 
     void cleanupTestCase() { m_session.stop(); }
@@ -125,6 +132,34 @@ private slots:
         QCOMPARE(mainpagetest::currentPage(m_session.engine()), m_page.data());
     }
 
+    // A track listed but not shown on the map holds no points: its Graph entry draws its
+    // stored points from a copy that goes with the page; the listed track stays without them.
+    void offMapTrackIsCharted()
+    {
+        Track *track = climb();
+        QVERIFY(mainpagetest::triggerEntryOfListedTrack(m_manager, track, Translator::instance()->strGraph()));
+
+        QPointer<QQuickItem> page = mainpagetest::currentPage(m_session.engine());
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("chartManagePage"));
+        auto *chart = page->property("chartManager").value<ChartManager *>();
+        QVERIFY(chart);
+        const QPointer<Track> shown = chart->track();
+        QVERIFY(shown);
+        QCOMPARE(shown->dbRowId(), track->dbRowId());
+        QCOMPARE(shown->getTrackPointCount(), 40);
+        auto *xy = qobject_cast<QtCharts::QXYSeries *>(page->property("series").value<QtCharts::QAbstractSeries *>());
+        QVERIFY(xy);
+        QTRY_VERIFY_WITH_TIMEOUT(xy->count() > 10, 30000);
+        QVERIFY(xy->at(xy->count() - 1).y() > 900.0);
+        QVERIFY(!track->trackPointsLoaded());
+
+        chart->bottomMenus()->at(0)->trigger();
+        TRY_VERIFY(page.isNull());
+        TRY_VERIFY(shown.isNull());
+        m_manager->trackManager()->trackListSource()->remove(track);
+    }
+
     void profileClickMovesTheMap()
     {
         QQmlComponent component(&m_session.engine(), QUrl("qrc:/qml/AltitudeProfileOverlayControl.qml"));
@@ -166,12 +201,7 @@ private slots:
     // when the profile is hidden.
     void mapPageShowsTheRouteProfile()
     {
-        TrackBuilder builder;
-        for (int i = 0; i < 40; ++i)
-            builder.point(i == 0 ? 0 : 250, 60000, 400 + 15 * i);
-        Track *route = builder.track();
-        route->updatePointDistances();
-        route->updateStatistics(true);
+        Track *route = climb();
         QVERIFY(DatabaseManager::instance()->saveCompleteTrack(route));
         TrackManager *tracks = m_manager->trackManager();
         tracks->trackListSource()->append(route);

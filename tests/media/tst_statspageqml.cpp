@@ -22,6 +22,7 @@
 #include "support/mainpagesession.h"
 #include "support/testwait.h"
 #include "trackbuilder.h"
+#include "tracks/tracklist.h"
 #include "tracks/trackmanager.h"
 #include "ui/translator.h"
 
@@ -93,6 +94,35 @@ private slots:
         stats->bottomMenus()->at(0)->trigger();
         TRY_VERIFY(page.isNull());
         QCOMPARE(mainpagetest::currentPage(m_session.engine()), m_page.data());
+    }
+
+    // A track listed but not shown on the map holds no points: its Statistics entry shows the
+    // figures of its stored points all the same, and the listed track stays without them.
+    void offMapTrackShowsItsFigures()
+    {
+        TrackBuilder builder;
+        for (int i = 0; i < 25; ++i)
+            builder.point(i == 0 ? 0 : 1000, 300000, 400 + 10 * i);
+        Track *track = builder.track();
+        track->updatePointDistances();
+        track->updateStatistics(true);
+        const float listedDistance = track->distance();
+        QVERIFY(listedDistance > 23000);
+        QVERIFY(mainpagetest::triggerEntryOfListedTrack(m_manager, track, Translator::instance()->strStats()));
+
+        QPointer<QQuickItem> page = mainpagetest::currentPage(m_session.engine());
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("statsPage"));
+        auto *stats = page->property("statsManager").value<StatsManager *>();
+        QVERIFY(stats);
+        QCOMPARE(stats->pointCount(), 25);
+        QVERIFY(qAbs(stats->distanceUp() + stats->distanceDown() - double(listedDistance)) < 1.0);
+        QVERIFY(!track->trackPointsLoaded());
+        QCOMPARE(track->trackSegments()->count(), 0);
+
+        stats->bottomMenus()->at(0)->trigger();
+        TRY_VERIFY(page.isNull());
+        m_manager->trackManager()->trackListSource()->remove(track);
     }
 
 private:

@@ -398,10 +398,10 @@ private slots:
 
         const int honour = FakeHttpResponse::RM_Honour;
         const QByteArray etag = ETAG;
-        QTest::newRow("continued") << "/file" << honour << CONTENT.left(8) << etag << QByteArray("bytes=8-20") << etag
+        QTest::newRow("continued") << "/file" << honour << CONTENT.left(8) << etag << QByteArray("bytes=8-") << etag
                                    << QStringList{"HEAD", "GET"};
         QTest::newRow("continued by date") << "/dated" << honour << CONTENT.left(8) << LAST_MODIFIED
-                                           << QByteArray("bytes=8-20") << LAST_MODIFIED << QStringList{"HEAD", "GET"};
+                                           << QByteArray("bytes=8-") << LAST_MODIFIED << QStringList{"HEAD", "GET"};
         QTest::newRow("no validator kept") << "/file" << honour << QByteArray("XXXXXXXX") << QByteArray()
                                            << QByteArray() << QByteArray() << QStringList{"HEAD", "GET"};
         QTest::newRow("head names another version")
@@ -411,16 +411,16 @@ private slots:
                                            << QByteArray() << QByteArray() << QStringList{"HEAD", "GET"};
         QTest::newRow("range ignored with 200")
             << "/file" << int(FakeHttpResponse::RM_AdvertiseIgnore) << QByteArray("XXXXXXXX") << etag
-            << QByteArray("bytes=8-20") << etag << QStringList{"HEAD", "GET"};
+            << QByteArray("bytes=8-") << etag << QStringList{"HEAD", "GET"};
         QTest::newRow("already complete")
-            << "/file" << honour << CONTENT << etag << QByteArray("bytes=20-20") << etag << QStringList{"HEAD", "GET"};
+            << "/file" << honour << CONTENT << etag << QByteArray("bytes=20-") << etag << QStringList{"HEAD", "GET"};
         QTest::newRow("partial longer than resource") << "/file" << honour << CONTENT + "TRAILING" << etag
                                                       << QByteArray() << QByteArray() << QStringList{"HEAD", "GET"};
         QTest::newRow("no partial file") << "/file" << honour << QByteArray("<none>") << QByteArray() << QByteArray()
                                          << QByteArray() << QStringList{"GET"};
         QTest::newRow("capitalised Bytes") << "/capital" << int(FakeHttpResponse::RM_None) << CONTENT.left(4) << etag
-                                           << QByteArray("bytes=4-20") << etag << QStringList{"HEAD", "GET"};
-        QTest::newRow("redirected head") << "/moved" << honour << CONTENT.left(8) << etag << QByteArray("bytes=8-20")
+                                           << QByteArray("bytes=4-") << etag << QStringList{"HEAD", "GET"};
+        QTest::newRow("redirected head") << "/moved" << honour << CONTENT.left(8) << etag << QByteArray("bytes=8-")
                                          << etag << QStringList{"HEAD", "HEAD", "GET", "GET"};
     }
 
@@ -488,15 +488,15 @@ private slots:
         QTest::addColumn<bool>("headTellsTheChange");
         QTest::addColumn<QByteArray>("rangeOfLastGet");
 
-        QTest::newRow("ETag, unchanged") << QByteArray("ETag") << false << true << QByteArray("bytes=40000-100000");
+        QTest::newRow("ETag, unchanged") << QByteArray("ETag") << false << true << QByteArray("bytes=40000-");
         QTest::newRow("ETag, changed") << QByteArray("ETag") << true << true << QByteArray();
         QTest::newRow("ETag, changed after the HEAD")
-            << QByteArray("ETag") << true << false << QByteArray("bytes=40000-100000");
+            << QByteArray("ETag") << true << false << QByteArray("bytes=40000-");
         QTest::newRow("Last-Modified, unchanged")
-            << QByteArray("Last-Modified") << false << true << QByteArray("bytes=40000-100000");
+            << QByteArray("Last-Modified") << false << true << QByteArray("bytes=40000-");
         QTest::newRow("Last-Modified, changed") << QByteArray("Last-Modified") << true << true << QByteArray();
         QTest::newRow("Last-Modified, changed after the HEAD")
-            << QByteArray("Last-Modified") << true << false << QByteArray("bytes=40000-100000");
+            << QByteArray("Last-Modified") << true << false << QByteArray("bytes=40000-");
     }
 
     void resumeAfterTheFileChanged()
@@ -607,7 +607,92 @@ private slots:
             ranges << request.header("range");
         }
         QCOMPARE(methods, QStringList({"HEAD", "GET", "GET"}));
-        QCOMPARE(ranges, QList<QByteArray>({QByteArray(), QByteArray("bytes=40000-100000"), QByteArray()}));
+        QCOMPARE(ranges, QList<QByteArray>({QByteArray(), QByteArray("bytes=40000-"), QByteArray()}));
+    }
+
+    // A download is whole or it failed: a part answered to a request for the whole file
+    // fails; a resume answered with a part that does not reach the end of the file starts
+    // again from zero, once; a part that ends before the end it names fails.
+    void partialAnswers_data()
+    {
+        QTest::addColumn<bool>("resume");
+        QTest::addColumn<QByteArray>("wholeAnswer");
+        QTest::addColumn<QByteArray>("rangeAnswer");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QStringList>("requests");
+
+        const QStringList once{"GET"};
+        const QStringList restarted{"HEAD", "GET bytes=8-", "GET"};
+        QTest::newRow("part for the whole file")
+            << false << QByteArray("bytes 0-9/20") << QByteArray() << false << once;
+        QTest::newRow("every byte as a part for the whole file")
+            << false << QByteArray("bytes 0-19/20") << QByteArray() << false << once;
+        QTest::newRow("resume answered short of the end")
+            << true << QByteArray() << QByteArray("bytes 8-13/20") << true << restarted;
+        QTest::newRow("resume answered without a total")
+            << true << QByteArray() << QByteArray("bytes 8-19/*") << true << restarted;
+        QTest::newRow("resume and restart answered with parts")
+            << true << QByteArray("bytes 0-9/20") << QByteArray("bytes 8-13/20") << false << restarted;
+        QTest::newRow("part ending before its end") << true << QByteArray() << QByteArray("bytes 8-19/20 short")
+                                                    << false << QStringList{"HEAD", "GET bytes=8-"};
+    }
+
+    void partialAnswers()
+    {
+        QFETCH(bool, resume);
+        QFETCH(QByteArray, wholeAnswer);
+        QFETCH(QByteArray, rangeAnswer);
+        QFETCH(bool, done);
+        QFETCH(QStringList, requests);
+
+        // A range is answered with rangeAnswer (its Content-Range and the bytes it names, six
+        // fewer when it says "short"), a request for the whole file with wholeAnswer when set.
+        const auto part = [](const QByteArray &contentRange) {
+            const QList<QByteArray> words = contentRange.split(' ');
+            const QList<QByteArray> bounds = words.at(1).split('/').first().split('-');
+            const int first = bounds.at(0).toInt();
+            const int last = bounds.at(1).toInt() - (words.size() > 2 ? 6 : 0);
+            FakeHttpResponse response = FakeHttpResponse::ok(CONTENT.mid(first, last - first + 1));
+            response.status = 206;
+            response.withHeader("Content-Range", words.at(0) + ' ' + words.at(1));
+            return response;
+        };
+        FakeHttpServer server;
+        server.setHandler("/file", [&](const FakeHttpRequest &request) {
+            FakeHttpResponse response = FakeHttpResponse::ok(CONTENT);
+            if (request.method == "GET" && !request.header("range").isEmpty() && !rangeAnswer.isEmpty())
+                response = part(rangeAnswer);
+            else if (request.method == "GET" && request.header("range").isEmpty() && !wholeAnswer.isEmpty())
+                response = part(wholeAnswer);
+            response.withHeader("Accept-Ranges", "bytes").withHeader("ETag", ETAG);
+            return response;
+        });
+        const QString folder = freshFolder();
+        if (resume) {
+            writeFile(folder + "/file", CONTENT.left(8));
+            writeFile(folder + "/file.resume", ETAG);
+        }
+        FileDownloader downloader;
+        Recorder recorder(&downloader, folder);
+        downloader.addDownload(FileDownloadInfo(server.url("/file").toString(), folder, false, resume));
+        QVERIFY(recorder.waitForEnd());
+        if (done) {
+            QCOMPARE(recorder.log, (QStringList{"progressDialog", "finished:file", "progressFinished"}));
+            QCOMPARE(readAll(folder + "/file"), CONTENT);
+        } else {
+            QCOMPARE(recorder.log,
+                     (QStringList{"progressDialog", downloadError("file"), "progressFinished", "canceled"}));
+            // What a download that may not be resumed left is gone; a resumable one keeps
+            // only bytes of the file.
+            if (resume)
+                QVERIFY(CONTENT.startsWith(readAll(folder + "/file")));
+            else
+                QCOMPARE(filesIn(folder), QStringList());
+        }
+        QStringList seen;
+        for (const FakeHttpRequest &request : server.requests())
+            seen << QString::fromLatin1((request.method + ' ' + request.header("range")).trimmed());
+        QCOMPARE(seen, requests);
     }
 
     void failedResumeKeepsThePartialFile_data()

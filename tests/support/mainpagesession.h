@@ -15,6 +15,8 @@
 #include "core/storage/databasemanager.h"
 #include "settings/globalsettings.h"
 #include "support/mainpagewindow.h"
+#include "tracks/tracklist.h"
+#include "tracks/trackmanager.h"
 
 // The program's map page with its application manager over a database in a temporary
 // folder, for the tests of the pages that open from it; header-only, for tests that link the
@@ -88,6 +90,27 @@ inline MenuInfoItem *menuEntry(const AppManager *manager, const QString &heading
         }
     }
     return nullptr;
+}
+
+/// Stores the track, lists it in the track manager as a track not shown on the map (without
+/// its points) and triggers the entry of its pop-up menu with that title; false when the
+/// track was not stored or has no such entry.
+inline bool triggerEntryOfListedTrack(const AppManager *manager, Track *track, const QString &title)
+{
+    if (!DatabaseManager::instance()->saveCompleteTrack(track))
+        return false;
+    track->unloadData();
+    TrackManager *tracks = manager->trackManager();
+    tracks->trackListSource()->append(track);
+    tracks->createPopupMenuForListEntry(track);
+    MenuInfoItemList *entries = tracks->popupMenuEntries();
+    for (int i = 0; i < entries->count(); ++i) {
+        if (entries->at(i)->title() == title) {
+            entries->at(i)->trigger();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace mainpagetest

@@ -1,22 +1,29 @@
 // The position endpoint, spoken to by raw loopback clients: request lines and their exact
 // replies with the token off and on, the token drawn at the first start, a line split over
 // two packets, the bounds on line length, idle time and connections, a client that resets
-// the connection, a port already in use, and stopping while a connection is open.
+// the connection, a port already in use, stopping while a connection is open, and recording
+// onto a database that cannot store the points.
 
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 #include <sys/socket.h>
 
+#include "core/storage/databasemanager.h"
+#include "platform/sqlite/sqlitestatement.h"
 #include "support/testwait.h"
+#include "support/warningrecorder.h"
 #include "tracks/positiontcpserver.h"
 #include "tracks/sensormanager.h"
 #include "tracks/sensortestsupport.h"
+#include "tracks/track.h"
+#include "tracks/tracksegment.h"
 #include "tracks/webserverlocationsource.h"
 #include "ui/translator.h"
 
@@ -33,7 +40,18 @@ const QByteArray MISSING = HEAD_OK
 const QByteArray FORBIDDEN = "HTTP/1.0 403 Forbidden\r\nContent-Type: application/json; charset=\"utf-8\"\r\n"
                              "Access-Control-Allow-Origin: *\r\n\r\n"
                              "{\"error\":-2,\"error_message\":\"Missing or wrong token.\",\"result\":\"error\"}";
+const QByteArray NOT_STORED =
+    HEAD_OK + "{\"error\":-3,\"error_message\":\"The position could not be saved.\",\"result\":\"error\"}";
 const QString TOKEN = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+/// The main database on a file that cannot grow, as on a full disk: fill() keeps it at the
+/// pages it has (SQLite's page limit of the connection).
+class FullDatabase : public DatabaseManager
+{
+public:
+    using DatabaseManager::DatabaseManager;
+    void fill() { m_statement->SqlStatement(QStringLiteral("PRAGMA max_page_count = 1;")); }
+};
 
 /// A raw client that collects everything the server sends.
 class Client
@@ -410,6 +428,62 @@ private slots:
         QVERIFY(!source()->isActive());
         QVERIFY(!m_manager->isTracking());
         QCOMPARE(m_manager->gpsState(), SensorManager::GS_Idle);
+    }
+
+    // Recording onto a database whose file cannot grow (a full disk): every position that
+    // could not be stored is answered with an error; the user is told once, the log says it
+    // once.
+    void pointThatCannotBeStoredIsAnError()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        FullDatabase database(dir.filePath(QStringLiteral("maindb.sqlite")));
+        QVERIFY(database.isOpen());
+        m_manager->setDatabaseManager(&database);
+        auto *track = new Track(QDateTime::currentDateTimeUtc(), QStringLiteral("recorded"), QString(), 0, 0, 0);
+        track->setParent(m_manager.get());
+        m_manager->startTrackRecording(track);
+        QVERIFY(track->dbRowId() > 0);
+        database.fill();
+        QSignalSpy messages(m_manager.get(), &SensorManager::showErrorMessage);
+        WarningRecorder warnings;
+
+        // Points 100 m and 10 s apart until the file is full, then two more.
+        const QGeoCoordinate start(47.0, 8.0);
+        int stored = 0;
+        int refused = 0;
+        for (int i = 0; i < 2000 && refused < 3; ++i) {
+            const QGeoCoordinate at = start.atDistanceAndAzimuth(100.0 * i, 0);
+            const QByteArray request = QStringLiteral("GET /?lat=%1&lon=%2&ts=%3&hacc=5\n")
+                                           .arg(at.latitude(), 0, 'f', 7)
+                                           .arg(at.longitude(), 0, 'f', 7)
+                                           .arg(1500000000 + 10 * i)
+                                           .toLatin1();
+            const QByteArray reply = exchange(request);
+            if (reply == OK) {
+                QCOMPARE(refused, 0);
+                ++stored;
+            } else {
+                QCOMPARE(reply, NOT_STORED);
+                ++refused;
+            }
+        }
+        QCOMPARE(refused, 3);
+        QVERIFY(stored > 0);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.at(0).at(0).toString(),
+                 Translator::instance()->strRecordingPointsNotSaved().arg(QStringLiteral("database or disk is full")));
+        QCOMPARE(warnings.take(), QStringList{"Recording: points cannot be saved: database or disk is full"});
+        m_manager->stopTrackRecording();
+        m_manager->setDatabaseManager(nullptr);
+        bool ok = false;
+        const QList<TrackSegment *> segments = database.loadTrackSegments(track->dbRowId(), &ok);
+        QVERIFY(ok);
+        QCOMPARE(segments.size(), 1);
+        const QList<TrackPoint *> points = database.loadSegmentPoints(segments.first()->dbRowId(), &ok);
+        QCOMPARE(points.size(), stored);
+        qDeleteAll(points);
+        qDeleteAll(segments);
     }
 
     void stopKeepsOpenConnections()

@@ -556,26 +556,33 @@ private slots:
 
     // The altitudes of the provider replace those of the points by index, except where it has
     // no data; they are stored, the track signals, and a toast reports success. A cancelled
-    // answer changes nothing. The progress always ends and the provider is released; a
-    // track that is not on the map loses its data again.
+    // answer changes nothing; a refused store shows the error with the track's name, and the
+    // track holds the stored altitudes again. The progress always ends and the provider is
+    // released; a track that is not on the map loses its data again.
     void fixTrackHeights_data()
     {
         QTest::addColumn<QVector<double>>("answer");
         QTest::addColumn<bool>("canceled");
         QTest::addColumn<bool>("onMap");
+        QTest::addColumn<bool>("refused");
         QTest::addColumn<QVector<double>>("expected");
-        QTest::newRow("every point") << QVector<double>{10, 20, 30} << false << true << QVector<double>{10, 20, 30};
-        QTest::newRow("fewer values") << QVector<double>{10} << false << true << QVector<double>{10, 200, 300};
-        QTest::newRow("no data kept") << QVector<double>{10, -32768.0, 30} << false << true
+        const QVector<double> all{10, 20, 30};
+        const QVector<double> before{100, 200, 300};
+        QTest::newRow("every point") << all << false << true << false << all;
+        QTest::newRow("fewer values") << QVector<double>{10} << false << true << false << QVector<double>{10, 200, 300};
+        QTest::newRow("no data kept") << QVector<double>{10, -32768.0, 30} << false << true << false
                                       << QVector<double>{10, 200, 30};
-        QTest::newRow("cancelled") << QVector<double>{10, 20, 30} << true << true << QVector<double>{100, 200, 300};
-        QTest::newRow("off the map") << QVector<double>{10, 20, 30} << false << false << QVector<double>{10, 20, 30};
+        QTest::newRow("cancelled") << all << true << true << false << before;
+        QTest::newRow("off the map") << all << false << false << false << all;
+        QTest::newRow("not stored, on the map") << all << false << true << true << before;
+        QTest::newRow("not stored, off the map") << all << false << false << true << before;
     }
     void fixTrackHeights()
     {
         QFETCH(QVector<double>, answer);
         QFETCH(bool, canceled);
         QFETCH(bool, onMap);
+        QFETCH(bool, refused);
         QFETCH(QVector<double>, expected);
         QList<FakeElevationDataProvider *> created;
         AbstractElevationDataProvider::setFactory(FakeElevationDataProvider::factory(answer, canceled, &created));
@@ -584,8 +591,12 @@ private slots:
             show(track, Track::LT_Track);
         else
             track->unloadData();
+        if (refused)
+            storagetest::execute(dbPath(), QStringLiteral("CREATE TRIGGER keep_points BEFORE UPDATE ON TRACK_POINT "
+                                                          "BEGIN SELECT RAISE(ABORT, 'full'); END;"));
         QSignalSpy progressShown(m_manager.get(), &AbstractManager::showProgressDialog);
         QSignalSpy toast(m_manager.get(), &AbstractManager::showToast);
+        QSignalSpy messages(m_manager.get(), &AbstractManager::showMessageDialog);
         QSignalSpy updated(track, &Track::elevationDataUpdated);
 
         m_manager->fixTrackHeights(track);
@@ -606,9 +617,12 @@ private slots:
         TRY_COMPARE(finished.count(), 1);
         TRY_VERIFY(progress.isNull());
         TRY_VERIFY(provider.isNull());
-        QCOMPARE(toast.count(), canceled ? 0 : 1);
-        if (!canceled)
+        QCOMPARE(toast.count(), canceled || refused ? 0 : 1);
+        if (!canceled && !refused)
             QCOMPARE(toast.first(), QVariantList({Translator::instance()->strSuccess(), true, 3000}));
+        QCOMPARE(messages.count(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(messages.first(), QVariantList({Translator::instance()->strError(), QStringLiteral("Ridge")}));
         QCOMPARE(updated.count(), canceled ? 0 : 1);
         QCOMPARE(storedAltitudes(m_database.get(), track->dbRowId()), expected);
         QCOMPARE(track->trackPointsLoaded(), onMap);

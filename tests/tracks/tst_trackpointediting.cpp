@@ -13,7 +13,9 @@
 #include <memory>
 #include <numeric>
 
+#include "app/abstractmanager.h"
 #include "core/storage/databasemanager.h"
+#include "core/storage/storagetesthelpers.h"
 #include "settings/globalsettings.h"
 #include "support/fakeelevationdataprovider.h"
 #include "support/testwait.h"
@@ -25,6 +27,7 @@
 #include "tracks/trackpoint.h"
 #include "tracks/tracksegment.h"
 #include "tracks/tracksegmentlist.h"
+#include "ui/translator.h"
 
 namespace {
 
@@ -344,6 +347,50 @@ private slots:
         m_manager->removeCurrentEditingPoint();
         QCOMPARE(count - track->getTrackPointCount(), edited && marked >= 0 ? 1 : 0);
         QCOMPARE(other->getTrackPointCount(), 3);
+        verifyStored(track);
+    }
+
+    // An edit whose store the database refuses shows the error with the track's name, and the
+    // track shows what is stored again: its points as before the edit, no signal of the edit.
+    void refusedStoreShowsTheError_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("move") << QStringLiteral("move");
+        QTest::newRow("remove") << QStringLiteral("remove");
+        QTest::newRow("add") << QStringLiteral("add");
+    }
+    void refusedStoreShowsTheError()
+    {
+        QFETCH(QString, edit);
+        Track *track = makeTrack({3, 2});
+        track->setDrawingIndicatorIndex(4);
+        const QList<TrackPoint> before = copies(track);
+        const float distance = track->distance();
+        storagetest::execute(
+            m_dir->filePath(QStringLiteral("maindb.sqlite")),
+            "CREATE TRIGGER keep_track BEFORE UPDATE ON TRACKS BEGIN SELECT RAISE(ABORT, 'full'); END;");
+        QSignalSpy messages(m_manager.get(), &AbstractManager::showMessageDialog);
+        QSignalSpy reloaded(track, &Track::trackReloadPath);
+        QSignalSpy updated(track, &Track::trackPointUpdated);
+        QSignalSpy removed(track, &Track::trackPointRemoved);
+        QSignalSpy added(track, &Track::trackPointAdded);
+
+        if (edit == QLatin1String("move"))
+            m_manager->updateTrackPoint(track, MOVED, 1);
+        else if (edit == QLatin1String("remove"))
+            m_manager->removeTrackPoint(track, 4);
+        else
+            m_manager->addTrackPoint(track, MOVED, 1);
+
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.at(0), QVariantList({Translator::instance()->strError(), QStringLiteral("edited")}));
+        QCOMPARE(updated.count() + removed.count() + added.count(), 0);
+        QCOMPARE(reloaded.count(), 1);
+        QCOMPARE(copies(track), before);
+        QCOMPARE(track->trackSegments()->count(), 2);
+        QCOMPARE(track->distance(), distance);
+        QCOMPARE(track->drawingIndicatorInfo()->index(), 4);
+        QCOMPARE(track->drawingIndicatorInfo()->position(), before.at(4).coordinate());
         verifyStored(track);
     }
 

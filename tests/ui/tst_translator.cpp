@@ -104,7 +104,7 @@ private slots:
 
     void everyTextOfTheTable()
     {
-        QCOMPARE(m_rows.size(), 736);
+        QCOMPARE(m_rows.size(), 737);
         const Translator *translator = Translator::instance();
         QStringList tableNames;
         for (const TextTableRow &row : qAsConst(m_rows)) {
@@ -123,6 +123,7 @@ private slots:
         }
         QCOMPARE(commented, QStringList({"strMore",
                                          "strRequiredFieldMissing",
+                                         "strRecordingPointsNotSaved",
                                          "strKiloCalories",
                                          "strMillibar",
                                          "strHour",
@@ -163,7 +164,7 @@ private slots:
         QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
         QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 0);
         const int count = meta->propertyCount() - meta->propertyOffset();
-        QCOMPARE(count, 736);
+        QCOMPARE(count, 737);
         QCOMPARE(meta->methodCount() - meta->methodOffset(), 2 * count);
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);

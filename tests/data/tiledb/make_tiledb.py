@@ -236,6 +236,7 @@ FILES = {
     "stitch.mbtiles": "MBTiles, zoom 7 only: columns and rows 32 to 64 in 8-pixel tiles",
     "huge.mbtiles": "MBTiles, zoom 2: a tile too large to decode, one too large to read, two good",
     "empty.mbtiles": "MBTiles, empty tiles table",
+    "lone.mbtiles": "MBTiles, one flat tile: zoom 3, column 4, tile_row 5 (row 2 from the north)",
     "deduplicated.mbtiles": "MBTiles, tiles_shallow and tiles_data with a tiles view: as tiles.mbtiles",
     "vector.mbtiles": "MBTiles of vector tiles: format pbf, one gzip-compressed tile",
     "emptytiles.mbtiles": "MBTiles, zoom 1 rows of a NULL and an empty blob, zoom 0 ten bytes of gzip",
@@ -258,6 +259,7 @@ def write_all(outdir):
     write_mbtiles(path("stitch.mbtiles"), stitch_tiles(), "stitch")
     write_mbtiles(path("huge.mbtiles"), huge_tiles(), "huge")
     write_mbtiles(path("empty.mbtiles"), {}, "empty")
+    write_mbtiles(path("lone.mbtiles"), {(3, 4, 2): flat_tile(colour(3, 4, 2))}, "lone")
     write_deduplicated_mbtiles(path("deduplicated.mbtiles"), full_pyramid(missing=[(3, 0, 0)]), "deduplicated")
     write_empty_tiles(path("emptytiles.mbtiles"))
     db = new_database(path("vector.mbtiles"))

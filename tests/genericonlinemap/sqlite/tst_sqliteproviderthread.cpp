@@ -172,6 +172,11 @@ private slots:
         QTest::newRow("empty blob inside the range") << "emptytiles.mbtiles" << MBTILES << 1 << 1 << 1;
         QTest::newRow("manual tile over a NULL blob") << "emptytiles.mbtiles" << MBTILES << 2 << 0 << 2;
         QTest::newRow("manual tile over an empty blob") << "emptytiles.mbtiles" << MBTILES << 2 << 2 << 3;
+        // The one stored tile, 3/4/2, only touches the edge of these.
+        QTest::newRow("stored tile at the east edge, below the range") << "lone.mbtiles" << MBTILES << 1 << 0 << 0;
+        QTest::newRow("stored tile at the south edge, below the range") << "lone.mbtiles" << MBTILES << 2 << 2 << 0;
+        QTest::newRow("stored tile at the east edge, above the range") << "lone.mbtiles" << MBTILES << 4 << 7 << 4;
+        QTest::newRow("sub tiles under 2 pixels") << "locus.sqlitedb" << LOCUS << 3 << 3 << 2;
     }
     void notServed()
     {
@@ -214,6 +219,12 @@ private slots:
             << "normalised.mbtiles" << MBTILES << 4 << 7 << 11 << flat(4, 7, 11);
         QTest::newRow("Locus zoom 16 from 15")
             << "locus.sqlitedb" << LOCUS << 16 << 32001 << 22400 << flat(16, 32001, 22400);
+        // The one stored tile 3/4/2: a quarter of the zoom 1 tile over it, all of a zoom 4 one.
+        QTest::newRow("one stored tile, below the range")
+            << "lone.mbtiles" << MBTILES << 1 << 1 << 0 << QVector<Cell>{{QPoint(32, 160), 3, 4, 2}};
+        QTest::newRow("one stored tile, above the range")
+            << "lone.mbtiles" << MBTILES << 4 << 8 << 4
+            << QVector<Cell>{{QPoint(1, 1), 3, 4, 2}, {QPoint(254, 254), 3, 4, 2}};
     }
     void manualTiles()
     {
@@ -260,18 +271,6 @@ private slots:
         else
             QVERIFY(transparent >= 24 * 8 * 8);
         QVERIFY(hasColour(image, 4, 4, tileColour(7, 32, 32)));
-    }
-
-    void subTilesUnderTwoPixelsAreSkipped()
-    {
-        // Eight levels below zoom 11: the four stored tiles are 1 px each.
-        showMap(QStringLiteral("locus.sqlitedb"), LOCUS);
-        ReplyRecorder recorder;
-        const auto record = fetch(recorder, 3, 3, 2);
-        QCOMPARE(record->error, GeoTiledMapReply::RE_NoError);
-        const QImage image = QImage::fromData(record->data, "PNG");
-        QCOMPARE(image.size(), QSize(256, 256));
-        QCOMPARE(transparentPixels(image), 256 * 256);
     }
 
     void refusedSubTilesStayTransparent()

@@ -163,6 +163,33 @@ private slots:
         QVERIFY(!map.texture(spec(2, 2)));
     }
 
+    // After a change of version (another map or style), a tile that fails shows nothing of the
+    // old version: neither its own old texture nor an old one of a lower zoom stands in.
+    void failedTileShowsNothingOfTheOldVersion()
+    {
+        TestTileEngine engine;
+        GeoTiledMap map(&engine);
+        const GeoTileSpec parent = spec(1).ancestor(1);
+        map.setVisibleTiles({parent});
+        TRY_COMPARE(map.tileState(parent), GeoTiledMap::TS_Ready);
+        map.setVisibleTiles({spec(1)});
+        TRY_COMPARE(map.tileState(spec(1)), GeoTiledMap::TS_Ready);
+        int levels = 0;
+        QCOMPARE(map.ancestorTexture(spec(1), &levels)->spec, parent);
+        QCOMPARE(levels, 1);
+
+        engine.fetcher()->mode = TestTileFetcher::M_ParseError;
+        engine.setTileVersion(2);
+        TRY_COMPARE(map.tileState(spec(1, 2)), GeoTiledMap::TS_Failed);
+        QVERIFY(!map.texture(spec(1, 2)));
+        QVERIFY(!map.ancestorTexture(spec(1, 2), &levels));
+        QVERIFY(!map.standInTexture(spec(1, 2), &levels));
+
+        // A lower zoom of the new version stands in.
+        engine.cache()->preload(parent.withVersion(2), NumberedTiles::image(parent));
+        QCOMPARE(map.ancestorTexture(spec(1, 2), &levels)->spec, parent.withVersion(2));
+    }
+
     // After a change of how the cache serves tiles (night mode) the map shows what the cache
     // gives now, with the same version and no new request for tiles the cache holds.
     void refreshTakesTilesAgainFromTheCache()
