@@ -14,6 +14,7 @@
 #include "maps/mapstyleobject.h"
 #include "maps/zipextractor.h"
 #include "mapsforge/theme/mfexternalrendertheme.h"
+#include "mapsforge/theme/mfrenderthemehandler.h"
 
 namespace {
 
@@ -96,6 +97,12 @@ QList<MapStyleObject *> StyleImporter::importStyle(const QString &filePath, cons
         if (info.size() > MFExternalRenderTheme::MAX_THEME_BYTES) {
             qCWarning(lcMaps).noquote() << "Theme file skipped, it is larger than"
                                         << MFExternalRenderTheme::MAX_THEME_BYTES << "bytes:" << theme;
+            continue;
+        }
+        // A theme whose reading stops early would draw a blank map.
+        QString error;
+        if (!MFRenderThemeHandler::readsToEnd(theme, &error)) {
+            qCWarning(lcMaps).noquote() << "Theme file refused, it does not read to its end (" + error + "):" << theme;
             continue;
         }
         addHillshading(theme);

@@ -23,7 +23,9 @@ class QThread;
 /// written; one that the extractor refuses (no room, a zip bomb, unreadable) or that holds more
 /// than MAX_ARCHIVE_THEMES themes is refused as a whole: its new folder is removed and no style
 /// is made. A theme file larger than the
-/// renderer reads is skipped. An archive inside the data root is removed after its
+/// renderer reads is skipped, and so is one whose reading would stop early (a tag beyond the
+/// reader's ceilings, an external entity, too many entity expansions): it would draw a blank
+/// map. Both are logged with the file's name. An archive inside the data root is removed after its
 /// extraction, unless it was refused for want of room.
 ///
 /// Threads: importStyle runs on any thread and works only on the values it is handed (the
