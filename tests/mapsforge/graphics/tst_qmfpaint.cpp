@@ -297,10 +297,11 @@ private slots:
 
     void textWidthsOfManyTexts()
     {
-        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        // A memo far too small for the texts, so that entries are dropped while measuring.
+        const QSharedPointer<MFPaint> paint(new QMFPaint(QSharedPointer<QMFTextMemo>::create(16 * 1024)));
         paint->setTextSize(12);
         const QFontMetrics metrics(qt(paint).getFont());
-        for (int i = 0; i < QMFPaint::MAX_TEXT_WIDTHS + 10; i += 7) {
+        for (int i = 0; i < 4106; i += 7) {
             const QString text = QString::number(i);
             QCOMPARE(paint->getTextWidth(text), metrics.horizontalAdvance(text));
         }
