@@ -7,8 +7,13 @@
 // - a view's worth: the 24 tiles of a 1280 x 800 view at zoom 16 around the centre, from
 //   enqueue to the last answer, the first view after a map change (store, theme and renderer
 //   made) and a warm one (goal: under 200 ms);
-// - the PNG bytes per tile and the encoding time per tile.
+// - the PNG bytes per tile and the encoding time per tile;
+// - the ways a drawn tile may go to the caches, on the same tiles: PNG without compression
+//   (zlib level 0), PNG at zlib's fastest level 1 (as hill shading stores its tiles), and the
+//   image handed over unencoded; for each the bytes per tile (what the memory tier charges and
+//   the disk tier stores), the encoding and the decoding time per tile.
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -109,6 +114,53 @@ DirectFigures direct(const QVector<MFTile> &tiles)
     return figures;
 }
 
+// One way of handing a drawn tile to the caches.
+struct Encoding {
+    const char *name;
+    // PNG quality for Qt's writer; -1 for the image handed over unencoded.
+    int quality;
+};
+
+void compareEncodings(const QVector<MFTile> &tiles)
+{
+    mapsforgetiles::DirectRenderer renderer(MAP);
+    QVector<QImage> images;
+    for (const MFTile &tile : tiles) {
+        const QSharedPointer<MFTileBitmap> bitmap = renderer.draw(tile);
+        images.append(*static_cast<const QImage *>(bitmap->getImagePointer()));
+    }
+    const Encoding encodings[] = {{"PNG, zlib level 0", 100}, {"PNG, zlib level 1", 89}, {"unencoded image", -1}};
+    for (const Encoding &encoding : encodings) {
+        qint64 bytes = 0;
+        qint64 encodeNs = 0;
+        qint64 decodeNs = 0;
+        for (const QImage &image : qAsConst(images)) {
+            QElapsedTimer clock;
+            clock.start();
+            QByteArray data;
+            QImage handed;
+            if (encoding.quality < 0) {
+                handed = image;
+                bytes += image.sizeInBytes();
+            } else {
+                QBuffer buffer(&data);
+                buffer.open(QIODevice::WriteOnly);
+                image.save(&buffer, "PNG", encoding.quality);
+                bytes += data.size();
+            }
+            encodeNs += clock.nsecsElapsed();
+            clock.restart();
+            const QImage decoded = encoding.quality < 0 ? handed : QImage::fromData(data, "PNG");
+            decodeNs += clock.nsecsElapsed();
+            if (decoded.size() != image.size())
+                std::fprintf(stderr, "%s: tile not read back\n", encoding.name);
+        }
+        const int count = images.size();
+        std::printf("%-20s %8.0f bytes per tile, encoding %.2f ms, decoding %.2f ms per tile\n", encoding.name,
+                    double(bytes) / count, encodeNs / 1e6 / count, decodeNs / 1e6 / count);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -148,5 +200,6 @@ int main(int argc, char *argv[])
     std::printf("RATIO provider / direct: %.2f (goal 1.1)\n", provider / qMax(1e-9, bare.ms));
     std::printf("PNG: %.0f bytes per tile, %.2f ms encoding per tile\n", double(bare.bytes) / count,
                 bare.encodeMs / count);
+    compareEncodings(tiles);
     return 0;
 }

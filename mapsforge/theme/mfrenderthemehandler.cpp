@@ -157,8 +157,16 @@ void MFRenderThemeHandler::processRenderTheme()
             eventType = pullParser->readNext();
             break;
         case QXmlStreamReader::Invalid:
-            qCDebug(lcMapsforge).nospace().noquote()
-                << "Invalid XML element found: " << pullParser->errorString() << ", " << pullParser->name();
+            // A file cut short gives what it holds; one that stops before its end (an external
+            // entity, too many entity expansions) is named, as its import would have refused it.
+            if (pullParser->error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+                qCDebug(lcMapsforge).nospace().noquote()
+                    << "Invalid XML element found: " << pullParser->errorString() << ", " << pullParser->name();
+            } else {
+                qCWarning(lcMapsforge).nospace().noquote()
+                    << "render theme " << sourceName << ": " << pullParser->errorString() << " (line "
+                    << pullParser->lineNumber() << "), the rest is left out";
+            }
             reading = false;
             break;
         case QXmlStreamReader::EndDocument:

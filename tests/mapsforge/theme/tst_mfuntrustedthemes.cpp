@@ -214,8 +214,10 @@ private slots:
         else
             QVERIFY2(bytesRead < 128 * 1024, qPrintable(QString::number(bytesRead)));
         QCOMPARE(countContaining(parseWarnings, QStringLiteral("unknown attribute")), unknownAttributeWarnings);
-        if (refusal.startsWith(QLatin1String("a tag")))
-            QCOMPARE(countContaining(parseWarnings, refusal), 1);
+        // The parse names the theme where it stops.
+        QCOMPARE(countContaining(parseWarnings, refusal.isEmpty() ? QStringLiteral("the rest is left out") : refusal),
+                 refusal.isEmpty() ? 0 : 1);
+        QCOMPARE(countContaining(parseWarnings, path), refusal.isEmpty() ? 0 : 1);
 
         // Two tiles side by side, drawn as the provider draws them.
         const auto store = QSharedPointer<PoiStore>::create();
