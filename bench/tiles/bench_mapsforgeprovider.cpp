@@ -11,7 +11,12 @@
 // - the ways a drawn tile may go to the caches, on the same tiles: PNG without compression
 //   (zlib level 0), PNG at zlib's fastest level 1 (as hill shading stores its tiles), and the
 //   image handed over unencoded; for each the bytes per tile (what the memory tier charges and
-//   the disk tier stores), the encoding and the decoding time per tile.
+//   the disk tier stores), the encoding and the decoding time per tile;
+// - a long session: 40,000 different tiles (the same square at zooms 22, 21, ... until there
+//   are enough) drawn and encoded one after the other by one renderer, with the process's
+//   resident memory every 5,000 tiles and its growth from the 10,000th tile to the last (goal:
+//   flat, less than 16 MB; it grew with every tile while the record of labels crossing tile
+//   borders kept every drawn tile).
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -21,6 +26,7 @@
 #include <QLoggingCategory>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 #include "densetownsquare.h"
@@ -161,6 +167,48 @@ void compareEncodings(const QVector<MFTile> &tiles)
     }
 }
 
+// The resident memory of the process in megabytes.
+double residentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+void longSession()
+{
+    const int count = 40000;
+    const int step = 5000;
+    QVector<MFTile> tiles;
+    for (int zoom = 22; zoom >= 12 && tiles.size() < count; --zoom)
+        tiles += denseTownSquareTiles(centre(), zoom);
+    tiles.resize(qMin(tiles.size(), count));
+
+    mapsforgetiles::DirectRenderer renderer(MAP);
+    double atTenThousand = 0;
+    qint64 bytes = 0;
+    QElapsedTimer clock;
+    clock.start();
+    std::printf("long session: tiles, resident MB\n%6d %8.1f\n", 0, residentMegabytes());
+    for (int i = 0; i < tiles.size(); ++i) {
+        bytes += renderer.render(tiles.at(i)).size();
+        if ((i + 1) % step != 0)
+            continue;
+        const double resident = residentMegabytes();
+        std::printf("%6d %8.1f\n", i + 1, resident);
+        std::fflush(stdout);
+        if (i + 1 == 10000)
+            atTenThousand = resident;
+    }
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    std::printf("long session: %d tiles in %.1f s (%.0f tiles/s), %.0f bytes per tile\n", int(tiles.size()), seconds,
+                tiles.size() / seconds, double(bytes) / qMax(1, int(tiles.size())));
+    std::printf("GROWTH from 10,000 to %d tiles: %.1f MB (goal: less than 16 MB)\n", int(tiles.size()),
+                residentMegabytes() - atTenThousand);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -201,5 +249,6 @@ int main(int argc, char *argv[])
     std::printf("PNG: %.0f bytes per tile, %.2f ms encoding per tile\n", double(bare.bytes) / count,
                 bare.encodeMs / count);
     compareEncodings(tiles);
+    longSession();
     return 0;
 }

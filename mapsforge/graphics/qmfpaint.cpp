@@ -134,6 +134,9 @@ QMFPaint::TextImage QMFPaint::textImage(const QString &text, const QTransform &r
     painter.setWorldTransform(rotation * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
     drawText(painter, text, origin);
     painter.end();
+    // An image once painted on keeps its paint engine, with the rasteriser's buffers (often
+    // larger than its pixels), for as long as it lives: the memo keeps a copy without one.
+    drawn.image = drawn.image.copy();
     known.image = drawn.image;
     known.topLeft = drawn.topLeft;
     m_memo->insert(key, known);

@@ -5,7 +5,6 @@
 
 #include "mapsforge/core/mapsforgelogging.h"
 #include "mapsforge/graphics/mfmapelementcontainer.h"
-
 #include "mapsforge/reader/mfpointofinterest.h"
 #include "mapsforge/render/mfpolylinecontainer.h"
 #include "mapsforge/render/mfrendercontext.h"

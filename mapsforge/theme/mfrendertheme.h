@@ -45,8 +45,8 @@ class MFRenderThemeBuilder;
 ///
 /// Life of a theme: the builder makes it, the parser adds the rules and hill-shading
 /// instructions, sets the levels and completes it at the end of the document; from then on
-/// only the caches, the memos and the per-zoom sizes inside the instructions change, and none
-/// of them is ever emptied. A theme belongs to the one provider thread that parsed it and
+/// only the caches, the memos, the per-zoom sizes inside the instructions and the marks of the
+/// bound warnings given change, and none of them is ever emptied. A theme belongs to the one provider thread that parsed it and
 /// takes no lock.
 class MFRenderTheme : public MFRenderContextTheme
 {
