@@ -14,6 +14,7 @@
 #include "maps/mapstyleobject.h"
 #include "maps/zipextractor.h"
 #include "mapsforge/theme/mfexternalrendertheme.h"
+#include "mapsforge/theme/mfrenderthemehandler.h"
 
 namespace {
 
@@ -173,6 +174,11 @@ QStringList StyleImporter::unpackArchive(const QString &zipPath, const Setup &se
         if (prepareTheme(theme))
             prepared << folder + theme.mid(unfinished.size());
     }
+    if (prepared.isEmpty()) {
+        qCWarning(lcMaps).noquote() << "Theme archive refused, none of its themes can be used:" << zipPath;
+        removeFolder(unfinished);
+        return QStringList();
+    }
     if (QFileInfo::exists(unfinished) && !QDir().rename(unfinished, folder)) {
         qCWarning(lcMaps).noquote() << "Theme archive not imported, its folder cannot be renamed to" << folder;
         removeFolder(unfinished);
@@ -189,6 +195,12 @@ bool StyleImporter::prepareTheme(const QString &theme)
     if (info.size() > MFExternalRenderTheme::MAX_THEME_BYTES) {
         qCWarning(lcMaps).noquote() << "Theme file skipped, it is larger than" << MFExternalRenderTheme::MAX_THEME_BYTES
                                     << "bytes:" << theme;
+        return false;
+    }
+    // A theme whose reading stops early would draw a blank map.
+    QString error;
+    if (!MFRenderThemeHandler::readsToEnd(theme, &error)) {
+        qCWarning(lcMaps).noquote() << "Theme file refused, it does not read to its end (" + error + "):" << theme;
         return false;
     }
     addHillshading(theme);

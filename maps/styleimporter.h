@@ -27,7 +27,10 @@ class QThread;
 /// theme or more than MAX_ARCHIVE_THEMES themes is refused as a whole: its new folder is removed
 /// and no style is made. A style's name is its theme's file name as a plain name (without
 /// control and bidirectional characters). A theme file larger than the renderer reads is
-/// skipped. An archive inside the data root is removed after its
+/// skipped, and so is one whose reading would stop early (a tag beyond the reader's ceilings, an
+/// external entity, too many entity expansions): it would draw a blank map. Both are logged with
+/// the file's name; an archive none of whose themes is left is refused as a whole too. An
+/// archive inside the data root is removed after its
 /// extraction, unless it was refused for want of room.
 ///
 /// Threads: importStyle runs on any thread and works only on the values it is handed (the

@@ -7,8 +7,18 @@
 // - a view's worth: the 24 tiles of a 1280 x 800 view at zoom 16 around the centre, from
 //   enqueue to the last answer, the first view after a map change (store, theme and renderer
 //   made) and a warm one (goal: under 200 ms);
-// - the PNG bytes per tile and the encoding time per tile.
+// - the PNG bytes per tile and the encoding time per tile;
+// - the ways a drawn tile may go to the caches, on the same tiles: PNG without compression
+//   (zlib level 0), PNG at zlib's fastest level 1 (as hill shading stores its tiles), and the
+//   image handed over unencoded; for each the bytes per tile (what the memory tier charges and
+//   the disk tier stores), the encoding and the decoding time per tile;
+// - a long session: 40,000 different tiles (the same square at zooms 22, 21, ... until there
+//   are enough) drawn and encoded one after the other by one renderer, with the process's
+//   resident memory every 5,000 tiles and its growth from the 10,000th tile to the last (goal:
+//   flat, less than 16 MB; it grew with every tile while the record of labels crossing tile
+//   borders kept every drawn tile).
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +26,7 @@
 #include <QLoggingCategory>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 #include "densetownsquare.h"
@@ -110,6 +121,95 @@ DirectFigures direct(const QVector<MFTile> &tiles)
     return figures;
 }
 
+// One way of handing a drawn tile to the caches.
+struct Encoding {
+    const char *name;
+    // PNG quality for Qt's writer; -1 for the image handed over unencoded.
+    int quality;
+};
+
+void compareEncodings(const QVector<MFTile> &tiles)
+{
+    mapsforgetiles::DirectRenderer renderer(MAP);
+    QVector<QImage> images;
+    for (const MFTile &tile : tiles) {
+        const QSharedPointer<MFTileBitmap> bitmap = renderer.draw(tile);
+        images.append(*static_cast<const QImage *>(bitmap->getImagePointer()));
+    }
+    const Encoding encodings[] = {{"PNG, zlib level 0", 100}, {"PNG, zlib level 1", 89}, {"unencoded image", -1}};
+    for (const Encoding &encoding : encodings) {
+        qint64 bytes = 0;
+        qint64 encodeNs = 0;
+        qint64 decodeNs = 0;
+        for (const QImage &image : qAsConst(images)) {
+            QElapsedTimer clock;
+            clock.start();
+            QByteArray data;
+            QImage handed;
+            if (encoding.quality < 0) {
+                handed = image;
+                bytes += image.sizeInBytes();
+            } else {
+                QBuffer buffer(&data);
+                buffer.open(QIODevice::WriteOnly);
+                image.save(&buffer, "PNG", encoding.quality);
+                bytes += data.size();
+            }
+            encodeNs += clock.nsecsElapsed();
+            clock.restart();
+            const QImage decoded = encoding.quality < 0 ? handed : QImage::fromData(data, "PNG");
+            decodeNs += clock.nsecsElapsed();
+            if (decoded.size() != image.size())
+                std::fprintf(stderr, "%s: tile not read back\n", encoding.name);
+        }
+        const int count = images.size();
+        std::printf("%-20s %8.0f bytes per tile, encoding %.2f ms, decoding %.2f ms per tile\n", encoding.name,
+                    double(bytes) / count, encodeNs / 1e6 / count, decodeNs / 1e6 / count);
+    }
+}
+
+// The resident memory of the process in megabytes.
+double residentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+void longSession()
+{
+    const int count = 40000;
+    const int step = 5000;
+    QVector<MFTile> tiles;
+    for (int zoom = 22; zoom >= 12 && tiles.size() < count; --zoom)
+        tiles += denseTownSquareTiles(centre(), zoom);
+    tiles.resize(qMin(tiles.size(), count));
+
+    mapsforgetiles::DirectRenderer renderer(MAP);
+    double atTenThousand = 0;
+    qint64 bytes = 0;
+    QElapsedTimer clock;
+    clock.start();
+    std::printf("long session: tiles, resident MB\n%6d %8.1f\n", 0, residentMegabytes());
+    for (int i = 0; i < tiles.size(); ++i) {
+        bytes += renderer.render(tiles.at(i)).size();
+        if ((i + 1) % step != 0)
+            continue;
+        const double resident = residentMegabytes();
+        std::printf("%6d %8.1f\n", i + 1, resident);
+        std::fflush(stdout);
+        if (i + 1 == 10000)
+            atTenThousand = resident;
+    }
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    std::printf("long session: %d tiles in %.1f s (%.0f tiles/s), %.0f bytes per tile\n", int(tiles.size()), seconds,
+                tiles.size() / seconds, double(bytes) / qMax(1, int(tiles.size())));
+    std::printf("GROWTH from 10,000 to %d tiles: %.1f MB (goal: less than 16 MB)\n", int(tiles.size()),
+                residentMegabytes() - atTenThousand);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -149,5 +249,7 @@ int main(int argc, char *argv[])
     std::printf("RATIO provider / direct: %.2f (goal 1.1)\n", provider / qMax(1e-9, bare.ms));
     std::printf("PNG: %.0f bytes per tile, %.2f ms encoding per tile\n", double(bare.bytes) / count,
                 bare.encodeMs / count);
+    compareEncodings(tiles);
+    longSession();
     return 0;
 }

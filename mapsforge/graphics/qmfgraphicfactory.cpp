@@ -68,7 +68,7 @@ QSharedPointer<MFMatrix> QMFGraphicFactory::createMatrix()
 
 QSharedPointer<MFPaint> QMFGraphicFactory::createPaint()
 {
-    return QSharedPointer<MFPaint>(new QMFPaint());
+    return QSharedPointer<MFPaint>(new QMFPaint(m_textMemo));
 }
 
 QSharedPointer<MFPaint> QMFGraphicFactory::createPaint(const QSharedPointer<MFPaint> &paint)

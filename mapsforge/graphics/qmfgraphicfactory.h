@@ -3,10 +3,12 @@
 #include <QImage>
 
 #include "mapsforge/graphics/mfgraphicfactory.h"
+#include "mapsforge/graphics/qmftextmemo.h"
 
 /// The graphic factory on Qt: every bitmap is a QImage inside a Qt bitmap class, paints,
 /// paths and matrices hold Qt's pen, brush, font, painter path and transform. Apart from
-/// the resource root it has no state; one is made per renderer.
+/// the resource root it keeps only the text memo its paints share (so one budget of memo
+/// bytes for the theme of a provider thread and all its paints); one is made per renderer.
 ///
 /// Theme images are read only from inside the resource root (see MFGraphicFactory), and
 /// pictures from outside are bounded in bytes and pixels.
@@ -40,6 +42,9 @@ public:
     QSharedPointer<MFBitmap> renderSvg(QIODevice *stream, float scaleFactor, int width, int height, int percent,
                                        int hash) override;
 
+    /// The memo of the texts the factory's paints measured, outlined and drew.
+    const QSharedPointer<QMFTextMemo> &textMemo() const { return m_textMemo; }
+
     /// Qt's colour of the name as ARGB; an unknown value is logged and gives black.
     static int namedColor(MFColor color);
     /// Whether the SVG document refers to nothing but itself and embedded data; false, logged
@@ -54,4 +59,7 @@ public:
     /// element that names a file by path: an SVG with any "href" that is not a "data:" URI or
     /// a fragment "#..." is logged with its source and gives a null image, as a missing one.
     static QImage renderSvgToImage(QIODevice *stream, float scaleFactor, int width, int height, int percent);
+
+private:
+    QSharedPointer<QMFTextMemo> m_textMemo = QSharedPointer<QMFTextMemo>::create();
 };

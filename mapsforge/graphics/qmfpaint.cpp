@@ -19,13 +19,13 @@ const int FONT_WEIGHT_NORMAL = 50;
 
 } // namespace
 
-QMFPaint::QMFPaint()
+QMFPaint::QMFPaint(const QSharedPointer<QMFTextMemo> &memo)
     : m_brush(Qt::SolidPattern)
     , m_style(MFStyle::FILL)
     , m_textAlign(MFAlign::CENTER)
-    , m_textPaths(MAX_OUTLINE_BYTES)
-    , m_strokeOutlines(MAX_OUTLINE_BYTES)
-    , m_textImages(MAX_TEXT_IMAGE_BYTES)
+    , m_memo(memo)
+    , m_fontOwner(memo->newOwner())
+    , m_penOwner(memo->newOwner())
 {
     m_pen.setCapStyle(Qt::RoundCap);
     m_pen.setJoinStyle(Qt::RoundJoin);
@@ -42,9 +42,9 @@ QMFPaint::QMFPaint(const QMFPaint &other)
     , m_dashPixels(other.m_dashPixels)
     , m_strokeTextureSource(other.m_strokeTextureSource)
     , m_strokeTextureSide(other.m_strokeTextureSide)
-    , m_textPaths(MAX_OUTLINE_BYTES)
-    , m_strokeOutlines(MAX_OUTLINE_BYTES)
-    , m_textImages(MAX_TEXT_IMAGE_BYTES)
+    , m_memo(other.m_memo)
+    , m_fontOwner(m_memo->newOwner())
+    , m_penOwner(m_memo->newOwner())
 {
 }
 
@@ -57,24 +57,24 @@ int QMFPaint::getTextHeight(const QString &) const
 
 int QMFPaint::getTextWidth(const QString &text) const
 {
-    const auto known = m_textWidths.constFind(text);
-    if (known != m_textWidths.constEnd())
-        return *known;
-    if (m_textWidths.size() >= MAX_TEXT_WIDTHS)
-        m_textWidths.clear();
-    const int width = QFontMetrics(m_font).horizontalAdvance(text);
-    m_textWidths.insert(text, width);
-    return width;
+    const QMFTextMemo::Key key = memoKey(QMFTextMemo::WIDTH, text);
+    QMFTextMemo::Value known;
+    if (m_memo->find(key, &known))
+        return known.width;
+    known.width = QFontMetrics(m_font).horizontalAdvance(text);
+    m_memo->insert(key, known);
+    return known.width;
 }
 
 QPainterPath QMFPaint::textPath(const QString &text) const
 {
-    if (const QPainterPath *known = m_textPaths.object(text))
-        return *known;
-    QPainterPath glyphs;
-    glyphs.addText(QPointF(0, 0), m_font, text);
-    m_textPaths.insert(text, new QPainterPath(glyphs), outlineBytes(glyphs));
-    return glyphs;
+    const QMFTextMemo::Key key = memoKey(QMFTextMemo::GLYPHS, text);
+    QMFTextMemo::Value known;
+    if (m_memo->find(key, &known))
+        return known.path;
+    known.path.addText(QPointF(0, 0), m_font, text);
+    m_memo->insert(key, known);
+    return known.path;
 }
 
 bool QMFPaint::hasStrokeOutline() const
@@ -84,11 +84,13 @@ bool QMFPaint::hasStrokeOutline() const
 
 QPainterPath QMFPaint::textStrokeOutline(const QString &text) const
 {
-    if (const QPainterPath *known = m_strokeOutlines.object(text))
-        return *known;
-    const QPainterPath outline = QPainterPathStroker(m_pen).createStroke(textPath(text));
-    m_strokeOutlines.insert(text, new QPainterPath(outline), outlineBytes(outline));
-    return outline;
+    const QMFTextMemo::Key key = memoKey(QMFTextMemo::STROKE_OUTLINE, text);
+    QMFTextMemo::Value known;
+    if (m_memo->find(key, &known))
+        return known.path;
+    known.path = QPainterPathStroker(m_pen).createStroke(textPath(text));
+    m_memo->insert(key, known);
+    return known.path;
 }
 
 void QMFPaint::drawText(QPainter &painter, const QString &text, const QPointF &origin) const
@@ -110,9 +112,15 @@ QMFPaint::TextImage QMFPaint::textImage(const QString &text, const QTransform &r
     const bool plainPen = m_pen.style() == Qt::NoPen || m_pen.brush().style() == Qt::SolidPattern;
     if (!plainBrush || !plainPen)
         return TextImage();
-    const TextImageKey key{text, rotation.m11(), rotation.m12(), origin, m_brush.color().rgba(), m_pen.color().rgba()};
-    if (const TextImage *known = m_textImages.object(key))
-        return *known;
+    QMFTextMemo::Key key = memoKey(QMFTextMemo::IMAGE, text);
+    key.cosine = rotation.m11();
+    key.sine = rotation.m12();
+    key.origin = origin;
+    key.brush = m_brush.color().rgba();
+    key.pen = m_pen.color().rgba();
+    QMFTextMemo::Value known;
+    if (m_memo->find(key, &known))
+        return TextImage{known.image, known.topLeft};
 
     QRectF bounds = textPath(text).controlPointRect();
     if (m_pen.style() != Qt::NoPen) {
@@ -130,7 +138,12 @@ QMFPaint::TextImage QMFPaint::textImage(const QString &text, const QTransform &r
     painter.setWorldTransform(rotation * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
     drawText(painter, text, origin);
     painter.end();
-    m_textImages.insert(key, new TextImage(drawn), int(drawn.image.sizeInBytes()));
+    // An image once painted on keeps its paint engine, with the rasteriser's buffers (often
+    // larger than its pixels), for as long as it lives: the memo keeps a copy without one.
+    drawn.image = drawn.image.copy();
+    known.image = drawn.image;
+    known.topLeft = drawn.topLeft;
+    m_memo->insert(key, known);
     return drawn;
 }
 
@@ -347,18 +360,20 @@ void QMFPaint::applyDashPattern()
 void QMFPaint::fontChanged()
 {
     m_textHeight = -1;
-    m_textWidths.clear();
-    m_textPaths.clear();
+    m_fontOwner = m_memo->newOwner();
     penShapeChanged();
 }
 
 void QMFPaint::penShapeChanged()
 {
-    m_strokeOutlines.clear();
-    m_textImages.clear();
+    m_penOwner = m_memo->newOwner();
 }
 
-int QMFPaint::outlineBytes(const QPainterPath &path)
+QMFTextMemo::Key QMFPaint::memoKey(QMFTextMemo::Kind kind, const QString &text) const
 {
-    return int(sizeof(QPainterPath::Element)) * path.elementCount() + int(sizeof(QPainterPath));
+    QMFTextMemo::Key key;
+    key.owner = kind == QMFTextMemo::WIDTH || kind == QMFTextMemo::GLYPHS ? m_fontOwner : m_penOwner;
+    key.kind = kind;
+    key.text = text;
+    return key;
 }

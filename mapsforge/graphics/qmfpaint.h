@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QBrush>
-#include <QCache>
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QPainterPath>
 #include <QPen>
@@ -13,6 +11,7 @@
 class QPainter;
 
 #include "mapsforge/graphics/mfpaint.h"
+#include "mapsforge/graphics/qmftextmemo.h"
 
 /// A paint on a Qt pen (the stroke), brush (the fill) and font. A new paint fills and
 /// outlines in black until setStyle chooses one of the two.
@@ -24,18 +23,19 @@ class QPainter;
 /// gets the gap of one pen width the pen would add.
 ///
 /// Text is measured, outlined and stroked through the font engine and the stroker, which is
-/// slow, so a paint keeps what it measured and drew per text: widths (at most
-/// MAX_TEXT_WIDTHS), glyph outlines and the outlines of their halo strokes (at most
-/// MAX_OUTLINE_BYTES each) and images of drawn texts (at most MAX_TEXT_IMAGE_BYTES), the
-/// least recently used dropped first. A change of font forgets all of them, a change of the
-/// pen's shape the halo outlines and images. Images are kept per colour, so a colour changed
-/// for a moment (a filtered tile) only adds entries. A paint belongs to the theme of one
-/// thread and, like the theme, takes no lock: these memos are read and filled from const
-/// members without one.
+/// slow, so a paint keeps what it measured and drew per text: widths, glyph outlines, the
+/// outlines of their halo strokes and images of drawn texts, in the text memo it shares with
+/// the other paints of its graphic factory under one budget of bytes (QMFTextMemo). A change
+/// of font forgets all of them, a change of the pen's shape the halo outlines and images.
+/// Images are kept per colour, so a colour changed for a moment (a filtered tile) only adds
+/// entries. A paint belongs to the theme of one thread and, like the theme, takes no lock of
+/// its own: the memo, read and filled from const members, locks itself.
 class QMFPaint : public MFPaint
 {
 public:
-    QMFPaint();
+    /// A paint whose texts are kept in the memo.
+    explicit QMFPaint(const QSharedPointer<QMFTextMemo> &memo);
+    /// A copy that shares the other's memo, under keys of its own.
     QMFPaint(const QMFPaint &other);
     QMFPaint &operator=(const QMFPaint &other) = delete;
 
@@ -64,12 +64,6 @@ public:
     /// stays the application's default.
     void setTypeface(MFFontFamily family, MFFontStyle style) override;
 
-    /// Texts whose widths are kept; a full memo starts afresh.
-    static constexpr int MAX_TEXT_WIDTHS = 4096;
-    /// Bytes of outline points kept by each of the two outline memos.
-    static constexpr int MAX_OUTLINE_BYTES = 512 * 1024;
-    /// Bytes of pixels kept by the image memo.
-    static constexpr int MAX_TEXT_IMAGE_BYTES = 1024 * 1024;
     /// Texts drawn larger than this many pixels are not kept as images.
     static constexpr int MAX_TEXT_IMAGE_PIXELS = 64 * 1024;
 
@@ -107,34 +101,15 @@ public:
     MFStyle getStyle() const { return m_style; }
 
 private:
-    /// An image memo entry: the text, the rotation's cosine and sine, the origin and both
-    /// colours.
-    struct TextImageKey {
-        QString text;
-        qreal cosine;
-        qreal sine;
-        QPointF origin;
-        QRgb brush;
-        QRgb pen;
-        bool operator==(const TextImageKey &other) const
-        {
-            return cosine == other.cosine && sine == other.sine && origin == other.origin && brush == other.brush
-                   && pen == other.pen && text == other.text;
-        }
-    };
-    friend uint qHash(const TextImageKey &key, uint seed)
-    {
-        return qHash(key.text, seed) ^ qHash(key.sine) ^ qHash(key.origin.x()) ^ qHash(key.origin.y());
-    }
-
     void applyDashPattern();
     /// Forgets the halo outlines and the images; called at each change of the pen's shape.
     void penShapeChanged();
     /// Forgets every measured and outlined text; called at each change of the font.
     void fontChanged();
 
-    /// The bytes of a path's points, its cost within an outline memo.
-    static int outlineBytes(const QPainterPath &path);
+    /// The memo's key of the text for what depends on the font (width, glyphs) or also on the
+    /// pen (halo outline, image).
+    QMFTextMemo::Key memoKey(QMFTextMemo::Kind kind, const QString &text) const;
 
     QBrush m_brush;
     QPen m_pen;
@@ -147,8 +122,8 @@ private:
     qint64 m_strokeTextureSource = 0;
     int m_strokeTextureSide = 0;
     mutable int m_textHeight = -1;
-    mutable QHash<QString, int> m_textWidths;
-    mutable QCache<QString, QPainterPath> m_textPaths;
-    mutable QCache<QString, QPainterPath> m_strokeOutlines;
-    mutable QCache<TextImageKey, TextImage> m_textImages;
+    QSharedPointer<QMFTextMemo> m_memo;
+    /// The memo's owner keys of what depends on the font, and of what also depends on the pen.
+    quint64 m_fontOwner;
+    quint64 m_penOwner;
 };

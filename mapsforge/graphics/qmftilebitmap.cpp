@@ -20,7 +20,8 @@ QMFTileBitmap::QMFTileBitmap(QIODevice *stream, int tileSize, bool isTransparent
 
 bool QMFTileBitmap::compress(QIODevice *output)
 {
-    return saveImage(output, 100);
+    // Qt's PNG writer takes zlib's level as (100 - quality) * 9 / 91: 89 is level 1.
+    return saveImage(output, 89);
 }
 
 int QMFTileBitmap::getHeight() const

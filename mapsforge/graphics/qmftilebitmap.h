@@ -15,7 +15,9 @@ public:
     /// converted to ARGB32. The image stays null when the stream cannot be read.
     QMFTileBitmap(QIODevice *stream, int tileSize, bool isTransparent);
 
-    /// PNG without compression: tiles are written often and read back at once.
+    /// PNG at zlib's fastest level: tiles are written often and read back at once, and kept
+    /// in the byte-charged memory tier and on disk, where uncompressed ones take several
+    /// times the room for little less time.
     bool compress(QIODevice *output) override;
     void decrementRefCount() override {}
     int getHeight() const override;

@@ -1,8 +1,16 @@
 #include "mapsforge/render/mftiledependencies.h"
 
+#include <algorithm>
+
+MFTileDependencies::MFTileDependencies(int capacity)
+    : capacity(std::max(capacity, 1))
+{
+}
+
 void MFTileDependencies::addOverlappingElement(const MFTile &from, const MFTile &to,
                                                const QSharedPointer<MFMapElementContainer> &element)
 {
+    touch(from);
     overlapData[from][to].insert(element);
 }
 
@@ -33,6 +41,7 @@ bool MFTileDependencies::hasTileData(const MFTile &from) const
 
 void MFTileDependencies::addTileInProgress(const MFTile &tile)
 {
+    touch(tile);
     tilesInProgress.insert(tile);
 }
 
@@ -50,4 +59,23 @@ void MFTileDependencies::clear()
 {
     overlapData.clear();
     tilesInProgress.clear();
+    recency.clear();
+    positions.clear();
+}
+
+void MFTileDependencies::touch(const MFTile &tile)
+{
+    const auto known = positions.constFind(tile);
+    if (known != positions.constEnd()) {
+        recency.splice(recency.end(), recency, known.value());
+        return;
+    }
+    positions.insert(tile, recency.insert(recency.end(), tile));
+    if (int(recency.size()) <= capacity)
+        return;
+    const MFTile eldest = recency.front();
+    recency.pop_front();
+    positions.remove(eldest);
+    overlapData.remove(eldest);
+    tilesInProgress.remove(eldest);
 }

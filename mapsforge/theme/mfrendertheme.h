@@ -4,6 +4,9 @@
 #include <QHash>
 #include <QList>
 #include <QSharedPointer>
+#include <QString>
+
+#include <vector>
 
 #include "mapsforge/reader/mfrecordpointer.h"
 #include "mapsforge/render/mfrendercontexttheme.h"
@@ -13,6 +16,7 @@
 
 class MFHillshading;
 class MFHillshadingConfig;
+class MFMapElementContainer;
 class MFPointOfInterest;
 class MFPolylineContainer;
 class MFRenderCallback;
@@ -31,19 +35,28 @@ class MFRenderThemeBuilder;
 /// written with that in mind, and it lets all named features of one kind share one entry.
 /// Each cache keeps the 1024 most recently used entries.
 ///
+/// Bounds: a theme may give one element thousands of texts, and a tile thousands of elements,
+/// so an element keeps at most MAX_TEXT_INSTRUCTIONS texts (captions and texts along ways) and
+/// a tile at most MAX_LABELS_PER_TILE labels, those of the highest priorities (of equal ones
+/// the first), with one warning each per theme.
+///
 /// Scaling: the stroke and text factors last applied are remembered per zoom level, so the
 /// rule tree is walked only when the factor of a level changes.
 ///
 /// Life of a theme: the builder makes it, the parser adds the rules and hill-shading
 /// instructions, sets the levels and completes it at the end of the document; from then on
-/// only the caches, the memos and the per-zoom sizes inside the instructions change, and none
-/// of them is ever emptied. A theme belongs to the one provider thread that parsed it and
+/// only the caches, the memos, the per-zoom sizes inside the instructions and the marks of the
+/// bound warnings given change, and none of them is ever emptied. A theme belongs to the one provider thread that parsed it and
 /// takes no lock.
 class MFRenderTheme : public MFRenderContextTheme
 {
 public:
     /// Entries per match cache.
     static const int MATCHING_CACHE_SIZE = 1024;
+    /// Texts (captions and texts along ways) one element is rendered with at most.
+    static const int MAX_TEXT_INSTRUCTIONS = 64;
+    /// Labels one tile keeps at most.
+    static const int MAX_LABELS_PER_TILE = 4096;
 
     /// The root settings of a theme that gives only its version: base sizes 1.0, an opaque
     /// white background, no background outside the map; no levels, no rules.
@@ -87,6 +100,12 @@ public:
     /// upper-left tile with the closedness.
     void matchWay(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                   MFClosedType closed, const QSharedPointer<MFPolylineContainer> &way);
+    /// Keeps the MAX_LABELS_PER_TILE labels of the highest priorities (of equal ones the
+    /// first), in their order, when there are more; the first time, with a warning.
+    void boundLabels(QList<QSharedPointer<MFMapElementContainer>> &labels);
+    /// The theme file named in the warnings.
+    void setSourceName(const QString &name) { sourceName = name; }
+
     /// Every hill-shading instruction, in order, renders into the context with the
     /// configuration (null when the renderer has none).
     void matchHillShadings(const QSharedPointer<MFHillshadingConfig> &config,
@@ -104,6 +123,12 @@ private:
     using ScaleRule = void (MFRule::*)(float, int);
 
     void scale(QHash<qint16, float> &applied, ScaleRule scaleRule, float factor, float base, int zoomLevel);
+    /// Keeps the MAX_TEXT_INSTRUCTIONS texts of the highest priorities among the instructions
+    /// an element matched, and all its other instructions, in their order.
+    void boundTextInstructions(MFRenderInstructionList &instructions);
+    /// For each priority, whether it is among the count highest (of equal ones the first);
+    /// count must be at least 1 and below the number of priorities.
+    static std::vector<bool> highestPriorities(const std::vector<int> &priorities, int count);
 
     float baseStrokeWidth;
     float baseTextSize;
@@ -117,4 +142,7 @@ private:
     QList<QSharedPointer<MFHillshading>> hillShadings;
     QHash<qint16, float> strokeScales;
     QHash<qint16, float> textScales;
+    QString sourceName;
+    bool textsBounded = false;
+    bool labelsBounded = false;
 };

@@ -1,13 +1,17 @@
 #include "mapsforge/theme/mfrenderthemehandler.h"
 
+#include <QFile>
 #include <QFileDevice>
 #include <QIODevice>
 #include <QXmlStreamReader>
+
+#include <memory>
 
 #include "mapsforge/core/mapsforgelogging.h"
 #include "mapsforge/theme/mfarea.h"
 #include "mapsforge/theme/mfcaption.h"
 #include "mapsforge/theme/mfcircle.h"
+#include "mapsforge/theme/mfexternalrendertheme.h"
 #include "mapsforge/theme/mfhillshading.h"
 #include "mapsforge/theme/mfline.h"
 #include "mapsforge/theme/mflinesymbol.h"
@@ -20,6 +24,7 @@
 #include "mapsforge/theme/mfxmlrendertheme.h"
 #include "mapsforge/theme/mfxmlrenderthememenucallback.h"
 #include "mapsforge/theme/mfxmlutils.h"
+#include "platform/xml/xmlboundeddevice.h"
 
 namespace {
 
@@ -50,7 +55,37 @@ bool isRenderInstruction(const QString &name)
            || name == SYMBOL;
 }
 
+// The device every theme document is read through: its size, the length of a tag and the
+// attributes of a tag bounded.
+std::unique_ptr<XmlBoundedDevice> boundedDevice(QIODevice *source)
+{
+    auto device = std::make_unique<XmlBoundedDevice>(source, MFExternalRenderTheme::MAX_THEME_BYTES);
+    device->setMaxTagAttributes(MFRenderThemeHandler::MAX_TAG_ATTRIBUTES);
+    return device;
+}
+
 } // namespace
+
+bool MFRenderThemeHandler::readsToEnd(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const std::unique_ptr<XmlBoundedDevice> device = boundedDevice(&file);
+    QXmlStreamReader reader(device.get());
+    while (!reader.atEnd())
+        reader.readNext();
+    // A file cut short (no closing tags) was read to its last byte and gives what it holds.
+    const bool cutShort = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+    if (!reader.hasError() || (cutShort && device->limitError().isEmpty()))
+        return true;
+    if (error)
+        *error = device->limitError().isEmpty() ? reader.errorString() : device->limitError();
+    return false;
+}
 
 QSharedPointer<MFRenderTheme>
 MFRenderThemeHandler::getRenderTheme(const QSharedPointer<MFGraphicFactory> &graphicFactory,
@@ -61,15 +96,23 @@ MFRenderThemeHandler::getRenderTheme(const QSharedPointer<MFGraphicFactory> &gra
     const QFileDevice *file = qobject_cast<QFileDevice *>(device);
     const QString sourceName = file ? file->fileName() : xmlRenderTheme->getRelativePathPrefix();
     QXmlStreamReader pullParser;
+    std::unique_ptr<XmlBoundedDevice> bounded;
     // A device the source could not open (missing, unreadable, too large) gives no theme.
-    if (device && device->isOpen())
-        pullParser.setDevice(device);
+    if (device && device->isOpen()) {
+        bounded = boundedDevice(device);
+        pullParser.setDevice(bounded.get());
+    }
     QSharedPointer<MFRenderTheme> renderTheme;
     {
+        const MFXmlUtils::UnknownAttributeLog attributeLog;
         MFRenderThemeHandler handler(graphicFactory, displayModel, xmlRenderTheme->getRelativePathPrefix(),
                                      xmlRenderTheme, &pullParser, sourceName);
         handler.processRenderTheme();
         renderTheme = handler.renderTheme;
+        if (bounded && !bounded->limitError().isEmpty()) {
+            qCWarning(lcMapsforge).nospace().noquote()
+                << "render theme " << sourceName << ": " << bounded->limitError() << ", the rest is left out";
+        }
     }
     pullParser.clear();
     if (device)
@@ -116,8 +159,16 @@ void MFRenderThemeHandler::processRenderTheme()
             eventType = pullParser->readNext();
             break;
         case QXmlStreamReader::Invalid:
-            qCDebug(lcMapsforge).nospace().noquote()
-                << "Invalid XML element found: " << pullParser->errorString() << ", " << pullParser->name();
+            // A file cut short gives what it holds; one that stops before its end (an external
+            // entity, too many entity expansions) is named, as its import would have refused it.
+            if (pullParser->error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+                qCDebug(lcMapsforge).nospace().noquote()
+                    << "Invalid XML element found: " << pullParser->errorString() << ", " << pullParser->name();
+            } else {
+                qCWarning(lcMapsforge).nospace().noquote()
+                    << "render theme " << sourceName << ": " << pullParser->errorString() << " (line "
+                    << pullParser->lineNumber() << "), the rest is left out";
+            }
             reading = false;
             break;
         case QXmlStreamReader::EndDocument:
@@ -330,6 +381,7 @@ void MFRenderThemeHandler::endDocument()
         qCWarning(lcMapsforge) << "missing element: rules";
         return;
     }
+    renderTheme->setSourceName(sourceName);
     renderTheme->setLevels(level);
     renderTheme->complete();
 }

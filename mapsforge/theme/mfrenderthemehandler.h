@@ -27,11 +27,15 @@ class QXmlStreamReader;
 /// filter the rules and instructions read after it.
 ///
 /// Nothing stops the parse: misplaced and unknown elements and bad attributes are logged as
-/// warnings and reading goes on; a document that is not well-formed gives the theme read up
-/// to the error. Themes come from outside, so the handler bounds them: elements nested deeper
-/// than MAX_DEPTH, and rules or instructions beyond MAX_RULES and MAX_INSTRUCTIONS, are
-/// skipped with everything inside them and one warning each per theme; instructions with no
-/// open rule and rules before "rendertheme" have nothing to attach to and are left out.
+/// warnings (an unknown attribute once per element name) and reading goes on; a document that
+/// is not well-formed gives the theme read up to the error. Themes come from outside, so the
+/// handler bounds them: the document is read through XmlBoundedDevice, which ends it past
+/// MFExternalRenderTheme::MAX_THEME_BYTES, at a tag longer than its tag ceiling or at a tag of more than
+/// MAX_TAG_ATTRIBUTES attributes (the XML reader's work on a tag grows with the square of its
+/// attributes), with one warning; elements nested deeper than MAX_DEPTH, and rules or
+/// instructions beyond MAX_RULES and MAX_INSTRUCTIONS, are skipped with everything inside them
+/// and one warning each per theme; instructions with no open rule and rules before
+/// "rendertheme" have nothing to attach to and are left out.
 ///
 /// The instructions of one theme take their images from one MFThemeBitmapCache, which shares
 /// them and bounds their bytes.
@@ -47,6 +51,15 @@ public:
     static constexpr int MAX_RULES = 65536;
     /// Render instructions (hill shading included) read per theme, filtered ones included.
     static constexpr int MAX_INSTRUCTIONS = 65536;
+    /// Attributes of one tag read at most; no element of a theme has a quarter as many.
+    static constexpr int MAX_TAG_ATTRIBUTES = 64;
+
+    /// Whether the theme file reads to its end as getRenderTheme reads it: well-formed up to
+    /// its last byte (a file without its closing tags counts), within the ceilings of the
+    /// bounded device, with no external entity in an attribute and within the reader's entity
+    /// expansion limit. Reads the XML only (no theme is built, no image decoded); false, with
+    /// the reason in error, for a file that does not open or whose reading stops early.
+    static bool readsToEnd(const QString &path, QString *error);
 
     /// The theme of the source's document, complete; null, with "missing element: rules",
     /// when the document holds no "rendertheme". The device is closed afterwards.

@@ -163,6 +163,7 @@ void MFStandardRenderer::processReadMapData(const QSharedPointer<MFRenderContext
         matchWay(*theme, renderContext, QSharedPointer<MFPolylineContainer>::create(way, tile, tile));
     if (mapReadResult->isWater)
         renderWaterBackground(renderContext);
+    theme->boundLabels(renderContext->labels);
 }
 
 void MFStandardRenderer::processPointOfInterest(const QSharedPointer<MFRenderContext> &renderContext,
@@ -225,6 +226,7 @@ void MFStandardRenderer::matchPointOfInterest(MFRenderTheme &theme,
 {
     renderContext->setDrawingLayers(poi->layer);
     theme.matchNode(*this, renderContext, poi);
+    boundLabelsWhileMatching(theme, renderContext);
 }
 
 void MFStandardRenderer::matchWay(MFRenderTheme &theme, const QSharedPointer<MFRenderContext> &renderContext,
@@ -235,6 +237,15 @@ void MFStandardRenderer::matchWay(MFRenderTheme &theme, const QSharedPointer<MFR
         theme.matchClosedWay(*this, renderContext, way);
     else
         theme.matchLinearWay(*this, renderContext, way);
+    boundLabelsWhileMatching(theme, renderContext);
+}
+
+void MFStandardRenderer::boundLabelsWhileMatching(MFRenderTheme &theme,
+                                                  const QSharedPointer<MFRenderContext> &renderContext)
+{
+    // Bounded in steps, so that the labels of a tile take at most twice the room of the bound.
+    if (renderContext->labels.size() >= 2 * MFRenderTheme::MAX_LABELS_PER_TILE)
+        theme.boundLabels(renderContext->labels);
 }
 
 QSharedPointer<MFRenderTheme> MFStandardRenderer::themeOf(const QSharedPointer<MFRenderContext> &renderContext)

@@ -16,7 +16,8 @@ class MFRenderTheme;
 
 /// Turns the map data of one tile into its shapes and labels: every point of interest and
 /// way of a read result is offered to the render theme of the job, on the drawing layer of
-/// the element, and the instructions the theme selects call back here. Shapes (areas, lines,
+/// the element, and the instructions the theme selects call back here. The labels of a read
+/// result are bounded by the theme (MFRenderTheme::boundLabels) while and after matching. Shapes (areas, lines,
 /// circles) are queued on the context's current drawing layer at the instruction's level,
 /// whatever renderLabels says; labels (captions, symbols, symbols and texts along ways) are
 /// appended to the context's label list only when renderLabels is set.
@@ -106,6 +107,9 @@ private:
                               const MFRecordPointer<MFPointOfInterest> &poi);
     void matchWay(MFRenderTheme &theme, const QSharedPointer<MFRenderContext> &renderContext,
                   const QSharedPointer<MFPolylineContainer> &way);
+    /// After an element was matched: the labels bounded once they reach twice the theme's
+    /// bound of labels per tile.
+    static void boundLabelsWhileMatching(MFRenderTheme &theme, const QSharedPointer<MFRenderContext> &renderContext);
 
 protected:
     /// The context's theme as the theme stage knows it; null when it has none.

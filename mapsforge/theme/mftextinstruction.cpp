@@ -61,8 +61,19 @@ void MFTextInstruction::finishTextAttributes(const QString &elementName)
 void MFTextInstruction::scaleTextPaints(float scaleFactor, int zoomLevel)
 {
     const float textSize = m_fontSize * scaleFactor;
+    // The text factor is the same at every zoom level until the user changes it: levels of one
+    // text size share their copies, and so their texts' memos.
+    for (auto scaled = m_textSizes.cbegin(); scaled != m_textSizes.cend(); ++scaled) {
+        if (scaled.value() == textSize) {
+            m_fills.insert(zoomLevel, m_fills.value(scaled.key()));
+            m_strokes.insert(zoomLevel, m_strokes.value(scaled.key()));
+            m_textSizes.insert(zoomLevel, textSize);
+            return;
+        }
+    }
     m_fills.insert(zoomLevel, scaledCopy(m_fill, textSize));
     m_strokes.insert(zoomLevel, scaledCopy(m_stroke, textSize));
+    m_textSizes.insert(zoomLevel, textSize);
 }
 
 QSharedPointer<MFPaint> MFTextInstruction::scaledCopy(const QSharedPointer<MFPaint> &paint, float textSize) const

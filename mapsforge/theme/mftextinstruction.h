@@ -19,8 +19,9 @@ class MFTextKey;
 /// priority and the offset "dy".
 ///
 /// The text size is never set on the two paints themselves; scaleTextPaints stores copies
-/// with the font size times the text factor of a zoom level (a size below one pixel leaves
-/// the font as it is), and rendering only looks them up. The halo width ("stroke-width") is the same at every zoom level. Used by the one
+/// with the font size times the text factor of a zoom level (shared by the levels of one size; a
+/// size below one pixel leaves the font as it is), and rendering only looks them up. The halo
+/// width ("stroke-width") is the same at every zoom level. Used by the one
 /// thread of its theme; no lock.
 class MFTextInstruction : public MFRenderInstruction
 {
@@ -29,6 +30,8 @@ public:
 
     /// The key of the tag whose value is written; null when the element had no "k".
     QSharedPointer<MFTextKey> getTextKey() const { return m_textKey; }
+    /// The attribute "priority"; 0 when absent.
+    int getPriority() const { return m_priority; }
 
 protected:
     /// Black letters (style fill) and a black halo (style stroke).
@@ -42,7 +45,8 @@ protected:
     /// After the last attribute: the font on both paints, and the missing-attribute warning
     /// when there was no "k" (such an instruction never draws).
     void finishTextAttributes(const QString &elementName);
-    /// Stores copies of both paints with the font size times the factor for the zoom level.
+    /// Stores copies of both paints with the font size times the factor for the zoom level;
+    /// a level scaled to a text size another level has takes that level's copies.
     void scaleTextPaints(float scaleFactor, int zoomLevel);
 
     /// The text for the tags: null when the instruction draws nothing (display never, no key,
@@ -62,6 +66,8 @@ protected:
     int m_priority = 0;
     QSharedPointer<MFPaint> m_stroke;
     QHash<int, QSharedPointer<MFPaint>> m_strokes;
+    /// The text size of each scaled zoom level.
+    QHash<int, float> m_textSizes;
     QSharedPointer<MFTextKey> m_textKey;
 
 private:

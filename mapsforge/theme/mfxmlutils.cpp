@@ -44,6 +44,9 @@ bool isReadableForTheme(const QString &path, const QString &folder)
     return isPathInsideFolder(path, folder);
 }
 
+// The unknown-attribute log of each thread.
+thread_local MFXmlUtils::UnknownAttributeLog *currentAttributeLog = nullptr;
+
 // The file opened read-only, or null with "cannot open file: <path>".
 QIODevice *openReadOnly(const QString &path)
 {
@@ -174,9 +177,30 @@ int getColor(MFGraphicFactory &graphicFactory, const QString &colorString, MFThe
 void logUnknownAttribute(const QString &elementName, const QString &attributeName, const QString &attributeValue,
                          int attributeIndex)
 {
+    if (currentAttributeLog && !currentAttributeLog->firstFor(elementName))
+        return;
     const QString message = QStringLiteral("unknown attribute (%1) in element '%2': %3=%4")
                                 .arg(QString::number(attributeIndex), elementName, attributeName, attributeValue);
     qCWarning(lcMapsforge).noquote() << message;
+}
+
+UnknownAttributeLog::UnknownAttributeLog()
+    : m_outer(currentAttributeLog)
+{
+    currentAttributeLog = this;
+}
+
+UnknownAttributeLog::~UnknownAttributeLog()
+{
+    currentAttributeLog = m_outer;
+}
+
+bool UnknownAttributeLog::firstFor(const QString &elementName)
+{
+    if (m_elementNames.contains(elementName))
+        return false;
+    m_elementNames.insert(elementName);
+    return true;
 }
 
 QString getStringAttribute(const QXmlStreamAttributes &attributes, QStringView name)

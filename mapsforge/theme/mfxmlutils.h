@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringView>
@@ -50,9 +51,30 @@ int parseNonNegativeInteger(const QString &attributeName, const QString &value);
 /// "#RGB", SVG colour names, "transparent"), made by the factory and passed through the theme
 /// callback when there is one. A text that is no colour gives opaque black.
 int getColor(MFGraphicFactory &graphicFactory, const QString &colorString, MFThemeCallback *themeCallback);
-/// "unknown attribute (<index>) in element '<element>': <name>=<value>" as one text.
+/// "unknown attribute (<index>) in element '<element>': <name>=<value>" as one text; while an
+/// UnknownAttributeLog lives on the calling thread, only for the first unknown attribute of
+/// each element name.
 void logUnknownAttribute(const QString &elementName, const QString &attributeName, const QString &attributeValue,
                          int attributeIndex);
+
+/// While one lives, logUnknownAttribute on its thread warns once per element name: the theme
+/// parser holds one for each document, so that a theme of thousands of unknown attributes
+/// logs a line per kind of element. Logs nest; the one made last counts until it ends.
+class UnknownAttributeLog
+{
+public:
+    UnknownAttributeLog();
+    ~UnknownAttributeLog();
+    UnknownAttributeLog(const UnknownAttributeLog &) = delete;
+    UnknownAttributeLog &operator=(const UnknownAttributeLog &) = delete;
+
+    /// False when the element name was logged already; else remembers it.
+    bool firstFor(const QString &elementName);
+
+private:
+    QSet<QString> m_elementNames;
+    UnknownAttributeLog *m_outer;
+};
 /// The value of the first attribute whose local name is name; a null string when there is
 /// none, an empty one for an attribute written empty.
 QString getStringAttribute(const QXmlStreamAttributes &attributes, QStringView name);

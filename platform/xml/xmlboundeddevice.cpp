@@ -36,6 +36,8 @@ QString XmlBoundedDevice::limitError() const
 {
     if (m_tagExceeded)
         return QStringLiteral("a tag is longer than %1 bytes").arg(m_maxTagBytes);
+    if (m_attributesExceeded)
+        return QStringLiteral("a tag has more than %1 attributes").arg(m_maxTagAttributes);
     if (m_sizeExceeded)
         return QStringLiteral("the file is larger than %1 bytes").arg(m_maxBytes);
     return QString();
@@ -43,7 +45,7 @@ QString XmlBoundedDevice::limitError() const
 
 qint64 XmlBoundedDevice::readData(char *data, qint64 maxSize)
 {
-    if (m_tagExceeded)
+    if (m_tagExceeded || m_attributesExceeded)
         return -1;
     const qint64 allowed = m_maxBytes - m_total;
     if (allowed <= 0) {
@@ -71,6 +73,10 @@ inline void XmlBoundedDevice::elementByte(char byte)
             m_quote = 0;
     } else if (byte == '"' || byte == '\'') {
         m_quote = byte;
+    } else if (byte == '=') {
+        // Past the ceiling the count stays, so that scan() stops at this byte.
+        if (++m_tagAttributes > m_maxTagAttributes && m_maxTagAttributes > 0)
+            m_attributesExceeded = true;
     } else if (byte == '>') {
         m_state = State::Text;
         m_tagBytes = 0;
@@ -97,6 +103,8 @@ qint64 XmlBoundedDevice::scan(const char *data, qint64 size)
             m_tagExceeded = true;
             return i;
         }
+        if (m_attributesExceeded)
+            return i;
     }
     return size;
 }
@@ -108,6 +116,7 @@ void XmlBoundedDevice::scanByte(char byte)
         if (byte == '<') {
             m_state = State::TagOpen;
             m_tagBytes = 1;
+            m_tagAttributes = 0;
         }
         return;
     case State::TagOpen:

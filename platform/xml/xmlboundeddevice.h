@@ -16,6 +16,11 @@
 /// not end the tag); the encodings of XML files keep "<", ">" and quotes as single bytes or
 /// as such a byte with zeros, which counts a UTF-16 tag at twice its characters.
 ///
+/// A reader may also bound the attributes of one tag (setMaxTagAttributes): the work on a tag
+/// grows with the square of its attributes, so a document of many tags that each hold as many
+/// attributes as the tag ceiling allows still costs minutes; counting the "=" outside quoted
+/// values stops such a tag before the XML reader sees it.
+///
 /// Once a ceiling is passed the device reports the end of its data, the XML reader stops with
 /// an error at that point, and limitError() says which ceiling it was. The source device stays
 /// with the caller and must outlive this one.
@@ -28,12 +33,18 @@ public:
 
     bool isSequential() const override { return true; }
 
+    /// Ends the data at the tag that holds more than maxAttributes attributes; 0 (the
+    /// default) sets no such ceiling. Set it before the first read.
+    void setMaxTagAttributes(int maxAttributes) { m_maxTagAttributes = maxAttributes; }
+
     /// The source held more than maxBytes.
     bool sizeExceeded() const { return m_sizeExceeded; }
     /// A tag was longer than maxTagBytes.
     bool tagExceeded() const { return m_tagExceeded; }
-    /// Empty while no ceiling was passed; else "the file is larger than N bytes" or "a tag is
-    /// longer than N bytes".
+    /// A tag held more attributes than the ceiling of setMaxTagAttributes.
+    bool attributesExceeded() const { return m_attributesExceeded; }
+    /// Empty while no ceiling was passed; else "the file is larger than N bytes", "a tag is
+    /// longer than N bytes" or "a tag has more than N attributes".
     QString limitError() const;
 
 protected:
@@ -62,6 +73,8 @@ private:
     qint64 m_maxTagBytes;
     qint64 m_total = 0;
     qint64 m_tagBytes = 0;
+    int m_maxTagAttributes = 0;
+    int m_tagAttributes = 0;
     State m_state = State::Text;
     char m_quote = 0;
     /// The bytes after "<!" while it is not yet known what they open; the last bytes of a
@@ -69,4 +82,5 @@ private:
     QByteArray m_window;
     bool m_sizeExceeded = false;
     bool m_tagExceeded = false;
+    bool m_attributesExceeded = false;
 };

@@ -64,12 +64,18 @@ public:
         holder->get();
     }
 
+    /// The tile drawn, before it is encoded.
+    QSharedPointer<MFTileBitmap> draw(const MFTile &tile)
+    {
+        auto job = QSharedPointer<MFRendererJob>::create(tile, store, holder, displayModel, 1.0f, true, false);
+        return renderer->executeJob(job);
+    }
+
     /// The tile encoded as the provider encodes it; empty when it fails. encodeNs grows by the
     /// time of the encoding.
     QByteArray render(const MFTile &tile, qint64 *encodeNs = nullptr)
     {
-        auto job = QSharedPointer<MFRendererJob>::create(tile, store, holder, displayModel, 1.0f, true, false);
-        const QSharedPointer<MFTileBitmap> bitmap = renderer->executeJob(job);
+        const QSharedPointer<MFTileBitmap> bitmap = draw(tile);
         QElapsedTimer clock;
         clock.start();
         QByteArray data;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "elevation/elevationtestfiles.h"
+#include "genericonlinemap/databasecache.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/genericgeotiledmapreply.h"
 #include "genericonlinemap/maprequestqueue.h"
@@ -248,6 +249,40 @@ private slots:
             QVERIFY(!provided.isNull());
             QCOMPARE(provided, QImage::fromData(data).convertToFormat(QImage::Format_ARGB32));
         }
+    }
+
+    // A tile as the provider hands it to the caches is compressed, and read back from the disk
+    // tier it holds the pixels the renderer drew.
+    void tileReadBackFromTheDiskCache()
+    {
+        const MFTile mfTile(CENTRE_X, CENTRE_Y, 16, 256);
+        mapsforgetiles::DirectRenderer direct(TOWN);
+        QVERIFY(direct.opened);
+        const QSharedPointer<MFTileBitmap> bitmap = direct.draw(mfTile);
+        QVERIFY(bitmap);
+        const QImage drawn =
+            static_cast<const QImage *>(bitmap->getImagePointer())->convertToFormat(QImage::Format_ARGB32);
+
+        setMap(mapsforgeMap(1, TOWN));
+        const auto record = answered(16, mfTile.tileX, mfTile.tileY);
+        QCOMPARE(record->error, GeoTiledMapReply::RE_NoError);
+        // A drawn town tile is compressed to well under half of its pixels' bytes.
+        QVERIFY2(record->data.size() < drawn.sizeInBytes() / 2, qPrintable(QString::number(record->data.size())));
+
+        TileMapSnapshot map = mapsforgeMap(1, TOWN);
+        map.supportsCaching = true;
+        map.cacheSize = 1000;
+        map.cacheDatabaseFile = m_dir.filePath(QStringLiteral("town-cache.sqlite"));
+        const GeoTileSpec spec(QStringLiteral("genericonlinemap"), 0, 16, mfTile.tileX, mfTile.tileY, 1);
+        {
+            DatabaseCache cache(m_settings.get(), map, 0, 1);
+            cache.insert(spec, record->data);
+            cache.waitForWriter();
+        }
+        DatabaseCache cache(m_settings.get(), map, 0, 1);
+        const GeoTileTexturePtr readBack = cache.get(spec);
+        QVERIFY(readBack);
+        QCOMPARE(readBack->image.convertToFormat(QImage::Format_ARGB32), drawn);
     }
 
     // The drawn tiles are the handed-over cached tiles after a map or style change, and none

@@ -90,11 +90,24 @@ QByteArray withHillshading(const QByteArray &theme)
 }
 
 // The content of a fixture key: a theme, a theme that mentions hill shading in a comment, one
-// without its closing element, one above 16 MiB, plain text, zeros, an image.
+// without its closing element, one above 16 MiB, one whose reading stops at an external entity
+// or at a line of 80,000 attributes, plain text, zeros, an image.
 QByteArray fixtureBytes(const QString &key)
 {
     if (key == QLatin1String("theme"))
         return THEME;
+    if (key == QLatin1String("entity")) {
+        QByteArray theme = THEME;
+        theme.insert(theme.indexOf("<rendertheme"), "<!DOCTYPE rendertheme [<!ENTITY e SYSTEM \"/etc/hostname\">]>\n");
+        return theme.replace("#ff0000", "&e;");
+    }
+    if (key == QLatin1String("attributes")) {
+        QByteArray attributes;
+        for (int i = 0; i < 80000; ++i)
+            attributes += " a" + QByteArray::number(i) + "=\"1\"";
+        QByteArray theme = THEME;
+        return theme.insert(theme.indexOf("/>"), attributes);
+    }
     if (key == QLatin1String("comment")) {
         QByteArray theme = THEME;
         return theme.insert(theme.indexOf("<rule"), "<!-- no <hillshading here -->\n");
@@ -341,6 +354,10 @@ void TestStyleManager::importFile_data()
         << none;
     QTest::newRow("theme above 16 MiB: skipped")
         << "large.xml" << false << "large" << none << "" << none << true << false << none;
+    QTest::newRow("theme with an external entity: refused, named in the message")
+        << "entity.xml" << false << "entity" << none << "" << none << true << false << none;
+    QTest::newRow("theme with 80,000 attributes on a line: refused, named in the message")
+        << "attributes.xml" << false << "attributes" << none << "" << none << true << false << none;
     QTest::newRow("file that is no theme: named in the message")
         << "notes.txt" << true << "text" << none << "" << none << true << false << none;
     QTest::newRow("damaged archive inside the data root: removed")

@@ -336,14 +336,53 @@ private slots:
 
     void textWidthsOfManyTexts()
     {
-        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        // A memo far too small for the texts, so that entries are dropped while measuring.
+        const QSharedPointer<MFPaint> paint(new QMFPaint(QSharedPointer<QMFTextMemo>::create(16 * 1024)));
         paint->setTextSize(12);
         const QFontMetrics metrics(qt(paint).getFont());
-        for (int i = 0; i < QMFPaint::MAX_TEXT_WIDTHS + 10; i += 7) {
+        for (int i = 0; i < 4106; i += 7) {
             const QString text = QString::number(i);
             QCOMPARE(paint->getTextWidth(text), metrics.horizontalAdvance(text));
         }
         QCOMPARE(paint->getTextWidth(QStringLiteral("0")), metrics.horizontalAdvance(QStringLiteral("0")));
+    }
+
+    void memosOfAllPaintsShareOneBudget()
+    {
+        // A theme's paints with a per-zoom copy each, every one measuring, outlining and drawing
+        // texts of its own: far more than the memo's budget, which they all share.
+        const auto memo = QSharedPointer<QMFTextMemo>::create(1024 * 1024);
+        QList<QSharedPointer<MFPaint>> paints;
+        for (int i = 0; i < 32; ++i) {
+            const QSharedPointer<MFPaint> paint(new QMFPaint(memo));
+            paint->setStyle(MFStyle::STROKE);
+            paint->setStrokeWidth(3);
+            paint->setTextSize(float(12 + i % 8));
+            paints << paint << QSharedPointer<MFPaint>(new QMFPaint(qt(paint)));
+        }
+        int peak = 0;
+        for (const QSharedPointer<MFPaint> &paint : qAsConst(paints)) {
+            const QFontMetrics metrics(qt(paint).getFont());
+            for (int i = 0; i < 40; ++i) {
+                const QString text = QStringLiteral("Hütte %1").arg(i);
+                QCOMPARE(paint->getTextWidth(text), metrics.horizontalAdvance(text));
+                QVERIFY(!qt(paint).textStrokeOutline(text).isEmpty());
+                QVERIFY(!qt(paint).textImage(text, QTransform(), QPointF(0.5, 0.5)).image.isNull());
+                peak = qMax(peak, memo->bytes());
+            }
+        }
+        QVERIFY2(peak <= 1024 * 1024, qPrintable(QString::number(peak)));
+        QVERIFY(peak > 512 * 1024);
+
+        // The factory's paints and their copies all fill the factory's one memo.
+        QMFGraphicFactory factory;
+        const QSharedPointer<MFPaint> paint = factory.createPaint();
+        paint->setTextSize(14);
+        paint->getTextWidth(QStringLiteral("Hütte"));
+        const int first = factory.textMemo()->bytes();
+        QVERIFY(first > 0);
+        factory.createPaint(paint)->getTextWidth(QStringLiteral("Hütte"));
+        QVERIFY(factory.textMemo()->bytes() > first);
     }
 
     void strokeOutlines_data()

@@ -123,6 +123,60 @@ private slots:
         dependencies.removeTileData(FROM);
         QVERIFY(!weak.toStrongRef());
     }
+
+    void leastRecentlyUsedTileIsForgotten()
+    {
+        MFTileDependencies dependencies(3);
+        QWeakPointer<MFMapElementContainer> weak;
+        {
+            const auto element = label();
+            weak = element;
+            dependencies.addTileInProgress(FROM);
+            dependencies.addOverlappingElement(FROM, TO, element);
+        }
+        dependencies.addTileInProgress(TO);
+        dependencies.addTileInProgress(OTHER);
+        // FROM was used last before TO and OTHER; drawing it again makes TO the eldest.
+        dependencies.addTileInProgress(FROM);
+        const MFTile fourth(FROM.tileX + 5, FROM.tileY, FROM.zoomLevel, FROM.tileSize);
+        dependencies.addTileInProgress(fourth);
+        QCOMPARE(dependencies.trackedTiles(), 3);
+        QVERIFY(!dependencies.isTileInProgress(TO));
+        QVERIFY(dependencies.isTileInProgress(FROM));
+        QVERIFY(dependencies.isTileInProgress(OTHER));
+        QVERIFY(dependencies.isTileInProgress(fourth));
+        QVERIFY(weak.toStrongRef());
+
+        // Labels given to a tile use it too; the eldest, FROM, goes with its labels.
+        dependencies.addOverlappingElement(OTHER, fourth, label());
+        dependencies.addOverlappingElement(MFTile(FROM.tileX, FROM.tileY + 5, FROM.zoomLevel, FROM.tileSize), TO,
+                                           label());
+        QCOMPARE(dependencies.trackedTiles(), 3);
+        QVERIFY(!dependencies.isTileInProgress(FROM));
+        QVERIFY(!dependencies.hasTileData(FROM));
+        QVERIFY(!weak.toStrongRef());
+        QVERIFY(dependencies.hasTileData(OTHER));
+    }
+
+    void longSessionStaysAtTheCapacity()
+    {
+        // 40,000 tiles drawn one after the other, each with a label reaching into the next.
+        MFTileDependencies dependencies;
+        for (int i = 0; i < 40000; ++i) {
+            const MFTile tile(i % 200, i / 200, 16, 256);
+            const MFTile next((i + 1) % 200, (i + 1) / 200, 16, 256);
+            dependencies.addTileInProgress(tile);
+            dependencies.addOverlappingElement(tile, next, label(i, i));
+            QVERIFY(dependencies.trackedTiles() <= MFTileDependencies::DEFAULT_CAPACITY);
+        }
+        QCOMPARE(dependencies.trackedTiles(), MFTileDependencies::DEFAULT_CAPACITY);
+        // The last ones are all there.
+        for (int i = 40000 - MFTileDependencies::DEFAULT_CAPACITY; i < 40000; ++i)
+            QVERIFY(dependencies.isTileInProgress(MFTile(i % 200, i / 200, 16, 256)));
+        QVERIFY(!dependencies.isTileInProgress(MFTile(0, 0, 16, 256)));
+        dependencies.clear();
+        QCOMPARE(dependencies.trackedTiles(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMFTileDependencies)

@@ -1,5 +1,6 @@
 // The device under the XML readers of files: tags longer than the ceiling end the document,
-// texts, comments, CDATA sections and instructions of any length do not; the size ceiling.
+// texts, comments, CDATA sections and instructions of any length do not; the size ceiling; the
+// ceiling of attributes per tag.
 
 #include <QBuffer>
 #include <QTest>
@@ -15,12 +16,13 @@ struct Parsed {
     QString error;
 };
 
-Parsed parse(const QByteArray &document, qint64 maxBytes, qint64 maxTagBytes)
+Parsed parse(const QByteArray &document, qint64 maxBytes, qint64 maxTagBytes, int maxTagAttributes = 0)
 {
     QBuffer buffer;
     buffer.setData(document);
     buffer.open(QIODevice::ReadOnly);
     XmlBoundedDevice device(&buffer, maxBytes, maxTagBytes);
+    device.setMaxTagAttributes(maxTagAttributes);
     QXmlStreamReader xml(&device);
     Parsed parsed;
     while (!xml.atEnd()) {
@@ -34,12 +36,14 @@ Parsed parse(const QByteArray &document, qint64 maxBytes, qint64 maxTagBytes)
 }
 
 /// What the device passes on when read `chunk` bytes at a time, and its limit error.
-QPair<QByteArray, QString> passed(const QByteArray &document, qint64 maxBytes, qint64 maxTagBytes, qint64 chunk)
+QPair<QByteArray, QString> passed(const QByteArray &document, qint64 maxBytes, qint64 maxTagBytes, qint64 chunk,
+                                  int maxTagAttributes = 0)
 {
     QBuffer buffer;
     buffer.setData(document);
     buffer.open(QIODevice::ReadOnly);
     XmlBoundedDevice device(&buffer, maxBytes, maxTagBytes);
+    device.setMaxTagAttributes(maxTagAttributes);
     QByteArray bytes;
     QByteArray block(int(chunk), Qt::Uninitialized);
     for (qint64 read; (read = device.read(block.data(), chunk)) > 0;)
@@ -65,6 +69,8 @@ private slots:
     void ceilings_data();
     void ceilings();
     void largeTagWithDefaults();
+    void attributeCeiling_data();
+    void attributeCeiling();
 };
 
 void TestXmlBoundedDevice::ceilings_data()
@@ -123,6 +129,39 @@ void TestXmlBoundedDevice::largeTagWithDefaults()
     const Parsed parsed = parse(document, document.size(), XmlBoundedDevice::DEFAULT_MAX_TAG_BYTES);
     QCOMPARE(parsed.error, QStringLiteral("a tag is longer than 65536 bytes"));
     QCOMPARE(parsed.elements, 1);
+}
+
+void TestXmlBoundedDevice::attributeCeiling_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<int>("elements");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("tags at the ceiling") << QByteArray("<a" + attributes(4) + "><b" + attributes(4) + "/></a>") << 2
+                                         << "";
+    QTest::newRow("tag past the ceiling") << QByteArray("<a><b" + attributes(4) + "/><c" + attributes(5) + "/></a>")
+                                          << 2 << "a tag has more than 4 attributes";
+    QTest::newRow("'=' inside values") << QByteArray("<a><b c=\"=====\" d='=='/></a>") << 2 << "";
+    QTest::newRow("'=' in text and comments") << QByteArray("<a>=====<!-- ===== --></a>") << 1 << "";
+    // 80,000 attributes on one element stop at the fifth, long before the tag ceiling.
+    QTest::newRow("80,000 attributes") << QByteArray("<a><line" + attributes(80000) + "/></a>") << 1
+                                       << "a tag has more than 4 attributes";
+}
+
+void TestXmlBoundedDevice::attributeCeiling()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(int, elements);
+    QFETCH(QString, error);
+
+    const Parsed parsed = parse(document, document.size(), XmlBoundedDevice::DEFAULT_MAX_TAG_BYTES, 4);
+    QCOMPARE(parsed.error, error);
+    QCOMPARE(parsed.elements, elements);
+    const auto whole =
+        passed(document, document.size(), XmlBoundedDevice::DEFAULT_MAX_TAG_BYTES, document.size() + 1, 4);
+    QVERIFY(whole.first.size() < 256);
+    for (const qint64 chunk : {1, 3, 7})
+        QCOMPARE(passed(document, document.size(), XmlBoundedDevice::DEFAULT_MAX_TAG_BYTES, chunk, 4), whole);
 }
 
 QTEST_GUILESS_MAIN(TestXmlBoundedDevice)
