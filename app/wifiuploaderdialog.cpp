@@ -47,8 +47,8 @@ void AppManager::showWifiUploaderDialog()
     auto *address =
         b.add(b.make<GenericField>(addressLine(addressText, QStringLiteral("-")), GenericField::FT_Generic));
     // The uploader reads the port when it starts: a change while it runs counts from the next start.
-    b.addIntInput(texts->strPort(), &GlobalSettings::wifiServerPort, &GlobalSettings::set_wifiServerPort, UPLOADER_PORT_MIN,
-                  UPLOADER_PORT_MAX);
+    b.addIntInput(texts->strPort(), &GlobalSettings::wifiServerPort, &GlobalSettings::set_wifiServerPort,
+                  UPLOADER_PORT_MIN, UPLOADER_PORT_MAX);
 
     auto *button = b.make<ButtonField>(startText);
     auto *uploader = new WifiUploader(form);

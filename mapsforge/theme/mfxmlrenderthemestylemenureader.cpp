@@ -17,7 +17,8 @@ const QLatin1String NAME_ELEMENT("name");
 
 bool MFXmlRenderThemeStyleMenuReader::isStyleElement(QStringView name)
 {
-    return name == STYLE_MENU_ELEMENT || name == LAYER_ELEMENT || name == CAT_ELEMENT || name == OVERLAY_ELEMENT || name == NAME_ELEMENT;
+    return name == STYLE_MENU_ELEMENT || name == LAYER_ELEMENT || name == CAT_ELEMENT || name == OVERLAY_ELEMENT
+           || name == NAME_ELEMENT;
 }
 
 bool MFXmlRenderThemeStyleMenuReader::startElement(QStringView name, const QXmlStreamAttributes &attributes)
