@@ -94,6 +94,11 @@ void AbstractLiveTrackingService::resetProviderIdCounter(int next)
     s_nextProviderId = next;
 }
 
+QString AbstractLiveTrackingService::missingAddressText()
+{
+    return Translator::instance()->strLiveTrackingNoAddress().arg(name());
+}
+
 QVariantMap AbstractLiveTrackingService::getSettings()
 {
     if (!m_settings) {

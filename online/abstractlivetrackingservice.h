@@ -97,6 +97,9 @@ public:
     /// The address the service sends positions to; empty while it has none, and then it
     /// cannot send. The base has none.
     virtual QString sendingAddress() { return QString(); }
+    /// What the user is told when the service has no sending address: that it cannot send (the
+    /// base), or where the address is set.
+    virtual QString missingAddressText();
 
     /// Test seam: the clock of the send times and of "{st}" (the system clock by default).
     void setClock(const Clock &clock);

@@ -137,7 +137,7 @@ QString LiveTrackingManager::sendingProblem(AbstractLiveTrackingService *service
         return QString();
     Translator *texts = Translator::instance();
     if (service->sendingAddress().isEmpty())
-        return texts->strLiveTrackingNoAddress().arg(service->name());
+        return service->missingAddressText();
     if (m_hasPositionSource && !m_hasPositionSource())
         return texts->strLiveTrackingNoPositionSource().arg(service->name());
     return QString();

@@ -119,13 +119,17 @@ void VordanthisLiveTrackingService::setServerAddress(const QString &address)
         applyTokens(QString(), QString());
 }
 
+QString VordanthisLiveTrackingService::missingAddressText()
+{
+    Translator *texts = Translator::instance();
+    return texts->strOwnServerAddressNotSet().arg(name(), texts->strServerAddress());
+}
+
 bool VordanthisLiveTrackingService::hasServerAddress()
 {
     if (!hostAddress().isEmpty())
         return true;
-    Translator *texts = Translator::instance();
-    emit showMessageDialog(texts->strError(),
-                           texts->strOwnServerAddressNotSet().arg(name(), texts->strServerAddress()));
+    emit showMessageDialog(Translator::instance()->strError(), missingAddressText());
     return false;
 }
 

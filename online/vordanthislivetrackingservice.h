@@ -59,6 +59,8 @@ public:
     QString hostAddress();
     /// The base address: positions go there while it is set.
     QString sendingAddress() override;
+    /// Where the address is set (the field "Server address" of the service's settings).
+    QString missingAddressText() override;
     /// The page of the current track token.
     QString trackPageAddress();
 

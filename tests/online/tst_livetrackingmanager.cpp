@@ -271,7 +271,8 @@ private slots:
         QCOMPARE(manager->sendingProblem(gpsies), QString());
         AbstractLiveTrackingService *own = manager->services()->at(2);
         QVERIFY(own->sendingAddress().isEmpty());
-        QCOMPARE(manager->sendingProblem(own), t->strLiveTrackingNoAddress().arg(own->name()));
+        // Its message says where the address is set.
+        QCOMPARE(manager->sendingProblem(own), t->strOwnServerAddressNotSet().arg(own->name(), t->strServerAddress()));
 
         // A service with an address starts and stops.
         auto *sender = new LiveTrackingTestService(900);
