@@ -1,5 +1,6 @@
 #include "genericonlinemap/sharednetworkaccessmanager.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -22,9 +23,43 @@ protected:
 };
 
 QPointer<QNetworkAccessManager> s_sharedManager;
-// Allocated once and never freed, as the managers are: they stay reachable to the end.
+// Allocated with the first origin manager and freed with the managers (deleteManagers()), so
+// that they stay reachable until then.
 QHash<QString, QNetworkAccessManager *> *s_originManagers = nullptr;
 QNetworkAccessManager *s_overflowManager = nullptr;
+bool s_deletionRegistered = false;
+
+// Called by the application object's destructor. Each manager runs the transfers it sent on a
+// thread of its own, which only its destructor ends: left to the end of the process, that
+// thread may still be connecting (or retrying a refused connection) while the static
+// destructors of Qt's libraries run, and crash there.
+void deleteManagers()
+{
+    s_deletionRegistered = false;
+    // Taken out first: a reply deleted with its manager may set off code that asks for one.
+    QNetworkAccessManager *shared = s_sharedManager.data();
+    s_sharedManager = nullptr;
+    QHash<QString, QNetworkAccessManager *> *origins = s_originManagers;
+    s_originManagers = nullptr;
+    QNetworkAccessManager *overflow = s_overflowManager;
+    s_overflowManager = nullptr;
+    delete shared;
+    if (origins)
+        qDeleteAll(*origins);
+    delete origins;
+    delete overflow;
+}
+
+// After a manager was made: its deletion is registered with the running application object
+// (after the manager's own start-up, so that it runs before Qt's network clean-up). Without
+// one, the managers stay to the end of the process.
+void registerDeletion()
+{
+    if (s_deletionRegistered || !QCoreApplication::instance())
+        return;
+    qAddPostRoutine(deleteManagers);
+    s_deletionRegistered = true;
+}
 
 QString originOf(const QUrl &url)
 {
@@ -37,8 +72,10 @@ QString originOf(const QUrl &url)
 
 QNetworkAccessManager *getSharedNetworkAccessManager()
 {
-    if (s_sharedManager.isNull())
+    if (s_sharedManager.isNull()) {
         s_sharedManager = new IdentityNetworkAccessManager();
+        registerDeletion();
+    }
     return s_sharedManager;
 }
 
@@ -55,12 +92,15 @@ QNetworkAccessManager *getOriginNetworkAccessManager(const QUrl &url)
     if (QNetworkAccessManager *manager = s_originManagers->value(origin))
         return manager;
     if (s_originManagers->size() >= MAX_ORIGIN_MANAGERS) {
-        if (!s_overflowManager)
+        if (!s_overflowManager) {
             s_overflowManager = new IdentityNetworkAccessManager();
+            registerDeletion();
+        }
         return s_overflowManager;
     }
     auto *manager = new IdentityNetworkAccessManager();
     s_originManagers->insert(origin, manager);
+    registerDeletion();
     return manager;
 }
 

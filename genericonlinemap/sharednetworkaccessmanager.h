@@ -4,8 +4,10 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QUrl;
 
-/// The network access managers of the process, each created without parent on first use and
-/// never deleted; they belong to the thread that asks first, which is the GUI thread.
+/// The network access managers of the process, each created without parent on first use; they
+/// belong to the thread that asks first, which is the GUI thread. The application object's
+/// destructor deletes them (aborting the transfers still running) and ends their threads; a
+/// later call makes new ones. Made while there is no application object, they are never deleted.
 ///
 /// Every request they send asks for "Accept-Encoding: identity", whatever the caller set, so
 /// that answers arrive as they are counted: Qt inflates gzip and deflate bodies only when it
