@@ -4,10 +4,18 @@ set(VORDANTHIS_WARNINGS -Wall -Wextra)
 # How many sources of a library one unity batch compiles (vordanthis_add_library); 0 puts a whole
 # library into one, which shows every name two of its sources share.
 set(VORDANTHIS_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled as one unit")
+set(VORDANTHIS_LIBRARY_TYPE SHARED CACHE STRING "Kind of the project's libraries: SHARED or STATIC")
+option(VORDANTHIS_SKIP_SANITIZE_TESTS
+  "Leave the tests labelled sanitize out of this build (CI builds and runs them in its sanitizer build)" OFF)
 
 # vordanthis_add_library(<name> <sources...>)
-# One static library per subsystem folder; include paths are the project root,
-# so headers are included as "folder/file.h".
+# A library of a subsystem folder; include paths are the project root, so headers are included
+# as "folder/file.h".
+#
+# The libraries are shared (VORDANTHIS_LIBRARY_TYPE): each of the several hundred test programs
+# then links in a fraction of a second and holds only its own code, instead of a copy of every
+# library it uses. Their objects are compiled exactly as for static libraries (position
+# independent either way, no export macro), so ccache serves either kind.
 #
 # The library's sources are compiled in batches (a unity build): each batch is one translation
 # unit that includes several sources, so the Qt headers they share are parsed once a batch
@@ -15,7 +23,8 @@ set(VORDANTHIS_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled as
 # (anonymous namespaces, static functions, file constants, macros) must therefore be unique in
 # their library. Sources the build generates (text tables, resources) are compiled alone.
 function(vordanthis_add_library name)
-  add_library(${name} STATIC ${ARGN})
+  add_library(${name} ${VORDANTHIS_LIBRARY_TYPE} ${ARGN})
+  set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VORDANTHIS_UNITY_BATCH_SIZE})
   set_property(GLOBAL APPEND PROPERTY VORDANTHIS_UNITY_LIBRARIES ${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
@@ -59,6 +68,10 @@ function(vordanthis_add_test name)
     endif()
   endforeach()
   add_executable(${name} ${sources})
+  if(T_SANITIZE AND VORDANTHIS_SKIP_SANITIZE_TESTS AND NOT VORDANTHIS_SANITIZE)
+    # Built on request only, and not run by CTest: the sanitizer build runs it.
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
   target_link_libraries(${name} PRIVATE Qt5::Test ${resources} ${T_LIBS})
   vordanthis_use_test_paths(${name})
   if(VORDANTHIS_SANITIZE AND VORDANTHIS_GL_DRIVER)
@@ -89,6 +102,9 @@ function(vordanthis_add_test name)
   endif()
   if(T_SANITIZE)
     vordanthis_sanitize_test(${name} ${name})
+    if(VORDANTHIS_SKIP_SANITIZE_TESTS AND NOT VORDANTHIS_SANITIZE)
+      set_tests_properties(${name} PROPERTIES DISABLED ON)
+    endif()
   else()
     vordanthis_sanitizer_environment(${name})
   endif()

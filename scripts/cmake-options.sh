@@ -5,7 +5,7 @@
 # each with the objects of the others (in another checkout too). An option the environment
 # leaves unset otherwise keeps its value in the build folder.
 OPTIONS=("-DVORDANTHIS_WERROR=${VORDANTHIS_WERROR:-ON}")
-for option in VORDANTHIS_BUILD_BENCH VORDANTHIS_UNITY_BATCH_SIZE; do
+for option in VORDANTHIS_BUILD_BENCH VORDANTHIS_UNITY_BATCH_SIZE VORDANTHIS_SKIP_SANITIZE_TESTS; do
   if [ -n "${!option:-}" ]; then
     OPTIONS+=("-D$option=${!option}")
   fi
