@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -41,6 +42,22 @@ void typeText(QWindow *window, const QString &text)
 bool takeKeyboardFocus(QQuickWindow *window, QObject *item)
 {
     return takeKeyboardFocusUntil(window, [item] { return item->property("activeFocus").toBool(); });
+}
+
+// Replaces the text of a text field by typing `text` into it. Another window on the shared
+// display may take the focus while the keys are typed, and the keys typed then reach no item:
+// the field is given the focus and typed into again until it holds the text.
+bool typeIntoField(QQuickWindow *window, QQuickItem *field, const QString &text)
+{
+    const QDeadlineTimer deadline(TEST_WAIT_MS);
+    do {
+        if (!takeKeyboardFocus(window, field) || !QMetaObject::invokeMethod(field, "selectAll"))
+            return false;
+        typeText(window, text);
+        if (field->property("text").toString() == text)
+            return true;
+    } while (!deadline.hasExpired());
+    return false;
 }
 
 } // namespace
@@ -556,7 +573,7 @@ private slots:
         page->property("topMenus").value<MenuInfoItemList *>()->at(0)->trigger();
         TRY_VERIFY(search->isVisible());
         TRY_VERIFY(search->hasActiveFocus());
-        typeText(page->window(), QStringLiteral("projection"));
+        QVERIFY(typeIntoField(page->window(), search, QStringLiteral("projection")));
         TRY_COMPARE(form->property("count").toInt(), 1);
 
         // The projection list holds every EPSG definition; its pop-up makes only the rows
@@ -578,12 +595,10 @@ private slots:
         TRY_VERIFY(!popup->property("visible").toBool());
 
         search->forceActiveFocus();
-        QVERIFY(QMetaObject::invokeMethod(search, "selectAll"));
-        typeText(page->window(), QStringLiteral("width"));
+        QVERIFY(typeIntoField(page->window(), search, QStringLiteral("width")));
         TRY_COMPARE(form->property("count").toInt(), 3);
         QCOMPARE(fields->managerLastSearchTerm(), QStringLiteral("width"));
-        QVERIFY(QMetaObject::invokeMethod(search, "selectAll"));
-        typeText(page->window(), QStringLiteral("UNITS"));
+        QVERIFY(typeIntoField(page->window(), search, QStringLiteral("UNITS")));
         TRY_COMPARE(form->property("count").toInt(), 5);
 
         page->property("bottomMenus").value<MenuInfoItemList *>()->at(0)->trigger();
