@@ -3,10 +3,16 @@
 set(VORDANTHIS_WARNINGS -Wall -Wextra)
 # How many sources of a library one unity batch compiles (vordanthis_add_library); 0 puts a whole
 # library into one, which shows every name two of its sources share.
-set(VORDANTHIS_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled as one unit")
+set(VORDANTHIS_UNITY_BATCH_SIZE 16 CACHE STRING "Sources of a library compiled as one unit")
 set(VORDANTHIS_LIBRARY_TYPE SHARED CACHE STRING "Kind of the project's libraries: SHARED or STATIC")
 option(VORDANTHIS_SKIP_SANITIZE_TESTS
   "Leave the tests labelled sanitize out of this build (CI builds and runs them in its sanitizer build)" OFF)
+# Whether this build leaves the tests labelled sanitize to the sanitizer build (which never does).
+if(VORDANTHIS_SKIP_SANITIZE_TESTS AND NOT VORDANTHIS_SANITIZE)
+  set(VORDANTHIS_LEAVES_SANITIZE_TESTS ON)
+else()
+  set(VORDANTHIS_LEAVES_SANITIZE_TESTS OFF)
+endif()
 
 # vordanthis_add_library(<name> <sources...>)
 # A library of a subsystem folder; include paths are the project root, so headers are included
@@ -21,14 +27,19 @@ option(VORDANTHIS_SKIP_SANITIZE_TESTS
 # unit that includes several sources, so the Qt headers they share are parsed once a batch
 # instead of once a file, which makes a cold build several times faster. Names local to a source
 # (anonymous namespaces, static functions, file constants, macros) must therefore be unique in
-# their library. Sources the build generates (text tables, resources) are compiled alone.
+# their library. Sources the build generates (text tables, resources) are compiled alone. The
+# batches are made by vordanthis_make_unity_batches once every library has all its sources; a
+# library whose sources cannot share a batch sets its property VORDANTHIS_UNITY_BUILD to OFF.
 function(vordanthis_add_library name)
   add_library(${name} ${VORDANTHIS_LIBRARY_TYPE} ${ARGN})
-  set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VORDANTHIS_UNITY_BATCH_SIZE})
+  set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" VORDANTHIS_UNITY_BUILD ON)
   set_property(GLOBAL APPEND PROPERTY VORDANTHIS_UNITY_LIBRARIES ${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
   target_compile_options(${name} PRIVATE ${VORDANTHIS_WARNINGS})
+  # Line tables only in the scripts' build (RelWithDebInfo): stack traces and profiles keep their
+  # functions, files and lines, and the optimised libraries compile faster than with full debug
+  # information. A Debug build keeps all of it.
+  target_compile_options(${name} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-g1>")
 endfunction()
 
 # vordanthis_open_on_first_use(<target> <definition> <link file> <include folders...>)
@@ -268,22 +279,68 @@ function(vordanthis_add_child_subdirectories)
   vordanthis_add_subdirectories(${children})
 endfunction()
 
-# vordanthis_compile_generated_sources_alone()
-# The generated sources of the unity libraries (text tables, glyph tables, resources, their moc
-# files) are compiled alone: they are large, and some include their own moc file, which a unity
-# batch would include twice. Called at the end of the root CMakeLists.txt, when every library has
-# all its sources (a folder may add some with target_sources after vordanthis_add_library).
-function(vordanthis_compile_generated_sources_alone)
+# vordanthis_make_unity_batches()
+# Puts the sources of each unity library into batches of VORDANTHIS_UNITY_BATCH_SIZE (0: one
+# batch for the whole library, 1: none). A batch is a file in the build folder that includes its
+# sources by their path in the source tree ("tracks/track.cpp", found through the library's
+# include path); the sources themselves are then no longer compiled alone. CMake's own unity
+# build writes absolute paths into its batch files, so a checkout in another folder would find
+# none of them in ccache and fall back to running the preprocessor on every batch; and each
+# source's __FILE__ would name the checkout. Generated sources (text tables, glyph tables,
+# resources, their moc files) are compiled alone: they are large, and some include their own moc
+# file, which a batch would include twice. Called at the end of the root CMakeLists.txt, when
+# every library has all its sources (a folder may add some with target_sources after
+# vordanthis_add_library).
+function(vordanthis_make_unity_batches)
+  if(VORDANTHIS_UNITY_BATCH_SIZE EQUAL 1)
+    return()
+  endif()
   get_property(libraries GLOBAL PROPERTY VORDANTHIS_UNITY_LIBRARIES)
   foreach(library IN LISTS libraries)
+    get_target_property(unity ${library} VORDANTHIS_UNITY_BUILD)
+    if(NOT unity)
+      continue()
+    endif()
     get_target_property(sources ${library} SOURCES)
     get_target_property(source_dir ${library} SOURCE_DIR)
+    get_target_property(binary_dir ${library} BINARY_DIR)
+    set(batch "")
+    set(batches 0)
     foreach(source IN LISTS sources)
       get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${source_dir}")
       string(FIND "${path}" "${PROJECT_BINARY_DIR}/" in_build)
-      if(in_build EQUAL 0)
-        set_source_files_properties("${path}" TARGET_DIRECTORY ${library} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      string(FIND "${path}" "${PROJECT_SOURCE_DIR}/" in_source)
+      if(NOT path MATCHES "\\.(cpp|cc|cxx)$" OR in_build EQUAL 0 OR NOT in_source EQUAL 0)
+        continue()
+      endif()
+      get_source_file_property(alone "${path}" TARGET_DIRECTORY ${library} HEADER_FILE_ONLY)
+      if(alone)
+        continue()
+      endif()
+      list(APPEND batch "${path}")
+      list(LENGTH batch size)
+      if(size EQUAL VORDANTHIS_UNITY_BATCH_SIZE)
+        vordanthis_write_unity_batch(${library} ${binary_dir}/${library}_unity/unity_${batches}.cpp ${batch})
+        math(EXPR batches "${batches} + 1")
+        set(batch "")
       endif()
     endforeach()
+    if(batch)
+      vordanthis_write_unity_batch(${library} ${binary_dir}/${library}_unity/unity_${batches}.cpp ${batch})
+    endif()
   endforeach()
+endfunction()
+
+# vordanthis_write_unity_batch(<library> <batch file> <sources...>)
+function(vordanthis_write_unity_batch library file)
+  set(content "// One translation unit of ${library}, made by vordanthis_make_unity_batches.\n")
+  foreach(path IN LISTS ARGN)
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${path}")
+    string(APPEND content "#include \"${relative}\"\n")
+  endforeach()
+  # Written at generation, and only when its content changes.
+  file(GENERATE OUTPUT ${file} CONTENT "${content}")
+  set_source_files_properties(${ARGN} TARGET_DIRECTORY ${library} PROPERTIES HEADER_FILE_ONLY ON)
+  set_source_files_properties(${file} TARGET_DIRECTORY ${library} PROPERTIES SKIP_AUTOGEN ON GENERATED ON)
+  target_sources(${library} PRIVATE ${file})
 endfunction()
