@@ -79,7 +79,8 @@ function(vordanthis_add_test name)
     endif()
   endforeach()
   add_executable(${name} ${sources})
-  if(T_SANITIZE AND VORDANTHIS_SKIP_SANITIZE_TESTS AND NOT VORDANTHIS_SANITIZE)
+  vordanthis_test_moc(${name} ${sources})
+  if(T_SANITIZE AND VORDANTHIS_LEAVES_SANITIZE_TESTS)
     # Built on request only, and not run by CTest: the sanitizer build runs it.
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
   endif()
@@ -118,6 +119,55 @@ function(vordanthis_add_test name)
   endif()
 endfunction()
 
+# vordanthis_test_moc(<target> <sources...>)
+# Runs moc on a test's own sources in place of AUTOMOC: a test source includes its "<name>.moc",
+# and the headers among the sources that declare meta-objects are compiled together in one file,
+# as AUTOMOC does. moc reads the project's headers (it registers a property's type from them), not
+# Qt's: that takes a few hundredths of a second a file, where AUTOMOC's step took half a second a
+# test (it reads Qt's headers through every include path and asks the compiler for its predefined
+# macros), minutes of a two-core build for all the tests.
+function(vordanthis_test_moc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  set(generated "")
+  set(header_mocs "")
+  foreach(source IN LISTS ARGN)
+    get_filename_component(path ${source} ABSOLUTE)
+    get_filename_component(base ${source} NAME_WE)
+    file(STRINGS ${path} lines REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|^#include \"${base}\\.moc\"")
+    if(NOT lines)
+      continue()
+    endif()
+    if(source MATCHES "\\.h$")
+      set(output ${dir}/moc_${base}.cpp)
+      list(APPEND header_mocs "#include \"moc_${base}.cpp\"")
+    elseif(lines MATCHES "#include \"${base}\\.moc\"")
+      set(output ${dir}/${base}.moc)
+    else()
+      message(FATAL_ERROR "${path} declares a meta-object but does not include \"${base}.moc\"")
+    endif()
+    add_custom_command(OUTPUT ${output}
+      COMMAND Qt5::moc -I${PROJECT_SOURCE_DIR} -I${PROJECT_SOURCE_DIR}/tests -I${PROJECT_BINARY_DIR}
+        --output-dep-file --dep-file-path ${output}.d -o ${output} ${path}
+      DEPENDS ${path} Qt5::moc
+      DEPFILE ${output}.d
+      COMMENT "Running moc on ${source}"
+      VERBATIM)
+    list(APPEND generated ${output})
+  endforeach()
+  if(NOT generated)
+    return()
+  endif()
+  set_source_files_properties(${generated} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${generated})
+  target_include_directories(${target} PRIVATE ${dir})
+  if(header_mocs)
+    list(JOIN header_mocs "\n" includes)
+    file(GENERATE OUTPUT ${dir}/mocs.cpp CONTENT "${includes}\n")
+    target_sources(${target} PRIVATE ${dir}/mocs.cpp)
+  endif()
+endfunction()
+
 # vordanthis_use_test_paths(<target>...)
 # Links the library vd_testpaths (tests/support/testpaths.h, made on first use): it alone knows
 # where the source and build trees lie, so that the compile commands of the tests and benchmarks
@@ -146,7 +196,7 @@ function(vordanthis_sanitize_test name)
   set_property(TEST ${name} APPEND PROPERTY LABELS sanitize)
   add_dependencies(vordanthis_sanitize_tests ${ARGN})
   vordanthis_sanitizer_environment(${name})
-  if(VORDANTHIS_SKIP_SANITIZE_TESTS AND NOT VORDANTHIS_SANITIZE)
+  if(VORDANTHIS_LEAVES_SANITIZE_TESTS)
     # Not run here (its program may not be built): the sanitizer build runs it.
     set_tests_properties(${name} PROPERTIES DISABLED ON)
   endif()
