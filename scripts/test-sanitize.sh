@@ -2,12 +2,15 @@
 # Builds the tests labelled "sanitize" and the libraries they link with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-sanitize/, and runs them as test.sh runs the tests:
 # inside one virtual X server, each test with its own temporary HOME (tests/run-with-home.sh).
-# JOBS limits the parallel build and test jobs (default: every processor).
+# JOBS limits the parallel build jobs (default: every processor), and TEST_JOBS the tests run at
+# once (default: twice JOBS: many of these tests spend much of their time waiting on a fake
+# server or a timer, and few open windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 BUILD_DIR=${SANITIZE_BUILD_DIR:-build-sanitize}
 JOBS=${JOBS:-$(nproc)}
+TEST_JOBS=${TEST_JOBS:-$((2 * JOBS))}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # Options from the environment (VORDANTHIS_WERROR=ON makes warnings errors, ...).
@@ -25,4 +28,4 @@ unset QT_QUICK_BACKEND
 # -noreset: Xvfb otherwise resets whenever its last client leaves and refuses the
 # connections made meanwhile, which fails a test starting just then.
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
-  ctest --output-on-failure -j"$JOBS" -L sanitize "$@"
+  ctest --output-on-failure -j"$TEST_JOBS" -L sanitize "$@"
