@@ -97,11 +97,9 @@ function(vordanthis_add_test name)
     target_link_libraries(${name} PRIVATE vd_keepgldriverloaded)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_options(${name} PRIVATE ${VORDANTHIS_WARNINGS})
-  # In the scripts' build (RelWithDebInfo) a test's own code is compiled without optimisation and
-  # with line tables only, which nearly halves its compile time; the code it tests, in the
-  # libraries, is built as the program is.
-  target_compile_options(${name} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-O0;-g1>")
+  vordanthis_test_compile_options(${name})
+  vordanthis_test_precompiled_header()
+  target_precompile_headers(${name} REUSE_FROM vd_test_pch)
   # The fixtures of tests/data, relative to the source tree (tests/support/testpaths.h).
   target_compile_definitions(${name} PRIVATE VORDANTHIS_TEST_DATA="tests/data")
   add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run-with-home.sh $<TARGET_FILE:${name}>)
@@ -117,6 +115,40 @@ function(vordanthis_add_test name)
   else()
     vordanthis_sanitizer_environment(${name})
   endif()
+endfunction()
+
+# vordanthis_test_compile_options(<target>)
+# In the scripts' build (RelWithDebInfo) a test's own code is compiled without optimisation and
+# with line tables only, which nearly halves its compile time; the code it tests, in the
+# libraries, is built as the program is.
+function(vordanthis_test_compile_options target)
+  target_compile_options(${target} PRIVATE ${VORDANTHIS_WARNINGS} "$<$<CONFIG:RelWithDebInfo>:-O0;-g1>")
+endfunction()
+
+# vordanthis_test_precompiled_header()
+# The headers every test reads through <QTest> (Qt Test's core, QtCore's classes, the standard
+# library: about 98,000 of the 100,000 to 140,000 lines a test source comes to), precompiled once
+# a build in the target vd_test_pch and included first in every test source (REUSE_FROM). This
+# halves the time a test source compiles. The list is what <QTest> includes before its parts for
+# Qt Gui, Widgets and Network, which depend on the Qt modules a test links (QT_GUI_LIB, ...): none
+# of these headers looks at those macros, so one header serves every test; a test compiled with
+# options that would make it unusable fails with -Winvalid-pch. Only headers in angle brackets, so
+# that the precompiled header of any checkout is the same to ccache.
+function(vordanthis_test_precompiled_header)
+  if(TARGET vd_test_pch)
+    return()
+  endif()
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/tests/vd_test_pch.cpp CONTENT "// The precompiled header of the tests (vordanthis_test_precompiled_header).\n")
+  add_library(vd_test_pch OBJECT ${PROJECT_BINARY_DIR}/tests/vd_test_pch.cpp)
+  set_target_properties(vd_test_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(vd_test_pch PRIVATE Qt5::Test)
+  vordanthis_test_compile_options(vd_test_pch)
+  target_precompile_headers(vd_test_pch PRIVATE
+    <QtTest/qttestglobal.h> <QtTest/qtestcase.h> <QtTest/qtestdata.h> <QtTest/qbenchmark.h>
+    <QtCore/qbitarray.h> <QtCore/qbytearray.h> <QtCore/qstring.h> <QtCore/qstringlist.h>
+    <QtCore/qcborcommon.h> <QtCore/qdatetime.h> <QtCore/qabstractitemmodel.h> <QtCore/qobject.h>
+    <QtCore/qvariant.h> <QtCore/qurl.h> <QtCore/quuid.h> <QtCore/qpoint.h> <QtCore/qsize.h>
+    <QtCore/qrect.h> <memory>)
 endfunction()
 
 # vordanthis_test_moc(<target> <sources...>)

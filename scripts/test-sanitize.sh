@@ -13,6 +13,8 @@ JOBS=${JOBS:-$(nproc)}
 TEST_JOBS=${TEST_JOBS:-$((2 * JOBS))}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+# What ccache needs to cache the tests' precompiled header and the objects compiled with it.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 # Options from the environment (VORDANTHIS_WERROR=ON makes warnings errors, ...).
 source scripts/cmake-options.sh
 if [ -f "$BUILD_DIR/CMakeCache.txt" ]; then
