@@ -23,3 +23,5 @@ bool AbstractListManager::update_popupMenuEntries(MenuInfoItemList *popupMenuEnt
     emit popupMenuEntriesChanged(m_popupMenuEntries);
     return true;
 }
+
+#include "moc_abstractlistmanager.cpp"

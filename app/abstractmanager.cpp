@@ -170,3 +170,5 @@ bool AbstractManager::set_managerSearchFieldVisible(bool managerSearchFieldVisib
     emit managerSearchFieldVisibleChanged(m_managerSearchFieldVisible);
     return true;
 }
+
+#include "moc_abstractmanager.cpp"

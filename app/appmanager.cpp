@@ -661,3 +661,5 @@ bool AppManager::update_allTopMenus(MenuInfoItemList *allTopMenus)
     emit allTopMenusChanged(m_allTopMenus);
     return true;
 }
+
+#include "moc_appmanager.cpp"

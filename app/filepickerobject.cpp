@@ -225,3 +225,5 @@ void FilePickerObject::endAfterAnswer()
     blockSignals(true);
     deleteLater();
 }
+
+#include "moc_filepickerobject.cpp"

@@ -65,3 +65,5 @@ bool GlobalEventHandler::eventFilter(QObject *, QEvent *)
 {
     return false;
 }
+
+#include "moc_globaleventhandler.cpp"

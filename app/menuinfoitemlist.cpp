@@ -18,3 +18,5 @@ MenuInfoItem *MenuInfoItemList::createItem(const QString &title, const QString &
     append(item);
     return item;
 }
+
+#include "moc_menuinfoitemlist.cpp"

@@ -36,3 +36,5 @@ bool ProgressObject::update_progress(double progress)
     emit progressChanged(m_progress);
     return true;
 }
+
+#include "moc_progressobject.cpp"

@@ -48,3 +48,5 @@ void QuestionObject::endAfterAnswer()
     blockSignals(true);
     deleteLater();
 }
+
+#include "moc_questionobject.cpp"

@@ -26,3 +26,5 @@ bool TextInputObject::update_placeholder(const QString &placeholder)
     emit placeholderChanged(m_placeholder);
     return true;
 }
+
+#include "moc_textinputobject.cpp"

@@ -107,3 +107,5 @@ void AbstractElevationDataProvider::finishLookup()
     m_busy = false;
     startNextLookup();
 }
+
+#include "moc_abstractelevationdataprovider.cpp"

@@ -119,3 +119,5 @@ void CustomMapPolyline::onTrackPointUpdated(const QGeoCoordinate &position, int 
     path[index] = position;
     setPathCoordinates(path);
 }
+
+#include "moc_custommappolyline.cpp"

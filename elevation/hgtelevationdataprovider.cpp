@@ -211,3 +211,5 @@ void HgtElevationDataProvider::deliverLookup(const Lookup &lookup, const QList<Q
     }
     AbstractElevationDataProvider::deliverLookup(lookup, coordinates);
 }
+
+#include "moc_hgtelevationdataprovider.cpp"

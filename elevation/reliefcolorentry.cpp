@@ -88,3 +88,5 @@ QDebug operator<<(QDebug debug, const ReliefColorEntry &entry)
                     << " @ " << entry.position() << ')';
     return debug;
 }
+
+#include "moc_reliefcolorentry.cpp"

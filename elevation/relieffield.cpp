@@ -61,3 +61,5 @@ void ReliefField::showReliefSelection()
     }
     emit showFieldEditDialog(Translator::instance()->strColors(), selection, true);
 }
+
+#include "moc_relieffield.cpp"

@@ -30,3 +30,5 @@ void ReliefObject::appendEntry(const ReliefColorEntry &entry)
     m_entries.append(entry);
     emit entriesChanged();
 }
+
+#include "moc_reliefobject.cpp"

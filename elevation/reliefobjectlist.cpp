@@ -90,3 +90,5 @@ QVector<ReliefColorEntry> ReliefObjectList::parseScheme(const QByteArray &text, 
     }
     return entries;
 }
+
+#include "moc_reliefobjectlist.cpp"

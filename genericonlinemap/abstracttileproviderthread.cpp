@@ -507,3 +507,5 @@ void AbstractTileProviderThread::applyStyle(const TileProviderPass &pass)
 }
 
 void AbstractTileProviderThread::releaseSource() {}
+
+#include "moc_abstracttileproviderthread.cpp"

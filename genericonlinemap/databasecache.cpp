@@ -611,3 +611,5 @@ void DatabaseCache::removeRow(const QueuedTile &entry)
     m_readWriteStatement->SqlStatement(SQL_DELETE_TILE.arg(tileWhere(entry.styleId, entry.spec)));
     m_tileCount = qMax(0, m_tileCount - m_readWriteStatement->GetChanges());
 }
+
+#include "moc_databasecache.cpp"

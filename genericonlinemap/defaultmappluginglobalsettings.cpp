@@ -35,3 +35,5 @@ QString DefaultMapPluginGlobalSettings::convertMapStylesPathToFullPath(QString p
     Q_UNUSED(qmlFormat)
     return path;
 }
+
+#include "moc_defaultmappluginglobalsettings.cpp"

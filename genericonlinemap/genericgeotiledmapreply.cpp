@@ -74,3 +74,5 @@ void GenericGeoTiledMapReply::removeFromQueue()
     m_queue->removeRequest(this);
     m_queue.clear();
 }
+
+#include "moc_genericgeotiledmapreply.cpp"

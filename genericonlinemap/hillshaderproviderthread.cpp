@@ -143,3 +143,5 @@ void HillshaderProviderThread::releaseSource()
     m_algorithm.reset();
     m_graphicFactory.reset();
 }
+
+#include "moc_hillshaderproviderthread.cpp"

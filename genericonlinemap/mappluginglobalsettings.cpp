@@ -22,3 +22,5 @@ MapPluginGlobalSettings::MapPluginGlobalSettings(QObject *parent)
 }
 
 MapPluginGlobalSettings::~MapPluginGlobalSettings() = default;
+
+#include "moc_mappluginglobalsettings.cpp"

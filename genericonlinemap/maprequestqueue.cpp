@@ -123,3 +123,5 @@ bool MapRequestQueue::contains(const GeoTiledMapReply *reply) const
     QMutexLocker locker(&m_mutex);
     return m_slots[slotOf(reply)] != nullptr;
 }
+
+#include "moc_maprequestqueue.cpp"

@@ -292,3 +292,5 @@ void MapsforgeTileProviderThread::releaseSource()
     m_displayModel.reset();
     m_graphicFactory.reset();
 }
+
+#include "moc_mapsforgetileproviderthread.cpp"

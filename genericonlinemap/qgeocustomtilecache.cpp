@@ -350,3 +350,5 @@ int QGeoCustomTileCache::inversionCount() const
     QMutexLocker locker(&m_mutex);
     return m_inversions;
 }
+
+#include "moc_qgeocustomtilecache.cpp"

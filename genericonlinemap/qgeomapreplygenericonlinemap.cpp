@@ -270,3 +270,5 @@ void QGeoMapReplyGenericOnlineMap::removeFromQueue()
     if (m_queue)
         m_queue->removeRequest(this);
 }
+
+#include "moc_qgeomapreplygenericonlinemap.cpp"

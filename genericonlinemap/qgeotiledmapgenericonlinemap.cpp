@@ -19,3 +19,5 @@ void QGeoTiledMapGenericOnlineMap::evaluateCopyrights(const QSet<GeoTileSpec> &v
     m_lastMapId = mapId;
     emit copyrightsChanged(m_copyrightText);
 }
+
+#include "moc_qgeotiledmapgenericonlinemap.cpp"

@@ -214,3 +214,5 @@ void QGeoTiledMappingManagerEngineGenericOnlineMap::reloadMap()
     fetcher()->reloadMap(version, map);
     setTileVersion(version);
 }
+
+#include "moc_qgeotiledmappingmanagerenginegenericonlinemap.cpp"

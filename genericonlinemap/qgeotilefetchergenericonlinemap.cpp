@@ -330,3 +330,5 @@ TilePluginSettingsSnapshot QGeoTileFetcherGenericOnlineMap::settingsSnapshot() c
     QMutexLocker locker(&m_mutex);
     return m_settingsSnapshot;
 }
+
+#include "moc_qgeotilefetchergenericonlinemap.cpp"

@@ -273,3 +273,5 @@ void ReliefProviderThread::releaseSource()
     m_elevation.reset();
     m_hasOptions = false;
 }
+
+#include "moc_reliefproviderthread.cpp"

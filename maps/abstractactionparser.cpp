@@ -188,3 +188,5 @@ void AbstractActionParser::onDownloadCanceled(FileDownloader *downloader)
     processCommands();
     downloader->deleteLater();
 }
+
+#include "moc_abstractactionparser.cpp"

@@ -55,3 +55,5 @@ void GenericOnlineMapLayerEngine::reloadMap()
     if (m_engine)
         m_engine->reloadMap();
 }
+
+#include "moc_genericonlinemaplayerengine.cpp"

@@ -217,3 +217,5 @@ void InternalMapDownloadManager::createMenus(FontAwesomeSymbols *symbols, Transl
         topMenus()->createItem(translator->strRefresh(), symbols->fa_refresh(), true, MenuInfoItem::MT_Icon);
     connect(refresh, &MenuInfoItem::triggered, this, &InternalMapDownloadManager::refreshMapList);
 }
+
+#include "moc_internalmapdownloadmanager.cpp"

@@ -145,3 +145,5 @@ bool LocusActionParser::parse(const QString &filePath)
     }
     return found;
 }
+
+#include "moc_locusactionparser.cpp"

@@ -35,3 +35,5 @@ bool MapDownloadItem::update_region(const QString &region)
     emit regionChanged(m_region);
     return true;
 }
+
+#include "moc_mapdownloaditem.cpp"

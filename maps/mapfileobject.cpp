@@ -699,3 +699,5 @@ bool MapFileObject::update_loadedAsLayer(int loadedAsLayer)
     emit loadedAsLayerChanged(m_loadedAsLayer);
     return true;
 }
+
+#include "moc_mapfileobject.cpp"

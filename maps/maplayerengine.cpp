@@ -6,3 +6,5 @@ MapLayerEngine::MapLayerEngine(QObject *parent)
 }
 
 MapLayerEngine::~MapLayerEngine() = default;
+
+#include "moc_maplayerengine.cpp"

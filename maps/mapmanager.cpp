@@ -463,3 +463,5 @@ bool MapManager::update_mapFolders(GenericFolderManager *mapFolders)
     emit mapFoldersChanged(m_mapFolders);
     return true;
 }
+
+#include "moc_mapmanager.cpp"

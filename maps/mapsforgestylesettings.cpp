@@ -284,3 +284,5 @@ bool MapsforgeStyleSettings::update_sortedLayers(SortedMapsforgeStyleSettingsLay
     emit sortedLayersChanged(m_sortedLayers);
     return true;
 }
+
+#include "moc_mapsforgestylesettings.cpp"

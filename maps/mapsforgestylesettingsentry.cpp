@@ -42,3 +42,5 @@ bool MapsforgeStyleSettingsEntry::set_overlays(const QSharedPointer<MFXmlRenderT
     emit overlaysChanged(m_overlays);
     return true;
 }
+
+#include "moc_mapsforgestylesettingsentry.cpp"

@@ -173,3 +173,5 @@ bool MapStyleObject::update_modifiedDateTime(const QDateTime &modifiedDateTime)
     emit modifiedDateTimeChanged(m_modifiedDateTime);
     return true;
 }
+
+#include "moc_mapstyleobject.cpp"

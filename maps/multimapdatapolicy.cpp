@@ -17,3 +17,5 @@ void MultiMapDataPolicy::registerMetaType()
     static const int id = qRegisterMetaType<DataPolicy>("MultiMapDataPolicy::DataPolicy");
     Q_UNUSED(id)
 }
+
+#include "moc_multimapdatapolicy.cpp"

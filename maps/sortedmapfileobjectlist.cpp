@@ -98,3 +98,5 @@ bool SortedMapFileObjectList::filterAcceptsRow(int sourceRow, const QModelIndex 
         return true;
     }
 }
+
+#include "moc_sortedmapfileobjectlist.cpp"

@@ -33,3 +33,5 @@ bool SortedMapsforgeStyleSettingsLayerEntryList::lessThan(const QModelIndex &lef
 {
     return namesortfilter::lessThan(sourceItem(left.row()), sourceItem(right.row()));
 }
+
+#include "moc_sortedmapsforgestylesettingslayerentrylist.cpp"

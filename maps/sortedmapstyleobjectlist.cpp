@@ -37,3 +37,5 @@ bool SortedMapStyleObjectList::filterAcceptsRow(int sourceRow, const QModelIndex
 {
     return namesortfilter::accepts(sourceItem(sourceRow), searchPattern());
 }
+
+#include "moc_sortedmapstyleobjectlist.cpp"

@@ -16,3 +16,5 @@ bool StyleLayerSelectionObject::update_layerSettings(MapsforgeStyleSettings *lay
     emit layerSettingsChanged(m_layerSettings);
     return true;
 }
+
+#include "moc_stylelayerselectionobject.cpp"

@@ -580,3 +580,5 @@ bool StyleManager::update_mapStyleListSource(MapStyleObjectList *mapStyleListSou
     emit mapStyleListSourceChanged(m_mapStyleListSource);
     return true;
 }
+
+#include "moc_stylemanager.cpp"

@@ -822,3 +822,5 @@ void VordanthisMapPackageParser::removeExtractionFolder()
         return;
     removeFolder(m_extractionFolder);
 }
+
+#include "moc_vordanthismappackageparser.cpp"

@@ -427,3 +427,5 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
 
 // The library compiles its sources in unity batches: the macro ends with this file.
 #undef LIBZIP
+
+#include "moc_zipextractor.cpp"

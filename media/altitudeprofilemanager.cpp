@@ -203,3 +203,5 @@ QGeoCoordinate AltitudeProfileManager::getCoordinateForPoint(const QPointF &poin
     }
     return m_profileCoordinates.at(found);
 }
+
+#include "moc_altitudeprofilemanager.cpp"

@@ -6,3 +6,5 @@ AudioCaptureBackend::AudioCaptureBackend(QObject *parent)
 }
 
 AudioCaptureBackend::~AudioCaptureBackend() = default;
+
+#include "moc_audiocapturebackend.cpp"

@@ -229,3 +229,5 @@ bool AudioRecorder::update_lastRecordingFile(const QString &lastRecordingFile)
     emit lastRecordingFileChanged(m_lastRecordingFile);
     return true;
 }
+
+#include "moc_audiorecorder.cpp"

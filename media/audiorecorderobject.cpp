@@ -6,3 +6,5 @@ AudioRecorderObject::AudioRecorderObject(QObject *parent)
 }
 
 AudioRecorderObject::~AudioRecorderObject() = default;
+
+#include "moc_audiorecorderobject.cpp"

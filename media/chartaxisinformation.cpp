@@ -34,3 +34,5 @@ void ChartAxisInformation::registerMetaType()
 {
     qRegisterMetaType<ChartAxisInformation>("ChartAxisInformation");
 }
+
+#include "moc_chartaxisinformation.cpp"

@@ -6,3 +6,5 @@ ChartHelperObject::ChartHelperObject(QObject *parent)
 }
 
 ChartHelperObject::~ChartHelperObject() = default;
+
+#include "moc_charthelperobject.cpp"

@@ -273,3 +273,5 @@ void ChartManager::showOptions()
     });
     emit showFieldEditDialog(texts->strOptions(), fields, true);
 }
+
+#include "moc_chartmanager.cpp"

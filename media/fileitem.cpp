@@ -67,3 +67,5 @@ bool FileItem::update_isDirectory(bool isDirectory)
     emit isDirectoryChanged(m_isDirectory);
     return true;
 }
+
+#include "moc_fileitem.cpp"

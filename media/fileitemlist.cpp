@@ -6,3 +6,5 @@ FileItemList::FileItemList(QObject *parent)
 }
 
 FileItemList::~FileItemList() = default;
+
+#include "moc_fileitemlist.cpp"

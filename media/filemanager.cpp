@@ -346,3 +346,5 @@ bool FileManager::update_parentPath(const QString &parentPath)
     emit parentPathChanged(m_parentPath);
     return true;
 }
+
+#include "moc_filemanager.cpp"

@@ -59,3 +59,5 @@ bool MediaEntry::update_isDeleteable(bool isDeleteable)
     emit isDeleteableChanged(m_isDeleteable);
     return true;
 }
+
+#include "moc_mediaentry.cpp"

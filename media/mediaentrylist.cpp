@@ -6,3 +6,5 @@ MediaEntryList::MediaEntryList(QObject *parent)
 }
 
 MediaEntryList::~MediaEntryList() = default;
+
+#include "moc_mediaentrylist.cpp"

@@ -232,3 +232,5 @@ bool MediaManager::set_selectedMediaFile(const QString &selectedMediaFile)
     emit selectedMediaFileChanged(m_selectedMediaFile);
     return true;
 }
+
+#include "moc_mediamanager.cpp"

@@ -24,3 +24,5 @@ bool MediaManagerObject::update_autoModifySourceList(bool autoModifySourceList)
     emit autoModifySourceListChanged(m_autoModifySourceList);
     return true;
 }
+
+#include "moc_mediamanagerobject.cpp"

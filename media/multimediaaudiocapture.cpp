@@ -49,3 +49,5 @@ void MultimediaAudioCapture::stop()
 {
     m_recorder->stop();
 }
+
+#include "moc_multimediaaudiocapture.cpp"

@@ -62,3 +62,5 @@ bool SortedFileItemList::filterAcceptsRow(int sourceRow, const QModelIndex &) co
     const FileItem *item = m_sourceItems.at(sourceRow);
     return item && item->readableFilename().contains(pattern, Qt::CaseInsensitive);
 }
+
+#include "moc_sortedfileitemlist.cpp"

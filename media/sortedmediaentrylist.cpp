@@ -31,3 +31,5 @@ bool SortedMediaEntryList::filterAcceptsRow(int sourceRow, const QModelIndex &) 
     const MediaEntry *entry = sourceItem(sourceRow);
     return entry && entry->name().contains(pattern, Qt::CaseInsensitive);
 }
+
+#include "moc_sortedmediaentrylist.cpp"

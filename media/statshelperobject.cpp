@@ -6,3 +6,5 @@ StatsHelperObject::StatsHelperObject(QObject *parent)
 }
 
 StatsHelperObject::~StatsHelperObject() = default;
+
+#include "moc_statshelperobject.cpp"

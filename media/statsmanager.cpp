@@ -295,3 +295,5 @@ void StatsManager::appendStatisticsRows()
     row(tr->strAvgSlopePercentUp(), percentText(m_avgSlopePercentUp));
     row(tr->strAvgSlopePercentDown(), percentText(m_avgSlopePercentDown));
 }
+
+#include "moc_statsmanager.cpp"

@@ -14,3 +14,5 @@ void ItemSignalRelay::relay()
 {
     m_model->onItemSignal(sender(), senderSignalIndex());
 }
+
+#include "moc_itemsignalrelay.cpp"

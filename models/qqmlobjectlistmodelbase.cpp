@@ -24,3 +24,5 @@ void QQmlObjectListModelBase::releaseRelay(ItemSignalRelay *relay)
     if (relay->m_load-- == ItemSignalRelay::CAPACITY)
         m_relaysWithRoom.append(relay);
 }
+
+#include "moc_qqmlobjectlistmodelbase.cpp"

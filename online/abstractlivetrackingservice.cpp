@@ -357,3 +357,5 @@ bool AbstractLiveTrackingService::update_sendingDistance(double sendingDistance)
     return updateStored(m_sendingDistance, sendingDistance, SENDING_DISTANCE_KEY,
                         &AbstractLiveTrackingService::sendingDistanceChanged);
 }
+
+#include "moc_abstractlivetrackingservice.cpp"

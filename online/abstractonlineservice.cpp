@@ -50,3 +50,5 @@ QBuffer *AbstractOnlineService::writeTrackAsGpx(Track *track, const QString &fil
     buffer->seek(0);
     return buffer;
 }
+
+#include "moc_abstractonlineservice.cpp"

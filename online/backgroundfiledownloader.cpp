@@ -33,3 +33,5 @@ void BackgroundFileDownloader::addDownload(const FileDownloadInfo &info)
     connect(downloader, &FileDownloader::canceled, downloader, &QObject::deleteLater);
     downloader->addDownload(info);
 }
+
+#include "moc_backgroundfiledownloader.cpp"

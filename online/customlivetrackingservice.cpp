@@ -255,3 +255,5 @@ bool CustomLiveTrackingService::update_pollingUrl(const QString &pollingUrl)
     emit pollingUrlChanged(m_pollingUrl);
     return true;
 }
+
+#include "moc_customlivetrackingservice.cpp"

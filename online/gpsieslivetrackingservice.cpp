@@ -91,3 +91,5 @@ bool GPSiesLiveTrackingService::update_pin(const QString &pin)
     emit pinChanged(m_pin);
     return true;
 }
+
+#include "moc_gpsieslivetrackingservice.cpp"

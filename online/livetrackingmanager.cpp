@@ -168,3 +168,5 @@ void LiveTrackingManager::createMenus(FontAwesomeSymbols *symbols, Translator *t
     connect(submit, &MenuInfoItem::triggered, this, &LiveTrackingManager::submitPendingNow);
     addCloseMenuEntry();
 }
+
+#include "moc_livetrackingmanager.cpp"

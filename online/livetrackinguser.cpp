@@ -57,3 +57,5 @@ bool LiveTrackingUser::update_path(const QGeoPath &path)
     emit pathChanged(m_path);
     return true;
 }
+
+#include "moc_livetrackinguser.cpp"

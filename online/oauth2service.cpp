@@ -399,3 +399,5 @@ void OAuth2Service::finishFlow(const QByteArray &data, const QString &token)
     m_state.clear();
     emit authenticationFinished(data, token);
 }
+
+#include "moc_oauth2service.cpp"

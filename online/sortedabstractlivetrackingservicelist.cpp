@@ -25,3 +25,5 @@ bool SortedAbstractLiveTrackingServiceList::filterAcceptsRow(int sourceRow, cons
 {
     return namesortfilter::accepts(sourceItem(sourceRow), searchPattern());
 }
+
+#include "moc_sortedabstractlivetrackingservicelist.cpp"

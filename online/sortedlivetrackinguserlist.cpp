@@ -25,3 +25,5 @@ bool SortedLiveTrackingUserList::filterAcceptsRow(int sourceRow, const QModelInd
 {
     return namesortfilter::accepts(sourceItem(sourceRow), searchPattern());
 }
+
+#include "moc_sortedlivetrackinguserlist.cpp"

@@ -292,3 +292,5 @@ void StravaBackend::showError(const QString &message)
     if (m_manager)
         emit m_manager->showMessageDialog(Translator::instance()->strError(), message);
 }
+
+#include "moc_stravabackend.cpp"

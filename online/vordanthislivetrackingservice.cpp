@@ -262,3 +262,5 @@ bool VordanthisLiveTrackingService::update_trackName(const QString &trackName)
     emit trackNameChanged(m_trackName);
     return true;
 }
+
+#include "moc_vordanthislivetrackingservice.cpp"

@@ -438,3 +438,5 @@ bool VordanthisTrackUploadService::update_trackToken(const QString &trackToken)
     emit trackTokenChanged(m_trackToken);
     return true;
 }
+
+#include "moc_vordanthistrackuploadservice.cpp"

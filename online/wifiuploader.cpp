@@ -231,3 +231,5 @@ void WifiUploader::update_statusString(const QString &statusString)
     m_statusString = statusString;
     emit statusStringChanged(m_statusString);
 }
+
+#include "moc_wifiuploader.cpp"

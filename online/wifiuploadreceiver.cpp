@@ -192,3 +192,5 @@ void WifiUploadReceiver::discardFiles()
             qCWarning(lcOnline).noquote() << "Cannot remove the partial upload" << path;
     }
 }
+
+#include "moc_wifiuploadreceiver.cpp"

@@ -94,3 +94,5 @@ MenuInfoItemList *AbstractOnlinePoiSearchProvider::createOptionMenus(GenericFiel
         connect(fields, &QObject::destroyed, menus, &QObject::deleteLater);
     return menus;
 }
+
+#include "moc_abstractonlinepoisearchprovider.cpp"

@@ -121,3 +121,5 @@ void AbstractOnlineRouteSearchProvider::finishSearch(const QGeoPath &path,
                                 : QStringLiteral("%1\n%2").arg(texts->strNoRouteFound(), serviceError);
     emit showMessageDialog(texts->strResults(), message);
 }
+
+#include "moc_abstractonlineroutesearchprovider.cpp"

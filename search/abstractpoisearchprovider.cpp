@@ -6,3 +6,5 @@ AbstractPoiSearchProvider::AbstractPoiSearchProvider(bool isOnline, QObject *par
 }
 
 AbstractPoiSearchProvider::~AbstractPoiSearchProvider() = default;
+
+#include "moc_abstractpoisearchprovider.cpp"

@@ -16,3 +16,5 @@ KeyValueItemList *AbstractReverseGeoCodeProvider::createProviderList(QObject *pa
     list->append(new KeyValueItem(QStringLiteral("Nominatim"), QVariant(int(P_Nominatim))));
     return list;
 }
+
+#include "moc_abstractreversegeocodeprovider.cpp"

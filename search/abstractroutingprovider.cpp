@@ -388,3 +388,5 @@ void AbstractRoutingProvider::showSettings(AbstractManager *ptrManager)
 
     emit ptrManager->showFieldEdit(texts->strRouting(), fields, buttons, nullptr, false);
 }
+
+#include "moc_abstractroutingprovider.cpp"

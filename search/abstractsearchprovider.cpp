@@ -66,3 +66,5 @@ DataDownloader *AbstractSearchProvider::createDownloader()
     connect(downloader, &DataDownloader::canceled, this, &AbstractSearchProvider::hideProgress);
     return downloader;
 }
+
+#include "moc_abstractsearchprovider.cpp"

@@ -292,3 +292,5 @@ void MapQuestRouteSearchProvider::processDownloadedData(QByteArray data)
     }
     finishSearch(QGeoPath(path), instructions, serviceError);
 }
+
+#include "moc_mapquestroutesearchprovider.cpp"

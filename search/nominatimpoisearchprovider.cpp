@@ -116,3 +116,5 @@ void NominatimPoiSearchProvider::processDownloadedData(QByteArray data)
     if (results.isEmpty())
         emit showMessageDialog(texts->strResults(), texts->strNothingFound());
 }
+
+#include "moc_nominatimpoisearchprovider.cpp"

@@ -80,3 +80,5 @@ void OsrmRouteSearchProvider::processDownloadedData(QByteArray data)
     }
     finishSearch(QGeoPath(path), QList<RoutingInstruction>(), message);
 }
+
+#include "moc_osrmroutesearchprovider.cpp"

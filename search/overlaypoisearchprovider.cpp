@@ -60,3 +60,5 @@ void OverlayPoiSearchProvider::handleOverlayDestroyed()
     if (m_searchRunning)
         handleOverlaySearchFinished({});
 }
+
+#include "moc_overlaypoisearchprovider.cpp"

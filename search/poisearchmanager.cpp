@@ -279,3 +279,5 @@ void PoiSearchManager::boundStoredHistory()
     if (m_globalSettings)
         m_globalSettings->set_searchHistory(boundedHistory(m_globalSettings->searchHistory()));
 }
+
+#include "moc_poisearchmanager.cpp"

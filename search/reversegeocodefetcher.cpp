@@ -59,3 +59,5 @@ QString ReverseGeoCodeFetcher::placeNameFromReply(const QByteArray &reply)
         return name;
     return name.left(name.at(MAX_NAME_LENGTH - 1).isHighSurrogate() ? MAX_NAME_LENGTH - 1 : MAX_NAME_LENGTH);
 }
+
+#include "moc_reversegeocodefetcher.cpp"

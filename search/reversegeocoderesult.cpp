@@ -6,3 +6,5 @@ ReverseGeoCodeResult::ReverseGeoCodeResult(QObject *parent)
 }
 
 ReverseGeoCodeResult::~ReverseGeoCodeResult() = default;
+
+#include "moc_reversegeocoderesult.cpp"

@@ -363,3 +363,5 @@ void RouteSearchManager::switchProvider(GenericFieldList *fields, ComboBoxField 
     storeProviderId(provider->getProviderId());
     set_sortedProviderIndex(m_providers->indexOf(provider));
 }
+
+#include "moc_routesearchmanager.cpp"

@@ -22,3 +22,5 @@ TrackWaypoint *RouteSearchMarker::toTrackWaypoint()
     waypoint->update_name(name());
     return waypoint;
 }
+
+#include "moc_routesearchmarker.cpp"

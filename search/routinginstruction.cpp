@@ -54,3 +54,5 @@ QDataStream &operator>>(QDataStream &stream, RoutingInstruction &instruction)
     }
     return stream;
 }
+
+#include "moc_routinginstruction.cpp"

@@ -23,3 +23,5 @@ TrackWaypoint *SearchResultWaypoint::toTrackWaypoint()
     waypoint->update_name(name());
     return waypoint;
 }
+
+#include "moc_searchresultwaypoint.cpp"

@@ -25,3 +25,5 @@ bool SortedAbstractSearchProviderList::filterAcceptsRow(int sourceRow, const QMo
 {
     return namesortfilter::accepts(sourceItem(sourceRow), searchPattern());
 }
+
+#include "moc_sortedabstractsearchproviderlist.cpp"

@@ -23,3 +23,5 @@ bool SortedReverseGeoCodeResultList::filterAcceptsRow(int, const QModelIndex &) 
 {
     return true;
 }
+
+#include "moc_sortedreversegeocoderesultlist.cpp"

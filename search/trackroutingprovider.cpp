@@ -785,3 +785,5 @@ void TrackRoutingProvider::checkTurns(const QGeoCoordinate &position)
         QString::number(shown), units->getUnitName(AbstractDistanceUnitAdapter::UT_ShortUnitName));
     speak((left ? m_turnTextLeft : m_turnTextRight).arg(distanceText));
 }
+
+#include "moc_trackroutingprovider.cpp"

@@ -207,3 +207,5 @@ void BackgroundNetworkProcessor::scheduleNextJob()
 {
     QTimer::singleShot(NEXT_JOB_DELAY_MS, this, &BackgroundNetworkProcessor::processNextJob);
 }
+
+#include "moc_backgroundnetworkprocessor.cpp"

@@ -20,3 +20,5 @@ BackgroundNetworkRequest::BackgroundNetworkRequest(const QString &url, int retry
     , m_id(s_nextId++)
 {
 }
+
+#include "moc_backgroundnetworkrequest.cpp"

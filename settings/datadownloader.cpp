@@ -282,3 +282,5 @@ void DataDownloader::closeProgressDialog()
 {
     NetworkTransfer::closeProgressDialog(m_progressObject);
 }
+
+#include "moc_datadownloader.cpp"

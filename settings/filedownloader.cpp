@@ -634,3 +634,5 @@ void FileDownloader::closeProgressDialog()
 {
     NetworkTransfer::closeProgressDialog(m_progressObject);
 }
+
+#include "moc_filedownloader.cpp"

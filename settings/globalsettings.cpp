@@ -1011,3 +1011,5 @@ bool GlobalSettings::fromVariantMap(const QVariantMap &root, QString *errorText)
 
 // The library compiles its sources in unity batches: the macro ends with this file.
 #undef KEY
+
+#include "moc_globalsettings.cpp"

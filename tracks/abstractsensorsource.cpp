@@ -51,3 +51,5 @@ bool AbstractSensorSource::deliverPosition(const QGeoPositionInfo &geoPosition)
 {
     return !m_sensorManager || m_sensorManager->updateGeoPosition(geoPosition);
 }
+
+#include "moc_abstractsensorsource.cpp"

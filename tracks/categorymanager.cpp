@@ -458,3 +458,5 @@ bool CategoryManager::update_defaultCategory(GenericCategory *defaultCategory)
     emit defaultCategoryChanged(m_defaultCategory);
     return true;
 }
+
+#include "moc_categorymanager.cpp"

@@ -110,3 +110,5 @@ void DefaultLocationSource::positionError(QGeoPositionInfoSource::Error error)
         emit errorMessage(Translator::instance()->strGPSError());
     stop();
 }
+
+#include "moc_defaultlocationsource.cpp"

@@ -32,3 +32,5 @@ bool GenericCategory::update_name(const QString &name)
     emit nameChanged(m_name);
     return true;
 }
+
+#include "moc_genericcategory.cpp"

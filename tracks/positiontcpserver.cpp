@@ -260,3 +260,5 @@ void PositionTcpServer::dropClient(QTcpSocket *socket)
     socket->abort();
     socket->deleteLater();
 }
+
+#include "moc_positiontcpserver.cpp"

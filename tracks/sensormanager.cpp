@@ -535,3 +535,5 @@ QString SensorManager::locationWebserverRequestTemplate() const
     }
     return QString();
 }
+
+#include "moc_sensormanager.cpp"

@@ -36,3 +36,5 @@ bool SortedGenericCategoryList::filterAcceptsRow(int sourceRow, const QModelInde
     const GenericCategory *category = sourceItem(sourceRow);
     return category && category->name().contains(pattern, Qt::CaseInsensitive);
 }
+
+#include "moc_sortedgenericcategorylist.cpp"

@@ -103,3 +103,5 @@ bool SortedTrackList::filterAcceptsRow(int sourceRow, const QModelIndex &) const
     const QString &pattern = searchPattern();
     return pattern.isEmpty() || track->name().contains(pattern, Qt::CaseInsensitive);
 }
+
+#include "moc_sortedtracklist.cpp"

@@ -459,3 +459,5 @@ bool Track::set_preferredZIndex(int preferredZIndex)
     emit preferredZIndexChanged(m_preferredZIndex);
     return true;
 }
+
+#include "moc_track.cpp"

@@ -16,3 +16,5 @@ GenericCategory *TrackCategory::clone(GenericCategory *target)
     copy->update_name(name());
     return copy;
 }
+
+#include "moc_trackcategory.cpp"

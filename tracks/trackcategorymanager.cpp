@@ -6,3 +6,5 @@ TrackCategoryManager::TrackCategoryManager(DatabaseManager *database, QObject *p
 }
 
 TrackCategoryManager::~TrackCategoryManager() = default;
+
+#include "moc_trackcategorymanager.cpp"

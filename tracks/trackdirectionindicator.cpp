@@ -24,3 +24,5 @@ bool TrackDirectionIndicator::update_position(const QGeoCoordinate &position)
     emit positionChanged(m_position);
     return true;
 }
+
+#include "moc_trackdirectionindicator.cpp"

@@ -49,3 +49,5 @@ void TrackDirectionIndicatorModel::updateIndicators(bool reverseDirection)
     }
     append(arrows);
 }
+
+#include "moc_trackdirectionindicatormodel.cpp"

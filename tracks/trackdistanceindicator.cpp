@@ -28,3 +28,5 @@ bool TrackDistanceIndicator::update_position(const QGeoCoordinate &position)
     emit positionChanged(m_position);
     return true;
 }
+
+#include "moc_trackdistanceindicator.cpp"

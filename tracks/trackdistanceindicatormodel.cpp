@@ -77,3 +77,5 @@ void TrackDistanceIndicatorModel::updateIndicators(bool reverseDirection, double
     }
     append(labels);
 }
+
+#include "moc_trackdistanceindicatormodel.cpp"

@@ -17,3 +17,5 @@ bool TrackDrawingIndicatorInfo::update_index(int index)
     emit indexChanged(m_index);
     return true;
 }
+
+#include "moc_trackdrawingindicatorinfo.cpp"

@@ -455,3 +455,5 @@ bool TrackManager::update_routingProvider(AbstractRoutingProvider *routingProvid
 {
     return assign(this, m_routingProvider, routingProvider, &TrackManager::routingProviderChanged);
 }
+
+#include "moc_trackmanager.cpp"

@@ -43,3 +43,5 @@ bool trackPointLessThan(const TrackPoint *a, const TrackPoint *b)
 {
     return a->latitude() < b->latitude();
 }
+
+#include "moc_trackpoint.cpp"

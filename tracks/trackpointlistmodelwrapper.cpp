@@ -150,3 +150,5 @@ int TrackPointListModelWrapper::trackPointCount() const
 {
     return m_track ? m_track->getTrackPointCount() : 0;
 }
+
+#include "moc_trackpointlistmodelwrapper.cpp"

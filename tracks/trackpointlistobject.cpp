@@ -285,3 +285,5 @@ GenericFieldList *TrackPointListObject::createTrackPointEditFields(int pointInde
     });
     return fields;
 }
+
+#include "moc_trackpointlistobject.cpp"

@@ -183,3 +183,5 @@ bool TrackSegment::update_color(const QColor &color)
     emit colorChanged(m_color);
     return true;
 }
+
+#include "moc_tracksegment.cpp"

@@ -563,3 +563,5 @@ bool TripComputer::update_heading(double heading)
 {
     return assign(this, m_heading, heading, &TripComputer::headingChanged);
 }
+
+#include "moc_tripcomputer.cpp"

@@ -77,3 +77,5 @@ void TripComputerKeyValueItem::updateLabel(TripComputerKeyValueItem::FieldType f
         return;
     update_label(labelForType(fieldType));
 }
+
+#include "moc_tripcomputerkeyvalueitem.cpp"

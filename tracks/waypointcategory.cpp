@@ -49,3 +49,5 @@ bool WaypointCategory::update_iconFile(const QString &iconFile)
     emit iconFileChanged(m_iconFile);
     return true;
 }
+
+#include "moc_waypointcategory.cpp"

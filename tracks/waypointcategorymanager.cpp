@@ -6,3 +6,5 @@ WaypointCategoryManager::WaypointCategoryManager(DatabaseManager *database, QObj
 }
 
 WaypointCategoryManager::~WaypointCategoryManager() = default;
+
+#include "moc_waypointcategorymanager.cpp"

@@ -107,3 +107,5 @@ bool WebserverLocationSource::updateGeoPosition(const QGeoPositionInfo &geoPosit
 {
     return deliverPosition(geoPosition);
 }
+
+#include "moc_webserverlocationsource.cpp"

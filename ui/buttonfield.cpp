@@ -35,3 +35,5 @@ bool ButtonField::update_highlighted(bool highlighted)
     emit highlightedChanged(m_highlighted);
     return true;
 }
+
+#include "moc_buttonfield.cpp"

@@ -16,3 +16,5 @@ bool CheckboxField::set_checked(bool checked)
     emit checkedChanged(m_checked);
     return true;
 }
+
+#include "moc_checkboxfield.cpp"

@@ -28,3 +28,5 @@ void ColorField::requestColorPicker()
     connect(picker, &ColorObject::colorChanged, this, &ColorField::set_color);
     emit showColorPicker(picker);
 }
+
+#include "moc_colorfield.cpp"

@@ -35,3 +35,5 @@ bool ColorManager::update_colors(KeyValueItemList *colors)
     emit colorsChanged(m_colors);
     return true;
 }
+
+#include "moc_colormanager.cpp"

@@ -24,3 +24,5 @@ bool ColorObject::set_color(const QColor &color)
     emit colorChanged(m_color);
     return true;
 }
+
+#include "moc_colorobject.cpp"

@@ -26,3 +26,5 @@ bool ComboboxButtonField::update_ptrModel(QObject *ptrModel)
     emit ptrModelChanged(m_ptrModel);
     return true;
 }
+
+#include "moc_comboboxbuttonfield.cpp"

@@ -45,3 +45,5 @@ bool ComboBoxField::update_textRole(const QString &textRole)
     emit textRoleChanged(m_textRole);
     return true;
 }
+
+#include "moc_comboboxfield.cpp"

@@ -114,3 +114,5 @@ QSGNode *CompassNeedle::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
                m_southColor);
     return root;
 }
+
+#include "moc_compassneedle.cpp"

@@ -16,3 +16,5 @@ bool CoordinateInputField::set_coordinate(const QGeoCoordinate &coordinate)
     emit coordinateChanged(m_coordinate);
     return true;
 }
+
+#include "moc_coordinateinputfield.cpp"

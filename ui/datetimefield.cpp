@@ -16,3 +16,5 @@ bool DateTimeField::set_dateTime(const QDateTime &dateTime)
     emit dateTimeChanged(m_dateTime);
     return true;
 }
+
+#include "moc_datetimefield.cpp"

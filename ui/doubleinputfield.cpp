@@ -85,3 +85,5 @@ bool DoubleInputField::update_editable(bool editable)
     emit editableChanged(m_editable);
     return true;
 }
+
+#include "moc_doubleinputfield.cpp"

@@ -74,3 +74,5 @@ bool GenericField::update_section(const QString &section)
     emit sectionChanged(m_section);
     return true;
 }
+
+#include "moc_genericfield.cpp"

@@ -40,3 +40,5 @@ void GenericFieldList::finish()
     emit editingFinished();
     deleteLater();
 }
+
+#include "moc_genericfieldlist.cpp"

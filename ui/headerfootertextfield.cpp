@@ -16,3 +16,5 @@ bool HeaderFooterTextField::update_footer(const QString &footer)
     emit footerChanged(m_footer);
     return true;
 }
+
+#include "moc_headerfootertextfield.cpp"

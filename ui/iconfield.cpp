@@ -56,3 +56,5 @@ bool IconField::update_changeable(bool changeable)
     emit changeableChanged(m_changeable);
     return true;
 }
+
+#include "moc_iconfield.cpp"

@@ -184,3 +184,5 @@ void IconManager::deleteIcon(MediaEntry *icon)
     }
     m_library->remove(icon);
 }
+
+#include "moc_iconmanager.cpp"

@@ -16,3 +16,5 @@ bool IconPickerObject::update_selectedIcon(const QString &selectedIcon)
     emit selectedIconChanged(m_selectedIcon);
     return true;
 }
+
+#include "moc_iconpickerobject.cpp"

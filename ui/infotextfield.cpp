@@ -6,3 +6,5 @@ InfoTextField::InfoTextField(const QString &label, QObject *parent)
 }
 
 InfoTextField::~InfoTextField() = default;
+
+#include "moc_infotextfield.cpp"

@@ -65,3 +65,5 @@ bool IntInputField::update_editable(bool editable)
     emit editableChanged(m_editable);
     return true;
 }
+
+#include "moc_intinputfield.cpp"

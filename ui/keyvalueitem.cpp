@@ -46,3 +46,5 @@ bool KeyValueItem::set_checked(bool checked)
     emit checkedChanged(m_checked);
     return true;
 }
+
+#include "moc_keyvalueitem.cpp"

@@ -16,3 +16,5 @@ int KeyValueItemList::indexOfValue(const QVariant &value) const
     }
     return -1;
 }
+
+#include "moc_keyvalueitemlist.cpp"

@@ -55,3 +55,5 @@ bool LineWidthField::set_color(const QColor &color)
     emit colorChanged(m_color);
     return true;
 }
+
+#include "moc_linewidthfield.cpp"

@@ -59,3 +59,5 @@ void ListSelectionObject::endAfterAnswer()
     blockSignals(true);
     deleteLater();
 }
+
+#include "moc_listselectionobject.cpp"

@@ -55,3 +55,5 @@ void PixelSizeRectangle::requestRedraw()
 {
     update(QRect());
 }
+
+#include "moc_pixelsizerectangle.cpp"

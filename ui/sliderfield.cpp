@@ -46,3 +46,5 @@ bool SliderField::update_stepSize(double stepSize)
     emit stepSizeChanged(m_stepSize);
     return true;
 }
+
+#include "moc_sliderfield.cpp"

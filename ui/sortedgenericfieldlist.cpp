@@ -34,3 +34,5 @@ bool SortedGenericFieldList::filterAcceptsRow(int sourceRow, const QModelIndex &
     return field->label().contains(pattern, Qt::CaseInsensitive) || field->matchesSearchPattern(pattern)
            || field->section().contains(pattern, Qt::CaseInsensitive);
 }
+
+#include "moc_sortedgenericfieldlist.cpp"

@@ -59,3 +59,5 @@ bool SortedKeyValueItemList::filterAcceptsRow(int sourceRow, const QModelIndex &
         return true;
     return item->value().toString().contains(pattern, Qt::CaseInsensitive);
 }
+
+#include "moc_sortedkeyvalueitemlist.cpp"

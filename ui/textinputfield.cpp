@@ -48,3 +48,5 @@ bool TextInputField::update_passwordEcho(bool passwordEcho)
     emit passwordEchoChanged(m_passwordEcho);
     return true;
 }
+
+#include "moc_textinputfield.cpp"

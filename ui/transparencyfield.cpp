@@ -7,3 +7,5 @@ TransparencyField::TransparencyField(const QString &label, double value, QObject
 }
 
 TransparencyField::~TransparencyField() = default;
+
+#include "moc_transparencyfield.cpp"

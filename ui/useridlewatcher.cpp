@@ -78,3 +78,5 @@ void UserIdleWatcher::setIdle(bool idle)
     m_idle = idle;
     emit idleChanged(idle);
 }
+
+#include "moc_useridlewatcher.cpp"

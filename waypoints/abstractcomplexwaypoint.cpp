@@ -203,3 +203,5 @@ bool AbstractComplexWaypoint::update_wp_cat_id(qlonglong wp_cat_id)
     emit wp_cat_idChanged(m_wp_cat_id);
     return true;
 }
+
+#include "moc_abstractcomplexwaypoint.cpp"

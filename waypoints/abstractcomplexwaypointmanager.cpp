@@ -232,3 +232,5 @@ bool AbstractComplexWaypointManager::set_referencePosition(const QGeoCoordinate 
     emit referencePositionChanged(m_referencePosition);
     return true;
 }
+
+#include "moc_abstractcomplexwaypointmanager.cpp"

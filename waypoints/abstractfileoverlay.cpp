@@ -38,3 +38,5 @@ bool AbstractFileOverlay::update_filename(const QString &filename)
     emit filenameChanged(m_filename);
     return true;
 }
+
+#include "moc_abstractfileoverlay.cpp"

@@ -213,3 +213,5 @@ bool AbstractOverlay::update_uniqueOverlayId(const QString &uniqueOverlayId)
     emit uniqueOverlayIdChanged(m_uniqueOverlayId);
     return true;
 }
+
+#include "moc_abstractoverlay.cpp"

@@ -214,3 +214,5 @@ bool waypointLessThan(const AbstractWaypoint *a, const AbstractWaypoint *b)
     const QGeoCoordinate right = b->position();
     return left.latitude() < right.latitude() && left.longitude() < right.longitude();
 }
+
+#include "moc_abstractwaypoint.cpp"

@@ -16,3 +16,5 @@ void AbstractWaypointList::updateDistancesToLocation(const QGeoCoordinate &refer
             item->updateDistanceToLocation(reference);
     }
 }
+
+#include "moc_abstractwaypointlist.cpp"

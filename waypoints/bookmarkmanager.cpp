@@ -210,3 +210,5 @@ void BookmarkManager::createPopupMenuForListEntry(TrackWaypoint *wp)
             askDeleteWaypoint(waypoint);
     });
 }
+
+#include "moc_bookmarkmanager.cpp"

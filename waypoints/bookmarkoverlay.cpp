@@ -127,3 +127,5 @@ QList<TrackWaypoint *> BookmarkOverlay::loadWaypoints(int limit, const QGeoShape
     }
     return m_loader(dbRowId(), limit, area, searchText);
 }
+
+#include "moc_bookmarkoverlay.cpp"

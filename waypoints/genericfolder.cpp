@@ -48,3 +48,5 @@ bool GenericFolder::update_deletable(bool deletable)
     emit deletableChanged(m_deletable);
     return true;
 }
+
+#include "moc_genericfolder.cpp"

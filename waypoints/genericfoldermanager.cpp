@@ -222,3 +222,5 @@ bool GenericFolderManager::set_selectedIndex(int selectedIndex)
     emit selectedIndexChanged(m_selectedIndex);
     return true;
 }
+
+#include "moc_genericfoldermanager.cpp"

@@ -58,3 +58,5 @@ bool MapsforgePoiCategory::set_checked(bool checked)
     emit checkedChanged(m_checked);
     return true;
 }
+
+#include "moc_mapsforgepoicategory.cpp"

@@ -193,3 +193,5 @@ CategoryManager *MapsforgePoiManager::waypointCategoryManager() const
         qCWarning(lcWaypoints) << "POI categories: no waypoint category manager; the icon field stays empty";
     return categories;
 }
+
+#include "moc_mapsforgepoimanager.cpp"

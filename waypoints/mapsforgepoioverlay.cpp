@@ -357,3 +357,5 @@ void MapsforgePoiOverlay::applyCategoryRows(MapsforgePoiCategoryList *list, QSet
             m_iconIds.remove(row->catId());
     }
 }
+
+#include "moc_mapsforgepoioverlay.cpp"

@@ -68,3 +68,5 @@ bool MapsforgePoiWaypoint::update_rawData(const QString &rawData)
     emit rawDataChanged(m_rawData);
     return true;
 }
+
+#include "moc_mapsforgepoiwaypoint.cpp"

@@ -108,3 +108,5 @@ bool OverlayCluster::update_selfPtr(OverlayCluster *selfPtr)
     emit selfPtrChanged(m_selfPtr);
     return true;
 }
+
+#include "moc_overlaycluster.cpp"

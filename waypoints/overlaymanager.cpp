@@ -604,3 +604,5 @@ void OverlayManager::manageBookmarks()
     chooseBookmarkOverlay(
         [this](BookmarkOverlay *overlay) { emit showManageBookmarks(overlay, visibleCenter(), false); });
 }
+
+#include "moc_overlaymanager.cpp"

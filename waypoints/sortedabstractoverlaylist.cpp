@@ -47,3 +47,5 @@ bool SortedAbstractOverlayList::filterAcceptsRow(int sourceRow, const QModelInde
     const AbstractOverlay *overlay = m_sourceItems.at(sourceRow);
     return overlay && overlay->name().contains(pattern, Qt::CaseInsensitive);
 }
+
+#include "moc_sortedabstractoverlaylist.cpp"

@@ -123,3 +123,5 @@ bool SortedAbstractWaypointList::filterAcceptsRow(int sourceRow, const QModelInd
     const QString &pattern = searchPattern();
     return pattern.isEmpty() || waypoint->name().contains(pattern, Qt::CaseInsensitive);
 }
+
+#include "moc_sortedabstractwaypointlist.cpp"

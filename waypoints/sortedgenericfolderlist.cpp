@@ -31,3 +31,5 @@ bool SortedGenericFolderList::filterAcceptsRow(int sourceRow, const QModelIndex 
     const GenericFolder *folder = sourceItem(sourceRow);
     return folder && folder->label().contains(pattern, Qt::CaseInsensitive);
 }
+
+#include "moc_sortedgenericfolderlist.cpp"

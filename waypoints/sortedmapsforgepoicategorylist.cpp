@@ -31,3 +31,5 @@ bool SortedMapsforgePoiCategoryList::filterAcceptsRow(int sourceRow, const QMode
 {
     return namesortfilter::accepts(sourceItem(sourceRow), searchPattern());
 }
+
+#include "moc_sortedmapsforgepoicategorylist.cpp"

@@ -27,3 +27,5 @@ TrackWaypoint *TrackWaypoint::toTrackWaypoint()
 {
     return static_cast<TrackWaypoint *>(clone(nullptr));
 }
+
+#include "moc_trackwaypoint.cpp"

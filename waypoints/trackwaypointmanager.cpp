@@ -97,3 +97,5 @@ bool TrackWaypointManager::set_track(Track *track)
     emit trackChanged(track);
     return true;
 }
+
+#include "moc_trackwaypointmanager.cpp"

@@ -170,3 +170,5 @@ void WaterSupplyAtOverlay::handleReply(const QByteArray &data)
         rawOverlays()->append(added);
     emit itemsLoaded();
 }
+
+#include "moc_watersupplyatoverlay.cpp"

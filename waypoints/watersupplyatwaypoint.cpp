@@ -150,3 +150,5 @@ bool WaterSupplyAtWaypoint::update_waterSourceDeactivated(bool waterSourceDeacti
     emit waterSourceDeactivatedChanged(m_waterSourceDeactivated);
     return true;
 }
+
+#include "moc_watersupplyatwaypoint.cpp"

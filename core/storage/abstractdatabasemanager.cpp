@@ -462,3 +462,5 @@ void AbstractDatabaseManager::onRollback(std::function<void()> undo)
     if (m_database && m_database->GetActiveTransaction())
         m_database->GetActiveTransaction()->AddRollbackAction(std::move(undo));
 }
+
+#include "moc_abstractdatabasemanager.cpp"

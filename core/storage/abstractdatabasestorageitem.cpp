@@ -25,3 +25,5 @@ bool AbstractDatabaseStorageItem::update_storageType(StorageType storageType)
     emit storageTypeChanged(m_storageType);
     return true;
 }
+
+#include "moc_abstractdatabasestorageitem.cpp"

@@ -102,3 +102,5 @@ QList<GenericCategory *> CategoryDatabaseHandler::loadCategories(int categoryTyp
     }
     return result;
 }
+
+#include "moc_categorydatabasehandler.cpp"

@@ -750,3 +750,5 @@ QList<AbstractDatabaseStorageItem *> DatabaseManager::loadStorageItems(AbstractD
 
 #undef VD_FORWARD_BOOL
 #undef VD_FORWARD_LIST
+
+#include "moc_databasemanager.cpp"

@@ -91,3 +91,5 @@ QList<AbstractDatabaseStorageItem *> DatabaseStorageItemHandler::loadItems(Abstr
     }
     return result;
 }
+
+#include "moc_databasestorageitemhandler.cpp"

@@ -208,3 +208,5 @@ QList<MapFileObject *> MapDatabaseHandler::loadMaps(bool *ok)
     }
     return result;
 }
+
+#include "moc_mapdatabasehandler.cpp"

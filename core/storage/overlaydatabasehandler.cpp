@@ -140,3 +140,5 @@ QList<TrackWaypoint *> OverlayDatabaseHandler::loadOverlayWaypoints(qint64 overl
     }
     return m_waypointHandler->loadWaypoints(overlayId, limit, area, searchText, ok);
 }
+
+#include "moc_overlaydatabasehandler.cpp"

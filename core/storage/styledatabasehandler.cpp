@@ -103,3 +103,5 @@ QList<MapStyleObject *> StyleDatabaseHandler::loadStyles(bool *ok)
     }
     return result;
 }
+
+#include "moc_styledatabasehandler.cpp"

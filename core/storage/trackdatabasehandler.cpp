@@ -597,3 +597,5 @@ QList<TrackWaypoint *> TrackDatabaseHandler::loadTrackWaypoints(qint64 trackId, 
     }
     return m_waypointHandler->loadWaypoints(trackId, limit, QGeoShape(), QString(), ok);
 }
+
+#include "moc_trackdatabasehandler.cpp"

@@ -349,3 +349,5 @@ QList<TrackWaypoint *> WaypointDatabaseHandler::loadWaypoints(qint64 referenceId
     }
     return result;
 }
+
+#include "moc_waypointdatabasehandler.cpp"

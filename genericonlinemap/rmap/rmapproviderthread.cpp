@@ -60,3 +60,5 @@ bool RMapProviderThread::produceTile(const TileProviderPass &pass, QByteArray &d
     }
     return true;
 }
+
+#include "moc_rmapproviderthread.cpp"

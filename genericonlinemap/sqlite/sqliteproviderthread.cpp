@@ -166,3 +166,5 @@ bool SQLiteProviderThread::produceManualTile(const TileProviderPass &pass, int s
         qCWarning(lcTilePlugin) << "Error compressing manual tile";
     return true;
 }
+
+#include "moc_sqliteproviderthread.cpp"

@@ -163,3 +163,5 @@ bool MFMultiMapDataStore::supportsTile(const MFTile &tile) const
     }
     return false;
 }
+
+#include "moc_mfmultimapdatastore.cpp"

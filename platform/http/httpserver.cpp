@@ -105,3 +105,5 @@ int HttpServer::connectionsFrom(const QHostAddress &peer) const
     }
     return count;
 }
+
+#include "moc_httpserver.cpp"

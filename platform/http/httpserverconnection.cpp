@@ -457,3 +457,5 @@ void HttpServerConnection::closeNow()
     emit closed();
     deleteLater();
 }
+
+#include "moc_httpserverconnection.cpp"

@@ -87,3 +87,5 @@ void HttpServerRequest::markAborted()
     m_abortedEmitted = true;
     emit aborted();
 }
+
+#include "moc_httpserverrequest.cpp"

@@ -306,3 +306,5 @@ void HttpServerResponse::finish()
     if (m_connection)
         m_connection->responseFinished(m_closeAfter);
 }
+
+#include "moc_httpserverresponse.cpp"

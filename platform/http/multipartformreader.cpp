@@ -277,3 +277,5 @@ void MultipartFormReader::fail(const QString &reason)
     setErrorString(reason);
     emit failed(reason);
 }
+
+#include "moc_multipartformreader.cpp"

@@ -58,3 +58,5 @@ int BatchDeleter::pendingCount() const
 {
     return m_batch ? int(m_batch->m_objects.size()) : 0;
 }
+
+#include "moc_batchdeleter.cpp"

@@ -663,3 +663,5 @@ bool GeoMap::event(QEvent *event)
     }
     return QQuickItem::event(event);
 }
+
+#include "moc_geomap.cpp"

@@ -64,3 +64,5 @@ void GeoMapCircle::setBorderColor(const QColor &color)
     emit borderColorChanged(color);
     colorsChanged();
 }
+
+#include "moc_geomapcircle.cpp"

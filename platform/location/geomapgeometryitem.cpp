@@ -231,3 +231,5 @@ QSGNode *GeoMapGeometryItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDa
     }
     return root;
 }
+
+#include "moc_geomapgeometryitem.cpp"

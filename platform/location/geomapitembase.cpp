@@ -58,3 +58,5 @@ void GeoMapItemBase::attachToMap()
     }
     mapGeometryChanged();
 }
+
+#include "moc_geomapitembase.cpp"

@@ -235,3 +235,5 @@ void GeoMapItemView::onDataChanged(const QModelIndex &topLeft, const QModelIndex
             fillRow(m_rows[i], i);
     }
 }
+
+#include "moc_geomapitemview.cpp"

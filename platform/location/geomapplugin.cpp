@@ -27,3 +27,5 @@ bool GeoMapPlugin::isAvailable() const
 {
     return GeoServiceRegistry::hasFactory(m_name);
 }
+
+#include "moc_geomapplugin.cpp"

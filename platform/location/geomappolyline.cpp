@@ -87,3 +87,5 @@ void GeoMapPolyline::setLineColor(const QColor &color)
     emit lineColorChanged(color);
     colorsChanged();
 }
+
+#include "moc_geomappolyline.cpp"

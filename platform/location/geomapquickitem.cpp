@@ -91,3 +91,5 @@ void GeoMapQuickItem::updateMapGeometry()
     }
     setPosition(point - m_anchorPoint);
 }
+
+#include "moc_geomapquickitem.cpp"

@@ -15,3 +15,5 @@ void GeoTileCache::handleError(const GeoTileSpec &spec, const QString &errorStri
 }
 
 void GeoTileCache::printStats() {}
+
+#include "moc_geotilecache.cpp"

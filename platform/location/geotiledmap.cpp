@@ -267,3 +267,5 @@ void GeoTiledMap::onTileVersionChanged(int version)
     emit tileVersionChanged(version);
     emit tilesChanged();
 }
+
+#include "moc_geotiledmap.cpp"

@@ -192,3 +192,5 @@ QSet<GeoTiledMap *> GeoTiledMappingEngine::takeWaitingMaps(const GeoTileSpec &sp
     }
     return maps;
 }
+
+#include "moc_geotiledmappingengine.cpp"

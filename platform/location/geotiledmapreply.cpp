@@ -44,3 +44,5 @@ void GeoTiledMapReply::setError(Error error, const QString &errorString)
     m_errorString = errorString;
     emit errorOccurred(error, errorString);
 }
+
+#include "moc_geotiledmapreply.cpp"

@@ -189,3 +189,5 @@ void GeoTileFetcher::scheduleRetry(const GeoTileSpec &spec, int attempt)
     m_retryTimers.insert(spec, timer);
     timer->start();
 }
+
+#include "moc_geotilefetcher.cpp"

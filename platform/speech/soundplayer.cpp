@@ -6,3 +6,5 @@ SoundPlayer::SoundPlayer(QObject *parent)
 }
 
 SoundPlayer::~SoundPlayer() = default;
+
+#include "moc_soundplayer.cpp"

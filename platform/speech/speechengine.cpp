@@ -6,3 +6,5 @@ SpeechEngine::SpeechEngine(QObject *parent)
 }
 
 SpeechEngine::~SpeechEngine() = default;
+
+#include "moc_speechengine.cpp"

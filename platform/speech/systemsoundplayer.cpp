@@ -29,3 +29,5 @@ void SystemSoundPlayer::stop()
 {
     m_player->stop();
 }
+
+#include "moc_systemsoundplayer.cpp"

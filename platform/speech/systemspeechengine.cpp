@@ -88,3 +88,5 @@ void SystemSpeechEngine::setVolume(double volume)
     if (m_engine)
         m_engine->setVolume(volume);
 }
+
+#include "moc_systemspeechengine.cpp"

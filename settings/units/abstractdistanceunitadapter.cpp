@@ -13,3 +13,5 @@ const QVector<int> &AbstractDistanceUnitAdapter::getScaleSteps() const
 {
     return m_scaleSteps;
 }
+
+#include "moc_abstractdistanceunitadapter.cpp"

@@ -266,3 +266,5 @@ QHash<QString, EpsgProjection> CoordinateProjection::getEpsgProjections()
     Q_UNUSED(resourceRegistered)
     return loadEpsgFile(EPSG_LIST_PATH);
 }
+
+#include "moc_coordinateprojection.cpp"

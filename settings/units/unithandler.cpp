@@ -200,3 +200,5 @@ double UnitHandler::getMetersPerShortUnit() const
 {
     return m_unitAdapter->getMetersPerShortUnit();
 }
+
+#include "moc_unithandler.cpp"

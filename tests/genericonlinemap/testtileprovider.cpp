@@ -107,3 +107,5 @@ bool TestTileProvider::produceTile(const TileProviderPass &pass, QByteArray &dat
     }
     return false;
 }
+
+#include "moc_testtileprovider.cpp"

@@ -52,3 +52,5 @@ FakeElevationDataProvider::createLookupJob(const QList<QGeoCoordinate> &coordina
         return lookup;
     };
 }
+
+#include "moc_fakeelevationdataprovider.cpp"

@@ -369,3 +369,5 @@ void FakeHttpServer::streamFiller(QTcpSocket *socket, qint64 size, const QByteAr
     connect(socket, &QTcpSocket::bytesWritten, socket, refill);
     refill();
 }
+
+#include "moc_fakehttpserver.cpp"

@@ -19,3 +19,5 @@ void UrlCatcher::open(const QUrl &url)
 {
     urls.append(url);
 }
+
+#include "moc_urlcatcher.cpp"

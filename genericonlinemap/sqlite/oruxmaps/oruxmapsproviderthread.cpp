@@ -58,3 +58,5 @@ bool OruxmapsProviderThread::produceTile(const TileProviderPass &pass, QByteArra
         qCWarning(lcTilePlugin) << "Error compressing Oruxmaps tile";
     return true;
 }
+
+#include "moc_oruxmapsproviderthread.cpp"

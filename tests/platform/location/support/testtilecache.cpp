@@ -55,3 +55,5 @@ void TestTileCache::preload(const GeoTileSpec &spec, const QImage &image)
 {
     m_textures.insert(spec, GeoTileTexturePtr(new GeoTileTexture{spec, image, false}), int(image.sizeInBytes()));
 }
+
+#include "moc_testtilecache.cpp"

@@ -55,3 +55,5 @@ TestTileEngine *TestTileFactory::lastEngine()
 {
     return s_lastEngine;
 }
+
+#include "moc_testtileengine.cpp"

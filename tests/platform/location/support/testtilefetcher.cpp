@@ -41,3 +41,5 @@ GeoTiledMapReply *TestTileFetcher::getTileImage(const GeoTileSpec &spec)
     }
     return reply;
 }
+
+#include "moc_testtilefetcher.cpp"
