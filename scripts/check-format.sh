@@ -18,7 +18,8 @@ existing=()
 for f in "${files[@]}"; do [ -f "$f" ] && existing+=("$f"); done
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
-if ! printf '%s\0' "${existing[@]}" | xargs -0 -n 100 clang-format --dry-run --Werror 2>"$report"; then
+# Batches of 50 files, as many at once as there are processors.
+if ! printf '%s\0' "${existing[@]}" | xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror 2>"$report"; then
   grep -E '^[^ ].*: (error|warning):' "$report" | cut -d: -f1 | sort -u |
     sed 's/^/check-format: not formatted: /' >&2
   echo "check-format: run clang-format -i on the files above" >&2
