@@ -3,8 +3,8 @@
 # UndefinedBehaviorSanitizer into build-sanitize/, and runs them as test.sh runs the tests:
 # inside one virtual X server, each test with its own temporary HOME (tests/run-with-home.sh).
 # JOBS limits the parallel build jobs (default: every processor), and TEST_JOBS the tests run at
-# once (default: twice JOBS: many of these tests spend much of their time waiting on a fake
-# server or a timer, and few open windows).
+# once (default: twice JOBS: some of these tests wait on a fake server or a timer, and few open
+# windows; on two processors the run then keeps both busy).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
