@@ -106,10 +106,15 @@ void MFDatabaseRenderer::resetTileDependencies()
         tileDependencies->clear();
 }
 
+void MFDatabaseRenderer::setTileRecordCapacity(int capacity, int forgottenCapacity)
+{
+    if (tileDependencies)
+        tileDependencies = QSharedPointer<MFTileDependencies>::create(capacity, forgottenCapacity);
+}
+
 MFDatabaseRenderer::LabelSet MFDatabaseRenderer::processLabels(const QSharedPointer<MFRenderContext> &renderContext)
 {
     QList<QSharedPointer<MFMapElementContainer>> &currentLabels = renderContext->labels;
-    LabelSet labelsToDraw;
     if (!tileDependencies) {
         // Labels cached without being rendered: no record, so only the tile's own labels are
         // thinned.
@@ -119,8 +124,16 @@ MFDatabaseRenderer::LabelSet MFDatabaseRenderer::processLabels(const QSharedPoin
 
     const QSharedPointer<MFRendererJob> &job = renderContext->rendererJob;
     const MFTile &tile = job->tile;
+    // The origin of an own label: its place in the list as the theme made it.
+    QHash<const MFMapElementContainer *, int> ownIndex;
+    ownIndex.reserve(currentLabels.size());
+    for (int index = 0; index < currentLabels.size(); ++index)
+        ownIndex.insert(currentLabels.at(index).data(), index);
+
     QSet<MFTile> neighbours = tile.getNeighbours();
     LabelSet undrawable;
+    MFTileDependencies::LabelOrigins handedIn;
+    QVector<MFTileDependencies::LabelOrigin> forgotten;
     tileDependencies->addTileInProgress(tile);
 
     for (auto neighbour = neighbours.begin(); neighbour != neighbours.end();) {
@@ -132,7 +145,10 @@ MFDatabaseRenderer::LabelSet MFDatabaseRenderer::processLabels(const QSharedPoin
             continue;
         }
         // Part of these is on screen already: they are drawn whatever their priority.
-        labelsToDraw.unite(tileDependencies->getOverlappingElements(*neighbour, tile));
+        const MFTileDependencies::LabelOrigins kept = tileDependencies->getOverlappingElements(*neighbour, tile);
+        for (auto label = kept.cbegin(); label != kept.cend(); ++label)
+            handedIn.insert(label.key(), label.value());
+        forgotten += tileDependencies->getForgottenElements(*neighbour, tile);
         // Own labels reaching into a drawn tile would be cut off at its border.
         const MFRectangle neighbourBox = neighbour->getBoundaryAbsolute();
         for (const auto &label : qAsConst(currentLabels)) {
@@ -141,6 +157,8 @@ MFDatabaseRenderer::LabelSet MFDatabaseRenderer::processLabels(const QSharedPoin
         }
         neighbour = neighbours.erase(neighbour);
     }
+    remakeForgottenLabels(job, forgotten, handedIn);
+    LabelSet labelsToDraw(handedIn.keyBegin(), handedIn.keyEnd());
 
     // An own label that does not reach into this tile lies wholly on a neighbour, whose own
     // copy of it is drawn there. Kept here, it would be handed to that neighbour as well, and
@@ -168,11 +186,56 @@ MFDatabaseRenderer::LabelSet MFDatabaseRenderer::processLabels(const QSharedPoin
         tileDependencies->removeTileData(tile, neighbour);
         const MFRectangle neighbourBox = neighbour.getBoundaryAbsolute();
         for (const auto &label : qAsConst(labelsToDraw)) {
-            if (label->intersects(neighbourBox))
-                tileDependencies->addOverlappingElement(tile, neighbour, label);
+            if (!label->intersects(neighbourBox))
+                continue;
+            const auto handed = handedIn.constFind(label);
+            tileDependencies->addOverlappingElement(
+                tile, neighbour, label,
+                handed != handedIn.constEnd()
+                    ? handed.value()
+                    : MFTileDependencies::LabelOrigin{tile.tileX, tile.tileY, ownIndex.value(label.data(), -1)});
         }
     }
     return labelsToDraw;
+}
+
+void MFDatabaseRenderer::remakeForgottenLabels(const QSharedPointer<MFRendererJob> &job,
+                                               const QVector<MFTileDependencies::LabelOrigin> &origins,
+                                               MFTileDependencies::LabelOrigins &labels)
+{
+    if (origins.isEmpty())
+        return;
+    // A label one neighbour still hands in as an object, or two forgotten ones both name, is
+    // made once.
+    QSet<MFTileDependencies::LabelOrigin> present;
+    for (const MFTileDependencies::LabelOrigin &origin : qAsConst(labels))
+        present.insert(origin);
+    QHash<QPair<int, int>, QList<QSharedPointer<MFMapElementContainer>>> madeFor;
+    for (const MFTileDependencies::LabelOrigin &origin : origins) {
+        if (present.contains(origin))
+            continue;
+        const QPair<int, int> numbers(origin.tileX, origin.tileY);
+        auto made = madeFor.find(numbers);
+        if (made == madeFor.end()) {
+            const MFTile originTile(origin.tileX, origin.tileY, job->tile.zoomLevel, job->tile.tileSize);
+            made = madeFor.insert(numbers, labelsMadeFor(job, originTile));
+        }
+        if (origin.index < 0 || origin.index >= made->size())
+            continue;
+        labels.insert(made->at(origin.index), origin);
+        present.insert(origin);
+    }
+}
+
+QList<QSharedPointer<MFMapElementContainer>> MFDatabaseRenderer::labelsMadeFor(const QSharedPointer<MFRendererJob> &job,
+                                                                               const MFTile &tile)
+{
+    const auto labelsJob = QSharedPointer<MFRendererJob>::create(
+        tile, job->mapDataStore, job->renderThemeHolder, job->displayModel, job->textScale, job->hasAlpha, true);
+    const auto renderContext = QSharedPointer<MFRenderContext>::create(labelsJob, QSharedPointer<MFShapeRasterizer>());
+    if (mapDataStore && themeOf(renderContext) && tileHasMapContent(renderContext))
+        processReadMapData(renderContext, mapDataStore->readMapData(tile));
+    return renderContext->labels;
 }
 
 QSharedPointer<MFTileBitmap>

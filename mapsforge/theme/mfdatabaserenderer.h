@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "mapsforge/render/mftiledependencies.h"
 #include "mapsforge/theme/mfstandardrenderer.h"
 
 class MFMapElementContainer;
@@ -17,7 +18,6 @@ class MFTile;
 class MFTileBitmap;
 class MFTileCache;
 class MFTileBasedLabelStore;
-class MFTileDependencies;
 
 /// Renders whole tiles: reads a tile's data from the map data store, lets the theme turn it
 /// into shapes and labels, draws hill shading, background and shapes, runs the label pass that
@@ -27,8 +27,13 @@ class MFTileDependencies;
 /// Labels across borders: every label pass marks its tile as in progress and records, for each
 /// neighbour not yet drawn, the labels that reach into it. A neighbour rendered later draws
 /// those same objects and drops its own labels that would cut into a tile already drawn. A
-/// neighbour counts as drawn when its label pass ran since the last resetTileDependencies, or
-/// when the tile cache holds it.
+/// neighbour counts as drawn when its label pass ran since the last resetTileDependencies (and
+/// the record still knows the tile), or when the tile cache holds it. Where the record has let
+/// a drawn neighbour's label objects go, the pass makes them again from their origins before
+/// choosing its own: it reads the tiles they came from anew, labels only, and takes the same
+/// labels from the same places, so both sides of a border show one whole label. A tile the
+/// cache holds from before the record began (drawn by an earlier renderer) has no labels in the
+/// record: its neighbours keep out of it, and what it drew across the border stays cut.
 ///
 /// Life of a renderer: the provider thread makes one per opened map and calls executeJob for
 /// every tile; when the tile version changes it calls resetTileDependencies and purges the
@@ -68,6 +73,10 @@ public:
     void setLabelStore(const QSharedPointer<MFTileBasedLabelStore> &store) { labelStore = store; }
     /// Test seam: told the labels each label pass chose.
     void setLabelPassObserver(const LabelPassObserver &observer) { labelPassObserver = observer; }
+    /// Test seam: starts an empty record of labels crossing borders that keeps the labels of
+    /// at most capacity tiles and at most forgottenCapacity tiles forgotten beyond them (see
+    /// MFTileDependencies); nothing without render labels.
+    void setTileRecordCapacity(int capacity, int forgottenCapacity);
 
 protected:
     /// The label pass of the context's tile; the labels to draw on it.
@@ -77,6 +86,15 @@ protected:
     QSharedPointer<MFTileBitmap> createBackgroundTile(const QSharedPointer<MFRenderContext> &renderContext);
 
 private:
+    /// Makes the labels of the origins again and adds them to labels, each origin once and not
+    /// when labels holds it already; an origin outside what its tile now yields is skipped.
+    void remakeForgottenLabels(const QSharedPointer<MFRendererJob> &job,
+                               const QVector<MFTileDependencies::LabelOrigin> &origins,
+                               MFTileDependencies::LabelOrigins &labels);
+    /// The labels the theme makes for the tile with the job's settings, in the order it makes
+    /// them; read and matched only, nothing is drawn.
+    QList<QSharedPointer<MFMapElementContainer>> labelsMadeFor(const QSharedPointer<MFRendererJob> &job,
+                                                               const MFTile &tile);
     /// Whether the context's theme is missing; warns once for each holder met in a row.
     bool themeMissing(const QSharedPointer<MFRenderContext> &renderContext);
     /// Draws what was read and matched; null when the job is labels-only or was stopped.

@@ -167,6 +167,24 @@ private:
         QVERIFY2(crossing > 10, qPrintable(QStringLiteral("only %1 labels cross a border").arg(crossing)));
     }
 
+    // The identities of the labels of each tile's last pass.
+    static QHash<MFTile, QSet<QString>> identities(const TileRendererSetup &setup)
+    {
+        QHash<MFTile, QSet<QString>> result;
+        for (auto pass = setup.passes.cbegin(); pass != setup.passes.cend(); ++pass) {
+            for (const Label &label : pass.value())
+                result[pass.key()].insert(identity(label));
+        }
+        return result;
+    }
+
+    static QString themePath(const QString &theme)
+    {
+        return theme.startsWith(QLatin1String(":/"))
+                   ? theme
+                   : testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme/") + theme;
+    }
+
     static QSharedPointer<MFMapDataStore> openMap(const QString &name)
     {
         auto map = QSharedPointer<MFMapFile>::create(new QFile(mapPath(name)), QString());
@@ -223,9 +241,7 @@ private slots:
                               QStringLiteral("dense-town.map of the map writer (osmosis)"));
         const QSharedPointer<MFMapDataStore> store = openMap(map);
         QVERIFY(store);
-        TileRendererSetup setup(store, theme.startsWith(QLatin1String(":/"))
-                                           ? theme
-                                           : testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme/") + theme);
+        TileRendererSetup setup(store, themePath(theme));
         const QList<MFTile> rows = tileBlock(topLeft(map, store, zoom), BLOCK);
 
         QList<MFTile> tiles = rows;
@@ -259,6 +275,81 @@ private slots:
             QVERIFY(setup.render(tile));
         QCOMPARE(setup.order, tiles);
         checkInvariants(setup, recordOnly);
+    }
+
+    // The record keeps the labels of the last tile only: every neighbour drawn before it is
+    // forgotten, and its labels that reach into the new tile are made again. They must be the
+    // very labels it drew (same kind, anchor and priority), each once, whole on both sides, as
+    // if nothing had been forgotten.
+    void forgottenNeighbours_data()
+    {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<int>("zoom");
+        QTest::addRow("border z16") << QStringLiteral("border") << QStringLiteral("border-labels.xml") << 16;
+        QTest::addRow("dense-town z17") << QStringLiteral("dense-town") << QStringLiteral("dense-town.xml") << 17;
+        QTest::addRow("dense-town osmarender z16")
+            << QStringLiteral("dense-town") << QStringLiteral(":/osmarender/osmarender.xml") << 16;
+    }
+
+    void forgottenNeighbours()
+    {
+        QFETCH(QString, map);
+        QFETCH(QString, theme);
+        QFETCH(int, zoom);
+        if (map == QLatin1String("dense-town"))
+            REQUIRE_INSTALLED(QFile::exists(mapPath(map)),
+                              QStringLiteral("dense-town.map of the map writer (osmosis)"));
+        const QSharedPointer<MFMapDataStore> store = openMap(map);
+        QVERIFY(store);
+        const QList<MFTile> tiles = shuffled(tileBlock(topLeft(map, store, zoom), BLOCK), 1);
+
+        TileRendererSetup remembering(store, themePath(theme));
+        TileRendererSetup forgetting(store, themePath(theme));
+        forgetting.renderer->setTileRecordCapacity(1, MFTileDependencies::DEFAULT_FORGOTTEN_CAPACITY);
+        for (const MFTile &tile : tiles) {
+            QVERIFY(remembering.render(tile));
+            QVERIFY(forgetting.render(tile));
+        }
+        const QHash<MFTile, QSet<QString>> remembered = identities(remembering);
+        const QHash<MFTile, QSet<QString>> drawn = identities(forgetting);
+        for (const MFTile &tile : tiles) {
+            const QSet<QString> missing = remembered.value(tile) - drawn.value(tile);
+            const QSet<QString> extra = drawn.value(tile) - remembered.value(tile);
+            QVERIFY2(missing.isEmpty() && extra.isEmpty(),
+                     qPrintable(QStringLiteral("%1 lacks %2 and has %3 more")
+                                    .arg(describe(tile), QStringList(missing.values()).join(QLatin1String("; ")),
+                                         QStringList(extra.values()).join(QLatin1String("; ")))));
+        }
+
+        int remade = 0;
+        for (const MFTile &tile : tiles) {
+            const MFDatabaseRenderer::LabelSet &labels = forgetting.passes[tile];
+            QHash<QString, Label> own;
+            for (const Label &label : labels) {
+                QVERIFY2(!own.contains(identity(label)),
+                         qPrintable(QStringLiteral("%1 twice on %2").arg(describe(label), describe(tile))));
+                own.insert(identity(label), label);
+            }
+            for (const MFTile &neighbour : tile.getNeighbours()) {
+                if (!forgetting.passes.contains(neighbour))
+                    continue;
+                QHash<QString, Label> there;
+                for (const Label &label : forgetting.passes[neighbour])
+                    there.insert(identity(label), label);
+                for (const Label &label : labels) {
+                    if (!label->intersects(neighbour.getBoundaryAbsolute()))
+                        continue;
+                    const Label other = there.value(identity(label));
+                    QVERIFY2(other, qPrintable(QStringLiteral("%1 on %2 is missing on %3")
+                                                   .arg(describe(label), describe(tile), describe(neighbour))));
+                    if (other != label)
+                        ++remade;
+                }
+            }
+        }
+        // Labels that reach over a border of a forgotten tile: the test must see them.
+        QVERIFY2(remade > 10, qPrintable(QStringLiteral("only %1 labels made again").arg(remade)));
     }
 };
 
