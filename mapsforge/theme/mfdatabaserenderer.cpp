@@ -144,11 +144,16 @@ MFDatabaseRenderer::LabelSet MFDatabaseRenderer::processLabels(const QSharedPoin
             ++neighbour;
             continue;
         }
-        // Part of these is on screen already: they are drawn whatever their priority.
-        const MFTileDependencies::LabelOrigins kept = tileDependencies->getOverlappingElements(*neighbour, tile);
-        for (auto label = kept.cbegin(); label != kept.cend(); ++label)
-            handedIn.insert(label.key(), label.value());
-        forgotten += tileDependencies->getForgottenElements(*neighbour, tile);
+        // Part of these is on screen already: they are drawn whatever their priority. Those the
+        // neighbour handed this tile, and, when this tile is drawn again, its own that reached
+        // into the neighbour before it was drawn and that it took over.
+        for (const MFTile &from : {*neighbour, tile}) {
+            const MFTile &to = from == tile ? *neighbour : tile;
+            const MFTileDependencies::LabelOrigins kept = tileDependencies->getOverlappingElements(from, to);
+            for (auto label = kept.cbegin(); label != kept.cend(); ++label)
+                handedIn.insert(label.key(), label.value());
+            forgotten += tileDependencies->getForgottenElements(from, to);
+        }
         // Own labels reaching into a drawn tile would be cut off at its border.
         const MFRectangle neighbourBox = neighbour->getBoundaryAbsolute();
         for (const auto &label : qAsConst(currentLabels)) {

@@ -26,14 +26,16 @@ class MFTileBasedLabelStore;
 ///
 /// Labels across borders: every label pass marks its tile as in progress and records, for each
 /// neighbour not yet drawn, the labels that reach into it. A neighbour rendered later draws
-/// those same objects and drops its own labels that would cut into a tile already drawn. A
-/// neighbour counts as drawn when its label pass ran since the last resetTileDependencies (and
-/// the record still knows the tile), or when the tile cache holds it. Where the record has let
-/// a drawn neighbour's label objects go, the pass makes them again from their origins before
-/// choosing its own: it reads the tiles they came from anew, labels only, and takes the same
-/// labels from the same places, so both sides of a border show one whole label. A tile the
-/// cache holds from before the record began (drawn by an earlier renderer) has no labels in the
-/// record: its neighbours keep out of it, and what it drew across the border stays cut.
+/// those same objects and drops its own labels that would cut into a tile already drawn; a
+/// tile rendered again (it left the caches) draws, besides, its own earlier labels that a
+/// neighbour drawn since took over. A neighbour counts as drawn when its label pass ran since
+/// the last resetTileDependencies (and the record still knows the tile), or when the tile
+/// cache holds it. Where the record has let a drawn neighbour's label objects go, the pass
+/// makes them again from their origins before choosing its own: it reads the tiles they came
+/// from anew, labels only, and takes the same labels from the same places, so both sides of a
+/// border show one whole label. A tile the cache holds from before the record began (drawn by
+/// an earlier renderer) has no labels in the record: its neighbours keep out of it, and what it
+/// drew across the border stays cut.
 ///
 /// Life of a renderer: the provider thread makes one per opened map and calls executeJob for
 /// every tile; when the tile version changes it calls resetTileDependencies and purges the

@@ -191,6 +191,18 @@ private slots:
         QCOMPARE(pass(TILE, {crossingAgain, inside}), LabelSet({fromRight, inside}));
     }
 
+    void secondRenderingKeepsOwnLabelsNeighboursTookOver()
+    {
+        const Label crossing = label(TILE, 254, 100, 1);
+        const Label inside = label(TILE, 100, 100, 1);
+        QCOMPARE(pass(TILE, {crossing, inside}), LabelSet({crossing, inside}));
+        QCOMPARE(pass(RIGHT, {}), LabelSet({crossing}));
+        // Rendered again: the right neighbour shows the first crossing label, so the tile draws
+        // that object rather than its new copy.
+        const Label insideAgain = label(TILE, 100, 100, 1);
+        QCOMPARE(pass(TILE, {label(TILE, 254, 100, 1), insideAgain}), LabelSet({crossing, insideAgain}));
+    }
+
     void cacheLabelsWithoutRenderLabelsOnlyThins()
     {
         m_renderer = makeRenderer(false, true);

@@ -178,6 +178,17 @@ private:
         return result;
     }
 
+    // The identities of the labels that reach into the tile.
+    static QSet<QString> reachingInto(const MFDatabaseRenderer::LabelSet &labels, const MFTile &tile)
+    {
+        QSet<QString> result;
+        for (const Label &label : labels) {
+            if (label->intersects(tile.getBoundaryAbsolute()))
+                result.insert(identity(label));
+        }
+        return result;
+    }
+
     static QString themePath(const QString &theme)
     {
         return theme.startsWith(QLatin1String(":/"))
@@ -350,6 +361,63 @@ private slots:
         }
         // Labels that reach over a border of a forgotten tile: the test must see them.
         QVERIFY2(remade > 10, qPrintable(QStringLiteral("only %1 labels made again").arg(remade)));
+    }
+
+    // Every tile of the block drawn again, as after it left the caches, while its neighbours
+    // stay drawn: along each border it draws the very labels of its first drawing, those its
+    // neighbours handed it and its own that they took over, with the record whole or keeping
+    // the labels of the last tile only.
+    void redrawnTiles_data()
+    {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("capacity");
+        for (const int capacity : {MFTileDependencies::DEFAULT_CAPACITY, 1}) {
+            const char *record = capacity == 1 ? "forgetting" : "whole";
+            QTest::addRow("border z16 %s", record)
+                << QStringLiteral("border") << QStringLiteral("border-labels.xml") << 16 << capacity;
+            QTest::addRow("dense-town z17 %s", record)
+                << QStringLiteral("dense-town") << QStringLiteral("dense-town.xml") << 17 << capacity;
+        }
+    }
+
+    void redrawnTiles()
+    {
+        QFETCH(QString, map);
+        QFETCH(QString, theme);
+        QFETCH(int, zoom);
+        QFETCH(int, capacity);
+        if (map == QLatin1String("dense-town"))
+            REQUIRE_INSTALLED(QFile::exists(mapPath(map)),
+                              QStringLiteral("dense-town.map of the map writer (osmosis)"));
+        const QSharedPointer<MFMapDataStore> store = openMap(map);
+        QVERIFY(store);
+        const QList<MFTile> block = tileBlock(topLeft(map, store, zoom), BLOCK);
+        TileRendererSetup setup(store, themePath(theme));
+        setup.renderer->setTileRecordCapacity(capacity, MFTileDependencies::DEFAULT_FORGOTTEN_CAPACITY);
+        for (const MFTile &tile : shuffled(block, 1))
+            QVERIFY(setup.render(tile));
+        const QHash<MFTile, MFDatabaseRenderer::LabelSet> first = setup.passes;
+
+        int crossing = 0;
+        for (const MFTile &tile : shuffled(block, 2)) {
+            QVERIFY(setup.render(tile));
+            for (const MFTile &neighbour : tile.getNeighbours()) {
+                if (!block.contains(neighbour))
+                    continue;
+                const QSet<QString> before = reachingInto(first[tile], neighbour);
+                const QSet<QString> after = reachingInto(setup.passes[tile], neighbour);
+                crossing += before.size();
+                QVERIFY2(before == after,
+                         qPrintable(QStringLiteral("%1 drawn again lacks %2 and has %3 more towards %4")
+                                        .arg(describe(tile),
+                                             QStringList((before - after).values()).join(QLatin1String("; ")),
+                                             QStringList((after - before).values()).join(QLatin1String("; ")),
+                                             describe(neighbour))));
+            }
+        }
+        QVERIFY2(crossing > 10, qPrintable(QStringLiteral("only %1 labels cross a border").arg(crossing)));
     }
 };
 
