@@ -189,6 +189,89 @@ private:
         return result;
     }
 
+    // What the second set lacks of the first and has more, for a message.
+    static QString difference(const QSet<QString> &expected, const QSet<QString> &actual)
+    {
+        return QStringLiteral("lacks %1 and has %2 more")
+            .arg(QStringList((expected - actual).values()).join(QLatin1String("; ")),
+                 QStringList((actual - expected).values()).join(QLatin1String("; ")));
+    }
+
+    static void checkForgotten(const QSharedPointer<MFMapDataStore> &store, const QString &theme,
+                               const QList<MFTile> &block, int capacity)
+    {
+        const QList<MFTile> tiles = shuffled(block, 1);
+        TileRendererSetup remembering(store, theme);
+        TileRendererSetup forgetting(store, theme);
+        forgetting.renderer->setTileRecordCapacity(capacity, MFTileDependencies::DEFAULT_FORGOTTEN_CAPACITY);
+        for (const MFTile &tile : tiles) {
+            QVERIFY(remembering.render(tile));
+            QVERIFY(forgetting.render(tile));
+        }
+        const QHash<MFTile, QSet<QString>> remembered = identities(remembering);
+        const QHash<MFTile, QSet<QString>> drawn = identities(forgetting);
+        for (const MFTile &tile : tiles) {
+            QVERIFY2(
+                remembered.value(tile) == drawn.value(tile),
+                qPrintable(describe(tile) + QLatin1Char(' ') + difference(remembered.value(tile), drawn.value(tile))));
+        }
+
+        int remade = 0;
+        for (const MFTile &tile : tiles) {
+            const MFDatabaseRenderer::LabelSet &labels = forgetting.passes[tile];
+            QHash<QString, Label> own;
+            for (const Label &label : labels) {
+                QVERIFY2(!own.contains(identity(label)),
+                         qPrintable(QStringLiteral("%1 twice on %2").arg(describe(label), describe(tile))));
+                own.insert(identity(label), label);
+            }
+            for (const MFTile &neighbour : tile.getNeighbours()) {
+                if (!forgetting.passes.contains(neighbour))
+                    continue;
+                QHash<QString, Label> there;
+                for (const Label &label : forgetting.passes[neighbour])
+                    there.insert(identity(label), label);
+                for (const Label &label : labels) {
+                    if (!label->intersects(neighbour.getBoundaryAbsolute()))
+                        continue;
+                    const Label other = there.value(identity(label));
+                    QVERIFY2(other, qPrintable(QStringLiteral("%1 on %2 is missing on %3")
+                                                   .arg(describe(label), describe(tile), describe(neighbour))));
+                    if (other != label)
+                        ++remade;
+                }
+            }
+        }
+        // Labels that reach over a border of a forgotten tile: the test must see them.
+        QVERIFY2(remade > 10, qPrintable(QStringLiteral("only %1 labels made again").arg(remade)));
+    }
+
+    static void checkRedrawn(const QSharedPointer<MFMapDataStore> &store, const QString &theme,
+                             const QList<MFTile> &block, int capacity)
+    {
+        TileRendererSetup setup(store, theme);
+        setup.renderer->setTileRecordCapacity(capacity, MFTileDependencies::DEFAULT_FORGOTTEN_CAPACITY);
+        for (const MFTile &tile : shuffled(block, 1))
+            QVERIFY(setup.render(tile));
+        const QHash<MFTile, MFDatabaseRenderer::LabelSet> first = setup.passes;
+
+        int crossing = 0;
+        for (const MFTile &tile : shuffled(block, 2)) {
+            QVERIFY(setup.render(tile));
+            for (const MFTile &neighbour : tile.getNeighbours()) {
+                if (!block.contains(neighbour))
+                    continue;
+                const QSet<QString> before = reachingInto(first[tile], neighbour);
+                const QSet<QString> after = reachingInto(setup.passes[tile], neighbour);
+                crossing += before.size();
+                QVERIFY2(before == after,
+                         qPrintable(QStringLiteral("%1 drawn again towards %2 %3")
+                                        .arg(describe(tile), describe(neighbour), difference(before, after))));
+            }
+        }
+        QVERIFY2(crossing > 10, qPrintable(QStringLiteral("only %1 labels cross a border").arg(crossing)));
+    }
+
     static QString themePath(const QString &theme)
     {
         return theme.startsWith(QLatin1String(":/"))
@@ -288,105 +371,44 @@ private slots:
         checkInvariants(setup, recordOnly);
     }
 
-    // The record keeps the labels of the last tile only: every neighbour drawn before it is
-    // forgotten, and its labels that reach into the new tile are made again. They must be the
-    // very labels it drew (same kind, anchor and priority), each once, whole on both sides, as
-    // if nothing had been forgotten.
-    void forgottenNeighbours_data()
+    // Beyond the record and the caches: rows "forgotten" draw the block with a record that
+    // keeps the labels of the last tile only, so that every neighbour drawn before is forgotten
+    // and its labels reaching into the new tile are made again; they must be the very labels it
+    // drew (same kind, anchor and priority), each once, whole on both sides, as if nothing had
+    // been forgotten. Rows "redrawn" draw every tile of the block again, as after it left the
+    // caches, while its neighbours stay drawn: along each border it must draw the labels of its
+    // first drawing, those its neighbours handed it and its own that they took over, with the
+    // record whole or forgetting.
+    void forgottenAndRedrawnTiles_data()
     {
         QTest::addColumn<QString>("map");
         QTest::addColumn<QString>("theme");
         QTest::addColumn<int>("zoom");
-        QTest::addRow("border z16") << QStringLiteral("border") << QStringLiteral("border-labels.xml") << 16;
-        QTest::addRow("dense-town z17") << QStringLiteral("dense-town") << QStringLiteral("dense-town.xml") << 17;
-        QTest::addRow("dense-town osmarender z16")
-            << QStringLiteral("dense-town") << QStringLiteral(":/osmarender/osmarender.xml") << 16;
-    }
-
-    void forgottenNeighbours()
-    {
-        QFETCH(QString, map);
-        QFETCH(QString, theme);
-        QFETCH(int, zoom);
-        if (map == QLatin1String("dense-town"))
-            REQUIRE_INSTALLED(QFile::exists(mapPath(map)),
-                              QStringLiteral("dense-town.map of the map writer (osmosis)"));
-        const QSharedPointer<MFMapDataStore> store = openMap(map);
-        QVERIFY(store);
-        const QList<MFTile> tiles = shuffled(tileBlock(topLeft(map, store, zoom), BLOCK), 1);
-
-        TileRendererSetup remembering(store, themePath(theme));
-        TileRendererSetup forgetting(store, themePath(theme));
-        forgetting.renderer->setTileRecordCapacity(1, MFTileDependencies::DEFAULT_FORGOTTEN_CAPACITY);
-        for (const MFTile &tile : tiles) {
-            QVERIFY(remembering.render(tile));
-            QVERIFY(forgetting.render(tile));
-        }
-        const QHash<MFTile, QSet<QString>> remembered = identities(remembering);
-        const QHash<MFTile, QSet<QString>> drawn = identities(forgetting);
-        for (const MFTile &tile : tiles) {
-            const QSet<QString> missing = remembered.value(tile) - drawn.value(tile);
-            const QSet<QString> extra = drawn.value(tile) - remembered.value(tile);
-            QVERIFY2(missing.isEmpty() && extra.isEmpty(),
-                     qPrintable(QStringLiteral("%1 lacks %2 and has %3 more")
-                                    .arg(describe(tile), QStringList(missing.values()).join(QLatin1String("; ")),
-                                         QStringList(extra.values()).join(QLatin1String("; ")))));
-        }
-
-        int remade = 0;
-        for (const MFTile &tile : tiles) {
-            const MFDatabaseRenderer::LabelSet &labels = forgetting.passes[tile];
-            QHash<QString, Label> own;
-            for (const Label &label : labels) {
-                QVERIFY2(!own.contains(identity(label)),
-                         qPrintable(QStringLiteral("%1 twice on %2").arg(describe(label), describe(tile))));
-                own.insert(identity(label), label);
-            }
-            for (const MFTile &neighbour : tile.getNeighbours()) {
-                if (!forgetting.passes.contains(neighbour))
-                    continue;
-                QHash<QString, Label> there;
-                for (const Label &label : forgetting.passes[neighbour])
-                    there.insert(identity(label), label);
-                for (const Label &label : labels) {
-                    if (!label->intersects(neighbour.getBoundaryAbsolute()))
-                        continue;
-                    const Label other = there.value(identity(label));
-                    QVERIFY2(other, qPrintable(QStringLiteral("%1 on %2 is missing on %3")
-                                                   .arg(describe(label), describe(tile), describe(neighbour))));
-                    if (other != label)
-                        ++remade;
-                }
-            }
-        }
-        // Labels that reach over a border of a forgotten tile: the test must see them.
-        QVERIFY2(remade > 10, qPrintable(QStringLiteral("only %1 labels made again").arg(remade)));
-    }
-
-    // Every tile of the block drawn again, as after it left the caches, while its neighbours
-    // stay drawn: along each border it draws the very labels of its first drawing, those its
-    // neighbours handed it and its own that they took over, with the record whole or keeping
-    // the labels of the last tile only.
-    void redrawnTiles_data()
-    {
-        QTest::addColumn<QString>("map");
-        QTest::addColumn<QString>("theme");
-        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("redrawn");
         QTest::addColumn<int>("capacity");
-        for (const int capacity : {MFTileDependencies::DEFAULT_CAPACITY, 1}) {
-            const char *record = capacity == 1 ? "forgetting" : "whole";
-            QTest::addRow("border z16 %s", record)
-                << QStringLiteral("border") << QStringLiteral("border-labels.xml") << 16 << capacity;
-            QTest::addRow("dense-town z17 %s", record)
-                << QStringLiteral("dense-town") << QStringLiteral("dense-town.xml") << 17 << capacity;
+        const int forgetting = 1;
+        QTest::addRow("forgotten border z16")
+            << QStringLiteral("border") << QStringLiteral("border-labels.xml") << 16 << false << forgetting;
+        QTest::addRow("forgotten dense-town z17")
+            << QStringLiteral("dense-town") << QStringLiteral("dense-town.xml") << 17 << false << forgetting;
+        QTest::addRow("forgotten dense-town osmarender z16")
+            << QStringLiteral("dense-town") << QStringLiteral(":/osmarender/osmarender.xml") << 16 << false
+            << forgetting;
+        for (const int capacity : {MFTileDependencies::DEFAULT_CAPACITY, forgetting}) {
+            const char *record = capacity == forgetting ? "forgetting" : "whole";
+            QTest::addRow("redrawn border z16 %s", record)
+                << QStringLiteral("border") << QStringLiteral("border-labels.xml") << 16 << true << capacity;
+            QTest::addRow("redrawn dense-town z17 %s", record)
+                << QStringLiteral("dense-town") << QStringLiteral("dense-town.xml") << 17 << true << capacity;
         }
     }
 
-    void redrawnTiles()
+    void forgottenAndRedrawnTiles()
     {
         QFETCH(QString, map);
         QFETCH(QString, theme);
         QFETCH(int, zoom);
+        QFETCH(bool, redrawn);
         QFETCH(int, capacity);
         if (map == QLatin1String("dense-town"))
             REQUIRE_INSTALLED(QFile::exists(mapPath(map)),
@@ -394,30 +416,10 @@ private slots:
         const QSharedPointer<MFMapDataStore> store = openMap(map);
         QVERIFY(store);
         const QList<MFTile> block = tileBlock(topLeft(map, store, zoom), BLOCK);
-        TileRendererSetup setup(store, themePath(theme));
-        setup.renderer->setTileRecordCapacity(capacity, MFTileDependencies::DEFAULT_FORGOTTEN_CAPACITY);
-        for (const MFTile &tile : shuffled(block, 1))
-            QVERIFY(setup.render(tile));
-        const QHash<MFTile, MFDatabaseRenderer::LabelSet> first = setup.passes;
-
-        int crossing = 0;
-        for (const MFTile &tile : shuffled(block, 2)) {
-            QVERIFY(setup.render(tile));
-            for (const MFTile &neighbour : tile.getNeighbours()) {
-                if (!block.contains(neighbour))
-                    continue;
-                const QSet<QString> before = reachingInto(first[tile], neighbour);
-                const QSet<QString> after = reachingInto(setup.passes[tile], neighbour);
-                crossing += before.size();
-                QVERIFY2(before == after,
-                         qPrintable(QStringLiteral("%1 drawn again lacks %2 and has %3 more towards %4")
-                                        .arg(describe(tile),
-                                             QStringList((before - after).values()).join(QLatin1String("; ")),
-                                             QStringList((after - before).values()).join(QLatin1String("; ")),
-                                             describe(neighbour))));
-            }
-        }
-        QVERIFY2(crossing > 10, qPrintable(QStringLiteral("only %1 labels cross a border").arg(crossing)));
+        if (redrawn)
+            checkRedrawn(store, themePath(theme), block, capacity);
+        else
+            checkForgotten(store, themePath(theme), block, capacity);
     }
 };
 
