@@ -19,7 +19,6 @@
 namespace {
 
 const char *const STATUS_OK = "HTTP/1.0 200 Ok";
-const char *const STATUS_FORBIDDEN = "HTTP/1.0 403 Forbidden";
 const char *const HEADER_LINES = "Content-Type: application/json; charset=\"utf-8\"\r\n"
                                  "Access-Control-Allow-Origin: *\r\n"
                                  "\r\n";
@@ -222,7 +221,7 @@ void PositionTcpServer::readClientData()
     case Request::NotGet:
         return;
     case Request::Forbidden:
-        answer(socket, STATUS_FORBIDDEN, errorBody(-2, WRONG_TOKEN_TEXT));
+        answer(socket, STATUS_OK, errorBody(-2, WRONG_TOKEN_TEXT));
         return;
     case Request::MissingFields:
         answer(socket, STATUS_OK, errorBody(-1, MISSING_FIELDS_TEXT));

@@ -14,10 +14,11 @@ class WebserverLocationSource;
 /// "lat", "lon" and "ts" (seconds since 1970 UTC) are required, "alt", "hacc", "vacc", "dir"
 /// and "speed" optional, matched case-insensitively. A required value that is not a number,
 /// a latitude outside ±90 or a longitude outside ±180 counts as missing; an optional value
-/// that is not a number is left out. While the source asks for a token, the
-/// query must carry it as "token", or the request is refused with 403 and nothing is passed
-/// on. A position that is to be recorded and cannot be stored is answered with an error
-/// object (error -3). A line that is not a GET gets no answer.
+/// that is not a number is left out. While the source asks for a token, the query must carry
+/// it as "token", or the request is refused with an error object (error -2) and nothing is
+/// passed on. A position that is to be recorded and cannot be stored is answered with an error
+/// object (error -3). Every answer has the status 200; the body tells success from refusal. A
+/// line that is not a GET gets no answer.
 ///
 /// Bounds: a request line longer than MaxRequestLine bytes closes the connection without an
 /// answer, a connection that has not been answered after idleTimeout() is closed, and at most

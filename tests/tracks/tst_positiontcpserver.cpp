@@ -37,9 +37,9 @@ const QByteArray OK = HEAD_OK + "{\"result\":\"ok\"}";
 const QByteArray MISSING = HEAD_OK
                            + "{\"error\":-1,\"error_message\":\"One or multiple of the required fields 'lat', 'lon', "
                              "or 'ts' are missing.\",\"result\":\"error\"}";
-const QByteArray FORBIDDEN = "HTTP/1.0 403 Forbidden\r\nContent-Type: application/json; charset=\"utf-8\"\r\n"
-                             "Access-Control-Allow-Origin: *\r\n\r\n"
-                             "{\"error\":-2,\"error_message\":\"Missing or wrong token.\",\"result\":\"error\"}";
+// Every answer has status 200, a refused one too: a device reads the result from the body.
+const QByteArray WRONG_TOKEN =
+    HEAD_OK + "{\"error\":-2,\"error_message\":\"Missing or wrong token.\",\"result\":\"error\"}";
 const QByteArray NOT_STORED =
     HEAD_OK + "{\"error\":-3,\"error_message\":\"The position could not be saved.\",\"result\":\"error\"}";
 const QString TOKEN = QStringLiteral("0123456789abcdef0123456789abcdef");
@@ -196,13 +196,13 @@ private slots:
             << QString() << QByteArray("get /?lat=1&lon=2&ts=3\r\n") << QByteArray() << none;
 
         QTest::newRow("token: missing") << TOKEN << QByteArray("GET /?lat=47.5&lon=8.5&ts=1500000000 HTTP/1.1\r\n")
-                                        << FORBIDDEN << none;
+                                        << WRONG_TOKEN << none;
         QTest::newRow("token: wrong") << TOKEN
                                       << QByteArray("GET /?token=0123456789abcdef0123456789abcdee&lat=1&lon=2&ts=3\n")
-                                      << FORBIDDEN << none;
+                                      << WRONG_TOKEN << none;
         QTest::newRow("token: shorter") << TOKEN << QByteArray("GET /?token=0123456789abcdef&lat=1&lon=2&ts=3\n")
-                                        << FORBIDDEN << none;
-        QTest::newRow("token: no query") << TOKEN << QByteArray("GET / HTTP/1.0\r\n") << FORBIDDEN << none;
+                                        << WRONG_TOKEN << none;
+        QTest::newRow("token: no query") << TOKEN << QByteArray("GET / HTTP/1.0\r\n") << WRONG_TOKEN << none;
         QTest::newRow("token: right") << TOKEN << QByteArray("GET /?token=" + TOKEN.toLatin1() + "&lat=1&lon=2&ts=3\n")
                                       << OK << position(QGeoCoordinate(1, 2), 3000);
         QTest::newRow("token: key in capitals")
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(QSettings().value(QStringLiteral("locationWebserverToken")).toString(), token);
         QVERIFY(m_manager->locationWebserverRequestTemplate().contains(QStringLiteral("/?token=") + token + "&"));
         const QByteArray request("GET /?lat=1&lon=2&ts=3 HTTP/1.1\r\n");
-        QCOMPARE(exchange(request), FORBIDDEN);
+        QCOMPARE(exchange(request), WRONG_TOKEN);
         QCOMPARE(exchange("GET /?token=" + token.toLatin1() + "&lat=1&lon=2&ts=3 HTTP/1.1\r\n"), OK);
 
         // A restart keeps the token.
@@ -273,7 +273,7 @@ private slots:
     {
         const QByteArray request("GET /?lat=1&lon=2&ts=3 HTTP/1.1\r\n");
         m_settings->set_locationWebserverToken(TOKEN);
-        QCOMPARE(exchange(request), FORBIDDEN);
+        QCOMPARE(exchange(request), WRONG_TOKEN);
         m_settings->set_locationWebserverToken(QString());
         QCOMPARE(exchange(request), OK);
     }
