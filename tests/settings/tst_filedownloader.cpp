@@ -8,6 +8,7 @@
 #include "settings/filedownloader.h"
 #include "support/compressionbomb.h"
 #include "support/fakehttpserver.h"
+#include "support/fakehttpserverthread.h"
 #include "support/peakmemory.h"
 #include "support/testzip.h"
 
@@ -78,46 +79,6 @@ QByteArray zerosZipBytes(int count, int size)
     file.open(QIODevice::ReadOnly);
     return file.readAll();
 }
-
-// A loopback server on a thread of its own: it sends as fast as the client takes, whatever the
-// test's thread does meanwhile.
-class ServerThread
-{
-public:
-    explicit ServerThread(const QString &path, const FakeHttpResponse &response)
-    {
-        m_context.moveToThread(&m_thread);
-        m_thread.start();
-        QMetaObject::invokeMethod(
-            &m_context,
-            [this, path, response] {
-                m_server = new FakeHttpServer();
-                m_server->setResponse(path, response);
-                url = m_server->url(path);
-            },
-            Qt::BlockingQueuedConnection);
-    }
-    ~ServerThread()
-    {
-        QThread *home = QThread::currentThread();
-        QMetaObject::invokeMethod(
-            &m_context,
-            [this, home] {
-                delete m_server;
-                m_context.moveToThread(home);
-            },
-            Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-
-    QUrl url;
-
-private:
-    QThread m_thread;
-    QObject m_context;
-    FakeHttpServer *m_server = nullptr;
-};
 
 QByteArray readAll(const QString &path)
 {
@@ -319,7 +280,7 @@ private slots:
     {
         FakeHttpResponse huge;
         huge.streamedBodySize = 3LL * 1024 * 1024 * 1024;
-        ServerThread server("/huge.bin", huge);
+        FakeHttpServerThread server([&huge](FakeHttpServer &threaded) { threaded.setResponse("/huge.bin", huge); });
         const QString folder = freshFolder();
         FileDownloader downloader;
         downloader.update_timeoutMs(20000);
@@ -335,7 +296,7 @@ private slots:
         });
 
         const PeakMemory memory;
-        downloader.addDownload(FileDownloadInfo(server.url.toString(), folder, false));
+        downloader.addDownload(FileDownloadInfo(server.url("/huge.bin").toString(), folder, false));
         QVERIFY(QTest::qWaitFor([&] { return received >= 128 * 1024 * 1024 || recorder.ends > 0; }, 120000));
         downloader.cancelDownloads();
         QCOMPARE(recorder.log.first(), QStringLiteral("progressDialog"));
