@@ -40,13 +40,14 @@ class TestTileFetchLimits : public QObject
         return GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 6, x, 5, version);
     }
 
-    static TileMapSnapshot onlineMap(const FakeHttpServer &server)
+    /// An online map of the server whose root address is root.
+    static TileMapSnapshot onlineMap(const QUrl &root)
     {
         TileMapSnapshot map;
         map.valid = true;
         map.dbRowId = 1;
         map.mapType = TileMapSnapshot::MT_Online;
-        map.mapFilePath = server.url(QStringLiteral("/")).toString() + QStringLiteral("t/{z}/{x}/{y}.png");
+        map.mapFilePath = root.toString() + QStringLiteral("t/{z}/{x}/{y}.png");
         map.minZoom = 0;
         map.maxZoom = 18;
         return map;
@@ -131,7 +132,7 @@ private slots:
             QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
         engine.fetcher()->setTransferDeadline(DEADLINE_MS);
         engine.fetcher()->setRetryPolicy(1, 0);
-        engine.setMap(onlineMap(server), TileStyleSnapshot(), {});
+        engine.setMap(onlineMap(server.url(QStringLiteral("/"))), TileStyleSnapshot(), {});
         std::unique_ptr<GeoTiledMap> tiled(engine.createMap());
         QSignalSpy errors(&engine, &GeoTiledMappingEngine::tileError);
 
@@ -148,7 +149,7 @@ private slots:
         // sending.
         QGeoTiledMappingManagerEngineGenericOnlineMap otherEngine(
             QVariantMap{{QStringLiteral("mapId"), QStringLiteral("other")}});
-        otherEngine.setMap(onlineMap(other), TileStyleSnapshot(), {});
+        otherEngine.setMap(onlineMap(other.url(QStringLiteral("/"))), TileStyleSnapshot(), {});
         std::unique_ptr<GeoTiledMap> otherTiled(otherEngine.createMap());
         const GeoTileSpec otherTile = spec(otherEngine.tileVersion(), 1);
         otherTiled->setVisibleTiles({otherTile});
@@ -196,14 +197,7 @@ private slots:
         engine.fetcher()->setTransferDeadline(0);
         engine.fetcher()->setTransferTimeout(0);
         engine.fetcher()->setRetryPolicy(1, 0);
-        TileMapSnapshot map;
-        map.valid = true;
-        map.dbRowId = 1;
-        map.mapType = TileMapSnapshot::MT_Online;
-        map.mapFilePath = server.url(QStringLiteral("/")).toString() + QStringLiteral("t/{z}/{x}/{y}.png");
-        map.minZoom = 0;
-        map.maxZoom = 18;
-        engine.setMap(map, TileStyleSnapshot(), {});
+        engine.setMap(onlineMap(server.url(QStringLiteral("/"))), TileStyleSnapshot(), {});
         std::unique_ptr<GeoTiledMap> tiled(engine.createMap());
         QSignalSpy errors(&engine, &GeoTiledMappingEngine::tileError);
         QSet<GeoTileSpec> tiles;
