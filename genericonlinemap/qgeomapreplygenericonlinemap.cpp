@@ -63,6 +63,7 @@ void QGeoMapReplyGenericOnlineMap::attach(QNetworkReply *reply)
 {
     m_reply = reply;
     m_body.clear();
+    reply->setReadBufferSize(READ_BUFFER_BYTES);
     connect(reply, &QNetworkReply::finished, this, &QGeoMapReplyGenericOnlineMap::networkReplyFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, &QGeoMapReplyGenericOnlineMap::networkReplyError);
     connect(reply, &QNetworkReply::metaDataChanged, this, &QGeoMapReplyGenericOnlineMap::checkHead);

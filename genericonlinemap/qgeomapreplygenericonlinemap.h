@@ -24,7 +24,10 @@ class MapRequestQueue;
 /// - a 4xx answer other than 408 and 429 (a tile the server does not have or refuses):
 ///   RE_UnknownError with the status, which the fetcher base does not retry;
 /// - a body above MAX_TILE_BYTES, announced by Content-Length or counted while it
-///   arrives: the transfer is aborted and the reply fails with RE_UnknownError;
+///   arrives: the transfer is aborted and the reply fails with RE_UnknownError. Every
+///   transfer (redirect hops included) holds at most READ_BUFFER_BYTES that this reply has
+///   not read yet, so the limit holds while the GUI thread is busy too: Qt stops reading
+///   from the server until the reply reads;
 /// - a 2xx answer with a content encoding (which our managers never ask for, so
 ///   that nothing inflates past the limit): aborted at its head, RE_UnknownError;
 /// - a head (all header fields together) above MAX_HEAD_BYTES: aborted at its head,
@@ -47,6 +50,9 @@ class QGeoMapReplyGenericOnlineMap : public GeoTiledMapReply
 public:
     /// The most bytes one tile transfer may deliver.
     static constexpr qint64 MAX_TILE_BYTES = 4 * 1024 * 1024;
+    /// The most bytes of a transfer's answer Qt holds that the reply has not read: a little
+    /// more than a tile, so that a body one byte over the limit is seen at one read.
+    static constexpr qint64 READ_BUFFER_BYTES = MAX_TILE_BYTES + 64 * 1024;
     /// The most bytes the header fields of one answer may hold together.
     static constexpr qint64 MAX_HEAD_BYTES = 64 * 1024;
     static constexpr int MAX_REDIRECTS = 10;

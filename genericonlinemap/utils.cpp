@@ -101,13 +101,14 @@ QString plainNameFromFileName(const QString &name)
     return result;
 }
 
-QString getUniqueFileName(QString dir, const QString &baseName, const QString &suffix)
+QString getUniqueFileName(QString dir, const QString &baseName, const QString &suffix,
+                          const std::function<bool(const QString &)> &reusable)
 {
     if (!dir.endsWith(QLatin1Char('\\')) && !dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     const QString name = sanitizeFileName(baseName).trimmed();
     QString candidate = QStringLiteral("%1%2.%3").arg(dir, name, suffix);
-    for (qint64 counter = 0; QFile::exists(candidate); ++counter)
+    for (qint64 counter = 0; QFile::exists(candidate) && !(reusable && reusable(candidate)); ++counter)
         candidate = QStringLiteral("%1%2_%3.%4").arg(dir, name).arg(counter).arg(suffix);
     return candidate;
 }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QFileInfo;
 
 // Small file, text and time helpers shared by many subsystems. They hold no state except
@@ -26,8 +28,10 @@ QString withoutBidirectionalControls(const QString &text);
 QString plainNameFromFileName(const QString &name);
 
 /// A full path in dir that names no existing file: dir/name.suffix, else dir/name_0.suffix,
-/// dir/name_1.suffix and so on. Creates nothing.
-QString getUniqueFileName(QString dir, const QString &baseName, const QString &suffix);
+/// dir/name_1.suffix and so on; with reusable set, the first of them that names no existing
+/// file or one that reusable accepts. Creates nothing.
+QString getUniqueFileName(QString dir, const QString &baseName, const QString &suffix,
+                          const std::function<bool(const QString &)> &reusable = {});
 
 /// 40 lower-case hexadecimal digits; unique per call (callers name folders and files with it).
 QString createRandomId();

@@ -118,6 +118,26 @@ void writeValidator(const QString &filePath, const QByteArray &validator)
         qCWarning(lcSettings) << "Error writing file: " << path << file.errorString();
 }
 
+// Whether the answer offers byte ranges ("Accept-Ranges: bytes", in any case).
+bool offersByteRanges(const QNetworkReply *reply)
+{
+    return reply->rawHeader("Accept-Ranges").trimmed().toLower() == "bytes";
+}
+
+// A partial file that a broken-off download kept to be continued: its validator lies beside it.
+bool isKeptPartial(const QString &path)
+{
+    return QFileInfo(path).isFile() && QFileInfo::exists(validatorPath(path));
+}
+
+// Deletes a partial file and the validator kept beside it.
+void removePartial(QFile *file)
+{
+    if (!file->remove())
+        qCWarning(lcSettings) << "Error deleting " << file->fileName();
+    writeValidator(file->fileName(), QByteArray());
+}
+
 QNetworkRequest makeRequest(const QString &url)
 {
     QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
@@ -134,6 +154,7 @@ FileDownloader::FileDownloader(QObject *parent)
     connect(&m_timer, &QTimer::timeout, this, &FileDownloader::onTimeout);
     m_deadlineTimer.setSingleShot(true);
     connect(&m_deadlineTimer, &QTimer::timeout, this, &FileDownloader::onTimeout);
+    connect(&m_stallTimer, &QTimer::timeout, this, &FileDownloader::checkStall);
 }
 
 FileDownloader::~FileDownloader()
@@ -150,7 +171,7 @@ FileDownloader::~FileDownloader()
     if (m_targetFile) {
         m_targetFile->close();
         if (m_hasCurrent && !m_queue.isEmpty() && !m_queue.first().resume)
-            m_targetFile->remove();
+            removePartial(m_targetFile);
         delete m_targetFile;
     }
 }
@@ -180,6 +201,16 @@ bool FileDownloader::update_silentExtraction(bool silentExtraction)
     m_silentExtraction = silentExtraction;
     emit silentExtractionChanged(m_silentExtraction);
     return true;
+}
+
+void FileDownloader::setStallRule(int windowMs, qint64 minimumBytes)
+{
+    m_stallWatch.setRule(windowMs, minimumBytes);
+}
+
+void FileDownloader::setStallClock(const TransferStallWatch::Clock &clock)
+{
+    m_stallWatch.setClock(clock);
 }
 
 QString FileDownloader::fileNameForUrl(const QString &url)
@@ -217,7 +248,8 @@ void FileDownloader::downloadNextFile()
 
     const FileDownloadInfo &info = m_queue.first();
     m_hasCurrent = true;
-    // One deadline for the file, its HEAD request and every restart included.
+    // A deadline only where the owner sets one: a large file on a slow line takes hours, and
+    // the stall rule ends a transfer that no longer moves.
     NetworkTransfer::startDeadlineTimer(m_deadlineTimer, m_deadlineMs);
     m_contentLength = 0;
     const QString fileName = fileNameForUrl(info.url);
@@ -230,8 +262,18 @@ void FileDownloader::downloadNextFile()
     const QString plainPath = info.targetPath + QDir::separator() + fileName;
     QDir().mkpath(info.targetPath);
 
-    if (info.resume && QFileInfo(plainPath).isFile()) {
-        m_targetFile = new QFile(plainPath);
+    // The file to continue: the one of the plain name when the record asks resume, else a
+    // partial file that a broken-off try kept, under the plain name or a free name given then.
+    QString path = plainPath;
+    bool continuing = QFileInfo(plainPath).isFile() && (info.resume || isKeptPartial(plainPath));
+    if (!continuing && QFileInfo::exists(plainPath)) {
+        const QFileInfo nameInfo(fileName);
+        path = getUniqueFileName(info.targetPath, nameInfo.completeBaseName(), nameInfo.suffix(), isKeptPartial);
+        continuing = isKeptPartial(path);
+    }
+
+    if (continuing) {
+        m_targetFile = new QFile(path);
         if (!m_targetFile->open(QIODevice::ReadWrite)) {
             delete m_targetFile;
             m_targetFile = nullptr;
@@ -240,22 +282,17 @@ void FileDownloader::downloadNextFile()
             return;
         }
         m_targetFile->seek(m_targetFile->size());
-        m_validator = readValidator(plainPath);
-        restartTimer();
+        m_validator = readValidator(path);
         QNetworkReply *reply = getSharedNetworkAccessManager()->head(makeRequest(info.url));
         m_reply = reply;
         m_replyIsRanged = false;
+        watchRequest();
         connect(reply, &QNetworkReply::finished, this, &FileDownloader::networkReplyFinishedHead);
         connect(reply, &QNetworkReply::errorOccurred, this, &FileDownloader::networkReplyError);
         NetworkTransfer::logSslErrors(reply, this);
         return;
     }
 
-    QString path = plainPath;
-    if (QFileInfo::exists(path)) {
-        const QFileInfo nameInfo(fileName);
-        path = getUniqueFileName(info.targetPath, nameInfo.completeBaseName(), nameInfo.suffix());
-    }
     m_validator.clear();
     m_targetFile = new QFile(path);
     if (!m_targetFile->open(QIODevice::ReadWrite | QIODevice::NewOnly)) {
@@ -281,8 +318,8 @@ void FileDownloader::sendGet(qint64 rangeStart)
         request.setRawHeader("Range", "bytes=" + QByteArray::number(rangeStart) + '-');
         request.setRawHeader("If-Range", m_validator);
     }
-    restartTimer();
     connectReply(getSharedNetworkAccessManager()->get(request));
+    watchRequest();
 }
 
 void FileDownloader::connectReply(QNetworkReply *reply)
@@ -301,9 +338,36 @@ void FileDownloader::restartTimer()
     NetworkTransfer::restartInactivityTimer(m_timer, m_timeoutMs);
 }
 
-void FileDownloader::networkReplyFinishedHead()
+void FileDownloader::watchRequest()
+{
+    restartTimer();
+    m_replyBytes = 0;
+    m_stallWatch.start();
+    // Looked at on every block that arrives, and on this timer while none does.
+    if (m_stallWatch.windowMs() > 0)
+        m_stallTimer.start(qMax(100, m_stallWatch.windowMs() / 8));
+    else
+        m_stallTimer.stop();
+}
+
+void FileDownloader::stopWatching()
 {
     m_timer.stop();
+    m_stallTimer.stop();
+}
+
+void FileDownloader::checkStall()
+{
+    if (!m_reply || !m_stallWatch.isStalled())
+        return;
+    qCWarning(lcSettings) << "stalled: fewer than" << m_stallWatch.minimumBytes() << "bytes in"
+                          << m_stallWatch.windowMs() << "ms:" << m_reply->url().toDisplayString(QUrl::RemoveQuery);
+    failTransfer(Translator::instance()->strFailureStalled());
+}
+
+void FileDownloader::networkReplyFinishedHead()
+{
+    stopWatching();
     QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
     if (!reply || reply != m_reply || !m_targetFile) {
         if (reply)
@@ -315,12 +379,11 @@ void FileDownloader::networkReplyFinishedHead()
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
         qCWarning(lcSettings) << "error: " << NetworkTransfer::errorName(reply->error());
-        showErrorMessage(EK_Downloading, QFileInfo(*m_targetFile).fileName());
-        cancelDownloads();
+        failTransfer(NetworkTransfer::failureReason(reply->error(), httpStatus(reply)));
         return;
     }
 
-    const bool rangesAccepted = reply->rawHeader("Accept-Ranges").trimmed().toLower() == "bytes";
+    const bool rangesAccepted = offersByteRanges(reply);
     m_contentLength = qMax<qint64>(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
     const qint64 size = m_targetFile->size();
     // The partial file belongs to the version of the resource its validator names: a changed
@@ -347,7 +410,14 @@ void FileDownloader::readyRead()
         return;
     }
     restartTimer();
-    handleWriteResult(writeAvailable(m_reply));
+    m_replyBytes += m_reply->bytesAvailable();
+    const WriteResult result = writeAvailable(m_reply);
+    if (result != WR_Written) {
+        handleWriteResult(result);
+        return;
+    }
+    m_stallWatch.setReceived(m_replyBytes);
+    checkStall();
 }
 
 void FileDownloader::handleWriteResult(WriteResult result)
@@ -408,11 +478,13 @@ FileDownloader::WriteResult FileDownloader::writeAvailable(QNetworkReply *reply)
             m_targetFile->resize(0);
             m_targetFile->seek(0);
         }
-        // A file written from its start is kept with the version it belongs to, for a resume.
+        // A file written from its start is kept with the version it belongs to, for a resume;
+        // a download that asks none keeps it where the server offers ranges, so that a broken-off
+        // transfer can be continued.
         if (status != 206) {
             m_validator = validatorOf(reply);
-            if (m_queue.first().resume)
-                writeValidator(m_targetFile->fileName(), m_validator);
+            const bool keep = m_queue.first().resume || offersByteRanges(reply);
+            writeValidator(m_targetFile->fileName(), keep ? m_validator : QByteArray());
         }
     }
     const QByteArray data = reply->readAll();
@@ -440,7 +512,7 @@ void FileDownloader::networkReplyError(QNetworkReply::NetworkError error)
 
 void FileDownloader::networkReplyFinished()
 {
-    m_timer.stop();
+    stopWatching();
     QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
     if (!reply || reply != m_reply || !m_targetFile) {
         if (reply)
@@ -469,8 +541,7 @@ void FileDownloader::networkReplyFinished()
         }
     } else if (reply->error() != QNetworkReply::NoError) {
         qCWarning(lcSettings) << "error: " << NetworkTransfer::errorName(reply->error()) << status;
-        showErrorMessage(EK_Downloading, fileName);
-        cancelDownloads();
+        failTransfer(NetworkTransfer::failureReason(reply->error(), status));
         return;
     } else {
         const WriteResult result = writeAvailable(reply);
@@ -492,8 +563,7 @@ void FileDownloader::networkReplyFinished()
     m_targetFile->close();
     delete m_targetFile;
     m_targetFile = nullptr;
-    if (m_queue.first().resume)
-        writeValidator(path, QByteArray());
+    writeValidator(path, QByteArray());
     if (m_queue.first().unzip)
         startExtraction(path);
     else
@@ -503,6 +573,7 @@ void FileDownloader::networkReplyFinished()
 void FileDownloader::finishCurrentFile(const QString &path)
 {
     m_deadlineTimer.stop();
+    m_stallTimer.stop();
     m_hasCurrent = false;
     m_queue.removeFirst();
     emit downloadFinished(path);
@@ -565,16 +636,25 @@ void FileDownloader::onExtractionFinished(QFutureWatcher<int> *watcher, int seri
 
 void FileDownloader::cancelDownloads()
 {
-    m_timer.stop();
+    endQueue(PF_KeepIfResumeAsked);
+}
+
+void FileDownloader::endQueue(PartialFate fate)
+{
+    stopWatching();
     m_deadlineTimer.stop();
     closeProgressDialog();
     if (m_reply)
         NetworkTransfer::dropReply(m_reply, this);
     if (m_targetFile) {
         m_targetFile->close();
-        const bool keep = m_hasCurrent && !m_queue.isEmpty() && m_queue.first().resume;
-        if (!keep && !m_targetFile->remove())
-            qCWarning(lcSettings) << "Error deleting " << m_targetFile->fileName();
+        const bool current = m_hasCurrent && !m_queue.isEmpty();
+        const bool keep = current
+                          && (m_queue.first().resume
+                              || (fate == PF_KeepIfContinuable && m_targetFile->size() > 0
+                                  && isKeptPartial(m_targetFile->fileName())));
+        if (!keep)
+            removePartial(m_targetFile);
         delete m_targetFile;
         m_targetFile = nullptr;
     }
@@ -589,8 +669,15 @@ void FileDownloader::onTimeout()
     if (!m_reply)
         return;
     qCWarning(lcSettings) << "timeout: " << m_reply->url().toDisplayString(QUrl::RemoveQuery);
-    showErrorMessage(EK_Downloading, QStringLiteral("file"));
-    cancelDownloads();
+    failTransfer(Translator::instance()->strFailureTimeout());
+}
+
+void FileDownloader::failTransfer(const QString &cause)
+{
+    const QString fileName = m_targetFile ? QFileInfo(*m_targetFile).fileName() : fileNameForUrl(m_queue.value(0).url);
+    emit showMessageDialog(Translator::instance()->strError(),
+                           Translator::instance()->strErrorDownloadingFileCause().arg(fileName, cause));
+    endQueue(PF_KeepIfContinuable);
 }
 
 void FileDownloader::showErrorMessage(ErrorKind kind, const QString &text)

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "settings/filedownloadinfo.h"
+#include "settings/transferstallwatch.h"
 
 class ProgressObject;
 
@@ -21,9 +22,10 @@ class ProgressObject;
 /// into its target folder (a HEAD request first when a partial file may be resumed), unpacked on
 /// the global thread pool when it is a zip archive, reported with `downloadFinished` and removed;
 /// then the next one starts. One progress dialog covers the whole queue. The first failure (HTTP
-/// or network error, time-out, a file that cannot be written, an archive that yields nothing) or
-/// `cancelDownloads` ends the whole queue with one error message (except for a cancel) and exactly
-/// one `canceled`. A partial file is deleted then, unless its record allows resuming.
+/// or network error, time-out, stall, a file that cannot be written, an archive that yields
+/// nothing) or `cancelDownloads` ends the whole queue with one error message (except for a cancel)
+/// and exactly one `canceled`. A partial file is deleted then, unless its record allows resuming
+/// or a broken-off transfer left it to be continued (below).
 ///
 /// Resuming: a resumable download keeps the validator of the resource's version (its strong ETag,
 /// else its Last-Modified) beside the partial file, in "<file>.resume", until the file is complete.
@@ -37,9 +39,20 @@ class ProgressObject;
 /// that ends before the end it named. A 200 answer, a server without ranges, a partial file
 /// without a validator or longer than the resource restart it from zero (truncated); a 416 answer
 /// for a file that is already complete counts as done. An answer with a content encoding (never
-/// asked for) fails like an HTTP error. The time-out counts inactivity and restarts with every
-/// received block; the deadline (`deadlineMs`) counts from the start of a file and ends its
-/// download when it still runs then, like a time-out. A reply holds at most
+/// asked for) fails like an HTTP error.
+///
+/// A download that asks no resume keeps the validator beside its file as well while the server
+/// offers "Accept-Ranges: bytes". When its transfer breaks off (a time-out, the stall rule, a
+/// network or HTTP error) the partial file stays with its validator, and the next download of
+/// the same name into the same folder continues that file as a resumable one would, under the
+/// name it had (also a free name given for an existing file). A cancel, a file that cannot be
+/// written and an answer refused for its form still delete it.
+///
+/// Ends of a transfer: the time-out counts inactivity and restarts with every received block;
+/// the stall rule (TransferStallWatch, STALL_WINDOW_MS and STALL_MINIMUM_BYTES unless set
+/// otherwise) ends every request, HEAD or GET, that received fewer than the minimum over its
+/// last window; an overall deadline (`deadlineMs`) only where the owner sets one, counted from
+/// the start of a file. Each failure names the file and its cause. A reply holds at most
 /// NetworkTransfer::READ_BUFFER_BYTES that were not written yet: a fast answer waits for the
 /// writes. An archive of more than MAX_ARCHIVE_FILES files is refused unread, with a message that
 /// says so. The destructor waits for running unpackings. Everything but the unpacking runs on the
@@ -52,8 +65,9 @@ class FileDownloader : public QObject
     Q_PROPERTY(bool silentExtraction READ silentExtraction WRITE update_silentExtraction NOTIFY silentExtractionChanged)
 
 public:
-    /// The deadline of one file unless the owner sets another: a large map on a slow line.
-    static constexpr int DEFAULT_DEADLINE_MS = 3 * 60 * 60 * 1000;
+    /// A request that receives fewer than STALL_MINIMUM_BYTES over STALL_WINDOW_MS has stalled.
+    static constexpr int STALL_WINDOW_MS = 60 * 1000;
+    static constexpr qint64 STALL_MINIMUM_BYTES = 4 * 1024;
     /// The most files an archive that is unpacked may hold: the downloads unpacked here are
     /// elevation archives, one file per tile of one degree.
     static constexpr int MAX_ARCHIVE_FILES = 20000;
@@ -62,7 +76,8 @@ public:
     ~FileDownloader() override;
 
     int timeoutMs() const { return m_timeoutMs; }
-    /// Overall deadline of each file in milliseconds, read when the file starts; 0 or less: none.
+    /// Overall deadline of each file in milliseconds, read when the file starts; 0 or less (the
+    /// default): none.
     int deadlineMs() const { return m_deadlineMs; }
     /// An archive that yields no file is accepted without an error.
     bool silentExtraction() const { return m_silentExtraction; }
@@ -76,6 +91,12 @@ public:
     /// The file name a URL is saved under: its last path component, decoded, made a plain name
     /// (no folder parts, no leading dots, no characters that file systems refuse); never empty.
     static QString fileNameForUrl(const QString &url);
+
+    /// The stall rule of the requests that start from now on; a window of 0 or less turns it
+    /// off. For tests and tools.
+    void setStallRule(int windowMs, qint64 minimumBytes);
+    /// The clock of the stall rule, in milliseconds; empty: the steady clock. For tests.
+    void setStallClock(const TransferStallWatch::Clock &clock);
 
 public slots:
     bool update_timeoutMs(int timeoutMs);
@@ -120,7 +141,21 @@ private:
         WR_Foreign  ///< the answer does not continue the file; the download must start again
     };
 
+    /// What becomes of the current partial file when the queue ends.
+    enum PartialFate {
+        PF_KeepIfResumeAsked, ///< kept when the record asks resume (a cancel, a refused answer)
+        PF_KeepIfContinuable  ///< also kept when its validator lies beside it (a broken-off transfer)
+    };
+
     void sendGet(qint64 rangeStart);
+    /// Starts the time-out and the stall rule of a request just sent.
+    void watchRequest();
+    void stopWatching();
+    void checkStall();
+    /// Ends the queue after the transfer broke off, with the message that names the file and
+    /// the cause; the partial file stays when it can be continued.
+    void failTransfer(const QString &cause);
+    void endQueue(PartialFate fate);
     void connectReply(QNetworkReply *reply);
     WriteResult writeAvailable(QNetworkReply *reply);
     void handleWriteResult(WriteResult result);
@@ -136,7 +171,7 @@ private:
     static int extractDownloadedZip(const QString &path);
 
     int m_timeoutMs = 5000;
-    int m_deadlineMs = DEFAULT_DEADLINE_MS;
+    int m_deadlineMs = 0;
     bool m_silentExtraction = false;
     QList<FileDownloadInfo> m_queue;
     bool m_hasCurrent = false; ///< the head is being downloaded or unpacked
@@ -151,6 +186,9 @@ private:
     QPointer<ProgressObject> m_progressObject;
     QTimer m_timer;
     QTimer m_deadlineTimer;
+    TransferStallWatch m_stallWatch{STALL_WINDOW_MS, STALL_MINIMUM_BYTES};
+    QTimer m_stallTimer;     ///< looks at the stall rule while no bytes arrive
+    qint64 m_replyBytes = 0; ///< received by the running request
     QList<QFutureWatcher<int> *> m_extractionWatchers;
     bool m_destroying = false;
 };

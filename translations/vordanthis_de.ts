@@ -1272,6 +1272,11 @@ Referer: www.example.org</translation>
         <translation>Fehler beim Herunterladen der Datei '%1'. Prüfe, ob genügend freier Speicherplatz vorhanden ist und ob du mit dem Internet verbunden bist.</translation>
     </message>
     <message>
+        <source>Error while downloading file '%1': %2.</source>
+        <comment>%1 is a file name, %2 the reason (one of the failure texts of failed downloads).</comment>
+        <translation>Fehler beim Herunterladen der Datei '%1': %2.</translation>
+    </message>
+    <message>
         <source>Error while extracting file '%1'. Make sure that there is sufficient free space available.</source>
         <translation>Fehler beim Entpacken der Datei '%1'. Prüfe, ob genügend freier Speicherplatz vorhanden ist.</translation>
     </message>
@@ -2966,6 +2971,11 @@ Variablen zum Senden:
         <source>network error</source>
         <comment>Reason of a failed download, ends a sentence.</comment>
         <translation>Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>the transfer stalled</source>
+        <comment>Reason of a failed download, ends a sentence: the server sent too little for too long.</comment>
+        <translation>die Übertragung stockt</translation>
     </message>
     <message>
         <source>Unknown file type: %1.</source>

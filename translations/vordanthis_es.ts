@@ -1272,6 +1272,11 @@ Referer: www.example.org</translation>
         <translation>Error al descargar el archivo '%1'. Comprueba que haya suficiente espacio libre y que estés conectado a internet.</translation>
     </message>
     <message>
+        <source>Error while downloading file '%1': %2.</source>
+        <comment>%1 is a file name, %2 the reason (one of the failure texts of failed downloads).</comment>
+        <translation>Error al descargar el archivo '%1': %2.</translation>
+    </message>
+    <message>
         <source>Error while extracting file '%1'. Make sure that there is sufficient free space available.</source>
         <translation>Error al extraer el archivo '%1'. Comprueba que haya suficiente espacio libre.</translation>
     </message>
@@ -2966,6 +2971,11 @@ Variables de envío:
         <source>network error</source>
         <comment>Reason of a failed download, ends a sentence.</comment>
         <translation>error de red</translation>
+    </message>
+    <message>
+        <source>the transfer stalled</source>
+        <comment>Reason of a failed download, ends a sentence: the server sent too little for too long.</comment>
+        <translation>la transferencia se ha estancado</translation>
     </message>
     <message>
         <source>Unknown file type: %1.</source>

@@ -1272,6 +1272,11 @@ Referer: www.example.org</translation>
         <translation>Erreur lors du téléchargement du fichier '%1'. Vérifiez qu'il reste suffisamment d'espace libre et que vous êtes connecté à Internet.</translation>
     </message>
     <message>
+        <source>Error while downloading file '%1': %2.</source>
+        <comment>%1 is a file name, %2 the reason (one of the failure texts of failed downloads).</comment>
+        <translation>Erreur lors du téléchargement du fichier '%1' : %2.</translation>
+    </message>
+    <message>
         <source>Error while extracting file '%1'. Make sure that there is sufficient free space available.</source>
         <translation>Erreur lors de l'extraction du fichier '%1'. Vérifiez qu'il reste suffisamment d'espace libre.</translation>
     </message>
@@ -2966,6 +2971,11 @@ Variables d'envoi :
         <source>network error</source>
         <comment>Reason of a failed download, ends a sentence.</comment>
         <translation>erreur réseau</translation>
+    </message>
+    <message>
+        <source>the transfer stalled</source>
+        <comment>Reason of a failed download, ends a sentence: the server sent too little for too long.</comment>
+        <translation>le transfert est bloqué</translation>
     </message>
     <message>
         <source>Unknown file type: %1.</source>

@@ -1272,6 +1272,11 @@ Referer: www.example.org</translation>
         <translation>Errore durante il download del file '%1'. Verifica che ci sia abbastanza spazio libero e di essere connesso a Internet.</translation>
     </message>
     <message>
+        <source>Error while downloading file '%1': %2.</source>
+        <comment>%1 is a file name, %2 the reason (one of the failure texts of failed downloads).</comment>
+        <translation>Errore durante il download del file '%1': %2.</translation>
+    </message>
+    <message>
         <source>Error while extracting file '%1'. Make sure that there is sufficient free space available.</source>
         <translation>Errore durante l'estrazione del file '%1'. Verifica che ci sia abbastanza spazio libero.</translation>
     </message>
@@ -2966,6 +2971,11 @@ Variabili di invio:
         <source>network error</source>
         <comment>Reason of a failed download, ends a sentence.</comment>
         <translation>errore di rete</translation>
+    </message>
+    <message>
+        <source>the transfer stalled</source>
+        <comment>Reason of a failed download, ends a sentence: the server sent too little for too long.</comment>
+        <translation>il trasferimento si è bloccato</translation>
     </message>
     <message>
         <source>Unknown file type: %1.</source>

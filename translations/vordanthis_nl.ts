@@ -1272,6 +1272,11 @@ Referer: www.example.org</translation>
         <translation>Fout bij het downloaden van bestand '%1'. Controleer of er genoeg vrije ruimte is en of je met internet verbonden bent.</translation>
     </message>
     <message>
+        <source>Error while downloading file '%1': %2.</source>
+        <comment>%1 is a file name, %2 the reason (one of the failure texts of failed downloads).</comment>
+        <translation>Fout bij het downloaden van bestand '%1': %2.</translation>
+    </message>
+    <message>
         <source>Error while extracting file '%1'. Make sure that there is sufficient free space available.</source>
         <translation>Fout bij het uitpakken van bestand '%1'. Controleer of er genoeg vrije ruimte is.</translation>
     </message>
@@ -2966,6 +2971,11 @@ Variabelen voor versturen:
         <source>network error</source>
         <comment>Reason of a failed download, ends a sentence.</comment>
         <translation>netwerkfout</translation>
+    </message>
+    <message>
+        <source>the transfer stalled</source>
+        <comment>Reason of a failed download, ends a sentence: the server sent too little for too long.</comment>
+        <translation>de overdracht is vastgelopen</translation>
     </message>
     <message>
         <source>Unknown file type: %1.</source>

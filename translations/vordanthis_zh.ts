@@ -1272,6 +1272,11 @@ Referer: www.example.org</translation>
         <translation>下載檔案「%1」時發生錯誤。請確認有足夠的可用空間，且已連上網際網路。</translation>
     </message>
     <message>
+        <source>Error while downloading file '%1': %2.</source>
+        <comment>%1 is a file name, %2 the reason (one of the failure texts of failed downloads).</comment>
+        <translation>下载文件“%1”时出错：%2。</translation>
+    </message>
+    <message>
         <source>Error while extracting file '%1'. Make sure that there is sufficient free space available.</source>
         <translation>解壓縮檔案「%1」時發生錯誤。請確認有足夠的可用空間。</translation>
     </message>
@@ -2966,6 +2971,11 @@ Sending variables:
         <source>network error</source>
         <comment>Reason of a failed download, ends a sentence.</comment>
         <translation>网络错误</translation>
+    </message>
+    <message>
+        <source>the transfer stalled</source>
+        <comment>Reason of a failed download, ends a sentence: the server sent too little for too long.</comment>
+        <translation>传输停滞</translation>
     </message>
     <message>
         <source>Unknown file type: %1.</source>

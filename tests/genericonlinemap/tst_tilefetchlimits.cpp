@@ -1,7 +1,9 @@
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -12,6 +14,7 @@
 #include "platform/location/geotiledmap.h"
 #include "support/compressionbomb.h"
 #include "support/fakehttpserver.h"
+#include "support/fakehttpserverthread.h"
 #include "support/peakmemory.h"
 #include "support/testimages.h"
 
@@ -37,13 +40,14 @@ class TestTileFetchLimits : public QObject
         return GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 6, x, 5, version);
     }
 
-    static TileMapSnapshot onlineMap(const FakeHttpServer &server)
+    /// An online map of the server whose root address is root.
+    static TileMapSnapshot onlineMap(const QUrl &root)
     {
         TileMapSnapshot map;
         map.valid = true;
         map.dbRowId = 1;
         map.mapType = TileMapSnapshot::MT_Online;
-        map.mapFilePath = server.url(QStringLiteral("/")).toString() + QStringLiteral("t/{z}/{x}/{y}.png");
+        map.mapFilePath = root.toString() + QStringLiteral("t/{z}/{x}/{y}.png");
         map.minZoom = 0;
         map.maxZoom = 18;
         return map;
@@ -128,7 +132,7 @@ private slots:
             QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
         engine.fetcher()->setTransferDeadline(DEADLINE_MS);
         engine.fetcher()->setRetryPolicy(1, 0);
-        engine.setMap(onlineMap(server), TileStyleSnapshot(), {});
+        engine.setMap(onlineMap(server.url(QStringLiteral("/"))), TileStyleSnapshot(), {});
         std::unique_ptr<GeoTiledMap> tiled(engine.createMap());
         QSignalSpy errors(&engine, &GeoTiledMappingEngine::tileError);
 
@@ -145,7 +149,7 @@ private slots:
         // sending.
         QGeoTiledMappingManagerEngineGenericOnlineMap otherEngine(
             QVariantMap{{QStringLiteral("mapId"), QStringLiteral("other")}});
-        otherEngine.setMap(onlineMap(other), TileStyleSnapshot(), {});
+        otherEngine.setMap(onlineMap(other.url(QStringLiteral("/"))), TileStyleSnapshot(), {});
         std::unique_ptr<GeoTiledMap> otherTiled(otherEngine.createMap());
         const GeoTileSpec otherTile = spec(otherEngine.tileVersion(), 1);
         otherTiled->setVisibleTiles({otherTile});
@@ -168,6 +172,66 @@ private slots:
         const GeoTileSpec next = spec(engine.tileVersion(), 2);
         tiled->setVisibleTiles({hostile, next});
         QTRY_COMPARE_WITH_TIMEOUT(tiled->tileState(next), GeoTiledMap::TS_Ready, 60000);
+    }
+
+    // Every tile of a screen answered with an endless body while the GUI thread is busy a
+    // second between two turns of its event loop: the server goes on sending meanwhile (it
+    // runs on a thread of its own), yet each transfer holds no more than a little over a
+    // tile, and every tile ends as failed.
+    void endlessBodiesWhileTheGuiThreadIsBusy()
+    {
+        constexpr int SIDE = 8;
+        constexpr qint64 BUSY_BOUND_KB = 256 * 1024;
+        FakeHttpResponse endless = FakeHttpResponse::ok(QByteArray(), "image/png");
+        endless.endlessBody = true;
+        FakeHttpServerThread server([&endless](FakeHttpServer &threaded) {
+            for (int x = 0; x < SIDE; ++x) {
+                for (int y = 0; y < SIDE; ++y)
+                    threaded.setResponse(QStringLiteral("/t/6/%1/%2.png").arg(x).arg(y), endless);
+            }
+        });
+
+        QGeoTiledMappingManagerEngineGenericOnlineMap engine(
+            QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
+        // Neither the deadline nor the inactivity time-out ends these transfers: the limit does.
+        engine.fetcher()->setTransferDeadline(0);
+        engine.fetcher()->setTransferTimeout(0);
+        engine.fetcher()->setRetryPolicy(1, 0);
+        engine.setMap(onlineMap(server.url(QStringLiteral("/"))), TileStyleSnapshot(), {});
+        std::unique_ptr<GeoTiledMap> tiled(engine.createMap());
+        QSignalSpy errors(&engine, &GeoTiledMappingEngine::tileError);
+        QSet<GeoTileSpec> tiles;
+        for (int x = 0; x < SIDE; ++x) {
+            for (int y = 0; y < SIDE; ++y)
+                tiles.insert(GeoTileSpec(QStringLiteral("genericonlinemap"), 0, 6, x, y, engine.tileVersion()));
+        }
+
+        const PeakMemory memory;
+        tiled->setVisibleTiles(tiles);
+        const auto allFailed = [&] {
+            for (const GeoTileSpec &tile : qAsConst(tiles)) {
+                if (tiled->tileState(tile) != GeoTiledMap::TS_Failed)
+                    return false;
+            }
+            return true;
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (!allFailed() && waited.elapsed() < 300000) {
+            QThread::msleep(1000);
+            QTest::qWait(20);
+        }
+        QVERIFY(allFailed());
+        QCOMPARE(errors.size(), SIDE * SIDE);
+        // Each failed at the tile limit.
+        for (const QList<QVariant> &error : qAsConst(errors))
+            QVERIFY2(error.at(1).toString().startsWith(QStringLiteral("Tile larger than")),
+                     qPrintable(error.at(1).toString()));
+        if (memory.isMeasuring()) {
+            const qint64 bound = BUSY_BOUND_KB + PeakMemory::allocatorSlackKb();
+            QVERIFY2(memory.growthKb() < bound,
+                     qPrintable(QStringLiteral("peak grew by %1 KB, bound %2 KB").arg(memory.growthKb()).arg(bound)));
+        }
     }
 };
 

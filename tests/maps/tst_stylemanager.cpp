@@ -1046,8 +1046,9 @@ void TestStyleManager::downloadStyle()
         QVERIFY(!QFileInfo::exists(stylesPath() + QStringLiteral("/served.zip")));
         QCOMPARE(unpackedFiles(), QStringList{"served.xml"});
     } else {
-        const QString message =
-            QStringLiteral("message:") + Translator::instance()->strErrorDownloadingFile().arg("served.zip");
+        const QString message = QStringLiteral("message:")
+                                + Translator::instance()->strErrorDownloadingFileCause().arg(
+                                    "served.zip", Translator::instance()->strFailureHttpError().arg(404));
         QTRY_VERIFY_WITH_TIMEOUT(log.entries.contains(message), 20000);
         QCOMPARE(log.entries.filter(QStringLiteral("message:")), QStringList{message});
         QCOMPARE(log.finished, 0);

@@ -8,6 +8,7 @@
 #include "settings/filedownloader.h"
 #include "support/compressionbomb.h"
 #include "support/fakehttpserver.h"
+#include "support/fakehttpserverthread.h"
 #include "support/peakmemory.h"
 #include "support/testzip.h"
 
@@ -79,46 +80,6 @@ QByteArray zerosZipBytes(int count, int size)
     return file.readAll();
 }
 
-// A loopback server on a thread of its own: it sends as fast as the client takes, whatever the
-// test's thread does meanwhile.
-class ServerThread
-{
-public:
-    explicit ServerThread(const QString &path, const FakeHttpResponse &response)
-    {
-        m_context.moveToThread(&m_thread);
-        m_thread.start();
-        QMetaObject::invokeMethod(
-            &m_context,
-            [this, path, response] {
-                m_server = new FakeHttpServer();
-                m_server->setResponse(path, response);
-                url = m_server->url(path);
-            },
-            Qt::BlockingQueuedConnection);
-    }
-    ~ServerThread()
-    {
-        QThread *home = QThread::currentThread();
-        QMetaObject::invokeMethod(
-            &m_context,
-            [this, home] {
-                delete m_server;
-                m_context.moveToThread(home);
-            },
-            Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-
-    QUrl url;
-
-private:
-    QThread m_thread;
-    QObject m_context;
-    FakeHttpServer *m_server = nullptr;
-};
-
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -140,6 +101,12 @@ QString downloadError(const QString &name)
 {
     return "message:Error|Error while downloading file '" + name
            + "'. Make sure that there is sufficient free space available and that you are connected to the internet.";
+}
+
+// The message of a transfer that broke off: the file and the cause.
+QString transferFailure(const QString &name, const QString &cause)
+{
+    return "message:Error|Error while downloading file '" + name + "': " + cause + ".";
 }
 
 } // namespace
@@ -183,15 +150,16 @@ private slots:
                                       << QStringList{"progressDialog", "finished:pack.zip", "progressFinished"}
                                       << QStringList{"inner.txt", "other.txt"};
         QTest::newRow("404") << "missing.bin" << false << false
-                             << QStringList{"progressDialog", downloadError("missing.bin"), "progressFinished",
-                                            "canceled"}
+                             << QStringList{"progressDialog", transferFailure("missing.bin", "HTTP error 404"),
+                                            "progressFinished", "canceled"}
                              << QStringList();
         QTest::newRow("time-out") << "never.bin" << false << false
-                                  << QStringList{"progressDialog", downloadError("file"), "progressFinished",
-                                                 "canceled"}
+                                  << QStringList{"progressDialog", transferFailure("never.bin", "time-out"),
+                                                 "progressFinished", "canceled"}
                                   << QStringList();
         QTest::newRow("stall") << "stall.bin" << false << false
-                               << QStringList{"progressDialog", downloadError("file"), "progressFinished", "canceled"}
+                               << QStringList{"progressDialog", transferFailure("stall.bin", "time-out"),
+                                              "progressFinished", "canceled"}
                                << QStringList();
         QTest::newRow("cancel while running")
             << "cancel.bin" << false << false << QStringList{"progressDialog", "progressFinished", "canceled"}
@@ -229,10 +197,10 @@ private slots:
                            "sufficient free space available.",
                            "progressFinished", "canceled"}
             << QStringList();
-        // A byte now and then keeps the inactivity time-out away, not the deadline.
+        // A byte now and then keeps the inactivity time-out away, not a deadline the owner set.
         QTest::newRow("dripping server") << "drip.bin" << false << false
-                                         << QStringList{"progressDialog", downloadError("file"), "progressFinished",
-                                                        "canceled"}
+                                         << QStringList{"progressDialog", transferFailure("drip.bin", "time-out"),
+                                                        "progressFinished", "canceled"}
                                          << QStringList();
         QTest::newRow("file cannot be created")
             << "blocked/file.bin" << false << false
@@ -319,7 +287,7 @@ private slots:
     {
         FakeHttpResponse huge;
         huge.streamedBodySize = 3LL * 1024 * 1024 * 1024;
-        ServerThread server("/huge.bin", huge);
+        FakeHttpServerThread server([&huge](FakeHttpServer &threaded) { threaded.setResponse("/huge.bin", huge); });
         const QString folder = freshFolder();
         FileDownloader downloader;
         downloader.update_timeoutMs(20000);
@@ -335,7 +303,7 @@ private slots:
         });
 
         const PeakMemory memory;
-        downloader.addDownload(FileDownloadInfo(server.url.toString(), folder, false));
+        downloader.addDownload(FileDownloadInfo(server.url("/huge.bin").toString(), folder, false));
         QVERIFY(QTest::qWaitFor([&] { return received >= 128 * 1024 * 1024 || recorder.ends > 0; }, 120000));
         downloader.cancelDownloads();
         QCOMPARE(recorder.log.first(), QStringLiteral("progressDialog"));
@@ -732,6 +700,168 @@ private slots:
         QCOMPARE(finished.count(), 0);
         QCOMPARE(readAll(folder + "/file"), partialAfter);
         QCOMPARE(readAll(folder + "/file.resume"), ETAG);
+    }
+
+    // The stall rule ends a transfer that receives too little over its window, however well it
+    // keeps the inactivity time-out away, and lets a slow but steady one run for hours. Its clock
+    // steps with the server's chunks: the test takes no hours, and no busy machine makes a steady
+    // transfer look stalled.
+    void stallRule_data()
+    {
+        QTest::addColumn<int>("chunkSize");
+        QTest::addColumn<int>("chunks");
+        QTest::addColumn<int>("msPerChunk");
+        QTest::addColumn<int>("intervalMs");
+        QTest::addColumn<bool>("stalls");
+        QTest::newRow("one byte every 4 s") << 1 << 400 << 4000 << 5 << true;
+        QTest::newRow("16 KB every 10 s, for more than three hours") << 16 * 1024 << 1100 << 10000 << 1 << false;
+    }
+
+    void stallRule()
+    {
+        QFETCH(int, chunkSize);
+        QFETCH(int, chunks);
+        QFETCH(int, msPerChunk);
+        QFETCH(int, intervalMs);
+        QFETCH(bool, stalls);
+        const QByteArray body(chunkSize * chunks, 's');
+        FakeHttpServer server;
+        FakeHttpResponse response = FakeHttpResponse::ok(body).withHeader("ETag", ETAG);
+        response.rangeMode = FakeHttpResponse::RM_Honour;
+        response.chunkSize = chunkSize;
+        response.chunkIntervalMs = intervalMs;
+        server.setResponse("/slow.bin", response);
+        qint64 clock = 0;
+        connect(&server, &FakeHttpServer::chunkSent, this, [&clock, msPerChunk] { clock += msPerChunk; });
+
+        const QString folder = freshFolder();
+        FileDownloader downloader;
+        // Nothing but the stall rule may end these transfers.
+        downloader.update_timeoutMs(0);
+        downloader.setStallClock([&clock] { return clock; });
+        Recorder recorder(&downloader, folder);
+        qint64 endedAt = -1;
+        connect(&downloader, &FileDownloader::canceled, this, [&] { endedAt = clock; });
+        // As a map is downloaded: without asking resume.
+        downloader.addDownload(FileDownloadInfo(server.url("/slow.bin").toString(), folder, false));
+        QVERIFY(QTest::qWaitFor([&] { return recorder.ends > 0 || recorder.dialogsClosed > 0; }, 120000));
+        QTest::qWait(50);
+        if (stalls) {
+            QCOMPARE(recorder.log, (QStringList{"progressDialog", transferFailure("slow.bin", "the transfer stalled"),
+                                                "progressFinished", "canceled"}));
+            // Ended once a window had passed, and within the next (what the server sent while
+            // the end was under way moved the clock on).
+            QVERIFY2(endedAt >= FileDownloader::STALL_WINDOW_MS && endedAt <= 2 * FileDownloader::STALL_WINDOW_MS,
+                     qPrintable(QString::number(endedAt)));
+            // What arrived stays, with the version it belongs to.
+            QCOMPARE(filesIn(folder), (QStringList{"slow.bin", "slow.bin.resume"}));
+            QVERIFY(body.startsWith(readAll(folder + "/slow.bin")));
+            QCOMPARE(readAll(folder + "/slow.bin.resume"), ETAG + "\n");
+        } else {
+            QCOMPARE(recorder.log, (QStringList{"progressDialog", "finished:slow.bin", "progressFinished"}));
+            QVERIFY(clock > 3 * 60 * 60 * 1000);
+            QVERIFY(readAll(folder + "/slow.bin") == body);
+            QCOMPARE(filesIn(folder), QStringList{"slow.bin"});
+        }
+    }
+
+    // A download that asks no resume (a map, a file of an action file) breaks off; where the
+    // server offers ranges, what arrived stays with its version, and the next download of it
+    // continues with a range, under the name the first one had. The message names the file and
+    // the cause.
+    void brokenOffDownloadIsContinued_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<bool>("ranges");
+        QTest::addColumn<bool>("earlierFile");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("stalled") << "stall" << true << false << transferFailure("map.bin", "the transfer stalled");
+        QTest::newRow("timed out") << "time-out" << true << false << transferFailure("map.bin", "time-out");
+        QTest::newRow("timed out, beside an earlier file of the name")
+            << "time-out" << true << true << transferFailure("map_0.bin", "time-out");
+        QTest::newRow("refused on the next try's HEAD, then continued")
+            << "head-error" << true << false << transferFailure("map.bin", "time-out");
+        QTest::newRow("timed out, no ranges offered")
+            << "time-out" << false << false << transferFailure("map.bin", "time-out");
+    }
+
+    void brokenOffDownloadIsContinued()
+    {
+        QFETCH(QString, cause);
+        QFETCH(bool, ranges);
+        QFETCH(bool, earlierFile);
+        QFETCH(QString, message);
+
+        const QByteArray body(100000, 'm');
+        int attempt = 1;
+        qint64 clock = 0;
+        FakeHttpServer server;
+        server.setHandler("/map.bin", [&](const FakeHttpRequest &request) {
+            if (attempt == 2 && cause == "head-error" && request.method == "HEAD")
+                return FakeHttpResponse::error(503, "busy, try later");
+            FakeHttpResponse response = FakeHttpResponse::ok(body).withHeader("ETag", ETAG);
+            response.rangeMode = ranges ? FakeHttpResponse::RM_Honour : FakeHttpResponse::RM_None;
+            if (attempt == 1 && cause == "stall") {
+                response.chunkSize = 1000;
+                response.chunkIntervalMs = 5;
+            } else if (attempt == 1) {
+                response.stallAfterBytes = 40000;
+            }
+            return response;
+        });
+        // A thousand bytes each half minute: too little for the stall rule.
+        connect(&server, &FakeHttpServer::chunkSent, this, [&clock] { clock += 30000; });
+        const QString folder = freshFolder();
+        if (earlierFile)
+            writeFile(folder + "/map.bin", "an earlier map");
+        const QString name = earlierFile ? "map_0.bin" : "map.bin";
+        const QString url = server.url("/map.bin").toString();
+
+        const auto download = [&](QStringList *log) {
+            FileDownloader downloader;
+            downloader.update_timeoutMs(1000);
+            downloader.setStallClock([&clock] { return clock; });
+            Recorder recorder(&downloader, folder);
+            downloader.addDownload(FileDownloadInfo(url, folder, false));
+            QVERIFY(recorder.waitForEnd());
+            *log = recorder.log;
+        };
+        QStringList log;
+        download(&log);
+        QCOMPARE(log, (QStringList{"progressDialog", message, "progressFinished", "canceled"}));
+        QStringList kept = earlierFile ? QStringList{"map.bin"} : QStringList();
+        if (ranges)
+            kept << name << name + ".resume";
+        QCOMPARE(filesIn(folder), kept);
+        const QByteArray partial = ranges ? readAll(folder + "/" + name) : QByteArray();
+        QVERIFY(body.startsWith(partial));
+        QVERIFY(!ranges || (partial.size() > 0 && partial.size() < body.size()));
+
+        server.clearRequests();
+        attempt = 2;
+        if (cause == "head-error") {
+            // A server that refuses for a while leaves the partial file as it was.
+            download(&log);
+            QCOMPARE(log, (QStringList{"progressDialog", transferFailure(name, "HTTP error 503"), "progressFinished",
+                                       "canceled"}));
+            QCOMPARE(filesIn(folder), kept);
+            QCOMPARE(readAll(folder + "/" + name), partial);
+            server.clearRequests();
+            attempt = 3;
+        }
+        download(&log);
+        QCOMPARE(log, (QStringList{"progressDialog", "finished:" + name, "progressFinished"}));
+        QVERIFY(readAll(folder + "/" + name) == body);
+        QCOMPARE(filesIn(folder), earlierFile ? (QStringList{"map.bin", name}) : QStringList{name});
+        if (earlierFile)
+            QCOMPARE(readAll(folder + "/map.bin"), QByteArray("an earlier map"));
+        QStringList seen;
+        for (const FakeHttpRequest &request : server.requests())
+            seen << QString::fromLatin1(
+                (request.method + ' ' + request.header("range") + ' ' + request.header("if-range")).trimmed());
+        const QString range = "GET bytes=" + QString::number(partial.size()) + "- " + QString::fromLatin1(ETAG);
+        QCOMPARE(seen, ranges ? (QStringList{"HEAD", range}) : QStringList{"GET"});
     }
 
     void unsafeFileNamesStayInTheFolder_data()

@@ -311,7 +311,7 @@ void FakeHttpServer::send(QTcpSocket *socket, const FakeHttpRequest &request, co
     if (request.method == "HEAD")
         body.clear();
     if (response.chunkedHead && response.chunkSize > 0) {
-        sendChunks(socket, head + body, response.chunkSize, response.chunkIntervalMs);
+        sendChunks(socket, head + body, 0, response.chunkSize, response.chunkIntervalMs);
         return;
     }
     socket->write(head);
@@ -326,25 +326,29 @@ void FakeHttpServer::send(QTcpSocket *socket, const FakeHttpRequest &request, co
         return;
     }
     if (response.chunkSize > 0 && body.size() > response.chunkSize) {
-        sendChunks(socket, body, response.chunkSize, response.chunkIntervalMs);
+        sendChunks(socket, body, 0, response.chunkSize, response.chunkIntervalMs);
         return;
     }
     socket->write(body);
     socket->disconnectFromHost();
 }
 
-void FakeHttpServer::sendChunks(QPointer<QTcpSocket> socket, QByteArray rest, int chunkSize, int intervalMs)
+// Writes data from offset on, a chunk at a time; the data is shared, never copied.
+void FakeHttpServer::sendChunks(QPointer<QTcpSocket> socket, const QByteArray &data, int offset, int chunkSize,
+                                int intervalMs)
 {
     if (!socket)
         return;
-    socket->write(rest.left(chunkSize));
-    rest.remove(0, chunkSize);
-    if (rest.isEmpty()) {
+    const int size = qMin(chunkSize, data.size() - offset);
+    const qint64 written = socket->write(data.constData() + offset, size);
+    emit chunkSent(written);
+    const int next = offset + size;
+    if (next >= data.size()) {
         socket->disconnectFromHost();
         return;
     }
-    QTimer::singleShot(intervalMs, this, [this, socket, rest, chunkSize, intervalMs] {
-        sendChunks(socket, rest, chunkSize, intervalMs);
+    QTimer::singleShot(intervalMs, this, [this, socket, data, next, chunkSize, intervalMs] {
+        sendChunks(socket, data, next, chunkSize, intervalMs);
     });
 }
 

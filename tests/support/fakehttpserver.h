@@ -111,13 +111,16 @@ public:
 
 signals:
     void requestReceived(const FakeHttpRequest &request);
+    /// One chunk of an answer sent in chunks (chunkSize) was written to its socket: a test's
+    /// clock can step with the server's.
+    void chunkSent(qint64 bytes);
 
 private:
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const FakeHttpRequest &request);
     void send(QTcpSocket *socket, const FakeHttpRequest &request, const FakeHttpResponse &response);
-    void sendChunks(QPointer<QTcpSocket> socket, QByteArray rest, int chunkSize, int intervalMs);
+    void sendChunks(QPointer<QTcpSocket> socket, const QByteArray &data, int offset, int chunkSize, int intervalMs);
     void streamFiller(QTcpSocket *socket, qint64 size, const QByteArray &piece);
 
     QTcpServer *m_server = nullptr;

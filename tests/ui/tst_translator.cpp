@@ -104,7 +104,7 @@ private slots:
 
     void everyTextOfTheTable()
     {
-        QCOMPARE(m_rows.size(), 737);
+        QCOMPARE(m_rows.size(), 739);
         const Translator *translator = Translator::instance();
         QStringList tableNames;
         for (const TextTableRow &row : qAsConst(m_rows)) {
@@ -135,6 +135,7 @@ private slots:
                                          "strUp",
                                          "strDown",
                                          "strElevationFilesNotInFolder",
+                                         "strErrorDownloadingFileCause",
                                          "strStyleDownloadAddressNotSet",
                                          "strStyleDownloadAddress",
                                          "strPoiFileNotReadable",
@@ -147,6 +148,7 @@ private slots:
                                          "strFailureServerError",
                                          "strFailureNoImage",
                                          "strFailureNetwork",
+                                         "strFailureStalled",
                                          "strUnknownFileType",
                                          "strSavedTo",
                                          "strLiveTrackingNoAddress",
@@ -164,7 +166,7 @@ private slots:
         QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
         QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 0);
         const int count = meta->propertyCount() - meta->propertyOffset();
-        QCOMPARE(count, 737);
+        QCOMPARE(count, 739);
         QCOMPARE(meta->methodCount() - meta->methodOffset(), 2 * count);
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
