@@ -3,7 +3,8 @@
 // archives refused for room, bombs and hostile entries), files that give no map, map packages
 // refused, online map files with their replacement rule and their bound, the layer the last
 // map is shown in, action files handed to their parser, several imports at once and a manager
-// destroyed during an import.
+// destroyed during an import. Damaged copies of Mapsforge maps (the build's test maps) are
+// refused with a message naming them.
 
 #include <QDir>
 #include <QFile>
@@ -20,10 +21,12 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/progressobject.h"
 #include "core/storage/databasemanager.h"
+#include "damagedmapsforgemaps.h"
 #include "fakelayerengine.h"
 #include "managerdialoglog.h"
 #include "mapmanagertesthelpers.h"
@@ -129,6 +132,8 @@ private slots:
 
     void importFile_data();
     void importFile();
+    void damagedMapsforgeRefused_data();
+    void damagedMapsforgeRefused();
     void onlineMapFile_data();
     void onlineMapFile();
     void loadInLayer_data();
@@ -421,6 +426,74 @@ void TestMapImport::importFile()
             warnings.warnings().contains(QStringLiteral("Not enought free disk space for extracing '%1'").arg(path)),
             qPrintable(warnings.warnings().join('\n')));
     }
+}
+
+// A Mapsforge map that does not hold what its header promises is refused, not listed as a map
+// that draws nothing: one message names the file, the log gives the reason, the copy in the
+// offline-maps folder (a download's, say) goes, and nothing is stored.
+void TestMapImport::damagedMapsforgeRefused_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("damage"); // empty: the intact map
+    QTest::addColumn<QString>("reason");
+
+    QStringList fixtures{QStringLiteral("basic")};
+    // The map writer's own output, where the build has the writer.
+    if (QFileInfo::exists(testpaths::build(VORDANTHIS_TEST_MAPS "/writer-town.map")))
+        fixtures << QStringLiteral("writer-town");
+    for (const QString &fixture : qAsConst(fixtures)) {
+        QTest::addRow("%s, intact", qPrintable(fixture)) << fixture << QString() << QString();
+        for (const damagedmaps::Damage &damage : damagedmaps::damages())
+            QTest::addRow("%s, %s", qPrintable(fixture), damage.row)
+                << fixture << QString::fromLatin1(damage.key) << QString::fromLatin1(damage.reason);
+    }
+}
+
+void TestMapImport::damagedMapsforgeRefused()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+
+    const QByteArray intact = readTestFile(testpaths::build(VORDANTHIS_TEST_MAPS "/") + fixture + ".map");
+    QVERIFY(intact.size() > 200);
+    // The damages that cut the header short need a header longer than its minimum.
+    QVERIFY(damagedmaps::int32At(intact, damagedmaps::REMAINING_HEADER_SIZE) > 100);
+    const QByteArray data = damage.isEmpty() ? intact : damagedmaps::damaged(intact, damage);
+    QVERIFY(!data.isEmpty() && (damage.isEmpty() || data != intact));
+    const QString file = fixture + QStringLiteral("-copy.map");
+    const QString path = settings()->offlineMapsPath() + QLatin1Char('/') + file;
+    QVERIFY(writeTestFile(path, data));
+
+    auto manager = makeManager();
+    const int listed = manager->mapFileListSource()->count();
+    const int stored = storedCount();
+    ImportLog log(manager.get());
+    WarningRecorder warnings;
+    manager->importMapAsync(path, MapManager::L_NoLayer, FOLDER);
+    QTRY_COMPARE_WITH_TIMEOUT(log.finished, 1, 20000);
+    QCoreApplication::processEvents();
+
+    if (damage.isEmpty()) {
+        QCOMPARE(log.entries,
+                 (QStringList{"progress", "toast:" + Translator::instance()->strFinishedImporting(),
+                              "imported:" + fixture + "-copy:last", "finished:" + file + ":1", "progressFinished"}));
+        QCOMPARE(storedCount(), stored + 1);
+        QCOMPARE(readTestFile(path), intact);
+        QCOMPARE(warnings.warnings(), QStringList());
+        return;
+    }
+    QCOMPARE(log.entries,
+             (QStringList{"progress", "message:" + Translator::instance()->strErrorLoadingMapFile().arg(file),
+                          "finished:" + file + ":0", "progressFinished"}));
+    QCOMPARE(manager->mapFileListSource()->count(), listed);
+    QCOMPARE(storedCount(), stored);
+    QVERIFY(!QFileInfo::exists(path));
+    const QString refused = path + QStringLiteral(": map file refused, ") + reason;
+    const QStringList logged = warnings.warnings();
+    QVERIFY2(std::any_of(logged.begin(), logged.end(),
+                         [&refused](const QString &warning) { return warning.startsWith(refused); }),
+             qPrintable(logged.join('\n')));
 }
 
 void TestMapImport::onlineMapFile_data()
