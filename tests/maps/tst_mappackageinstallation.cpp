@@ -2,7 +2,8 @@
 // closing message, position and website; a reinstall replacing the earlier items, keeping the
 // user's copies of its maps and every earlier item whose replacement does not import;
 // cancelled, refused and broken packages that keep the earlier installation and always end;
-// a damaged Mapsforge map that keeps the working one it was to replace;
+// a damaged Mapsforge map that keeps the working one it was to replace; the theme folder that
+// the end of the program during the installation leaves, removed at the next start;
 // reports of other imports left to them; hostile names; the main style kept; a failed
 // elevation move.
 // Every test ends with no working folder left and the parser deleted.
@@ -35,6 +36,7 @@
 #include "maps/mapmanager.h"
 #include "maps/mapstyleobject.h"
 #include "maps/mapstyleobjectlist.h"
+#include "maps/styleimporter.h"
 #include "maps/stylemanager.h"
 #include "maps/vordanthismappackageparser.h"
 #include "mapsforge/poi/poitestfiles.h"
@@ -152,6 +154,7 @@ private slots:
     void reinstallWithDamagedMapKeepsWorkingMap_data();
     void reinstallWithDamagedMapKeepsWorkingMap();
     void cancelKeepsEarlierInstallation();
+    void themeFolderOfAnInstallationCutShortIsRemovedAtStart();
     void refusedArchive_data();
     void refusedArchive();
     void brokenItemsDoNotStopTheRest();
@@ -598,6 +601,43 @@ void TestMapPackageInstallation::reinstallWithDamagedMapKeepsWorkingMap()
     QCOMPARE(QDir(settings()->offlineMapsPath()).entryList(QDir::Files), QStringList{"basic.map"});
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.first().at(1).toString(), Translator::instance()->strErrorLoadingMapFile().arg("basic_0.map"));
+}
+
+// A theme file of a package waits in a folder of its own below the styles folder while the
+// overlays and maps before it are imported. The program ending then (a copy of the styles
+// folder as the map step sees it) leaves a folder that the next start's sweep removes; the
+// installation that goes on gives the folder its own name and imports its style.
+void TestMapPackageInstallation::themeFolderOfAnInstallationCutShortIsRemovedAtStart()
+{
+    const QString styles = settings()->mapStylesPath();
+    const QString killed = m_outside->filePath(QStringLiteral("killed-styles"));
+    bool copied = false;
+    connect(m_maps, &MapManager::mapImportFinished, this, [&]() {
+        if (copied)
+            return;
+        copied = true;
+        for (const QString &entry : entriesBelow(styles)) {
+            const QFileInfo info(styles + QLatin1Char('/') + entry);
+            if (info.isDir())
+                QVERIFY(QDir().mkpath(killed + QLatin1Char('/') + entry));
+            else
+                QVERIFY(QFile::copy(info.filePath(), killed + QLatin1Char('/') + entry));
+        }
+    });
+    QVERIFY(QDir().mkpath(killed));
+    install(writePackage(QStringLiteral("alps.vpkg"), alpsManifest(), alpsFiles()));
+    QVERIFY(copied);
+    QVERIFY2(entriesBelow(killed).join(' ').contains("theme.xml"), qPrintable(entriesBelow(killed).join(", ")));
+
+    StyleImporter::removeUnfinishedFolders(killed);
+    QCOMPARE(entriesBelow(killed), QStringList());
+
+    QCOMPARE(stylesWithId("style-x").size(), 1);
+    const QString theme = stylesWithId("style-x").first()->filename();
+    QCOMPARE(QFileInfo(theme).fileName(), QStringLiteral("theme.xml"));
+    QVERIFY(readFile(theme).contains("</rendertheme>"));
+    for (const QString &entry : entriesBelow(styles))
+        QVERIFY2(!entry.contains(".unpacking"), qPrintable(entry));
 }
 
 // Cancelling the extraction of a new version leaves the earlier installation as it was.
