@@ -119,6 +119,15 @@ public:
     int finished = 0;
 };
 
+// One import by a new manager into the folder of the table: the manager, what it told, and the
+// maps listed and stored before the import.
+struct ImportRun {
+    std::unique_ptr<MapManager> manager;
+    std::unique_ptr<ImportLog> log;
+    int listed = 0;
+    int stored = 0;
+};
+
 } // namespace
 
 class TestMapImport : public QObject
@@ -153,6 +162,8 @@ private:
     QString makeImportFile(const QString &name, bool inside, const QString &fixture, const QStringList &entries,
                            const QString &trick);
     int storedCount() const;
+    /// Imports path with a new manager (into FOLDER, no layer) and waits for the import's end.
+    void runImport(const QString &path, ImportRun *run);
 
     QTemporaryDir m_mapsforge;
     std::unique_ptr<QTemporaryDir> m_outside;
@@ -264,6 +275,17 @@ int TestMapImport::storedCount() const
     return maps.size();
 }
 
+void TestMapImport::runImport(const QString &path, ImportRun *run)
+{
+    run->manager = makeManager();
+    run->listed = run->manager->mapFileListSource()->count();
+    run->stored = storedCount();
+    run->log = std::make_unique<ImportLog>(run->manager.get());
+    run->manager->importMapAsync(path, MapManager::L_NoLayer, FOLDER);
+    QTRY_COMPARE_WITH_TIMEOUT(run->log->finished, 1, 20000);
+    QCoreApplication::processEvents();
+}
+
 void TestMapImport::importFile_data()
 {
     QTest::addColumn<QString>("file");
@@ -356,14 +378,15 @@ void TestMapImport::importFile()
     }
     const QStringList rootFiles = filesIn(settings()->appRootPath());
 
-    auto manager = makeManager();
-    const int listed = manager->mapFileListSource()->count();
-    const int stored = storedCount();
-    ImportLog log(manager.get());
     WarningRecorder warnings;
-    manager->importMapAsync(path, MapManager::L_NoLayer, FOLDER);
-    QTRY_COMPARE_WITH_TIMEOUT(log.finished, 1, 20000);
-    QCoreApplication::processEvents();
+    ImportRun run;
+    runImport(path, &run);
+    if (QTest::currentTestFailed())
+        return;
+    MapManager *manager = run.manager.get();
+    const ImportLog &log = *run.log;
+    const int listed = run.listed;
+    const int stored = run.stored;
 
     // What the user saw, in order.
     const bool package = file.endsWith(QLatin1String(".vpkg"));
@@ -465,20 +488,18 @@ void TestMapImport::damagedMapsforgeRefused()
     const QString path = settings()->offlineMapsPath() + QLatin1Char('/') + file;
     QVERIFY(writeTestFile(path, data));
 
-    auto manager = makeManager();
-    const int listed = manager->mapFileListSource()->count();
-    const int stored = storedCount();
-    ImportLog log(manager.get());
     WarningRecorder warnings;
-    manager->importMapAsync(path, MapManager::L_NoLayer, FOLDER);
-    QTRY_COMPARE_WITH_TIMEOUT(log.finished, 1, 20000);
-    QCoreApplication::processEvents();
+    ImportRun run;
+    runImport(path, &run);
+    if (QTest::currentTestFailed())
+        return;
+    const ImportLog &log = *run.log;
 
     if (damage.isEmpty()) {
         QCOMPARE(log.entries,
                  (QStringList{"progress", "toast:" + Translator::instance()->strFinishedImporting(),
                               "imported:" + fixture + "-copy:last", "finished:" + file + ":1", "progressFinished"}));
-        QCOMPARE(storedCount(), stored + 1);
+        QCOMPARE(storedCount(), run.stored + 1);
         QCOMPARE(readTestFile(path), intact);
         QCOMPARE(warnings.warnings(), QStringList());
         return;
@@ -486,8 +507,8 @@ void TestMapImport::damagedMapsforgeRefused()
     QCOMPARE(log.entries,
              (QStringList{"progress", "message:" + Translator::instance()->strErrorLoadingMapFile().arg(file),
                           "finished:" + file + ":0", "progressFinished"}));
-    QCOMPARE(manager->mapFileListSource()->count(), listed);
-    QCOMPARE(storedCount(), stored);
+    QCOMPARE(run.manager->mapFileListSource()->count(), run.listed);
+    QCOMPARE(storedCount(), run.stored);
     QVERIFY(!QFileInfo::exists(path));
     const QString refused = path + QStringLiteral(": map file refused, ") + reason;
     const QStringList logged = warnings.warnings();
