@@ -219,11 +219,14 @@ bool MFMapFile::checkFile(QString *fault)
         if (!subFile || checked.contains(subFile.data()))
             continue;
         checked.insert(subFile.data());
-        const qint64 indexSize = subFile->indexEndAddress - subFile->startAddress;
         const QString name = QStringLiteral("the sub-file of zoom levels %1 to %2")
                                  .arg(subFile->zoomLevelMin)
                                  .arg(subFile->zoomLevelMax);
-        if (subFile->startAddress < MFMapFileHeader::START_ADDRESS_MIN || subFile->subFileSize < indexSize
+        // The index end saturates: the index size of a start address in range cannot overflow.
+        const qint64 indexSize = subFile->startAddress < MFMapFileHeader::START_ADDRESS_MIN
+                                     ? -1
+                                     : subFile->indexEndAddress - subFile->startAddress;
+        if (indexSize < 0 || subFile->subFileSize < indexSize
             || MFSubFileParameter::addressPlus(subFile->startAddress, subFile->subFileSize) > fileSize)
             return refuse(name + QStringLiteral(" does not lie inside the file"));
         const qint64 first = indexCache->getIndexEntry(subFile, 0) & BLOCK_OFFSET_MASK;

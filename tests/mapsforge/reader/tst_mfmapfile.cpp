@@ -588,8 +588,9 @@ private slots:
         fresh.close();
     }
 
-    // Random byte flips over the test maps (fixed seeds): whatever a flip breaks, a read gives
-    // null or a bounded result, never a crash, never a read outside the file's data.
+    // Random byte flips over the test maps (fixed seeds): whatever a flip breaks, the check of
+    // the file names a fault or passes, and a read gives null or a bounded result, never a
+    // crash, never a read outside the file's data.
     void randomByteFlips()
     {
         QStringList fixtures = {mapPath(QStringLiteral("basic")), mapPath(QStringLiteral("debug")),
@@ -628,6 +629,9 @@ private slots:
                 MFMapFile map(new QFile(damaged), QStringLiteral("en"));
                 if (!map.open())
                     continue;
+                QString fault;
+                if (!map.checkFile(&fault))
+                    QVERIFY(!fault.isEmpty());
                 for (const auto &read : reads) {
                     const auto result = map.readMapData(read.first, read.second, MFReadSelector::SELECT_ALL);
                     if (result)
