@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include "core/storage/databasemanager.h"
 #include "genericonlinemap/utils.h"
@@ -29,6 +31,27 @@ namespace {
 
 // What a background download is for (FileDownloadInfo::kind): a map file.
 constexpr int DOWNLOAD_KIND_MAP = 1;
+// A map file being deleted is set aside under its name with this suffix (and a counter where
+// that name is taken, as getUniqueFileName makes it).
+const QString SET_ASIDE_SUFFIX = QStringLiteral("deleting");
+
+// The file name that a set-aside name was made from, as getUniqueFileName's base name (the
+// name sanitised), with the counter left on (exact) or taken off.
+QString setAsideBase(const QString &setAsideName, bool exact)
+{
+    QString base = setAsideName.chopped(SET_ASIDE_SUFFIX.size() + 1);
+    if (exact)
+        return base;
+    const int underscore = base.lastIndexOf(QLatin1Char('_'));
+    if (underscore < 0 || underscore == base.size() - 1)
+        return QString();
+    for (int i = underscore + 1; i < base.size(); ++i) {
+        if (!base.at(i).isDigit())
+            return QString();
+    }
+    base.truncate(underscore);
+    return base;
+}
 
 } // namespace
 
@@ -234,7 +257,7 @@ bool MapCatalogue::deleteMap(MapFileObject *map)
     if (map->hasOwnFile() && !isFileUsedElsewhere(map) && isDeletableUserFile(filePath)
         && QFileInfo::exists(filePath)) {
         const QFileInfo info(filePath);
-        setAside = getUniqueFileName(info.absolutePath(), info.fileName(), QStringLiteral("deleting"));
+        setAside = getUniqueFileName(info.absolutePath(), info.fileName(), SET_ASIDE_SUFFIX);
         if (!info.isFile() || !QFile::rename(filePath, setAside)) {
             qCWarning(lcMaps).noquote() << "Map file cannot be removed, the map is kept:" << filePath;
             emit m_manager->showMessageDialog(translator->strError(), translator->strErrorDeletingFile().arg(filePath));
@@ -259,6 +282,51 @@ bool MapCatalogue::deleteMap(MapFileObject *map)
         deleteMapCacheFiles(map);
     maps->remove(maps->indexOf(map));
     return true;
+}
+
+// The program ended between setting the file aside and deleting the record (the file goes
+// back to its record) or between the record and removing the file (the file goes).
+void MapCatalogue::finishInterruptedDeletions(const QList<MapFileObject *> &stored)
+{
+    if (!m_settings)
+        return;
+    QSet<QString> folders;
+    const QString offlineMaps = m_settings->offlineMapsPath();
+    if (QDir::isAbsolutePath(offlineMaps) && m_settings->isInDataRoot(offlineMaps, false))
+        folders.insert(QDir::cleanPath(QDir(offlineMaps).absolutePath()));
+    // The files that records name and that are gone, by their folder and sanitised name.
+    QHash<QString, QString> missing;
+    for (const MapFileObject *map : stored) {
+        const QString path = map->mapFilePath();
+        if (!map->hasOwnFile() || !isDeletableUserFile(path))
+            continue;
+        const QFileInfo info(path);
+        const QString folder = QDir::cleanPath(info.absolutePath());
+        folders.insert(folder);
+        if (!info.exists() && !info.isSymLink())
+            missing.insert(QDir(folder).filePath(sanitizeFileName(info.fileName()).trimmed()), path);
+    }
+
+    for (const QString &folder : qAsConst(folders)) {
+        const QDir dir(folder);
+        // Sorted: "NAME.deleting" comes before "NAME_0.deleting", the one set aside first.
+        const QStringList names = dir.entryList({QStringLiteral("*.") + SET_ASIDE_SUFFIX},
+                                                QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QString &name : names) {
+            const QString setAside = dir.filePath(name);
+            QString original = missing.value(dir.filePath(setAsideBase(name, true)));
+            if (original.isEmpty())
+                original = missing.value(dir.filePath(setAsideBase(name, false)));
+            if (!original.isEmpty() && !QFileInfo::exists(original) && QFile::rename(setAside, original)) {
+                qCInfo(lcMaps).noquote() << "Map file of a deletion cut short put back:" << original;
+                continue;
+            }
+            if (QFile::remove(setAside))
+                qCInfo(lcMaps).noquote() << "Map file of a deletion cut short removed:" << setAside;
+            else
+                qCWarning(lcMaps).noquote() << "Error deleting map file:" << setAside;
+        }
+    }
 }
 
 bool MapCatalogue::isFileUsedElsewhere(const MapFileObject *map) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -39,6 +40,12 @@ public:
     void refreshMapFromFile(MapFileObject *map);
     bool deleteMap(MapFileObject *map);
     void deleteMapCacheFiles(MapFileObject *map);
+    /// Finishes the deletions that the end of the program cut short, before the stored maps
+    /// are listed: a map file that a deletion set aside beside itself ("NAME.deleting") is put
+    /// back while a record of stored still names its file and that file is gone, and is removed
+    /// otherwise. Looks in the offline-maps folder and in the folders of the stored maps' own
+    /// files inside the data root, the places deleteMap sets files aside.
+    void finishInterruptedDeletions(const QList<MapFileObject *> &stored);
 
     /// The list shows the folder at index of the sorted folder view.
     void onFolderSelected(int index);

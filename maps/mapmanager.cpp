@@ -53,9 +53,11 @@ MapManager::MapManager(DatabaseManager *database, QObject *parent)
     m_mapFileList->setSourceModel(m_mapFileListSource);
 
     if (database) {
-        // A record may outlive its file (a deletion cut short, a file removed by hand): the
-        // list marks it rather than showing a map that draws nothing without a reason.
+        // A deletion cut short is finished first. A record may still outlive its file (a file
+        // removed by hand): the list marks it rather than showing a map that draws nothing
+        // without a reason.
         const QList<MapFileObject *> stored = database->loadMaps();
+        m_catalogue->finishInterruptedDeletions(stored);
         for (MapFileObject *map : stored)
             map->checkFile();
         m_mapFileListSource->append(stored);

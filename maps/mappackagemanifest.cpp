@@ -103,6 +103,21 @@ bool isWithin(double value, double low, double high)
     return value >= low && value <= high;
 }
 
+// A field of a position as a warning shows it: its number, else what stands there instead.
+QString positionFieldText(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double:
+        return QString::number(value.toDouble());
+    case QJsonValue::Undefined:
+        return QStringLiteral("missing");
+    case QJsonValue::String:
+        return QStringLiteral("a text");
+    default:
+        return QStringLiteral("no number");
+    }
+}
+
 } // namespace
 
 bool MapPackageManifest::read(const QByteArray &data, const QString &language)
@@ -151,9 +166,20 @@ void MapPackageManifest::readCommands(const QJsonObject &manifest, const QString
 }
 
 // A position the map view cannot show would move it nowhere: such a command is dropped and an
-// earlier valid one stays.
+// earlier valid one stays. So is one whose numbers are missing or are no numbers (a text
+// "47.25" among them), which would read as 0, 0 at zoom 0.
 void MapPackageManifest::readMapPosition(const QJsonObject &command)
 {
+    const QJsonValue latitudeValue = command.value(KEY_LAT);
+    const QJsonValue longitudeValue = command.value(KEY_LON);
+    const QJsonValue zoomValue = command.value(KEY_ZOOM);
+    if (!latitudeValue.isDouble() || !longitudeValue.isDouble() || !zoomValue.isDouble()) {
+        qCWarning(lcMaps).noquote() << QStringLiteral("Map package position ignored, its lat, lon and zoom must be "
+                                                      "numbers: lat %1, lon %2, zoom %3")
+                                           .arg(positionFieldText(latitudeValue), positionFieldText(longitudeValue),
+                                                positionFieldText(zoomValue));
+        return;
+    }
     const double latitude = command.value(KEY_LAT).toDouble();
     const double longitude = command.value(KEY_LON).toDouble();
     const double zoom = command.value(KEY_ZOOM).toDouble();

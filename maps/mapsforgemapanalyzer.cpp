@@ -19,8 +19,10 @@ constexpr int MIN_FILE_VERSION = 3;
 // The reader only warns about another text at the start: a file without it is no map file.
 const QByteArray MAGIC = QByteArrayLiteral("mapsforge binary OSM");
 
-/// The header of the file at path, null when the reader refuses it (logged).
-QSharedPointer<MFMapFileInfo> readHeader(const QString &path)
+/// The header of the file at path, null when the reader refuses it (logged). A file to be taken
+/// in (`wholeFile`) must also hold what its header promises; one that does not is refused with
+/// its reason (logged), since the reader would show it as a map with nothing on it.
+QSharedPointer<MFMapFileInfo> readHeader(const QString &path, bool wholeFile)
 {
     // The reader takes over the file and releases it with itself; it reads the header from
     // the start of the file it is given open (peeked at, so that the first bytes are read once).
@@ -28,6 +30,11 @@ QSharedPointer<MFMapFileInfo> readHeader(const QString &path)
     MFMapFile reader(file, QString());
     if (!file->open(QIODevice::ReadOnly) || file->peek(MAGIC.size()) != MAGIC || !reader.open()) {
         qCDebug(lcMaps).noquote() << "Error opening file" << path;
+        return {};
+    }
+    QString fault;
+    if (wholeFile && !reader.checkFile(&fault)) {
+        qCWarning(lcMaps).noquote() << path + QStringLiteral(": map file refused, ") + fault;
         return {};
     }
     return reader.getMapFileInfo();
@@ -58,8 +65,8 @@ void applyHeader(MapFileObject *map, const MFMapFileInfo &info, bool keepComment
 
 MapFileObject *MapsforgeMapAnalyzer::createMapFileObject(const QString &path, const QString &cacheDatabaseFile)
 {
-    const QSharedPointer<MFMapFileInfo> info = readHeader(path);
-    if (!info || info->fileVersion < MIN_FILE_VERSION)
+    const QSharedPointer<MFMapFileInfo> info = readHeader(path, true);
+    if (!info)
         return nullptr;
     MapFileObject *map = MapFileObject::create(MapFileObject::MapType_Mapsforge);
     map->set_cacheDatabaseFile(cacheDatabaseFile);
@@ -73,7 +80,7 @@ bool MapsforgeMapAnalyzer::refreshMapFileObject(MapFileObject *map)
 {
     if (!map)
         return false;
-    const QSharedPointer<MFMapFileInfo> info = readHeader(map->mapFilePath());
+    const QSharedPointer<MFMapFileInfo> info = readHeader(map->mapFilePath(), false);
     if (!info)
         return false;
     if (info->fileVersion >= MIN_FILE_VERSION)

@@ -15,8 +15,10 @@ public:
     MapsforgeMapAnalyzer() = delete;
 
     /// The new record of the file at path (no parent, owned by the caller), with
-    /// cacheDatabaseFile as its disk cache; null when the reader refuses the file or its
-    /// header is older than version 3.
+    /// cacheDatabaseFile as its disk cache; null when the reader refuses the file or the file
+    /// does not hold what its header promises (MFMapFile::checkFile: a damaged or cut header, a
+    /// file version other than 3 to 5, a box off the globe, another size, a missing body),
+    /// which is logged with the file and the reason.
     static MapFileObject *createMapFileObject(const QString &path, const QString &cacheDatabaseFile);
     /// Rewrites the file-derived fields of map from its mapFilePath (never its type, name,
     /// path, cache or comments). False, changing nothing, when the file cannot be opened;

@@ -53,16 +53,6 @@ void removeArchive(const QString &zipPath, const StyleImporter::Setup &setup)
         qCWarning(lcMaps).noquote() << "Error deleting zip file: " + zipPath;
 }
 
-// A folder of its own for every archive, also for two imports that start at once.
-QString newArchiveFolder(const QString &stylesPath)
-{
-    QString folder;
-    do {
-        folder = stylesPath + QDir::separator() + createRandomId();
-    } while (QFileInfo::exists(folder) || QFileInfo::exists(folder + UNFINISHED_SUFFIX));
-    return folder;
-}
-
 void removeFolder(const QString &folder)
 {
     if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively())
@@ -101,6 +91,21 @@ void StyleImporter::removeUnfinishedFolders(const QString &mapStylesPath)
     }
 }
 
+// A folder of its own for every archive, also for two imports that start at once.
+QString StyleImporter::newStyleFolder(const QString &mapStylesPath)
+{
+    QString folder;
+    do {
+        folder = mapStylesPath + QDir::separator() + createRandomId();
+    } while (QFileInfo::exists(folder) || QFileInfo::exists(unfinishedFolder(folder)));
+    return folder;
+}
+
+QString StyleImporter::unfinishedFolder(const QString &folder)
+{
+    return folder + UNFINISHED_SUFFIX;
+}
+
 QList<MapStyleObject *> StyleImporter::importStyle(const QString &filePath, const Setup &setup,
                                                    DatabaseManager *database, QThread *targetThread)
 {
@@ -135,8 +140,8 @@ QStringList StyleImporter::unpackArchive(const QString &zipPath, const Setup &se
     // The archive's folder is made under another name and takes its own only once it is
     // complete: an import cut short (the program killed) leaves a folder that the next start
     // removes (removeUnfinishedFolders).
-    const QString folder = newArchiveFolder(setup.mapStylesPath);
-    const QString unfinished = folder + UNFINISHED_SUFFIX;
+    const QString folder = newStyleFolder(setup.mapStylesPath);
+    const QString unfinished = unfinishedFolder(folder);
     ZipExtractor::Refusal refusal = ZipExtractor::ZR_None;
     QString error;
     ZipExtractor::extractZip(zipPath, unfinished, ARCHIVE_SUFFIXES, true, true, MAX_ARCHIVE_FILES, true, nullptr,

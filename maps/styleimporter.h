@@ -65,6 +65,12 @@ public:
     /// Removes the folders that imports left unfinished in the styles folder (the program ended
     /// during the import). Only while no import runs.
     static void removeUnfinishedFolders(const QString &mapStylesPath);
+    /// A folder of its own below the styles folder for the themes of one import, not made yet:
+    /// neither it nor its unfinished name exists.
+    static QString newStyleFolder(const QString &mapStylesPath);
+    /// The name under which a style folder is filled before it takes its own, once complete;
+    /// removeUnfinishedFolders removes the folders of such names.
+    static QString unfinishedFolder(const QString &folder);
 
     /// Replaces how the new text of a theme is written; an empty function restores the real
     /// write. Set it while no import runs.

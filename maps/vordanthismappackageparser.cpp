@@ -21,6 +21,7 @@
 #include "maps/mapslogging.h"
 #include "maps/mapstyleobject.h"
 #include "maps/mapstyleobjectlist.h"
+#include "maps/styleimporter.h"
 #include "maps/stylemanager.h"
 #include "maps/zipextractor.h"
 #include "settings/globalsettings.h"
@@ -421,25 +422,24 @@ void VordanthisMapPackageParser::moveWorker(const MoveTargets &targets)
 
     // A theme file is used where it lies, so it gets a folder of its own below the styles
     // folder (as an unpacked theme archive does); a theme archive is unpacked there by its
-    // import.
+    // import. The folder keeps its unfinished name until its style is imported (processStyles):
+    // one that the end of the program leaves behind is removed at the next start.
     for (StyleEntry &entry : m_styles) {
         const QString source = m_extractionFolder + separator + entry.file;
         if (QFileInfo(entry.file).suffix().compare(SUFFIX_THEME, Qt::CaseInsensitive) != 0) {
             entry.file = source;
             continue;
         }
-        QString folder;
-        do {
-            folder = targets.mapStylesPath + separator + createRandomId();
-        } while (QFileInfo::exists(folder));
-        const QString destination = folder + separator + entry.file;
-        entry.file = destination;
-        if (!QDir().mkpath(folder)) {
-            qCWarning(lcMaps).noquote() << "Error creating path: " + folder;
+        const QString folder = StyleImporter::newStyleFolder(targets.mapStylesPath);
+        const QString unfinished = StyleImporter::unfinishedFolder(folder);
+        const QString name = entry.file;
+        entry.file = folder + separator + name;
+        if (!QDir().mkpath(unfinished)) {
+            qCWarning(lcMaps).noquote() << "Error creating path: " + unfinished;
             continue;
         }
-        m_styleFolders.insert(destination, folder);
-        moveLogged(source, destination);
+        m_styleFolders.insert(entry.file, folder);
+        moveLogged(source, unfinished + separator + name);
     }
 
     for (ScriptEntry &entry : m_scripts)
@@ -731,6 +731,11 @@ void VordanthisMapPackageParser::processStyles()
         return;
     }
     const StyleEntry &entry = m_styles.first();
+    // The theme's folder takes its own name as its import starts.
+    const QString folder = m_styleFolders.value(entry.file);
+    const QString unfinished = folder.isEmpty() ? QString() : StyleImporter::unfinishedFolder(folder);
+    if (!unfinished.isEmpty() && QFileInfo::exists(unfinished) && !QDir().rename(unfinished, folder))
+        qCWarning(lcMaps).noquote() << "Error renaming " + unfinished + " to " + folder;
     m_pendingImport = entry.file;
     m_mapManager->styleManager()->importStyleAsync(entry.file, static_cast<MapManager::Layer>(entry.loadInLayer));
 }
@@ -748,8 +753,10 @@ void VordanthisMapPackageParser::onStyleImportFinished(const QString &file, cons
         qCWarning(lcMaps).noquote() << "Map package style not imported:" << file;
         // The folder the move made for the theme holds nothing that is used.
         const QString folder = m_styleFolders.value(file);
-        if (!folder.isEmpty())
+        if (!folder.isEmpty()) {
             removeFolder(folder);
+            removeFolder(StyleImporter::unfinishedFolder(folder));
+        }
     }
     DatabaseManager *database = DatabaseManager::instance();
     for (MapStyleObject *style : styles) {

@@ -186,7 +186,8 @@ private:
     QMap<int, QPair<QPointer<MapFileObject>, int>> m_mapLayers;
     /// The multi maps of the map step by unique id.
     QHash<QString, QPointer<MapFileObject>> m_multiMaps;
-    /// The folder below the styles folder that the move made for a theme file, by its path.
+    /// The folder below the styles folder that the move made for a theme file, by the theme's
+    /// path; the move fills it under its unfinished name (StyleImporter::unfinishedFolder).
     QHash<QString, QString> m_styleFolders;
     /// The items of an earlier installation by unique id, noted once the files are moved in.
     QHash<QString, QList<QPointer<MapFileObject>>> m_earlierMaps;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "mapsforge/reader/mfmapfileheader.h"
 #include "mapsforge/reader/mfqueryparameters.h"
 #include "mapsforge/reader/mfreadbuffer.h"
+#include "mapsforge/reader/mfrequiredfields.h"
 #include "mapsforge/reader/mfsubfileparameter.h"
 
 namespace {
@@ -182,6 +184,57 @@ void MFMapFile::readFileFacts()
 QSharedPointer<MFMapFileInfo> MFMapFile::getMapFileInfo() const
 {
     return mapFileHeader ? mapFileHeader->getMapFileInfo() : QSharedPointer<MFMapFileInfo>();
+}
+
+bool MFMapFile::checkFile(QString *fault)
+{
+    const auto refuse = [fault](const QString &reason) {
+        if (fault)
+            *fault = reason;
+        return false;
+    };
+    const QSharedPointer<MFMapFileInfo> info = getMapFileInfo();
+    if (!info || !mapFileHeader->isComplete())
+        return refuse(QStringLiteral("its header cannot be read"));
+    if (info->fileVersion < MFRequiredFields::SUPPORTED_FILE_VERSION_MIN
+        || info->fileVersion > MFRequiredFields::SUPPORTED_FILE_VERSION_MAX)
+        return refuse(QStringLiteral("its file version %1 is not one of %2 to %3")
+                          .arg(info->fileVersion)
+                          .arg(MFRequiredFields::SUPPORTED_FILE_VERSION_MIN)
+                          .arg(MFRequiredFields::SUPPORTED_FILE_VERSION_MAX));
+    const MFBoundingBox &box = info->boundingBox;
+    if (!box.isValid() || box.minLatitude > box.maxLatitude || box.minLongitude > box.maxLongitude)
+        return refuse(QStringLiteral("its bounding box %1 is no box on the globe").arg(box.toString()));
+    if (!mapFileHeader->hasRealFileSize())
+        return refuse(QStringLiteral("its size of %1 bytes is not the size its header gives").arg(fileSize));
+    if (!indexCache)
+        return refuse(QStringLiteral("it is not open"));
+
+    // A sub-file serves a run of zoom levels; one that a later sub-file overrides everywhere
+    // is never read and not checked.
+    QSet<const MFSubFileParameter *> checked;
+    for (int zoomLevel = mapFileHeader->getZoomLevelMinimum(); zoomLevel <= mapFileHeader->getZoomLevelMaximum();
+         ++zoomLevel) {
+        const QSharedPointer<MFSubFileParameter> subFile = mapFileHeader->getSubFileParameter(zoomLevel);
+        if (!subFile || checked.contains(subFile.data()))
+            continue;
+        checked.insert(subFile.data());
+        const QString name = QStringLiteral("the sub-file of zoom levels %1 to %2")
+                                 .arg(subFile->zoomLevelMin)
+                                 .arg(subFile->zoomLevelMax);
+        // The index end saturates: the index size of a start address in range cannot overflow.
+        const qint64 indexSize = subFile->startAddress < MFMapFileHeader::START_ADDRESS_MIN
+                                     ? -1
+                                     : subFile->indexEndAddress - subFile->startAddress;
+        if (indexSize < 0 || subFile->subFileSize < indexSize
+            || MFSubFileParameter::addressPlus(subFile->startAddress, subFile->subFileSize) > fileSize)
+            return refuse(name + QStringLiteral(" does not lie inside the file"));
+        const qint64 first = indexCache->getIndexEntry(subFile, 0) & BLOCK_OFFSET_MASK;
+        const qint64 last = indexCache->getIndexEntry(subFile, subFile->numberOfBlocks - 1) & BLOCK_OFFSET_MASK;
+        if (first < indexSize || last < first || last > subFile->subFileSize)
+            return refuse(name + QStringLiteral(" has an index that points outside its blocks"));
+    }
+    return true;
 }
 
 void MFMapFile::close()

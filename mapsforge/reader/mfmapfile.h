@@ -62,6 +62,15 @@ public:
     bool open();
     /// The header's values; null before the header was read.
     QSharedPointer<MFMapFileInfo> getMapFileInfo() const;
+    /// Whether the opened file holds what its header promises, for a caller about to take the
+    /// file in: reading forgives all of the following, taking the file in does not. The header
+    /// is complete (isComplete of its header), its file version is one of the format's, its
+    /// bounding box lies on the globe, the file size it gives is the real one, and each sub-file
+    /// that serves a zoom level lies inside the file with the first and the last entry of its
+    /// index pointing at blocks behind the index (a body cut off or overwritten with zeros fails
+    /// here). False, with the first failure in English in `fault`
+    /// (when given), otherwise. Reads two index entries of each sub-file through the index cache.
+    bool checkFile(QString *fault = nullptr);
 
     /// The core of every read: the tiles from upperLeft to lowerRight (same zoom level and tile
     /// size). Null for tiles in the wrong order, a zoom level no sub-file serves, an invalid

@@ -11,11 +11,11 @@
 
 void MFMapFileHeader::readHeader(MFReadBuffer &readBuffer, qint64 fileSize)
 {
-    MFRequiredFields::readMagicByte(readBuffer);
-    MFRequiredFields::readRemainingHeader(readBuffer);
+    const bool magic = MFRequiredFields::readMagicByte(readBuffer);
+    const bool read = MFRequiredFields::readRemainingHeader(readBuffer);
     MFMapFileInfoBuilder builder;
     MFRequiredFields::readFileVersion(readBuffer, builder);
-    MFRequiredFields::readFileSize(readBuffer, fileSize, builder);
+    realFileSize = MFRequiredFields::readFileSize(readBuffer, fileSize, builder);
     MFRequiredFields::readMapDate(readBuffer, builder);
     MFRequiredFields::readBoundingBox(readBuffer, builder);
     MFRequiredFields::readTilePixelSize(readBuffer, builder);
@@ -24,6 +24,9 @@ void MFMapFileHeader::readHeader(MFReadBuffer &readBuffer, qint64 fileSize)
     MFRequiredFields::readPoiTags(readBuffer, builder);
     MFRequiredFields::readWayTags(readBuffer, builder);
     readSubFileParameters(readBuffer, fileSize, builder);
+    // The buffer holds exactly the header's bytes (at least 70 of them, more than the first
+    // fill): the fields of a header whose size is too small for them end beyond it.
+    complete = magic && read && readBuffer.getBufferPosition() <= readBuffer.getBufferSize();
     mapFileInfo = builder.build();
 }
 

@@ -31,6 +31,12 @@ public:
 
     /// Null until the header was read.
     QSharedPointer<MFMapFileInfo> getMapFileInfo() const { return mapFileInfo; }
+    /// Whether every byte of the header arrived, it began with the magic text, its size lay in
+    /// its range and each field lay inside it. False before the header was read.
+    bool isComplete() const { return complete; }
+    /// Whether the file size the header gives is the real size of the file.
+    bool hasRealFileSize() const { return realFileSize; }
+
     /// The zoom level clamped to the range the sub-files serve; unchanged when no sub-file
     /// serves any level.
     int getQueryZoomLevel(int zoomLevel) const;
@@ -46,4 +52,6 @@ private:
     QVector<QSharedPointer<MFSubFileParameter>> subFileParameters;
     int zoomLevelMaximum = 20;
     int zoomLevelMinimum = 0;
+    bool complete = false;
+    bool realFileSize = false;
 };

@@ -35,23 +35,29 @@ QVector<MFTag> readTagTable(MFReadBuffer &readBuffer, const char *countWarning, 
 
 } // namespace
 
-void MFRequiredFields::readMagicByte(MFReadBuffer &readBuffer)
+bool MFRequiredFields::readMagicByte(MFReadBuffer &readBuffer)
 {
     // The magic bytes and the remaining header size (int32).
-    if (!readBuffer.readFromFile(BINARY_OSM_MAGIC_BYTE_SIZE + 4))
+    const bool read = readBuffer.readFromFile(BINARY_OSM_MAGIC_BYTE_SIZE + 4);
+    if (!read)
         qCWarning(lcMapsforge).nospace() << "reading magic byte has failed";
     const QString magicByte = readBuffer.readUTF8EncodedString(BINARY_OSM_MAGIC_BYTE_SIZE);
-    if (magicByte != BINARY_OSM_MAGIC_BYTE)
+    const bool magic = magicByte == BINARY_OSM_MAGIC_BYTE;
+    if (!magic)
         qCWarning(lcMapsforge).nospace().noquote() << "invalid magic byte: " << magicByte;
+    return read && magic;
 }
 
-void MFRequiredFields::readRemainingHeader(MFReadBuffer &readBuffer)
+bool MFRequiredFields::readRemainingHeader(MFReadBuffer &readBuffer)
 {
     const qint32 remainingHeaderSize = readBuffer.readInt();
-    if (remainingHeaderSize < HEADER_SIZE_MIN || remainingHeaderSize > HEADER_SIZE_MAX)
+    const bool inRange = remainingHeaderSize >= HEADER_SIZE_MIN && remainingHeaderSize <= HEADER_SIZE_MAX;
+    if (!inRange)
         qCWarning(lcMapsforge).nospace() << "invalid remaining header size: " << remainingHeaderSize;
-    if (!readBuffer.readFromFile(remainingHeaderSize))
+    const bool read = readBuffer.readFromFile(remainingHeaderSize);
+    if (!read)
         qCWarning(lcMapsforge).nospace() << "reading header data has failed: " << remainingHeaderSize;
+    return inRange && read;
 }
 
 void MFRequiredFields::readFileVersion(MFReadBuffer &readBuffer, MFMapFileInfoBuilder &builder)
@@ -62,12 +68,13 @@ void MFRequiredFields::readFileVersion(MFReadBuffer &readBuffer, MFMapFileInfoBu
     builder.fileVersion = fileVersion;
 }
 
-void MFRequiredFields::readFileSize(MFReadBuffer &readBuffer, qint64 fileSize, MFMapFileInfoBuilder &builder)
+bool MFRequiredFields::readFileSize(MFReadBuffer &readBuffer, qint64 fileSize, MFMapFileInfoBuilder &builder)
 {
     const qint64 headerFileSize = readBuffer.readLong();
     if (headerFileSize != fileSize)
         qCWarning(lcMapsforge).nospace() << "invalid file size: " << headerFileSize;
     builder.fileSize = fileSize;
+    return headerFileSize == fileSize;
 }
 
 void MFRequiredFields::readMapDate(MFReadBuffer &readBuffer, MFMapFileInfoBuilder &builder)

@@ -1,8 +1,8 @@
 // Map deletion by the map manager on a temporary database: which files go (the map's own file
 // and disk cache inside the data root) and which stay (files and caches another map uses,
 // files outside the data root, names that are no absolute path), a failing removal, a record
-// the database refuses to delete, multi and online maps, clearing a cache alone, and the
-// folder deletion with and without content.
+// the database refuses to delete, multi and online maps, clearing a cache alone, the folder
+// deletion with and without content, and deletions cut short finished at the next start.
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -23,6 +23,7 @@
 #include "maps/mapfileobjectlist.h"
 #include "maps/mapmanager.h"
 #include "settings/globalsettings.h"
+#include "support/testfiles.h"
 #include "support/warningrecorder.h"
 #include "ui/translator.h"
 #include "waypoints/genericfolder.h"
@@ -61,6 +62,8 @@ private slots:
     void deleteMap();
     void memberOfMultiMapWarned();
     void recordWithoutItsFileIsMarked();
+    void interruptedDeletionFinishedAtStart_data();
+    void interruptedDeletionFinishedAtStart();
     void clearCache_data();
     void clearCache();
     void folderDeletion_data();
@@ -239,8 +242,8 @@ void TestMapDeletion::deleteMap()
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join('\n')));
 }
 
-// A deletion cut short between the file and the record leaves a record whose file is gone:
-// the list marks it as missing, and deleting it again works.
+// A record whose file is gone (removed by hand) is marked as missing in the list, and deleting
+// it works.
 void TestMapDeletion::recordWithoutItsFileIsMarked()
 {
     const QString inside = m_inside->path();
@@ -264,6 +267,71 @@ void TestMapDeletion::recordWithoutItsFileIsMarked()
     manager->deleteMap(gone);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!findByName(*manager, "Gone"));
+}
+
+// The program killed during a deletion leaves the map file set aside as "NAME.deleting": with
+// the record still stored (killed before the record went) the next start puts the file back,
+// without it (killed after) the start removes it. A set-aside name outside the data root is
+// never the program's and stays.
+void TestMapDeletion::interruptedDeletionFinishedAtStart_data()
+{
+    QTest::addColumn<QString>("folder");     // "inside", "offline" or "outside"
+    QTest::addColumn<bool>("recordKept");    // the record of Doomed.map is still stored
+    QTest::addColumn<QString>("setAside");   // the name the file was set aside under
+    QTest::addColumn<bool>("originalThere"); // a file of the original name is there again
+    QTest::addColumn<QStringList>("files");  // the folder's files after the start
+
+    QTest::newRow("record kept: the file put back")
+        << "inside" << true << "Doomed.map.deleting" << false << QStringList{"Doomed.map", "Other.map"};
+    QTest::newRow("record kept, a counter in the name: the file put back")
+        << "inside" << true << "Doomed.map_0.deleting" << false << QStringList{"Doomed.map", "Other.map"};
+    QTest::newRow("record gone: the file removed")
+        << "inside" << false << "Doomed.map.deleting" << false << QStringList{"Other.map"};
+    QTest::newRow("record gone, in the offline-maps folder, where no record is: the file removed")
+        << "offline" << false << "Doomed.map_3.deleting" << false << QStringList();
+    QTest::newRow("the record's file there again: the set-aside one removed")
+        << "inside" << true << "Doomed.map.deleting" << true << QStringList{"Doomed.map", "Other.map"};
+    QTest::newRow("outside the data root: left alone")
+        << "outside" << true << "Doomed.map.deleting" << false << QStringList{"Doomed.map.deleting"};
+}
+
+void TestMapDeletion::interruptedDeletionFinishedAtStart()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, recordKept);
+    QFETCH(QString, setAside);
+    QFETCH(bool, originalThere);
+    QFETCH(QStringList, files);
+
+    const QString dir = folder == "inside"    ? m_inside->path()
+                        : folder == "outside" ? m_outside->filePath(QStringLiteral("maps"))
+                                              : settings()->offlineMapsPath();
+    QVERIFY(QDir(dir).removeRecursively() && QDir().mkpath(dir));
+    // Another map, in the folder inside the data root.
+    storeMap("Other", MapFileObject::MapType_Mapsforge, m_inside->path());
+    QVERIFY(writeFile(m_inside->filePath(QStringLiteral("Other.map"))));
+    qlonglong id = -1;
+    if (recordKept)
+        id = storeMap("Doomed", MapFileObject::MapType_Mapsforge, dir);
+    QFile file(dir + QLatin1Char('/') + setAside);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the map") == 7);
+    file.close();
+    if (originalThere) {
+        QFile again(dir + QStringLiteral("/Doomed.map"));
+        QVERIFY(again.open(QIODevice::WriteOnly) && again.write("again") == 5);
+    }
+
+    auto manager = makeManager();
+    QStringList found = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QCOMPARE(found, files);
+    if (!recordKept)
+        return;
+    MapFileObject *doomed = findByName(*manager, "Doomed");
+    QVERIFY(doomed);
+    QCOMPARE(doomed->dbRowId(), id);
+    QCOMPARE(doomed->fileMissing(), folder == "outside");
+    if (folder != "outside")
+        QCOMPARE(readTestFile(doomed->mapFilePath()), QByteArray(originalThere ? "again" : "the map"));
 }
 
 // A member of a multi map is deleted with a warning; the multi map keeps its ids.

@@ -3,7 +3,8 @@
 // archives refused for room, bombs and hostile entries), files that give no map, map packages
 // refused, online map files with their replacement rule and their bound, the layer the last
 // map is shown in, action files handed to their parser, several imports at once and a manager
-// destroyed during an import.
+// destroyed during an import. Damaged copies of Mapsforge maps (the build's test maps) are
+// refused with a message naming them.
 
 #include <QDir>
 #include <QFile>
@@ -20,10 +21,12 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/progressobject.h"
 #include "core/storage/databasemanager.h"
+#include "damagedmapsforgemaps.h"
 #include "fakelayerengine.h"
 #include "managerdialoglog.h"
 #include "mapmanagertesthelpers.h"
@@ -116,6 +119,15 @@ public:
     int finished = 0;
 };
 
+// One import by a new manager into the folder of the table: the manager, what it told, and the
+// maps listed and stored before the import.
+struct ImportRun {
+    std::unique_ptr<MapManager> manager;
+    std::unique_ptr<ImportLog> log;
+    int listed = 0;
+    int stored = 0;
+};
+
 } // namespace
 
 class TestMapImport : public QObject
@@ -129,6 +141,8 @@ private slots:
 
     void importFile_data();
     void importFile();
+    void damagedMapsforgeRefused_data();
+    void damagedMapsforgeRefused();
     void onlineMapFile_data();
     void onlineMapFile();
     void loadInLayer_data();
@@ -148,6 +162,8 @@ private:
     QString makeImportFile(const QString &name, bool inside, const QString &fixture, const QStringList &entries,
                            const QString &trick);
     int storedCount() const;
+    /// Imports path with a new manager (into FOLDER, no layer) and waits for the import's end.
+    void runImport(const QString &path, ImportRun *run);
 
     QTemporaryDir m_mapsforge;
     std::unique_ptr<QTemporaryDir> m_outside;
@@ -259,6 +275,17 @@ int TestMapImport::storedCount() const
     return maps.size();
 }
 
+void TestMapImport::runImport(const QString &path, ImportRun *run)
+{
+    run->manager = makeManager();
+    run->listed = run->manager->mapFileListSource()->count();
+    run->stored = storedCount();
+    run->log = std::make_unique<ImportLog>(run->manager.get());
+    run->manager->importMapAsync(path, MapManager::L_NoLayer, FOLDER);
+    QTRY_COMPARE_WITH_TIMEOUT(run->log->finished, 1, 20000);
+    QCoreApplication::processEvents();
+}
+
 void TestMapImport::importFile_data()
 {
     QTest::addColumn<QString>("file");
@@ -351,14 +378,15 @@ void TestMapImport::importFile()
     }
     const QStringList rootFiles = filesIn(settings()->appRootPath());
 
-    auto manager = makeManager();
-    const int listed = manager->mapFileListSource()->count();
-    const int stored = storedCount();
-    ImportLog log(manager.get());
     WarningRecorder warnings;
-    manager->importMapAsync(path, MapManager::L_NoLayer, FOLDER);
-    QTRY_COMPARE_WITH_TIMEOUT(log.finished, 1, 20000);
-    QCoreApplication::processEvents();
+    ImportRun run;
+    runImport(path, &run);
+    if (QTest::currentTestFailed())
+        return;
+    MapManager *manager = run.manager.get();
+    const ImportLog &log = *run.log;
+    const int listed = run.listed;
+    const int stored = run.stored;
 
     // What the user saw, in order.
     const bool package = file.endsWith(QLatin1String(".vpkg"));
@@ -421,6 +449,72 @@ void TestMapImport::importFile()
             warnings.warnings().contains(QStringLiteral("Not enought free disk space for extracing '%1'").arg(path)),
             qPrintable(warnings.warnings().join('\n')));
     }
+}
+
+// A Mapsforge map that does not hold what its header promises is refused, not listed as a map
+// that draws nothing: one message names the file, the log gives the reason, the copy in the
+// offline-maps folder (a download's, say) goes, and nothing is stored.
+void TestMapImport::damagedMapsforgeRefused_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("damage"); // empty: the intact map
+    QTest::addColumn<QString>("reason");
+
+    QStringList fixtures{QStringLiteral("basic")};
+    // The map writer's own output, where the build has the writer.
+    if (QFileInfo::exists(testpaths::build(VORDANTHIS_TEST_MAPS "/writer-town.map")))
+        fixtures << QStringLiteral("writer-town");
+    for (const QString &fixture : qAsConst(fixtures)) {
+        QTest::addRow("%s, intact", qPrintable(fixture)) << fixture << QString() << QString();
+        for (const damagedmaps::Damage &damage : damagedmaps::damages())
+            QTest::addRow("%s, %s", qPrintable(fixture), damage.row)
+                << fixture << QString::fromLatin1(damage.key) << QString::fromLatin1(damage.reason);
+    }
+}
+
+void TestMapImport::damagedMapsforgeRefused()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+
+    const QByteArray intact = readTestFile(testpaths::build(VORDANTHIS_TEST_MAPS "/") + fixture + ".map");
+    QVERIFY(intact.size() > 200);
+    // The damages that cut the header short need a header longer than its minimum.
+    QVERIFY(damagedmaps::int32At(intact, damagedmaps::REMAINING_HEADER_SIZE) > 100);
+    const QByteArray data = damage.isEmpty() ? intact : damagedmaps::damaged(intact, damage);
+    QVERIFY(!data.isEmpty() && (damage.isEmpty() || data != intact));
+    const QString file = fixture + QStringLiteral("-copy.map");
+    const QString path = settings()->offlineMapsPath() + QLatin1Char('/') + file;
+    QVERIFY(writeTestFile(path, data));
+
+    WarningRecorder warnings;
+    ImportRun run;
+    runImport(path, &run);
+    if (QTest::currentTestFailed())
+        return;
+    const ImportLog &log = *run.log;
+
+    if (damage.isEmpty()) {
+        QCOMPARE(log.entries,
+                 (QStringList{"progress", "toast:" + Translator::instance()->strFinishedImporting(),
+                              "imported:" + fixture + "-copy:last", "finished:" + file + ":1", "progressFinished"}));
+        QCOMPARE(storedCount(), run.stored + 1);
+        QCOMPARE(readTestFile(path), intact);
+        QCOMPARE(warnings.warnings(), QStringList());
+        return;
+    }
+    QCOMPARE(log.entries,
+             (QStringList{"progress", "message:" + Translator::instance()->strErrorLoadingMapFile().arg(file),
+                          "finished:" + file + ":0", "progressFinished"}));
+    QCOMPARE(run.manager->mapFileListSource()->count(), run.listed);
+    QCOMPARE(storedCount(), run.stored);
+    QVERIFY(!QFileInfo::exists(path));
+    const QString refused = path + QStringLiteral(": map file refused, ") + reason;
+    const QStringList logged = warnings.warnings();
+    QVERIFY2(std::any_of(logged.begin(), logged.end(),
+                         [&refused](const QString &warning) { return warning.startsWith(refused); }),
+             qPrintable(logged.join('\n')));
 }
 
 void TestMapImport::onlineMapFile_data()

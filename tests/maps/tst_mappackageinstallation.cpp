@@ -2,6 +2,8 @@
 // closing message, position and website; a reinstall replacing the earlier items, keeping the
 // user's copies of its maps and every earlier item whose replacement does not import;
 // cancelled, refused and broken packages that keep the earlier installation and always end;
+// a damaged Mapsforge map that keeps the working one it was to replace; the theme folder that
+// the end of the program during the installation leaves, removed at the next start;
 // reports of other imports left to them; hostile names; the main style kept; a failed
 // elevation move.
 // Every test ends with no working folder left and the parser deleted.
@@ -25,6 +27,7 @@
 #include "app/abstractmanager.h"
 #include "app/progressobject.h"
 #include "core/storage/databasemanager.h"
+#include "damagedmapsforgemaps.h"
 #include "fakelayerengine.h"
 #include "mapmanagertesthelpers.h"
 #include "maps/actionparsertargets.h"
@@ -33,6 +36,7 @@
 #include "maps/mapmanager.h"
 #include "maps/mapstyleobject.h"
 #include "maps/mapstyleobjectlist.h"
+#include "maps/styleimporter.h"
 #include "maps/stylemanager.h"
 #include "maps/vordanthismappackageparser.h"
 #include "mapsforge/poi/poitestfiles.h"
@@ -147,7 +151,10 @@ private slots:
     void reinstallKeepsUserCopies();
     void reinstallWithBrokenItemKeepsEarlier_data();
     void reinstallWithBrokenItemKeepsEarlier();
+    void reinstallWithDamagedMapKeepsWorkingMap_data();
+    void reinstallWithDamagedMapKeepsWorkingMap();
     void cancelKeepsEarlierInstallation();
+    void themeFolderOfAnInstallationCutShortIsRemovedAtStart();
     void refusedArchive_data();
     void refusedArchive();
     void brokenItemsDoNotStopTheRest();
@@ -553,6 +560,84 @@ void TestMapPackageInstallation::reinstallWithBrokenItemKeepsEarlier()
     QCOMPARE(readFile(overlayFile), m_poi);
     QVERIFY(storedMap(DatabaseManager::instance(), aId));
     QVERIFY(mapsWithId("mm").first()->multiMapIds.contains(aId));
+}
+
+// A new version whose Mapsforge map does not hold what its header promises (the build's basic
+// test map, damaged) is refused with a message naming it; the working map it was to replace
+// stays shown, listed, stored and on disk, and the damaged copy goes.
+void TestMapPackageInstallation::reinstallWithDamagedMapKeepsWorkingMap_data()
+{
+    QTest::addColumn<QString>("damage");
+    for (const damagedmaps::Damage &damage : damagedmaps::damages())
+        QTest::newRow(damage.row) << QString::fromLatin1(damage.key);
+}
+
+void TestMapPackageInstallation::reinstallWithDamagedMapKeepsWorkingMap()
+{
+    QFETCH(QString, damage);
+    const QByteArray basic = readFile(testpaths::build(VORDANTHIS_TEST_MAPS "/basic.map"));
+    QVERIFY(!basic.isEmpty());
+    const QJsonObject manifest{{"maps", QJsonArray{mapEntry("Basic", "basic.map", "map-m", 0)}}};
+    install(writePackage(QStringLiteral("basic.vpkg"), manifest, {{QStringLiteral("basic.map"), basic}}));
+    QCOMPARE(mapsWithId("map-m").size(), 1);
+    const QPointer<MapFileObject> working = mapsWithId("map-m").first();
+    const qlonglong workingId = working->dbRowId();
+    const QString workingFile = working->mapFilePath();
+    QCOMPARE(workingFile, settings()->offlineMapsPath() + "/basic.map");
+    QCOMPARE(working->loadedAsLayer(), int(MapManager::L_Main));
+    QSignalSpy messages(m_maps, &AbstractManager::showMessageDialog);
+
+    const QByteArray damaged = damagedmaps::damaged(basic, damage);
+    QVERIFY(!damaged.isEmpty());
+    install(writePackage(QStringLiteral("damaged.vpkg"), manifest, {{QStringLiteral("basic.map"), damaged}}));
+
+    QVERIFY(working);
+    QCOMPARE(mapsWithId("map-m"), QList<MapFileObject *>{working.data()});
+    QCOMPARE(working->loadedAsLayer(), int(MapManager::L_Main));
+    QCOMPARE(working->mapFilePath(), workingFile);
+    QCOMPARE(readFile(workingFile), basic);
+    QVERIFY(storedMap(DatabaseManager::instance(), workingId));
+    // The damaged copy was moved in beside the working map under a free name, then removed.
+    QCOMPARE(QDir(settings()->offlineMapsPath()).entryList(QDir::Files), QStringList{"basic.map"});
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().at(1).toString(), Translator::instance()->strErrorLoadingMapFile().arg("basic_0.map"));
+}
+
+// A theme file of a package waits in a folder of its own below the styles folder while the
+// overlays and maps before it are imported. The program ending then (a copy of the styles
+// folder as the map step sees it) leaves a folder that the next start's sweep removes; the
+// installation that goes on gives the folder its own name and imports its style.
+void TestMapPackageInstallation::themeFolderOfAnInstallationCutShortIsRemovedAtStart()
+{
+    const QString styles = settings()->mapStylesPath();
+    const QString killed = m_outside->filePath(QStringLiteral("killed-styles"));
+    bool copied = false;
+    connect(m_maps, &MapManager::mapImportFinished, this, [&]() {
+        if (copied)
+            return;
+        copied = true;
+        for (const QString &entry : entriesBelow(styles)) {
+            const QFileInfo info(styles + QLatin1Char('/') + entry);
+            if (info.isDir())
+                QVERIFY(QDir().mkpath(killed + QLatin1Char('/') + entry));
+            else
+                QVERIFY(QFile::copy(info.filePath(), killed + QLatin1Char('/') + entry));
+        }
+    });
+    QVERIFY(QDir().mkpath(killed));
+    install(writePackage(QStringLiteral("alps.vpkg"), alpsManifest(), alpsFiles()));
+    QVERIFY(copied);
+    QVERIFY2(entriesBelow(killed).join(' ').contains("theme.xml"), qPrintable(entriesBelow(killed).join(", ")));
+
+    StyleImporter::removeUnfinishedFolders(killed);
+    QCOMPARE(entriesBelow(killed), QStringList());
+
+    QCOMPARE(stylesWithId("style-x").size(), 1);
+    const QString theme = stylesWithId("style-x").first()->filename();
+    QCOMPARE(QFileInfo(theme).fileName(), QStringLiteral("theme.xml"));
+    QVERIFY(readFile(theme).contains("</rendertheme>"));
+    for (const QString &entry : entriesBelow(styles))
+        QVERIFY2(!entry.contains(".unpacking"), qPrintable(entry));
 }
 
 // Cancelling the extraction of a new version leaves the earlier installation as it was.

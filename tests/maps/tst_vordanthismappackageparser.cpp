@@ -189,8 +189,10 @@ void TestVordanthisMapPackageParser::manifest_data()
                  {"styles", QJsonArray{QJsonObject{{"file", "c.zip"}}}},
                  {"maps", QJsonArray{QJsonObject{{"file", "d.map"}}}},
                  {"extracted_size_mb", 12}})
-        << QStringList{"position:0,0,0", "script:0|a.xml", "overlay:b.poi|0|", "style:c.zip|0|", "map:|d.map||0|0||"}
-        << QStringList() << false;
+        << QStringList{"script:0|a.xml", "overlay:b.poi|0|", "style:c.zip|0|", "map:|d.map||0|0||"}
+        << QStringList{"Map package position ignored, its lat, lon and zoom must be numbers: lat missing, lon missing, "
+                       "zoom missing"}
+        << false;
     QTest::newRow("all commands and fields")
         << json({{"commands",
                   QJsonArray{QJsonObject{{"command", "mapposition"}, {"lat", 46.5}, {"lon", 7.25}, {"zoom", 13}},
@@ -227,6 +229,23 @@ void TestVordanthisMapPackageParser::manifest_data()
                        ignored.arg("-90.5", "7", "10"),   ignored.arg("46", "400", "10"),
                        ignored.arg("46", "-180.5", "10"), ignored.arg("46", "7", "1e+308"),
                        ignored.arg("46", "7", "-50"),     ignored.arg("46", "7", "22.5")}
+        << false;
+    const QString notNumbers =
+        QStringLiteral("Map package position ignored, its lat, lon and zoom must be numbers: lat %1, lon %2, zoom %3");
+    QTest::newRow("positions with texts or missing numbers ignored, an earlier one stays")
+        << json(
+               {{"commands",
+                 QJsonArray{position(46.5, 7.25, 13),
+                            QJsonObject{{"command", "mapposition"}, {"lat", "47.25"}, {"lon", "11.5"}, {"zoom", "12"}},
+                            QJsonObject{{"command", "mapposition"}, {"lat", 47.25}, {"lon", 11.5}, {"zoom", "12"}},
+                            QJsonObject{{"command", "mapposition"}, {"lat", 47.25}, {"lon", 11.5}},
+                            QJsonObject{{"command", "mapposition"}, {"lon", 11.5}, {"zoom", 12}},
+                            QJsonObject{{"command", "mapposition"}, {"lat", QJsonValue()}, {"lon", true}, {"zoom", 12}},
+                            QJsonObject{{"command", "mapposition"}}}}})
+        << QStringList{"position:46.5,7.25,13"}
+        << QStringList{notNumbers.arg("a text", "a text", "a text"),   notNumbers.arg("47.25", "11.5", "a text"),
+                       notNumbers.arg("47.25", "11.5", "missing"),     notNumbers.arg("missing", "11.5", "12"),
+                       notNumbers.arg("no number", "no number", "12"), notNumbers.arg("missing", "missing", "missing")}
         << false;
     QTest::newRow("only a position off the globe: none")
         << json({{"commands", QJsonArray{position(95, 400, -50)}}}) << QStringList()

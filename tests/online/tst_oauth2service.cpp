@@ -23,6 +23,7 @@
 #include "platform/http/httpserver.h"
 #include "support/fakehttpserver.h"
 #include "support/formparts.h"
+#include "support/loopback.h"
 #include "support/testwait.h"
 #include "support/urlcatcher.h"
 #include "support/warningrecorder.h"
@@ -344,6 +345,8 @@ private slots:
     void takenPort()
     {
         QFETCH(int, taken);
+        if (taken == QHostAddress::LocalHostIPv6 && !hasIpv6Loopback())
+            QSKIP(NO_IPV6_LOOPBACK);
         QTcpServer blocker;
         QVERIFY(blocker.listen(QHostAddress(QHostAddress::SpecialAddress(taken)), 0));
         FakeHttpServer server;

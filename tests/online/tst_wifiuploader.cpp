@@ -16,6 +16,7 @@
 #include "online/wifiuploader.h"
 #include "online/wifiuploaderaccesscode.h"
 #include "settings/globalsettings.h"
+#include "support/loopback.h"
 #include "ui/translator.h"
 
 namespace {
@@ -134,8 +135,9 @@ private slots:
     }
 
     // A peer that opens 32 connections and sends one byte on each (no access code needed)
-    // holds only its own share: another address is served meanwhile, and the peer itself
-    // once its first request lines are overdue.
+    // holds only its own share: another address (::1) is served meanwhile, and the peer itself
+    // once its first request lines are overdue. Without an IPv6 loopback the other address is
+    // not tried, and the test says so once the rest has passed.
     void onePeerCannotLockOthersOut()
     {
         WifiUploader uploader;
@@ -170,10 +172,14 @@ private slots:
             delete reply;
             return answer;
         };
-        QCOMPARE(status(QStringLiteral("[::1]")), 200);
+        const bool ipv6 = hasIpv6Loopback();
+        if (ipv6)
+            QCOMPARE(status(QStringLiteral("[::1]")), 200);
 
         QTRY_COMPARE_WITH_TIMEOUT(open(), std::ptrdiff_t(0), 20000);
         QCOMPARE(status(QStringLiteral("127.0.0.1")), 200);
+        if (!ipv6)
+            QSKIP(NO_IPV6_LOOPBACK);
     }
 
     void takenPortGivesTheStartError_data()

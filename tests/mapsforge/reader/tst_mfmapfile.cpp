@@ -459,6 +459,55 @@ private slots:
         QCOMPARE(recorder.take(), QStringList());
     }
 
+    // What a file must hold to be taken in: the check names the first failure; reading the same
+    // files forgives it (brokenVariants).
+    void checkFile_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("fault"); // empty: the file passes
+
+        for (const char *variant : {"basic", "minimal", "debug", "grid", "sub-tiles", "overlapping-sub-files",
+                                    "zoom-gap", "zoom-out-of-format", "header-size-1000000", "map-date-too-early"})
+            QTest::newRow(variant) << QString::fromLatin1(variant) << QString();
+        for (const char *variant : {"writer-town", "writer-lake"}) {
+            if (QFile::exists(mapPath(QLatin1String(variant))))
+                QTest::newRow(variant) << QString::fromLatin1(variant) << QString();
+        }
+        const QString unread = QStringLiteral("its header cannot be read");
+        QTest::newRow("bad-magic") << "bad-magic" << unread;
+        QTest::newRow("header-size-69") << "header-size-69" << unread;
+        QTest::newRow("header-size-1000001") << "header-size-1000001" << unread;
+        // Its fields run past the 70 bytes it gives itself.
+        QTest::newRow("header-size-70") << "header-size-70" << unread;
+        QTest::newRow("no-sub-files, a header of 66 bytes") << "no-sub-files" << unread;
+        QTest::newRow("version-6") << "version-6"
+                                   << "its file version 6 is not one of 3 to 5";
+        QTest::newRow("wrong-file-size") << "wrong-file-size"
+                                         << QStringLiteral("its size of %1 bytes is not the size its header gives")
+                                                .arg(QFileInfo(mapPath("wrong-file-size")).size());
+        QTest::newRow("truncated") << "truncated"
+                                   << QStringLiteral("its size of %1 bytes is not the size its header gives")
+                                          .arg(QFileInfo(mapPath("truncated")).size());
+        QTest::newRow("invalid-index") << "invalid-index"
+                                       << "the sub-file of zoom levels 12 to 21 has an index that points outside its "
+                                          "blocks";
+        QTest::newRow("oversized-block") << "oversized-block"
+                                         << "the sub-file of zoom levels 12 to 21 does not lie inside the file";
+    }
+
+    void checkFile()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, fault);
+        MapsforgeWarnings recorder;
+        MFMapFile map(new QFile(mapPath(variant)), QString());
+        QVERIFY(map.open());
+        QString reason = QStringLiteral("untouched");
+        QCOMPARE(map.checkFile(&reason), fault.isEmpty());
+        QCOMPARE(reason, fault.isEmpty() ? QStringLiteral("untouched") : fault);
+        recorder.take();
+    }
+
     // A tile is supported when its box meets the map's (edges included) and its zoom level lies
     // in the range, 0 to 256 unless restricted.
     void supportedTiles()
@@ -539,8 +588,9 @@ private slots:
         fresh.close();
     }
 
-    // Random byte flips over the test maps (fixed seeds): whatever a flip breaks, a read gives
-    // null or a bounded result, never a crash, never a read outside the file's data.
+    // Random byte flips over the test maps (fixed seeds): whatever a flip breaks, the check of
+    // the file names a fault or passes, and a read gives null or a bounded result, never a
+    // crash, never a read outside the file's data.
     void randomByteFlips()
     {
         QStringList fixtures = {mapPath(QStringLiteral("basic")), mapPath(QStringLiteral("debug")),
@@ -579,6 +629,9 @@ private slots:
                 MFMapFile map(new QFile(damaged), QStringLiteral("en"));
                 if (!map.open())
                     continue;
+                QString fault;
+                if (!map.checkFile(&fault))
+                    QVERIFY(!fault.isEmpty());
                 for (const auto &read : reads) {
                     const auto result = map.readMapData(read.first, read.second, MFReadSelector::SELECT_ALL);
                     if (result)

@@ -16,6 +16,7 @@
 #include "platform/http/httpserver.h"
 #include "platform/http/httpserverrequest.h"
 #include "platform/http/httpserverresponse.h"
+#include "support/loopback.h"
 #include "support/testpaths.h"
 #include "support/testwait.h"
 
@@ -543,6 +544,9 @@ private slots:
         };
         QTRY_COMPARE_WITH_TIMEOUT(closed(), std::ptrdiff_t(limits.maxConnections - perPeer), 20000);
 
+        // The other address is ::1.
+        if (!hasIpv6Loopback())
+            QSKIP(NO_IPV6_LOOPBACK);
         QTcpSocket other;
         connectClient(&other, QHostAddress::LocalHostIPv6);
         other.write(seed(QStringLiteral("get-keep-alive")));
@@ -667,7 +671,10 @@ private slots:
         TRY_COMPARE(m_server->connectionCount(), 0);
     }
 
-    void listenNeedsOneAddress()
+    // An address this machine lacks is left out (a documentation address here, ::1 where the
+    // loopback has no IPv6 address): listening on the others is a success. A port that another
+    // process holds on the only address is none.
+    void listenLeavesOutAddressesTheMachineLacks()
     {
         HttpServer server;
         // 192.0.2.1 (a documentation address) is not local, so it cannot be bound.
@@ -682,24 +689,36 @@ private slots:
         QVERIFY(!blocked.isListening());
         QCOMPARE(blocked.serverPort(), quint16(0));
 
-        // One loopback address taken by another process is no success on the other alone: that
-        // process would receive what is meant for this server.
-        for (const QHostAddress &taken :
-             {QHostAddress(QHostAddress::LocalHost), QHostAddress(QHostAddress::LocalHostIPv6)}) {
-            QTcpServer holder;
-            QVERIFY(holder.listen(taken));
-            HttpServer both;
-            QVERIFY2(!both.listen({QHostAddress::LocalHost, QHostAddress::LocalHostIPv6}, holder.serverPort(), {}),
-                     qPrintable(taken.toString()));
-            QVERIFY(!both.isListening());
-        }
-        // A free port is found for both of them.
+        // A free port is found for both loopback addresses (for 127.0.0.1 alone without ::1).
         HttpServer both;
         QVERIFY(both.listen({QHostAddress::LocalHost, QHostAddress::LocalHostIPv6}, 0, {}));
         QVERIFY(both.serverPort() != 0);
 
         server.close();
         QVERIFY(!server.isListening());
+    }
+
+    // One loopback address taken by another process is no success on the other alone: that
+    // process would receive what is meant for this server.
+    void listenFailsWhenAnotherProcessHoldsOneAddress_data()
+    {
+        QTest::addColumn<int>("taken"); // a QHostAddress::SpecialAddress
+        QTest::newRow("127.0.0.1 taken") << int(QHostAddress::LocalHost);
+        QTest::newRow("::1 taken") << int(QHostAddress::LocalHostIPv6);
+    }
+
+    void listenFailsWhenAnotherProcessHoldsOneAddress()
+    {
+        QFETCH(int, taken);
+        const QHostAddress address{QHostAddress::SpecialAddress(taken)};
+        if (address.protocol() == QAbstractSocket::IPv6Protocol && !hasIpv6Loopback())
+            QSKIP(NO_IPV6_LOOPBACK);
+        QTcpServer holder;
+        QVERIFY(holder.listen(address));
+        HttpServer both;
+        QVERIFY(!both.listen({QHostAddress::LocalHost, QHostAddress::LocalHostIPv6}, holder.serverPort(), {}));
+        QVERIFY(!both.isListening());
+        QCOMPARE(both.serverPort(), quint16(0));
     }
 
     void urlFromTarget_data()
