@@ -44,8 +44,8 @@ bool isReadableForTheme(const QString &path, const QString &folder)
     return isPathInsideFolder(path, folder);
 }
 
-// The unknown-attribute log of each thread.
-thread_local MFXmlUtils::UnknownAttributeLog *currentAttributeLog = nullptr;
+// The warning log of each thread.
+thread_local MFXmlUtils::WarningLog *currentWarningLog = nullptr;
 
 // The file opened read-only, or null with "cannot open file: <path>".
 QIODevice *openReadOnly(const QString &path)
@@ -177,29 +177,34 @@ int getColor(MFGraphicFactory &graphicFactory, const QString &colorString, MFThe
 void logUnknownAttribute(const QString &elementName, const QString &attributeName, const QString &attributeValue,
                          int attributeIndex)
 {
-    if (currentAttributeLog && !currentAttributeLog->firstFor(elementName))
+    if (!firstWarning(QStringLiteral("unknown attribute ") + elementName))
         return;
     const QString message = QStringLiteral("unknown attribute (%1) in element '%2': %3=%4")
                                 .arg(QString::number(attributeIndex), elementName, attributeName, attributeValue);
     qCWarning(lcMapsforge).noquote() << message;
 }
 
-UnknownAttributeLog::UnknownAttributeLog()
-    : m_outer(currentAttributeLog)
+bool firstWarning(const QString &key)
 {
-    currentAttributeLog = this;
+    return !currentWarningLog || currentWarningLog->firstFor(key);
 }
 
-UnknownAttributeLog::~UnknownAttributeLog()
+WarningLog::WarningLog()
+    : m_outer(currentWarningLog)
 {
-    currentAttributeLog = m_outer;
+    currentWarningLog = this;
 }
 
-bool UnknownAttributeLog::firstFor(const QString &elementName)
+WarningLog::~WarningLog()
 {
-    if (m_elementNames.contains(elementName))
+    currentWarningLog = m_outer;
+}
+
+bool WarningLog::firstFor(const QString &key)
+{
+    if (m_keys.contains(key))
         return false;
-    m_elementNames.insert(elementName);
+    m_keys.insert(key);
     return true;
 }
 
