@@ -259,8 +259,13 @@ void QMFPaint::setStrokeJoin(MFJoin join)
 
 void QMFPaint::setStrokeWidth(float width)
 {
+    // The pen takes widths from 0 to below MAX_PEN_WIDTH and ignores any other with a warning
+    // at every call: a wider one is drawn as wide as the pen goes, and one below 0 or not a
+    // number is ignored here without the warning.
+    if (!(width >= 0))
+        return;
     penShapeChanged();
-    m_pen.setWidthF(width);
+    m_pen.setWidthF(qMin(qreal(width), MAX_PEN_WIDTH));
     applyDashPattern();
 }
 

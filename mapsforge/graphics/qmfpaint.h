@@ -55,6 +55,8 @@ public:
     void setDashPattern(const QVector<double> &dashes) override;
     void setStrokeCap(MFCap cap) override;
     void setStrokeJoin(MFJoin join) override;
+    /// The pen's width, at most MAX_PEN_WIDTH; a width below 0 or not a number leaves the pen
+    /// as it is, as Qt would, without Qt's warning.
     void setStrokeWidth(float width) override;
     /// FILL: no pen, solid brush; STROKE: solid pen, no brush (either drops a dash pattern).
     void setStyle(MFStyle style) override;
@@ -66,6 +68,8 @@ public:
     /// stays the application's default.
     void setTypeface(MFFontFamily family, MFFontStyle style) override;
 
+    /// The widest pen Qt takes, in pixels.
+    static constexpr qreal MAX_PEN_WIDTH = 32767;
     /// The length a dash of 0 pixels is drawn with: Qt's dasher draws nothing for a dash of 0.
     static constexpr qreal SHORTEST_DASH_PIXELS = 1.0 / 64;
     /// Texts drawn larger than this many pixels are not kept as images.

@@ -22,13 +22,15 @@ QVector<MFPoint> labelPath(const QVector<QVector<MFPoint>> &coordinates, float d
     return MFRendererUtils::parallelPath(coordinates.first(), double(dy));
 }
 
-// A whole number of steps, 0 for anything below (or not a number), and no more than any walk
-// could take.
+// More steps than any walk along a way could take.
+const qint64 MAX_WHOLE_STEPS = qint64(1) << 50;
+
+// A whole number of steps, 0 for anything below (or not a number), at most MAX_WHOLE_STEPS.
 qint64 wholeSteps(double steps)
 {
     if (!(steps > 0))
         return 0;
-    return qint64(std::min(steps, 1e15));
+    return qint64(std::min(steps, double(MAX_WHOLE_STEPS)));
 }
 
 // The part of the segment from a to b inside the area, as distances from a along it (from
@@ -89,25 +91,29 @@ int MFWayLabelPlacer::placeSymbols(const QSharedPointer<MFBitmap> &symbol, MFDis
         const MFPoint cur = c.at(i);
         const float length = float(std::hypot(cur.x - start.x, cur.y - start.y));
         // The walk's positions skip + k gap pixels from the segment's start, k from 0, while
-        // more than repeatStart pixels of the segment remain after them (one without repeat).
+        // more than repeatStart pixels of the segment remain after them (one without repeat),
+        // and never past its end: a negative start would walk on beyond it.
         const auto fits = [&](qint64 k) {
-            return double(length) - (double(skip) + double(k) * gap) > double(repeatStart);
+            const double position = double(skip) + double(k) * gap;
+            return double(length) - position > double(repeatStart) && position <= double(length);
         };
         qint64 count = 0;
         if (fits(0)) {
             if (!repeat) {
                 count = 1;
             } else {
-                qint64 k = wholeSteps((double(length) - double(repeatStart) - double(skip)) / gap);
+                // Estimated, then made exact where floating point rounds.
+                qint64 k =
+                    wholeSteps((std::min(double(length) - double(repeatStart), double(length)) - double(skip)) / gap);
                 while (k > 0 && !fits(k))
                     --k;
-                while (fits(k + 1))
+                while (k < MAX_WHOLE_STEPS && fits(k + 1))
                     ++k;
                 count = k + 1;
             }
         }
-        // Of those, the ones on the way (a negative start would begin before it, and walk on
-        // past its end) and near the area are placed.
+        // Of those, the ones on the way (a negative start begins before it) and near the area
+        // are placed.
         double from = 0;
         double to = double(length);
         const bool near = !area || partInside(start, cur, window, from, to);

@@ -206,6 +206,30 @@ private slots:
         }
     }
 
+    // Qt's pen ignores a width beyond its range, with a warning at every call: the widest pen
+    // is taken, and a negative width or one that is no number leaves the pen as it is.
+    void strokeWidthsWithinThePen_data()
+    {
+        QTest::addColumn<float>("width");
+        QTest::addColumn<float>("penWidth");
+        QTest::newRow("2") << 2.0f << 2.0f;
+        QTest::newRow("40,000") << 40000.0f << float(QMFPaint::MAX_PEN_WIDTH);
+        QTest::newRow("-3") << -3.0f << 5.0f;
+        QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << 5.0f;
+    }
+    void strokeWidthsWithinThePen()
+    {
+        QFETCH(float, width);
+        QFETCH(float, penWidth);
+        WarningRecorder recorder;
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setStyle(MFStyle::STROKE);
+        paint->setStrokeWidth(5);
+        paint->setStrokeWidth(width);
+        QCOMPARE(paint->getStrokeWidth(), penWidth);
+        QCOMPARE(recorder.warnings(), QStringList());
+    }
+
     void styleDropsDashes()
     {
         const QSharedPointer<MFPaint> paint = m_factory.createPaint();
