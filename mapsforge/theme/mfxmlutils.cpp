@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QXmlStreamAttributes>
 
-#include <cfloat>
-#include <cmath>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -22,6 +20,7 @@
 #include "mapsforge/graphics/mfdisplaymodel.h"
 #include "mapsforge/graphics/mfgraphicfactory.h"
 #include "mapsforge/graphics/mfthemecallback.h"
+#include "mapsforge/theme/mfthemenumbers.h"
 
 namespace {
 
@@ -137,17 +136,8 @@ quint8 parseNonNegativeByte(const QString &attributeName, const QString &value)
 
 float parseFiniteFloat(const QString &attributeName, const QString &value, float refused)
 {
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok)
-        return 0;
-    // Written so that NaN is refused too.
-    if (!(std::fabs(number) <= double(FLT_MAX))) {
-        qCWarning(lcMapsforge).nospace().noquote()
-            << "Attribute '" << attributeName << "' must be a finite number: " << value;
-        return refused;
-    }
-    return float(number);
+    // A number of no element: the table of theme numbers reads it as any finite float.
+    return float(MFThemeNumbers::read(QStringView(), attributeName, value, double(refused)));
 }
 
 float parseNonNegativeFloat(const QString &attributeName, const QString &value, float refused)

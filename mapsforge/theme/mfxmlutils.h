@@ -15,8 +15,9 @@ class QIODevice;
 class QXmlStreamAttributes;
 
 /// The readers shared by everything that reads render-theme attributes (the theme and rule
-/// builders and the render instructions), and the loading of the images that instructions
-/// name in "src".
+/// builders and the render instructions, whose numbers go through the table of accepted ranges
+/// of MFThemeNumbers), the log that keeps theme warnings to one per cause, and the loading of
+/// the images that instructions name in "src".
 ///
 /// None of them stops a parse: a bad value is logged as a warning of lcMapsforge and a value
 /// is answered anyway. They keep no state and may run on several threads at once; devices and
