@@ -29,7 +29,7 @@
 /// "Attribute '<name>' must be a finite number: <text>", "Attribute '<name>' must not be
 /// negative: <number>", "Attribute '<name>' must not be < <min>", "Attribute '<name>' must not
 /// be > <max>", and "Attribute '<name>' must lie within <min> and <max>, the instruction is left
-/// out: <text>".
+/// out: <number>".
 ///
 /// The table is constant and the readers keep no state of their own: any thread may read.
 class MFThemeNumbers
