@@ -89,7 +89,9 @@ int MFWayLabelPlacer::placeSymbols(const QSharedPointer<MFBitmap> &symbol, MFDis
     for (int i = 1; i < c.size(); ++i) {
         const MFPoint start = c.at(i - 1);
         const MFPoint cur = c.at(i);
-        const float length = float(std::hypot(cur.x - start.x, cur.y - start.y));
+        const double startDx = cur.x - start.x;
+        const double startDy = cur.y - start.y;
+        const float length = float(std::sqrt(startDx * startDx + startDy * startDy));
         // The walk's positions skip + k gap pixels from the segment's start, k from 0, while
         // more than repeatStart pixels of the segment remain after them (one without repeat),
         // and never past its end: a negative start would walk on beyond it.

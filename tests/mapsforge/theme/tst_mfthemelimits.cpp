@@ -268,6 +268,13 @@ private slots:
                      + lineSymbol.arg(QStringLiteral("repeat-gap=\"1\" repeat-start=\"0\"")))
             << Files::FourPixels << qint64(4 * 16) << 1 << 64 * MB << QStringList{"Attribute 'dy' must not be > 4096"}
             << QStringList();
+        // Within its bound per way, each symbol at every pixel: the tile's job stops at its
+        // budget of labels.
+        QTest::newRow("1,024 line symbols at every pixel")
+            << theme(repeated(lineSymbol.arg(QStringLiteral("repeat-gap=\"1\" repeat-start=\"0\" priority=\"%1\"")),
+                              1024))
+            << Files::FourPixels << qint64(4 * 16) << 1 << 128 * MB
+            << QStringList{"a tile asks for more than 65536 labels, the further ones are left out"} << QStringList();
         // The ends of a text along a way lay at the ends of the int range.
         QTest::newRow("path texts from 3e38 pixels before the way")
             << theme(QStringLiteral("<pathText k=\"name\" repeat=\"true\" repeat-start=\"-3e38\" "
