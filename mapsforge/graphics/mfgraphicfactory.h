@@ -63,6 +63,10 @@ public:
     /// not used.
     virtual QSharedPointer<MFBitmap> createResourceBitmap(QIODevice *stream, float scaleFactor, int width, int height,
                                                           int percent, int hash) = 0;
+    /// A new image of the bitmap's picture smoothly scaled to width x height; null for a bitmap
+    /// of no picture or a size below one pixel.
+    virtual QSharedPointer<MFBitmap> createScaledBitmap(const QSharedPointer<MFBitmap> &bitmap, int width,
+                                                        int height) = 0;
     /// A tile decoded from the stream.
     virtual QSharedPointer<MFTileBitmap> createTileBitmap(QIODevice *stream, int tileSize, bool isTransparent) = 0;
     /// A square tile.

@@ -209,11 +209,12 @@ void QMFCanvas::drawTextRotated(const QString &text, int x1, int y1, int x2, int
     const QMFPaint *qtPaint = preparePaint(paint);
     if (!qtPaint)
         return;
-    const int dx = x2 - x1;
-    const int dy = y2 - y1;
+    // In doubles: the ends of a text far off the tile lie at opposite ends of the int range.
+    const double dx = double(x2) - double(x1);
+    const double dy = double(y2) - double(y1);
     QTransform rotation;
-    rotation.rotateRadians(std::atan2(double(dy), double(dx)));
-    const double length = std::hypot(double(dx), double(dy));
+    rotation.rotateRadians(std::atan2(dy, dx));
+    const double length = std::hypot(dx, dy);
     const int offset = truncToInt(length - qtPaint->getTextWidth(text)) / 2;
     const int lift = qtPaint->getTextHeight(text) / 3;
     const QPointF origin(offset, lift);
@@ -221,9 +222,14 @@ void QMFCanvas::drawTextRotated(const QString &text, int x1, int y1, int x2, int
     // same wherever it is laid.
     const QMFPaint::TextImage drawn = qtPaint->textImage(text, rotation, origin);
     if (!drawn.image.isNull()) {
+        const double left = double(x1) + drawn.topLeft.x();
+        const double top = double(y1) + drawn.topLeft.y();
+        // An image that far away covers no tile.
+        if (std::fabs(left) > COORDINATE_LIMIT || std::fabs(top) > COORDINATE_LIMIT)
+            return;
         m_painter.save();
         m_painter.resetTransform();
-        m_painter.drawImage(QPoint(x1, y1) + drawn.topLeft, drawn.image);
+        m_painter.drawImage(QPoint(int(left), int(top)), drawn.image);
         m_painter.restore();
         return;
     }

@@ -101,6 +101,16 @@ QSharedPointer<MFBitmap> QMFGraphicFactory::createResourceBitmap(QIODevice *stre
     return QSharedPointer<MFBitmap>(new QMFBitmap(stream, scaleFactor, width, height, percent));
 }
 
+QSharedPointer<MFBitmap> QMFGraphicFactory::createScaledBitmap(const QSharedPointer<MFBitmap> &bitmap, int width,
+                                                               int height)
+{
+    auto *qtBitmap = dynamic_cast<QMFBitmapInterface *>(bitmap.data());
+    if (!qtBitmap || qtBitmap->getImage()->isNull() || width < 1 || height < 1)
+        return QSharedPointer<MFBitmap>();
+    return QSharedPointer<MFBitmap>(
+        new QMFBitmap(qtBitmap->getImage()->scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
 QSharedPointer<MFTileBitmap> QMFGraphicFactory::createTileBitmap(QIODevice *stream, int tileSize, bool isTransparent)
 {
     return QSharedPointer<MFTileBitmap>(new QMFTileBitmap(stream, tileSize, isTransparent));
@@ -156,6 +166,9 @@ namespace {
 
 // Embedded SVG documents inside embedded SVG documents are followed this deep, no deeper.
 const int MAX_SVG_NESTING = 4;
+// The pixels all embedded images of one symbol may declare together: one image of the largest
+// size the renderer makes.
+const qint64 MAX_SVG_IMAGE_PIXELS = qint64(QMFBitmapInterface::MAX_IMAGE_SIDE) * QMFBitmapInterface::MAX_IMAGE_SIDE;
 
 // A reference an SVG of a theme may hold: an embedded "data:" image or a fragment of the
 // document itself.
@@ -172,13 +185,15 @@ QString sourceName(QIODevice *stream)
     return file ? file->fileName() : QString();
 }
 
-bool refersOnlyToItselfAt(const QByteArray &svg, const QString &source, int nesting);
+bool refersOnlyToItselfAt(const QByteArray &svg, const QString &source, int nesting, qint64 &pixels);
 
 // Whether the "data:" image of the reference may be drawn: Qt's SVG reader decodes the bytes
 // after the last "base64," at the size their header declares, so that header is read first
-// and must lie within the image limit; an embedded SVG document is held to every rule of a
-// symbol in turn. A reference without "base64," is not decoded by Qt and passes.
-bool isEmbeddedImageDrawable(QStringView reference, const QString &source, int nesting)
+// and must lie within the image limit, and the pixels declared by all images of the symbol
+// (pixels, those of embedded documents counted in) within the limit of one image; an embedded
+// SVG document is held to every rule of a symbol in turn. A reference without "base64," is not
+// decoded by Qt and passes.
+bool isEmbeddedImageDrawable(QStringView reference, const QString &source, int nesting, qint64 &pixels)
 {
     const int start = reference.lastIndexOf(QLatin1String("base64,"));
     if (start < 0)
@@ -197,17 +212,23 @@ bool isEmbeddedImageDrawable(QStringView reference, const QString &source, int n
             << size.height();
         return false;
     }
+    pixels += qint64(size.width()) * size.height();
+    if (pixels > MAX_SVG_IMAGE_PIXELS) {
+        qCWarning(lcMapsforge).nospace().noquote()
+            << "Svg holds images of more than " << MAX_SVG_IMAGE_PIXELS << " pixels in all, not drawn: " << source;
+        return false;
+    }
     if (format.startsWith("svg")) {
         if (nesting >= MAX_SVG_NESTING) {
             qCWarning(lcMapsforge).nospace().noquote() << "Svg holds images nested too deep, not drawn: " << source;
             return false;
         }
-        return refersOnlyToItselfAt(data, source, nesting + 1);
+        return refersOnlyToItselfAt(data, source, nesting + 1, pixels);
     }
     return true;
 }
 
-bool refersOnlyToItselfAt(const QByteArray &svg, const QString &source, int nesting)
+bool refersOnlyToItselfAt(const QByteArray &svg, const QString &source, int nesting, qint64 &pixels)
 {
     // Read as Qt's SVG reader reads it: without namespace processing, so that "xlink:href"
     // is one attribute name whether the prefix is declared or not.
@@ -227,7 +248,7 @@ bool refersOnlyToItselfAt(const QByteArray &svg, const QString &source, int nest
                     << "Svg refers to a file outside itself, not drawn: " << source << ": " << attribute.value();
                 return false;
             }
-            if (!isEmbeddedImageDrawable(attribute.value(), source, nesting))
+            if (!isEmbeddedImageDrawable(attribute.value(), source, nesting, pixels))
                 return false;
         }
     }
@@ -242,7 +263,8 @@ bool refersOnlyToItselfAt(const QByteArray &svg, const QString &source, int nest
 
 bool QMFGraphicFactory::refersOnlyToItself(const QByteArray &svg, const QString &source)
 {
-    return refersOnlyToItselfAt(svg, source, 0);
+    qint64 pixels = 0;
+    return refersOnlyToItselfAt(svg, source, 0, pixels);
 }
 
 QImage QMFGraphicFactory::renderSvgToImage(QIODevice *stream, float scaleFactor, int width, int height, int percent)

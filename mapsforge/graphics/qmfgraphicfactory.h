@@ -36,6 +36,7 @@ public:
                              int maxTextWidth) override;
     QSharedPointer<MFBitmap> createResourceBitmap(QIODevice *stream, float scaleFactor, int width, int height,
                                                   int percent, int hash) override;
+    QSharedPointer<MFBitmap> createScaledBitmap(const QSharedPointer<MFBitmap> &bitmap, int width, int height) override;
     QSharedPointer<MFTileBitmap> createTileBitmap(QIODevice *stream, int tileSize, bool isTransparent) override;
     QSharedPointer<MFTileBitmap> createTileBitmap(int tileSize, bool isTransparent) override;
     QFile *findResourceFile(const QString &relativePathPrefix, const QString &src) override;
@@ -48,7 +49,9 @@ public:
     /// Qt's colour of the name as ARGB; an unknown value is logged and gives black.
     static int namedColor(MFColor color);
     /// Whether the SVG document refers to nothing but itself and embedded data; false, logged
-    /// with the source, for any other reference and for a document that is not well-formed.
+    /// with the source, for any other reference, for a document that is not well-formed, and
+    /// for embedded images (in embedded documents too) that declare more pixels in all than
+    /// one image of MAX_IMAGE_SIDE x MAX_IMAGE_SIDE.
     static bool refersOnlyToItself(const QByteArray &svg, const QString &source);
     /// The SVG of the stream rendered into a transparent ARGB32 image. With no size asked
     /// for, every SVG covers the area of a 20 x 20 pixel square times the square of the

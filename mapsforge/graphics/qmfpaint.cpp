@@ -259,8 +259,13 @@ void QMFPaint::setStrokeJoin(MFJoin join)
 
 void QMFPaint::setStrokeWidth(float width)
 {
+    // The pen takes widths from 0 to below MAX_PEN_WIDTH and ignores any other with a warning
+    // at every call: a wider one is drawn as wide as the pen goes, and one below 0 or not a
+    // number is ignored here without the warning.
+    if (!(width >= 0))
+        return;
     penShapeChanged();
-    m_pen.setWidthF(width);
+    m_pen.setWidthF(qMin(qreal(width), MAX_PEN_WIDTH));
     applyDashPattern();
 }
 
@@ -341,15 +346,21 @@ void QMFPaint::applyDashPattern()
     const qreal penWidths = qMax(m_pen.widthF(), 1.0);
     QVector<qreal> pattern;
     pattern.reserve(m_dashPixels.size() + 1);
+    bool anyLength = false;
     for (const qreal length : qAsConst(m_dashPixels)) {
-        const qreal dash = length / penWidths;
-        // Qt's dasher never ends on a dash that is not finite: such a pattern is not applied.
-        if (!std::isfinite(dash) || dash <= 0) {
-            if (m_pen.style() == Qt::CustomDashLine)
-                m_pen.setStyle(Qt::SolidLine);
-            return;
+        // Qt's dasher never ends on a dash that is not finite, and draws nothing where all
+        // lengths are 0: such a pattern is not applied.
+        if (!std::isfinite(length) || length < 0 || !std::isfinite(length / penWidths)) {
+            anyLength = false;
+            break;
         }
-        pattern.append(dash);
+        anyLength = anyLength || length > 0;
+        pattern.append(qMax(length, SHORTEST_DASH_PIXELS) / penWidths);
+    }
+    if (!anyLength) {
+        if (m_pen.style() == Qt::CustomDashLine)
+            m_pen.setStyle(Qt::SolidLine);
+        return;
     }
     // The pen would add the same gap, with a warning at every call.
     if (pattern.size() % 2 == 1)

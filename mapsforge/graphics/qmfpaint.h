@@ -18,9 +18,11 @@ class QPainter;
 ///
 /// Dash lengths are kept in pixels and handed to the pen divided by the pen width (at least
 /// 1), since the pen measures dashes in pen widths; they are set again at every change of
-/// pattern or width, so the order of those two calls does not matter. A pattern with a dash
-/// that is not finite or not above 0 is not applied (the pen draws solid), and an odd one
-/// gets the gap of one pen width the pen would add.
+/// pattern or width, so the order of those two calls does not matter. A pattern with a length
+/// that is not finite or below 0, or whose lengths are all 0, is not applied (the pen draws
+/// solid); a length of 0 becomes the shortest dash Qt draws (SHORTEST_DASH_PIXELS), so that a
+/// dash of 0 with round caps is a dot, as themes mean it; an odd pattern gets the gap of one pen
+/// width the pen would add.
 ///
 /// Text is measured, outlined and stroked through the font engine and the stroker, which is
 /// slow, so a paint keeps what it measured and drew per text: widths, glyph outlines, the
@@ -53,6 +55,8 @@ public:
     void setDashPattern(const QVector<double> &dashes) override;
     void setStrokeCap(MFCap cap) override;
     void setStrokeJoin(MFJoin join) override;
+    /// The pen's width, at most MAX_PEN_WIDTH; a width below 0 or not a number leaves the pen
+    /// as it is, as Qt would, without Qt's warning.
     void setStrokeWidth(float width) override;
     /// FILL: no pen, solid brush; STROKE: solid pen, no brush (either drops a dash pattern).
     void setStyle(MFStyle style) override;
@@ -64,6 +68,10 @@ public:
     /// stays the application's default.
     void setTypeface(MFFontFamily family, MFFontStyle style) override;
 
+    /// The widest pen Qt takes, in pixels.
+    static constexpr qreal MAX_PEN_WIDTH = 32767;
+    /// The length a dash of 0 pixels is drawn with: Qt's dasher draws nothing for a dash of 0.
+    static constexpr qreal SHORTEST_DASH_PIXELS = 1.0 / 64;
     /// Texts drawn larger than this many pixels are not kept as images.
     static constexpr int MAX_TEXT_IMAGE_PIXELS = 64 * 1024;
 

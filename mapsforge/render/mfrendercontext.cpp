@@ -14,6 +14,10 @@ MFRenderContext::MFRenderContext(const QSharedPointer<MFRendererJob> &rendererJo
                                  const QSharedPointer<MFShapeRasterizer> &canvasRasterer)
     : rendererJob(rendererJob)
     , canvasRasterer(canvasRasterer)
+    , budget([this](MFWorkBudget::Kind kind, qint64 bound) {
+        if (renderTheme)
+            renderTheme->workBudgetSpent(kind, bound);
+    })
 {
     const int zoomLevel = rendererJob->tile.zoomLevel;
     if (rendererJob->renderThemeHolder) {
@@ -50,7 +54,16 @@ void MFRenderContext::addToCurrentDrawingLayer(int level, const MFShapePaintCont
                                << "levels, shape dropped";
         return;
     }
-    (*drawingLayers)[level].append(element);
+    if (budget.take(MFWorkBudget::SHAPES))
+        (*drawingLayers)[level].append(element);
+}
+
+bool MFRenderContext::addLabel(const QSharedPointer<MFMapElementContainer> &label)
+{
+    if (!budget.take(MFWorkBudget::LABELS))
+        return false;
+    labels.append(label);
+    return true;
 }
 
 void MFRenderContext::destroy()

@@ -3,6 +3,7 @@
 #include "mapsforge/graphics/mfgraphicfactory.h"
 #include "mapsforge/graphics/mfpaint.h"
 #include "mapsforge/render/mfpolylinecontainer.h"
+#include "mapsforge/render/mfrendercontext.h"
 #include "mapsforge/theme/mfrendercallback.h"
 #include "mapsforge/theme/mfxmlutils.h"
 
@@ -40,7 +41,7 @@ void MFArea::extractValues(const QString &elementName, QXmlStreamReader *reader)
         else if (name == STROKE)
             m_stroke->setColor(readColor(value));
         else if (name == STROKE_WIDTH)
-            m_strokeWidth = MFXmlUtils::parseNonNegativeFloat(STROKE_WIDTH, value) * displayScaleFactor();
+            m_strokeWidth = float(readNumber(name, value)) * displayScaleFactor();
         else if (!readSymbolSize(name, value))
             return false;
         return true;
@@ -58,11 +59,12 @@ void MFArea::renderWay(MFRenderCallback &renderCallback, const QSharedPointer<MF
                        const QSharedPointer<MFPolylineContainer> &way)
 {
     if (!m_shaderBitmap && !m_bitmapInvalid) {
-        m_shaderBitmap = createBitmap(m_relativePathPrefix, m_src);
+        bool deferred = false;
+        m_shaderBitmap = createBitmap(m_relativePathPrefix, m_src, &renderContext->budget, &deferred);
         if (m_shaderBitmap)
             m_fill->setBitmapTexture(m_shaderBitmap);
         else
-            m_bitmapInvalid = true;
+            m_bitmapInvalid = !deferred;
     }
     m_fill->setTextureShift(way->getUpperLeft().getOrigin());
     renderCallback.renderArea(renderContext, m_fill, paintForZoom(m_strokes, m_stroke, zoomLevelOf(*renderContext)),

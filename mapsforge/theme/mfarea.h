@@ -34,6 +34,7 @@ public:
                    const QSharedPointer<MFPolylineContainer> &way) override;
     /// Stores a copy of the outline paint with the width for the zoom level.
     void scaleStrokeWidth(float scaleFactor, int zoomLevel) override;
+    bool drawsShape() const override { return true; }
     void scaleTextSize(float scaleFactor, int zoomLevel) override;
 
     /// The drawing level the theme parser handed out.

@@ -32,7 +32,7 @@ void MFCircle::extractValues(const QString &elementName, QXmlStreamReader *reade
     bool radiusGiven = false;
     readAttributes(elementName, reader, [&radiusGiven, this](QStringView name, const QString &value) {
         if (name == RADIUS || name == R) {
-            m_radius = MFXmlUtils::parseNonNegativeFloat(name.toString(), value) * displayScaleFactor();
+            m_radius = float(readNumber(name, value)) * displayScaleFactor();
             radiusGiven = true;
         } else if (name == SCALE_RADIUS) {
             m_scaleRadius = MFXmlUtils::parseBoolean(value);
@@ -43,7 +43,7 @@ void MFCircle::extractValues(const QString &elementName, QXmlStreamReader *reade
         } else if (name == STROKE) {
             m_stroke->setColor(readColor(value));
         } else if (name == STROKE_WIDTH) {
-            m_strokeWidth = MFXmlUtils::parseNonNegativeFloat(STROKE_WIDTH, value) * displayScaleFactor();
+            m_strokeWidth = float(readNumber(name, value)) * displayScaleFactor();
         } else {
             return false;
         }

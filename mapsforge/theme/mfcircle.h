@@ -32,6 +32,7 @@ public:
                    const QSharedPointer<MFPolylineContainer> &way) override;
     /// With "scale-radius", stores the radius and a copy of the outline paint for the zoom level.
     void scaleStrokeWidth(float scaleFactor, int zoomLevel) override;
+    bool drawsShape() const override { return true; }
     void scaleTextSize(float scaleFactor, int zoomLevel) override;
 
     /// The drawing level the theme parser handed out.

@@ -18,8 +18,9 @@ class QXmlStreamReader;
 /// The parsed width reaches paints only through scaleStrokeWidth, which stores one copy of
 /// the stroke paint and one offset per zoom level ("scale": "none" keeps both unscaled, "all"
 /// scales the dash lengths too); rendering a way creates no paint. A "stroke-dasharray" whose
-/// lengths are not all finite numbers above 0 is left out with a warning: the line is solid. The texture bitmap is
-/// looked for once, at the first way. Used by the one thread of its theme; no lock.
+/// lengths are not all finite numbers of at least 0 (not all 0) is left out with a warning: the
+/// line is solid. The texture bitmap is looked for once, at the first way, and scaled to the
+/// stroke width of each zoom level's paint once. Used by the one thread of its theme; no lock.
 class MFLine : public MFRenderInstruction
 {
 public:
@@ -36,6 +37,7 @@ public:
                    const QSharedPointer<MFPolylineContainer> &way) override;
     /// Stores a scaled copy of the stroke paint and the scaled offset for the zoom level.
     void scaleStrokeWidth(float scaleFactor, int zoomLevel) override;
+    bool drawsShape() const override { return true; }
     void scaleTextSize(float scaleFactor, int zoomLevel) override;
 
     /// The paint stored for the zoom level, or the paint as parsed when there is none.
@@ -46,9 +48,15 @@ public:
 
 private:
     void extractValues(const QString &elementName, QXmlStreamReader *reader);
-    /// The lengths of "stroke-dasharray" times the display scale factor; empty, with a
-    /// warning, when one of them is not a finite number above 0.
+    /// The lengths of "stroke-dasharray" (each within its range of the theme's table) times the
+    /// display scale factor; empty, with a warning, when one of them is no number, below 0 or
+    /// not finite, or all are 0.
     QVector<double> readDashArray(const QString &value) const;
+
+    /// The texture for the paint of the zoom level: the bitmap scaled to the paint's stroke
+    /// width through the theme's bitmap cache (within its budget), made once per level and
+    /// paint; the bitmap itself without a cache, for the paint to scale.
+    QSharedPointer<MFBitmap> strokeTexture(const QSharedPointer<MFPaint> &paint, int zoomLevel, MFWorkBudget *budget);
 
     bool m_bitmapCreated = false;
     float m_dy = 0;
@@ -56,6 +64,8 @@ private:
     int m_level;
     QString m_relativePathPrefix;
     QSharedPointer<MFBitmap> m_shaderBitmap;
+    /// By zoom level, for the paint of that level; null when it got none.
+    QHash<int, QSharedPointer<MFBitmap>> m_textures;
     QString m_src;
     QSharedPointer<MFPaint> m_stroke;
     QHash<int, QSharedPointer<MFPaint>> m_strokes;

@@ -1,6 +1,7 @@
 #include "mapsforge/theme/mflinesymbol.h"
 
 #include "mapsforge/graphics/mfbitmap.h"
+#include "mapsforge/render/mfrendercontext.h"
 #include "mapsforge/theme/mfattributevalues.h"
 #include "mapsforge/theme/mfrendercallback.h"
 #include "mapsforge/theme/mfxmlutils.h"
@@ -31,20 +32,19 @@ void MFLineSymbol::extractValues(const QString &elementName, QXmlStreamReader *r
         else if (name == DISPLAY)
             m_display = displayFromString(value);
         else if (name == DY)
-            m_dy = MFXmlUtils::parseFiniteFloat(DY, value) * displayScaleFactor();
+            m_dy = float(readNumber(name, value)) * displayScaleFactor();
         else if (name == ALIGN_CENTER)
             m_alignCenter = MFXmlUtils::parseBoolean(value);
         else if (name == CAT)
             m_category = value;
         else if (name == PRIORITY)
-            m_priority = value.toInt();
+            m_priority = int(readNumber(name, value));
         else if (name == REPEAT)
             m_repeat = MFXmlUtils::parseBoolean(value);
         else if (name == REPEAT_GAP)
-            m_repeatGap = MFXmlUtils::parseFiniteFloat(REPEAT_GAP, value, REPEAT_GAP_DEFAULT) * displayScaleFactor();
+            m_repeatGap = float(readNumber(name, value, REPEAT_GAP_DEFAULT)) * displayScaleFactor();
         else if (name == REPEAT_START)
-            m_repeatStart =
-                MFXmlUtils::parseFiniteFloat(REPEAT_START, value, REPEAT_START_DEFAULT) * displayScaleFactor();
+            m_repeatStart = float(readNumber(name, value, REPEAT_START_DEFAULT)) * displayScaleFactor();
         else if (name == ROTATE)
             m_rotate = MFXmlUtils::parseBoolean(value);
         else if (name == SCALE)
@@ -72,8 +72,9 @@ void MFLineSymbol::renderWay(MFRenderCallback &renderCallback, const QSharedPoin
     if (m_display == MFDisplay::NEVER)
         return;
     if (!m_bitmap && !m_bitmapInvalid) {
-        m_bitmap = createBitmap(m_relativePathPrefix, m_src);
-        m_bitmapInvalid = !m_bitmap;
+        bool deferred = false;
+        m_bitmap = createBitmap(m_relativePathPrefix, m_src, &renderContext->budget, &deferred);
+        m_bitmapInvalid = !m_bitmap && !deferred;
     }
     if (!m_bitmap)
         return;

@@ -32,11 +32,9 @@ void MFPathText::extractValues(const QString &elementName, QXmlStreamReader *rea
         else if (name == REPEAT)
             m_repeat = MFXmlUtils::parseBoolean(value);
         else if (name == REPEAT_GAP)
-            m_repeatGap =
-                MFXmlUtils::parseFiniteFloat(REPEAT_GAP, value, TEXT_REPEAT_GAP_DEFAULT) * displayScaleFactor();
+            m_repeatGap = float(readNumber(name, value, TEXT_REPEAT_GAP_DEFAULT)) * displayScaleFactor();
         else if (name == REPEAT_START)
-            m_repeatStart =
-                MFXmlUtils::parseFiniteFloat(REPEAT_START, value, TEXT_REPEAT_START_DEFAULT) * displayScaleFactor();
+            m_repeatStart = float(readNumber(name, value, TEXT_REPEAT_START_DEFAULT)) * displayScaleFactor();
         else if (name == ROTATE)
             m_rotate = MFXmlUtils::parseBoolean(value);
         else if (!readTextAttribute(name, value))

@@ -8,6 +8,7 @@
 #include "mapsforge/render/mfrendercontext.h"
 #include "mapsforge/render/mfrendererjob.h"
 #include "mapsforge/theme/mfthemebitmapcache.h"
+#include "mapsforge/theme/mfthemenumbers.h"
 #include "mapsforge/theme/mfxmlutils.h"
 
 MFRenderInstruction::MFRenderInstruction(const QSharedPointer<MFGraphicFactory> &graphicFactory,
@@ -28,13 +29,14 @@ MFScale MFRenderInstruction::scaleFromValue(QStringView value)
     return MFScale::STROKE;
 }
 
-QSharedPointer<MFBitmap> MFRenderInstruction::createBitmap(const QString &relativePathPrefix, const QString &src)
+QSharedPointer<MFBitmap> MFRenderInstruction::createBitmap(const QString &relativePathPrefix, const QString &src,
+                                                           MFWorkBudget *budget, bool *deferred)
 {
     if (src.isEmpty())
         return QSharedPointer<MFBitmap>();
     if (m_bitmapCache)
         return m_bitmapCache->bitmap(*m_graphicFactory, *m_displayModel, relativePathPrefix, src, int(m_width),
-                                     int(m_height), m_percent);
+                                     int(m_height), m_percent, budget, deferred);
     return MFXmlUtils::createBitmap(*m_graphicFactory, *m_displayModel, relativePathPrefix, src, int(m_width),
                                     int(m_height), m_percent);
 }
@@ -42,6 +44,7 @@ QSharedPointer<MFBitmap> MFRenderInstruction::createBitmap(const QString &relati
 void MFRenderInstruction::readAttributes(const QString &elementName, QXmlStreamReader *reader,
                                          const std::function<bool(QStringView, const QString &)> &read)
 {
+    m_elementName = elementName;
     const QXmlStreamAttributes attributes = reader->attributes();
     for (int i = 0; i < attributes.size(); ++i) {
         const QStringRef name = attributes.at(i).name();
@@ -51,14 +54,19 @@ void MFRenderInstruction::readAttributes(const QString &elementName, QXmlStreamR
     }
 }
 
+double MFRenderInstruction::readNumber(QStringView name, const QString &value, double refused)
+{
+    return MFThemeNumbers::read(m_elementName, name, value, refused, &m_dropped);
+}
+
 bool MFRenderInstruction::readSymbolSize(QStringView name, const QString &value)
 {
     if (name == SYMBOL_HEIGHT)
-        m_height = float(MFXmlUtils::parseNonNegativeInteger(SYMBOL_HEIGHT, value)) * displayScaleFactor();
+        m_height = float(int(readNumber(name, value))) * displayScaleFactor();
     else if (name == SYMBOL_PERCENT)
-        m_percent = MFXmlUtils::parseNonNegativeInteger(SYMBOL_PERCENT, value);
+        m_percent = int(readNumber(name, value, 100));
     else if (name == SYMBOL_WIDTH)
-        m_width = float(MFXmlUtils::parseNonNegativeInteger(SYMBOL_WIDTH, value)) * displayScaleFactor();
+        m_width = float(int(readNumber(name, value))) * displayScaleFactor();
     else if (name != SYMBOL_SCALING)
         return false;
     return true;

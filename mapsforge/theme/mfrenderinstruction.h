@@ -21,6 +21,7 @@ class MFPolylineContainer;
 class MFRenderCallback;
 class MFRenderContext;
 class MFThemeBitmapCache;
+class MFWorkBudget;
 class QXmlStreamReader;
 
 /// Base of the render instructions of a theme ("area", "caption", "circle", "line",
@@ -93,6 +94,13 @@ public:
     /// Prepares the text sizes of one zoom level.
     virtual void scaleTextSize(float scaleFactor, int zoomLevel) = 0;
 
+    /// Whether the instruction queues shapes (areas, lines, circles), which an element gets a
+    /// bounded number of.
+    virtual bool drawsShape() const { return false; }
+    /// Whether a number of the instruction was outside its accepted range with the action to
+    /// leave the instruction out: the theme parser then adds it to no rule.
+    bool isDropped() const { return m_dropped; }
+
     /// The attribute "cat"; empty (null or "") means none, and an instruction without a
     /// category is never left out by a style menu.
     QString getCategory() const { return m_category; }
@@ -107,14 +115,22 @@ protected:
     /// Null, without touching the factory, for an empty source; otherwise the bitmap of
     /// MFXmlUtils::createBitmap at the instruction's width and height (truncated to whole
     /// pixels) and percent, taken from the theme's bitmap cache when there is one; null when it
-    /// cannot be loaded (or the cache's budget is spent).
-    QSharedPointer<MFBitmap> createBitmap(const QString &relativePathPrefix, const QString &src);
+    /// cannot be loaded (or the cache's budget is spent). Asked for a tile job (budget), null
+    /// with deferred set when the job may make no more images: the instruction asks again at
+    /// its next job.
+    QSharedPointer<MFBitmap> createBitmap(const QString &relativePathPrefix, const QString &src,
+                                          MFWorkBudget *budget = nullptr, bool *deferred = nullptr);
 
     /// Hands every attribute of the start element the reader stands on to read, in document
     /// order; an attribute that read does not know (it answers false) gets the unknown-attribute
-    /// warning with its index, counted from 0, and the element name.
-    static void readAttributes(const QString &elementName, QXmlStreamReader *reader,
-                               const std::function<bool(QStringView name, const QString &value)> &read);
+    /// warning with its index, counted from 0, and the element name. The element name is the
+    /// one readNumber reads the numbers of.
+    void readAttributes(const QString &elementName, QXmlStreamReader *reader,
+                        const std::function<bool(QStringView name, const QString &value)> &read);
+    /// The number of an attribute of the element being read, through the theme's table of
+    /// accepted ranges (MFThemeNumbers::read, with refused for a number that is not finite); a
+    /// number whose row drops the instruction marks it dropped and gives refused.
+    double readNumber(QStringView name, const QString &value, double refused = 0);
     /// Reads the size asked of a symbol or pattern image: "symbol-height" and "symbol-width"
     /// (non-negative integers times the display model's scale factor), "symbol-percent", and
     /// "symbol-scaling", which is accepted and ignored. False for any other attribute name.
@@ -130,6 +146,9 @@ protected:
     static QSharedPointer<MFPaint> paintForZoom(const QHash<int, QSharedPointer<MFPaint>> &paints,
                                                 const QSharedPointer<MFPaint> &fallback, int zoomLevel);
 
+    /// The element whose attributes are read; set by readAttributes.
+    QString m_elementName;
+    bool m_dropped = false;
     QSharedPointer<MFDisplayModel> m_displayModel;
     QSharedPointer<MFGraphicFactory> m_graphicFactory;
     QSharedPointer<MFThemeBitmapCache> m_bitmapCache;

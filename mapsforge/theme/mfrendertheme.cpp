@@ -140,7 +140,7 @@ void MFRenderTheme::matchNode(MFRenderCallback &renderCallback, const QSharedPoi
         [&](MFRule &rule, MFRenderInstructionList &matching) {
             rule.matchNode(unrendered(), renderContext, matching, poi);
         },
-        [this](MFRenderInstructionList &matching) { boundTextInstructions(matching); });
+        [this](MFRenderInstructionList &matching) { boundInstructions(matching); });
 }
 
 void MFRenderTheme::matchClosedWay(MFRenderCallback &renderCallback,
@@ -168,28 +168,46 @@ void MFRenderTheme::matchWay(MFRenderCallback &renderCallback, const QSharedPoin
         [&](MFRule &rule, MFRenderInstructionList &matching) {
             rule.matchWay(unrendered(), way, upperLeft, closed, matching, renderContext);
         },
-        [this](MFRenderInstructionList &matching) { boundTextInstructions(matching); });
+        [this](MFRenderInstructionList &matching) { boundInstructions(matching); });
 }
 
-void MFRenderTheme::boundTextInstructions(MFRenderInstructionList &instructions)
+void MFRenderTheme::boundInstructions(MFRenderInstructionList &instructions)
 {
-    // The priorities of the texts, in list order; the other instructions all stay.
+    // The priorities of the texts, in list order, and the number of shapes; the other
+    // instructions all stay.
     std::vector<int> priorities;
+    int shapes = 0;
     for (const auto &instruction : qAsConst(instructions)) {
         if (const auto *text = dynamic_cast<const MFTextInstruction *>(instruction.data()))
             priorities.push_back(text->getPriority());
+        else if (instruction->drawsShape())
+            ++shapes;
     }
-    if (priorities.size() <= size_t(MAX_TEXT_INSTRUCTIONS))
+    const bool tooManyTexts = priorities.size() > size_t(MAX_TEXT_INSTRUCTIONS);
+    const bool tooManyShapes = shapes > MAX_SHAPE_INSTRUCTIONS;
+    if (!tooManyTexts && !tooManyShapes)
         return;
-    const std::vector<bool> kept = highestPriorities(priorities, MAX_TEXT_INSTRUCTIONS);
+    const std::vector<bool> kept = tooManyTexts ? highestPriorities(priorities, MAX_TEXT_INSTRUCTIONS)
+                                                : std::vector<bool>(priorities.size(), true);
     MFRenderInstructionList bounded;
     size_t text = 0;
+    int shape = 0;
     for (const auto &instruction : qAsConst(instructions)) {
-        if (!dynamic_cast<const MFTextInstruction *>(instruction.data()) || kept[text++])
+        if (dynamic_cast<const MFTextInstruction *>(instruction.data())) {
+            if (kept[text++])
+                bounded.append(instruction);
+        } else if (!instruction->drawsShape() || shape++ < MAX_SHAPE_INSTRUCTIONS) {
             bounded.append(instruction);
+        }
     }
     instructions = bounded;
-    if (!textsBounded) {
+    if (tooManyShapes && !shapesBounded) {
+        shapesBounded = true;
+        qCWarning(lcMapsforge).nospace().noquote()
+            << "render theme " << sourceName << ": an element gets more than " << MAX_SHAPE_INSTRUCTIONS
+            << " shapes, the further ones are left out";
+    }
+    if (tooManyTexts && !textsBounded) {
         textsBounded = true;
         qCWarning(lcMapsforge).nospace().noquote()
             << "render theme " << sourceName << ": an element gets more than " << MAX_TEXT_INSTRUCTIONS
@@ -219,6 +237,19 @@ void MFRenderTheme::boundLabels(QList<QSharedPointer<MFMapElementContainer>> &la
         qCWarning(lcMapsforge).nospace().noquote() << "render theme " << sourceName << ": a tile gets more than "
                                                    << count << " labels, those of the lowest priorities are left out";
     }
+}
+
+void MFRenderTheme::workBudgetSpent(MFWorkBudget::Kind kind, qint64 bound)
+{
+    bool &warned = budgetsSpent[size_t(kind)];
+    if (warned)
+        return;
+    warned = true;
+    const char *what = kind == MFWorkBudget::LABELS   ? "labels"
+                       : kind == MFWorkBudget::SHAPES ? "shapes"
+                                                      : "bytes of images decoded or scaled";
+    qCWarning(lcMapsforge).nospace().noquote() << "render theme " << sourceName << ": a tile asks for more than "
+                                               << bound << ' ' << what << ", the further ones are left out";
 }
 
 std::vector<bool> MFRenderTheme::highestPriorities(const std::vector<int> &priorities, int count)

@@ -6,6 +6,7 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 #include "mapsforge/reader/mfrecordpointer.h"
@@ -35,10 +36,12 @@ class MFRenderThemeBuilder;
 /// written with that in mind, and it lets all named features of one kind share one entry.
 /// Each cache keeps the 1024 most recently used entries.
 ///
-/// Bounds: a theme may give one element thousands of texts, and a tile thousands of elements,
-/// so an element keeps at most MAX_TEXT_INSTRUCTIONS texts (captions and texts along ways) and
-/// a tile at most MAX_LABELS_PER_TILE labels, those of the highest priorities (of equal ones
-/// the first), with one warning each per theme.
+/// Bounds: a theme may give one element thousands of texts or shapes, and a tile thousands of
+/// elements, so an element keeps at most MAX_TEXT_INSTRUCTIONS texts (captions and texts along
+/// ways; those of the highest priorities, of equal ones the first) and MAX_SHAPE_INSTRUCTIONS
+/// shapes (areas, lines and circles; the first ones, in drawing order), and a tile at most
+/// MAX_LABELS_PER_TILE labels, those of the highest priorities; a job that spends a kind of its
+/// budget of work (MFWorkBudget) stops there. Each bound warns once per theme.
 ///
 /// Scaling: the stroke and text factors last applied are remembered per zoom level, so the
 /// rule tree is walked only when the factor of a level changes.
@@ -55,6 +58,8 @@ public:
     static const int MATCHING_CACHE_SIZE = 1024;
     /// Texts (captions and texts along ways) one element is rendered with at most.
     static const int MAX_TEXT_INSTRUCTIONS = 64;
+    /// Shapes (areas, lines, circles) one element is rendered with at most.
+    static const int MAX_SHAPE_INSTRUCTIONS = 64;
     /// Labels one tile keeps at most.
     static const int MAX_LABELS_PER_TILE = 4096;
 
@@ -117,15 +122,18 @@ public:
     void scaleStrokeWidth(float factor, int zoomLevel) override;
     /// The same for text sizes, with the base text size.
     void scaleTextSize(float factor, int zoomLevel) override;
+    /// Warns once per kind for the theme that a tile asks more of it than the bound.
+    void workBudgetSpent(MFWorkBudget::Kind kind, qint64 bound) override;
 
 private:
     using MatchingCache = QCache<MFMatchingCacheKey, MFRenderInstructionList>;
     using ScaleRule = void (MFRule::*)(float, int);
 
     void scale(QHash<qint16, float> &applied, ScaleRule scaleRule, float factor, float base, int zoomLevel);
-    /// Keeps the MAX_TEXT_INSTRUCTIONS texts of the highest priorities among the instructions
-    /// an element matched, and all its other instructions, in their order.
-    void boundTextInstructions(MFRenderInstructionList &instructions);
+    /// Keeps the MAX_TEXT_INSTRUCTIONS texts of the highest priorities and the first
+    /// MAX_SHAPE_INSTRUCTIONS shapes among the instructions an element matched, and all its
+    /// other instructions, in their order.
+    void boundInstructions(MFRenderInstructionList &instructions);
     /// For each priority, whether it is among the count highest (of equal ones the first);
     /// count must be at least 1 and below the number of priorities.
     static std::vector<bool> highestPriorities(const std::vector<int> &priorities, int count);
@@ -144,5 +152,7 @@ private:
     QHash<qint16, float> textScales;
     QString sourceName;
     bool textsBounded = false;
+    bool shapesBounded = false;
     bool labelsBounded = false;
+    std::array<bool, MFWorkBudget::KINDS> budgetsSpent{};
 };

@@ -7,6 +7,7 @@
 #include "mapsforge/graphics/mfdisplaymodel.h"
 #include "mapsforge/graphics/mfgraphicfactory.h"
 #include "mapsforge/theme/mfrendertheme.h"
+#include "mapsforge/theme/mfthemenumbers.h"
 #include "mapsforge/theme/mfxmlutils.h"
 
 namespace {
@@ -42,7 +43,7 @@ void MFRenderThemeBuilder::readAttributes(MFGraphicFactory &graphicFactory, cons
         if (name == XMLNS || name == XMLNS_XSI || name == XSI_SCHEMALOCATION)
             continue;
         if (name == VERSION) {
-            version = MFXmlUtils::parseNonNegativeInteger(VERSION, value);
+            version = int(MFThemeNumbers::read(elementName, name, value));
             versionGiven = true;
         } else if (name == MAP_BACKGROUND) {
             mapBackground = MFXmlUtils::getColor(graphicFactory, value, themeCallback);
@@ -50,9 +51,9 @@ void MFRenderThemeBuilder::readAttributes(MFGraphicFactory &graphicFactory, cons
             mapBackgroundOutside = MFXmlUtils::getColor(graphicFactory, value, themeCallback);
             hasBackgroundOutside = true;
         } else if (name == BASE_STROKE_WIDTH) {
-            baseStrokeWidth = MFXmlUtils::parseNonNegativeFloat(BASE_STROKE_WIDTH, value, baseStrokeWidth);
+            baseStrokeWidth = float(MFThemeNumbers::read(elementName, name, value, double(baseStrokeWidth)));
         } else if (name == BASE_TEXT_SIZE) {
-            baseTextSize = MFXmlUtils::parseNonNegativeFloat(BASE_TEXT_SIZE, value, baseTextSize);
+            baseTextSize = float(MFThemeNumbers::read(elementName, name, value, double(baseTextSize)));
         } else {
             MFXmlUtils::logUnknownAttribute(elementName, name.toString(), value, index);
         }

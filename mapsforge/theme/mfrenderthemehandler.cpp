@@ -21,6 +21,7 @@
 #include "mapsforge/theme/mfrulebuilder.h"
 #include "mapsforge/theme/mfsymbol.h"
 #include "mapsforge/theme/mfthemebitmapcache.h"
+#include "mapsforge/theme/mfthemenumbers.h"
 #include "mapsforge/theme/mfxmlrendertheme.h"
 #include "mapsforge/theme/mfxmlrenderthememenucallback.h"
 #include "mapsforge/theme/mfxmlutils.h"
@@ -46,8 +47,6 @@ const QLatin1String LAYER("layer");
 const QLatin1String MAGNITUDE("magnitude");
 const QLatin1String ZOOM_MAX("zoom-max");
 const QLatin1String ZOOM_MIN("zoom-min");
-
-const int MAX_MAGNITUDE = 255;
 
 bool isRenderInstruction(const QString &name)
 {
@@ -104,7 +103,7 @@ MFRenderThemeHandler::getRenderTheme(const QSharedPointer<MFGraphicFactory> &gra
     }
     QSharedPointer<MFRenderTheme> renderTheme;
     {
-        const MFXmlUtils::UnknownAttributeLog attributeLog;
+        const MFXmlUtils::WarningLog warningLog;
         MFRenderThemeHandler handler(graphicFactory, displayModel, xmlRenderTheme->getRelativePathPrefix(),
                                      xmlRenderTheme, &pullParser, sourceName);
         handler.processRenderTheme();
@@ -260,19 +259,15 @@ void MFRenderThemeHandler::startHillshading()
         if (name == CAT) {
             category = value;
         } else if (name == ZOOM_MIN) {
-            minZoom = MFXmlUtils::parseNonNegativeByte(ZOOM_MIN, value);
+            minZoom = int(MFThemeNumbers::read(qName, name, value));
         } else if (name == ZOOM_MAX) {
-            maxZoom = MFXmlUtils::parseNonNegativeByte(ZOOM_MAX, value);
+            maxZoom = int(MFThemeNumbers::read(qName, name, value));
         } else if (name == MAGNITUDE) {
-            magnitude = qint16(MFXmlUtils::parseNonNegativeInteger(MAGNITUDE, value));
-            if (magnitude > MAX_MAGNITUDE) {
-                qCWarning(lcMapsforge) << "Attribute 'magnitude' must not be > 255";
-                magnitude = MAX_MAGNITUDE;
-            }
+            magnitude = qint16(MFThemeNumbers::read(qName, name, value));
         } else if (name == ALWAYS) {
             always = MFXmlUtils::parseBoolean(value);
         } else if (name == LAYER) {
-            layer = MFXmlUtils::parseNonNegativeByte(LAYER, value);
+            layer = int(MFThemeNumbers::read(qName, name, value));
         }
     }
     const QSharedPointer<MFHillshading> hillshading =
@@ -314,11 +309,16 @@ void MFRenderThemeHandler::startRenderInstruction()
         const QSharedPointer<MFSymbol> symbol =
             QSharedPointer<MFSymbol>::create(graphicFactory, displayModel, qName, pullParser, relativePathPrefix);
         // Captions find a symbol by its id whether the filter keeps the symbol or not.
-        if (!symbol->getId().isNull())
+        if (!symbol->getId().isNull() && !symbol->isDropped())
             symbols.insert(symbol->getId(), symbol);
         instruction = symbol;
     }
     instruction->setBitmapCache(bitmapCache);
+    // A number outside its range may leave the instruction out; its level stays taken.
+    if (instruction->isDropped()) {
+        ++depth;
+        return;
+    }
     if (isVisible(instruction))
         currentRule->addRenderingInstruction(instruction);
     ++depth;

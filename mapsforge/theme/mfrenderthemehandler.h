@@ -27,8 +27,10 @@ class QXmlStreamReader;
 /// filter the rules and instructions read after it.
 ///
 /// Nothing stops the parse: misplaced and unknown elements and bad attributes are logged as
-/// warnings (an unknown attribute once per element name) and reading goes on; a document that
-/// is not well-formed gives the theme read up to the error. Themes come from outside, so the
+/// warnings (each cause once per theme, MFXmlUtils::WarningLog) and reading goes on; every
+/// number is read through the table of accepted ranges (MFThemeNumbers), and an instruction
+/// with a number whose row leaves it out is added to no rule (its level stays taken); a
+/// document that is not well-formed gives the theme read up to the error. Themes come from outside, so the
 /// handler bounds them: the document is read through XmlBoundedDevice, which ends it past
 /// MFExternalRenderTheme::MAX_THEME_BYTES, at a tag longer than its tag ceiling or at a tag of more than
 /// MAX_TAG_ATTRIBUTES attributes (the XML reader's work on a tag grows with the square of its

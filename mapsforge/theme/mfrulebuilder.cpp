@@ -16,6 +16,7 @@
 #include "mapsforge/theme/mfnonematcher.h"
 #include "mapsforge/theme/mfpositiverule.h"
 #include "mapsforge/theme/mfruleoptimizer.h"
+#include "mapsforge/theme/mfthemenumbers.h"
 #include "mapsforge/theme/mfvaluematcher.h"
 #include "mapsforge/theme/mfxmlutils.h"
 
@@ -85,9 +86,9 @@ void MFRuleBuilder::readAttributes(const QXmlStreamAttributes &attributes)
         else if (name == CLOSED)
             closed = MFClosedType(codeOfWord(value, ANY_VALUE, QLatin1String("no"), QLatin1String("yes")));
         else if (name == ZOOM_MIN_ATTRIBUTE)
-            zoomMin = MFXmlUtils::parseNonNegativeByte(ZOOM_MIN_ATTRIBUTE, value);
+            zoomMin = quint8(MFThemeNumbers::read(elementName, name, value));
         else if (name == ZOOM_MAX_ATTRIBUTE)
-            zoomMax = MFXmlUtils::parseNonNegativeByte(ZOOM_MAX_ATTRIBUTE, value);
+            zoomMax = quint8(MFThemeNumbers::read(elementName, name, value));
         else
             MFXmlUtils::logUnknownAttribute(elementName, attribute.qualifiedName().toString(), value, index);
     }

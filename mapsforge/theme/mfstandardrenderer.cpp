@@ -1,5 +1,7 @@
 #include "mapsforge/theme/mfstandardrenderer.h"
 
+#include <limits>
+
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/core/mftag.h"
 #include "mapsforge/graphics/mfgraphicfactory.h"
@@ -66,8 +68,8 @@ void MFStandardRenderer::renderAreaCaption(const QSharedPointer<MFRenderContext>
     if (!renderLabels)
         return;
     const MFPoint anchor = way->getCenterAbsolute().offset(horizontalOffset, verticalOffset);
-    renderContext->labels.append(Label(graphicFactory->createPointTextContainer(
-        anchor, display, priority, caption, fill, stroke, nullptr, position, maxTextWidth)));
+    renderContext->addLabel(Label(graphicFactory->createPointTextContainer(anchor, display, priority, caption, fill,
+                                                                           stroke, nullptr, position, maxTextWidth)));
 }
 
 void MFStandardRenderer::renderAreaSymbol(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay display,
@@ -76,7 +78,7 @@ void MFStandardRenderer::renderAreaSymbol(const QSharedPointer<MFRenderContext> 
 {
     if (!renderLabels)
         return;
-    renderContext->labels.append(
+    renderContext->addLabel(
         Label(QSharedPointer<MFSymbolContainer>::create(way->getCenterAbsolute(), display, priority, symbol, 0, true)));
 }
 
@@ -90,8 +92,8 @@ void MFStandardRenderer::renderPointOfInterestCaption(const QSharedPointer<MFRen
     if (!renderLabels)
         return;
     const MFPoint anchor = absolutePixel(renderContext, poi).offset(horizontalOffset, verticalOffset);
-    renderContext->labels.append(Label(graphicFactory->createPointTextContainer(
-        anchor, display, priority, caption, fill, stroke, nullptr, position, maxTextWidth)));
+    renderContext->addLabel(Label(graphicFactory->createPointTextContainer(anchor, display, priority, caption, fill,
+                                                                           stroke, nullptr, position, maxTextWidth)));
 }
 
 void MFStandardRenderer::renderPointOfInterestCircle(const QSharedPointer<MFRenderContext> &renderContext, float radius,
@@ -114,8 +116,8 @@ void MFStandardRenderer::renderPointOfInterestSymbol(const QSharedPointer<MFRend
 {
     if (!renderLabels)
         return;
-    renderContext->labels.append(Label(QSharedPointer<MFSymbolContainer>::create(absolutePixel(renderContext, poi),
-                                                                                 display, priority, symbol, 0, true)));
+    renderContext->addLabel(Label(QSharedPointer<MFSymbolContainer>::create(absolutePixel(renderContext, poi), display,
+                                                                            priority, symbol, 0, true)));
 }
 
 void MFStandardRenderer::renderWay(const QSharedPointer<MFRenderContext> &renderContext,
@@ -132,8 +134,12 @@ void MFStandardRenderer::renderWaySymbol(const QSharedPointer<MFRenderContext> &
 {
     if (!renderLabels)
         return;
-    MFWayLabelPlacer::placeSymbols(symbol, display, priority, dy, alignCenter, repeat, repeatGap, repeatStart, rotate,
-                                   way->getCoordinatesAbsolute(), renderContext->labels);
+    const MFRectangle area = MFTile::getBoundaryAbsolute(way->getUpperLeft(), way->getLowerRight());
+    placeWithinBudget(renderContext, MFWayLabelPlacer::MAX_SYMBOLS_PER_WAY, [&](int room) {
+        return MFWayLabelPlacer::placeSymbols(symbol, display, priority, dy, alignCenter, repeat, repeatGap,
+                                              repeatStart, rotate, way->getCoordinatesAbsolute(), renderContext->labels,
+                                              room, &area);
+    });
 }
 
 void MFStandardRenderer::renderWayText(const QSharedPointer<MFRenderContext> &renderContext, MFDisplay display,
@@ -143,9 +149,22 @@ void MFStandardRenderer::renderWayText(const QSharedPointer<MFRenderContext> &re
 {
     if (!renderLabels)
         return;
-    MFWayLabelPlacer::placeTexts(way->getUpperLeft(), way->getLowerRight(), text, display, priority, dy, fill, stroke,
-                                 repeat, repeatGap, repeatStart, rotate, way->getCoordinatesAbsolute(),
-                                 renderContext->labels);
+    placeWithinBudget(renderContext, std::numeric_limits<int>::max(), [&](int room) {
+        return MFWayLabelPlacer::placeTexts(way->getUpperLeft(), way->getLowerRight(), text, display, priority, dy,
+                                            fill, stroke, repeat, repeatGap, repeatStart, rotate,
+                                            way->getCoordinatesAbsolute(), renderContext->labels, room);
+    });
+}
+
+void MFStandardRenderer::placeWithinBudget(const QSharedPointer<MFRenderContext> &renderContext, int wanted,
+                                           const std::function<int(int room)> &place)
+{
+    MFWorkBudget &budget = renderContext->budget;
+    const int room = int(budget.room(MFWorkBudget::LABELS, wanted));
+    const int placed = room > 0 ? place(room) : 0;
+    budget.take(MFWorkBudget::LABELS, placed);
+    if (placed >= room && room < wanted)
+        budget.markSpent(MFWorkBudget::LABELS);
 }
 
 void MFStandardRenderer::processReadMapData(const QSharedPointer<MFRenderContext> &renderContext,

@@ -3,6 +3,8 @@
 #include <QSharedPointer>
 #include <QVector>
 
+#include <functional>
+
 #include "mapsforge/core/mflatlong.h"
 #include "mapsforge/core/mfpoint.h"
 #include "mapsforge/reader/mfrecordpointer.h"
@@ -110,6 +112,11 @@ private:
     /// After an element was matched: the labels bounded once they reach twice the theme's
     /// bound of labels per tile.
     static void boundLabelsWhileMatching(MFRenderTheme &theme, const QSharedPointer<MFRenderContext> &renderContext);
+    /// Places labels through place (told how many it may place, answering how many it did):
+    /// at most wanted, fewer when the job's budget of labels has less room, which then counts
+    /// as spent.
+    static void placeWithinBudget(const QSharedPointer<MFRenderContext> &renderContext, int wanted,
+                                  const std::function<int(int room)> &place);
 
 protected:
     /// The context's theme as the theme stage knows it; null when it has none.

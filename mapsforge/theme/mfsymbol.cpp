@@ -1,6 +1,7 @@
 #include "mapsforge/theme/mfsymbol.h"
 
 #include "mapsforge/graphics/mfbitmap.h"
+#include "mapsforge/render/mfrendercontext.h"
 #include "mapsforge/theme/mfattributevalues.h"
 #include "mapsforge/theme/mfrendercallback.h"
 #include "mapsforge/theme/mfxmlutils.h"
@@ -26,19 +27,20 @@ void MFSymbol::extractValues(const QString &elementName, QXmlStreamReader *reade
         else if (name == ID)
             m_id = value;
         else if (name == PRIORITY)
-            m_priority = value.toInt();
+            m_priority = int(readNumber(name, value));
         else if (!readSymbolSize(name, value))
             return false;
         return true;
     });
 }
 
-QSharedPointer<MFBitmap> MFSymbol::getBitmap()
+QSharedPointer<MFBitmap> MFSymbol::getBitmap(MFWorkBudget *budget)
 {
     if (m_bitmap || m_bitmapInvalid)
         return m_bitmap;
-    m_bitmap = createBitmap(m_relativePathPrefix, m_src);
-    m_bitmapInvalid = !m_bitmap;
+    bool deferred = false;
+    m_bitmap = createBitmap(m_relativePathPrefix, m_src, budget, &deferred);
+    m_bitmapInvalid = !m_bitmap && !deferred;
     return m_bitmap;
 }
 
@@ -51,7 +53,7 @@ void MFSymbol::destroy()
 void MFSymbol::renderNode(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                           const MFRecordPointer<MFPointOfInterest> &poi)
 {
-    if (m_display == MFDisplay::NEVER || !getBitmap())
+    if (m_display == MFDisplay::NEVER || !getBitmap(&renderContext->budget))
         return;
     renderCallback.renderPointOfInterestSymbol(renderContext, m_display, m_priority, m_bitmap, poi);
 }
@@ -59,7 +61,7 @@ void MFSymbol::renderNode(MFRenderCallback &renderCallback, const QSharedPointer
 void MFSymbol::renderWay(MFRenderCallback &renderCallback, const QSharedPointer<MFRenderContext> &renderContext,
                          const QSharedPointer<MFPolylineContainer> &way)
 {
-    if (m_display == MFDisplay::NEVER || !getBitmap())
+    if (m_display == MFDisplay::NEVER || !getBitmap(&renderContext->budget))
         return;
     renderCallback.renderAreaSymbol(renderContext, m_display, m_priority, m_bitmap, way);
 }

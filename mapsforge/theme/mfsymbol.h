@@ -27,7 +27,8 @@ public:
              const QString &elementName, QXmlStreamReader *reader, const QString &relativePathPrefix);
 
     /// The image, loaded on the first call; null when there is none or it cannot be loaded.
-    QSharedPointer<MFBitmap> getBitmap();
+    /// Asked for a tile job (budget) that may make no more images, null until a later call.
+    QSharedPointer<MFBitmap> getBitmap(MFWorkBudget *budget = nullptr);
     /// The attribute "id"; null when the element had none.
     QString getId() const { return m_id; }
 

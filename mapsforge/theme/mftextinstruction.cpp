@@ -30,21 +30,21 @@ bool MFTextInstruction::readTextAttribute(QStringView name, const QString &value
     else if (name == DISPLAY)
         m_display = displayFromString(value);
     else if (name == DY)
-        m_dy = MFXmlUtils::parseFiniteFloat(DY, value) * displayScaleFactor();
+        m_dy = float(readNumber(name, value)) * displayScaleFactor();
     else if (name == FONT_FAMILY)
         m_fontFamily = fontFamilyFromString(value);
     else if (name == FONT_STYLE)
         m_fontStyle = fontStyleFromString(value);
     else if (name == FONT_SIZE)
-        m_fontSize = MFXmlUtils::parseNonNegativeFloat(FONT_SIZE, value) * displayScaleFactor();
+        m_fontSize = float(readNumber(name, value)) * displayScaleFactor();
     else if (name == FILL)
         m_fill->setColor(readColor(value));
     else if (name == PRIORITY)
-        m_priority = value.toInt();
+        m_priority = int(readNumber(name, value));
     else if (name == STROKE)
         m_stroke->setColor(readColor(value));
     else if (name == STROKE_WIDTH)
-        m_stroke->setStrokeWidth(MFXmlUtils::parseNonNegativeFloat(STROKE_WIDTH, value) * displayScaleFactor());
+        m_stroke->setStrokeWidth(float(readNumber(name, value)) * displayScaleFactor());
     else
         return false;
     return true;

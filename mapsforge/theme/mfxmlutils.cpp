@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QXmlStreamAttributes>
 
-#include <cfloat>
-#include <cmath>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -22,6 +20,7 @@
 #include "mapsforge/graphics/mfdisplaymodel.h"
 #include "mapsforge/graphics/mfgraphicfactory.h"
 #include "mapsforge/graphics/mfthemecallback.h"
+#include "mapsforge/theme/mfthemenumbers.h"
 
 namespace {
 
@@ -44,8 +43,8 @@ bool isReadableForTheme(const QString &path, const QString &folder)
     return isPathInsideFolder(path, folder);
 }
 
-// The unknown-attribute log of each thread.
-thread_local MFXmlUtils::UnknownAttributeLog *currentAttributeLog = nullptr;
+// The warning log of each thread.
+thread_local MFXmlUtils::WarningLog *currentWarningLog = nullptr;
 
 // The file opened read-only, or null with "cannot open file: <path>".
 QIODevice *openReadOnly(const QString &path)
@@ -137,17 +136,8 @@ quint8 parseNonNegativeByte(const QString &attributeName, const QString &value)
 
 float parseFiniteFloat(const QString &attributeName, const QString &value, float refused)
 {
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok)
-        return 0;
-    // Written so that NaN is refused too.
-    if (!(std::fabs(number) <= double(FLT_MAX))) {
-        qCWarning(lcMapsforge).nospace().noquote()
-            << "Attribute '" << attributeName << "' must be a finite number: " << value;
-        return refused;
-    }
-    return float(number);
+    // A number of no element: the table of theme numbers reads it as any finite float.
+    return float(MFThemeNumbers::read(QStringView(), attributeName, value, double(refused)));
 }
 
 float parseNonNegativeFloat(const QString &attributeName, const QString &value, float refused)
@@ -177,29 +167,34 @@ int getColor(MFGraphicFactory &graphicFactory, const QString &colorString, MFThe
 void logUnknownAttribute(const QString &elementName, const QString &attributeName, const QString &attributeValue,
                          int attributeIndex)
 {
-    if (currentAttributeLog && !currentAttributeLog->firstFor(elementName))
+    if (!firstWarning(QStringLiteral("unknown attribute ") + elementName))
         return;
     const QString message = QStringLiteral("unknown attribute (%1) in element '%2': %3=%4")
                                 .arg(QString::number(attributeIndex), elementName, attributeName, attributeValue);
     qCWarning(lcMapsforge).noquote() << message;
 }
 
-UnknownAttributeLog::UnknownAttributeLog()
-    : m_outer(currentAttributeLog)
+bool firstWarning(const QString &key)
 {
-    currentAttributeLog = this;
+    return !currentWarningLog || currentWarningLog->firstFor(key);
 }
 
-UnknownAttributeLog::~UnknownAttributeLog()
+WarningLog::WarningLog()
+    : m_outer(currentWarningLog)
 {
-    currentAttributeLog = m_outer;
+    currentWarningLog = this;
 }
 
-bool UnknownAttributeLog::firstFor(const QString &elementName)
+WarningLog::~WarningLog()
 {
-    if (m_elementNames.contains(elementName))
+    currentWarningLog = m_outer;
+}
+
+bool WarningLog::firstFor(const QString &key)
+{
+    if (m_keys.contains(key))
         return false;
-    m_elementNames.insert(elementName);
+    m_keys.insert(key);
     return true;
 }
 

@@ -15,8 +15,9 @@ class QIODevice;
 class QXmlStreamAttributes;
 
 /// The readers shared by everything that reads render-theme attributes (the theme and rule
-/// builders and the render instructions), and the loading of the images that instructions
-/// name in "src".
+/// builders and the render instructions, whose numbers go through the table of accepted ranges
+/// of MFThemeNumbers), the log that keeps theme warnings to one per cause, and the loading of
+/// the images that instructions name in "src".
 ///
 /// None of them stops a parse: a bad value is logged as a warning of lcMapsforge and a value
 /// is answered anyway. They keep no state and may run on several threads at once; devices and
@@ -51,29 +52,33 @@ int parseNonNegativeInteger(const QString &attributeName, const QString &value);
 /// "#RGB", SVG colour names, "transparent"), made by the factory and passed through the theme
 /// callback when there is one. A text that is no colour gives opaque black.
 int getColor(MFGraphicFactory &graphicFactory, const QString &colorString, MFThemeCallback *themeCallback);
-/// "unknown attribute (<index>) in element '<element>': <name>=<value>" as one text; while an
-/// UnknownAttributeLog lives on the calling thread, only for the first unknown attribute of
-/// each element name.
+/// "unknown attribute (<index>) in element '<element>': <name>=<value>" as one text; while a
+/// WarningLog lives on the calling thread, only for the first unknown attribute of each element
+/// name.
 void logUnknownAttribute(const QString &elementName, const QString &attributeName, const QString &attributeValue,
                          int attributeIndex);
+/// True when a warning of the cause the key names is to be logged: always without a WarningLog
+/// on the calling thread, else only the first time the log meets the key.
+bool firstWarning(const QString &key);
 
-/// While one lives, logUnknownAttribute on its thread warns once per element name: the theme
-/// parser holds one for each document, so that a theme of thousands of unknown attributes
-/// logs a line per kind of element. Logs nest; the one made last counts until it ends.
-class UnknownAttributeLog
+/// While one lives, the warnings of theme attributes on its thread are logged once per cause
+/// (firstWarning): the theme parser holds one for each document, so that a theme of thousands
+/// of unknown attributes or numbers out of range logs a line per cause, not per element. Logs
+/// nest; the one made last counts until it ends.
+class WarningLog
 {
 public:
-    UnknownAttributeLog();
-    ~UnknownAttributeLog();
-    UnknownAttributeLog(const UnknownAttributeLog &) = delete;
-    UnknownAttributeLog &operator=(const UnknownAttributeLog &) = delete;
+    WarningLog();
+    ~WarningLog();
+    WarningLog(const WarningLog &) = delete;
+    WarningLog &operator=(const WarningLog &) = delete;
 
-    /// False when the element name was logged already; else remembers it.
-    bool firstFor(const QString &elementName);
+    /// False when the key was met already; else remembers it.
+    bool firstFor(const QString &key);
 
 private:
-    QSet<QString> m_elementNames;
-    UnknownAttributeLog *m_outer;
+    QSet<QString> m_keys;
+    WarningLog *m_outer;
 };
 /// The value of the first attribute whose local name is name; a null string when there is
 /// none, an empty one for an attribute written empty.

@@ -8,7 +8,7 @@
 #include "mapsforge/graphics/qmfgraphicfactory.h"
 
 /// The Qt graphic factory, recording which theme images are asked of it and what the images
-/// made take while they live; tests of theme image loading share it.
+/// made (scaled copies included) take while they live; tests of theme image loading share it.
 class RecordingGraphicFactory : public QMFGraphicFactory
 {
 public:
@@ -39,6 +39,11 @@ public:
     {
         record(QStringLiteral("svg"), stream, scaleFactor, width, height, percent, hash);
         return keep(QMFGraphicFactory::renderSvg(stream, scaleFactor, width, height, percent, hash));
+    }
+    /// Scaled copies count among the images made, without a call.
+    QSharedPointer<MFBitmap> createScaledBitmap(const QSharedPointer<MFBitmap> &bitmap, int width, int height) override
+    {
+        return keep(QMFGraphicFactory::createScaledBitmap(bitmap, width, height));
     }
 
     /// Bytes (4 a pixel) of the theme images made here that someone still holds.

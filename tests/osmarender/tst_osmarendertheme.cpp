@@ -28,6 +28,8 @@ namespace {
 
 const QString THEME = QStringLiteral(":/osmarender/osmarender.xml");
 const QString GOLDEN = testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/golden");
+// Roads dotted with dashes of 0 and round caps.
+const QString DOTTED_THEME = testpaths::source(VORDANTHIS_TEST_DATA "/mapsforge/theme/dotted-lines.xml");
 // A pixel differs when one of its channels differs by more than this; a tile matches when at
 // most MAX_DIFFERING of its pixels differ (anti-aliasing and text may move by a pixel).
 const int CHANNEL_TOLERANCE = 40;
@@ -127,7 +129,8 @@ double differingShare(const QImage &actual, const QImage &expected)
 } // namespace
 
 // The built-in theme: it parses and renders without a warning, is well-formed XML, uses every
-// symbol it ships, has a map feature for every rule, and draws the golden tiles.
+// symbol it ships, has a map feature for every rule, and draws the golden tiles (with one tile of
+// a theme of dotted lines beside them).
 class TestOsmarenderTheme : public QObject
 {
     Q_OBJECT
@@ -227,6 +230,7 @@ private slots:
 
     void goldenTiles_data()
     {
+        QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("map");
         QTest::addColumn<int>("zoom");
         QTest::addColumn<int>("x");
@@ -244,15 +248,18 @@ private slots:
             {"border", 15, 17874, 11362},     {"border", 17, 71498, 45450}};
         for (const auto &tile : tiles) {
             QTest::addRow("%s-%d-%d-%d", tile.map, tile.zoom, tile.x, tile.y)
-                << QString::fromLatin1(tile.map) << tile.zoom << tile.x << tile.y;
+                << THEME << QString::fromLatin1(tile.map) << tile.zoom << tile.x << tile.y;
         }
+        // A theme of dotted lines, which shows dots where the dashes are 0 long.
+        QTest::newRow("dotted-border-15-17874-11362") << DOTTED_THEME << "border" << 15 << 17874 << 11362;
     }
 
-    // Each tile matches its golden image (regenerated only by golden/regenerate.sh, which runs
-    // this test with VORDANTHIS_WRITE_GOLDEN set); on a mismatch the actual tile is written
-    // beside the golden one. Rendering logs no warning.
+    // Each tile matches its golden image, named as its row (regenerated only by
+    // golden/regenerate.sh, which runs this test with VORDANTHIS_WRITE_GOLDEN set); on a
+    // mismatch the actual tile is written beside the golden one. Rendering logs no warning.
     void goldenTiles()
     {
+        QFETCH(QString, theme);
         QFETCH(QString, map);
         QFETCH(int, zoom);
         QFETCH(int, x);
@@ -262,9 +269,9 @@ private slots:
                               QStringLiteral("dense-town.map of the map writer (osmosis)"));
         const QSharedPointer<MFMapDataStore> store = openMap(map);
         QVERIFY(store);
-        const QString name = QStringLiteral("%1-%2-%3-%4").arg(map).arg(zoom).arg(x).arg(y);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
         WarningRecorder recorder;
-        TileRendererSetup setup(store, THEME);
+        TileRendererSetup setup(store, theme);
         const QImage actual = renderTile(setup, MFTile(x, y, zoom, 256));
         QVERIFY2(recorder.warnings().isEmpty(), qPrintable(recorder.warnings().join('\n')));
         QCOMPARE(actual.size(), QSize(256, 256));

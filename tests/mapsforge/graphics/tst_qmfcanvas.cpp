@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 #include "mapsforge/graphics/mfbitmap.h"
 #include "mapsforge/graphics/mfhillshadingbitmap.h"
@@ -383,6 +384,28 @@ private slots:
             QVERIFY2(qAbs(bounds.left() - (from.x() - lift)) <= 1, qPrintable(QString::number(bounds.left())));
             QVERIFY(bounds.height() > bounds.width());
         }
+    }
+
+    // A text whose ends lie at the ends of the int range (far off the tile) draws nothing, and
+    // its length overflows no int.
+    void drawTextRotatedFarAway_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        const int low = std::numeric_limits<int>::min();
+        const int high = std::numeric_limits<int>::max();
+        QTest::newRow("across the range") << QPoint(low, 0) << QPoint(high, 0);
+        QTest::newRow("backwards across the range") << QPoint(high, low) << QPoint(low, high);
+        QTest::newRow("at the high end") << QPoint(high, high) << QPoint(high - 100, high);
+    }
+    void drawTextRotatedFarAway()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QSharedPointer<MFBitmap> bitmap;
+        const QSharedPointer<MFCanvas> canvas = canvasOn(bitmap, 200, 200, false);
+        canvas->drawTextRotated(QStringLiteral("HHH"), from.x(), from.y(), to.x(), to.y(), textPaint(MFAlign::CENTER));
+        QVERIFY(darkPixelBounds(imageOf(bitmap)).isNull());
     }
 
     void clips()

@@ -347,12 +347,17 @@ private slots:
         QVERIFY(bitmap->isNull());
     }
 
-    // An SVG document whose one image, 20 x 20, shows href.
+    // An SVG document whose one image, 20 x 20, shows href (an image for each of hrefs separated
+    // by spaces).
     static QByteArray svgShowing(const QString &href)
     {
-        const QString image = href.isNull()
-                                  ? QStringLiteral("<rect width=\"20\" height=\"20\" fill=\"#0000ff\"/>")
-                                  : QStringLiteral("<image width=\"20\" height=\"20\" xlink:href=\"%1\"/>").arg(href);
+        QString image = QStringLiteral("<rect width=\"20\" height=\"20\" fill=\"#0000ff\"/>");
+        if (!href.isNull()) {
+            image.clear();
+            const QStringList hrefs = href.split(QLatin1Char(' '));
+            for (const QString &shown : hrefs)
+                image += QStringLiteral("<image width=\"20\" height=\"20\" xlink:href=\"%1\"/>").arg(shown);
+        }
         return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                               "width=\"20\" height=\"20\">%1</svg>")
             .arg(image)
@@ -388,6 +393,15 @@ private slots:
             << false << "^Svg holds an image of unknown or too large size, not drawn: .*: 16000 x 16000$";
         QTest::newRow("embedded SVG nested too deep") << svgData(svgData(svgData(svgData(svgData(pngData))))) << false
                                                       << "^Svg holds images nested too deep, not drawn: .*";
+        // Each within the limit, all of them together beyond what one image may hold.
+        const QString grey3000 =
+            QStringLiteral("data:image/png;base64,") + QString::fromLatin1(blankGreyPng(3000).toBase64());
+        const QString beyondAll =
+            QStringLiteral("^Svg holds images of more than 16777216 pixels in all, not drawn: .*$");
+        QTest::newRow("two embedded PNGs of 3000 x 3000")
+            << grey3000 + QLatin1Char(' ') + grey3000 << false << beyondAll;
+        QTest::newRow("embedded SVG showing a PNG of 3000 x 3000 beside another")
+            << svgData(grey3000) + QLatin1Char(' ') + grey3000 << false << beyondAll;
     }
     void svgReferences()
     {

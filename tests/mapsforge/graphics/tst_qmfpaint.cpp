@@ -165,8 +165,10 @@ private slots:
         QCOMPARE(quint32(paint->getColor()), 0xFF00FF00u);
     }
 
-    // Qt's dasher never ends on a dash that is not finite: such a pattern leaves the pen solid.
-    // An odd pattern gets the gap the pen would add, without the pen's warning.
+    // Qt's dasher never ends on a dash that is not finite, and draws nothing where all lengths
+    // are 0: such a pattern leaves the pen solid. A length of 0 is the shortest dash Qt draws (a
+    // dot with round caps). An odd pattern gets the gap the pen would add, without the pen's
+    // warning.
     void unusableDashes_data()
     {
         QTest::addColumn<QVector<double>>("pixels");
@@ -176,7 +178,10 @@ private slots:
         const double infinity = std::numeric_limits<double>::infinity();
         QTest::newRow("NaN") << QVector<double>{nan, nan} << 2.0f << QVector<qreal>();
         QTest::newRow("infinite dash") << QVector<double>{infinity, 4} << 2.0f << QVector<qreal>();
-        QTest::newRow("gap of 0") << QVector<double>{4, 0} << 2.0f << QVector<qreal>();
+        const qreal shortest = QMFPaint::SHORTEST_DASH_PIXELS / 2;
+        QTest::newRow("gap of 0") << QVector<double>{4, 0} << 2.0f << QVector<qreal>{2, shortest};
+        QTest::newRow("dash of 0") << QVector<double>{0, 6} << 2.0f << QVector<qreal>{shortest, 3};
+        QTest::newRow("all 0") << QVector<double>{0, 0} << 2.0f << QVector<qreal>();
         QTest::newRow("negative dash") << QVector<double>{-4, 4} << 2.0f << QVector<qreal>();
         QTest::newRow("odd pattern") << QVector<double>{4, 2, 6} << 2.0f << QVector<qreal>{2, 1, 3, 1};
     }
@@ -199,6 +204,30 @@ private slots:
             QCOMPARE(qt(paint).getPen().style(), Qt::CustomDashLine);
             QCOMPARE(qt(paint).getPen().dashPattern(), penPattern);
         }
+    }
+
+    // Qt's pen ignores a width beyond its range, with a warning at every call: the widest pen
+    // is taken, and a negative width or one that is no number leaves the pen as it is.
+    void strokeWidthsWithinThePen_data()
+    {
+        QTest::addColumn<float>("width");
+        QTest::addColumn<float>("penWidth");
+        QTest::newRow("2") << 2.0f << 2.0f;
+        QTest::newRow("40,000") << 40000.0f << float(QMFPaint::MAX_PEN_WIDTH);
+        QTest::newRow("-3") << -3.0f << 5.0f;
+        QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << 5.0f;
+    }
+    void strokeWidthsWithinThePen()
+    {
+        QFETCH(float, width);
+        QFETCH(float, penWidth);
+        WarningRecorder recorder;
+        const QSharedPointer<MFPaint> paint = m_factory.createPaint();
+        paint->setStyle(MFStyle::STROKE);
+        paint->setStrokeWidth(5);
+        paint->setStrokeWidth(width);
+        QCOMPARE(paint->getStrokeWidth(), penWidth);
+        QCOMPARE(recorder.warnings(), QStringList());
     }
 
     void styleDropsDashes()

@@ -7,7 +7,8 @@
 #include "mapsforge/render/mfrendercontextthemeholder.h"
 
 /// A theme as the render stage sees it: a fixed number of levels; every scaling it is asked
-/// for is written into its log ("stroke FACTOR ZOOM", "text FACTOR ZOOM").
+/// for and every kind of work a job spent are written into its log ("stroke FACTOR ZOOM",
+/// "text FACTOR ZOOM", "spent KIND BOUND").
 class FixedTheme : public MFRenderContextTheme
 {
 public:
@@ -24,6 +25,10 @@ public:
     void scaleTextSize(float factor, int zoomLevel) override
     {
         log << QStringLiteral("text %1 %2").arg(QString::number(double(factor), 'g', 10)).arg(zoomLevel);
+    }
+    void workBudgetSpent(MFWorkBudget::Kind kind, qint64 bound) override
+    {
+        log << QStringLiteral("spent %1 %2").arg(int(kind)).arg(bound);
     }
 
     QStringList log;

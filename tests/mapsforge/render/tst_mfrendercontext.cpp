@@ -299,6 +299,34 @@ private slots:
         QVERIFY(takeLog().isEmpty());
     }
 
+    // Past the bound of a kind of work the job adds no more of it, keeps what it has, and tells
+    // the theme once.
+    void workWithinTheBudget()
+    {
+        const auto theme = QSharedPointer<FixedTheme>::create(1);
+        const auto job = QSharedPointer<MFRendererJob>::create(
+            TILE, nullptr, QSharedPointer<FixedThemeHolder>::create(theme), nullptr, 1.0f, true, false);
+        const auto renderContext =
+            QSharedPointer<MFRenderContext>::create(job, QSharedPointer<MFShapeRasterizer>::create(m_factory));
+        theme->log.clear();
+        renderContext->budget.setBound(MFWorkBudget::SHAPES, 3);
+        renderContext->budget.setBound(MFWorkBudget::LABELS, 2);
+        renderContext->setDrawingLayers(0);
+        const MFShapePaintContainer shape(polyline(TILE, {MFPoint(0, 0), MFPoint(9, 9)}), paint(1), 0);
+        for (int i = 0; i < 5; ++i)
+            renderContext->addToCurrentDrawingLayer(0, shape);
+        QCOMPARE(renderContext->ways.at(0).at(0).size(), 3);
+        const auto label = QSharedPointer<RecordingLabel>::create(1, m_factory->log);
+        QVERIFY(renderContext->addLabel(label));
+        QVERIFY(renderContext->addLabel(label));
+        QVERIFY(!renderContext->addLabel(label));
+        QVERIFY(!renderContext->addLabel(label));
+        QCOMPARE(renderContext->labels.size(), 2);
+        QCOMPARE(renderContext->budget.room(MFWorkBudget::IMAGE_BYTES, 10), qint64(10));
+        QCOMPARE(theme->log, (QStringList{QStringLiteral("spent %1 3").arg(int(MFWorkBudget::SHAPES)),
+                                          QStringLiteral("spent %1 2").arg(int(MFWorkBudget::LABELS))}));
+    }
+
     // Layer by layer, level by level, and within a level the last added first.
     void drawingOrder()
     {

@@ -1,3 +1,4 @@
+#include <QRectF>
 #include <QTest>
 
 #include <cmath>
@@ -65,6 +66,7 @@ const MFTile UPPER_LEFT(0, 0, 4, 256);
 const MFTile LOWER_RIGHT(3, 3, 4, 256);
 
 const double PI = 3.14159265358979323846;
+const int MAX = MFWayLabelPlacer::MAX_SYMBOLS_PER_WAY;
 
 } // namespace
 
@@ -86,28 +88,44 @@ private slots:
         QTest::addColumn<bool>("rotate");
         QTest::addColumn<float>("dy");
         QTest::addColumn<QStringList>("placed");
+        // At most this many symbols, and only those that reach into the area (when not null).
+        QTest::addColumn<int>("maxSymbols");
+        QTest::addColumn<QRectF>("area");
         const Polyline bend{MFPoint(0, 0), MFPoint(500, 0), MFPoint(500, 400)};
         const QString down = QStringLiteral("@") + number(PI / 2);
         QTest::newRow("repeated, turned")
             << bend << true << 200.0f << 30.0f << true << 0.0f
-            << QStringList{"30,0@0", "230,0@0", "430,0@0", "500,130" + down, "500,330" + down};
-        QTest::newRow("repeated, not turned") << bend << true << 200.0f << 30.0f << false << 0.0f
-                                              << QStringList{"30,0@0", "230,0@0", "430,0@0", "500,130@0", "500,330@0"};
-        QTest::newRow("once") << bend << false << 200.0f << 30.0f << true << 0.0f << QStringList{"30,0@0"};
-        QTest::newRow("short first segment") << Polyline{MFPoint(0, 0), MFPoint(30, 0), MFPoint(130, 0)} << true
-                                             << 200.0f << 20.0f << false << 0.0f << QStringList{"50,0@0"};
+            << QStringList{"30,0@0", "230,0@0", "430,0@0", "500,130" + down, "500,330" + down} << MAX << QRectF();
+        QTest::newRow("repeated, not turned")
+            << bend << true << 200.0f << 30.0f << false << 0.0f
+            << QStringList{"30,0@0", "230,0@0", "430,0@0", "500,130@0", "500,330@0"} << MAX << QRectF();
+        QTest::newRow("once") << bend << false << 200.0f << 30.0f << true << 0.0f << QStringList{"30,0@0"} << MAX
+                              << QRectF();
+        QTest::newRow("short first segment")
+            << Polyline{MFPoint(0, 0), MFPoint(30, 0), MFPoint(130, 0)} << true << 200.0f << 20.0f << false << 0.0f
+            << QStringList{"50,0@0"} << MAX << QRectF();
         QTest::newRow("running west") << Polyline{MFPoint(500, 0), MFPoint(0, 0)} << true << 200.0f << 30.0f << true
                                       << 0.0f
-                                      << QStringList{"470,0@" + number(PI), "270,0@" + number(PI),
-                                                     "70,0@" + number(PI)};
+                                      << QStringList{"470,0@" + number(PI), "270,0@" + number(PI), "70,0@" + number(PI)}
+                                      << MAX << QRectF();
         QTest::newRow("beside the way") << Polyline{MFPoint(0, 0), MFPoint(500, 0)} << true << 200.0f << 30.0f << false
-                                        << 5.0f << QStringList{"30,5@0", "230,5@0", "430,5@0"};
+                                        << 5.0f << QStringList{"30,5@0", "230,5@0", "430,5@0"} << MAX << QRectF();
         QTest::newRow("no gap, one symbol") << Polyline{MFPoint(0, 0), MFPoint(500, 0)} << true << 0.5f << 30.0f
-                                            << false << 0.0f << QStringList{"30,0@0"};
+                                            << false << 0.0f << QStringList{"30,0@0"} << MAX << QRectF();
         QTest::newRow("too short") << Polyline{MFPoint(0, 0), MFPoint(60, 0)} << true << 200.0f << 30.0f << false
-                                   << 0.0f << QStringList();
+                                   << 0.0f << QStringList() << MAX << QRectF();
         QTest::newRow("one point") << Polyline{MFPoint(0, 0)} << true << 200.0f << 30.0f << false << 0.0f
-                                   << QStringList();
+                                   << QStringList() << MAX << QRectF();
+        // A walk started before the way is taken up where the way begins, and goes on from
+        // segment to segment, however far the numbers reach.
+        QTest::newRow("started 3e38 pixels before the way")
+            << Polyline{MFPoint(0, 0), MFPoint(500, 0), MFPoint(500, 400)} << true << 200.0f << -3e38f << false << 0.0f
+            << QStringList{"152,0@0", "352,0@0", "500,52@0", "500,252@0"} << MAX << QRectF();
+        QTest::newRow("at most two") << bend << true << 10.0f << 30.0f << false << 0.0f
+                                     << QStringList{"30,0@0", "40,0@0"} << 2 << QRectF();
+        // The arrow of 20 x 10 reaches 31 pixels from its point.
+        QTest::newRow("near the area only") << bend << true << 200.0f << 30.0f << false << 0.0f
+                                            << QStringList{"230,0@0"} << MAX << QRectF(100, -50, 200, 100);
     }
     void placeSymbols()
     {
@@ -118,10 +136,15 @@ private slots:
         QFETCH(bool, rotate);
         QFETCH(float, dy);
         QFETCH(QStringList, placed);
+        QFETCH(int, maxSymbols);
+        QFETCH(QRectF, area);
         const QSharedPointer<MFBitmap> arrow = QSharedPointer<SizedBitmap>::create(20, 10);
         QList<Label> labels{QSharedPointer<MFSymbolContainer>::create(MFPoint(-9, -9), MFDisplay::NEVER, 0, arrow)};
-        MFWayLabelPlacer::placeSymbols(arrow, MFDisplay::ALWAYS, 7, dy, true, repeat, repeatGap, repeatStart, rotate,
-                                       {way, Polyline{MFPoint(1, 1), MFPoint(400, 1)}}, labels);
+        const MFRectangle box(area.left(), area.top(), area.right(), area.bottom());
+        QCOMPARE(MFWayLabelPlacer::placeSymbols(arrow, MFDisplay::ALWAYS, 7, dy, true, repeat, repeatGap, repeatStart,
+                                                rotate, {way, Polyline{MFPoint(1, 1), MFPoint(400, 1)}}, labels,
+                                                maxSymbols, area.isNull() ? nullptr : &box),
+                 placed.size());
         QCOMPARE(symbols(labels), QStringList{"-9,-9@0"} + placed);
         for (int i = 1; i < labels.size(); ++i) {
             const auto symbol = labels.at(i).staticCast<MFSymbolContainer>();

@@ -128,6 +128,32 @@ private slots:
                  QStringList("Attribute 'stroke-dasharray' must be finite positive lengths, drawn solid: 4,,4"));
     }
 
+    // Themes draw dotted lines with dashes of 0 and round caps: such a pattern is kept, as the
+    // lengths beyond the table's range are clamped; all of them 0 draws solid.
+    void dashArrayOfZeroDashes_data()
+    {
+        QTest::addColumn<QString>("dashes");
+        QTest::addColumn<QVector<double>>("pattern");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::newRow("dots") << "0,3" << QVector<double>{0, 4.5} << QStringList();
+        QTest::newRow("too long") << "5000,3" << QVector<double>{6144, 4.5}
+                                  << QStringList{"Attribute 'stroke-dasharray' must not be > 4096"};
+        QTest::newRow("all 0") << "0,0" << QVector<double>()
+                               << QStringList{
+                                      "Attribute 'stroke-dasharray' must be finite positive lengths, drawn solid: 0,0"};
+    }
+    void dashArrayOfZeroDashes()
+    {
+        QFETCH(QString, dashes);
+        QFETCH(QVector<double>, pattern);
+        QFETCH(QStringList, warnings);
+        m_displayModel->setUserScaleFactor(1.5f);
+        WarningRecorder recorder;
+        const auto instruction = line(QStringLiteral("<line stroke-dasharray=\"%1\"/>").arg(dashes));
+        QCOMPARE(recorded(instruction->getStrokePaint(12)).dashPattern, pattern);
+        QCOMPARE(recorder.warnings(), warnings);
+    }
+
     void withoutStrokeTheLineIsTransparent()
     {
         const auto instruction = line(QStringLiteral("<line stroke-width=\"1\"/>"));

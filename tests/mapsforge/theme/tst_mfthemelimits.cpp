@@ -20,6 +20,7 @@
 #include "mapsforge/render/mfrendererjob.h"
 #include "mapsforge/theme/mfdatabaserenderer.h"
 #include "mapsforge/theme/mfexternalrendertheme.h"
+#include "mapsforge/theme/mfrenderthemehandler.h"
 #include "mapsforge/theme/mfrenderthemeholder.h"
 #include "mapsforge/theme/mfstylemenuthemereader.h"
 #include "mapsforge/theme/mfthemebitmapcache.h"
@@ -42,8 +43,12 @@ enum class Files {
     None,
     // p.png: 1 x 1 pixels.
     OnePixel,
+    // s.png: 4 x 4 pixels, and p.png.
+    FourPixels,
     // big.svg: an SVG of 20 x 20 whose one image, embedded, declares 16,000 x 16,000 pixels.
     SvgWithHugeImage,
+    // many.svg: an SVG of 20 x 20 of 150 embedded RGBA images of 4096 x 4096 pixels (14 MB).
+    SvgWithManyImages,
     // fifo.png: a FIFO, which nobody writes.
     Fifo,
     // symbols/x.png and symbols/p.png, found by "jar:" names.
@@ -235,12 +240,13 @@ private slots:
                              "than 268435456 bytes, the further ones are left out, the first one is: p.png"}
             << QStringList();
         // Line textures are scaled to the pen at each way they draw, and were decoded for each
-        // line.
+        // line. The image of 64 MB is held once, with its textures scaled to each width at each
+        // zoom level (17 MB), which the theme's images count too.
         QTest::newRow("50 lines textured with one pixel at 4096 x 4096")
             << theme(repeated(QStringLiteral("<line src=\"p.png\" symbol-width=\"4096\" symbol-height=\"4096\" "
                                              "stroke-width=\"%1\"/>"),
                               50))
-            << Files::OnePixel << 64 * MB << 1 << 256 * MB << QStringList() << QStringList();
+            << Files::OnePixel << 96 * MB << 1 << 256 * MB << QStringList() << QStringList();
         // Qt's SVG reader decodes an embedded image at the size its header declares: 256 MB of
         // grey, then ARGB.
         QTest::newRow("SVG symbol holding a 16,000 x 16,000 image")
@@ -248,6 +254,85 @@ private slots:
             << qint64(4 * 20 * 20 * 2) << 2 << 64 * MB
             << QStringList{"Svg holds an image of unknown or too large size, not drawn: " + m_dir.path()
                            + "/SVG symbol holding a 16,000 x 16,000 image/big.svg: 16000 x 16000"}
+            << QStringList();
+        // A line symbol's walk started before the way, or beside it, and went on for ever.
+        const QString lineSymbol = QStringLiteral("<lineSymbol src=\"s.png\" repeat=\"true\" %1/>");
+        QTest::newRow("line symbols from 3e38 pixels before the way")
+            << theme(lineSymbol.arg(QStringLiteral("repeat-start=\"-3e38\""))) << Files::FourPixels << qint64(4 * 16)
+            << 1 << 64 * MB << QStringList{"Attribute 'repeat-start' must not be < -65536"} << QStringList();
+        QTest::newRow("line symbols from 1e9 pixels before the way")
+            << theme(lineSymbol.arg(QStringLiteral("repeat-start=\"-1e9\""))) << Files::FourPixels << qint64(4 * 16)
+            << 1 << 64 * MB << QStringList{"Attribute 'repeat-start' must not be < -65536"} << QStringList();
+        QTest::newRow("line symbols 1e20 pixels beside the way, and at every pixel")
+            << theme(lineSymbol.arg(QStringLiteral("dy=\"1e20\"")) + QLatin1Char('\n')
+                     + lineSymbol.arg(QStringLiteral("repeat-gap=\"1\" repeat-start=\"0\"")))
+            << Files::FourPixels << qint64(4 * 16) << 1 << 64 * MB << QStringList{"Attribute 'dy' must not be > 4096"}
+            << QStringList();
+        // Within its bound per way, each symbol at every pixel: the tile's job stops at its
+        // budget of labels.
+        QTest::newRow("1,024 line symbols at every pixel")
+            << theme(repeated(lineSymbol.arg(QStringLiteral("repeat-gap=\"1\" repeat-start=\"0\" priority=\"%1\"")),
+                              1024))
+            << Files::FourPixels << qint64(4 * 16) << 1 << 128 * MB
+            << QStringList{"a tile asks for more than 65536 labels, the further ones are left out"} << QStringList();
+        // The ends of a text along a way lay at the ends of the int range.
+        QTest::newRow("path texts from 3e38 pixels before the way")
+            << theme(QStringLiteral("<pathText k=\"name\" repeat=\"true\" repeat-start=\"-3e38\" "
+                                    "font-size=\"12\" fill=\"#000000\"/>"))
+            << Files::None << qint64(0) << 0 << 64 * MB << QStringList{"Attribute 'repeat-start' must not be < -65536"}
+            << QStringList();
+        // Each element was drawn with every shape of its rule.
+        QTest::newRow("4,096 lines on every way")
+            << theme(repeated(QStringLiteral("<line stroke=\"#ff0000\" stroke-width=\"0.5\"/>"), 4096)) << Files::None
+            << qint64(0) << 0 << 64 * MB
+            << QStringList{"an element gets more than 64 shapes, the further ones are left out"} << QStringList();
+        QTest::newRow("65,536 areas on every way")
+            << theme(repeated(QStringLiteral("<area fill=\"#10ff0000\"/>"), 65536)) << Files::None << qint64(0) << 0
+            << 256 * MB << QStringList{"an element gets more than 64 shapes, the further ones are left out"}
+            << QStringList();
+        // Each line scaled its texture to its width at each zoom level, outside the images'
+        // budget.
+        QTest::newRow("50 lines textured at a width of 4096")
+            << theme(repeated(QStringLiteral("<line src=\"p.png\" stroke=\"#ff0000\" stroke-width=\"4096\"/>"), 50))
+            << Files::OnePixel << MFThemeBitmapCache::MAX_DECODED_BYTES << 1
+            << MFThemeBitmapCache::MAX_DECODED_BYTES + 192 * MB
+            << QStringList{"Attribute 'stroke-width' must not be > 1024"} << QStringList();
+        // Each embedded image was within the limit, all of them together 10 GB.
+        QTest::newRow("SVG symbol holding 150 images of 4096 x 4096")
+            << theme(QStringLiteral("<symbol src=\"many.svg\"/>\n<area src=\"many.svg\"/>")) << Files::SvgWithManyImages
+            << qint64(0) << 2 << 192 * MB
+            << QStringList{"Svg holds images of more than 16777216 pixels in all, not drawn: " + m_dir.path()
+                           + "/SVG symbol holding 150 images of 4096 x 4096/many.svg"}
+            << QStringList();
+        // The table of accepted ranges: every attribute listed outside its range, clamped or
+        // its instruction left out, each warned about once.
+        QTest::newRow("every number outside its range")
+            << theme(QStringLiteral(
+                         "<line stroke=\"#ff0000\" stroke-width=\"5000\" dy=\"-5000\" stroke-dasharray=\"5000,2\"/>\n"
+                         "<circle r=\"2000\" fill=\"#ff0000\"/>\n"
+                         "<caption k=\"name\" font-size=\"2000\" fill=\"#000000\"/>\n"
+                         "<pathText k=\"name\" repeat=\"true\" repeat-gap=\"1e6\" repeat-start=\"-1e6\"/>\n"
+                         "<symbol src=\"p.png\" symbol-width=\"5000\"/>\n"
+                         "<area src=\"p.png\" fill=\"#ff0000\" symbol-percent=\"5000\"/>\n"
+                         "<lineSymbol src=\"p.png\" symbol-height=\"-5000\"/>\n"
+                         "<hillshading magnitude=\"300\"/>"),
+                     QStringLiteral(" base-stroke-width=\"100\" base-text-size=\"-100\""))
+            << Files::OnePixel << qint64(0) << 0 << 64 * MB
+            << QStringList{"Attribute 'base-stroke-width' must not be > 64",
+                           "Attribute 'base-text-size' must not be < -64",
+                           "Attribute 'stroke-width' must not be > 1024",
+                           "Attribute 'dy' must not be < -4096",
+                           "Attribute 'stroke-dasharray' must not be > 4096",
+                           "Attribute 'r' must not be > 1024",
+                           "Attribute 'font-size' must not be > 1024",
+                           "Attribute 'repeat-gap' must not be > 65536",
+                           "Attribute 'repeat-start' must not be < -65536",
+                           "Attribute 'symbol-width' must lie within -4096 and 4096, the instruction is left out: 5000",
+                           "Attribute 'symbol-percent' must lie within -1000 and 1000, the instruction is left out: "
+                           "5000",
+                           "Attribute 'symbol-height' must lie within -4096 and 4096, the instruction is left out: "
+                           "-5000",
+                           "Attribute 'magnitude' must not be > 255"}
             << QStringList();
         // Opening a FIFO for reading waits for a writer.
         QTest::newRow("FIFO as symbol and pattern")
@@ -295,6 +380,20 @@ private slots:
         case Files::OnePixel:
             QVERIFY(writeTestFile(folder + QStringLiteral("/p.png"), solidPng(Qt::red, 1)));
             break;
+        case Files::FourPixels:
+            QVERIFY(writeTestFile(folder + QStringLiteral("/s.png"), solidPng(Qt::red, 4)));
+            QVERIFY(writeTestFile(folder + QStringLiteral("/p.png"), solidPng(Qt::red, 1)));
+            break;
+        case Files::SvgWithManyImages: {
+            const QByteArray image = "<image width=\"20\" height=\"20\" xlink:href=\"data:image/png;base64,"
+                                     + solidPng(Qt::transparent, 4096).toBase64() + "\"/>";
+            QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                             "width=\"20\" height=\"20\">";
+            for (int i = 0; i < 150; ++i)
+                svg += image;
+            QVERIFY(writeTestFile(folder + QStringLiteral("/many.svg"), svg + "</svg>"));
+            break;
+        }
         case Files::SvgWithHugeImage:
             QVERIFY(writeTestFile(folder + QStringLiteral("/big.svg"),
                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" "
@@ -325,6 +424,10 @@ private slots:
                                                : damagedMap(readTestFile(mapPath("basic.map")), 200, 13)));
             break;
         }
+
+        // What an import decides: every row is a theme an import takes.
+        QString refusal;
+        QVERIFY2(MFRenderThemeHandler::readsToEnd(themeFile, &refusal), qPrintable(refusal));
 
         const QList<MFTile> tiles = tilesOfTheStreets();
         Drawing drawing;
