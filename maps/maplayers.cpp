@@ -72,6 +72,8 @@ void MapLayers::loadMap(MapFileObject *map, MapManager::Layer layer, const QGeoC
 {
     if (!map || (layer != MapManager::L_Main && layer != MapManager::L_Overlay))
         return;
+    // A map chosen after its file was removed is marked as such in the list.
+    map->checkFile();
     MapLayerEngine *engine = engineForLayer(layer);
 
     // A Mapsforge map is drawn with the layer's style, its style menu read before the first

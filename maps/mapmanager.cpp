@@ -162,6 +162,12 @@ void MapManager::reloadMapsforgeLayers()
     m_layers->reloadMapsforgeLayers();
 }
 
+void MapManager::checkMapFiles()
+{
+    for (int i = 0; i < m_mapFileListSource->count(); ++i)
+        m_mapFileListSource->at(i)->checkFile();
+}
+
 void MapManager::reloadAllLayers()
 {
     m_layers->reloadAllLayers();

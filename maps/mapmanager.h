@@ -124,6 +124,10 @@ public:
     void showPredefinedOnlineMaps();
     /// Appends map to the list (which becomes its parent when it has none); stores nothing.
     void addMapToList(MapFileObject *map);
+    /// Marks each listed map whose own file is gone (or back) since it was last looked at: a
+    /// file may be removed or restored outside the program while it runs. The map page asks
+    /// for it whenever it shows the list.
+    Q_INVOKABLE void checkMapFiles();
 
     Q_INVOKABLE void createPopupMenuForListEntry(MapFileObject *map) override;
 

@@ -76,6 +76,41 @@ Page {
         return mainPageRoot
     }
 
+    // Where a toast shows: in the window in front. That is the page window that has the
+    // keyboard focus; else, while the main window has it, this page; else (the focus in a file
+    // dialog of the desktop, in another program or nowhere) the newest open page window, which
+    // lies in front of the main window, its transient parent; else this page. The window
+    // `leaving` (one that is closing) is passed over.
+    function toastHost(leaving) {
+        var newest = null
+        for (var i = pageWindows.length - 1; i >= 0; --i) {
+            var window = pageWindows[i]
+            if (!window || window === leaving || !window.visible)
+                continue
+            if (window.activeFocusItem)
+                return window.contentItem
+            if (!newest)
+                newest = window
+        }
+        var main = mainPageRoot.Window.window
+        if (newest && !(main && main.activeFocusItem))
+            return newest.contentItem
+        return mainPageRoot
+    }
+
+    // A toast belongs to this page, which outlives every page window, and shows in the window
+    // in front (toastHost); when that window closes while the toast's time runs, the toast
+    // moves on to the window in front then.
+    function openToast(component, properties) {
+        var toast = component.createObject(mainPageRoot, properties)
+        if (!toast)
+            return null
+        toast.nextHost = toastHost
+        toast.parent = toastHost(null)
+        toast.open()
+        return toast
+    }
+
     function openDialog(component, properties) {
         var dialog = component.createObject(dialogHost(), properties)
         if (dialog)

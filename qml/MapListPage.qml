@@ -149,7 +149,7 @@ Page {
                         text: row.map ? row.map.mapTypeString : ""
                         opacity: 0.7
                     }
-                    // A map whose own file was gone when the list was loaded shows nothing.
+                    // A map whose own file was gone when the list was last shown draws nothing.
                     Label {
                         objectName: "mapFileMissing"
                         visible: row.map !== null && row.map.fileMissing
@@ -195,10 +195,18 @@ Page {
         function onRequestCurrentSubViewClose(windowId) { page.closeRequested() }
     }
 
+    // A map file removed or restored outside the program shows in the list whenever the list is
+    // shown: when the page opens and when the user comes back to it from a page above it.
     Component.onCompleted: {
-        if (manager)
+        if (manager) {
             searchField.text = manager.managerLastSearchTerm
+            manager.checkMapFiles()
+        }
         applySearch()
+    }
+    StackView.onActivated: {
+        if (manager)
+            manager.checkMapFiles()
     }
 
     Component.onDestruction: {

@@ -2,14 +2,15 @@ import QtQuick 2.15
 import vordanthis.ui 1.0
 
 // Which page or dialog each request of the managers opens. A request is one line in the
-// handler of its sender: the component it opens, how (the map page's openPage, openDialog or
-// openTransientDialog) and the request's values as the page's properties; pages and dialogs
-// are made from their files on first use. The map page makes every page and dialog, so they
-// stay its children.
+// handler of its sender: the component it opens, how (the map page's openPage, openDialog,
+// openTransientDialog or openToast) and the request's values as the page's properties; pages
+// and dialogs are made from their files on first use. The map page makes every page and dialog,
+// so they stay its children.
 QtObject {
     id: requests
 
-    // The map page that opens what is asked for (openPage, openDialog, openTransientDialog).
+    // The map page that opens what is asked for (openPage, openDialog, openTransientDialog,
+    // openToast).
     property Item page: null
     property AppManager appManager: null
     property OverlayManager overlayManager: null
@@ -102,8 +103,9 @@ QtObject {
         function onShowListSelectionDialog(info) { openLazyDialog("ListSelectionDialog", {"selectionObject": info}) }
         function onShowTrackPointListDialog(info) { openLazyDialog("TrackPointListDialog", {"listObject": info}) }
         function onShowToast(message, useAlternativeColor, duration) {
-            openLazyDialog("ToastMessage", {"messageText": message, "useAlternativeColor": useAlternativeColor,
-                                            "duration": duration})
+            page.openToast(lazy("ToastMessage"), named("ToastMessage", {"messageText": message,
+                                                                        "useAlternativeColor": useAlternativeColor,
+                                                                        "duration": duration}))
         }
         function onShowMediaManager(info, mediaList) {
             openLazyPage("MediaManagerPage", {"request": info, "mediaList": mediaList})

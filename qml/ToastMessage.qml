@@ -8,7 +8,8 @@ import "globals"
 // pop-up and dialog; it takes no input. It keeps clear of the dialogs open in its window, so
 // that it never lies over their buttons: it moves below or above them where there is room, and
 // waits (hidden, its time not running) while there is none. Made like the dialogs: created on
-// an item of the window, then opened.
+// an item of the window, then opened. When its window closes while its time runs, it moves on
+// to the window that nextHost names, or closes without one.
 Item {
     id: toast
 
@@ -22,6 +23,10 @@ Item {
     readonly property real bottomMargin: 40
     readonly property real gap: 8
 
+    // The item to show in once the window it shows in (the argument) closes: a function that
+    // returns an item of another window (the map page's toastHost), or null.
+    property var nextHost: null
+
     signal closed()
 
     function open() {
@@ -30,6 +35,21 @@ Item {
             parent = overlay
         started = true
         place()
+    }
+
+    // Its window closed: on into the next host's window, where it shows for its whole time,
+    // else closed.
+    function moveOn(leaving) {
+        const next = nextHost ? nextHost(leaving) : null
+        if (!next || next.Window.window === leaving) {
+            close()
+            return
+        }
+        visible = false
+        hideTimer.stop()
+        forgetFrames()
+        parent = next
+        open()
     }
 
     function close() {
@@ -130,6 +150,13 @@ Item {
     Connections {
         target: toast.parent
         function onHeightChanged() { toast.place() }
+    }
+    Connections {
+        target: toast.Window.window
+        function onVisibleChanged(visible) {
+            if (toast.started && !visible)
+                toast.moveOn(toast.Window.window)
+        }
     }
 
     Rectangle {

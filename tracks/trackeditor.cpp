@@ -155,7 +155,8 @@ void TrackEditor::reportStoreFailure(Track *track)
 {
     qCWarning(lcTracks) << "Points of the track not saved, the stored ones read again:" << track->dbRowId()
                         << track->name();
-    emit m_manager->showMessageDialog(Translator::instance()->strError(), track->name());
+    Translator *texts = Translator::instance();
+    emit m_manager->showMessageDialog(texts->strError(), texts->strTrackChangesNotSaved().arg(track->name()));
     if (!track->trackPointsLoaded())
         return;
     const int marked = track->drawingIndicatorInfo()->index();

@@ -91,8 +91,10 @@ void TrackMenus::createPopupMenuForListEntry(Track *track)
 std::unique_ptr<Track> TrackMenus::copyForPage(Track *track)
 {
     std::unique_ptr<Track> copy = m_transfer->completeCopy(track);
-    if (!copy)
-        emit m_manager->showMessageDialog(Translator::instance()->strError(), track->name());
+    if (!copy) {
+        Translator *texts = Translator::instance();
+        emit m_manager->showMessageDialog(texts->strError(), texts->strTrackPointsNotRead().arg(track->name()));
+    }
     return copy;
 }
 
@@ -172,16 +174,16 @@ void TrackMenus::askDeleteTrack(Track *track)
     Translator *texts = Translator::instance();
     auto *question = new QuestionObject(texts->strDelete(), texts->strWarningDeleteTrack(), m_manager);
     const QPointer<Track> guard(track);
-    QObject::connect(question, &QuestionObject::finished, m_manager,
-                     [this, question, guard](QuestionObject::Result result) {
-                         question->deleteLater();
-                         if (result != QuestionObject::R_Ok || !guard)
-                             return;
-                         if (!m_catalogue->deleteTrack(guard)) {
-                             qCWarning(lcTracks) << "Track not deleted, kept:" << guard->dbRowId() << guard->name();
-                             emit m_manager->showMessageDialog(Translator::instance()->strError(), guard->name());
-                         }
-                     });
+    QObject::connect(
+        question, &QuestionObject::finished, m_manager, [this, texts, question, guard](QuestionObject::Result result) {
+            question->deleteLater();
+            if (result != QuestionObject::R_Ok || !guard)
+                return;
+            if (!m_catalogue->deleteTrack(guard)) {
+                qCWarning(lcTracks) << "Track not deleted, kept:" << guard->dbRowId() << guard->name();
+                emit m_manager->showMessageDialog(texts->strError(), texts->strTrackNotDeleted().arg(guard->name()));
+            }
+        });
     emit m_manager->showQuestionDialog(question);
 }
 

@@ -624,6 +624,21 @@ Referer: www.example.org</translation>
         <translation>Zeichnen beenden</translation>
     </message>
     <message>
+        <source>The changes to '%1' could not be saved; the track shows what is stored.</source>
+        <comment>%1 is the track's name; shown when an edit of its points or a height fix could not be stored.</comment>
+        <translation>Die Änderungen an „%1“ konnten nicht gespeichert werden; der Track zeigt, was gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>The points of '%1' could not be read; its statistics and graph cannot be shown.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>Die Punkte von „%1“ konnten nicht gelesen werden; Statistik und Diagramm können nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The track '%1' could not be deleted; it stays in the list.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>Der Track „%1“ konnte nicht gelöscht werden; er bleibt in der Liste.</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Vergrößern</translation>
     </message>
@@ -3014,17 +3029,17 @@ Variablen zum Senden:
         <translation>Serveradresse</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the server's address in the field "%2" of its settings on the live tracking page.</source>
+        <source>No address is set for %1. Enter the server's address in the field &quot;%2&quot; of its settings on the live tracking page.</source>
         <comment>%1 is the name of a live-tracking service, %2 the label of its address field.</comment>
         <translation>Für %1 ist keine Adresse eingestellt. Geben Sie die Adresse des Servers im Feld „%2“ seiner Einstellungen auf der Live-Tracking-Seite ein.</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the server's address in the field "%2" of this form.</source>
+        <source>No address is set for %1. Enter the server's address in the field &quot;%2&quot; of this form.</source>
         <comment>%1 is the name of the track-sharing service, %2 the label of its address field.</comment>
         <translation>Für %1 ist keine Adresse eingestellt. Geben Sie die Adresse des Servers im Feld „%2“ dieses Formulars ein.</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the service's address in the field "%2" of the overlay's properties on the overlay page.</source>
+        <source>No address is set for %1. Enter the service's address in the field &quot;%2&quot; of the overlay's properties on the overlay page.</source>
         <comment>%1 is the name of the drinking-water service, %2 the label of its address field.</comment>
         <translation>Für %1 ist keine Adresse eingestellt. Geben Sie die Adresse des Dienstes im Feld „%2“ der Eigenschaften des Overlays auf der Overlay-Seite ein.</translation>
     </message>

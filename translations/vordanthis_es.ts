@@ -624,6 +624,21 @@ Referer: www.example.org</translation>
         <translation>Terminar de dibujar</translation>
     </message>
     <message>
+        <source>The changes to '%1' could not be saved; the track shows what is stored.</source>
+        <comment>%1 is the track's name; shown when an edit of its points or a height fix could not be stored.</comment>
+        <translation>No se pudieron guardar los cambios en '%1'; el track muestra lo que está guardado.</translation>
+    </message>
+    <message>
+        <source>The points of '%1' could not be read; its statistics and graph cannot be shown.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>No se pudieron leer los puntos de '%1'; no se pueden mostrar sus estadísticas ni su gráfico.</translation>
+    </message>
+    <message>
+        <source>The track '%1' could not be deleted; it stays in the list.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>No se pudo eliminar el track '%1'; sigue en la lista.</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Acercar</translation>
     </message>
@@ -3014,17 +3029,17 @@ Variables de envío:
         <translation>Dirección del servidor</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the server's address in the field "%2" of its settings on the live tracking page.</source>
+        <source>No address is set for %1. Enter the server's address in the field &quot;%2&quot; of its settings on the live tracking page.</source>
         <comment>%1 is the name of a live-tracking service, %2 the label of its address field.</comment>
         <translation>No hay ninguna dirección configurada para %1. Introduzca la dirección del servidor en el campo «%2» de sus ajustes en la página de seguimiento en vivo.</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the server's address in the field "%2" of this form.</source>
+        <source>No address is set for %1. Enter the server's address in the field &quot;%2&quot; of this form.</source>
         <comment>%1 is the name of the track-sharing service, %2 the label of its address field.</comment>
         <translation>No hay ninguna dirección configurada para %1. Introduzca la dirección del servidor en el campo «%2» de este formulario.</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the service's address in the field "%2" of the overlay's properties on the overlay page.</source>
+        <source>No address is set for %1. Enter the service's address in the field &quot;%2&quot; of the overlay's properties on the overlay page.</source>
         <comment>%1 is the name of the drinking-water service, %2 the label of its address field.</comment>
         <translation>No hay ninguna dirección configurada para %1. Introduzca la dirección del servicio en el campo «%2» de las propiedades de la capa en la página de capas.</translation>
     </message>

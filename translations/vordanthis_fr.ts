@@ -624,6 +624,21 @@ Referer: www.example.org</translation>
         <translation>Terminer le dessin</translation>
     </message>
     <message>
+        <source>The changes to '%1' could not be saved; the track shows what is stored.</source>
+        <comment>%1 is the track's name; shown when an edit of its points or a height fix could not be stored.</comment>
+        <translation>Les modifications de « %1 » n'ont pas pu être enregistrées ; la trace montre ce qui est enregistré.</translation>
+    </message>
+    <message>
+        <source>The points of '%1' could not be read; its statistics and graph cannot be shown.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>Les points de « %1 » n'ont pas pu être lus ; ses statistiques et son graphique ne peuvent pas être affichés.</translation>
+    </message>
+    <message>
+        <source>The track '%1' could not be deleted; it stays in the list.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>La trace « %1 » n'a pas pu être supprimée ; elle reste dans la liste.</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Zoom avant</translation>
     </message>
@@ -3014,17 +3029,17 @@ Variables d'envoi :
         <translation>Adresse du serveur</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the server's address in the field "%2" of its settings on the live tracking page.</source>
+        <source>No address is set for %1. Enter the server's address in the field &quot;%2&quot; of its settings on the live tracking page.</source>
         <comment>%1 is the name of a live-tracking service, %2 the label of its address field.</comment>
         <translation>Aucune adresse n'est définie pour %1. Saisissez l'adresse du serveur dans le champ « %2 » de ses réglages sur la page de suivi en direct.</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the server's address in the field "%2" of this form.</source>
+        <source>No address is set for %1. Enter the server's address in the field &quot;%2&quot; of this form.</source>
         <comment>%1 is the name of the track-sharing service, %2 the label of its address field.</comment>
         <translation>Aucune adresse n'est définie pour %1. Saisissez l'adresse du serveur dans le champ « %2 » de ce formulaire.</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the service's address in the field "%2" of the overlay's properties on the overlay page.</source>
+        <source>No address is set for %1. Enter the service's address in the field &quot;%2&quot; of the overlay's properties on the overlay page.</source>
         <comment>%1 is the name of the drinking-water service, %2 the label of its address field.</comment>
         <translation>Aucune adresse n'est définie pour %1. Saisissez l'adresse du service dans le champ « %2 » des propriétés de la surcouche sur la page des surcouches.</translation>
     </message>

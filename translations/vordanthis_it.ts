@@ -624,6 +624,21 @@ Referer: www.example.org</translation>
         <translation>Termina disegno</translation>
     </message>
     <message>
+        <source>The changes to '%1' could not be saved; the track shows what is stored.</source>
+        <comment>%1 is the track's name; shown when an edit of its points or a height fix could not be stored.</comment>
+        <translation>Non è stato possibile salvare le modifiche a '%1'; la traccia mostra ciò che è salvato.</translation>
+    </message>
+    <message>
+        <source>The points of '%1' could not be read; its statistics and graph cannot be shown.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>Non è stato possibile leggere i punti di '%1'; le sue statistiche e il suo grafico non possono essere mostrati.</translation>
+    </message>
+    <message>
+        <source>The track '%1' could not be deleted; it stays in the list.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>Non è stato possibile eliminare la traccia '%1'; rimane nell'elenco.</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Ingrandisci</translation>
     </message>
@@ -1338,7 +1353,7 @@ Referer: www.example.org</translation>
     </message>
     <message>
         <source>No address is set for the map download catalogue. Enter the address of a catalogue file in the settings.</source>
-        <translation>Nessun indirizzo impostato per il catalogo di download delle mappe. Inserisci l&apos;indirizzo di un file di catalogo nelle impostazioni.</translation>
+        <translation>Nessun indirizzo impostato per il catalogo di download delle mappe. Inserisci l'indirizzo di un file di catalogo nelle impostazioni.</translation>
     </message>
     <message>
         <source>Map download catalogue address</source>
@@ -1841,7 +1856,7 @@ Variabili di invio:
     </message>
     <message>
         <source>The polling address did not answer with a list of users.</source>
-        <translation>L&apos;indirizzo di interrogazione non ha risposto con un elenco di utenti.</translation>
+        <translation>L'indirizzo di interrogazione non ha risposto con un elenco di utenti.</translation>
     </message>
     <message>
         <source>Start tracking</source>
@@ -3014,17 +3029,17 @@ Variabili di invio:
         <translation>Indirizzo del server</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the server's address in the field "%2" of its settings on the live tracking page.</source>
+        <source>No address is set for %1. Enter the server's address in the field &quot;%2&quot; of its settings on the live tracking page.</source>
         <comment>%1 is the name of a live-tracking service, %2 the label of its address field.</comment>
         <translation>Nessun indirizzo impostato per %1. Inserisci l'indirizzo del server nel campo «%2» delle sue impostazioni nella pagina del tracciamento in tempo reale.</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the server's address in the field "%2" of this form.</source>
+        <source>No address is set for %1. Enter the server's address in the field &quot;%2&quot; of this form.</source>
         <comment>%1 is the name of the track-sharing service, %2 the label of its address field.</comment>
         <translation>Nessun indirizzo impostato per %1. Inserisci l'indirizzo del server nel campo «%2» di questo modulo.</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the service's address in the field "%2" of the overlay's properties on the overlay page.</source>
+        <source>No address is set for %1. Enter the service's address in the field &quot;%2&quot; of the overlay's properties on the overlay page.</source>
         <comment>%1 is the name of the drinking-water service, %2 the label of its address field.</comment>
         <translation>Nessun indirizzo impostato per %1. Inserisci l'indirizzo del servizio nel campo «%2» delle proprietà del livello nella pagina dei livelli.</translation>
     </message>

@@ -624,6 +624,21 @@ Referer: www.example.org</translation>
         <translation>Tekenen voltooien</translation>
     </message>
     <message>
+        <source>The changes to '%1' could not be saved; the track shows what is stored.</source>
+        <comment>%1 is the track's name; shown when an edit of its points or a height fix could not be stored.</comment>
+        <translation>De wijzigingen in '%1' konden niet worden opgeslagen; de track toont wat is opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The points of '%1' could not be read; its statistics and graph cannot be shown.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>De punten van '%1' konden niet worden gelezen; de statistieken en grafiek kunnen niet worden getoond.</translation>
+    </message>
+    <message>
+        <source>The track '%1' could not be deleted; it stays in the list.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>De track '%1' kon niet worden verwijderd; hij blijft in de lijst.</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Inzoomen</translation>
     </message>
@@ -3014,19 +3029,19 @@ Variabelen voor versturen:
         <translation>Serveradres</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the server's address in the field "%2" of its settings on the live tracking page.</source>
+        <source>No address is set for %1. Enter the server's address in the field &quot;%2&quot; of its settings on the live tracking page.</source>
         <comment>%1 is the name of a live-tracking service, %2 the label of its address field.</comment>
-        <translation>Er is geen adres ingesteld voor %1. Voer het adres van de server in het veld "%2" van de instellingen op de livetrackingpagina in.</translation>
+        <translation>Er is geen adres ingesteld voor %1. Voer het adres van de server in het veld &quot;%2&quot; van de instellingen op de livetrackingpagina in.</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the server's address in the field "%2" of this form.</source>
+        <source>No address is set for %1. Enter the server's address in the field &quot;%2&quot; of this form.</source>
         <comment>%1 is the name of the track-sharing service, %2 the label of its address field.</comment>
-        <translation>Er is geen adres ingesteld voor %1. Voer het adres van de server in het veld "%2" van dit formulier in.</translation>
+        <translation>Er is geen adres ingesteld voor %1. Voer het adres van de server in het veld &quot;%2&quot; van dit formulier in.</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the service's address in the field "%2" of the overlay's properties on the overlay page.</source>
+        <source>No address is set for %1. Enter the service's address in the field &quot;%2&quot; of the overlay's properties on the overlay page.</source>
         <comment>%1 is the name of the drinking-water service, %2 the label of its address field.</comment>
-        <translation>Er is geen adres ingesteld voor %1. Voer het adres van de dienst in het veld "%2" van de eigenschappen van de overlay op de overlaypagina in.</translation>
+        <translation>Er is geen adres ingesteld voor %1. Voer het adres van de dienst in het veld &quot;%2&quot; van de eigenschappen van de overlay op de overlaypagina in.</translation>
     </message>
     <message>
         <source>Error while extracting file '%1': it holds more than %2 files.</source>

@@ -624,6 +624,21 @@ Referer: www.example.org</translation>
         <translation>完成繪製</translation>
     </message>
     <message>
+        <source>The changes to '%1' could not be saved; the track shows what is stored.</source>
+        <comment>%1 is the track's name; shown when an edit of its points or a height fix could not be stored.</comment>
+        <translation>無法儲存對「%1」的變更；軌跡顯示的是已儲存的內容。</translation>
+    </message>
+    <message>
+        <source>The points of '%1' could not be read; its statistics and graph cannot be shown.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>無法讀取「%1」的點；無法顯示其統計與圖表。</translation>
+    </message>
+    <message>
+        <source>The track '%1' could not be deleted; it stays in the list.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>無法刪除軌跡「%1」；它仍在清單中。</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>放大</translation>
     </message>
@@ -3014,17 +3029,17 @@ Sending variables:
         <translation>服务器地址</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the server's address in the field "%2" of its settings on the live tracking page.</source>
+        <source>No address is set for %1. Enter the server's address in the field &quot;%2&quot; of its settings on the live tracking page.</source>
         <comment>%1 is the name of a live-tracking service, %2 the label of its address field.</comment>
         <translation>%1 未设置地址。请在实时跟踪页面中该服务设置的“%2”字段中输入服务器地址。</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the server's address in the field "%2" of this form.</source>
+        <source>No address is set for %1. Enter the server's address in the field &quot;%2&quot; of this form.</source>
         <comment>%1 is the name of the track-sharing service, %2 the label of its address field.</comment>
         <translation>%1 未设置地址。请在此表单的“%2”字段中输入服务器地址。</translation>
     </message>
     <message>
-        <source>No address is set for %1. Enter the service's address in the field "%2" of the overlay's properties on the overlay page.</source>
+        <source>No address is set for %1. Enter the service's address in the field &quot;%2&quot; of the overlay's properties on the overlay page.</source>
         <comment>%1 is the name of the drinking-water service, %2 the label of its address field.</comment>
         <translation>%1 未设置地址。请在叠加层页面中该叠加层属性的“%2”字段中输入服务地址。</translation>
     </message>

@@ -120,11 +120,15 @@ GenericFieldList *AbstractComplexWaypointManager::fillWaypointEditFields(TrackWa
     });
     fields->append(distance);
 
+    // A saved waypoint may have moved: its row shows the distance from where it is now.
     connect(fields, &GenericFieldList::save, this, [this, fields, waypoint]() {
         emit fields->editingFinished();
         fields->deleteLater();
-        if (waypoint)
+        if (waypoint) {
             saveWaypoint(waypoint);
+            if (referencePosition().isValid())
+                waypoint->updateDistanceToLocation(referencePosition());
+        }
         emit editingFinished();
     });
     connect(fields, &GenericFieldList::cancel, this, [this, fields, waypoint]() {

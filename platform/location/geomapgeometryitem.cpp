@@ -52,6 +52,21 @@ QSGGeometryNode *newColouredNode()
     return node;
 }
 
+// The scene graph's renderer leaves a geometry node that it met without vertices out of its
+// batches until the scene is rebuilt for another reason (a move of the map, for one): a node
+// that goes from no vertices to some is replaced by a new one, which the renderer takes in at
+// once. The other way, and between two non-empty geometries, the node is kept.
+QSGGeometryNode *refreshedNode(QSGNode *root, QSGGeometryNode *node, int vertexCount, QSGGeometryNode *(*create)())
+{
+    if (node->geometry()->vertexCount() > 0 || vertexCount == 0)
+        return node;
+    QSGGeometryNode *fresh = create();
+    root->insertChildNodeAfter(fresh, node);
+    root->removeChildNode(node);
+    delete node;
+    return fresh;
+}
+
 } // namespace
 
 GeoMapGeometryItem::GeoMapGeometryItem(QQuickItem *parent)
@@ -209,8 +224,11 @@ QSGNode *GeoMapGeometryItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDa
     }
     auto *fill = static_cast<QSGGeometryNode *>(root->firstChild());
     auto *stroke = static_cast<QSGGeometryNode *>(root->lastChild());
+    const QColor fillColour = fillColor();
+    const QColor strokeColour = strokeColor();
     if (m_nodesDirty) {
-        auto *coloured = static_cast<QSGGeometryNode *>(fill->nextSibling());
+        auto *coloured = refreshedNode(root, static_cast<QSGGeometryNode *>(fill->nextSibling()),
+                                       m_colouredStroke.size(), newColouredNode);
         QSGGeometry *geometry = coloured->geometry();
         geometry->allocate(m_colouredStroke.size());
         QSGGeometry::ColoredPoint2D *vertices = geometry->vertexDataAsColoredPoint2D();
@@ -221,10 +239,10 @@ QSGNode *GeoMapGeometryItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDa
         }
         coloured->markDirty(QSGNode::DirtyGeometry);
     }
-    const QColor fillColour = fillColor();
-    const QColor strokeColour = strokeColor();
     if (m_nodesDirty || static_cast<QSGFlatColorMaterial *>(fill->material())->color() != fillColour
         || static_cast<QSGFlatColorMaterial *>(stroke->material())->color() != strokeColour) {
+        fill = refreshedNode(root, fill, fillColour.alpha() > 0 ? m_fill.size() / 2 : 0, newGeometryNode);
+        stroke = refreshedNode(root, stroke, strokeColour.alpha() > 0 ? m_stroke.size() / 2 : 0, newGeometryNode);
         fillNode(fill, m_fill, QSGGeometry::DrawTriangleFan, fillColour);
         fillNode(stroke, m_stroke, QSGGeometry::DrawTriangleStrip, strokeColour);
         m_nodesDirty = false;

@@ -19,9 +19,11 @@
 #include "support/testwait.h"
 #include "support/warningrecorder.h"
 #include "support/windowfocus.h"
+#include "search/trackguidancetestsupport.h"
 #include "tracks/trackmanager.h"
 #include "ui/genericfieldlist.h"
 #include "ui/iconpickerobject.h"
+#include "ui/translator.h"
 
 // The two main files of the program, loaded as the program loads them (file selectors
 // "desktop" and, in multi-window mode, "multiwindow"): where pages open, which dialog frame
@@ -176,6 +178,70 @@ private slots:
         TRY_VERIFY(pageWindow.isNull());
     }
 
+    // Start in the guidance window without a speech engine: the window closes, and the notice
+    // that nothing is spoken shows in the main window, which the user looks at then, for its
+    // whole time.
+    void noticeAtStartReachesTheMainWindow()
+    {
+        QVERIFY(load(true));
+        guidancetest::TestTrackRoutingProvider provider;
+        provider.initialize();
+        provider.engine()->available = false;
+        const std::unique_ptr<Track> route = guidancetest::makeTrack(guidancetest::walk({{90.0, 10}}, 20.0));
+        provider.setTrack(route.get());
+        connect(&provider, &AbstractRoutingProvider::showToast, m_manager, &AbstractManager::showToast);
+        provider.showSettings(m_manager);
+        QPointer<QQuickWindow> pageWindow;
+        TRY_VERIFY((pageWindow = findPageWindow()) != nullptr);
+        QVERIFY(takeWindowFocus(pageWindow));
+        auto *buttons =
+            pageWindow->property("page").value<QQuickItem *>()->property("bottomMenus").value<MenuInfoItemList *>();
+        QVERIFY(buttons);
+        MenuInfoItem *start = nullptr;
+        for (int i = 0; i < buttons->count(); ++i) {
+            if (buttons->at(i)->title() == Translator::instance()->strStart())
+                start = buttons->at(i);
+        }
+        QVERIFY(start);
+
+        start->trigger();
+        TRY_VERIFY(pageWindow.isNull());
+        QCOMPARE(provider.routingState(), AbstractRoutingProvider::RS_Routing);
+        QPointer<QQuickItem> toast;
+        TRY_VERIFY((toast = m_page->findChild<QQuickItem *>(QStringLiteral("toastMessage"))) != nullptr);
+        QCOMPARE(toast->property("messageText").toString(), Translator::instance()->strNoSpeechEngine());
+        TRY_VERIFY(toast->isVisible());
+        QCOMPARE(toast->window(), m_window.data());
+        saveScreenshot(QStringLiteral("guidance-notice-after-start.png"));
+        QVERIFY(QMetaObject::invokeMethod(toast, "close"));
+        TRY_VERIFY(toast.isNull());
+    }
+
+    // A toast shows in the window in front: the page window that has the keyboard; while the
+    // focus is in another window of the desktop (a file dialog), the page window in front of the
+    // main window, not the main window behind it; the main window while it has the keyboard.
+    void toastShowsInTheWindowInFront()
+    {
+        QVERIFY(load(true));
+        emit m_manager->showManageLiveTracking();
+        QPointer<QQuickWindow> pageWindow;
+        TRY_VERIFY((pageWindow = findPageWindow()) != nullptr);
+        QVERIFY(takeWindowFocus(pageWindow));
+        QCOMPARE(shownToastWindow(QStringLiteral("Page")), pageWindow.data());
+
+        QWindow other;
+        other.resize(200, 100);
+        other.show();
+        QVERIFY(takeWindowFocus(&other));
+        QCOMPARE(shownToastWindow(QStringLiteral("Elsewhere")), pageWindow.data());
+        other.close();
+
+        QVERIFY(takeWindowFocus(m_window));
+        QCOMPARE(shownToastWindow(QStringLiteral("Map")), m_window.data());
+        QVERIFY(pageWindow->close());
+        TRY_VERIFY(pageWindow.isNull());
+    }
+
     // Escape closes the settings window and any other page as their close buttons do: the
     // settings are kept, the page answers.
     void escapeClosesPages_data() { modes_data(); }
@@ -263,6 +329,38 @@ private:
         if (!view || !QTest::qWaitFor([view]() { return !view->property("busy").toBool(); }, 20000))
             return nullptr;
         return view->property("currentItem").value<QQuickItem *>();
+    }
+
+    // The window in which a toast with that text shows once it is shown; the toast is closed
+    // after.
+    QQuickWindow *shownToastWindow(const QString &text)
+    {
+        emit m_manager->showToast(text, false, 60000);
+        QPointer<QQuickItem> toast;
+        (void)QTest::qWaitFor(
+            [this, &toast, &text] {
+                const auto toasts = m_page->findChildren<QQuickItem *>(QStringLiteral("toastMessage"));
+                for (QQuickItem *candidate : toasts) {
+                    if (candidate->property("messageText").toString() == text && candidate->isVisible())
+                        toast = candidate;
+                }
+                return toast != nullptr;
+            },
+            TEST_WAIT_MS);
+        if (!toast)
+            return nullptr;
+        QQuickWindow *window = toast->window();
+        QMetaObject::invokeMethod(toast, "close");
+        (void)QTest::qWaitFor([&toast] { return toast.isNull(); }, TEST_WAIT_MS);
+        return window;
+    }
+
+    // With VD_SCREENSHOT_DIR set, saves the main window there under name.
+    void saveScreenshot(const QString &name) const
+    {
+        const QString dir = qEnvironmentVariable("VD_SCREENSHOT_DIR");
+        if (!dir.isEmpty() && m_window)
+            m_window->grabWindow().save(dir + QLatin1Char('/') + name);
     }
 
     static QList<QQuickWindow *> visibleWindows()

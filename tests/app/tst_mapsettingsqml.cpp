@@ -189,6 +189,37 @@ private slots:
         m_session.saveScreenshot(QStringLiteral("setting-%1.png").arg(setting));
     }
 
+    // The route on the map takes the colours of its heights the moment the setting is turned on,
+    // low at its western end and high at its eastern end (each piece in the colour of the point
+    // it starts at), and its own colour again the moment it is turned off: in the next frame the
+    // window draws (a grab draws one), while nothing else on the page changes.
+    void routeColoursFollowTheSettingWhileShown()
+    {
+        GlobalSettings *settings = GlobalSettings::instance();
+        m_restore.insert("visualizeElevationInRoutes", settings->visualizeElevationInRoutes());
+        m_restore.insert("defaultRouteColor", settings->defaultRouteColor());
+        settings->set_defaultRouteColor(QColor(Qt::blue));
+        settings->set_visualizeElevationInRoutes(false);
+        QVERIFY(shownLine(m_route, Track::LT_Route));
+        const QGeoCoordinate west(CENTRE.latitude(), CENTRE.longitude() - 0.018);
+        const QGeoCoordinate east(CENTRE.latitude(), CENTRE.longitude() + 0.018);
+        const QColor low = CustomMapPolyline::elevationColor(ROUTE_LOW, ROUTE_LOW, ROUTE_HIGH);
+        // The piece from the tenth of the eleven points, 0.016 degrees east of the centre.
+        const QColor high =
+            CustomMapPolyline::elevationColor(ROUTE_LOW + (ROUTE_HIGH - ROUTE_LOW) * 0.9, ROUTE_LOW, ROUTE_HIGH);
+        TRY_VERIFY(same(shownColour(west), QColor(Qt::blue)));
+
+        settings->set_visualizeElevationInRoutes(true);
+        QVERIFY(same(shownColour(west), low));
+        QVERIFY(same(shownColour(east), high));
+        m_session.saveScreenshot(QStringLiteral("route-elevation-on.png"));
+
+        settings->set_visualizeElevationInRoutes(false);
+        QVERIFY(same(shownColour(west), QColor(Qt::blue)));
+        QVERIFY(same(shownColour(east), QColor(Qt::blue)));
+        m_session.saveScreenshot(QStringLiteral("route-elevation-off.png"));
+    }
+
     // The front button colour reaches the menus of a page in a window of its own at once.
     void buttonColourInPageWindow()
     {
@@ -371,12 +402,8 @@ private:
             if (!line)
                 return QStringLiteral("no line");
             // The western end of the route lies lowest.
-            const QGeoCoordinate west(CENTRE.latitude(), CENTRE.longitude() - 0.018);
             QTest::qWait(100);
-            const QImage frame = m_window->grabWindow();
-            const QPoint point =
-                m_map->mapToScene(m_map->fromCoordinate(west, false)).toPoint() * m_window->devicePixelRatio();
-            const QColor shown = frame.pixelColor(point);
+            const QColor shown = shownColour(QGeoCoordinate(CENTRE.latitude(), CENTRE.longitude() - 0.018));
             m_tracks->unloadAllTracks();
             return shown;
         }
@@ -441,6 +468,15 @@ private:
     }
 
     // The line of the track, loaded in that role; null when it does not come.
+    // The colour the window shows at the coordinate of the map.
+    QColor shownColour(const QGeoCoordinate &coordinate) const
+    {
+        const QImage frame = m_window->grabWindow();
+        const QPoint point =
+            m_map->mapToScene(m_map->fromCoordinate(coordinate, false)).toPoint() * m_window->devicePixelRatio();
+        return frame.pixelColor(point);
+    }
+
     CustomMapPolyline *shownLine(Track *track, Track::LoadedType role)
     {
         m_tracks->loadTrack(track, role, -1, false);

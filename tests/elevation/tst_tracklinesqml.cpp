@@ -1,5 +1,6 @@
 // The track lines on the map: a CustomMapPolyline on the virtual display follows its track's
-// points, and the main map page draws the tracks on the map, down to a dropped ".GPX" file.
+// points and its colours of the heights come and go while it is shown, and the main map page
+// draws the tracks on the map, down to a dropped ".GPX" file.
 
 #include <QApplication>
 #include <QFile>
@@ -48,25 +49,10 @@ private slots:
     void lineFollowsTrack()
     {
         QQuickView view;
-        view.setResizeMode(QQuickView::SizeViewToRootObject);
-        QQmlComponent component(view.engine());
-        component.setData("import QtQuick 2.15\nimport QtPositioning 5.15\nimport vordanthis.ui 1.0\n"
-                          "Item { width: 512; height: 512\n"
-                          "  GeoMapPlugin { id: testPlugin; name: \"testtiles\" }\n"
-                          "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: testPlugin; zoomLevel: 2\n"
-                          "    center: QtPositioning.coordinate(0, 0)\n"
-                          "    CustomMapPolyline { objectName: \"line\"; lineWidth: 9; lineColor: \"#ff00ff\" }\n"
-                          "  }\n"
-                          "}\n",
-                          QUrl());
-        QObject *root = component.create();
-        QVERIFY2(root, qPrintable(component.errorString()));
-        view.setContent(QUrl(), &component, root);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        auto *line = root->findChild<CustomMapPolyline *>(QStringLiteral("line"));
-        auto *map = root->findChild<GeoMap *>(QStringLiteral("map"));
-        QVERIFY(line && map);
+        CustomMapPolyline *line = nullptr;
+        GeoMap *map = nullptr;
+        showLineOnMap(view, &line, &map);
+        QVERIFY(!QTest::currentTestFailed());
 
         Track track(QDateTime::currentDateTimeUtc(), QStringLiteral("Line"), QString(), 0, 0, 0);
         auto *segment = new TrackSegment();
@@ -106,6 +92,45 @@ private slots:
         QCOMPARE(line->pathLength(), 0);
     }
 
+    // Turned on while the line is shown, the colours of the heights replace the line colour at
+    // once, at the line's width, from the lowest point to the highest; a point without a height
+    // keeps the line colour. Turned off, the line is drawn in its colour again.
+    void elevationColoursWhileShown()
+    {
+        QQuickView view;
+        CustomMapPolyline *line = nullptr;
+        GeoMap *map = nullptr;
+        showLineOnMap(view, &line, &map);
+        QVERIFY(!QTest::currentTestFailed());
+
+        Track track(QDateTime::currentDateTimeUtc(), QStringLiteral("Climb"), QString(), 0, 0, 0);
+        auto *segment = new TrackSegment();
+        segment->points().append(new TrackPoint(QGeoCoordinate(0, -80, 100)));
+        segment->points().append(new TrackPoint(QGeoCoordinate(0, -40, 600)));
+        segment->points().append(new TrackPoint(QGeoCoordinate(0, 0, 1100)));
+        segment->points().append(new TrackPoint(QGeoCoordinate(0, 40)));
+        segment->points().append(new TrackPoint(QGeoCoordinate(0, 80, 1100)));
+        track.trackSegments()->append(segment);
+        line->setTrack(&track);
+        QVERIFY(NumberedTiles::near(colourAt(view, map, QGeoCoordinate(0, -60)), QColor("#ff00ff"), 8));
+
+        line->setElevationColored(true);
+        const QColor low = CustomMapPolyline::elevationColor(100, 100, 1100);
+        const QColor high = CustomMapPolyline::elevationColor(1100, 100, 1100);
+        QVERIFY(low != high);
+        QVERIFY(NumberedTiles::near(colourAt(view, map, QGeoCoordinate(0, -60)), low, 8));
+        QVERIFY(NumberedTiles::near(colourAt(view, map, QGeoCoordinate(0, 20)), high, 8));
+        QVERIFY(NumberedTiles::near(colourAt(view, map, QGeoCoordinate(0, 60)), QColor("#ff00ff"), 8));
+        // At the line's width: 4 pixels off its middle still on it.
+        const QPointF middle = map->fromCoordinate(QGeoCoordinate(0, -60), false);
+        QVERIFY(NumberedTiles::near(view.grabWindow().pixelColor((middle + QPointF(0, 3)).toPoint()), low, 8));
+
+        line->setElevationColored(false);
+        QVERIFY(NumberedTiles::near(colourAt(view, map, QGeoCoordinate(0, -60)), QColor("#ff00ff"), 8));
+        QVERIFY(NumberedTiles::near(colourAt(view, map, QGeoCoordinate(0, 20)), QColor("#ff00ff"), 8));
+        line->setTrack(nullptr);
+    }
+
     // A dropped ".GPX" file is imported through the application manager; loading the track
     // draws it on the main map in the default colour of its role and its width.
     void droppedFileDrawnOnMainMap()
@@ -137,6 +162,38 @@ private slots:
     }
 
 private:
+    // A map of the whole world on the view, with a magenta line 9 pixels wide and no track.
+    static void showLineOnMap(QQuickView &view, CustomMapPolyline **line, GeoMap **map)
+    {
+        view.setResizeMode(QQuickView::SizeViewToRootObject);
+        auto *component = new QQmlComponent(view.engine(), &view);
+        component->setData("import QtQuick 2.15\nimport QtPositioning 5.15\nimport vordanthis.ui 1.0\n"
+                           "Item { width: 512; height: 512\n"
+                           "  GeoMapPlugin { id: testPlugin; name: \"testtiles\" }\n"
+                           "  GeoMap { objectName: \"map\"; anchors.fill: parent; plugin: testPlugin; zoomLevel: 2\n"
+                           "    center: QtPositioning.coordinate(0, 0)\n"
+                           "    CustomMapPolyline { objectName: \"line\"; lineWidth: 9; lineColor: \"#ff00ff\" }\n"
+                           "  }\n"
+                           "}\n",
+                           QUrl());
+        QObject *root = component->create();
+        QVERIFY2(root, qPrintable(component->errorString()));
+        view.setContent(QUrl(), component, root);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        *line = root->findChild<CustomMapPolyline *>(QStringLiteral("line"));
+        *map = root->findChild<GeoMap *>(QStringLiteral("map"));
+        QVERIFY(*line && *map);
+    }
+
+    // The colour the grabbed window shows at the coordinate.
+    static QColor colourAt(QQuickView &view, GeoMap *map, const QGeoCoordinate &coordinate)
+    {
+        QTest::qWait(50);
+        const QImage frame = view.grabWindow();
+        return frame.pixelColor(map->fromCoordinate(coordinate, false).toPoint());
+    }
+
     // Whether the grabbed window shows the magenta line at the coordinate.
     static bool lineAt(QQuickView &view, GeoMap *map, const QGeoCoordinate &coordinate)
     {

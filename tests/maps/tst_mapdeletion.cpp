@@ -64,6 +64,7 @@ private slots:
     void recordWithoutItsFileIsMarked();
     void interruptedDeletionFinishedAtStart_data();
     void interruptedDeletionFinishedAtStart();
+    void fileRemovedWhileRunningIsMarkedWhenChosen();
     void clearCache_data();
     void clearCache();
     void folderDeletion_data();
@@ -332,6 +333,24 @@ void TestMapDeletion::interruptedDeletionFinishedAtStart()
     QCOMPARE(doomed->fileMissing(), folder == "outside");
     if (folder != "outside")
         QCOMPARE(readTestFile(doomed->mapFilePath()), QByteArray(originalThere ? "again" : "the map"));
+}
+
+// A map whose file is removed outside the program while it runs is marked as soon as it is
+// chosen for a layer.
+void TestMapDeletion::fileRemovedWhileRunningIsMarkedWhenChosen()
+{
+    const QString file = m_inside->path() + QStringLiteral("/Here.map");
+    storeMap("Here", MapFileObject::MapType_Mapsforge, m_inside->path());
+    QVERIFY(writeFile(file));
+    auto manager = makeManager();
+    MapFileObject *map = findByName(*manager, "Here");
+    QVERIFY(!map->fileMissing());
+    QSignalSpy marked(map, &MapFileObject::fileMissingChanged);
+
+    QVERIFY(QFile::remove(file));
+    manager->loadMap(map, MapManager::L_Main, QGeoCoordinate(), -1);
+    QVERIFY(map->fileMissing());
+    QCOMPARE(marked.count(), 1);
 }
 
 // A member of a multi map is deleted with a warning; the multi map keeps its ids.

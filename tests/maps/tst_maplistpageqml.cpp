@@ -1,17 +1,20 @@
 // The map page on the virtual display, opened from the map page's Maps menu on a first start:
 // it lists the three built-in maps with their kinds, its search field narrows the list, and
 // a row's pop-up menu loads that map into the main map item. Its folder selector makes and
-// removes folders, a map without its file is marked, the pop-up of the last row lies inside
-// the window, and a new map is stored only with its required fields.
+// removes folders, a map whose file is removed while the program runs is marked when the list
+// is shown, the pop-up of the last row lies inside the window, and a new map is stored only
+// with its required fields.
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QHostAddress>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/appmanager.h"
@@ -219,30 +222,27 @@ private slots:
         TRY_VERIFY(page.isNull());
     }
 
-    // A map whose own file is gone says so in its row; the others do not.
+    // A map whose own file is removed while the program runs says so in its row the next time
+    // the list is shown; the others do not. Restored, the file takes the mark away again.
     void missingFileIsMarked()
     {
         Translator *t = Translator::instance();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("gone.map"));
+        QVERIFY(writeFile(file));
         MapFileObject *gone = MapFileObject::create(MapFileObject::MapType_Mapsforge);
         gone->set_name(QStringLiteral("Gone"));
-        gone->set_mapFilePath(QDir::temp().filePath(QStringLiteral("vordanthis-no-such-map.map")));
-        gone->checkFile();
-        QVERIFY(gone->fileMissing());
+        gone->set_mapFilePath(file);
         m_maps->addMapToList(gone);
 
-        menuEntry(t->strMaps(), t->strManageMaps())->trigger();
-        QPointer<QQuickItem> page = currentPage();
-        QVERIFY(page);
-        auto *view = page->findChild<QQuickItem *>(QStringLiteral("mapView"));
-        TRY_COMPARE(view->property("count").toInt(), m_maps->mapFileListSource()->count());
-        QMap<QString, QString> marks;
-        TRY_VERIFY((marks = missingMarks(view)).contains(QStringLiteral("Gone")));
+        QCOMPARE(missingMarksOfShownList(), (QMap<QString, QString>()));
+        QVERIFY(QFile::remove(file));
+        const QMap<QString, QString> marks = missingMarksOfShownList(QStringLiteral("map-page-file-missing.png"));
+        QCOMPARE(marks.keys(), QStringList({QStringLiteral("Gone")}));
         QCOMPARE(marks.value(QStringLiteral("Gone")), t->strMapFileMissing());
-        QCOMPARE(marks.size(), 1);
-        m_session.saveScreenshot(QStringLiteral("map-page-file-missing.png"));
+        QVERIFY(writeFile(file));
+        QCOMPARE(missingMarksOfShownList(), (QMap<QString, QString>()));
 
-        closePage(page);
-        TRY_VERIFY(page.isNull());
         m_maps->mapFileListSource()->remove(gone);
         gone->deleteLater();
     }
@@ -369,6 +369,37 @@ private:
     }
 
     // The name and the missing-file note of every row that shows one.
+    // Opens the map page from the Maps menu, reads the missing-file marks of its rows (saving a
+    // screenshot under screenshot when one is named) and closes it again.
+    QMap<QString, QString> missingMarksOfShownList(const QString &screenshot = QString())
+    {
+        Translator *t = Translator::instance();
+        menuEntry(t->strMaps(), t->strManageMaps())->trigger();
+        QPointer<QQuickItem> page = currentPage();
+        if (!page)
+            return {{QStringLiteral("no page"), QString()}};
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("mapView"));
+        (void)QTest::qWaitFor(
+            [&] {
+                return view->property("count").toInt() == m_maps->mapFileListSource()->count()
+                       && mainpagetest::listRows(view, QStringLiteral("mapRow")).size()
+                              == view->property("count").toInt();
+            },
+            TEST_WAIT_MS);
+        const QMap<QString, QString> marks = missingMarks(view);
+        if (!screenshot.isEmpty())
+            m_session.saveScreenshot(screenshot);
+        closePage(page);
+        (void)QTest::qWaitFor([&page] { return page.isNull(); }, TEST_WAIT_MS);
+        return marks;
+    }
+
+    static bool writeFile(const QString &path)
+    {
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly) && out.write("map") == 3;
+    }
+
     static QMap<QString, QString> missingMarks(QQuickItem *view)
     {
         QMap<QString, QString> marks;

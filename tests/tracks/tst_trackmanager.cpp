@@ -622,7 +622,9 @@ private slots:
             QCOMPARE(toast.first(), QVariantList({Translator::instance()->strSuccess(), true, 3000}));
         QCOMPARE(messages.count(), refused ? 1 : 0);
         if (refused)
-            QCOMPARE(messages.first(), QVariantList({Translator::instance()->strError(), QStringLiteral("Ridge")}));
+            QCOMPARE(messages.first(), QVariantList({Translator::instance()->strError(),
+                                                     QStringLiteral("The changes to 'Ridge' could not be saved; the "
+                                                                    "track shows what is stored.")}));
         QCOMPARE(updated.count(), canceled ? 0 : 1);
         QCOMPARE(storedAltitudes(m_database.get(), track->dbRowId()), expected);
         QCOMPARE(track->trackPointsLoaded(), onMap);

@@ -350,8 +350,8 @@ private slots:
         verifyStored(track);
     }
 
-    // An edit whose store the database refuses shows the error with the track's name, and the
-    // track shows what is stored again: its points as before the edit, no signal of the edit.
+    // An edit whose store the database refuses says so, naming the track, and the track shows
+    // what is stored again: its points as before the edit, no signal of the edit.
     void refusedStoreShowsTheError_data()
     {
         QTest::addColumn<QString>("edit");
@@ -383,7 +383,10 @@ private slots:
             m_manager->addTrackPoint(track, MOVED, 1);
 
         QCOMPARE(messages.count(), 1);
-        QCOMPARE(messages.at(0), QVariantList({Translator::instance()->strError(), QStringLiteral("edited")}));
+        QCOMPARE(messages.at(0),
+                 QVariantList({Translator::instance()->strError(),
+                               QStringLiteral("The changes to 'edited' could not be saved; the track shows what is "
+                                              "stored.")}));
         QCOMPARE(updated.count() + removed.count() + added.count(), 0);
         QCOMPARE(reloaded.count(), 1);
         QCOMPARE(copies(track), before);

@@ -230,7 +230,35 @@ private slots:
         QCOMPARE(storagetest::count(dbPath(), "TRACKS"), deleted ? 1 : 2);
         QCOMPARE(messages.count(), failingDelete ? 1 : 0);
         if (failingDelete)
-            QCOMPARE(messages.at(0).at(0).toString(), Translator::instance()->strError());
+            QCOMPARE(messages.at(0), QVariantList({Translator::instance()->strError(),
+                                                   QStringLiteral("The track 'Lake loop' could not be deleted; it "
+                                                                  "stays in the list.")}));
+    }
+
+    // The statistics and the graph of a listed track whose points cannot be read open no page
+    // and say why, naming the track.
+    void pageOfUnreadableTrack_data()
+    {
+        QTest::addColumn<bool>("graph");
+        QTest::newRow("graph") << true;
+        QTest::newRow("statistics") << false;
+    }
+    void pageOfUnreadableTrack()
+    {
+        QFETCH(bool, graph);
+        const Translator *t = Translator::instance();
+        Track *track = storeTrack("Lake loop");
+        storagetest::execute(dbPath(), "ALTER TABLE TRACK_POINT RENAME TO TRACK_POINT_GONE");
+        QSignalSpy charts(m_manager.get(), qOverload<Track *, ChartHelperObject *>(&TrackManager::showChartForTrack));
+        QSignalSpy stats(m_manager.get(), qOverload<Track *>(&TrackManager::showStatisticsForTrack));
+        QSignalSpy messages(m_manager.get(), &AbstractManager::showMessageDialog);
+        m_manager->createPopupMenuForListEntry(track);
+        entryTitled(m_manager->popupMenuEntries(), graph ? t->strGraph() : t->strStats())->trigger();
+        QCOMPARE(charts.count() + stats.count(), 0);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.at(0),
+                 QVariantList({t->strError(), QStringLiteral("The points of 'Lake loop' could not be read; its "
+                                                             "statistics and graph cannot be shown.")}));
     }
 
     void waypointMapMenu()

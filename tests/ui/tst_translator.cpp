@@ -104,7 +104,7 @@ private slots:
 
     void everyTextOfTheTable()
     {
-        QCOMPARE(m_rows.size(), 739);
+        QCOMPARE(m_rows.size(), 742);
         const Translator *translator = Translator::instance();
         QStringList tableNames;
         for (const TextTableRow &row : qAsConst(m_rows)) {
@@ -123,6 +123,9 @@ private slots:
         }
         QCOMPARE(commented, QStringList({"strMore",
                                          "strRequiredFieldMissing",
+                                         "strTrackChangesNotSaved",
+                                         "strTrackPointsNotRead",
+                                         "strTrackNotDeleted",
                                          "strRecordingPointsNotSaved",
                                          "strKiloCalories",
                                          "strMillibar",
@@ -166,7 +169,7 @@ private slots:
         QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
         QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 0);
         const int count = meta->propertyCount() - meta->propertyOffset();
-        QCOMPARE(count, 739);
+        QCOMPARE(count, 742);
         QCOMPARE(meta->methodCount() - meta->methodOffset(), 2 * count);
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);

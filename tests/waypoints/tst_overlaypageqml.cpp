@@ -1,8 +1,9 @@
 // The overlays on the map page on the virtual display: the overlay page opened through the
 // application manager's showManageOverlays with its rows and pop-up (Load), the items and
 // clusters of a shown bookmark overlay on the main map, the bookmark page opened through the
-// overlay manager's showManageBookmarks, a POI file handed to the application manager
-// reaching the import, and a bookmark added through the main menu drawn at the map centre.
+// overlay manager's showManageBookmarks and the distance of a bookmark moved there, a POI file
+// handed to the application manager reaching the import, and a bookmark added through the main
+// menu drawn at the map centre.
 
 #include <QApplication>
 #include <QPointer>
@@ -19,10 +20,13 @@
 #include "settings/globalsettings.h"
 #include "support/mainpagesession.h"
 #include "support/testwait.h"
+#include "settings/units/unithandler.h"
+#include "ui/coordinateinputfield.h"
 #include "ui/genericfieldlist.h"
 #include "ui/textinputfield.h"
 #include "ui/translator.h"
 #include "waypoints/abstractoverlaylist.h"
+#include "waypoints/bookmarkmanager.h"
 #include "waypoints/bookmarkoverlay.h"
 #include "waypoints/overlaymanager.h"
 #include "waypoints/trackwaypoint.h"
@@ -129,6 +133,61 @@ private slots:
         QVERIFY(!page->findChild<QQuickItem *>(QStringLiteral("waypointAddButton"))->isVisible());
         QObject *manager = page->property("manager").value<QObject *>();
         QVERIFY(manager);
+        QVERIFY(QMetaObject::invokeMethod(manager, "handleClose", Q_ARG(int, -1)));
+        TRY_VERIFY(page.isNull());
+    }
+
+    // A bookmark moved in its editor shows its new distance to the map centre in the list at
+    // once, not the one it had before.
+    void editedBookmarkShowsItsNewDistance()
+    {
+        const QGeoCoordinate centre(47.0, 11.0);
+        m_map->setProperty("center", QVariant::fromValue(centre));
+        TRY_COMPARE(m_overlays->visibleCenter(), centre);
+        m_overlays->manageBookmarks();
+        QPointer<QQuickItem> page = currentPage();
+        QVERIFY(page);
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("waypointView"));
+        TRY_COMPARE(view->property("count").toInt(), 2);
+        QQuickItem *row = nullptr;
+        for (QQuickItem *candidate : mainpagetest::listRows(view, QStringLiteral("waypointRow"))) {
+            if (candidate->findChild<QQuickItem *>(QStringLiteral("waypointName"))->property("text").toString()
+                == QLatin1String("Hut"))
+                row = candidate;
+        }
+        QVERIFY(row);
+        auto *distance = row->findChild<QQuickItem *>(QStringLiteral("waypointDistance"));
+        UnitHandler *units = UnitHandler::instance();
+        QCOMPARE(distance->property("text").toString(), units->getStringForDistance(0));
+
+        auto *manager = qobject_cast<BookmarkManager *>(page->property("manager").value<QObject *>());
+        auto *hut = row->property("waypoint").value<TrackWaypoint *>();
+        QVERIFY(manager && hut);
+        manager->createPopupMenuForListEntry(hut);
+        MenuInfoItem *edit = nullptr;
+        for (int i = 0; i < manager->popupMenuEntries()->count(); ++i) {
+            if (manager->popupMenuEntries()->at(i)->title() == Translator::instance()->strEdit())
+                edit = manager->popupMenuEntries()->at(i);
+        }
+        QVERIFY(edit);
+        edit->trigger();
+        QPointer<QQuickItem> form = currentPage();
+        QVERIFY(form && form != page);
+        auto *fields = form->property("fields").value<GenericFieldList *>();
+        CoordinateInputField *position = nullptr;
+        for (int i = 0; i < fields->count(); ++i) {
+            if (auto *field = qobject_cast<CoordinateInputField *>(fields->at(i)))
+                position = field;
+        }
+        QVERIFY(position);
+        const QGeoCoordinate moved(47.01, 11.0);
+        position->set_coordinate(moved);
+        form->property("bottomMenus").value<MenuInfoItemList *>()->at(0)->trigger();
+        TRY_VERIFY(form.isNull());
+
+        TRY_COMPARE(distance->property("text").toString(), units->getStringForDistance(int(moved.distanceTo(centre))));
+        QVERIFY(units->getStringForDistance(int(moved.distanceTo(centre))) != units->getStringForDistance(0));
+        m_session.saveScreenshot(QStringLiteral("bookmark-moved-distance.png"));
         QVERIFY(QMetaObject::invokeMethod(manager, "handleClose", Q_ARG(int, -1)));
         TRY_VERIFY(page.isNull());
     }
