@@ -23,7 +23,8 @@ class QThread;
 /// so that a failed write leaves the theme as it was.
 ///
 /// Bounds: an archive of more than MAX_ARCHIVE_FILES files is refused before anything is
-/// written; one that the extractor refuses (no room, a zip bomb, unreadable) or that holds no
+/// written; one that the extractor refuses (no room, a file it cannot write, a zip bomb,
+/// unreadable) or that holds no
 /// theme or more than MAX_ARCHIVE_THEMES themes is refused as a whole: its new folder is removed
 /// and no style is made. A style's name is its theme's file name as a plain name (without
 /// control and bidirectional characters). A theme file larger than the renderer reads is
@@ -31,7 +32,7 @@ class QThread;
 /// external entity, too many entity expansions): it would draw a blank map. Both are logged with
 /// the file's name; an archive none of whose themes is left is refused as a whole too. An
 /// archive inside the data root is removed after its
-/// extraction, unless it was refused for want of room.
+/// extraction, unless it was refused for want of room (also a full disk while unpacking).
 ///
 /// Threads: importStyle runs on any thread and works only on the values it is handed (the
 /// setup is copied on the GUI thread) and the storage facade, which locks each call.
