@@ -8,6 +8,25 @@
 #include <unistd.h>
 #endif
 
+namespace {
+
+#ifdef Q_OS_UNIX
+int syncData(int handle)
+{
+    int result;
+    do {
+#if defined(_POSIX_SYNCHRONIZED_IO) && _POSIX_SYNCHRONIZED_IO > 0
+        result = ::fdatasync(handle);
+#else
+        result = ::fsync(handle);
+#endif
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+#endif
+
+} // namespace
+
 FileWriter::FileWriter(const QString &path)
     : m_path(path)
 {
@@ -57,8 +76,9 @@ bool FileWriter::commit()
         return fail("cannot be written");
 #ifdef Q_OS_UNIX
     // A file system may take the bytes and find no room for them only when it writes them out
-    // (network file systems do); the save file's own sync ignores its errors.
-    if (::fsync(m_file->handle()) != 0)
+    // (network file systems do); the save file's own sync, the same call, ignores its errors
+    // and then finds nothing left to do.
+    if (syncData(m_file->handle()) != 0)
         return fail("cannot be written", qt_error_string(errno));
 #endif
     if (!m_file->commit())

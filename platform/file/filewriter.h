@@ -13,12 +13,13 @@ class QSaveFile;
 ///
 /// The bytes go to a temporary file beside the target, which takes the target's place only
 /// once every byte reached the file system: commit() writes out what is still buffered,
-/// checks the file's error after that and only then renames the temporary file over the
-/// target. (A save file's own commit closes the file without noticing that the buffered
-/// bytes never arrived; on a full disk that last write is the one that fails, and the target
-/// would be replaced by an empty or cut file.) Any failure, at the opening, a write, the last
-/// write or the rename, leaves the earlier file as it was and removes the temporary one;
-/// errorString() then says what failed and where ("<path>: <what>: <reason>").
+/// checks the file's error after that and the sync to the disk, and only then renames the
+/// temporary file over the target. (A save file's own commit closes the file without
+/// noticing that the buffered bytes never arrived; on a full disk that last write is the one
+/// that fails, and the target would be replaced by an empty or cut file.) Any failure, at the
+/// opening, a write, the last write, the sync or the rename, leaves the earlier file as it was
+/// and removes the temporary one; errorString() then says what failed and where
+/// ("<path>: <what>: <reason>").
 ///
 /// Life of a writer: open(), the bytes through write() or device(), then commit(); a writer
 /// that is cancelled, or destroyed before its commit, removes what it wrote. Writers may run
@@ -45,7 +46,6 @@ public:
     /// Drops what was written; the target stays as it was. Ends the writer.
     void cancel();
 
-    QString path() const { return m_path; }
     /// What failed and where, for the log and as the detail of a message; empty while nothing
     /// failed.
     QString errorString() const { return m_error; }
