@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int TOAST_DURATION = 3000;
-// The confirmation of a written file names its path: it stays longer.
+// A toast that names the path of a file (written or not) stays longer.
 constexpr int SAVED_TOAST_DURATION = 5000;
 
 // Whether both paths name one existing file (also through links or different spellings).
@@ -88,11 +88,13 @@ void AppManager::exportSettings(const QStringList &paths)
     if (paths.isEmpty() || !m_globalSettings)
         return;
     Translator *texts = Translator::instance();
-    // The file remembers its folder, also when the write fails.
+    const QString path = QDir::toNativeSeparators(paths.first());
+    // The file remembers its folder, also when the write fails; a failed write leaves an
+    // earlier file as it was and names the file.
     if (SettingsExportFile::write(m_globalSettings, paths.first()))
-        emit showToast(texts->strSavedTo().arg(QDir::toNativeSeparators(paths.first())), true, SAVED_TOAST_DURATION);
+        emit showToast(texts->strSavedTo().arg(path), true, SAVED_TOAST_DURATION);
     else
-        emit showToast(texts->strError(), true, TOAST_DURATION);
+        emit showToast(texts->strErrorCreatingFile().arg(path), true, SAVED_TOAST_DURATION);
 }
 
 void AppManager::importSettings(const QStringList &paths)

@@ -21,6 +21,7 @@
 #include "genericonlinemap/utils.h"
 #include "media/mediaentry.h"
 #include "media/mediaentrylist.h"
+#include "platform/file/pngfilewriter.h"
 #include "search/reversegeocodefetcher.h"
 #include "settings/globalsettings.h"
 #include "settings/reversegeocodeconstants.h"
@@ -291,8 +292,9 @@ void AppManager::saveScreenshot(const QImage &image)
                     return;
                 const QString path = result.first();
                 m_globalSettings->update_lastScreenshotExportPath(QFileInfo(path).absolutePath());
-                if (!image.save(path, "PNG")) {
-                    qCWarning(lcApp).noquote() << "Error while saving screenshot to " + path;
+                QString error;
+                if (!writePngFile(image, path, &error)) {
+                    qCWarning(lcApp).noquote() << "Error while saving the screenshot:" << error;
                     return;
                 }
                 emit showToast(translator->strSuccess(), false, SCREENSHOT_TOAST_MS);

@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "app/applogging.h"
+#include "platform/file/filewriter.h"
 
 const char *const UserGuide::GETTING_STARTED = "index.html";
 const char *const UserGuide::MANUAL = "manual.html";
@@ -24,9 +24,9 @@ namespace {
 
 const char *const RESOURCE_FOLDER = ":/userguide";
 
-// Writes content to path unless the file there holds it already. A link in the file's place
-// is removed, never written through.
-bool writeIfDifferent(const QString &path, const QByteArray &content)
+// Writes content to path unless the file there holds it already; false, with what failed in
+// error, when it could not. A link in the file's place is removed, never written through.
+bool writeIfDifferent(const QString &path, const QByteArray &content, QString *error)
 {
     QFile existing(path);
     if (!QFileInfo(path).isSymLink() && existing.open(QIODevice::ReadOnly)) {
@@ -35,12 +35,11 @@ bool writeIfDifferent(const QString &path, const QByteArray &content)
             return true;
         existing.close();
     }
-    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path)) {
+        *error = path + QStringLiteral(": the link cannot be removed");
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        return false;
-    return file.commit();
+    }
+    return FileWriter::writeFile(path, content, error);
 }
 
 } // namespace
@@ -66,9 +65,13 @@ QUrl UserGuide::pageUrl(const QString &page)
     }
     for (const QString &name : pages) {
         QFile source(resources.filePath(name));
-        if (!source.open(QIODevice::ReadOnly)
-            || !writeIfDifferent(target + QLatin1Char('/') + name, source.readAll())) {
-            qCWarning(lcApp).noquote() << "User guide: cannot write" << name << "into" << target;
+        if (!source.open(QIODevice::ReadOnly)) {
+            qCWarning(lcApp).noquote() << "User guide: cannot read the page" << name;
+            return QUrl();
+        }
+        QString error;
+        if (!writeIfDifferent(target + QLatin1Char('/') + name, source.readAll(), &error)) {
+            qCWarning(lcApp).noquote() << "User guide: cannot write the page" << error;
             return QUrl();
         }
     }

@@ -7,12 +7,12 @@
 #include <QMimeDatabase>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTime>
 
 #include <cmath>
 
 #include "genericonlinemap/settingslogging.h"
+#include "platform/file/filewriter.h"
 
 Q_LOGGING_CATEGORY(lcSettings, "vordanthis.settings", QtInfoMsg)
 
@@ -222,14 +222,12 @@ bool copyFile(const QString &source, const QString &target)
             << "copyFile: cannot open source " << source << ": " << in.errorString();
         return false;
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        qCWarning(lcSettings).nospace().noquote()
-            << "copyFile: cannot open target " << target << ": " << out.errorString();
+    FileWriter out(target);
+    if (!out.open()) {
+        qCWarning(lcSettings).noquote() << "copyFile:" << out.errorString();
         return false;
     }
     QByteArray buffer(int(COPY_BUFFER_SIZE), Qt::Uninitialized);
-    bool ok = true;
     for (;;) {
         const qint64 read = in.read(buffer.data(), COPY_BUFFER_SIZE);
         if (read == 0)
@@ -237,19 +235,15 @@ bool copyFile(const QString &source, const QString &target)
         if (read < 0) {
             qCWarning(lcSettings).nospace().noquote()
                 << "copyFile: error reading " << source << ": " << in.errorString();
-            ok = false;
-            break;
+            return false; // the writer drops its temporary file; target stays as it was
         }
-        if (out.write(buffer.constData(), read) < read) {
-            qCWarning(lcSettings).nospace().noquote() << "Error while writing data.";
-            ok = false;
-            break;
+        if (!out.write(buffer.constData(), read)) {
+            qCWarning(lcSettings).noquote() << "copyFile:" << out.errorString();
+            return false;
         }
     }
-    if (!ok)
-        return false; // the save file discards its temporary file; target stays as it was
     if (!out.commit()) {
-        qCWarning(lcSettings).nospace().noquote() << "copyFile: cannot write " << target << ": " << out.errorString();
+        qCWarning(lcSettings).noquote() << "copyFile:" << out.errorString();
         return false;
     }
     return true;

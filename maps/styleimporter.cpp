@@ -4,7 +4,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 
 #include "core/storage/databasemanager.h"
@@ -15,6 +14,7 @@
 #include "maps/zipextractor.h"
 #include "mapsforge/theme/mfexternalrendertheme.h"
 #include "mapsforge/theme/mfrenderthemehandler.h"
+#include "platform/file/filewriter.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ const QString UNFINISHED_SUFFIX = QStringLiteral(".unpacking");
 const QSet<QString> ARCHIVE_SUFFIXES = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("svg"),
                                         SUFFIX_THEME};
 
-qint64 writeAll(QSaveFile &file, const QByteArray &data)
+qint64 writeAll(QIODevice &file, const QByteArray &data)
 {
     return file.write(data);
 }
@@ -149,7 +149,8 @@ QStringList StyleImporter::unpackArchive(const QString &zipPath, const Setup &se
 
     // An archive refused for want of room (a download, often) is kept for another try once
     // there is room; any other archive of the data root has done its work.
-    if (refusal == ZipExtractor::ZR_NotEnoughSpace || refusal == ZipExtractor::ZR_TargetUnavailable)
+    if (refusal == ZipExtractor::ZR_NotEnoughSpace || refusal == ZipExtractor::ZR_TargetUnavailable
+        || refusal == ZipExtractor::ZR_WriteFailed)
         qCWarning(lcMaps).noquote() << "Zip file kept, it could not be unpacked here:" << zipPath;
     else
         removeArchive(zipPath, setup);
@@ -215,7 +216,7 @@ bool StyleImporter::prepareTheme(const QString &theme)
 // A theme that mentions hill shading anywhere, even in a comment, is left as it is, and so is
 // one without a closing element. The element goes into the file's bytes as they are, whatever
 // encoding the theme declares: every other byte stays (a theme in a two-byte encoding has no
-// closing element in ASCII and is left alone). The new text goes to a save file that replaces
+// closing element in ASCII and is left alone). The new text goes to a file writer that replaces
 // the theme only when it is complete: a full disk leaves the theme (perhaps the user's own
 // file) unharmed.
 bool StyleImporter::addHillshading(const QString &path)
@@ -230,12 +231,10 @@ bool StyleImporter::addHillshading(const QString &path)
         return true;
     data.insert(end, HILLSHADING_ELEMENT);
 
-    QSaveFile save(path);
-    if (!save.open(QIODevice::WriteOnly))
-        return false;
-    // A save file that is not committed is discarded.
-    if (themeWrite()(save, data) != data.size() || !save.commit()) {
-        qCWarning(lcMaps).noquote() << "Hill shading not added, the theme could not be written:" << path;
+    QString error;
+    const auto write = [&data](QIODevice &file) { return themeWrite()(file, data) == data.size(); };
+    if (!FileWriter::writeFile(path, write, &error)) {
+        qCWarning(lcMaps).noquote() << "Hill shading not added, the theme could not be written:" << error;
         return false;
     }
     return true;

@@ -8,7 +8,7 @@
 
 class DatabaseManager;
 class MapStyleObject;
-class QSaveFile;
+class QIODevice;
 class QThread;
 
 /// The worker of the style import: one local file (a render theme ".xml" or a theme archive
@@ -19,11 +19,13 @@ class QThread;
 /// is made under a temporary name and renamed once it is complete, themes included; the
 /// style manager removes folders of imports that never completed when it starts. A theme
 /// without a hill-shading element gets "<hillshading />" before its closing "</rendertheme>",
-/// inserted into its bytes (nothing else of the file changes), written through a save file
-/// so that a failed write leaves the theme as it was.
+/// inserted into its bytes (nothing else of the file changes), written through a FileWriter
+/// so that a failed write (a full disk) leaves the theme as it was; the theme is then imported
+/// without the element and the log names the file and the cause.
 ///
 /// Bounds: an archive of more than MAX_ARCHIVE_FILES files is refused before anything is
-/// written; one that the extractor refuses (no room, a zip bomb, unreadable) or that holds no
+/// written; one that the extractor refuses (no room, a file it cannot write, a zip bomb,
+/// unreadable) or that holds no
 /// theme or more than MAX_ARCHIVE_THEMES themes is refused as a whole: its new folder is removed
 /// and no style is made. A style's name is its theme's file name as a plain name (without
 /// control and bidirectional characters). A theme file larger than the renderer reads is
@@ -31,7 +33,7 @@ class QThread;
 /// external entity, too many entity expansions): it would draw a blank map. Both are logged with
 /// the file's name; an archive none of whose themes is left is refused as a whole too. An
 /// archive inside the data root is removed after its
-/// extraction, unless it was refused for want of room.
+/// extraction, unless it was refused for want of room (also a full disk while unpacking).
 ///
 /// Threads: importStyle runs on any thread and works only on the values it is handed (the
 /// setup is copied on the GUI thread) and the storage facade, which locks each call.
@@ -49,9 +51,9 @@ public:
         QString mapStylesPath; ///< archives are unpacked into a new folder below it
     };
 
-    /// Writes the theme's new text into the save file; the bytes written or -1. The import
+    /// Writes the theme's new text into the open file; the bytes written or -1. The import
     /// commits the file only when every byte was written.
-    using ThemeWrite = std::function<qint64(QSaveFile &file, const QByteArray &data)>;
+    using ThemeWrite = std::function<qint64(QIODevice &file, const QByteArray &data)>;
 
     /// The new styles of filePath (none when it gives none), stored through database (may be
     /// null) and moved to targetThread. Any thread.

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <QtConcurrent>
 
@@ -14,6 +13,7 @@
 
 #include "genericonlinemap/utils.h"
 #include "platform/dynamic/lazylibrary.h"
+#include "platform/file/filewriter.h"
 
 #include <limits>
 #include <memory>
@@ -93,13 +93,14 @@ bool isSpecialEntry(const QString &relativePath)
 // Why an entry was not written.
 enum class EntryFailure {
     None,
-    Damaged,  // unreadable entry or destination that cannot be written: the next entry may work
-    TooLarge, // more bytes than the entry declares or than its compressed size allows: a bomb
+    Damaged,     // unreadable entry: the next entry may work
+    TooLarge,    // more bytes than the entry declares or than its compressed size allows: a bomb
+    WriteFailed, // its file cannot be made or written (a full disk): neither can the next ones
 };
 
-// Copies one entry into destination through a temporary file that replaces it only when
-// complete; nothing is left of an entry that fails. budget is what the whole archive may still
-// unpack to; the entry's bytes are taken from it.
+// Copies one entry into destination through a file writer that replaces it only when complete;
+// nothing is left of an entry that fails. budget is what the whole archive may still unpack to;
+// the entry's bytes are taken from it.
 EntryFailure writeEntry(zip_t *archive, zip_uint64_t index, const QString &destination, qint64 *budget, QString *error)
 {
     zip_stat_t stat;
@@ -119,10 +120,10 @@ EntryFailure writeEntry(zip_t *archive, zip_uint64_t index, const QString &desti
         *error = QString::fromUtf8(LIBZIP(zip_strerror)(archive));
         return EntryFailure::Damaged;
     }
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly)) {
+    FileWriter out(destination);
+    if (!out.open()) {
         *error = out.errorString();
-        return EntryFailure::Damaged;
+        return EntryFailure::WriteFailed;
     }
     QByteArray block(int(READ_BLOCK_SIZE), Qt::Uninitialized);
     qint64 written = 0;
@@ -130,7 +131,7 @@ EntryFailure writeEntry(zip_t *archive, zip_uint64_t index, const QString &desti
         const zip_int64_t read = LIBZIP(zip_fread)(entry.get(), block.data(), zip_uint64_t(block.size()));
         if (read < 0) {
             *error = QString::fromUtf8(LIBZIP(zip_file_strerror)(entry.get()));
-            out.cancelWriting();
+            out.cancel();
             return EntryFailure::Damaged;
         }
         if (read == 0)
@@ -144,18 +145,17 @@ EntryFailure writeEntry(zip_t *archive, zip_uint64_t index, const QString &desti
                              .arg(MAX_COMPRESSION_RATIO);
             else
                 *error = QStringLiteral("more than %1 times its compressed size").arg(MAX_COMPRESSION_RATIO);
-            out.cancelWriting();
+            out.cancel();
             return EntryFailure::TooLarge;
         }
-        if (out.write(block.constData(), read) != read) {
+        if (!out.write(block.constData(), read)) {
             *error = out.errorString();
-            out.cancelWriting();
-            return EntryFailure::Damaged;
+            return EntryFailure::WriteFailed;
         }
     }
     if (!out.commit()) {
         *error = out.errorString();
-        return EntryFailure::Damaged;
+        return EntryFailure::WriteFailed;
     }
     *budget -= written;
     return EntryFailure::None;
@@ -412,6 +412,15 @@ QStringList ZipExtractor::extractZip(const QString &zipFile, const QString &targ
             for (const QString &written : qAsConst(result))
                 QFile::remove(written);
             fail(ZR_ZipBomb, QStringLiteral("%1: entry %2 unpacks to %3; nothing was kept").arg(zipFile, name, error));
+            return QStringList();
+        }
+        if (failure == EntryFailure::WriteFailed) {
+            // The disk is full (or the folder refuses new files): the next entries would fail
+            // alike, and an archive unpacked in part is no use to its caller.
+            for (const QString &written : qAsConst(result))
+                QFile::remove(written);
+            fail(ZR_WriteFailed,
+                 QStringLiteral("%1: unpacking stopped at entry %2, %3; nothing was kept").arg(zipFile, name, error));
             return QStringList();
         }
         if (failure != EntryFailure::None) {

@@ -20,8 +20,11 @@
 /// carries a drive letter or leads out of the folder through ".." is refused with a warning, and so
 /// is one whose destination, or any folder on the way to it below the target folder, is a symbolic
 /// link; folders are created one level at a time only after that check. Entries that are symbolic
-/// links are skipped. Each file is written to a temporary file beside its destination and renamed
-/// into place only when it is complete, so a failed or cancelled entry leaves no partial file.
+/// links are skipped. Each file is written through a FileWriter (a temporary file beside its
+/// destination, renamed into place only when every byte reached the disk), so a failed or
+/// cancelled entry leaves no partial file and an earlier file of its name unchanged. A file that
+/// cannot be created or written (a full disk, no room for another file) stops the extraction:
+/// the files written from the archive so far are removed and the one failure is reported.
 ///
 /// Zip bombs: an archive whose files declare more bytes than a fixed multiple of the archive's
 /// size (beyond a small allowance) or than the target's file system has free is refused before
@@ -42,6 +45,8 @@ public:
                               ///< it declares or its compressed size allows
         ZR_Unreadable,        ///< the archive is missing or cannot be read as a zip archive
         ZR_TargetUnavailable, ///< the target folder cannot be created
+        ZR_WriteFailed,       ///< a file cannot be created or written whole (a full disk): the
+                              ///< extraction stopped there and removed the files it had written
     };
 
     explicit ZipExtractor(QObject *parent = nullptr);
@@ -71,8 +76,9 @@ public:
     /// maxFiles <= 0 sets no limit. overwriteExisting replaces files of the same name (flat mode;
     /// otherwise a free name is chosen). canceled, when given, is read before each entry.
     /// A missing archive, an uncreatable target folder, an unreadable archive, too little free
-    /// space or a zip bomb give an empty list and, when errorText is given, the reason in it
-    /// (otherwise it is cleared); refusal, when given, names the kind (ZR_None otherwise).
+    /// space, a zip bomb or a file that cannot be written give an empty list and, when
+    /// errorText is given, the reason in it (otherwise it is cleared); refusal, when given,
+    /// names the kind (ZR_None otherwise).
     static QStringList extractZip(const QString &zipFile, const QString &targetDir,
                                   const QSet<QString> &supportedExtensions, bool createDirs, bool ignoreSpecialFiles,
                                   int maxFiles, bool overwriteExisting, const std::atomic<bool> *canceled = nullptr,

@@ -13,6 +13,7 @@
 #include "genericonlinemap/sharednetworkaccessmanager.h"
 #include "genericonlinemap/utils.h"
 #include "maps/zipextractor.h"
+#include "platform/file/filewriter.h"
 #include "settings/networktransfer.h"
 #include "ui/translator.h"
 
@@ -113,9 +114,9 @@ void writeValidator(const QString &filePath, const QByteArray &validator)
         QFile::remove(path);
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(validator + '\n') != validator.size() + 1)
-        qCWarning(lcSettings) << "Error writing file: " << path << file.errorString();
+    QString error;
+    if (!FileWriter::writeFile(path, validator + '\n', &error))
+        qCWarning(lcSettings).noquote() << "Error writing file:" << error;
 }
 
 // Whether the answer offers byte ranges ("Accept-Ranges: bytes", in any case).
@@ -560,6 +561,13 @@ void FileDownloader::networkReplyFinished()
     }
 
     const QString path = m_targetFile->fileName();
+    // The last bytes wait in the file's buffer: a full disk refuses them only now.
+    if (!m_targetFile->flush()) {
+        qCWarning(lcSettings) << "Error writing file: " << path << m_targetFile->errorString();
+        showErrorMessage(EK_Creating, fileName);
+        cancelDownloads();
+        return;
+    }
     m_targetFile->close();
     delete m_targetFile;
     m_targetFile = nullptr;

@@ -8,9 +8,9 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QPointF>
-#include <QSaveFile>
 
 #include "genericonlinemap/settingslogging.h"
+#include "platform/file/filewriter.h"
 #include "settings/globalsettings.h"
 
 const char *const SettingsExportFile::FILE_PATTERN = "*.vds";
@@ -87,15 +87,10 @@ bool SettingsExportFile::write(GlobalSettings *settings, const QString &path, QS
     root.insert(QLatin1String(SETTINGS_KEY), values);
     const QByteArray text = QJsonDocument::fromVariant(root).toJson(QJsonDocument::Indented);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcSettings).nospace().noquote() << "Error opening file " << path;
-        setError(errorText, file.errorString());
-        return false;
-    }
-    if (file.write(text) != text.size() || !file.commit()) {
-        qCWarning(lcSettings).nospace().noquote() << "Error writing file " << path;
-        setError(errorText, file.errorString());
+    QString error;
+    if (!FileWriter::writeFile(path, text, &error)) {
+        qCWarning(lcSettings).noquote() << "Settings not exported:" << error;
+        setError(errorText, error);
         return false;
     }
     return true;

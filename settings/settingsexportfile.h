@@ -14,8 +14,8 @@ public:
     /// The suffix the export's file picker offers.
     static const char *const FILE_PATTERN;
 
-    /// Writes the settings into the file through a temporary file that replaces it only when
-    /// everything was written.
+    /// Writes the settings into the file through a FileWriter: an earlier file is replaced only
+    /// when every byte was written; on failure errorText names the file and the cause.
     static bool write(GlobalSettings *settings, const QString &path, QString *errorText = nullptr);
     /// Reads the file and applies its settings. A file that is not one JSON document with an
     /// object root holding a "settings" object, a file above 4 MiB or one holding a text (value

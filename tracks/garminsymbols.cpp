@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
+
+#include "platform/file/pngfilewriter.h"
 
 const QStringList &GarminSymbols::names()
 {
@@ -280,7 +281,7 @@ const QStringList &GarminSymbols::names()
 }
 
 int GarminSymbols::createMarkerIcons(const QString &backgroundPath, const QString &symbolFolder,
-                                     const QString &targetFolder)
+                                     const QString &targetFolder, QString *error)
 {
     const QImage background(backgroundPath);
     if (background.isNull())
@@ -293,10 +294,11 @@ int GarminSymbols::createMarkerIcons(const QString &backgroundPath, const QStrin
             QPainter painter(&marker);
             painter.drawImage(MARKER_SYMBOL_X, MARKER_SYMBOL_Y, symbol);
         }
-        // Through a temporary file, so that a failed write leaves the earlier marker in place.
-        QSaveFile file(QDir(targetFolder).filePath(QStringLiteral("%1.png").arg(index)));
-        if (file.open(QIODevice::WriteOnly) && marker.save(&file, "PNG") && file.commit())
-            ++written;
+        // A failed write leaves the earlier marker in place, and so do the next ones.
+        const QString path = QDir(targetFolder).filePath(QStringLiteral("%1.png").arg(index));
+        if (!writePngFile(marker, path, error))
+            break;
+        ++written;
     }
     return written;
 }

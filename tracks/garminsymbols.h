@@ -21,8 +21,9 @@ public:
     /// For every index draws "<symbolFolder>/<index>.png" onto a copy of the background image
     /// and saves it as "<targetFolder>/<index>.png", overwriting what is there; a symbol that
     /// cannot be loaded leaves the background alone in its file. Each file is replaced only
-    /// once it is written completely. Returns the number of files written (0 when the
-    /// background cannot be loaded).
+    /// once it is written completely (FileWriter); the first file that cannot be written ends
+    /// the work, and error (when given) then names it and the cause. Returns the number of
+    /// files written (0 when the background cannot be loaded).
     static int createMarkerIcons(const QString &backgroundPath, const QString &symbolFolder,
-                                 const QString &targetFolder);
+                                 const QString &targetFolder, QString *error = nullptr);
 };

@@ -1,7 +1,6 @@
 #include "tracks/tracktransfer.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -12,6 +11,7 @@
 #include "genericonlinemap/utils.h"
 #include "online/stravabackend.h"
 #include "online/vordanthistrackuploadservice.h"
+#include "platform/file/filewriter.h"
 #include "settings/globalsettings.h"
 #include "tracks/abstracttrackreader.h"
 #include "tracks/categorymanager.h"
@@ -84,15 +84,11 @@ bool TrackTransfer::writeTrackFile(Track *track, const QString &path)
     const std::unique_ptr<AbstractTrackReader> writer(AbstractTrackReader::create(path, true));
     if (!writer)
         return false;
-    // The file appears only when it was written whole; QSaveFile drops it otherwise.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writer->write(&file, copy.get())) {
-        qCWarning(lcTracks) << "Track not exported:" << track->dbRowId() << path << file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qCWarning(lcTracks) << "Track export not committed:" << track->dbRowId() << path << file.errorString();
+    // The file appears only when it was written whole; an earlier file stays otherwise.
+    QString error;
+    const auto write = [&writer, &copy](QIODevice &file) { return writer->write(&file, copy.get()); };
+    if (!FileWriter::writeFile(path, write, &error)) {
+        qCWarning(lcTracks).noquote() << "Track not exported:" << track->dbRowId() << error;
         return false;
     }
     return true;

@@ -13,7 +13,6 @@
 
 #include <QColor>
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -26,6 +25,8 @@
 
 #include <cstdio>
 
+#include "platform/file/filewriter.h"
+#include "platform/file/pngfilewriter.h"
 #include "tracks/garminsymbols.h"
 #include "ui/generatortable.h"
 
@@ -227,12 +228,16 @@ QImage markerBackground()
     return image;
 }
 
+bool writeImage(const QImage &image, const QString &path)
+{
+    QString error;
+    return writePngFile(image, path, &error) || fail(error);
+}
+
 bool writeResourceFile(const QString &path, const QString &outputFolder)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-        return fail(QStringLiteral("cannot write %1").arg(path));
-    QTextStream out(&file);
+    QString text;
+    QTextStream out(&text);
     out << "<RCC>\n";
     for (const char *folder : {"garmin", "garmin_plain"}) {
         out << "  <qresource prefix=\"/data/" << folder << "\">\n";
@@ -244,7 +249,8 @@ bool writeResourceFile(const QString &path, const QString &outputFolder)
     }
     out << "</RCC>\n";
     out.flush();
-    return file.error() == QFileDevice::NoError;
+    QString error;
+    return FileWriter::writeFile(path, text.toUtf8(), &error) || fail(error);
 }
 
 bool generate(const QStringList &arguments)
@@ -279,14 +285,15 @@ bool generate(const QStringList &arguments)
     const QStringList &names = GarminSymbols::names();
     for (int index = 0; index < names.size(); ++index) {
         const QString path = QDir(plainFolder).filePath(QStringLiteral("%1.png").arg(index));
-        if (!plainSymbol(names.at(index), glyphs, fontFamily).save(path))
-            return fail(QStringLiteral("cannot write %1").arg(path));
+        if (!writeImage(plainSymbol(names.at(index), glyphs, fontFamily), path))
+            return false;
     }
     const QString backgroundPath = output.filePath(QStringLiteral("marker_background.png"));
-    if (!markerBackground().save(backgroundPath))
-        return fail(QStringLiteral("cannot write %1").arg(backgroundPath));
-    if (GarminSymbols::createMarkerIcons(backgroundPath, plainFolder, markerFolder) != names.size())
-        return fail(QStringLiteral("cannot write the markers into %1").arg(markerFolder));
+    if (!writeImage(markerBackground(), backgroundPath))
+        return false;
+    QString error;
+    if (GarminSymbols::createMarkerIcons(backgroundPath, plainFolder, markerFolder, &error) != names.size())
+        return fail(QStringLiteral("cannot write the markers into %1: %2").arg(markerFolder, error));
     return writeResourceFile(arguments.at(5), output.path());
 }
 

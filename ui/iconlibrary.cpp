@@ -10,6 +10,7 @@
 
 #include "genericonlinemap/utils.h"
 #include "media/mediaentry.h"
+#include "platform/file/pngfilewriter.h"
 #include "ui/uilogging.h"
 #include "ui/uiresources.h"
 
@@ -55,25 +56,29 @@ IconLibrary::ImportResult IconLibrary::importFiles(const QStringList &files, con
             continue;
         }
         // Imports may run side by side: a name is taken only by creating its file, so two
-        // imports of the same picture never write into one file.
+        // imports of the same picture never write into one file. The icon then takes the
+        // place of the empty file once it is written whole.
         QString target;
-        QFile out;
-        for (int attempt = 0; attempt < 100 && !out.isOpen(); ++attempt) {
+        QFile reserved;
+        for (int attempt = 0; attempt < 100 && !reserved.isOpen(); ++attempt) {
             target = getUniqueFileName(iconsPath, QFileInfo(file).completeBaseName(), QStringLiteral("png"));
-            out.setFileName(target);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !out.exists())
+            reserved.setFileName(target);
+            if (!reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !reserved.exists())
                 break;
         }
-        if (!out.isOpen() || !image.save(&out, "PNG") || !out.flush()) {
-            qCWarning(lcUi).noquote() << "icon import:" << target << "cannot be written";
-            if (out.isOpen()) {
-                out.close();
-                out.remove();
-            }
+        if (!reserved.isOpen()) {
+            qCWarning(lcUi).noquote() << "icon import:" << target << "cannot be written:" << reserved.errorString();
             result.failedFiles.append(file);
             continue;
         }
-        out.close();
+        reserved.close();
+        QString error;
+        if (!writePngFile(image, target, &error)) {
+            qCWarning(lcUi).noquote() << "icon import:" << error;
+            reserved.remove();
+            result.failedFiles.append(file);
+            continue;
+        }
         auto *entry = new MediaEntry(MediaEntry::MT_Icon, target, true);
         if (entryThread)
             entry->moveToThread(entryThread);

@@ -12,7 +12,6 @@
 
 #include <QColor>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -25,6 +24,8 @@
 
 #include <cstdio>
 
+#include "platform/file/filewriter.h"
+#include "platform/file/pngfilewriter.h"
 #include "ui/generatortable.h"
 
 namespace {
@@ -159,10 +160,8 @@ bool symbolOf(const ImageRow &row, const QHash<QString, uint> &glyphs, const QSt
 
 bool writeResourceFile(const QString &path, const QStringList &images, const QString &font)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-        return fail(QStringLiteral("cannot write %1").arg(path));
-    QTextStream out(&file);
+    QString text;
+    QTextStream out(&text);
     out << "<RCC>\n  <qresource prefix=\"/images\">\n";
     for (const QString &name : images)
         out << "    <file alias=\"" << name << ".png\">images/" << name << ".png</file>\n";
@@ -170,7 +169,8 @@ bool writeResourceFile(const QString &path, const QStringList &images, const QSt
     out << "    <file alias=\"fontawesome-webfont.ttf\">" << QFileInfo(font).absoluteFilePath() << "</file>\n";
     out << "  </qresource>\n</RCC>\n";
     out.flush();
-    return file.error() == QFileDevice::NoError;
+    QString error;
+    return FileWriter::writeFile(path, text.toUtf8(), &error) || fail(error);
 }
 
 bool generate(const QStringList &arguments)
@@ -220,8 +220,9 @@ bool generate(const QStringList &arguments)
         else
             return fail(QStringLiteral("%1: unknown shape %2").arg(row.name, row.shape));
         const QString path = imageFolder.filePath(row.name + QStringLiteral(".png"));
-        if (!image.save(path))
-            return fail(QStringLiteral("cannot write %1").arg(path));
+        QString error;
+        if (!writePngFile(image, path, &error))
+            return fail(error);
         names << row.name;
     }
     return writeResourceFile(arguments.at(5), names, arguments.at(3));

@@ -21,6 +21,7 @@
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqlitestatement.h"
 #include "settings/globalsettings.h"
+#include "support/filesizelimit.h"
 #include "support/unprivilegedfileaccess.h"
 #include "ui/buttonfield.h"
 #include "ui/genericfieldlist.h"
@@ -413,13 +414,42 @@ private slots:
         QCOMPARE(close.at(0).at(0).toInt(), -1);
     }
 
+    // A file that cannot be written is named to the user; an earlier export stays as it was,
+    // also when the disk is full and refuses the last bytes at the commit.
+    void exportSettingsFails_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("missing folder") << "nowhere/settings.vds" << false;
+        QTest::newRow("full disk over an earlier export") << "earlier.vds" << true;
+    }
     void exportSettingsFails()
     {
+        QFETCH(QString, file);
+        QFETCH(bool, fullDisk);
+        const QString target = path(file);
+        const QByteArray earlier = "{\"version\": 8, \"settings\": {}}";
+        if (fullDisk)
+            QVERIFY(writeFile(target, earlier));
         QSignalSpy toasts(m_manager.get(), &AbstractManager::showToast);
-        click(QStringLiteral("Export settings"), path(QStringLiteral("nowhere/settings.vds")));
+        {
+            std::unique_ptr<FileSizeLimit> limit(fullDisk ? new FileSizeLimit(100) : nullptr);
+            QVERIFY(!limit || limit->isActive());
+            click(QStringLiteral("Export settings"), target);
+        }
         QCOMPARE(toasts.count(), 1);
-        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Error"));
+        QCOMPARE(toasts.at(0).at(0).toString(),
+                 QStringLiteral("Error while creating file '%1'. Make sure that there is sufficient free space "
+                                "available.")
+                     .arg(QDir::toNativeSeparators(target)));
+        QCOMPARE(toasts.at(0).at(1).toBool(), true);
+        QCOMPARE(toasts.at(0).at(2).toInt(), 5000);
         QVERIFY(!QFile::exists(path(QStringLiteral("nowhere"))));
+        if (fullDisk) {
+            QCOMPARE(readAll(target), earlier);
+            QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("earlier*")}, QDir::Files | QDir::Hidden),
+                     QStringList{"earlier.vds"});
+        }
     }
 
     void importSettingsRefused_data()

@@ -36,6 +36,7 @@
 #include "settings/units/unithandler.h"
 #include "support/fakeelevationdataprovider.h"
 #include "support/fakehttpserver.h"
+#include "support/filesizelimit.h"
 #include "support/testwait.h"
 #include "tracks/sensormanager.h"
 #include "tracks/track.h"
@@ -727,20 +728,52 @@ private slots:
         QCOMPARE(pickers(), 0);
     }
 
+    // A file that cannot be created, and one the full disk cuts at the commit: no success is
+    // told, the log names the file and the cause, and an earlier picture stays as it was.
+    void screenshotUnwritable_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("missing folder") << "missing/folder/map.png" << false;
+        QTest::newRow("full disk over an earlier picture") << "earlier.png" << true;
+    }
     void screenshotUnwritable()
     {
-        const QString path = m_dir.filePath(QStringLiteral("missing/folder/map.png"));
+        QFETCH(QString, file);
+        QFETCH(bool, fullDisk);
+        const QString path = m_dir.filePath(file);
+        if (fullDisk) {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("the earlier picture");
+        }
         answerDialogs(path);
         NewFileEventCounter counter;
         qApp->installEventFilter(&counter);
         QSignalSpy toasts(m_manager.get(), &AbstractManager::showToast);
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error while saving screenshot to ") + path));
-        QImage image(4, 4, QImage::Format_ARGB32);
-        image.fill(Qt::green);
-        m_manager->saveScreenshot(image);
-        QCoreApplication::sendPostedEvents();
+        const QString failure =
+            fullDisk ? QStringLiteral(": cannot be written: ") : QStringLiteral(": cannot be created: ");
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Error while saving the screenshot: ")
+                                             + QRegularExpression::escape(QDir::toNativeSeparators(path) + failure)));
+        QImage image(32, 32, QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgba(x * 8, y * 8, x ^ y, 255));
+        {
+            std::unique_ptr<FileSizeLimit> limit(fullDisk ? new FileSizeLimit(100) : nullptr);
+            QVERIFY(!limit || limit->isActive());
+            m_manager->saveScreenshot(image);
+            QCoreApplication::sendPostedEvents();
+        }
         qApp->removeEventFilter(&counter);
-        QVERIFY(!QFile::exists(path));
+        if (fullDisk) {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::ReadOnly));
+            QCOMPARE(earlier.readAll(), QByteArray("the earlier picture"));
+        } else {
+            QVERIFY(!QFile::exists(path));
+        }
         QCOMPARE(toasts.count(), 0);
         QCOMPARE(counter.events.size(), 0);
         QCOMPARE(m_settings->lastScreenshotExportPath(), QFileInfo(path).absolutePath());

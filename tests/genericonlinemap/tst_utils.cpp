@@ -317,7 +317,7 @@ private slots:
     {
         const QString source = m_dir.filePath("small.bin");
         QVERIFY(writeFile(source, "x"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^copyFile: cannot open target "));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^copyFile: .*t\\.bin: cannot be created: "));
         QVERIFY(!::copyFile(source, m_dir.filePath("no/such/folder/t.bin")));
     }
 

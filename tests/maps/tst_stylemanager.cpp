@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
-#include <QSaveFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -40,6 +39,7 @@
 #include "settings/globalsettings.h"
 #include "stylemenuthemes.h"
 #include "support/fakehttpserver.h"
+#include "support/filesizelimit.h"
 #include "support/testfiles.h"
 #include "support/testwait.h"
 #include "support/testzip.h"
@@ -71,7 +71,7 @@ const char *const CHILD_MARK = "VD_TEST_STYLE_IMPORT_MARK";
 int importUntilKilled()
 {
     const QString mark = qEnvironmentVariable(CHILD_MARK);
-    StyleImporter::setThemeWrite([mark](QSaveFile &, const QByteArray &) -> qint64 {
+    StyleImporter::setThemeWrite([mark](QIODevice &, const QByteArray &) -> qint64 {
         writeTestFile(mark, "under way");
         for (;;)
             QThread::sleep(1);
@@ -393,6 +393,11 @@ void TestStyleManager::importFile_data()
         << QStringList{"Alpinemap"} << false << true << QStringList{QStringLiteral("Al\r\npi\tne\u202Emap.xml")};
     QTest::newRow("zip bomb: nothing kept") << "bomb.zip" << true << "" << QStringList{"a.xml=theme", "bomb.xml=zeros"}
                                             << "" << none << false << false << none;
+    // The disk takes no theme whole: the unpacking stops at the first, says so once, and the
+    // archive waits for another try.
+    QTest::newRow("archive on a full disk: refused, told once, kept")
+        << "full.zip" << true << "" << QStringList{"a.xml=theme", "b.xml=theme", "icons/a.png=png"} << "full-disk"
+        << none << true << false << none;
     QTest::newRow("archive declaring more bytes than are free: refused, kept")
         << "forged.zip" << true << "" << QStringList{"a.xml=theme"} << "forged" << none << true << false << none;
     QTest::newRow("archive of 10,001 files: refused as a whole, kept outside the data root")
@@ -418,7 +423,7 @@ void TestStyleManager::importFile()
     const QByteArray before = fixture.isEmpty() ? QByteArray() : readTestFile(path);
     if (trick == QLatin1String("write-fails")) {
         // The disk fills up half-way through the new text.
-        StyleImporter::setThemeWrite([](QSaveFile &save, const QByteArray &data) {
+        StyleImporter::setThemeWrite([](QIODevice &save, const QByteArray &data) {
             save.write(data.left(data.size() / 2));
             return qint64(-1);
         });
@@ -428,9 +433,21 @@ void TestStyleManager::importFile()
     const int stored = storedCount();
     StyleLog log(manager.get());
     WarningRecorder warnings;
+    std::unique_ptr<FileSizeLimit> fullDisk;
+    if (trick == QLatin1String("full-disk"))
+        fullDisk = std::make_unique<FileSizeLimit>(100);
+    QVERIFY(!fullDisk || fullDisk->isActive());
     manager->importStyleAsync(path, MapManager::L_NoLayer);
     QTRY_COMPARE_WITH_TIMEOUT(log.finished, 1, 20000);
     QCoreApplication::processEvents();
+    fullDisk.reset();
+    if (trick == QLatin1String("full-disk")) {
+        // The first theme named with the cause (by the extractor, and as the archive's refusal),
+        // and nothing of the files after it.
+        const QStringList said = warnings.warnings();
+        QVERIFY2(said.filter(QStringLiteral("a.xml: cannot be written: ")).size() == 2, qPrintable(said.join('\n')));
+        QVERIFY2(said.filter(QStringLiteral("b.xml")).isEmpty(), qPrintable(said.join('\n')));
+    }
 
     // What the user saw, in order: one message naming the file when nothing came of it.
     QStringList expected{"progress"};

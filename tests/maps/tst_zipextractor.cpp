@@ -7,8 +7,11 @@
 #include <QThreadPool>
 
 #include "maps/zipextractor.h"
+#include "support/filesizelimit.h"
 #include "support/testfiles.h"
 #include "support/testzip.h"
+#include "support/unprivilegedfileaccess.h"
+#include "support/warningrecorder.h"
 
 namespace {
 
@@ -393,6 +396,73 @@ private slots:
             QCOMPARE(filesBelow(target), QStringList());
             QVERIFY2(error.contains("bomb.zip"), qPrintable(error));
         }
+        QVERIFY(QFile::exists(zipPath));
+    }
+
+    // A file that cannot be written (the disk full at its commit, a folder that takes no new
+    // file) stops the archive there: one warning naming the file and the cause, nothing kept of
+    // the archive, an earlier file of the name unchanged, and the caller told why.
+    void unwritableFileStopsTheArchive_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("createDirs");
+        QTest::newRow("full disk, flat") << "full" << false;
+        QTest::newRow("full disk, folders") << "full" << true;
+        QTest::newRow("folder takes no new file, flat") << "read-only" << false;
+        QTest::newRow("folder takes no new file, folders") << "read-only" << true;
+    }
+
+    void unwritableFileStopsTheArchive()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, createDirs);
+        const QString folder = freshFolder();
+        const QString zipPath = folder + "/symbols.zip";
+        // Small symbols that fit, then one the full disk cuts, then many more.
+        Entries entries;
+        for (int i = 0; i < 5; ++i)
+            entries.append({QStringLiteral("sym/first%1.png").arg(i), QByteArray(40, 'f')});
+        entries.append({"sym/cut.png", QByteArray(3000, 'c')});
+        for (int i = 0; i < 200; ++i)
+            entries.append({QStringLiteral("sym/more%1.png").arg(i), QByteArray(40, 'm')});
+        QVERIFY(makeZip(zipPath, entries));
+        const QString target = folder + "/out";
+        const QString cutFile = target + (createDirs ? "/sym/cut.png" : "/cut.png");
+        QVERIFY(QDir().mkpath(QFileInfo(cutFile).path()));
+        QVERIFY(writeTestFile(cutFile, "the earlier symbol"));
+
+        QString error;
+        ZipExtractor::Refusal refused = ZipExtractor::ZR_None;
+        QStringList written;
+        QStringList warnings;
+        if (kind == QLatin1String("full")) {
+            WarningRecorder recorder;
+            FileSizeLimit fullDisk(100);
+            QVERIFY(fullDisk.isActive());
+            written =
+                ZipExtractor::extractZip(zipPath, target, {}, createDirs, true, 0, true, nullptr, &error, &refused);
+            warnings = recorder.warnings();
+        } else {
+            QVERIFY(QFile::setPermissions(QFileInfo(cutFile).path(), QFile::ReadOwner | QFile::ExeOwner));
+            WarningRecorder recorder;
+            UnprivilegedFileAccess unprivileged;
+            QVERIFY(unprivileged.isActive());
+            written =
+                ZipExtractor::extractZip(zipPath, target, {}, createDirs, true, 0, true, nullptr, &error, &refused);
+            warnings = recorder.warnings();
+        }
+        QFile::setPermissions(QFileInfo(cutFile).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(written, QStringList());
+        QCOMPARE(int(refused), int(ZipExtractor::ZR_WriteFailed));
+        QCOMPARE(filesBelow(target), QStringList{QDir(target).relativeFilePath(cutFile)});
+        QCOMPARE(readTestFile(cutFile), QByteArray("the earlier symbol"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(error), qPrintable(warnings.first()));
+        QVERIFY2(error.contains("symbols.zip"), qPrintable(error));
+        // The full disk cuts the one large file; a folder that takes no file refuses the first.
+        const QString refusedFile = kind == QLatin1String("full") ? cutFile : QFileInfo(cutFile).path() + "/first0.png";
+        QVERIFY2(error.contains(QDir::toNativeSeparators(refusedFile)), qPrintable(error));
         QVERIFY(QFile::exists(zipPath));
     }
 

@@ -4,11 +4,14 @@
 #include <QTest>
 #include <QThread>
 
+#include <memory>
+
 #include "app/progressobject.h"
 #include "settings/filedownloader.h"
 #include "support/compressionbomb.h"
 #include "support/fakehttpserver.h"
 #include "support/fakehttpserverthread.h"
+#include "support/filesizelimit.h"
 #include "support/peakmemory.h"
 #include "support/testzip.h"
 
@@ -209,6 +212,15 @@ private slots:
                            "free space available.",
                            "progressFinished", "canceled"}
             << QStringList();
+        // The disk takes the first bytes and refuses the last ones, which wait in the file's
+        // buffer until the end: no success, and no cut file left behind.
+        QTest::newRow("full disk at the last bytes")
+            << "full.bin" << false << false
+            << QStringList{"progressDialog",
+                           "message:Error|Error while creating file 'full.bin'. Make sure that there is sufficient "
+                           "free space available.",
+                           "progressFinished", "canceled"}
+            << QStringList();
     }
 
     void signalOrder()
@@ -222,6 +234,7 @@ private slots:
         FakeHttpServer server;
         server.setResponse("/file.bin", FakeHttpResponse::ok(CONTENT));
         server.setResponse("/blocked/file.bin", FakeHttpResponse::ok(CONTENT));
+        server.setResponse("/full.bin", FakeHttpResponse::ok(CONTENT.repeated(200)));
         server.setResponse("/pack.zip", FakeHttpResponse::ok(zipBytes({{"inner.txt", "in"}, {"sub/other.txt", "o"}})));
         server.setResponse("/notzip.zip", FakeHttpResponse::ok("plain text"));
         FakeHttpResponse never;
@@ -266,11 +279,14 @@ private slots:
                 emit recorder.lastProgress->cancel();
         });
 
+        std::unique_ptr<FileSizeLimit> fullDisk(scenario == "full.bin" ? new FileSizeLimit(100) : nullptr);
+        QVERIFY(!fullDisk || fullDisk->isActive());
         if (scenario.isEmpty())
             downloader.cancelDownloads();
         else
             downloader.addDownload(FileDownloadInfo(server.url("/" + scenario).toString(), target, unzip));
         QVERIFY(recorder.waitForEnd());
+        fullDisk.reset();
         QCOMPARE(recorder.log, expected);
         QVERIFY(recorder.ends <= 1);
         QCOMPARE(downloader.pendingDownloadCount(), 0);

@@ -441,9 +441,10 @@ private slots:
     {
         GlobalSettings *settings = freshSettings();
         QString error;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Error opening file "));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Settings not exported: .*x\\.vds: cannot be created: "));
         QVERIFY(!SettingsExportFile::write(settings, m_dir.filePath("no/such/folder/x.vds"), &error));
-        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.contains(QDir::toNativeSeparators(m_dir.filePath("no/such/folder/x.vds"))), qPrintable(error));
     }
 
     void exportReplacesALongerFile()

@@ -24,6 +24,7 @@
 #include "online/stravabackend.h"
 #include "online/vordanthistrackuploadservice.h"
 #include "settings/globalsettings.h"
+#include "support/filesizelimit.h"
 #include "support/menutexts.h"
 #include "support/testwait.h"
 #include "tracks/abstracttrackreader.h"
@@ -425,6 +426,36 @@ private slots:
         }
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList({"maindb.sqlite", "plain"}));
+    }
+
+    // The disk refuses the file's last bytes at the commit: the earlier export stays as it was,
+    // no success is told, and the message names the file.
+    void exportOnAFullDisk()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("lake.gpx"));
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the earlier export");
+        earlier.close();
+        Track *track = storeTrack("Lake loop", 3);
+        QSignalSpy messages(m_manager.get(), &AbstractManager::showMessageDialog);
+        QSignalSpy toasts(m_manager.get(), &AbstractManager::showToast);
+        FilePickerObject *picker = triggerExport(track);
+        QVERIFY(picker);
+        {
+            FileSizeLimit fullDisk(100);
+            QVERIFY(fullDisk.isActive());
+            emit picker->pickingFinished({path});
+        }
+
+        QCOMPARE(toasts.count(), 0);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.at(0).at(0).toString(), Translator::instance()->strError());
+        QCOMPARE(messages.at(0).at(1).toString(), QStringLiteral("lake.gpx"));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("the earlier export"));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+                 QStringList({"lake.gpx", "maindb.sqlite"}));
     }
 
     void cloneTrack()
