@@ -101,8 +101,14 @@ TripComputer::TripComputer(QObject *parent)
     loadItems();
 
     connect(this, &TripComputer::trackManagerChanged, this, &TripComputer::wireTrackManager);
-    if (m_settings)
+    if (m_settings) {
         connect(m_settings, &GlobalSettings::lastEditTrackIdChanged, this, &TripComputer::onLastEditTrackIdChanged);
+        // The unit handler follows the unit system first (it exists before these connections
+        // are made), so the rows read the new units.
+        UnitHandler::instance();
+        connect(m_settings, &GlobalSettings::distanceMetricChanged, this, &TripComputer::showUnits);
+        connect(m_settings, &GlobalSettings::temperatureUnitChanged, this, &TripComputer::showUnits);
+    }
     m_timer.setInterval(TICK_INTERVAL);
     connect(&m_timer, &QTimer::timeout, this, &TripComputer::tick);
 }
@@ -257,6 +263,37 @@ void TripComputer::updateValues()
     emit headingChanged(m_heading);
 }
 
+// A row that already shows its figure shows it converted into the new unit at once, under a
+// label naming that unit; a row still waiting for its figure keeps "--".
+void TripComputer::showUnits()
+{
+    using Item = TripComputerKeyValueItem;
+    for (int i = 0; i < m_items->count(); ++i) {
+        auto *item = qobject_cast<Item *>(m_items->at(i));
+        if (!item)
+            continue;
+        item->updateLabel(item->fieldType());
+        if (item->value().toString() == NO_VALUE)
+            continue;
+        switch (item->fieldType()) {
+        case Item::FT_Distance:
+            emit distanceChanged(m_distance);
+            break;
+        case Item::FT_Temperature:
+            emit temperatureChanged(m_temperature);
+            break;
+        case Item::FT_Speed:
+            emit speedChanged(m_speed);
+            break;
+        case Item::FT_Altitude:
+            emit altitudeChanged(m_altitude);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 void TripComputer::loadItems()
 {
     m_items->clear();
@@ -277,7 +314,7 @@ void TripComputer::loadItems()
 }
 
 // Distance, speed, altitude and temperature are converted when they change, in the units of
-// that moment; the labels keep the units of the moment the rows were made.
+// that moment; a change of the units converts them at once (showUnits).
 void TripComputer::connectItem(TripComputerKeyValueItem *item)
 {
     using Item = TripComputerKeyValueItem;

@@ -25,7 +25,7 @@ class TrackManager;
 /// The figures of the panel over the map: elapsed time and distance of the track being
 /// recorded or edited (the track whose row id is the setting lastEditTrackId), and the
 /// position and sensor figures of the track manager's sensor manager. Each row of `items`
-/// shows one figure as text in the units chosen when the figure last changed; the kinds of
+/// shows one figure as text in the units chosen, under a label naming them; the kinds of
 /// the rows, their order, the panel's size (`scaleFactor`) and place (`align`) live in the
 /// setting tripComputerSettings ("tf", "sc", "al"), which showOptions() lets the user edit.
 ///
@@ -171,6 +171,8 @@ private:
     void loadItems();
     /// Makes the row follow the figure of its kind.
     void connectItem(TripComputerKeyValueItem *item);
+    /// Labels and figures in the units just chosen.
+    void showUnits();
 
     // The options form (showOptions).
     /// One kind field over the sorted kinds with its row in the working list; the caller

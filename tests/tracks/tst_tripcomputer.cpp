@@ -494,24 +494,35 @@ private slots:
         QCOMPARE(changes.count(), 1);
     }
 
-    // A new unit system converts each value at its next change; the labels stay.
+    // A new unit system shows at once: the labels name the new units and the figures shown are
+    // converted; later figures arrive in them too. A row still waiting for its figure keeps
+    // "--" under its new label.
     void unitSwitch()
     {
-        setKinds({Item::FT_Distance, Item::FT_Temperature});
+        setKinds({Item::FT_Distance, Item::FT_Speed, Item::FT_Altitude, Item::FT_Temperature});
+        auto waiting = unwired();
         Track *track = addTrack(TRACK_ID, T0);
         m_settings->update_lastEditTrackId(TRACK_ID);
         auto computer = wired();
         feed(Item::FT_Distance, 12345, track);
+        feed(Item::FT_Speed, 36, track);
+        feed(Item::FT_Altitude, 1000, track);
         feed(Item::FT_Temperature, 20, track);
-        QCOMPARE(values(*computer), QStringList({"12.3", "20.0"}));
+        QCOMPARE(values(*computer), QStringList({"12.3", "36.0", "1000.0", "20.0"}));
+        QCOMPARE(labels(*computer),
+                 QStringList({"Distance (km)", "Speed (km/h)", "Altitude (m)", "Temperature (°C)"}));
 
         m_settings->set_distanceMetric(UnitHandler::Imperial);
         m_settings->set_temperatureUnit(UnitHandler::Fahrenheit);
-        QCOMPARE(values(*computer), QStringList({"12.3", "20.0"}));
-        feed(Item::FT_Distance, 12346, track);
+        const QStringList imperial({"Distance (mi)", "Speed (mph)", "Altitude (ft)", "Temperature (°F)"});
+        QCOMPARE(labels(*computer), imperial);
+        QCOMPARE(values(*computer), QStringList({"7.7", "22.4", "3280.8", "68.0"}));
+        QCOMPARE(labels(*waiting), imperial);
+        QCOMPARE(values(*waiting), dashes(4));
+
+        feed(Item::FT_Distance, 16093.44, track);
         feed(Item::FT_Temperature, 21, track);
-        QCOMPARE(values(*computer), QStringList({"7.7", "69.8"}));
-        QCOMPARE(labels(*computer), QStringList({"Distance (km)", "Temperature (°C)"}));
+        QCOMPARE(values(*computer), QStringList({"10.0", "22.4", "3280.8", "69.8"}));
     }
 
     // lastEditTrackId -1 forgets the track and stops the elapsed time; the rows keep their
