@@ -509,8 +509,7 @@ private slots:
         feed(Item::FT_Altitude, 1000, track);
         feed(Item::FT_Temperature, 20, track);
         QCOMPARE(values(*computer), QStringList({"12.3", "36.0", "1000.0", "20.0"}));
-        QCOMPARE(labels(*computer),
-                 QStringList({"Distance (km)", "Speed (km/h)", "Altitude (m)", "Temperature (°C)"}));
+        QCOMPARE(labels(*computer), QStringList({"Distance (km)", "Speed (km/h)", "Altitude (m)", "Temperature (°C)"}));
 
         m_settings->set_distanceMetric(UnitHandler::Imperial);
         m_settings->set_temperatureUnit(UnitHandler::Fahrenheit);
