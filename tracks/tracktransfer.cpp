@@ -1,5 +1,6 @@
 #include "tracks/tracktransfer.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <memory>
@@ -62,17 +63,17 @@ void TrackTransfer::exportTrack(Track *track)
     // The manager holds the picker until its answer, which ends it.
     picker->setParent(m_manager);
     const QPointer<Track> guard(track);
-    QObject::connect(picker, &FilePickerObject::pickingFinished, m_manager,
-                     [this, picker, guard](const QStringList &files) {
-                         picker->deleteLater();
-                         if (files.isEmpty() || !guard)
-                             return;
-                         const QString path = files.first();
-                         if (writeTrackFile(guard, path))
-                             emit m_manager->showToast(Translator::instance()->strSuccess(), false);
-                         else
-                             showError(QFileInfo(path).fileName());
-                     });
+    QObject::connect(
+        picker, &FilePickerObject::pickingFinished, m_manager, [this, picker, guard](const QStringList &files) {
+            picker->deleteLater();
+            if (files.isEmpty() || !guard)
+                return;
+            const QString path = files.first();
+            if (writeTrackFile(guard, path))
+                emit m_manager->showToast(Translator::instance()->strSuccess(), false);
+            else
+                showError(Translator::instance()->strErrorCreatingFile().arg(QDir::toNativeSeparators(path)));
+        });
     emit m_manager->requestFilePicker(picker);
 }
 
@@ -101,14 +102,14 @@ Track *TrackTransfer::cloneTrack(Track *track)
     const std::unique_ptr<Track> complete = completeCopy(track);
     std::unique_ptr<Track> copy(complete ? complete->clone(false) : nullptr);
     if (!copy || !m_database) {
-        showError(track->name());
+        showError(Translator::instance()->strTrackNotCloned().arg(track->name()));
         return nullptr;
     }
     copy->set_name(track->name() + QLatin1String(CategoryManager::CLONE_SUFFIX));
     copy->set_folderId(m_manager->trackFolders()->getSelectedFolderId());
     if (!m_database->saveCompleteTrack(copy.get())) {
         qCWarning(lcTracks) << "Track copy not stored:" << track->dbRowId() << track->name();
-        showError(track->name());
+        showError(Translator::instance()->strTrackNotCloned().arg(track->name()));
         return nullptr;
     }
     copy->unloadData();

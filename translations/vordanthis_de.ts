@@ -639,6 +639,11 @@ Referer: www.example.org</translation>
         <translation>Der Track „%1“ konnte nicht gelöscht werden; er bleibt in der Liste.</translation>
     </message>
     <message>
+        <source>The track '%1' could not be cloned; the list stays as it was.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>Der Track „%1“ konnte nicht geklont werden; die Liste bleibt, wie sie war.</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Vergrößern</translation>
     </message>

@@ -639,6 +639,11 @@ Referer: www.example.org</translation>
         <translation>No se pudo eliminar el track '%1'; sigue en la lista.</translation>
     </message>
     <message>
+        <source>The track '%1' could not be cloned; the list stays as it was.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>No se pudo clonar el track '%1'; la lista queda como estaba.</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Acercar</translation>
     </message>

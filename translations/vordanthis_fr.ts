@@ -639,6 +639,11 @@ Referer: www.example.org</translation>
         <translation>La trace « %1 » n'a pas pu être supprimée ; elle reste dans la liste.</translation>
     </message>
     <message>
+        <source>The track '%1' could not be cloned; the list stays as it was.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>La trace « %1 » n'a pas pu être clonée ; la liste reste inchangée.</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Zoom avant</translation>
     </message>

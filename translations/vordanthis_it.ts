@@ -639,6 +639,11 @@ Referer: www.example.org</translation>
         <translation>Non è stato possibile eliminare la traccia '%1'; rimane nell'elenco.</translation>
     </message>
     <message>
+        <source>The track '%1' could not be cloned; the list stays as it was.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>Non è stato possibile clonare la traccia '%1'; l'elenco resta com'era.</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Ingrandisci</translation>
     </message>

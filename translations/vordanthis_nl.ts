@@ -639,6 +639,11 @@ Referer: www.example.org</translation>
         <translation>De track '%1' kon niet worden verwijderd; hij blijft in de lijst.</translation>
     </message>
     <message>
+        <source>The track '%1' could not be cloned; the list stays as it was.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>De track '%1' kon niet worden gekloond; de lijst blijft zoals hij was.</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Inzoomen</translation>
     </message>

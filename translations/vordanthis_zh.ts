@@ -639,6 +639,11 @@ Referer: www.example.org</translation>
         <translation>無法刪除軌跡「%1」；它仍在清單中。</translation>
     </message>
     <message>
+        <source>The track '%1' could not be cloned; the list stays as it was.</source>
+        <comment>%1 is the track's name.</comment>
+        <translation>無法複製軌跡「%1」；清單保持不變。</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>放大</translation>
     </message>

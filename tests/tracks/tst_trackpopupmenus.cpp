@@ -422,7 +422,10 @@ private slots:
         QCOMPARE(messages.count(), relativePath.isEmpty() ? 0 : 1);
         if (!relativePath.isEmpty()) {
             QCOMPARE(messages.at(0).at(0).toString(), Translator::instance()->strError());
-            QCOMPARE(messages.at(0).at(1).toString(), QStringLiteral("lake.gpx"));
+            QCOMPARE(messages.at(0).at(1).toString(),
+                     QStringLiteral("Error while creating file '%1'. Make sure that there is sufficient free space "
+                                    "available.")
+                         .arg(m_dir->filePath(relativePath)));
         }
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList({"maindb.sqlite", "plain"}));
@@ -451,7 +454,10 @@ private slots:
         QCOMPARE(toasts.count(), 0);
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.at(0).at(0).toString(), Translator::instance()->strError());
-        QCOMPARE(messages.at(0).at(1).toString(), QStringLiteral("lake.gpx"));
+        QCOMPARE(messages.at(0).at(1).toString(),
+                 QStringLiteral("Error while creating file '%1'. Make sure that there is sufficient free space "
+                                "available.")
+                     .arg(path));
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("the earlier export"));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
@@ -492,7 +498,9 @@ private slots:
         QCOMPARE(m_manager->cloneTrack(track), nullptr);
         QCOMPARE(m_manager->trackListSource()->count(), 1);
         QCOMPARE(messages.count(), 1);
-        QCOMPARE(messages.at(0).at(0).toString(), Translator::instance()->strError());
+        QCOMPARE(messages.at(0), QVariantList({Translator::instance()->strError(),
+                                               QStringLiteral("The track 'Lake loop' could not be cloned; the list "
+                                                              "stays as it was.")}));
     }
 
     // At most one track is the route.

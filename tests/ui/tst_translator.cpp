@@ -104,7 +104,7 @@ private slots:
 
     void everyTextOfTheTable()
     {
-        QCOMPARE(m_rows.size(), 742);
+        QCOMPARE(m_rows.size(), 743);
         const Translator *translator = Translator::instance();
         QStringList tableNames;
         for (const TextTableRow &row : qAsConst(m_rows)) {
@@ -126,6 +126,7 @@ private slots:
                                          "strTrackChangesNotSaved",
                                          "strTrackPointsNotRead",
                                          "strTrackNotDeleted",
+                                         "strTrackNotCloned",
                                          "strRecordingPointsNotSaved",
                                          "strKiloCalories",
                                          "strMillibar",
@@ -169,7 +170,7 @@ private slots:
         QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
         QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 0);
         const int count = meta->propertyCount() - meta->propertyOffset();
-        QCOMPARE(count, 742);
+        QCOMPARE(count, 743);
         QCOMPARE(meta->methodCount() - meta->methodOffset(), 2 * count);
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
