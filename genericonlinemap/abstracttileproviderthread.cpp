@@ -1,14 +1,13 @@
 #include "genericonlinemap/abstracttileproviderthread.h"
 
-#include <QBuffer>
 #include <QDeadlineTimer>
-#include <QImage>
 #include <chrono>
 #include <exception>
 
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/genericgeotiledmapreply.h"
 #include "genericonlinemap/tilepluginlogging.h"
+#include "platform/location/geotileimageencoder.h"
 
 namespace {
 
@@ -224,8 +223,10 @@ void AbstractTileProviderThread::deliverAnswers()
         if (!answer.request.reply)
             continue;
         // The reply turns the answer into "Request aborted." when it was aborted meanwhile.
-        if (answer.kind == Answer::Image)
-            answer.request.reply->slot_imageData(answer.data);
+        if (answer.kind == Answer::Image && !answer.tile.image.isNull())
+            answer.request.reply->slot_image(answer.tile.image);
+        else if (answer.kind == Answer::Image)
+            answer.request.reply->slot_imageData(answer.tile.data);
         else
             answer.request.reply->slot_error(answer.message);
     }
@@ -371,17 +372,17 @@ void AbstractTileProviderThread::serveRequest(const TileProviderPass &pass)
         answerError(request, tileFailureText());
         return;
     }
-    QByteArray data;
+    ProducedTile tile;
     bool produced = false;
     try {
-        produced = produceTile(pass, data);
+        produced = produceTile(pass, tile);
     } catch (const std::exception &error) {
         qCWarning(lcTilePlugin).noquote() << "provider: tile" << request.spec.toString() << "failed:" << error.what();
     } catch (...) {
         qCWarning(lcTilePlugin).noquote() << "provider: tile" << request.spec.toString() << "failed";
     }
     if (produced)
-        answerImage(request, data);
+        answerTile(request, tile);
     else
         answerError(request, tileFailureText());
 }
@@ -401,28 +402,28 @@ bool AbstractTileProviderThread::waitForWork()
     return !m_stop;
 }
 
-void AbstractTileProviderThread::answerImage(const ProviderTileRequest &request, const QByteArray &data)
+void AbstractTileProviderThread::answerTile(const ProviderTileRequest &request, const ProducedTile &tile)
 {
-    answer(request, Answer::Image, data, QString());
+    answer(request, Answer::Image, tile, QString());
 }
 
 void AbstractTileProviderThread::answerError(const ProviderTileRequest &request, const QString &message)
 {
-    answer(request, Answer::Error, QByteArray(), message);
+    answer(request, Answer::Error, ProducedTile(), message);
 }
 
 void AbstractTileProviderThread::answerEmpty(const ProviderTileRequest &request)
 {
-    answer(request, Answer::Image, QByteArray(), QString());
+    answer(request, Answer::Image, ProducedTile(), QString());
 }
 
-void AbstractTileProviderThread::answer(const ProviderTileRequest &request, Answer kind, const QByteArray &data,
+void AbstractTileProviderThread::answer(const ProviderTileRequest &request, Answer kind, const ProducedTile &tile,
                                         const QString &message)
 {
     bool postDelivery = false;
     bool askTimer = false;
     // Made before the lock; only the request moves in under it.
-    PendingAnswer pending{ProviderTileRequest(), kind, data, message};
+    PendingAnswer pending{ProviderTileRequest(), kind, tile, message};
     {
         QMutexLocker locker(&m_mutex);
         // Only the request in production is answered, and only once. While stopping, the
@@ -451,8 +452,10 @@ void AbstractTileProviderThread::answer(const ProviderTileRequest &request, Answ
         QMetaObject::invokeMethod(this, &AbstractTileProviderThread::deliverAnswers, Qt::QueuedConnection);
     else if (askTimer)
         QMetaObject::invokeMethod(this, &AbstractTileProviderThread::startDeliveryTimer, Qt::QueuedConnection);
-    if (kind == Answer::Image)
-        emit signal_imageData(request, data);
+    if (kind == Answer::Image && !tile.image.isNull())
+        emit signal_image(request, tile.image);
+    else if (kind == Answer::Image)
+        emit signal_imageData(request, tile.data);
     else
         emit signal_error(request, message);
 }
@@ -469,17 +472,12 @@ QString AbstractTileProviderThread::openErrorText(const QString &path, const QSt
 
 bool AbstractTileProviderThread::encodePng(const QImage &image, QByteArray &data)
 {
-    data.clear();
-    QBuffer buffer(&data);
-    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
+    return GeoTileImageEncoder::encodePng(image, &data, GeoTileImageEncoder::L_Default);
 }
 
 bool AbstractTileProviderThread::encodeFastPng(const QImage &image, QByteArray &data)
 {
-    data.clear();
-    QBuffer buffer(&data);
-    // Qt's PNG writer takes zlib's level as (100 - quality) * 9 / 91: 89 is level 1.
-    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG", 89);
+    return GeoTileImageEncoder::encodePng(image, &data, GeoTileImageEncoder::L_Fastest);
 }
 
 void AbstractTileProviderThread::reportOpenError(const QString &path, const QString &message)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QMutex>
 #include <QPointer>
@@ -20,7 +21,8 @@
 
 /// The base of every offline tile provider: one thread per mapping engine that takes the
 /// engine's tile requests one at a time, reads or draws each tile from the map's source
-/// and hands the encoded image back to the request's reply on the GUI thread.
+/// and hands the encoded image, or the image as drawn, back to the request's reply on the
+/// GUI thread.
 ///
 /// Life of a request: the fetcher (GUI thread) creates a GenericGeoTiledMapReply and
 /// hands its request() to enqueueRequest(). The provider thread takes the oldest request
@@ -58,7 +60,6 @@
 /// snapshots and the answers not yet delivered; it is held only to copy them, never while
 /// a tile is produced or a reply is touched. Lock order in the plugin: the fetcher's mutex, then this one, then the
 /// request queue's. The public operations and the slots run on the GUI thread.
-class QImage;
 class AbstractTileProviderThread : public QThread
 {
     Q_OBJECT
@@ -107,6 +108,14 @@ public:
     /// "Error opening file '<path>' (<reason>).": the same with the reader's reason, which
     /// may be empty.
     static QString openErrorText(const QString &path, const QString &reason);
+    /// What a provider produced for one request: the encoded tile, or the tile as drawn,
+    /// which goes to the caches and the maps unencoded (a disk tier compresses it on its
+    /// own writer thread); neither is a tile without data.
+    struct ProducedTile {
+        QByteArray data;
+        QImage image;
+    };
+
     /// Replaces data with image as PNG; false when encoding fails (data then holds what was
     /// written before the failure).
     static bool encodePng(const QImage &image, QByteArray &data);
@@ -130,6 +139,8 @@ signals:
     /// Provider thread: the request's encoded tile (empty: a tile without data), emitted
     /// likewise.
     void signal_imageData(const ProviderTileRequest &request, const QByteArray &data);
+    /// Provider thread: the request's tile as drawn, emitted likewise.
+    void signal_image(const ProviderTileRequest &request, const QImage &image);
 
 protected:
     /// The provider's loop, normally serveRequests().
@@ -158,7 +169,7 @@ protected:
 
     /// Answers of the request in production; each is given once. While the thread is
     /// stopping nothing is given: stopThread() finishes the request.
-    void answerImage(const ProviderTileRequest &request, const QByteArray &data);
+    void answerTile(const ProviderTileRequest &request, const ProducedTile &tile);
     void answerError(const ProviderTileRequest &request, const QString &message);
     /// Finished without data and without error.
     void answerEmpty(const ProviderTileRequest &request);
@@ -179,9 +190,9 @@ protected:
     virtual void applyStyle(const TileProviderPass &pass);
     /// Whether a source is open.
     virtual bool hasSource() const = 0;
-    /// Produces the encoded tile of pass.request.spec into data; false (or an exception)
-    /// when it cannot. Long work checks isStopRequested() between its steps.
-    virtual bool produceTile(const TileProviderPass &pass, QByteArray &data) = 0;
+    /// Produces the tile of pass.request.spec into produced, encoded or as drawn; false (or
+    /// an exception) when it cannot. Long work checks isStopRequested() between its steps.
+    virtual bool produceTile(const TileProviderPass &pass, ProducedTile &produced) = 0;
     /// The answer to a request that cannot be produced.
     virtual QString tileFailureText() const = 0;
     /// Whether requests of another tile version are finished without producing them.
@@ -202,7 +213,7 @@ private:
     struct PendingAnswer {
         ProviderTileRequest request;
         Answer kind;
-        QByteArray data;
+        ProducedTile tile;
         QString message;
     };
     /// GUI thread: the emptied array of the last delivery, handed back as the list of answers
@@ -254,7 +265,7 @@ private:
         size_t m_head = 0;
     };
 
-    void answer(const ProviderTileRequest &request, Answer kind, const QByteArray &data, const QString &message);
+    void answer(const ProviderTileRequest &request, Answer kind, const ProducedTile &tile, const QString &message);
     /// GUI thread: hands every answer given so far to its reply, oldest first; a deleted
     /// reply is dropped. Touches no member once the answers are taken, so a reply's
     /// finished() may delete this provider.

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QImage>
+#include <QMultiHash>
+#include <QSet>
 #include <QThreadPool>
+#include <QWaitCondition>
 #include <QtConcurrent>
 
 #include <sqlite3.h>
@@ -13,6 +15,7 @@
 #include "genericonlinemap/qgeomapreplygenericonlinemap.h"
 #include "genericonlinemap/tilepluginlogging.h"
 #include "platform/location/geotileimagedecoder.h"
+#include "platform/location/geotileimageencoder.h"
 #include "platform/sqlite/sqliteboundedcolumn.h"
 #include "platform/sqlite/sqlitedatabase.h"
 #include "platform/sqlite/sqliteexception.h"
@@ -80,6 +83,19 @@ const char *boolText(bool value)
     return value ? "true" : "false";
 }
 
+/// The caches handed to closeInBackground() and not yet deleted, by file path.
+struct ClosingCaches {
+    QMutex mutex;
+    QWaitCondition allClosed;
+    QMultiHash<QString, DatabaseCache *> byPath;
+};
+
+ClosingCaches &closingCaches()
+{
+    static ClosingCaches caches;
+    return caches;
+}
+
 } // namespace
 
 DatabaseCache::DatabaseCache(MapPluginGlobalSettings *settings, const TileMapSnapshot &map, qlonglong styleId,
@@ -105,18 +121,101 @@ DatabaseCache::DatabaseCache(MapPluginGlobalSettings *settings, const TileMapSna
 
 DatabaseCache::~DatabaseCache()
 {
+    stopQueue();
+    finishWriting();
+}
+
+void DatabaseCache::stopQueue()
+{
+    if (m_stopping)
+        return;
     // No tile is queued from now on; the writer still running takes what is queued, since
     // a queue with entries always has a writer (see enqueue()).
     m_stopping = true;
     if (m_testHook)
         m_testHook(THP_Stopping);
+}
+
+void DatabaseCache::finishWriting()
+{
     // The writer takes m_queueMutex at the start of every pass: wait with it released.
-    m_insertWatcher.waitForFinished();
+    m_writer.waitForFinished();
     QMutexLocker readLocker(&m_readMutex);
     QMutexLocker databaseLocker(&m_databaseMutex);
     commitBatch();
     m_mapGone = true;
     closeConnections();
+}
+
+void DatabaseCache::closeInBackground(std::unique_ptr<DatabaseCache> cache)
+{
+    if (!cache)
+        return;
+    cache->stopQueue();
+    DatabaseCache *closing = cache.release();
+    // Deleted on the pool thread: the cache takes no events from now on.
+    closing->moveToThread(nullptr);
+    ClosingCaches &caches = closingCaches();
+    {
+        QMutexLocker locker(&caches.mutex);
+        caches.byPath.insert(closing->m_path, closing);
+    }
+    QtConcurrent::run(QThreadPool::globalInstance(), [closing]() {
+        closing->finishWriting();
+        ClosingCaches &closed = closingCaches();
+        {
+            // Out of the list before it goes: a cache on the same file reads the list.
+            QMutexLocker locker(&closed.mutex);
+            closed.byPath.remove(closing->m_path, closing);
+            if (closed.byPath.isEmpty())
+                closed.allClosed.wakeAll();
+        }
+        delete closing;
+    });
+}
+
+void DatabaseCache::discardClosingTiles(bool everyStyle)
+{
+    ClosingCaches &caches = closingCaches();
+    QMutexLocker locker(&caches.mutex);
+    for (auto closing = caches.byPath.constFind(m_path); closing != caches.byPath.cend() && closing.key() == m_path;
+         ++closing) {
+        DatabaseCache *other = closing.value();
+        // Under the closing writer's lock: a tile it is writing now is in its open batch, which
+        // it commits before the caller's DELETE can take the file.
+        QMutexLocker otherLocker(&other->m_databaseMutex);
+        if (everyStyle || other->m_styleId == m_styleId)
+            other->m_mapGone = true;
+    }
+}
+
+void DatabaseCache::waitForClosedCaches()
+{
+    ClosingCaches &caches = closingCaches();
+    QMutexLocker locker(&caches.mutex);
+    while (!caches.byPath.isEmpty())
+        caches.allClosed.wait(&caches.mutex);
+}
+
+QList<GeoTileSpec> DatabaseCache::pendingTiles(qlonglong mapRowId, qlonglong styleId) const
+{
+    QList<GeoTileSpec> tiles;
+    int tileVersion = 0;
+    {
+        QMutexLocker locker(&m_databaseMutex);
+        if (m_mapRowId != mapRowId || m_styleId != styleId || m_mapGone)
+            return tiles;
+        tileVersion = m_tileVersion;
+    }
+    // The writer moves an entry from the queue to its batch under this lock, and forgets the
+    // batch only once it is committed: a tile is in one of them until the file holds it.
+    QMutexLocker locker(&m_queueMutex);
+    for (const QueuedTile &entry : m_insertQueue) {
+        if (!entry.removal && entry.spec.version() == tileVersion)
+            tiles.append(entry.spec);
+    }
+    tiles += m_batchSpecs;
+    return tiles;
 }
 
 void DatabaseCache::closeConnections()
@@ -189,6 +288,7 @@ void DatabaseCache::open()
     }
     try {
         m_readWriteDatabase = std::make_unique<SQLiteDatabase>(m_path, READ_WRITE_FLAGS);
+        m_readWriteDatabase->SetBusyTimeout(BUSY_TIMEOUT_MS);
         m_readWriteStatement = std::make_unique<SQLiteStatement>(m_readWriteDatabase.get());
         m_readOnlyDatabase = std::make_unique<SQLiteDatabase>(m_path, READ_ONLY_FLAGS);
         m_readOnlyStatement = std::make_unique<SQLiteStatement>(m_readOnlyDatabase.get());
@@ -343,6 +443,7 @@ void DatabaseCache::clearStyle(int tileVersion)
     recreateIfDamaged();
     if (m_mapGone || !m_open)
         return;
+    discardClosingTiles(false);
     QMutexLocker locker(&m_databaseMutex);
     m_tileVersion = tileVersion;
     commitBatch();
@@ -362,6 +463,7 @@ void DatabaseCache::clear(int tileVersion)
     recreateIfDamaged();
     if (!m_open)
         return;
+    discardClosingTiles(true);
     QMutexLocker locker(&m_databaseMutex);
     m_tileVersion = tileVersion;
     commitBatch();
@@ -381,34 +483,68 @@ QList<GeoTileSpec> DatabaseCache::getCachedTileSpecs()
     QList<GeoTileSpec> specs;
     if (m_mapGone || !m_open)
         return specs;
+    // Caches of the same file still closing: their tiles are looked at before the file is
+    // read, so a tile they write meanwhile is found in one or the other.
+    QSet<GeoTileSpec> pending;
+    {
+        const qlonglong style = styleId();
+        ClosingCaches &caches = closingCaches();
+        QMutexLocker closingLocker(&caches.mutex);
+        for (auto closing = caches.byPath.constFind(m_path); closing != caches.byPath.cend() && closing.key() == m_path;
+             ++closing) {
+            for (const GeoTileSpec &tile : closing.value()->pendingTiles(m_mapRowId, style))
+                pending.insert(cachedSpec(tile.zoom(), tile.x(), tile.y()));
+        }
+    }
     QMutexLocker databaseLocker(&m_databaseMutex);
     if (m_walMode)
         databaseLocker.unlock();
     try {
         m_readOnlyStatement->Prepare(SQL_SELECT_SPECS.arg(m_mapRowId).arg(m_styleId));
         while (m_readOnlyStatement->FetchRow()) {
-            specs.append(GeoTileSpec(QString(), int(m_mapRowId), m_readOnlyStatement->GetColumnInt(0),
-                                     m_readOnlyStatement->GetColumnInt(1), m_readOnlyStatement->GetColumnInt(2),
-                                     m_tileVersion));
+            specs.append(cachedSpec(m_readOnlyStatement->GetColumnInt(0), m_readOnlyStatement->GetColumnInt(1),
+                                    m_readOnlyStatement->GetColumnInt(2)));
+            pending.remove(specs.last());
         }
         m_readOnlyStatement->FreeQuery();
     } catch (const SQLiteException &exception) {
         handleException(LABEL_GET, exception, __FILE__, __LINE__);
     }
+    for (const GeoTileSpec &spec : qAsConst(pending))
+        specs.append(spec);
     return specs;
+}
+
+GeoTileSpec DatabaseCache::cachedSpec(int zoom, int x, int y) const
+{
+    return GeoTileSpec(QString(), int(m_mapRowId), zoom, x, y, m_tileVersion);
+}
+
+bool DatabaseCache::acceptsTile(const GeoTileSpec &spec)
+{
+    recreateIfDamaged();
+    if (m_stopping || m_mapGone || !m_open)
+        return false;
+    if (spec.version() != m_tileVersion) {
+        qCDebug(lcTilePlugin, "DatabaseCache::insert: outdated tile version %d (new: %d)", spec.version(),
+                m_tileVersion);
+        return false;
+    }
+    return true;
 }
 
 void DatabaseCache::insert(const GeoTileSpec &spec, const QByteArray &data)
 {
-    recreateIfDamaged();
-    if (m_stopping || m_mapGone || !m_open || data.isEmpty())
+    if (data.isEmpty() || !acceptsTile(spec))
         return;
-    if (spec.version() != m_tileVersion) {
-        qCDebug(lcTilePlugin, "DatabaseCache::insert: outdated tile version %d (new: %d)", spec.version(),
-                m_tileVersion);
+    enqueue({spec, data, QImage(), false, 0, 0});
+}
+
+void DatabaseCache::insertImage(const GeoTileSpec &spec, const QImage &image)
+{
+    if (image.isNull() || !acceptsTile(spec))
         return;
-    }
-    enqueue({spec, data, false, 0});
+    enqueue({spec, QByteArray(), image, false, 0, 0});
 }
 
 GeoTileTexturePtr DatabaseCache::get(const GeoTileSpec &spec)
@@ -455,32 +591,55 @@ GeoTileTexturePtr DatabaseCache::get(const GeoTileSpec &spec)
     // A broken row would block the duplicate check for good: the writer removes it, so
     // the tile is stored again once it has been fetched or rendered anew.
     if (broken && !m_stopping)
-        enqueue({spec, QByteArray(), true, m_styleId});
+        enqueue({spec, QByteArray(), QImage(), true, m_styleId, 0});
     return texture;
 }
 
-void DatabaseCache::enqueue(const QueuedTile &entry)
+void DatabaseCache::enqueue(QueuedTile entry)
 {
+    entry.cost = entry.data.size() + entry.image.sizeInBytes() + ENTRY_OVERHEAD_BYTES;
     QMutexLocker locker(&m_queueMutex);
-    m_insertQueue.append(entry);
+    if (m_queuedBytes + entry.cost > m_queueLimit) {
+        // Not stored: the tile is fetched or drawn again when it is next wanted.
+        const bool log = !m_refusalLogged;
+        m_refusalLogged = true;
+        locker.unlock();
+        if (log)
+            qCDebug(lcTilePlugin).nospace() << "Disk tile cache queue full, tiles not stored from " << entry.spec;
+        return;
+    }
+    m_queuedBytes += entry.cost;
+    m_insertQueue.append(std::move(entry));
     // The writer decides to end under m_queueMutex, with the queue empty: while the flag is
     // set, it still takes this entry; once it is clear, a new writer is started.
     if (m_writerRunning)
         return;
     m_writerRunning = true;
     locker.unlock();
-    m_insertWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this]() { processInsertQueue(); }));
+    m_writer = QtConcurrent::run(QThreadPool::globalInstance(), [this]() { processInsertQueue(); });
 }
 
 void DatabaseCache::waitForWriter()
 {
-    m_insertWatcher.waitForFinished();
+    m_writer.waitForFinished();
 }
 
 int DatabaseCache::queuedCount() const
 {
     QMutexLocker locker(&m_queueMutex);
     return m_insertQueue.size();
+}
+
+qint64 DatabaseCache::queuedBytes() const
+{
+    QMutexLocker locker(&m_queueMutex);
+    return m_queuedBytes;
+}
+
+void DatabaseCache::setQueueLimit(qint64 bytes)
+{
+    QMutexLocker locker(&m_queueMutex);
+    m_queueLimit = bytes;
 }
 
 void DatabaseCache::setTestHook(TestHook hook)
@@ -501,10 +660,14 @@ void DatabaseCache::processInsertQueue()
             empty = m_insertQueue.isEmpty();
             if (!empty) {
                 entry = m_insertQueue.takeFirst();
+                m_queuedBytes -= entry.cost;
+                if (!entry.removal)
+                    m_batchSpecs.append(entry.spec);
             } else if (committed) {
                 // The end, decided under the lock enqueue() takes: a tile queued after this
                 // starts a new writer.
                 m_writerRunning = false;
+                m_refusalLogged = false;
                 return;
             }
         }
@@ -515,6 +678,7 @@ void DatabaseCache::processInsertQueue()
                 QMutexLocker locker(&m_databaseMutex);
                 commitBatch();
             }
+            forgetCommittedTiles();
             committed = true;
             if (m_testHook)
                 m_testHook(THP_WriterEnding);
@@ -523,32 +687,61 @@ void DatabaseCache::processInsertQueue()
         committed = false;
         if (m_testHook)
             m_testHook(THP_WriterPass);
+        // Compressed before the lock is taken: the GUI thread's calls do not wait for it.
+        if (!entry.image.isNull() && !m_mapGone && !m_damaged)
+            encodeImage(entry);
 
-        QMutexLocker locker(&m_databaseMutex);
-        // A damaged file takes no more writes until the next call on the GUI thread makes
-        // it anew.
-        if (m_mapGone || m_damaged || !m_readWriteStatement)
-            continue;
-        try {
-            beginBatch();
-            if (entry.removal)
-                removeRow(entry);
-            else if (entry.spec.version() == m_tileVersion)
-                writeTile(entry);
-        } catch (const SQLiteException &exception) {
-            handleException(LABEL_INSERT, exception, __FILE__, __LINE__);
+        bool batchCommitted = false;
+        {
+            QMutexLocker locker(&m_databaseMutex);
+            // A damaged file takes no more writes until the next call on the GUI thread makes
+            // it anew.
+            if (m_mapGone || m_damaged || !m_readWriteStatement)
+                continue;
+            try {
+                beginBatch();
+                if (entry.removal)
+                    removeRow(entry);
+                else if (entry.spec.version() == m_tileVersion && !entry.data.isEmpty())
+                    writeTile(entry);
+            } catch (const SQLiteException &exception) {
+                handleException(LABEL_INSERT, exception, __FILE__, __LINE__);
+            }
+            ++m_batchEntries;
+            if (!m_walMode || m_batchEntries >= BATCH_TILES || m_batchAge.elapsed() >= BATCH_MILLISECONDS) {
+                commitBatch();
+                batchCommitted = true;
+            }
         }
-        ++m_batchEntries;
-        if (!m_walMode || m_batchEntries >= BATCH_TILES || m_batchAge.elapsed() >= BATCH_MILLISECONDS)
-            commitBatch();
+        if (batchCommitted)
+            forgetCommittedTiles();
     }
+}
+
+void DatabaseCache::forgetCommittedTiles()
+{
+    QMutexLocker locker(&m_queueMutex);
+    m_batchSpecs.clear();
+}
+
+void DatabaseCache::encodeImage(QueuedTile &entry)
+{
+    const bool encoded = GeoTileImageEncoder::encodePng(entry.image, &entry.data, GeoTileImageEncoder::L_Fastest);
+    entry.image = QImage();
+    if (!encoded) {
+        qCWarning(lcTilePlugin).nospace() << "Error compressing tile " << entry.spec << " for the disk cache";
+        entry.data.clear();
+        return;
+    }
+    emit imageEncoded(entry.spec, entry.data);
 }
 
 void DatabaseCache::beginBatch()
 {
     if (m_batchOpen)
         return;
-    m_readWriteDatabase->BeginTransaction();
+    // The write lock at once: a batch never finds the file changed under its reads.
+    m_readWriteDatabase->ExecuteSql(QStringLiteral("BEGIN IMMEDIATE;"));
     m_batchOpen = true;
     m_batchEntries = 0;
     m_batchAge.start();

@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QFutureWatcher>
+#include <QFuture>
+#include <QImage>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -27,7 +28,7 @@ class SQLiteStatement;
 /// The disk tier of one engine's tile cache: the encoded tiles of the current map in one
 /// SQLite file (the map's cache file), so that a tile fetched or rendered once is read back
 /// instead of being produced again. The memory tile cache makes one while its map allows
-/// disk caching and deletes it when the map changes or is unloaded.
+/// disk caching and closes it in the background when the map changes or is unloaded.
 ///
 /// The file: tables TILES (one row per tile: map, style, x, y, zoom and the encoded bytes)
 /// and DB_SETTINGS (the row "db_version"), in WAL journal mode. One file may hold several
@@ -38,22 +39,27 @@ class SQLiteStatement;
 /// and a read-only one (serialised by SQLite) for get() and the cached tile list. Once the
 /// read-only connection confirms WAL mode, reads run beside the writer without waiting.
 ///
-/// Life of a tile: insert() (GUI thread) queues it; one writer task at a time on the
-/// global thread pool takes the queue oldest first and, per tile, drops it when the map
-/// record is gone or the tile version moved on, evicts the oldest rows while the file
-/// holds more than the map's cache size (50 rows per row above it), skips a tile already
-/// stored and INSERTs the rest. The writes go into the file in batches: one transaction is
-/// opened for the first tile and committed after BATCH_TILES entries or BATCH_MILLISECONDS,
-/// and when the writer finds the queue empty, before it ends, so a
-/// killed program loses at most the open batch and the WAL keeps the file whole. Without
-/// WAL every tile commits on its own (a batch would lock the readers out). A GUI-thread
-/// call that writes (clearStyle(), clear()) commits the open batch first. A writer that
-/// finds the queue empty after its commit ends; it decides so under m_queueMutex, where
-/// enqueue() looks whether a writer runs, so every queued tile has a writer that takes it.
-/// get() (GUI thread) reads and decodes a row; a row that does not decode is
-/// queued for removal, so the tile is stored again when it next arrives. The statements of
-/// the per-tile look-ups and inserts are prepared once per connection and reset after use,
-/// so no read leaves a snapshot of the file pinned.
+/// Life of a tile: insert() (GUI thread) queues it encoded, insertImage() as drawn. The
+/// queue holds at most MAX_QUEUED_BYTES (each entry charged its bytes or its image's pixels
+/// and ENTRY_OVERHEAD_BYTES); a tile that does not fit is not stored, and is fetched or
+/// drawn again when next wanted. One writer task at a time on the global thread pool takes
+/// the queue oldest first and, per tile, drops it when the map record is gone or the tile
+/// version moved on, compresses a drawn image as PNG at zlib's fastest level (no lock held;
+/// announced with imageEncoded()), evicts the oldest rows while the file holds more than the
+/// map's cache size (50 rows per row above it), skips a tile already stored and INSERTs the
+/// rest. The writes go into the file in batches: one transaction is opened for the first
+/// tile (BEGIN IMMEDIATE: the write lock at once, so that another connection writing the
+/// same file makes it wait, up to BUSY_TIMEOUT_MS, instead of failing) and committed after
+/// BATCH_TILES entries or BATCH_MILLISECONDS, and when the writer finds the queue empty,
+/// before it ends, so a killed program loses at most the open batch and the WAL keeps the
+/// file whole. Without WAL every tile commits on its own (a batch would lock the readers
+/// out). A GUI-thread call that writes (clearStyle(), clear()) commits the open batch first.
+/// A writer that finds the queue empty after its commit ends; it decides so under
+/// m_queueMutex, where enqueue() looks whether a writer runs, so every queued tile has a
+/// writer that takes it. get() (GUI thread) reads and decodes a row; a row that does not
+/// decode is queued for removal, so the tile is stored again when it next arrives. The
+/// statements of the per-tile look-ups and inserts are prepared once per connection and
+/// reset after use, so no read leaves a snapshot of the file pinned.
 ///
 /// The map is given as values: the writer never reads a GUI object. The engine forwards
 /// the map record's cache size and its deletion (setCacheSize(), setMapGone()); once the
@@ -68,16 +74,25 @@ class SQLiteStatement;
 /// with one warning. It holds only copies, so nothing is lost; a file damaged again after
 /// that is closed for good (one more warning) and the cache works as one without a file.
 ///
+/// Closing: destruction stops the queue (insert() ignores every tile from then on), waits
+/// for the writer to write what is queued (it commits its batch as it ends) and closes the
+/// read-write connection, then the read-only one. closeInBackground() (GUI thread) stops the
+/// queue at once and leaves the rest to a pool thread, which then deletes the cache: every
+/// queued tile is still written while the GUI thread goes on. Until then the closing cache
+/// stays in a process-wide list under its file path. A cache opened meanwhile on the same
+/// file counts the tiles that the closing one (of the same map and style) has still to
+/// write among its stored tiles, its writer takes turns with the closing one's through
+/// SQLite's lock, and its clearStyle() and clear() make the closing ones drop what they have
+/// not written yet (of that style, or all), so that no tile comes back after the deletion.
+///
 /// Locking: the memory tile cache calls every public operation under its own mutex, so
 /// they never overlap; only the writer runs beside them. m_databaseMutex guards the
 /// read-write connection and m_styleId, m_tileVersion and m_tileCount, and every read
 /// while WAL is not confirmed; m_readMutex guards the read-only connection while the
-/// cached tile list is read and while it is closed (order: m_readMutex before
-/// m_databaseMutex); m_queueMutex guards the queue and whether a writer runs, and is never
-/// held with another.
-/// Destruction stops the queue (insert() ignores every tile from then on), waits for the
-/// writer to write what is queued (it commits its batch as it ends) and closes the
-/// read-write connection, then the read-only one.
+/// cached tile list is read and while it is closed; m_queueMutex guards the queue, its
+/// charge, the writer's uncommitted tiles and whether a writer runs. Order: m_readMutex,
+/// then the list of closing caches, then m_databaseMutex or m_queueMutex of one cache (a
+/// closing one's, or its own); m_databaseMutex and m_queueMutex are never held together.
 class DatabaseCache : public QObject
 {
     Q_OBJECT
@@ -86,11 +101,19 @@ public:
     static constexpr int BATCH_TILES = 256;
     /// ... or once it has been open this long.
     static constexpr int BATCH_MILLISECONDS = 500;
+    /// The bytes the queue may hold (of 256-pixel tiles: 256 drawn images or some thousands
+    /// fetched ones).
+    static constexpr qint64 MAX_QUEUED_BYTES = 64 * 1024 * 1024;
+    /// What one queue entry is charged besides its bytes or pixels.
+    static constexpr int ENTRY_OVERHEAD_BYTES = 256;
+    /// How long a write waits for another connection's write lock on the same file.
+    static constexpr int BUSY_TIMEOUT_MS = 10000;
 
     /// Points at which the test hook is called: the writer took an entry and is about to
     /// take m_databaseMutex, or found the queue empty, committed and is about to look at the
     /// queue a last time (both on its pool thread); destruction stopped the queue and is
-    /// about to wait for the writer (on the destroying thread).
+    /// about to wait for the writer (on the destroying thread, or on the GUI thread for
+    /// closeInBackground()).
     enum TestHookPoint {
         THP_WriterPass,
         THP_WriterEnding,
@@ -115,8 +138,11 @@ public:
     void clear(int tileVersion);
     /// The tiles stored for the map and style, at the current version, in no order.
     QList<GeoTileSpec> getCachedTileSpecs();
-    /// Queues the encoded tile for the writer; empty data and other versions are ignored.
+    /// Queues the encoded tile for the writer; empty data and other versions are ignored,
+    /// and so is a tile the queue has no room for.
     void insert(const GeoTileSpec &spec, const QByteArray &data);
+    /// Queues the drawn tile for the writer, which stores it as PNG; otherwise as insert().
+    void insertImage(const GeoTileSpec &spec, const QImage &image);
     /// The stored tile decoded, or null when it is not stored, outdated or broken.
     GeoTileTexturePtr get(const GeoTileSpec &spec);
 
@@ -132,20 +158,41 @@ public:
     int tileVersion() const;
     qlonglong styleId() const;
 
+    /// Stops the cache's queue and lets a pool thread write what is queued, close the file
+    /// and delete the cache (see the class comment); returns at once. GUI thread, for a cache
+    /// without a parent.
+    static void closeInBackground(std::unique_ptr<DatabaseCache> cache);
+    /// Waits until every cache handed to closeInBackground() is closed and deleted (tests
+    /// and benchmarks).
+    static void waitForClosedCaches();
+
     /// Waits until the writer task last started has finished (tests and benchmarks).
     void waitForWriter();
     /// Tiles and removals waiting for the writer.
     int queuedCount() const;
+    /// What the queue is charged now, in bytes.
+    qint64 queuedBytes() const;
+    /// For tests: the bytes the queue may hold (MAX_QUEUED_BYTES by default).
+    void setQueueLimit(qint64 bytes);
     /// For tests: called at the points above. Set it before the first insert().
     void setTestHook(TestHook hook);
+
+signals:
+    /// Writer thread: a drawn tile was compressed for the file (PNG), so that whoever keeps
+    /// the image may keep these bytes in its place.
+    void imageEncoded(const GeoTileSpec &spec, const QByteArray &data);
 
 private:
     struct QueuedTile {
         GeoTileSpec spec;
+        /// The encoded tile, or empty while image holds the drawn one.
         QByteArray data;
+        QImage image;
         /// A broken row to delete instead of a tile to write; filed under styleId.
         bool removal = false;
         qlonglong styleId = 0;
+        /// What the entry is charged in the queue.
+        qint64 cost = 0;
     };
 
     void open();
@@ -154,8 +201,24 @@ private:
     bool tableExists(const QString &name);
     int countRows(const QString &sql);
     void postFileEvent(const QString &path);
-    void enqueue(const QueuedTile &entry);
+    /// Checks shared by insert() and insertImage(): whether a tile of that version is taken.
+    bool acceptsTile(const GeoTileSpec &spec);
+    void enqueue(QueuedTile entry);
     void processInsertQueue();
+    /// Writer: compresses the entry's drawn image into its data and announces it.
+    void encodeImage(QueuedTile &entry);
+    /// Writer, after a commit: the tiles of the batch are in the file now.
+    void forgetCommittedTiles();
+    /// Stops the queue: insert() ignores every tile from then on (GUI thread, once).
+    void stopQueue();
+    /// Waits for the writer, commits its batch and closes both connections.
+    void finishWriting();
+    /// Before this cache deletes tiles of its file (GUI thread): caches of the same file still
+    /// closing write none of theirs from now on (of this style, or of every style).
+    void discardClosingTiles(bool everyStyle);
+    /// The tiles this cache, closing, has still to write for the map and style: queued or in
+    /// the writer's open batch.
+    QList<GeoTileSpec> pendingTiles(qlonglong mapRowId, qlonglong styleId) const;
     void writeTile(const QueuedTile &entry);
     void removeRow(const QueuedTile &entry);
     /// Under m_databaseMutex: opens the writer's batch unless one is open.
@@ -167,6 +230,8 @@ private:
                      const GeoTileSpec &spec) const;
     /// Frees the statements and closes both connections (both mutexes held or no writer).
     void closeConnections();
+    /// The spec of a stored tile as the cached tile list gives it.
+    GeoTileSpec cachedSpec(int zoom, int x, int y) const;
     QString tileWhere(qlonglong styleId, const GeoTileSpec &spec) const;
     static void logException(const char *label, const vdsqlite::SQLiteException &exception, const char *source,
                              int line);
@@ -207,8 +272,16 @@ private:
     bool m_recreated = false;
     mutable QMutex m_queueMutex;
     QList<QueuedTile> m_insertQueue;
+    /// Guarded by m_queueMutex: the charge of the queued entries and its limit; whether a
+    /// tile was refused since the queue last ran empty (one debug line each time).
+    qint64 m_queuedBytes = 0;
+    qint64 m_queueLimit = MAX_QUEUED_BYTES;
+    bool m_refusalLogged = false;
+    /// Guarded by m_queueMutex: the tiles the writer took and has not committed yet.
+    QList<GeoTileSpec> m_batchSpecs;
     /// Whether a writer runs that will still look at the queue (guarded by m_queueMutex).
     bool m_writerRunning = false;
-    QFutureWatcher<void> m_insertWatcher;
+    /// The writer task last started; assigned by enqueue() on the GUI thread only.
+    QFuture<void> m_writer;
     TestHook m_testHook;
 };

@@ -44,6 +44,16 @@ void GenericGeoTiledMapReply::setInProgress(bool inProgress)
 
 void GenericGeoTiledMapReply::slot_imageData(const QByteArray &data)
 {
+    finishWith(data, QImage());
+}
+
+void GenericGeoTiledMapReply::slot_image(const QImage &image)
+{
+    finishWith(QByteArray(), image);
+}
+
+void GenericGeoTiledMapReply::finishWith(const QByteArray &data, const QImage &image)
+{
     removeFromQueue();
     m_state->finishProgress();
     if (isFinished())
@@ -52,6 +62,7 @@ void GenericGeoTiledMapReply::slot_imageData(const QByteArray &data)
         setError(RE_UnknownError, ABORTED_TEXT);
     } else {
         setMapImageData(data);
+        setMapImage(image);
     }
     setFinished(true);
 }

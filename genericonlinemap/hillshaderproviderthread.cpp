@@ -97,14 +97,14 @@ bool HillshaderProviderThread::hasSource() const
     return !m_config.isNull();
 }
 
-bool HillshaderProviderThread::produceTile(const TileProviderPass &pass, QByteArray &data)
+bool HillshaderProviderThread::produceTile(const TileProviderPass &pass, ProducedTile &produced)
 {
     const GeoTileSpec &spec = pass.request.spec;
     const int tileSize = pass.settings.mapsforgeTileSize;
     if (tileSize <= 0 || tileSize > MAX_TILE_SIZE)
         return false;
-    return drawTile(m_graphicFactory, m_config, m_instruction, MFTile(spec.x(), spec.y(), spec.zoom(), tileSize), data,
-                    [this]() { return isStopRequested(); });
+    return drawTile(m_graphicFactory, m_config, m_instruction, MFTile(spec.x(), spec.y(), spec.zoom(), tileSize),
+                    produced.data, [this]() { return isStopRequested(); });
 }
 
 bool HillshaderProviderThread::drawTile(const QSharedPointer<MFGraphicFactory> &graphicFactory,

@@ -1,6 +1,5 @@
 #include "genericonlinemap/mapsforgetileproviderthread.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -47,11 +46,6 @@ MapsforgeTileProviderThread::~MapsforgeTileProviderThread()
 QString MapsforgeTileProviderThread::failureText()
 {
     return QStringLiteral("Error while generating mapsforge tile.");
-}
-
-QString MapsforgeTileProviderThread::compressionWarningText()
-{
-    return QStringLiteral("Error compressing mapsforge tile");
 }
 
 QString MapsforgeTileProviderThread::emptyMultiMapText()
@@ -254,7 +248,7 @@ bool MapsforgeTileProviderThread::hasSource() const
     return m_store && m_renderer && m_holder;
 }
 
-bool MapsforgeTileProviderThread::produceTile(const TileProviderPass &pass, QByteArray &data)
+bool MapsforgeTileProviderThread::produceTile(const TileProviderPass &pass, ProducedTile &produced)
 {
     const GeoTileSpec &spec = pass.request.spec;
     const int tileSize = pass.settings.mapsforgeTileSize;
@@ -272,11 +266,10 @@ bool MapsforgeTileProviderThread::produceTile(const TileProviderPass &pass, QByt
     });
     if (!bitmap)
         return false;
-    data.clear();
-    QBuffer buffer(&data);
-    if (!buffer.open(QIODevice::WriteOnly) || !bitmap->compress(&buffer))
-        qCWarning(lcTilePlugin).noquote() << compressionWarningText();
-    return true;
+    // Handed on as drawn: the memory tier and the maps take the image, and a disk tier
+    // compresses it on its own writer thread, so no encoding lies on the way to the screen.
+    produced.image = *static_cast<const QImage *>(bitmap->getImagePointer());
+    return !produced.image.isNull();
 }
 
 void MapsforgeTileProviderThread::releaseSource()

@@ -22,7 +22,8 @@ class MapsforgeStyleSettings;
 
 /// The provider thread of Mapsforge vector maps (map types 1 and 4): every tile is drawn from
 /// the map file (or the member files of a multi-map) with the style's render theme, or the
-/// built-in theme, by the tile renderer, which keeps labels whole across tile borders.
+/// built-in theme, by the tile renderer, which keeps labels whole across tile borders. A tile
+/// is answered as the image drawn (ARGB32, unencoded).
 ///
 /// Life of the thread: the first pass makes the display model, the graphic factory and the
 /// record of drawn tiles (the tile cache the renderer asks about neighbours). A map change,
@@ -46,8 +47,6 @@ public:
 
     /// "Error while generating mapsforge tile."
     static QString failureText();
-    /// "Error compressing mapsforge tile"
-    static QString compressionWarningText();
     /// "Mapsforge multimap is empty. This should not happen."
     static QString emptyMultiMapText();
     /// ":/osmarender/osmarender.xml"
@@ -87,7 +86,7 @@ protected:
     void run() override;
     void updateSource(const TileProviderPass &pass) override;
     bool hasSource() const override;
-    bool produceTile(const TileProviderPass &pass, QByteArray &data) override;
+    bool produceTile(const TileProviderPass &pass, ProducedTile &produced) override;
     QString tileFailureText() const override { return failureText(); }
     void releaseSource() override;
 

@@ -11,6 +11,7 @@
 namespace {
 
 const QString DECODE_ERROR = QStringLiteral("Problem with tile image from memory cache");
+const QString ENCODED_FORMAT = QStringLiteral("png");
 const QString TOO_LARGE_ERROR = QStringLiteral("Tile image from memory cache larger than %1 pixels a side");
 
 int imageCost(const QImage &image)
@@ -30,6 +31,8 @@ QGeoCustomTileCache::QGeoCustomTileCache(MapPluginGlobalSettings *settings, QObj
     : GeoTileCache(parent)
     , m_settings(settings)
 {
+    // The disk tier's writer announces compressed tiles through a queued connection.
+    GeoTileSpec::registerMetaType();
     const MapPluginGlobalSettings *current = this->settings();
     const int side = qMax(1, current->mapsforgeTileSize());
     m_memoryCache.setMaxCost(tileCountToBytes(current->mapViewMaxMemorySize(), side));
@@ -41,6 +44,8 @@ QGeoCustomTileCache::~QGeoCustomTileCache()
 {
     QMutexLocker locker(&m_mutex);
     m_destroying = true;
+    if (m_diskCache)
+        disconnect(m_diskCache.get(), nullptr, this, nullptr);
 }
 
 MapPluginGlobalSettings *QGeoCustomTileCache::settings() const
@@ -161,6 +166,8 @@ GeoTileTexturePtr QGeoCustomTileCache::get(const GeoTileSpec &spec)
         return textureFor(spec, record);
 
     if (const QSharedPointer<MemoryRecord> record = m_memoryCache.object(spec)) {
+        if (!record->image.isNull())
+            return textureFor(spec, addImageToTextureCache(spec, record->image));
         QImage image;
         const int maxSide =
             GeoTileImageDecoder::maxSideFor(qMax(settings()->mapsforgeTileSize(), settings()->tileSize()));
@@ -211,17 +218,29 @@ GeoTileTexturePtr QGeoCustomTileCache::textureFor(const GeoTileSpec &spec, const
 void QGeoCustomTileCache::insert(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format,
                                  CacheAreas areas)
 {
-    if (bytes.isEmpty())
-        return;
+    if (!bytes.isEmpty())
+        keep(MemoryRecord{spec, bytes, format, QImage()}, bytes.size(), areas);
+}
+
+void QGeoCustomTileCache::insertImage(const GeoTileSpec &spec, const QImage &image, CacheAreas areas)
+{
+    if (!image.isNull())
+        keep(MemoryRecord{spec, QByteArray(), QString(), image}, imageCost(image), areas);
+}
+
+void QGeoCustomTileCache::keep(const MemoryRecord &record, int cost, CacheAreas areas)
+{
     QMutexLocker locker(&m_mutex);
-    if (!accepts(spec) || m_destroying)
+    if (!accepts(record.spec) || m_destroying)
         return;
-    if (areas.testFlag(CA_DiskCache) && m_diskCache)
-        m_diskCache->insert(spec, bytes);
-    if (areas.testFlag(CA_MemoryCache)) {
-        QSharedPointer<MemoryRecord> record(new MemoryRecord{spec, bytes, format});
-        m_memoryCache.insert(spec, record, bytes.size());
+    if (areas.testFlag(CA_DiskCache) && m_diskCache) {
+        if (record.image.isNull())
+            m_diskCache->insert(record.spec, record.bytes);
+        else
+            m_diskCache->insertImage(record.spec, record.image);
     }
+    if (areas.testFlag(CA_MemoryCache))
+        m_memoryCache.insert(record.spec, QSharedPointer<MemoryRecord>::create(record), cost);
 }
 
 void QGeoCustomTileCache::init() {}
@@ -252,6 +271,8 @@ QList<GeoTileSpec> QGeoCustomTileCache::setMap(const TileMapSnapshot &map, const
     if (!map.usesDiskCache())
         return QList<GeoTileSpec>();
     m_diskCache = std::make_unique<DatabaseCache>(settings(), map, style.cacheStyleId(), tileVersion);
+    connect(m_diskCache.get(), &DatabaseCache::imageEncoded, this, &QGeoCustomTileCache::keepEncodedImage,
+            Qt::QueuedConnection);
     return m_diskCache->getCachedTileSpecs();
 }
 
@@ -297,8 +318,24 @@ void QGeoCustomTileCache::clearCache(int tileVersion)
 
 void QGeoCustomTileCache::closeDiskCache()
 {
-    // Waits for the disk tier's writer to finish the tile it is writing.
-    m_diskCache.reset();
+    // The disk tier writes what it has queued on a pool thread and closes its file there.
+    if (!m_diskCache)
+        return;
+    disconnect(m_diskCache.get(), nullptr, this, nullptr);
+    DatabaseCache::closeInBackground(std::move(m_diskCache));
+}
+
+void QGeoCustomTileCache::keepEncodedImage(const GeoTileSpec &spec, const QByteArray &bytes)
+{
+    QMutexLocker locker(&m_mutex);
+    // An announcement queued before the tier was closed may arrive for another map or version.
+    if (!accepts(spec) || m_destroying || bytes.isEmpty())
+        return;
+    const QSharedPointer<MemoryRecord> record = m_memoryCache.peek(spec);
+    if (!record || record->image.isNull())
+        return;
+    m_memoryCache.replace(spec, QSharedPointer<MemoryRecord>(new MemoryRecord{spec, bytes, ENCODED_FORMAT, QImage()}),
+                          bytes.size());
 }
 
 void QGeoCustomTileCache::setMapCacheSize(int cacheSize)

@@ -16,26 +16,31 @@
 
 class DatabaseCache;
 
-/// The tile cache of one mapping engine: encoded tiles as delivered (memory cache) and
-/// decoded images (texture cache), both bounded in bytes and filled only with tiles of the
-/// current map and tile version. While night mode is on, every texture it hands out is an
-/// inverted copy, made once per texture and kept beside it (charged to the texture budget,
-/// dropped with the texture); the cached normal images never change, and with night mode
-/// off no inverted copy is made or returned. Encoded tiles whose header declares more than
-/// GeoTileImageDecoder::MAX_SIDE_FACTOR times the tile side are refused like undecodable ones.
+/// The tile cache of one mapping engine: tiles as delivered, encoded or as drawn (memory
+/// cache), and decoded images (texture cache), both bounded in bytes and filled only with
+/// tiles of the current map and tile version. While night mode is on, every texture it
+/// hands out is an inverted copy, made once per texture and kept beside it (charged to the
+/// texture budget, dropped with the texture); the cached normal images never change, and
+/// with night mode off no inverted copy is made or returned. Encoded tiles whose header
+/// declares more than GeoTileImageDecoder::MAX_SIDE_FACTOR times the tile side are refused
+/// like undecodable ones.
 ///
 /// The engine tells it of every map or style change and reload (each empties both caches
 /// and sets the new tile version); a spec of another version is neither returned nor
-/// stored. Costs: the memory cache charges the encoded bytes, the texture cache the
-/// decoded bytes; the limits come from the settings at construction (tiles of
-/// mapsforgeTileSize² × 4 bytes). An encoded tile that cannot be decoded is reported and
-/// dropped.
+/// stored. Costs: the memory cache charges the encoded bytes, or for a drawn tile the
+/// image's bytes (the image goes to the texture cache without a decode) until the disk tier
+/// has compressed it (imageEncoded(): the record then keeps those bytes, in its place among
+/// the others); the texture cache charges the decoded bytes. The limits come from the
+/// settings at construction (tiles of mapsforgeTileSize² × 4 bytes). An encoded tile that
+/// cannot be decoded is reported and dropped.
 ///
 /// Disk tier: while the current map allows disk caching (TileMapSnapshot::usesDiskCache())
 /// a DatabaseCache on the map's cache file gets every tile whose cache areas include the
 /// disk, and answers look-ups that miss both memory caches (such a tile enters the texture
-/// cache only). setMap() opens it (closing the previous one first, also for the same map),
-/// unloadMap() closes it.
+/// cache only); it compresses drawn tiles itself, on its writer thread. setMap() opens it
+/// and unloadMap() closes it; the previous one (also of the same map) is closed in the
+/// background (DatabaseCache::closeInBackground()), so the GUI thread does not wait while it
+/// writes what it has queued. Destruction closes it and waits for that.
 ///
 /// Locking: one non-recursive mutex around get(), insert() and the engine's operations;
 /// the cost getters and setters do not take it. All calls come from the GUI thread.
@@ -69,6 +74,7 @@ public:
     GeoTileTexturePtr get(const GeoTileSpec &spec) override;
     void insert(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format,
                 CacheAreas areas = CA_AllCaches) override;
+    void insertImage(const GeoTileSpec &spec, const QImage &image, CacheAreas areas = CA_AllCaches) override;
     void init() override;
     void printStats() override;
 
@@ -95,11 +101,18 @@ public:
     /// The disk tier of the current map, null without one (tests).
     DatabaseCache *diskCache() const;
 
+private slots:
+    /// The disk tier compressed a drawn tile: its memory record keeps the bytes instead of the
+    /// image, unless the record is gone or holds bytes already.
+    void keepEncodedImage(const GeoTileSpec &spec, const QByteArray &bytes);
+
 private:
+    /// The encoded bytes, or the image of a drawn tile.
     struct MemoryRecord {
         GeoTileSpec spec;
         QByteArray bytes;
         QString format;
+        QImage image;
     };
 
     /// A decoded tile and, once night mode asked for it, its inverted copy.
@@ -110,6 +123,8 @@ private:
 
     MapPluginGlobalSettings *settings() const;
     bool accepts(const GeoTileSpec &spec) const;
+    /// Offers a tile of the current map and version to the tiers its areas name.
+    void keep(const MemoryRecord &record, int cost, CacheAreas areas);
     void clearMemory();
     void closeDiskCache();
     QSharedPointer<TextureRecord> addImageToTextureCache(const GeoTileSpec &spec, const QImage &image);

@@ -203,7 +203,7 @@ const HgtTileEntry *ReliefProviderThread::entryFor(double latitude, double longi
     return &m_files.insert(path, entry).value();
 }
 
-bool ReliefProviderThread::produceTile(const TileProviderPass &pass, QByteArray &data)
+bool ReliefProviderThread::produceTile(const TileProviderPass &pass, ProducedTile &produced)
 {
     const int size = pass.settings.mapsforgeTileSize;
     if (size <= 0 || size > MAX_RELIEF_TILE_SIZE)
@@ -260,7 +260,7 @@ bool ReliefProviderThread::produceTile(const TileProviderPass &pass, QByteArray 
     }
     if (isStopRequested())
         return false;
-    if (!encodeFastPng(m_buffer, data))
+    if (!encodeFastPng(m_buffer, produced.data))
         qCWarning(lcTilePlugin).noquote() << compressionWarningText();
     return true;
 }

@@ -74,7 +74,7 @@ protected:
     void run() override;
     void updateSource(const TileProviderPass &pass) override;
     bool hasSource() const override;
-    bool produceTile(const TileProviderPass &pass, QByteArray &data) override;
+    bool produceTile(const TileProviderPass &pass, ProducedTile &produced) override;
     QString tileFailureText() const override { return failureText(); }
     bool answersOnlyItsTileVersion() const override { return false; }
     void releaseSource() override;

@@ -5,7 +5,12 @@
 // - the writer: 10000 tiles through insert() until the background writer has stored them,
 //   against a bare loop that runs the same statements per tile (the duplicate count, then
 //   the INSERT with the bytes bound), each prepared once, inside one transaction (goal:
-//   within 1.5 times); and, for reference, the same loop committing every statement.
+//   within 1.5 times); and, for reference, the same loop committing every statement;
+// - a map switch while the writer has 4000 fetched tiles queued (the writer just started on
+//   them): how long the GUI thread waits in setMap() of the memory cache (which opens the new
+//   map's cache file), and how long until the closing disk tier has stored every tile in the
+//   background; the same with the queue filled with drawn 256-pixel tiles (as many as its byte
+//   limit takes), and, for reference, with nothing queued.
 // Each part runs ROUNDS times (the reference once); the best times and the ratios are printed
 // at the end.
 // Usage: bench_databasecache [Qt Test options]
@@ -24,6 +29,7 @@
 
 #include "genericonlinemap/databasecache.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
+#include "genericonlinemap/qgeocustomtilecache.h"
 
 namespace {
 
@@ -31,6 +37,7 @@ constexpr int READ_TILES = 400;
 constexpr int WRITE_TILES = 10000;
 constexpr int GRID = 100;
 constexpr int ROUNDS = 3;
+constexpr int SWITCH_TILES = 4000;
 
 const char *const SCHEMA =
     "PRAGMA journal_mode=WAL;"
@@ -160,6 +167,10 @@ private:
     double m_writerMs = 0.0;
     double m_writerBareMs = 0.0;
     double m_writerBareCommitsMs = 0.0;
+    // Per kind of queued tile: none, fetched, drawn.
+    double m_switchWaitMs[3] = {0.0, 0.0, 0.0};
+    double m_switchStoredMs[3] = {0.0, 0.0, 0.0};
+    int m_switchQueued[3] = {0, 0, 0};
 
     QString readFile() const { return m_dir.filePath(QStringLiteral("read.sqlite")); }
     QString freshFile() { return m_dir.filePath(QStringLiteral("write%1.sqlite").arg(++m_round)); }
@@ -272,6 +283,55 @@ private slots:
         (transaction ? m_writerBareMs : m_writerBareCommitsMs) = ms;
     }
 
+    void mapSwitchWithQueuedTiles_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("nothing queued") << 0;
+        QTest::newRow("fetched tiles") << 1;
+        QTest::newRow("drawn tiles") << 2;
+    }
+    void mapSwitchWithQueuedTiles()
+    {
+        QFETCH(int, kind);
+        const bool drawn = kind == 2;
+        QImage image(256, 256, QImage::Format_ARGB32);
+        image.fill(QColor(200, 220, 180));
+        double bestWait = 0.0;
+        double bestStored = 0.0;
+        for (int round = 0; round < ROUNDS; ++round) {
+            const QString file = freshFile();
+            TileMapSnapshot map = cachedMap(file);
+            QGeoCustomTileCache cache(&m_settings);
+            cache.setMap(map, TileStyleSnapshot(), 1, {});
+            for (int i = 0; i < (kind == 0 ? 0 : SWITCH_TILES); ++i) {
+                if (drawn)
+                    cache.insertImage(spec(i), image, GeoTileCache::CA_DiskCache);
+                else
+                    cache.insert(spec(i), m_tiles.at(i % m_tiles.size()), QStringLiteral("png"),
+                                 GeoTileCache::CA_DiskCache);
+            }
+            const int queued = cache.diskCache()->queuedCount();
+            map.cacheDatabaseFile = freshFile();
+            QElapsedTimer clock;
+            clock.start();
+            cache.setMap(map, TileStyleSnapshot(), 2, {});
+            const double waitMs = clock.nsecsElapsed() / 1e6;
+            DatabaseCache::waitForClosedCaches();
+            const double storedMs = clock.nsecsElapsed() / 1e6;
+            cache.unloadMap(3);
+            DatabaseCache::waitForClosedCaches();
+            DatabaseCache reopened(&m_settings, cachedMap(file), 0, 1);
+            if (kind == 1)
+                QCOMPARE(reopened.tileCount(), SWITCH_TILES);
+            QVERIFY(reopened.tileCount() >= queued);
+            bestWait = round == 0 ? waitMs : qMin(bestWait, waitMs);
+            bestStored = round == 0 ? storedMs : qMin(bestStored, storedMs);
+            m_switchQueued[kind] = queued;
+        }
+        m_switchWaitMs[kind] = bestWait;
+        m_switchStoredMs[kind] = bestStored;
+    }
+
     void cleanupTestCase()
     {
         std::printf("get(), %d stored tiles: %.1f ms; bare select and decode: %.1f ms\n", READ_TILES, m_getMs,
@@ -282,6 +342,11 @@ private slots:
                     WRITE_TILES, m_writerMs, m_writerBareMs, m_writerBareCommitsMs);
         std::printf("RATIO writer / bare loop in one transaction: %.2f (goal 1.5)\n",
                     m_writerMs / qMax(0.001, m_writerBareMs));
+        const char *const kinds[] = {"", "fetched ", "drawn "};
+        for (int kind = 0; kind < 3; ++kind) {
+            std::printf("map switch with %d %stiles queued: the GUI thread waits %.2f ms; all stored after %.1f ms\n",
+                        m_switchQueued[kind], kinds[kind], m_switchWaitMs[kind], m_switchStoredMs[kind]);
+        }
     }
 };
 

@@ -2,8 +2,11 @@
 // built-in theme and 256-px tiles:
 // - tiles per second through an engine of the plugin (every tile of the square around the
 //   town's centre at zooms 12 to 17 enqueued at once, timed to the last answer), side by side
-//   with the same renderer, job and PNG encoding called directly on one thread; prints both and
-//   the ratio (goal: within 1.1x);
+//   with the same renderer and job called directly on one thread, the renderer alone without any
+//   encoding; prints both and the ratio (goal: within 1.1x);
+// - the disk tier on the tiles the provider answered: the time the GUI thread spends handing
+//   them to a memory cache with a disk tier, and the time its writer takes to compress and store
+//   them all (PNG at zlib's fastest level, on the writer's thread), per tile and in bytes;
 // - a view's worth: the 24 tiles of a 1280 x 800 view at zoom 16 around the centre, from
 //   enqueue to the last answer, the first view after a map change (store, theme and renderer
 //   made) and a warm one (goal: under 200 ms);
@@ -13,7 +16,7 @@
 //   image handed over unencoded; for each the bytes per tile (what the memory tier charges and
 //   the disk tier stores), the encoding and the decoding time per tile;
 // - a long session: 40,000 different tiles (the same square at zooms 22, 21, ... until there
-//   are enough) drawn and encoded one after the other by one renderer, with the process's
+//   are enough) drawn one after the other by one renderer, with the process's
 //   resident memory every 5,000 tiles and its growth from the 10,000th tile to the last (goal:
 //   flat, less than 16 MB; it grew with every tile while the record of labels crossing tile
 //   borders kept every drawn tile).
@@ -24,19 +27,24 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
 #include <vector>
 
 #include "densetownsquare.h"
+#include "genericonlinemap/databasecache.h"
 #include "genericonlinemap/defaultmappluginglobalsettings.h"
 #include "genericonlinemap/mapsforgetileproviderthread.h"
 #include "genericonlinemap/mapsforgetilesupport.h"
+#include "genericonlinemap/qgeocustomtilecache.h"
 #include "genericonlinemap/qgeotiledmappingmanagerenginegenericonlinemap.h"
 #include "genericonlinemap/qgeotilefetchergenericonlinemap.h"
 #include "osmarender/osmarenderresources.h"
 #include "platform/location/geotiledmapreply.h"
+#include "platform/sqlite/sqlitedatabase.h"
+#include "platform/sqlite/sqlitestatement.h"
 #include "support/testpaths.h"
 
 namespace {
@@ -79,8 +87,8 @@ TileMapSnapshot town()
     return mapsforgetiles::mapSnapshot(1, MAP);
 }
 
-// Milliseconds from enqueueing every tile to the last answer; the bytes answered.
-double throughEngine(Engine &engine, const QVector<MFTile> &tiles, qint64 &bytes)
+// Milliseconds from enqueueing every tile to the last answer; the drawn tiles answered.
+double throughEngine(Engine &engine, const QVector<MFTile> &tiles, QVector<QImage> &answered)
 {
     std::vector<std::unique_ptr<GeoTiledMapReply>> replies;
     QElapsedTimer clock;
@@ -95,30 +103,68 @@ double throughEngine(Engine &engine, const QVector<MFTile> &tiles, qint64 &bytes
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     const double ms = clock.nsecsElapsed() / 1e6;
-    bytes = 0;
-    for (const auto &reply : replies)
-        bytes += reply->mapImageData().size();
+    answered.clear();
+    for (const auto &reply : replies) {
+        if (!reply->mapImageData().isEmpty())
+            std::fprintf(stderr, "tile answered encoded\n");
+        answered.append(reply->mapImage());
+    }
     return ms;
 }
 
-struct DirectFigures {
-    double ms = 0;
-    double encodeMs = 0;
-    qint64 bytes = 0;
-};
-
-DirectFigures direct(const QVector<MFTile> &tiles)
+// Milliseconds the renderer alone takes to draw the tiles, without encoding them. Before the
+// clock starts, it draws a view's worth at zoom 18, as the provider drew the views before its
+// run: the theme's symbols are then read, and no tile of the run has a drawn neighbour.
+double direct(const QVector<MFTile> &tiles)
 {
     mapsforgetiles::DirectRenderer renderer(MAP);
-    DirectFigures figures;
-    qint64 encodeNs = 0;
+    for (int row = -2; row < 2; ++row) {
+        for (int column = -3; column < 3; ++column)
+            renderer.draw(MFTile(4 * CENTRE_X + 2 + column, 4 * CENTRE_Y + 2 + row, 18, 256));
+    }
+    int drawn = 0;
     QElapsedTimer clock;
     clock.start();
     for (const MFTile &tile : tiles)
-        figures.bytes += renderer.render(tile, &encodeNs).size();
-    figures.ms = clock.nsecsElapsed() / 1e6;
-    figures.encodeMs = encodeNs / 1e6;
-    return figures;
+        drawn += renderer.draw(tile) ? 1 : 0;
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (drawn != tiles.size())
+        std::fprintf(stderr, "%d of %d tiles drawn\n", drawn, int(tiles.size()));
+    return ms;
+}
+
+// The drawn tiles handed to a memory cache with a disk tier, as the engine hands them: the GUI
+// thread's time, then the writer's until every tile is stored.
+void diskTier(const QVector<MFTile> &tiles, const QVector<QImage> &images, MapPluginGlobalSettings *settings)
+{
+    QTemporaryDir dir;
+    TileMapSnapshot map = town();
+    map.supportsCaching = true;
+    map.cacheSize = 100000;
+    map.cacheDatabaseFile = dir.filePath(QStringLiteral("town.sqlite"));
+    QGeoCustomTileCache cache(settings);
+    cache.setMap(map, TileStyleSnapshot(), 1, {});
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < tiles.size(); ++i) {
+        const MFTile &tile = tiles.at(i);
+        cache.insertImage(GeoTileSpec(QStringLiteral("genericonlinemap"), 0, tile.zoomLevel, tile.tileX, tile.tileY, 1),
+                          images.value(i));
+    }
+    const double handOverMs = clock.nsecsElapsed() / 1e6;
+    cache.diskCache()->waitForWriter();
+    const double writtenMs = clock.nsecsElapsed() / 1e6;
+    const int count = tiles.size();
+    vdsqlite::SQLiteDatabase database(map.cacheDatabaseFile, SQLITE_OPEN_READONLY);
+    vdsqlite::SQLiteStatement sum(&database);
+    sum.Prepare(QStringLiteral("SELECT COUNT(*), SUM(LENGTH(tile_data)) FROM TILES"));
+    const int stored = sum.FetchRow() ? sum.GetColumnInt(0) : 0;
+    const qint64 bytes = stored > 0 ? sum.GetColumnInt64(1) : 0;
+    sum.FreeQuery();
+    std::printf("disk tier, %d drawn tiles: handed over in %.2f ms (%.3f ms per tile), all stored after %.1f ms "
+                "(%.2f ms per tile on the writer's thread); %d stored, %.0f bytes per tile\n",
+                count, handOverMs, handOverMs / count, writtenMs, writtenMs / count, stored,
+                double(bytes) / qMax(1, stored));
 }
 
 // One way of handing a drawn tile to the caches.
@@ -189,12 +235,11 @@ void longSession()
 
     mapsforgetiles::DirectRenderer renderer(MAP);
     double atTenThousand = 0;
-    qint64 bytes = 0;
     QElapsedTimer clock;
     clock.start();
     std::printf("long session: tiles, resident MB\n%6d %8.1f\n", 0, residentMegabytes());
     for (int i = 0; i < tiles.size(); ++i) {
-        bytes += renderer.render(tiles.at(i)).size();
+        renderer.draw(tiles.at(i));
         if ((i + 1) % step != 0)
             continue;
         const double resident = residentMegabytes();
@@ -204,8 +249,8 @@ void longSession()
             atTenThousand = resident;
     }
     const double seconds = clock.nsecsElapsed() / 1e9;
-    std::printf("long session: %d tiles in %.1f s (%.0f tiles/s), %.0f bytes per tile\n", int(tiles.size()), seconds,
-                tiles.size() / seconds, double(bytes) / qMax(1, int(tiles.size())));
+    std::printf("long session: %d tiles in %.1f s (%.0f tiles/s)\n", int(tiles.size()), seconds,
+                tiles.size() / seconds);
     std::printf("GROWTH from 10,000 to %d tiles: %.1f MB (goal: less than 16 MB)\n", int(tiles.size()),
                 residentMegabytes() - atTenThousand);
 }
@@ -227,10 +272,10 @@ int main(int argc, char *argv[])
     Engine engine(QVariantMap{{QStringLiteral("mapId"), QStringLiteral("main")}});
 
     // The first view after a map change, then a warm one beside it.
-    qint64 bytes = 0;
+    QVector<QImage> answered;
     engine.setMap(town(), TileStyleSnapshot(), {});
-    const double first = throughEngine(engine, view(0), bytes);
-    const double warm = throughEngine(engine, view(6), bytes);
+    const double first = throughEngine(engine, view(0), answered);
+    const double warm = throughEngine(engine, view(6), answered);
     std::printf("view of 24 tiles at zoom 16: first after a map change %.1f ms, warm %.1f ms (goal 200 ms)\n", first,
                 warm);
 
@@ -238,17 +283,16 @@ int main(int argc, char *argv[])
     // A new map: the label record starts empty, as in the direct loop. A tile far from the
     // town has the store, theme and renderer made before the clock starts.
     engine.setMap(town(), TileStyleSnapshot(), {});
-    throughEngine(engine, QVector<MFTile>{MFTile(0, 0, 1, 256)}, bytes);
-    const double provider = throughEngine(engine, tiles, bytes);
-    const DirectFigures bare = direct(tiles);
+    throughEngine(engine, QVector<MFTile>{MFTile(0, 0, 1, 256)}, answered);
+    const double provider = throughEngine(engine, tiles, answered);
+    const double bare = direct(tiles);
     const int count = tiles.size();
-    std::printf("zooms 12-17, %d tiles: provider %.1f tiles/s (%.2f ms per tile, %lld bytes)\n", count,
-                count * 1000.0 / provider, provider / count, bytes);
-    std::printf("zooms 12-17, %d tiles: direct   %.1f tiles/s (%.2f ms per tile, %lld bytes)\n", count,
-                count * 1000.0 / bare.ms, bare.ms / count, bare.bytes);
-    std::printf("RATIO provider / direct: %.2f (goal 1.1)\n", provider / qMax(1e-9, bare.ms));
-    std::printf("PNG: %.0f bytes per tile, %.2f ms encoding per tile\n", double(bare.bytes) / count,
-                bare.encodeMs / count);
+    std::printf("zooms 12-17, %d tiles: provider %.1f tiles/s (%.2f ms per tile)\n", count, count * 1000.0 / provider,
+                provider / count);
+    std::printf("zooms 12-17, %d tiles: renderer alone %.1f tiles/s (%.2f ms per tile)\n", count, count * 1000.0 / bare,
+                bare / count);
+    std::printf("RATIO provider / renderer alone: %.2f (goal 1.1)\n", provider / qMax(1e-9, bare));
+    diskTier(tiles, answered, &settings);
     compareEncodings(tiles);
     longSession();
     return 0;

@@ -47,16 +47,16 @@ void RMapProviderThread::openSource(const TileProviderPass &pass)
     reportOpenError(path, openErrorText(path));
 }
 
-bool RMapProviderThread::produceTile(const TileProviderPass &pass, QByteArray &data)
+bool RMapProviderThread::produceTile(const TileProviderPass &pass, ProducedTile &produced)
 {
     const GeoTileSpec &spec = pass.request.spec;
     const QImage image = m_file->getTile(spec.x(), spec.y(), spec.zoom(), pass.settings.mapsforgeTileSize,
                                          pass.settings.highQualityRasterRendering);
     if (image.isNull())
         return false;
-    if (!encodePng(image, data)) {
+    if (!encodePng(image, produced.data)) {
         qCWarning(lcTilePlugin) << "Error compressing rmap tile";
-        data.clear();
+        produced.data.clear();
     }
     return true;
 }

@@ -31,7 +31,7 @@ protected:
     void run() override;
     void openSource(const TileProviderPass &pass) override;
     bool hasSource() const override;
-    bool produceTile(const TileProviderPass &pass, QByteArray &data) override;
+    bool produceTile(const TileProviderPass &pass, ProducedTile &produced) override;
     QString tileFailureText() const override { return failureText(); }
     void releaseSource() override;
 

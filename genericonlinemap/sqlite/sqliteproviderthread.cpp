@@ -89,10 +89,10 @@ void SQLiteProviderThread::openSource(const TileProviderPass &pass)
     }
 }
 
-bool SQLiteProviderThread::produceTile(const TileProviderPass &pass, QByteArray &data)
+bool SQLiteProviderThread::produceTile(const TileProviderPass &pass, ProducedTile &produced)
 {
     const GeoTileSpec &spec = pass.request.spec;
-    if (m_database->getTile(spec.x(), spec.y(), spec.zoom(), data))
+    if (m_database->getTile(spec.x(), spec.y(), spec.zoom(), produced.data))
         return true;
 
     // Not stored: drawn from the nearest stored zoom when the zoom lies outside the range.
@@ -106,7 +106,7 @@ bool SQLiteProviderThread::produceTile(const TileProviderPass &pass, QByteArray 
         return false;
     if (sourceZoom < 0 || sourceZoom > SQLiteTileDatabase::MAX_ZOOM)
         return false;
-    return produceManualTile(pass, sourceZoom, data);
+    return produceManualTile(pass, sourceZoom, produced.data);
 }
 
 bool SQLiteProviderThread::produceManualTile(const TileProviderPass &pass, int sourceZoom, QByteArray &data)

@@ -61,6 +61,32 @@ public:
 
     bool contains(const Key &key) const { return m_index.contains(key); }
 
+    /// The value of the key, null when absent; counts no hit and keeps the order.
+    QSharedPointer<T> peek(const Key &key) const
+    {
+        const auto found = m_index.constFind(key);
+        return found == m_index.constEnd() ? QSharedPointer<T>() : found.value()->value;
+    }
+
+    /// Gives a cached key another value and cost in its place of the order (a smaller form
+    /// of the same entry); false, and the entry removed, when the cost exceeds the maximum.
+    /// False without change when the key is absent.
+    bool replace(const Key &key, const QSharedPointer<T> &value, int cost)
+    {
+        const auto found = m_index.find(key);
+        if (found == m_index.end())
+            return false;
+        if (cost > m_maxCost || cost < 0) {
+            remove(key);
+            return false;
+        }
+        m_totalCost += cost - found.value()->cost;
+        found.value()->value = value;
+        found.value()->cost = cost;
+        trim();
+        return true;
+    }
+
     void remove(const Key &key)
     {
         const auto found = m_index.find(key);

@@ -9,9 +9,10 @@
 /// The tile cache interface a mapping engine owns and its maps read.
 ///
 /// Contract (every call on the GUI thread):
-/// - the engine calls insert() for every finished tile, also for an empty one, with the
-///   engine's cache areas; the cache decides what it keeps (an implementation filters
-///   empty data and outdated versions);
+/// - the engine calls insert() for every finished tile, also for an empty one, or
+///   insertImage() for a tile that came as a drawn image, with the engine's cache areas;
+///   the cache decides what it keeps (an implementation filters empty data and outdated
+///   versions) and encodes a drawn image itself where it keeps tiles encoded;
 /// - a map calls get() for each tile it wants to show; a null result means "not cached"
 ///   and makes the map request the tile;
 /// - the map sets the minimum texture budget with setMinTextureUsage() whenever its
@@ -67,6 +68,8 @@ public:
     /// Offers a finished tile (possibly empty) for the given areas.
     virtual void insert(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format,
                         CacheAreas areas = CA_AllCaches) = 0;
+    /// Offers a finished tile that a source drew, unencoded, for the given areas.
+    virtual void insertImage(const GeoTileSpec &spec, const QImage &image, CacheAreas areas = CA_AllCaches) = 0;
     /// Called once by the engine after the cache was handed to it.
     virtual void init() = 0;
 

@@ -138,31 +138,39 @@ QSet<GeoTileSpec> GeoTiledMappingEngine::wantedTiles() const
     return result;
 }
 
-void GeoTiledMappingEngine::onTileFinished(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format)
+void GeoTiledMappingEngine::onTileFinished(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format,
+                                           const QImage &image)
 {
     // An image whose header declares far more pixels than a tile is refused before it
-    // reaches a cache or a decoder: decoding it could take gigabytes.
+    // reaches a cache or a decoder: decoding it could take gigabytes. A drawn image is held
+    // to the same sides.
     const int maxSide = GeoTileImageDecoder::maxSideFor(qMax(m_tileSize.width(), m_tileSize.height()));
-    if (!bytes.isEmpty() && GeoTileImageDecoder::declaresTooLarge(bytes, maxSide)) {
+    const bool drawn = !image.isNull();
+    if (drawn ? image.width() > maxSide || image.height() > maxSide
+              : !bytes.isEmpty() && GeoTileImageDecoder::declaresTooLarge(bytes, maxSide)) {
         onTileError(spec, QStringLiteral("Tile image larger than %1 pixels a side").arg(maxSide));
         return;
     }
 
-    if (m_cache)
-        m_cache->insert(spec, bytes, format, m_cacheHint);
+    if (m_cache) {
+        if (drawn)
+            m_cache->insertImage(spec, image, m_cacheHint);
+        else
+            m_cache->insert(spec, bytes, format, m_cacheHint);
+    }
 
     const QSet<GeoTiledMap *> maps = takeWaitingMaps(spec);
     if (maps.isEmpty())
         return;
 
     GeoTileTexturePtr texture;
-    if (!bytes.isEmpty()) {
+    if (drawn || !bytes.isEmpty()) {
         if (m_cache)
             texture = m_cache->get(spec);
         if (!texture && spec.version() == m_tileVersion) {
-            QImage image;
-            if (GeoTileImageDecoder::decode(bytes, maxSide, &image) == GeoTileImageDecoder::R_Ok)
-                texture = GeoTileTexturePtr(new GeoTileTexture{spec, image, false});
+            QImage decoded = image;
+            if (drawn || GeoTileImageDecoder::decode(bytes, maxSide, &decoded) == GeoTileImageDecoder::R_Ok)
+                texture = GeoTileTexturePtr(new GeoTileTexture{spec, decoded, false});
             else
                 qCDebug(lcLocation).noquote() << "engine: tile" << spec.toString() << "is no image";
         }

@@ -30,8 +30,9 @@ class GeoTiledMap;
 /// 2. The engine forwards to the fetcher only tiles that no other map already wants, and
 ///    cancels only tiles that no map wants any more.
 /// 3. A finished tile is inserted into the cache (also when its data is empty: the
-///    cache filters) with the engine's cache areas; every map that wanted it gets the
-///    cache's texture (or, when the cache keeps nothing, the decoded data) through
+///    cache filters) with the engine's cache areas, a drawn image as it is; every map that
+///    wanted it gets the cache's texture (or, when the cache keeps nothing, the decoded data
+///    or the drawn image) through
 ///    GeoTiledMap::tileFetched(). A failed tile goes to GeoTiledMap::tileFailed() and is
 ///    signalled with tileError().
 /// 4. setTileVersion() with a new value emits tileVersionChanged(); each map re-requests
@@ -91,7 +92,7 @@ protected:
     void setTileCache(GeoTileCache *cache);
 
 private:
-    void onTileFinished(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format);
+    void onTileFinished(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format, const QImage &image);
     void onTileError(const GeoTileSpec &spec, const QString &errorString);
     /// Ends the wait of every map for spec: drops spec from their bookkeeping, returns them.
     QSet<GeoTiledMap *> takeWaitingMaps(const GeoTileSpec &spec);

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include "platform/location/geotilespec.h"
 
-/// The answer to one tile request of a GeoTileFetcher: the tile's encoded image, or an
-/// error, once finished.
+/// The answer to one tile request of a GeoTileFetcher, once finished: the tile's encoded
+/// image as fetched or read, or the image as a source on this machine drew it (handed on
+/// unencoded, so that no time goes into compressing it on the way to the screen), or an
+/// error. A reply carries the encoded bytes or the drawn image, never both; neither is a
+/// tile without content.
 ///
 /// Life: the plugin's getTileImage() creates it without a parent and hands it to the
 /// fetcher, which owns it from then on and deletes it from the event loop after it finished.
@@ -47,6 +51,8 @@ public:
     GeoTileSpec tileSpec() const { return m_spec; }
     QByteArray mapImageData() const { return m_imageData; }
     QString mapImageFormat() const { return m_imageFormat; }
+    /// The drawn tile; null when the reply carries encoded bytes or nothing.
+    QImage mapImage() const { return m_image; }
 
     /// Stops the request. The base marks the reply aborted and finished (no error, no
     /// data); a subclass that overrides it decides itself when it finishes.
@@ -71,6 +77,7 @@ protected:
     void setError(Error error, const QString &errorString);
     void setMapImageData(const QByteArray &data) { m_imageData = data; }
     void setMapImageFormat(const QString &format) { m_imageFormat = format; }
+    void setMapImage(const QImage &image) { m_image = image; }
     void setAborted(bool aborted) { m_aborted = aborted; }
 
 private:
@@ -79,6 +86,7 @@ private:
     FinishHandler m_finishHandler = nullptr;
     QByteArray m_imageData;
     QString m_imageFormat;
+    QImage m_image;
     QString m_errorString;
     Error m_error = RE_NoError;
     bool m_finished = false;

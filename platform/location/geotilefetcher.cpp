@@ -155,7 +155,7 @@ void GeoTileFetcher::handleReply(GeoTiledMapReply *reply, const GeoTileSpec &spe
     m_finishedReplies.deleteLaterInBatch(reply);
     if (reply->error() == GeoTiledMapReply::RE_NoError) {
         m_attempts.remove(spec);
-        emit tileFinished(spec, reply->mapImageData(), reply->mapImageFormat());
+        emit tileFinished(spec, reply->mapImageData(), reply->mapImageFormat(), reply->mapImage());
         return;
     }
     // Only communication errors may go away by asking again; any other error (a tile the

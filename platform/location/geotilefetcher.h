@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -27,7 +28,7 @@ class GeoTiledMapReply;
 ///    A null reply drops the spec; a reply that is already finished is handled at once;
 ///    any other reply is handled from the event loop after it finished: its finish handler
 ///    (set instead of a connection per reply) posts the handling, one call per reply.
-/// 3. Handling: no error -> tileFinished(spec, data, format); a communication error is
+/// 3. Handling: no error -> tileFinished(spec, data, format, image); a communication error is
 ///    retried after a back-off (first delay, doubling, at most maxRetries() times) and
 ///    then given up with one warning and tileError(); any other error -> tileError().
 ///    The reply is then deleted from the event loop, together with the other replies
@@ -74,8 +75,9 @@ public:
     bool isActive(const GeoTileSpec &spec) const { return m_active.contains(spec); }
 
 signals:
-    /// A tile arrived; the data may be empty (a tile without content).
-    void tileFinished(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format);
+    /// A tile arrived: its encoded bytes, or the image a source drew (see GeoTiledMapReply);
+    /// both may be empty (a tile without content).
+    void tileFinished(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format, const QImage &image);
     /// A tile failed for good.
     void tileError(const GeoTileSpec &spec, const QString &errorString);
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSharedPointer>
 #include <QString>
@@ -69,22 +66,6 @@ public:
     {
         auto job = QSharedPointer<MFRendererJob>::create(tile, store, holder, displayModel, 1.0f, true, false);
         return renderer->executeJob(job);
-    }
-
-    /// The tile encoded as the provider encodes it; empty when it fails. encodeNs grows by the
-    /// time of the encoding.
-    QByteArray render(const MFTile &tile, qint64 *encodeNs = nullptr)
-    {
-        const QSharedPointer<MFTileBitmap> bitmap = draw(tile);
-        QElapsedTimer clock;
-        clock.start();
-        QByteArray data;
-        QBuffer buffer(&data);
-        if (!bitmap || !buffer.open(QIODevice::WriteOnly) || !bitmap->compress(&buffer))
-            data.clear();
-        if (encodeNs)
-            *encodeNs += clock.nsecsElapsed();
-        return data;
     }
 
     bool opened = false;

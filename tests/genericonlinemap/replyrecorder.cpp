@@ -8,6 +8,7 @@ void take(ReplyRecord &record, GeoTiledMapReply *reply)
     record.error = reply->error();
     record.text = reply->errorString();
     record.data = reply->mapImageData();
+    record.image = reply->mapImage();
     reply->deleteLater();
 }
 

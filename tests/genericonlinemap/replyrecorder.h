@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 
@@ -17,6 +18,8 @@ struct ReplyRecord {
     GeoTiledMapReply::Error error = GeoTiledMapReply::RE_NoError;
     QString text;
     QByteArray data;
+    /// The drawn tile of a reply that carries one.
+    QImage image;
 };
 
 /// Takes replies as the fetcher base does: records each one's outcome when it finishes

@@ -87,7 +87,7 @@ void TestTileProvider::openSource(const TileProviderPass &pass)
         reportOpenError(path, openErrorText(path));
 }
 
-bool TestTileProvider::produceTile(const TileProviderPass &pass, QByteArray &data)
+bool TestTileProvider::produceTile(const TileProviderPass &pass, ProducedTile &produced)
 {
     Q_UNUSED(pass)
     if (m_gateClosed) {
@@ -98,7 +98,7 @@ bool TestTileProvider::produceTile(const TileProviderPass &pass, QByteArray &dat
     QMutexLocker locker(&m_recordMutex);
     switch (m_outcome) {
     case Outcome::Image:
-        data = m_payload;
+        produced.data = m_payload;
         return true;
     case Outcome::Failure:
         return false;

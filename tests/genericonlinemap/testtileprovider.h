@@ -80,7 +80,7 @@ protected:
     void updateSource(const TileProviderPass &pass) override;
     void openSource(const TileProviderPass &pass) override;
     bool hasSource() const override { return m_hasSource; }
-    bool produceTile(const TileProviderPass &pass, QByteArray &data) override;
+    bool produceTile(const TileProviderPass &pass, ProducedTile &produced) override;
     QString tileFailureText() const override { return failureText(); }
     bool answersOnlyItsTileVersion() const override { return m_onlyItsVersion; }
     void releaseSource() override { m_hasSource = false; }

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 #include "app/applicationevents.h"
 #include "genericonlinemap/databasecache.h"
@@ -108,6 +109,17 @@ GeoTileSpec tile(int x, int y = 2, int zoom = 12, int version = VERSION)
     return GeoTileSpec(QStringLiteral("genericonlinemap"), 1, zoom, x, y, version);
 }
 
+// A drawn tile with every alpha from opaque to clear, as a source hands it on unencoded.
+QImage drawnTile(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            image.setPixel(x, y, qRgba(x * 37 % 256, y * 11 % 256, (x + y) % 256, (x * side + y) % 256));
+    }
+    return image;
+}
+
 // Holds the cache's writer the first time it reaches a hook point, until release() (or,
 // with releaseOnStopping, until destruction has stopped the queue). The gate takes its
 // hook back when it ends before the cache.
@@ -204,6 +216,7 @@ private slots:
 
     void cleanup()
     {
+        DatabaseCache::waitForClosedCaches();
         deliverFileEvents();
         m_dir.reset();
         m_settings.reset();
@@ -554,6 +567,161 @@ private slots:
         QVERIFY(warnings.take().isEmpty());
     }
 
+    // A drawn tile is stored as PNG by the writer and read back pixel for pixel.
+    void drawnTileStoredAsPng()
+    {
+        auto cache = openCache();
+        const QImage drawn = drawnTile(64);
+        cache->insertImage(tile(1), drawn);
+        cache->waitForWriter();
+        QCOMPARE(cache->queuedBytes(), 0);
+        QCOMPARE(sqliteShell(cacheFile(), QStringLiteral("SELECT substr(hex(tile_data), 1, 16) FROM TILES;")),
+                 QStringLiteral("89504E470D0A1A0A"));
+        const GeoTileTexturePtr texture = cache->get(tile(1));
+        QVERIFY(texture);
+        QCOMPARE(texture->image.convertToFormat(QImage::Format_ARGB32), drawn);
+    }
+
+    // The queue holds at most its limit in bytes; a tile that does not fit is not stored (it
+    // is fetched or drawn again when next wanted), and once the queue drained tiles are taken
+    // again.
+    void queueHoldsAtMostItsLimit_data()
+    {
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("encoded tiles") << false;
+        QTest::newRow("drawn tiles") << true;
+    }
+    void queueHoldsAtMostItsLimit()
+    {
+        QFETCH(bool, drawn);
+        auto cache = openCache();
+        const QImage image = drawnTile(32);
+        const QByteArray png = solidPng(Qt::red, 32);
+        const qint64 entryBytes = (drawn ? image.sizeInBytes() : png.size()) + DatabaseCache::ENTRY_OVERHEAD_BYTES;
+        const auto insert = [&](DatabaseCache *into, int x) {
+            if (drawn)
+                into->insertImage(tile(x), image);
+            else
+                into->insert(tile(x), png);
+        };
+        cache->setQueueLimit(3 * entryBytes);
+        {
+            WriterGate gate(cache.get(), DatabaseCache::THP_WriterPass);
+            insert(cache.get(), 0);
+            gate.waitUntilHeld();
+            QTest::ignoreMessage(QtDebugMsg,
+                                 "Disk tile cache queue full, tiles not stored from genericonlinemap 1 12 4 2 3");
+            for (int x = 1; x <= 5; ++x)
+                insert(cache.get(), x);
+            QCOMPARE(cache->queuedCount(), 3);
+            QCOMPARE(cache->queuedBytes(), 3 * entryBytes);
+            gate.release();
+            cache->waitForWriter();
+        }
+        QCOMPARE(cache->queuedBytes(), 0);
+        QCOMPARE(rowCount(cacheFile()), 4);
+        QCOMPARE(rowCount(cacheFile(), QStringLiteral(" WHERE tile_x > 3")), 0);
+        insert(cache.get(), 4);
+        cache->waitForWriter();
+        QCOMPARE(rowCount(cacheFile()), 5);
+    }
+
+    // A map switch does not wait for the disk tier's writer: the closing cache writes every
+    // queued tile in the background; a cache opened on the same file meanwhile counts them
+    // among its stored tiles and writes beside it.
+    void mapSwitchKeepsEveryQueuedTile_data()
+    {
+        QTest::addColumn<bool>("sameMapAgain");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("another map, then back") << false << false;
+        QTest::newRow("the same map again") << true << false;
+        QTest::newRow("the same map again, drawn tiles") << true << true;
+    }
+    void mapSwitchKeepsEveryQueuedTile()
+    {
+        QFETCH(bool, sameMapAgain);
+        QFETCH(bool, drawn);
+        const int queued = 4000;
+        const int added = 100;
+        const QByteArray png = solidPng(Qt::red, 8);
+        const QImage image = drawnTile(8);
+        WarningRecorder warnings;
+        QGeoCustomTileCache cache(m_settings.get());
+        const TileMapSnapshot first = map(cacheFile(), 1, 2 * queued);
+        cache.setMap(first, TileStyleSnapshot(), VERSION, {});
+        const auto insert = [&](int x, int version) {
+            if (drawn)
+                cache.insertImage(tile(x, 2, 12, version), image, GeoTileCache::CA_DiskCache);
+            else
+                cache.insert(tile(x, 2, 12, version), png, QStringLiteral("png"), GeoTileCache::CA_DiskCache);
+        };
+        WriterGate gate(cache.diskCache(), DatabaseCache::THP_WriterPass);
+        for (int x = 0; x < queued; ++x)
+            insert(x, VERSION);
+        gate.waitUntilHeld();
+        QCOMPARE(cache.diskCache()->queuedCount(), queued - 1);
+
+        // Should the switch wait for the writer, a watchdog lets it go after a long while.
+        QSemaphore switched;
+        std::atomic<bool> watchdogReleased{false};
+        std::thread watchdog([&]() {
+            if (!switched.tryAcquire(1, 60000)) {
+                watchdogReleased = true;
+                gate.release();
+            }
+        });
+        if (!sameMapAgain)
+            cache.setMap(map(m_dir->filePath(QStringLiteral("other.sqlite")), 2), TileStyleSnapshot(), VERSION + 1, {});
+        const QList<GeoTileSpec> stored = cache.setMap(first, TileStyleSnapshot(), VERSION + 2, {});
+        switched.release();
+        watchdog.join();
+        QVERIFY2(!watchdogReleased, "the map switch waited for the writer");
+        QCOMPARE(stored.size(), queued);
+        QCOMPARE(QSet<GeoTileSpec>(stored.cbegin(), stored.cend()).size(), queued);
+
+        gate.release();
+        for (int x = queued; x < queued + added; ++x)
+            insert(x, VERSION + 2);
+        DatabaseCache::waitForClosedCaches();
+        cache.diskCache()->waitForWriter();
+        QCOMPARE(rowCount(cacheFile()), queued + added);
+        for (int x = 0; x < queued + added; ++x)
+            QVERIFY2(cache.diskCache()->get(tile(x, 2, 12, VERSION + 2)), qPrintable(QString::number(x)));
+        QCOMPARE(warnings.take(), QStringList());
+    }
+
+    // Clearing the file while a closing cache of it still has tiles queued: none of them comes
+    // back after the deletion.
+    void clearingDropsWhatAClosingCacheHolds_data()
+    {
+        QTest::addColumn<bool>("wholeFile");
+        QTest::newRow("the style cleared") << false;
+        QTest::newRow("the file cleared") << true;
+    }
+    void clearingDropsWhatAClosingCacheHolds()
+    {
+        QFETCH(bool, wholeFile);
+        QGeoCustomTileCache cache(m_settings.get());
+        const TileMapSnapshot cached = map(cacheFile());
+        cache.setMap(cached, TileStyleSnapshot(), VERSION, {});
+        {
+            WriterGate gate(cache.diskCache(), DatabaseCache::THP_WriterPass);
+            const QByteArray png = solidPng(Qt::red, 8);
+            for (int x = 0; x < 100; ++x)
+                cache.insert(tile(x), png, QStringLiteral("png"), GeoTileCache::CA_DiskCache);
+            gate.waitUntilHeld();
+            QCOMPARE(cache.setMap(cached, TileStyleSnapshot(), VERSION + 1, {}).size(), 100);
+            if (wholeFile)
+                cache.clearCache(VERSION + 2);
+            else
+                cache.clearStyleCache(VERSION + 2);
+            gate.release();
+            DatabaseCache::waitForClosedCaches();
+        }
+        QCOMPARE(rowCount(cacheFile()), 0);
+        QVERIFY(cache.diskCache()->getCachedTileSpecs().isEmpty());
+    }
+
     void destructionWritesWhatIsQueued()
     {
         {
@@ -637,6 +805,33 @@ private slots:
         QCOMPARE(rowCount(cacheFile()), 0);
         cache.unloadMap(VERSION + 4);
         QVERIFY(!cache.diskCache());
+    }
+
+    // A drawn tile is held as its image until the disk tier has compressed it; the memory
+    // cache then keeps the stored bytes in its place, charged their size.
+    void drawnTileKeptCompressedOnceStored()
+    {
+        QGeoCustomTileCache cache(m_settings.get());
+        cache.setMap(map(cacheFile()), TileStyleSnapshot(), VERSION, {});
+        const QImage drawn = drawnTile(64);
+        cache.insertImage(tile(1), drawn);
+        QCOMPARE(cache.memoryUsage(), int(drawn.sizeInBytes()));
+        cache.diskCache()->waitForWriter();
+        QTRY_VERIFY(cache.memoryUsage() < drawn.sizeInBytes());
+        QCOMPARE(cache.memoryUsage(),
+                 int(queryValue(cacheFile(), QStringLiteral("SELECT LENGTH(tile_data) FROM TILES"))));
+        QCOMPARE(cache.memoryCount(), 1);
+        const GeoTileTexturePtr texture = cache.get(tile(1));
+        QVERIFY(texture);
+        QCOMPARE(texture->image.convertToFormat(QImage::Format_ARGB32), drawn);
+
+        // Without a disk tier the image stays.
+        TileMapSnapshot uncached = map(cacheFile());
+        uncached.supportsCaching = false;
+        cache.setMap(uncached, TileStyleSnapshot(), VERSION + 1, {});
+        cache.insertImage(tile(1, 2, 12, VERSION + 1), drawn);
+        QCoreApplication::processEvents();
+        QCOMPARE(cache.memoryUsage(), int(drawn.sizeInBytes()));
     }
 
     void diskTierOnlyForCachingMaps_data()

@@ -17,11 +17,14 @@
 #include "genericonlinemap/maprequestqueue.h"
 #include "genericonlinemap/mapsforgetileproviderthread.h"
 #include "genericonlinemap/mapsforgetilesupport.h"
+#include "genericonlinemap/qgeocustomtilecache.h"
 #include "genericonlinemap/replyrecorder.h"
 #include "maps/mapsforgestylesettings.h"
 #include "maps/mapstyleobject.h"
 #include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/theme/mfstylemenuthemereader.h"
+#include "platform/sqlite/sqlitedatabase.h"
+#include "platform/sqlite/sqlitestatement.h"
 #include "support/testpaths.h"
 #include "support/testwait.h"
 
@@ -152,12 +155,15 @@ private:
         return record;
     }
 
+    // The tile as drawn: the provider answers the image, no encoded bytes.
     QImage tile(int zoom = 16, int x = CENTRE_X, int y = CENTRE_Y)
     {
         const auto record = answered(zoom, x, y);
         if (record->error != GeoTiledMapReply::RE_NoError)
             qWarning("tile failed: %s", qPrintable(record->text));
-        return QImage::fromData(record->data).convertToFormat(QImage::Format_ARGB32);
+        if (!record->data.isEmpty())
+            qWarning("tile answered encoded: %d bytes", int(record->data.size()));
+        return record->image;
     }
 
     void setMap(const TileMapSnapshot &map, const TileStyleSnapshot &styleSnapshot = TileStyleSnapshot(),
@@ -229,7 +235,7 @@ private slots:
         QCOMPARE(lastState().themePath, MapsforgeTileProviderThread::builtInThemePath());
     }
 
-    // A sequence of tiles through the provider decodes to the pixels of the renderer called
+    // A sequence of tiles through the provider holds the pixels of the renderer called
     // directly with the same theme in the same order.
     void samePixelsAsTheRenderer()
     {
@@ -244,15 +250,15 @@ private slots:
         setMap(mapsforgeMap(1, TOWN));
         for (const MFTile &mfTile : qAsConst(tiles)) {
             const QImage provided = tile(16, mfTile.tileX, mfTile.tileY);
-            const QByteArray data = direct.render(mfTile);
-            QVERIFY(!data.isEmpty());
+            const QSharedPointer<MFTileBitmap> drawn = direct.draw(mfTile);
+            QVERIFY(drawn);
             QVERIFY(!provided.isNull());
-            QCOMPARE(provided, QImage::fromData(data).convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(provided, *static_cast<const QImage *>(drawn->getImagePointer()));
         }
     }
 
-    // A tile as the provider hands it to the caches is compressed, and read back from the disk
-    // tier it holds the pixels the renderer drew.
+    // A tile goes from the provider to the memory tier as drawn; the disk tier stores it
+    // compressed, and read back from there it holds the pixels the renderer drew.
     void tileReadBackFromTheDiskCache()
     {
         const MFTile mfTile(CENTRE_X, CENTRE_Y, 16, 256);
@@ -260,29 +266,43 @@ private slots:
         QVERIFY(direct.opened);
         const QSharedPointer<MFTileBitmap> bitmap = direct.draw(mfTile);
         QVERIFY(bitmap);
-        const QImage drawn =
-            static_cast<const QImage *>(bitmap->getImagePointer())->convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = *static_cast<const QImage *>(bitmap->getImagePointer());
 
         setMap(mapsforgeMap(1, TOWN));
         const auto record = answered(16, mfTile.tileX, mfTile.tileY);
         QCOMPARE(record->error, GeoTiledMapReply::RE_NoError);
-        // A drawn town tile is compressed to well under half of its pixels' bytes.
-        QVERIFY2(record->data.size() < drawn.sizeInBytes() / 2, qPrintable(QString::number(record->data.size())));
+        QVERIFY(record->data.isEmpty());
+        QCOMPARE(record->image, drawn);
 
         TileMapSnapshot map = mapsforgeMap(1, TOWN);
         map.supportsCaching = true;
         map.cacheSize = 1000;
         map.cacheDatabaseFile = m_dir.filePath(QStringLiteral("town-cache.sqlite"));
         const GeoTileSpec spec(QStringLiteral("genericonlinemap"), 0, 16, mfTile.tileX, mfTile.tileY, 1);
-        {
-            DatabaseCache cache(m_settings.get(), map, 0, 1);
-            cache.insert(spec, record->data);
-            cache.waitForWriter();
-        }
-        DatabaseCache cache(m_settings.get(), map, 0, 1);
-        const GeoTileTexturePtr readBack = cache.get(spec);
+        QGeoCustomTileCache cache(m_settings.get());
+        cache.setMap(map, TileStyleSnapshot(), 1, {});
+        cache.insertImage(spec, record->image);
+        // The memory tier hands the image on as it came, charged its bytes.
+        QCOMPARE(cache.memoryUsage(), int(drawn.sizeInBytes()));
+        QCOMPARE(cache.get(spec)->image.cacheKey(), record->image.cacheKey());
+
+        // A map switch closes the disk tier in the background; the tile is in the file after it.
+        cache.unloadMap(2);
+        DatabaseCache::waitForClosedCaches();
+        QCOMPARE(cache.setMap(map, TileStyleSnapshot(), 3, {}).size(), 1);
+        const GeoTileSpec stored(QStringLiteral("genericonlinemap"), 0, 16, mfTile.tileX, mfTile.tileY, 3);
+        const GeoTileTexturePtr readBack = cache.get(stored);
         QVERIFY(readBack);
-        QCOMPARE(readBack->image.convertToFormat(QImage::Format_ARGB32), drawn);
+        QCOMPARE(readBack->image.convertToFormat(drawn.format()), drawn);
+        // Stored as PNG, at well under half of its pixels' bytes.
+        vdsqlite::SQLiteDatabase database(map.cacheDatabaseFile, SQLITE_OPEN_READONLY);
+        vdsqlite::SQLiteStatement statement(&database);
+        statement.Prepare(QStringLiteral("SELECT tile_data FROM TILES"));
+        QVERIFY(statement.FetchRow());
+        const QByteArray bytes(static_cast<const char *>(statement.GetColumnBlob(0)), statement.GetColumnBytes(0));
+        statement.FreeQuery();
+        QVERIFY(bytes.startsWith("\x89PNG"));
+        QVERIFY2(bytes.size() < drawn.sizeInBytes() / 2, qPrintable(QString::number(bytes.size())));
     }
 
     // The drawn tiles are the handed-over cached tiles after a map or style change, and none

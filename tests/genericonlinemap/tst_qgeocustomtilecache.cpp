@@ -82,6 +82,41 @@ private slots:
         QCOMPARE(cache->textureUsage(), 256 * 256 * 4);
     }
 
+    // A drawn tile is charged its image's bytes in the memory tier and handed to the texture
+    // tier as it is, without a decode.
+    void drawnImageCostsItsBytes()
+    {
+        auto cache = cacheWithMap();
+        QImage image(256, 256, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        cache->insertImage(spec(5), image);
+        QCOMPARE(cache->memoryUsage(), 256 * 256 * 4);
+        QCOMPARE(cache->textureUsage(), 0);
+        const GeoTileTexturePtr texture = cache->get(spec(5));
+        QVERIFY(texture);
+        QCOMPARE(texture->image.cacheKey(), image.cacheKey());
+        QCOMPARE(cache->textureUsage(), 256 * 256 * 4);
+    }
+
+    void memoryLimitEvictsDrawnImages()
+    {
+        m_settings->set_mapViewMaxMemorySize(1);
+        m_settings->set_mapsforgeTileSize(8);
+        auto cache = cacheWithMap();
+        QCOMPARE(cache->maxMemoryUsage(), 256);
+        QImage tile(8, 8, QImage::Format_ARGB32);
+        tile.fill(Qt::blue);
+        cache->insertImage(spec(5, 0), tile);
+        cache->insertImage(spec(5, 1), tile);
+        QCOMPARE(cache->memoryCount(), 1);
+        QCOMPARE(cache->memoryUsage(), 256);
+        QImage larger(9, 8, QImage::Format_ARGB32);
+        larger.fill(Qt::blue);
+        cache->insertImage(spec(5, 2), larger);
+        QCOMPARE(cache->memoryCount(), 1);
+        QVERIFY(cache->memoryUsage() <= cache->maxMemoryUsage());
+    }
+
     void memoryLimitEvicts()
     {
         m_settings->set_mapViewMaxMemorySize(1);
@@ -118,10 +153,16 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, areas);
         QFETCH(bool, found);
-        auto cache = withMap ? cacheWithMap(5) : std::make_unique<QGeoCustomTileCache>(m_settings.get());
-        cache->insert(spec(insertVersion), bytes, QStringLiteral("png"), GeoTileCache::CacheAreas(areas));
-        QCOMPARE(cache->memoryCount(), found ? 1 : 0);
-        QCOMPARE(bool(cache->get(spec(insertVersion))), found);
+        // The same gates for the tile encoded and as drawn.
+        for (const bool drawn : {false, true}) {
+            auto cache = withMap ? cacheWithMap(5) : std::make_unique<QGeoCustomTileCache>(m_settings.get());
+            if (drawn)
+                cache->insertImage(spec(insertVersion), QImage::fromData(bytes), GeoTileCache::CacheAreas(areas));
+            else
+                cache->insert(spec(insertVersion), bytes, QStringLiteral("png"), GeoTileCache::CacheAreas(areas));
+            QCOMPARE(cache->memoryCount(), found ? 1 : 0);
+            QCOMPARE(bool(cache->get(spec(insertVersion))), found);
+        }
     }
 
     void newVersionHidesAndEmptiesEverything_data()

@@ -47,14 +47,14 @@ void OruxmapsProviderThread::openSource(const TileProviderPass &pass)
     reportOpenError(path, openErrorText(path, message));
 }
 
-bool OruxmapsProviderThread::produceTile(const TileProviderPass &pass, QByteArray &data)
+bool OruxmapsProviderThread::produceTile(const TileProviderPass &pass, ProducedTile &produced)
 {
     const GeoTileSpec &spec = pass.request.spec;
     const QImage image = m_file->getTile(spec.x(), spec.y(), spec.zoom(), pass.settings.mapsforgeTileSize,
                                          pass.settings.highQualityRasterRendering);
     if (image.isNull())
         return false;
-    if (!encodePng(image, data))
+    if (!encodePng(image, produced.data))
         qCWarning(lcTilePlugin) << "Error compressing Oruxmaps tile";
     return true;
 }

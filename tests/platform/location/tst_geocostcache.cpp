@@ -70,6 +70,30 @@ private slots:
         QCOMPARE(cache.totalCost(), 0);
     }
 
+    // A replaced entry keeps its place in the order and counts no look-up; too costly a
+    // replacement removes it, an absent key is left absent.
+    void replaceInPlace()
+    {
+        Cache cache(9);
+        cache.insert(1, value(1), 5);
+        cache.insert(2, value(2), 3);
+        QVERIFY(cache.replace(1, value(11), 1));
+        QCOMPARE(cache.totalCost(), 4);
+        QCOMPARE(*cache.peek(1), QStringLiteral("11"));
+        QCOMPARE(cache.hits() + cache.misses(), 0);
+        // Still the oldest: the next insert that overflows evicts it first.
+        cache.insert(3, value(3), 5);
+        cache.insert(4, value(4), 1);
+        QVERIFY(!cache.contains(1));
+        QVERIFY(cache.contains(2));
+        QVERIFY(!cache.replace(5, value(5), 1));
+        QVERIFY(!cache.contains(5));
+        QVERIFY(!cache.replace(2, value(2), 10));
+        QVERIFY(!cache.contains(2));
+        QCOMPARE(cache.totalCost(), 6);
+        QVERIFY(!cache.peek(2));
+    }
+
     void evictedValueLivesWhileShared()
     {
         Cache cache(3);

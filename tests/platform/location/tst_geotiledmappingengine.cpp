@@ -89,6 +89,43 @@ private slots:
         QVERIFY(!map.texture(spec(1)));
     }
 
+    // A drawn tile goes to the cache and to the maps as the image it is, never encoded or
+    // decoded on the way; one larger than a tile may be is refused as an encoded one is.
+    void drawnImageReachesCacheAndMapsAsItIs_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("a tile") << 256 << true;
+        QTest::newRow("four tiles a side") << 1024 << true;
+        QTest::newRow("larger") << 1025 << false;
+    }
+    void drawnImageReachesCacheAndMapsAsItIs()
+    {
+        QFETCH(int, side);
+        QFETCH(bool, accepted);
+        TestTileEngine engine;
+        engine.fetcher()->mode = TestTileFetcher::M_Manual;
+        GeoTiledMap map(&engine);
+        QSignalSpy errors(&engine, &GeoTiledMappingEngine::tileError);
+        map.setVisibleTiles({spec(1)});
+        TRY_COMPARE(engine.fetcher()->activeCount(), 1);
+        const QImage drawn = NumberedTiles::image(spec(1), side);
+        engine.fetcher()->replies.first()->finishWithImage(drawn);
+        if (!accepted) {
+            TRY_COMPARE(map.tileState(spec(1)), GeoTiledMap::TS_Failed);
+            QCOMPARE(errors.size(), 1);
+            QCOMPARE(errors.first().at(1).toString(), QStringLiteral("Tile image larger than 1024 pixels a side"));
+            QVERIFY(engine.cache()->inserts.isEmpty());
+            return;
+        }
+        TRY_COMPARE(map.tileState(spec(1)), GeoTiledMap::TS_Ready);
+        QCOMPARE(engine.cache()->inserts.size(), 1);
+        QVERIFY(engine.cache()->inserts.first().bytes.isEmpty());
+        QCOMPARE(engine.cache()->inserts.first().image.cacheKey(), drawn.cacheKey());
+        QCOMPARE(map.texture(spec(1))->image.cacheKey(), drawn.cacheKey());
+        QVERIFY(errors.isEmpty());
+    }
+
     void errorIsPassedOnAndSignalled()
     {
         TestTileEngine engine;

@@ -33,8 +33,8 @@ GeoTileTexturePtr TestTileCache::get(const GeoTileSpec &spec)
     const QSharedPointer<Record> record = m_memory.object(spec);
     if (!record)
         return GeoTileTexturePtr();
-    QImage image;
-    if (!image.loadFromData(record->bytes)) {
+    QImage image = record->image;
+    if (image.isNull() && !image.loadFromData(record->bytes)) {
         handleError(spec, QStringLiteral("Problem with tile image from memory cache"));
         return GeoTileTexturePtr();
     }
@@ -45,10 +45,18 @@ GeoTileTexturePtr TestTileCache::get(const GeoTileSpec &spec)
 
 void TestTileCache::insert(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format, CacheAreas areas)
 {
-    inserts.append({spec, bytes, format, areas});
+    inserts.append({spec, bytes, format, areas, QImage()});
     if (bytes.isEmpty() || !(areas & CA_MemoryCache))
         return;
-    m_memory.insert(spec, QSharedPointer<Record>(new Record{bytes, format}), bytes.size());
+    m_memory.insert(spec, QSharedPointer<Record>(new Record{bytes, format, QImage()}), bytes.size());
+}
+
+void TestTileCache::insertImage(const GeoTileSpec &spec, const QImage &image, CacheAreas areas)
+{
+    inserts.append({spec, QByteArray(), QString(), areas, image});
+    if (image.isNull() || !(areas & CA_MemoryCache))
+        return;
+    m_memory.insert(spec, QSharedPointer<Record>(new Record{QByteArray(), QString(), image}), int(image.sizeInBytes()));
 }
 
 void TestTileCache::preload(const GeoTileSpec &spec, const QImage &image)

@@ -5,8 +5,8 @@
 #include "platform/location/geocostcache.h"
 #include "platform/location/geotilecache.h"
 
-/// A memory tile cache for tests and benchmarks: encoded tiles and decoded textures,
-/// each bounded by bytes; empty data is not stored. Records every insert.
+/// A memory tile cache for tests and benchmarks: encoded tiles (or drawn images) and decoded
+/// textures, each bounded by bytes; empty data is not stored. Records every insert.
 class TestTileCache : public GeoTileCache
 {
     Q_OBJECT
@@ -34,6 +34,7 @@ public:
 
     GeoTileTexturePtr get(const GeoTileSpec &spec) override;
     void insert(const GeoTileSpec &spec, const QByteArray &bytes, const QString &format, CacheAreas areas) override;
+    void insertImage(const GeoTileSpec &spec, const QImage &image, CacheAreas areas) override;
     void init() override { ++initCount; }
 
     /// Puts a decoded tile straight into the texture cache.
@@ -44,6 +45,7 @@ public:
         QByteArray bytes;
         QString format;
         CacheAreas areas;
+        QImage image;
     };
     QList<Insert> inserts;
     int initCount = 0;
@@ -53,6 +55,7 @@ private:
     struct Record {
         QByteArray bytes;
         QString format;
+        QImage image;
     };
     GeoCostCache<GeoTileSpec, Record> m_memory;
     GeoCostCache<GeoTileSpec, GeoTileTexture> m_textures;

@@ -21,6 +21,12 @@ public:
         setMapImageFormat(format);
         setFinished(true);
     }
+    /// Finishes with a drawn tile, as a source on this machine answers it.
+    void finishWithImage(const QImage &image)
+    {
+        setMapImage(image);
+        setFinished(true);
+    }
     void failWith(Error error, const QString &text)
     {
         setError(error, text);
