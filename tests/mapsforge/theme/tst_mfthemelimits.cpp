@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -10,10 +9,10 @@
 
 #include <memory>
 
-#include "mapsforge/core/mfmercatorprojection.h"
 #include "mapsforge/graphics/mfdisplaymodel.h"
 #include "mapsforge/graphics/mftilebitmap.h"
 #include "mapsforge/graphics/qmfbitmapinterface.h"
+#include "mapsforge/hostilethemes.h"
 #include "mapsforge/recordinggraphicfactory.h"
 #include "mapsforge/reader/mfmapfile.h"
 #include "mapsforge/render/mfcustominmemorytilecache.h"
@@ -59,30 +58,9 @@ enum class Files {
     DamagedRecords,
 };
 
-// One rule on every way and point of the map, holding the instructions.
-QString theme(const QString &instructions, const QString &rootAttributes = QString())
-{
-    return QStringLiteral("<?xml version=\"1.0\"?>\n"
-                          "<rendertheme xmlns=\"http://mapsforge.org/renderTheme\" version=\"5\"%1>\n"
-                          "<rule e=\"any\" k=\"*\" v=\"*\">\n%2\n</rule>\n</rendertheme>\n")
-        .arg(rootAttributes, instructions);
-}
-
-// The instruction n times, "%1" in it replaced by the count from 0.
-QString repeated(const QString &instruction, int n)
-{
-    QString all;
-    for (int i = 0; i < n; ++i)
-        all += QString(instruction).replace(QLatin1String("%1"), QString::number(i)) + QLatin1Char('\n');
-    return all;
-}
-
-// The text with its numbers taken out: warnings of one cause differ only in their numbers.
-QString causeOf(const QString &warning)
-{
-    static const QRegularExpression numbers(QStringLiteral("-?[0-9][0-9.e+-]*"));
-    return QString(warning).replace(numbers, QStringLiteral("#"));
-}
+using hostilethemes::causeOf;
+using hostilethemes::repeated;
+using hostilethemes::theme;
 
 // The test map damaged past its header: from `skip` bytes on, every step-th byte turned over.
 QByteArray damagedMap(const QByteArray &map, int skip, int step)
@@ -109,14 +87,10 @@ QList<MFTile> tilesOfTheStreets()
 {
     QList<MFTile> tiles;
     for (int zoom = 12; zoom <= 17; ++zoom) {
-        const qint64 mapSize = MFMercatorProjection::getMapSize(zoom, 256);
-        const int x =
-            MFMercatorProjection::pixelToTile(MFMercatorProjection::longitudeToPixelX(16.3660, mapSize), zoom, 256);
-        const int y =
-            MFMercatorProjection::pixelToTile(MFMercatorProjection::latitudeToPixelY(48.2110, mapSize), zoom, 256);
+        const MFTile streets = hostilethemes::streetsTile(zoom);
         for (int row = 0; row < 2; ++row) {
             for (int column = -1; column < 2; ++column)
-                tiles.append(MFTile(x + column, y + row, zoom, 256));
+                tiles.append(MFTile(streets.tileX + column, streets.tileY + row, zoom, 256));
         }
     }
     return tiles;
@@ -384,22 +358,13 @@ private slots:
             QVERIFY(writeTestFile(folder + QStringLiteral("/s.png"), solidPng(Qt::red, 4)));
             QVERIFY(writeTestFile(folder + QStringLiteral("/p.png"), solidPng(Qt::red, 1)));
             break;
-        case Files::SvgWithManyImages: {
-            const QByteArray image = "<image width=\"20\" height=\"20\" xlink:href=\"data:image/png;base64,"
-                                     + solidPng(Qt::transparent, 4096).toBase64() + "\"/>";
-            QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                             "width=\"20\" height=\"20\">";
-            for (int i = 0; i < 150; ++i)
-                svg += image;
-            QVERIFY(writeTestFile(folder + QStringLiteral("/many.svg"), svg + "</svg>"));
+        case Files::SvgWithManyImages:
+            QVERIFY(writeTestFile(folder + QStringLiteral("/many.svg"),
+                                  hostilethemes::svgOfEmbeddedImages(solidPng(Qt::transparent, 4096), 150)));
             break;
-        }
         case Files::SvgWithHugeImage:
             QVERIFY(writeTestFile(folder + QStringLiteral("/big.svg"),
-                                  "<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                                  "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"20\" height=\"20\">"
-                                  "<image width=\"20\" height=\"20\" xlink:href=\"data:image/png;base64,"
-                                      + blankGreyPng(16000).toBase64() + "\"/></svg>"));
+                                  hostilethemes::svgOfEmbeddedImages(blankGreyPng(16000), 1)));
             break;
         case Files::Fifo: {
             const QByteArray fifo = QFile::encodeName(folder + QStringLiteral("/fifo.png"));
