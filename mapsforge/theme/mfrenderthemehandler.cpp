@@ -108,7 +108,7 @@ MFRenderThemeHandler::getRenderTheme(const QSharedPointer<MFGraphicFactory> &gra
                                      xmlRenderTheme, &pullParser, sourceName);
         handler.processRenderTheme();
         renderTheme = handler.renderTheme;
-        if (bounded && !bounded->limitError().isEmpty()) {
+        if (bounded && !bounded->limitError().isEmpty() && MFXmlUtils::firstWarning(QStringLiteral("limit"))) {
             qCWarning(lcMapsforge).nospace().noquote()
                 << "render theme " << sourceName << ": " << bounded->limitError() << ", the rest is left out";
         }
@@ -163,7 +163,7 @@ void MFRenderThemeHandler::processRenderTheme()
             if (pullParser->error() == QXmlStreamReader::PrematureEndOfDocumentError) {
                 qCDebug(lcMapsforge).nospace().noquote()
                     << "Invalid XML element found: " << pullParser->errorString() << ", " << pullParser->name();
-            } else {
+            } else if (MFXmlUtils::firstWarning(QStringLiteral("invalid XML"))) {
                 qCWarning(lcMapsforge).nospace().noquote()
                     << "render theme " << sourceName << ": " << pullParser->errorString() << " (line "
                     << pullParser->lineNumber() << "), the rest is left out";
@@ -186,7 +186,7 @@ void MFRenderThemeHandler::startElement()
     qName = pullParser->name().toString();
 
     if (depth >= MAX_DEPTH) {
-        if (!depthWarned) {
+        if (!depthWarned && MFXmlUtils::firstWarning(QStringLiteral("depth"))) {
             qCWarning(lcMapsforge).nospace().noquote()
                 << "render theme " << sourceName << ": elements nested deeper than " << MAX_DEPTH
                 << " are left out, the first one is: " << qName;
@@ -214,7 +214,7 @@ void MFRenderThemeHandler::startElement()
     } else if (MFXmlRenderThemeStyleMenuReader::isStyleElement(qName)) {
         checkState(qName, KIND_STYLE);
         styleMenuReader.startElement(qName, pullParser->attributes());
-    } else {
+    } else if (MFXmlUtils::firstWarning(QStringLiteral("unknown element ") + qName)) {
         qCWarning(lcMapsforge).nospace().noquote() << "unknown element: " << qName;
         qCWarning(lcMapsforge).nospace().noquote() << "Rendertheme missing or invalid resource ";
     }
@@ -283,7 +283,7 @@ void MFRenderThemeHandler::startRenderInstruction()
         // No open rule to attach to; the placement check logged it unless the element stands
         // in a top-level "hillshading".
         if (elementStack.size() >= 2 && elementStack.at(elementStack.size() - 2) == KIND_RULE)
-            qCWarning(lcMapsforge).nospace().noquote() << "unexpected element: " << qName;
+            warnUnexpected(qName);
         skipCheckedElement();
         return;
     }
@@ -330,7 +330,7 @@ bool MFRenderThemeHandler::takeBudget(int &count, int limit, const char *what)
         ++count;
         return true;
     }
-    if (!budgetWarned) {
+    if (!budgetWarned && MFXmlUtils::firstWarning(QStringLiteral("budget ") + QLatin1String(what))) {
         qCWarning(lcMapsforge).nospace().noquote() << "render theme " << sourceName << ": more than " << limit << ' '
                                                    << what << ", the further ones are left out";
         budgetWarned = true;
@@ -386,25 +386,32 @@ void MFRenderThemeHandler::endDocument()
     renderTheme->complete();
 }
 
+void MFRenderThemeHandler::warnUnexpected(const QString &elementName)
+{
+    if (MFXmlUtils::firstWarning(QStringLiteral("unexpected element ") + elementName))
+        qCWarning(lcMapsforge).nospace().noquote() << "unexpected element: " << elementName;
+}
+
 void MFRenderThemeHandler::checkState(const QString &elementName, int element)
 {
     switch (element) {
     case KIND_THEME:
         if (!elementStack.isEmpty())
-            qCWarning(lcMapsforge).nospace().noquote() << "unexpected element: " << elementName;
+            warnUnexpected(elementName);
         break;
     case KIND_RULE:
         if (elementStack.isEmpty()) {
-            qCWarning(lcMapsforge) << "elementStack is empty";
+            if (MFXmlUtils::firstWarning(QStringLiteral("empty element stack")))
+                qCWarning(lcMapsforge) << "elementStack is empty";
         } else {
             const int parent = elementStack.last();
             if (parent != KIND_THEME && parent != KIND_RULE)
-                qCWarning(lcMapsforge).nospace().noquote() << "unexpected element: " << elementName;
+                warnUnexpected(elementName);
         }
         break;
     case KIND_RENDER_INSTRUCTION:
         if (elementStack.isEmpty() || elementStack.last() != KIND_RULE)
-            qCWarning(lcMapsforge).nospace().noquote() << "unexpected element: " << elementName;
+            warnUnexpected(elementName);
         break;
     case KIND_STYLE:
         break;

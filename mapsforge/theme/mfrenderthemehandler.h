@@ -88,6 +88,8 @@ private:
     void endElement();
     void endDocument();
     void checkState(const QString &elementName, int element);
+    /// "unexpected element: <name>", once per name and theme.
+    void warnUnexpected(const QString &elementName);
     bool isVisible(const QSharedPointer<MFRule> &rule) const;
     bool isVisible(const QSharedPointer<MFRenderInstruction> &renderInstruction) const;
     bool isVisibleCategory(const QString &category) const;

@@ -8,6 +8,7 @@
 #include "mapsforge/theme/mfexternalrendertheme.h"
 #include "mapsforge/theme/mfrendertheme.h"
 #include "mapsforge/theme/mfrenderthemeholder.h"
+#include "mapsforge/theme/mfxmlutils.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ public:
 
 void MFStyleMenuThemeReader::read(const QString &themeFilePath, MFXmlRenderThemeMenuCallback *callback)
 {
+    // The theme's own warnings come from the reading that draws with it, once.
+    const MFXmlUtils::WarningLog quiet(MFXmlUtils::WarningLog::Quiet);
     QSharedPointer<MFDisplayModel> displayModel(new MFDisplayModel());
     QSharedPointer<MFGraphicFactory> graphicFactory(new ImagelessGraphicFactory());
     QSharedPointer<MFXmlRenderTheme> source(new MFExternalRenderTheme(new QFile(themeFilePath), callback));

@@ -107,8 +107,9 @@ bool checkMandatoryAttribute(const QString &elementName, const QString &attribut
 {
     if (value)
         return true;
-    qCWarning(lcMapsforge).nospace().noquote()
-        << "missing attribute '" << attributeName << "' for element: " << elementName;
+    if (firstWarning(QStringLiteral("missing attribute %1 %2").arg(attributeName, elementName)))
+        qCWarning(lcMapsforge).nospace().noquote()
+            << "missing attribute '" << attributeName << "' for element: " << elementName;
     return false;
 }
 
@@ -179,8 +180,9 @@ bool firstWarning(const QString &key)
     return !currentWarningLog || currentWarningLog->firstFor(key);
 }
 
-WarningLog::WarningLog()
+WarningLog::WarningLog(Mode mode)
     : m_outer(currentWarningLog)
+    , m_quiet(mode == Quiet || (m_outer && m_outer->m_quiet))
 {
     currentWarningLog = this;
 }
@@ -192,7 +194,7 @@ WarningLog::~WarningLog()
 
 bool WarningLog::firstFor(const QString &key)
 {
-    if (m_keys.contains(key))
+    if (m_quiet || m_keys.contains(key))
         return false;
     m_keys.insert(key);
     return true;

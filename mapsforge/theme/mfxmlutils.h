@@ -28,8 +28,8 @@ class QXmlStreamAttributes;
 /// factory, the folder of the archive that held the theme), or is a ":/" resource.
 namespace MFXmlUtils {
 
-/// False, with "missing attribute '<attribute>' for element: <element>", when value is null
-/// (the attribute is absent); else true.
+/// False, with "missing attribute '<attribute>' for element: <element>" (once per theme,
+/// firstWarning), when value is null (the attribute is absent); else true.
 bool checkMandatoryAttribute(const QString &elementName, const QString &attributeName, const QString *value);
 /// True exactly for "true" and "1" (case-sensitive).
 bool parseBoolean(QStringView value);
@@ -64,11 +64,17 @@ bool firstWarning(const QString &key);
 /// While one lives, the warnings of theme attributes on its thread are logged once per cause
 /// (firstWarning): the theme parser holds one for each document, so that a theme of thousands
 /// of unknown attributes or numbers out of range logs a line per cause, not per element. Logs
-/// nest; the one made last counts until it ends.
+/// nest; the one made last counts until it ends. A quiet log, and every log made while one
+/// lives, logs nothing: a reading that only looks at a theme (its style menu) leaves the
+/// warnings to the reading that draws with it.
 class WarningLog
 {
 public:
-    WarningLog();
+    enum Mode {
+        OncePerCause,
+        Quiet
+    };
+    explicit WarningLog(Mode mode = OncePerCause);
     ~WarningLog();
     WarningLog(const WarningLog &) = delete;
     WarningLog &operator=(const WarningLog &) = delete;
@@ -79,6 +85,7 @@ public:
 private:
     QSet<QString> m_keys;
     WarningLog *m_outer;
+    bool m_quiet;
 };
 /// The value of the first attribute whose local name is name; a null string when there is
 /// none, an empty one for an attribute written empty.

@@ -189,6 +189,11 @@ private slots:
             << theme(repeated(QStringLiteral("<area fill=\"#10ff0000\"/>"), 65536)) << Images::None << true << 320 * MB
             << QStringList{"more than 65536 render instructions, the further ones are left out",
                            "an element gets more than 64 shapes, the further ones are left out"};
+        // Misplaced and unknown elements are warned of once per name, not once per element.
+        QTest::newRow("65,536 unknown and misplaced elements")
+            << theme(repeated(QStringLiteral("<unknown/>\n<rendertheme/>\n<line stroke=\"#ff0000\"/>"), 21845))
+            << Images::None << true << 128 * MB
+            << QStringList{"unknown element: unknown", "unexpected element: rendertheme"};
         QTest::newRow("50 lines textured at a width of 4096")
             << theme(repeated(QStringLiteral("<line src=\"p.png\" stroke=\"#ff0000\" stroke-width=\"4096\"/>"), 50))
             << Images::Small << true << MFThemeBitmapCache::MAX_DECODED_BYTES + 192 * MB
@@ -278,10 +283,10 @@ private slots:
             QVERIFY2(peakKb < boundKb,
                      qPrintable(QStringLiteral("peak grew by %1 KB, bound %2 KB").arg(peakKb).arg(boundKb)));
         }
-        // The provider reads a new style's theme twice, for its style menu and to draw with it,
-        // and each reading warns once of each cause: a cause warned at each tile or element
-        // comes more often.
-        const int themeReadings = 2;
+        // The provider reads a new style's theme twice, for its style menu and to draw with it;
+        // the reading that draws warns once of each cause, the other one is quiet. A cause
+        // warned at each tile or element comes more often.
+        const int themeReadings = 1;
         for (const QString &warning : qAsConst(warnings)) {
             const int count = logged.filter(warning).size();
             QVERIFY2(
