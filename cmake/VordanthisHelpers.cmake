@@ -367,17 +367,23 @@ endfunction()
 # sources by their path in the source tree ("tracks/track.cpp", found through the library's
 # include path); the sources themselves are then no longer compiled alone. CMake's own unity
 # build writes absolute paths into its batch files, so a checkout in another folder would find
-# none of them in ccache and fall back to running the preprocessor on every batch; and each
-# source's __FILE__ would name the checkout. Generated sources (text tables, glyph tables,
-# resources, their moc files) are compiled alone: they are large, and some include their own moc
-# file, which a batch would include twice. Called at the end of the root CMakeLists.txt, when
-# every library has all its sources (a folder may add some with target_sources after
-# vordanthis_add_library).
+# none of them in ccache's direct mode and would run the preprocessor on every batch of every
+# build; and each source's __FILE__ would name the checkout. Generated sources (text tables,
+# glyph tables, resources, their moc files) are compiled alone: they are large, and some include
+# their own moc file, which a batch would include twice. Called at the end of the root
+# CMakeLists.txt, when every library has all its sources (a folder may add some with
+# target_sources after vordanthis_add_library).
+#
+# A batched source is marked header-only in its folder, which every library of that folder sees:
+# the sources of all libraries are therefore chosen before the first batch is written, so that a
+# second library of the same sources (an instrumented copy for fuzzing) gets batches of its own
+# instead of none.
 function(vordanthis_make_unity_batches)
   if(VORDANTHIS_UNITY_BATCH_SIZE EQUAL 1)
     return()
   endif()
   get_property(libraries GLOBAL PROPERTY VORDANTHIS_UNITY_LIBRARIES)
+  set(batched "")
   foreach(library IN LISTS libraries)
     get_target_property(unity ${library} VORDANTHIS_UNITY_BUILD)
     if(NOT unity)
@@ -385,9 +391,7 @@ function(vordanthis_make_unity_batches)
     endif()
     get_target_property(sources ${library} SOURCES)
     get_target_property(source_dir ${library} SOURCE_DIR)
-    get_target_property(binary_dir ${library} BINARY_DIR)
-    set(batch "")
-    set(batches 0)
+    set(chosen "")
     foreach(source IN LISTS sources)
       get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${source_dir}")
       string(FIND "${path}" "${PROJECT_BINARY_DIR}/" in_build)
@@ -396,9 +400,19 @@ function(vordanthis_make_unity_batches)
         continue()
       endif()
       get_source_file_property(alone "${path}" TARGET_DIRECTORY ${library} HEADER_FILE_ONLY)
-      if(alone)
-        continue()
+      if(NOT alone)
+        list(APPEND chosen "${path}")
       endif()
+    endforeach()
+    set_target_properties(${library} PROPERTIES VORDANTHIS_UNITY_SOURCES "${chosen}")
+    list(APPEND batched ${library})
+  endforeach()
+  foreach(library IN LISTS batched)
+    get_target_property(sources ${library} VORDANTHIS_UNITY_SOURCES)
+    get_target_property(binary_dir ${library} BINARY_DIR)
+    set(batch "")
+    set(batches 0)
+    foreach(path IN LISTS sources)
       list(APPEND batch "${path}")
       list(LENGTH batch size)
       if(size EQUAL VORDANTHIS_UNITY_BATCH_SIZE)
