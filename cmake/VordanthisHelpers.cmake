@@ -42,6 +42,34 @@ function(vordanthis_add_library name)
   target_compile_options(${name} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-g1>")
 endfunction()
 
+# The options of the fuzz targets (fuzz/) and of the copies of the libraries they fuzz: with clang,
+# libFuzzer's coverage and the sanitizers; with another compiler none beyond the build's own.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(VORDANTHIS_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined)
+else()
+  set(VORDANTHIS_FUZZ_FLAGS "")
+endif()
+
+# vordanthis_add_fuzz_library(<name> <sources...>)
+# A second library of the sources of a library that reads outside data, for the fuzz targets
+# (fuzz/): with clang instrumented for libFuzzer and the sanitizers, with another compiler
+# compiled as the rest of the build (in the sanitizer build with the sanitizers), so that the
+# fuzz targets link and replay their seeds in the builds CI runs as well (vordanthis_fuzz_only).
+function(vordanthis_add_fuzz_library name)
+  vordanthis_add_library(${name} ${ARGN})
+  target_compile_options(${name} PRIVATE ${VORDANTHIS_FUZZ_FLAGS})
+  vordanthis_fuzz_only(${name})
+endfunction()
+
+# vordanthis_fuzz_only(<targets...>)
+# Targets only the fuzz targets need: their tests are labelled sanitize, so a build that leaves
+# those to the sanitizer build (VORDANTHIS_SKIP_SANITIZE_TESTS) builds them on request only.
+function(vordanthis_fuzz_only)
+  if(VORDANTHIS_LEAVES_SANITIZE_TESTS)
+    set_target_properties(${ARGN} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endfunction()
+
 # vordanthis_open_on_first_use(<target> <definition> <link file> <include folders...>)
 # The target opens a library on its first use instead of linking it (platform/dynamic/
 # lazylibrary.h): the macro <definition> names the library's shared object, the versioned
