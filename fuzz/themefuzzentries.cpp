@@ -1,9 +1,11 @@
 #include "themefuzzentries.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "mapsforge/core/mfmercatorprojection.h"
@@ -30,15 +32,19 @@ namespace {
 const MFTile DRAWN_TILE(MFMercatorProjection::longitudeToTileX(16.3660, 16),
                         MFMercatorProjection::latitudeToTileY(48.2110, 16), 16, 256);
 
-/// The bytes as a theme source in a folder of its own (no images there) that answers its
-/// style menu with the categories of the default layer.
+/// The bytes as a theme source in the folder of the fuzz themes' images (themeFolder) that
+/// answers its style menu with the categories of the default layer.
 class BytesRenderTheme : public MFXmlRenderTheme, public MFXmlRenderThemeMenuCallback
 {
 public:
-    explicit BytesRenderTheme(const QByteArray &bytes) { m_buffer.setData(bytes); }
+    BytesRenderTheme(const QByteArray &bytes, const QString &folder)
+        : m_folder(folder)
+    {
+        m_buffer.setData(bytes);
+    }
 
     MFXmlRenderThemeMenuCallback *getMenuCallback() const override { return const_cast<BytesRenderTheme *>(this); }
-    QString getRelativePathPrefix() const override { return QStringLiteral("/nonexistent-theme-folder"); }
+    QString getRelativePathPrefix() const override { return m_folder; }
     QIODevice *getRenderThemeAsStream() override
     {
         m_buffer.open(QIODevice::ReadOnly);
@@ -54,8 +60,28 @@ public:
     }
 
 private:
+    QString m_folder;
     QBuffer m_buffer;
 };
+
+/// The folder the themes read their images from, written on first use: "symbol.svg" (the
+/// name the test themes use) and a 4 x 4 "symbol.png", so that symbols, symbols along ways,
+/// line textures and area patterns are drawn. Empty when it cannot be written.
+QString themeFolder()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        QImage png(4, 4, QImage::Format_ARGB32);
+        png.fill(QColor(200, 0, 0, 160));
+        const QByteArray svg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"10\">"
+                             "<rect x=\"0\" y=\"0\" width=\"40\" height=\"10\" fill=\"#00ff00\"/></svg>\n");
+        QFile svgFile(folder.filePath(QStringLiteral("symbol.svg")));
+        const bool written = folder.isValid() && png.save(folder.filePath(QStringLiteral("symbol.png")))
+                             && svgFile.open(QIODevice::WriteOnly) && svgFile.write(svg) == svg.size();
+        return written ? folder.path() : QString();
+    }();
+    return path;
+}
 
 /// The text the instructions need a Qt GUI application for; the fuzz target has none of its own.
 /// It lives to the end of the process and is never destroyed: Qt's offscreen platform does not
@@ -148,8 +174,13 @@ bool drawTile(const QSharedPointer<QMFGraphicFactory> &graphicFactory,
 bool fuzzRenderTheme(const uint8_t *data, size_t size, QString *failure)
 {
     ensureApplication();
+    const QString folder = themeFolder();
+    if (folder.isEmpty()) {
+        *failure = QStringLiteral("the images of the themes cannot be written");
+        return false;
+    }
     const auto source = QSharedPointer<BytesRenderTheme>::create(
-        QByteArray(reinterpret_cast<const char *>(data), int(qMin<size_t>(size, MAX_THEME_BYTES))));
+        QByteArray(reinterpret_cast<const char *>(data), int(qMin<size_t>(size, MAX_THEME_BYTES))), folder);
     static const auto graphicFactory = QSharedPointer<QMFGraphicFactory>::create();
     const auto displayModel = QSharedPointer<MFDisplayModel>::create();
     const auto holder = QSharedPointer<MFRenderThemeHolder>::create(graphicFactory, source, displayModel);

@@ -12,10 +12,11 @@
 constexpr size_t MAX_THEME_BYTES = 64 * 1024;
 
 /// Parses the bytes (at most MAX_THEME_BYTES) as a theme whose style menu is answered with the
-/// categories of the menu's default layer, tries every top-level rule, with its sub-rules, on a
-/// few fixed points of interest and ways at three zoom levels, then draws a tile of a small
-/// built-in map with the theme (its streets, points of interest, river, buildings and lake at
-/// zoom level 16), labels included. False, with the reason, when the theme holds rules nested
-/// deeper, or more rules or instructions, than the parser lets in, or the tile drawn is not an
-/// image of the tile's size.
+/// categories of the menu's default layer and whose folder holds two images, "symbol.svg" and
+/// a 4 x 4 "symbol.png"; tries every top-level rule, with its sub-rules, on a few fixed points
+/// of interest and ways at three zoom levels; then draws a tile of a small built-in map with
+/// the theme (its streets, points of interest, river, buildings and lake at zoom level 16),
+/// labels included. False, with the reason, when the theme holds rules nested deeper, or more
+/// rules or instructions, than the parser lets in, or the tile drawn is not an image of the
+/// tile's size.
 bool fuzzRenderTheme(const uint8_t *data, size_t size, QString *failure);
