@@ -43,22 +43,27 @@ function(vordanthis_add_library name)
 endfunction()
 
 # The options of the fuzz targets (fuzz/) and of the copies of the libraries they fuzz: with clang,
-# libFuzzer's coverage and the sanitizers; with another compiler none beyond the build's own.
+# libFuzzer's coverage and the sanitizers, undefined behaviour ending the run as a crash the
+# fuzzer keeps; with another compiler none beyond the build's own.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  set(VORDANTHIS_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined)
+  set(VORDANTHIS_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
 else()
   set(VORDANTHIS_FUZZ_FLAGS "")
 endif()
 
-# vordanthis_add_fuzz_library(<name> <sources...>)
-# A second library of the sources of a library that reads outside data, for the fuzz targets
-# (fuzz/): with clang instrumented for libFuzzer and the sanitizers, with another compiler
-# compiled as the rest of the build (in the sanitizer build with the sanitizers), so that the
-# fuzz targets link and replay their seeds in the builds CI runs as well (vordanthis_fuzz_only).
-function(vordanthis_add_fuzz_library name)
-  vordanthis_add_library(${name} ${ARGN})
-  target_compile_options(${name} PRIVATE ${VORDANTHIS_FUZZ_FLAGS})
-  vordanthis_fuzz_only(${name})
+# vordanthis_add_fuzz_copy(<library> <links...>)
+# <library>_fuzz, a second library of the sources <library> has so far, for the fuzz targets
+# (fuzz/), linking <links> publicly (the copies of the engine's stages link each other's copies,
+# so that a fuzz target holds one copy of each class): with clang instrumented for libFuzzer
+# and the sanitizers, with another compiler compiled as the rest of the build (in the sanitizer
+# build with the sanitizers), so that the fuzz targets link and replay their seeds in the
+# builds CI runs as well (vordanthis_fuzz_only).
+function(vordanthis_add_fuzz_copy library)
+  get_target_property(sources ${library} SOURCES)
+  vordanthis_add_library(${library}_fuzz ${sources})
+  target_compile_options(${library}_fuzz PRIVATE ${VORDANTHIS_FUZZ_FLAGS})
+  target_link_libraries(${library}_fuzz PUBLIC ${ARGN})
+  vordanthis_fuzz_only(${library}_fuzz)
 endfunction()
 
 # vordanthis_fuzz_only(<targets...>)
