@@ -67,8 +67,9 @@ function(vordanthis_add_fuzz_copy library)
 endfunction()
 
 # vordanthis_fuzz_only(<targets...>)
-# Targets only the fuzz targets need: their tests are labelled sanitize, so a build that leaves
-# those to the sanitizer build (VORDANTHIS_SKIP_SANITIZE_TESTS) builds them on request only.
+# Targets only the fuzz targets and the replays of their seeds need: their tests are labelled
+# sanitize, so a build that leaves those to the sanitizer build (VORDANTHIS_SKIP_SANITIZE_TESTS)
+# builds them on request only.
 function(vordanthis_fuzz_only)
   if(VORDANTHIS_LEAVES_SANITIZE_TESTS)
     set_target_properties(${ARGN} PROPERTIES EXCLUDE_FROM_ALL ON)
