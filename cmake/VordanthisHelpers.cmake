@@ -188,13 +188,22 @@ endfunction()
 # vordanthis_test_moc(<target> <sources...>)
 # Runs moc on a test's own sources in place of AUTOMOC: a test source includes its "<name>.moc",
 # and the headers among the sources that declare meta-objects are compiled together in one file,
-# as AUTOMOC does. moc reads the project's headers (it registers a property's type from them), not
-# Qt's: that takes a few hundredths of a second a file, where AUTOMOC's step took half a second a
-# test (it reads Qt's headers through every include path and asks the compiler for its predefined
-# macros), minutes of a two-core build for all the tests.
+# as AUTOMOC does. moc reads the headers through the test's own include folders, Qt's among them,
+# with the test's definitions, as AUTOMOC does without the compiler's predefined macros
+# (AUTOMOC_COMPILER_PREDEFINES OFF): it registers the argument and property types that Qt's
+# headers declare as meta types (QGeoCoordinate, ...) only when it reads them. AUTOMOC's own
+# step took half a second a test, minutes of a two-core build for all the tests.
+#
+# Which sources need moc is read when CMake runs: a source that needs none yet is a configure
+# dependency, so that one which gains a meta-object (Q_OBJECT in a test's helper header) gets
+# its moc run at the next build, however it is started. One that needs moc keeps its rule
+# whatever it later holds (moc writes an empty file for a source without a meta-object).
 function(vordanthis_test_moc target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  # Never empty for a test: it has the project's folders, and its data folder's definition.
+  set(includes "-I$<JOIN:$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>>,;-I>")
+  set(definitions "-D$<JOIN:$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>,;-D>")
   set(generated "")
   set(header_mocs "")
   foreach(source IN LISTS ARGN)
@@ -202,6 +211,7 @@ function(vordanthis_test_moc target)
     get_filename_component(base ${source} NAME_WE)
     file(STRINGS ${path} lines REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|^#include \"${base}\\.moc\"")
     if(NOT lines)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
       continue()
     endif()
     if(source MATCHES "\\.h$")
@@ -213,11 +223,11 @@ function(vordanthis_test_moc target)
       message(FATAL_ERROR "${path} declares a meta-object but does not include \"${base}.moc\"")
     endif()
     add_custom_command(OUTPUT ${output}
-      COMMAND Qt5::moc -I${PROJECT_SOURCE_DIR} -I${PROJECT_SOURCE_DIR}/tests -I${PROJECT_BINARY_DIR}
-        --output-dep-file --dep-file-path ${output}.d -o ${output} ${path}
+      COMMAND Qt5::moc "${includes}" "${definitions}" --output-dep-file --dep-file-path ${output}.d -o ${output} ${path}
       DEPENDS ${path} Qt5::moc
       DEPFILE ${output}.d
       COMMENT "Running moc on ${source}"
+      COMMAND_EXPAND_LISTS
       VERBATIM)
     list(APPEND generated ${output})
   endforeach()
