@@ -42,6 +42,40 @@ function(vordanthis_add_library name)
   target_compile_options(${name} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-g1>")
 endfunction()
 
+# The options of the fuzz targets (fuzz/) and of the copies of the libraries they fuzz: with clang,
+# libFuzzer's coverage and the sanitizers, undefined behaviour ending the run as a crash the
+# fuzzer keeps; with another compiler none beyond the build's own.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(VORDANTHIS_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
+else()
+  set(VORDANTHIS_FUZZ_FLAGS "")
+endif()
+
+# vordanthis_add_fuzz_copy(<library> <links...>)
+# <library>_fuzz, a second library of the sources <library> has so far, for the fuzz targets
+# (fuzz/), linking <links> publicly (the copies of the engine's stages link each other's copies,
+# so that a fuzz target holds one copy of each class): with clang instrumented for libFuzzer
+# and the sanitizers, with another compiler compiled as the rest of the build (in the sanitizer
+# build with the sanitizers), so that the fuzz targets link and replay their seeds in the
+# builds CI runs as well (vordanthis_fuzz_only).
+function(vordanthis_add_fuzz_copy library)
+  get_target_property(sources ${library} SOURCES)
+  vordanthis_add_library(${library}_fuzz ${sources})
+  target_compile_options(${library}_fuzz PRIVATE ${VORDANTHIS_FUZZ_FLAGS})
+  target_link_libraries(${library}_fuzz PUBLIC ${ARGN})
+  vordanthis_fuzz_only(${library}_fuzz)
+endfunction()
+
+# vordanthis_fuzz_only(<targets...>)
+# Targets only the fuzz targets and the replays of their seeds need: their tests are labelled
+# sanitize, so a build that leaves those to the sanitizer build (VORDANTHIS_SKIP_SANITIZE_TESTS)
+# builds them on request only.
+function(vordanthis_fuzz_only)
+  if(VORDANTHIS_LEAVES_SANITIZE_TESTS)
+    set_target_properties(${ARGN} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endfunction()
+
 # vordanthis_open_on_first_use(<target> <definition> <link file> <include folders...>)
 # The target opens a library on its first use instead of linking it (platform/dynamic/
 # lazylibrary.h): the macro <definition> names the library's shared object, the versioned
@@ -154,13 +188,22 @@ endfunction()
 # vordanthis_test_moc(<target> <sources...>)
 # Runs moc on a test's own sources in place of AUTOMOC: a test source includes its "<name>.moc",
 # and the headers among the sources that declare meta-objects are compiled together in one file,
-# as AUTOMOC does. moc reads the project's headers (it registers a property's type from them), not
-# Qt's: that takes a few hundredths of a second a file, where AUTOMOC's step took half a second a
-# test (it reads Qt's headers through every include path and asks the compiler for its predefined
-# macros), minutes of a two-core build for all the tests.
+# as AUTOMOC does. moc reads the headers through the test's own include folders, Qt's among them,
+# with the test's definitions, as AUTOMOC does without the compiler's predefined macros
+# (AUTOMOC_COMPILER_PREDEFINES OFF): it registers the argument and property types that Qt's
+# headers declare as meta types (QGeoCoordinate, ...) only when it reads them. AUTOMOC's own
+# step took half a second a test, minutes of a two-core build for all the tests.
+#
+# Which sources need moc is read when CMake runs: a source that needs none yet is a configure
+# dependency, so that one which gains a meta-object (Q_OBJECT in a test's helper header) gets
+# its moc run at the next build, however it is started. One that needs moc keeps its rule
+# whatever it later holds (moc writes an empty file for a source without a meta-object).
 function(vordanthis_test_moc target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  # Never empty for a test: it has the project's folders, and its data folder's definition.
+  set(includes "-I$<JOIN:$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>>,;-I>")
+  set(definitions "-D$<JOIN:$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>,;-D>")
   set(generated "")
   set(header_mocs "")
   foreach(source IN LISTS ARGN)
@@ -168,6 +211,7 @@ function(vordanthis_test_moc target)
     get_filename_component(base ${source} NAME_WE)
     file(STRINGS ${path} lines REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|^#include \"${base}\\.moc\"")
     if(NOT lines)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
       continue()
     endif()
     if(source MATCHES "\\.h$")
@@ -179,11 +223,11 @@ function(vordanthis_test_moc target)
       message(FATAL_ERROR "${path} declares a meta-object but does not include \"${base}.moc\"")
     endif()
     add_custom_command(OUTPUT ${output}
-      COMMAND Qt5::moc -I${PROJECT_SOURCE_DIR} -I${PROJECT_SOURCE_DIR}/tests -I${PROJECT_BINARY_DIR}
-        --output-dep-file --dep-file-path ${output}.d -o ${output} ${path}
+      COMMAND Qt5::moc "${includes}" "${definitions}" --output-dep-file --dep-file-path ${output}.d -o ${output} ${path}
       DEPENDS ${path} Qt5::moc
       DEPFILE ${output}.d
       COMMENT "Running moc on ${source}"
+      COMMAND_EXPAND_LISTS
       VERBATIM)
     list(APPEND generated ${output})
   endforeach()
@@ -367,17 +411,23 @@ endfunction()
 # sources by their path in the source tree ("tracks/track.cpp", found through the library's
 # include path); the sources themselves are then no longer compiled alone. CMake's own unity
 # build writes absolute paths into its batch files, so a checkout in another folder would find
-# none of them in ccache and fall back to running the preprocessor on every batch; and each
-# source's __FILE__ would name the checkout. Generated sources (text tables, glyph tables,
-# resources, their moc files) are compiled alone: they are large, and some include their own moc
-# file, which a batch would include twice. Called at the end of the root CMakeLists.txt, when
-# every library has all its sources (a folder may add some with target_sources after
-# vordanthis_add_library).
+# none of them in ccache's direct mode and would run the preprocessor on every batch of every
+# build; and each source's __FILE__ would name the checkout. Generated sources (text tables,
+# glyph tables, resources, their moc files) are compiled alone: they are large, and some include
+# their own moc file, which a batch would include twice. Called at the end of the root
+# CMakeLists.txt, when every library has all its sources (a folder may add some with
+# target_sources after vordanthis_add_library).
+#
+# A batched source is marked header-only in its folder, which every library of that folder sees:
+# the sources of all libraries are therefore chosen before the first batch is written, so that a
+# second library of the same sources (an instrumented copy for fuzzing) gets batches of its own
+# instead of none.
 function(vordanthis_make_unity_batches)
   if(VORDANTHIS_UNITY_BATCH_SIZE EQUAL 1)
     return()
   endif()
   get_property(libraries GLOBAL PROPERTY VORDANTHIS_UNITY_LIBRARIES)
+  set(batched "")
   foreach(library IN LISTS libraries)
     get_target_property(unity ${library} VORDANTHIS_UNITY_BUILD)
     if(NOT unity)
@@ -385,9 +435,7 @@ function(vordanthis_make_unity_batches)
     endif()
     get_target_property(sources ${library} SOURCES)
     get_target_property(source_dir ${library} SOURCE_DIR)
-    get_target_property(binary_dir ${library} BINARY_DIR)
-    set(batch "")
-    set(batches 0)
+    set(chosen "")
     foreach(source IN LISTS sources)
       get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${source_dir}")
       string(FIND "${path}" "${PROJECT_BINARY_DIR}/" in_build)
@@ -396,9 +444,19 @@ function(vordanthis_make_unity_batches)
         continue()
       endif()
       get_source_file_property(alone "${path}" TARGET_DIRECTORY ${library} HEADER_FILE_ONLY)
-      if(alone)
-        continue()
+      if(NOT alone)
+        list(APPEND chosen "${path}")
       endif()
+    endforeach()
+    set_target_properties(${library} PROPERTIES VORDANTHIS_UNITY_SOURCES "${chosen}")
+    list(APPEND batched ${library})
+  endforeach()
+  foreach(library IN LISTS batched)
+    get_target_property(sources ${library} VORDANTHIS_UNITY_SOURCES)
+    get_target_property(binary_dir ${library} BINARY_DIR)
+    set(batch "")
+    set(batches 0)
+    foreach(path IN LISTS sources)
       list(APPEND batch "${path}")
       list(LENGTH batch size)
       if(size EQUAL VORDANTHIS_UNITY_BATCH_SIZE)

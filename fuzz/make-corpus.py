@@ -2,8 +2,11 @@
 """Writes the seed corpus of the HTTP fuzz targets: raw requests (corpus/httprequest/*.http)
 and multipart/form-data bodies (corpus/multipart/*.form: the Content-Type value on the first
 line, then the body). The layer's tests read the same files, so every table row is a seed.
+Also the manifests of map packages (corpus/mappackagemanifest/*.json) for the target of the
+manifest reader: every command and field, and the odd and hostile values its tests show.
 Run it after changing a sample; the files are checked in."""
 
+import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -123,6 +126,93 @@ FORMS = {
 }
 
 
+def texts(**by_language):
+    return dict(by_language)
+
+
+def position(lat, lon, zoom):
+    return {"command": "mapposition", "lat": lat, "lon": lon, "zoom": zoom}
+
+
+def manifest(value):
+    return (json.dumps(value, indent=1, ensure_ascii=False) + "\n").encode()
+
+
+MANIFESTS = {
+    "empty-object": manifest({}),
+    "every-field": manifest({
+        "extracted_size_mb": 120,
+        "commands": [
+            position(46.5, 7.25, 13),
+            {"command": "openwebsiteafterinstallation", "url": "https://example.org/alps"},
+            {"command": "preimportmessage", "title": texts(default="Alps", de="Alpen"),
+             "message": texts(default="Installs the Alps.", de="Installiert die Alpen.")},
+            {"command": "postimportmessage", "title": texts(default="Done", en="Done"),
+             "message": texts(default="Enjoy", en="Enjoy")},
+            {"command": "unknown"},
+        ],
+        "elevationdata": ["N46E007.hgt", "*.hgt"],
+        "scripts": [{"file": "actions.xml", "scriptType": 3}],
+        "overlays": [{"file": "huts.poi", "load": True, "uniqueId": "o1"}],
+        "styles": [{"file": "hiking.zip", "load_in_layer": 1, "uniqueId": "s1"}],
+        "maps": [
+            {"name": "Alps", "file": "alps.map", "folder": "Hiking", "load_in_layer": -1, "uniqueId": "m1",
+             "multiMapId": "mm"},
+            {"name": "Alps (all)", "type": "multi_map", "uniqueId": "mm", "load_in_layer": 0},
+        ],
+    }),
+    "defaults": manifest({
+        "commands": [{"command": "mapposition"}],
+        "scripts": [{"file": "a.xml"}], "overlays": [{"file": "b.poi"}], "styles": [{"file": "c.zip"}],
+        "maps": [{"file": "d.map"}], "extracted_size_mb": 12,
+    }),
+    "positions": manifest({"commands": [
+        position(46.5, 7.25, 13), position(1e308, 7, 10), position(95, 7, 10), position(-90.5, 7, 10),
+        position(46, 400, 10), position(46, -180.5, 10), position(46, 7, 1e308), position(46, 7, -50),
+        position(46, 7, 22.5), position(-90, 180, 0), position(90, -180, 22),
+        {"command": "mapposition", "lat": "46", "lon": None, "zoom": [13]},
+    ]}),
+    "languages": manifest({"commands": [
+        {"command": "preimportmessage", "title": texts(DE="Titel", default="Title"), "message": texts(De="N")},
+        {"command": "preimportmessage", "title": texts(de="Titel", default="Title"),
+         "message": texts(de="Nachricht", default="Message")},
+        {"command": "postimportmessage", "title": texts(de="T")},
+        {"command": "postimportmessage", "title": "not an object", "message": 42},
+    ]}),
+    "layers": manifest({
+        "styles": [{"file": "a.xml", "load_in_layer": 5}, {"file": "b.xml", "load_in_layer": -7},
+                   {"file": "c.xml", "load_in_layer": 0.5}, {"file": "d.xml", "load_in_layer": "1"}],
+        "maps": [{"file": "e.map", "load_in_layer": 1e300}, {"file": "f.map", "load_in_layer": -1e300}],
+        "scripts": [{"file": "g.xml", "scriptType": 1e300}, {"file": "h.xml", "scriptType": -2.5}],
+    }),
+    "multi-maps": manifest({"maps": [
+        {"name": "A", "file": "a.map"},
+        {"name": "M1", "type": "multi_map", "uniqueId": "u1"},
+        {"name": "B", "file": "b.map", "multiMapId": "u1"},
+        {"name": "M0", "type": "multi_map"},
+        {"name": "M2", "type": "multi_map", "uniqueId": "u2", "file": "m2.map"},
+        {"name": "M3", "type": "multi_map", "uniqueId": "u3", "file": "../m3.map"},
+    ]}),
+    "hostile-files": manifest({
+        "styles": [{"file": name} for name in ["../x", "/abs/x", "..", "a\\b", "", ".", "ok.xml"]],
+        "maps": [{"file": "../maindb.sqlite"}, {"type": "multi_map", "uniqueId": "u", "file": "/etc/x"}],
+        "overlays": [{"file": "sub/b.poi"}, {"file": None}],
+        "scripts": [{"file": "..\\a.xml"}, {"file": 7}],
+        "elevationdata": ["*/../x", "*", "../maindb.sqlite", "*..", "", "*.hgt", "a*b.hgt", 3, None],
+    }),
+    "wrong-types": manifest({
+        "commands": {"command": "mapposition"}, "maps": "alps.map", "styles": [[{"file": "a.xml"}], 1, None],
+        "overlays": [True], "elevationdata": {"a": 1}, "extracted_size_mb": "large",
+    }),
+    "many-entries": manifest({
+        "elevationdata": ["N%02dE%03d.hgt" % (i // 10, i % 10) for i in range(300)],
+        "styles": [{"file": "s%d.xml" % i, "uniqueId": "s"} for i in range(100)],
+    }),
+    "array-root": manifest([{"maps": [{"file": "a.map"}]}]),
+    "truncated": manifest({"maps": [{"file": "a.map"}, {"file": "b.map"}]})[:30],
+}
+
+
 def write(folder, name, data):
     path = os.path.join(HERE, "corpus", folder, name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -135,6 +225,8 @@ def main():
         write("httprequest", name + ".http", data)
     for name, data in FORMS.items():
         write("multipart", name + ".form", data)
+    for name, data in MANIFESTS.items():
+        write("mappackagemanifest", name + ".json", data)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 
 #include "httpfuzzentries.h"
 #include "mapfilefuzzentries.h"
+#include "mappackagemanifestfuzzentries.h"
 #include "support/testpaths.h"
 
 // Runs every seed of the fuzz corpus through the fuzz entry points, so that the checks the
@@ -50,6 +51,9 @@ private slots:
     // The Mapsforge test maps, valid and broken, made by the build.
     void mapFiles_data() { addSeedsIn(QDir(testpaths::build(VORDANTHIS_TEST_MAPS)), QStringLiteral(".map")); }
     void mapFiles() { replay(&fuzzMapFile); }
+
+    void mapPackageManifests_data() { addSeeds(QStringLiteral("mappackagemanifest"), QStringLiteral(".json")); }
+    void mapPackageManifests() { replay(&fuzzMapPackageManifest); }
 };
 
 QTEST_GUILESS_MAIN(TestFuzzCorpus)
