@@ -202,7 +202,9 @@ function(vordanthis_test_moc target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
   # Never empty for a test: it has the project's folders, and its data folder's definition.
-  set(includes "-I$<JOIN:$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>>,;-I>")
+  # moc's own output folder is left out of what it reads: a source includes its "<name>.moc",
+  # and moc finding the one it wrote last time would list its output among its inputs.
+  set(includes "-I$<JOIN:$<FILTER:$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>>,EXCLUDE,^${dir}$>,;-I>")
   set(definitions "-D$<JOIN:$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>,;-D>")
   set(generated "")
   set(header_mocs "")

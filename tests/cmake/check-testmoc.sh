@@ -2,7 +2,9 @@
 # Checks the tests' moc step (vordanthis_test_moc): a small project (tests/data/cmake/testmoc)
 # is configured and built; then its helper header gains a meta-object, and a plain build, with
 # no configure run asked for, must build and link it, and moc must have read Qt's headers: it
-# registers the signal's argument type QGeoCoordinate, which they declare as a meta type.
+# registers the signal's argument type QGeoCoordinate, which they declare as a meta type. Last,
+# the source that includes its own "main.moc" is changed: its moc runs again, and the build
+# must not take the file moc writes for one that moc reads.
 # Usage: check-testmoc.sh <helpers file> <project> <cmake> <generator> <c++ compiler>
 set -eu
 helpers=$1
@@ -27,4 +29,8 @@ if ! grep -q 'qRegisterMetaType< QGeoCoordinate >' "$moc"; then
   echo "moc did not register QGeoCoordinate: it did not read Qt's headers ($moc)"
   exit 1
 fi
-echo "helper built with its meta-object after a plain build"
+sleep 1
+echo "// changed" >>"$work/source/main.cpp"
+"$cmake" --build "$work/build"
+"$work/build/testmoc"
+echo "helper built with its meta-object after a plain build, the source rebuilt after a change"
