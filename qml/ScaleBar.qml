@@ -3,8 +3,9 @@ import QtPositioning 5.15
 import vordanthis.ui 1.0
 
 // The scale bar of the main map: the map manager's label over a bar of the manager's width.
-// On every zoom, pan or resize it measures the ground distance that targetWidth pixels span
-// along the map's middle row and hands it to the manager, which picks the round distance.
+// On every zoom, pan or resize, and when the unit system changes, it measures the ground
+// distance that targetWidth pixels span along the map's middle row and hands it to the
+// manager, which picks the round distance in the units chosen.
 Item {
     id: scaleBar
     objectName: "scaleBar"
@@ -37,6 +38,11 @@ Item {
         function onCenterChanged() { scaleBar.measure() }
         function onWidthChanged() { scaleBar.measure() }
         function onHeightChanged() { scaleBar.measure() }
+    }
+    // Measured once the change has been handed on, the unit handler's too.
+    Connections {
+        target: GlobalSettings
+        function onDistanceMetricChanged() { Qt.callLater(scaleBar.measure) }
     }
 
     Text {

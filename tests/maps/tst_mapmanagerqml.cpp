@@ -129,7 +129,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(centrePixelIs(QColor(200, 30, 40)), 20000);
     }
 
-    // The scale bar under the map follows the zoom with the manager's label and width.
+    // The scale bar under the map follows the zoom and the unit system with the manager's label
+    // and width.
     void scaleBarFollowsZoom()
     {
         GlobalSettings::instance()->set_mapScalebarVisible(true);
@@ -153,6 +154,13 @@ private slots:
             QCOMPARE(int(bar->width()), manager->scalebarWidth());
             QVERIFY2(bar->width() >= 100 && bar->width() <= 130, qPrintable(QString::number(bar->width())));
         }
+        // Another unit system shows at once, the map left where it is.
+        GlobalSettings::instance()->set_distanceMetric(UnitHandler::Imperial);
+        QTRY_VERIFY2_WITH_TIMEOUT(label->property("text").toString().endsWith(QLatin1String(" mi")),
+                                  qPrintable(label->property("text").toString()), TEST_WAIT_MS);
+        QCOMPARE(label->property("text").toString(), manager->scalebarText());
+        GlobalSettings::instance()->set_distanceMetric(UnitHandler::Metric);
+        TRY_COMPARE(label->property("text").toString(), UnitHandler::instance()->getScaleText(5000000));
         QVERIFY(scaleBar->isVisible());
         GlobalSettings::instance()->set_mapScalebarVisible(false);
         QVERIFY(!scaleBar->isVisible());
