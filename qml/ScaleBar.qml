@@ -39,10 +39,9 @@ Item {
         function onWidthChanged() { scaleBar.measure() }
         function onHeightChanged() { scaleBar.measure() }
     }
-    // Measured once the change has been handed on, the unit handler's too.
     Connections {
-        target: GlobalSettings
-        function onDistanceMetricChanged() { Qt.callLater(scaleBar.measure) }
+        target: UnitHandler
+        function onUnitSystemChanged() { scaleBar.measure() }
     }
 
     Text {

@@ -103,10 +103,7 @@ TripComputer::TripComputer(QObject *parent)
     connect(this, &TripComputer::trackManagerChanged, this, &TripComputer::wireTrackManager);
     if (m_settings) {
         connect(m_settings, &GlobalSettings::lastEditTrackIdChanged, this, &TripComputer::onLastEditTrackIdChanged);
-        // The unit handler follows the unit system first (it exists before these connections
-        // are made), so the rows read the new units.
-        UnitHandler::instance();
-        connect(m_settings, &GlobalSettings::distanceMetricChanged, this, &TripComputer::showUnits);
+        connect(UnitHandler::instance(), &UnitHandler::unitSystemChanged, this, &TripComputer::showUnits);
         connect(m_settings, &GlobalSettings::temperatureUnitChanged, this, &TripComputer::showUnits);
     }
     m_timer.setInterval(TICK_INTERVAL);

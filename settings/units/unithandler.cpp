@@ -23,7 +23,7 @@ UnitHandler::UnitHandler(QObject *parent)
     qRegisterMetaType<AbstractDistanceUnitAdapter::UnitType>("AbstractDistanceUnitAdapter::UnitType");
     m_coordinateProjection = new CoordinateProjection(this);
     m_settings = GlobalSettings::instance();
-    updateUnitAdapter(m_settings->distanceMetric());
+    setUnitAdapter(m_settings->distanceMetric());
     connect(m_settings, &GlobalSettings::distanceMetricChanged, this, &UnitHandler::updateUnitAdapter);
 }
 
@@ -39,6 +39,12 @@ bool UnitHandler::update_coordinateProjection(CoordinateProjection *coordinatePr
 }
 
 void UnitHandler::updateUnitAdapter(UnitHandler::DistanceMetric distanceMetric)
+{
+    setUnitAdapter(distanceMetric);
+    emit unitSystemChanged();
+}
+
+void UnitHandler::setUnitAdapter(UnitHandler::DistanceMetric distanceMetric)
 {
     // An unknown unit system falls back to the metric one, so there is always an adapter.
     switch (distanceMetric) {

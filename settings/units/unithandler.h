@@ -69,6 +69,9 @@ public slots:
 
 signals:
     void coordinateProjectionChanged(CoordinateProjection *coordinateProjection);
+    /// Sent once the texts and conversions follow a new unit system (after the settings'
+    /// distanceMetricChanged), so that a listener reads the new units.
+    void unitSystemChanged();
 
 private slots:
     void updateUnitAdapter(UnitHandler::DistanceMetric distanceMetric);
@@ -77,6 +80,7 @@ private:
     explicit UnitHandler(QObject *parent = nullptr);
 
     int temperatureUnit() const;
+    void setUnitAdapter(DistanceMetric distanceMetric);
 
     CoordinateProjection *m_coordinateProjection = nullptr;
     QPointer<GlobalSettings> m_settings;

@@ -512,6 +512,7 @@ private slots:
         QCOMPARE(labels(*computer), QStringList({"Distance (km)", "Speed (km/h)", "Altitude (m)", "Temperature (°C)"}));
 
         m_settings->set_distanceMetric(UnitHandler::Imperial);
+        QCOMPARE(labels(*computer), QStringList({"Distance (mi)", "Speed (mph)", "Altitude (ft)", "Temperature (°C)"}));
         m_settings->set_temperatureUnit(UnitHandler::Fahrenheit);
         const QStringList imperial({"Distance (mi)", "Speed (mph)", "Altitude (ft)", "Temperature (°F)"});
         QCOMPARE(labels(*computer), imperial);
