@@ -95,8 +95,7 @@ QString unpackZip(const QString &zipPath, const MapImporter::Setup &setup, QStri
                                                  MAX_ZIP_FILES, false, nullptr, nullptr, &refusal);
     // An archive refused for want of room (a download, often) is kept for another try once
     // there is room; a damaged archive or a bomb is of no further use.
-    if (refusal == ZipExtractor::ZR_NotEnoughSpace || refusal == ZipExtractor::ZR_TargetUnavailable
-        || refusal == ZipExtractor::ZR_WriteFailed)
+    if (ZipExtractor::isTargetRefusal(refusal))
         qCWarning(lcMaps).noquote() << "Zip file kept, it could not be unpacked here:" << zipPath;
     else
         removeIfInDataRoot(zipPath, setup, "Error deleting zip file: ");

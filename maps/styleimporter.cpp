@@ -149,8 +149,7 @@ QStringList StyleImporter::unpackArchive(const QString &zipPath, const Setup &se
 
     // An archive refused for want of room (a download, often) is kept for another try once
     // there is room; any other archive of the data root has done its work.
-    if (refusal == ZipExtractor::ZR_NotEnoughSpace || refusal == ZipExtractor::ZR_TargetUnavailable
-        || refusal == ZipExtractor::ZR_WriteFailed)
+    if (ZipExtractor::isTargetRefusal(refusal))
         qCWarning(lcMaps).noquote() << "Zip file kept, it could not be unpacked here:" << zipPath;
     else
         removeArchive(zipPath, setup);

@@ -49,6 +49,14 @@ public:
                               ///< extraction stopped there and removed the files it had written
     };
 
+    /// Whether the refusal lies with the target rather than with the archive (too little room,
+    /// a folder that cannot be made, a file that cannot be written): the archive itself may
+    /// unpack once there is room, so its caller keeps it for another try.
+    static constexpr bool isTargetRefusal(Refusal refusal)
+    {
+        return refusal == ZR_NotEnoughSpace || refusal == ZR_TargetUnavailable || refusal == ZR_WriteFailed;
+    }
+
     explicit ZipExtractor(QObject *parent = nullptr);
     ~ZipExtractor() override;
 
