@@ -11,24 +11,6 @@
 
 namespace {
 
-void fillNode(QSGGeometryNode *node, const QVector<float> &vertices, QSGGeometry::DrawingMode mode,
-              const QColor &colour)
-{
-    const int count = colour.alpha() > 0 ? vertices.size() / 2 : 0;
-    QSGGeometry *geometry = node->geometry();
-    geometry->allocate(count);
-    geometry->setDrawingMode(mode);
-    QSGGeometry::Point2D *points = geometry->vertexDataAsPoint2D();
-    for (int i = 0; i < count; ++i)
-        points[i].set(vertices[2 * i], vertices[2 * i + 1]);
-    node->markDirty(QSGNode::DirtyGeometry);
-    auto *material = static_cast<QSGFlatColorMaterial *>(node->material());
-    if (material->color() != colour) {
-        material->setColor(colour);
-        node->markDirty(QSGNode::DirtyMaterial);
-    }
-}
-
 QSGGeometryNode *newGeometryNode()
 {
     auto *node = new QSGGeometryNode;
@@ -65,6 +47,26 @@ QSGGeometryNode *refreshedNode(QSGNode *root, QSGGeometryNode *node, int vertexC
     root->removeChildNode(node);
     delete node;
     return fresh;
+}
+
+// Gives the flat-colour child node of root the vertices, or none while the colour is clear.
+void fillNode(QSGNode *root, QSGGeometryNode *node, const QVector<float> &vertices, QSGGeometry::DrawingMode mode,
+              const QColor &colour)
+{
+    const int count = colour.alpha() > 0 ? vertices.size() / 2 : 0;
+    node = refreshedNode(root, node, count, newGeometryNode);
+    QSGGeometry *geometry = node->geometry();
+    geometry->allocate(count);
+    geometry->setDrawingMode(mode);
+    QSGGeometry::Point2D *points = geometry->vertexDataAsPoint2D();
+    for (int i = 0; i < count; ++i)
+        points[i].set(vertices[2 * i], vertices[2 * i + 1]);
+    node->markDirty(QSGNode::DirtyGeometry);
+    auto *material = static_cast<QSGFlatColorMaterial *>(node->material());
+    if (material->color() != colour) {
+        material->setColor(colour);
+        node->markDirty(QSGNode::DirtyMaterial);
+    }
 }
 
 } // namespace
@@ -241,10 +243,8 @@ QSGNode *GeoMapGeometryItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDa
     }
     if (m_nodesDirty || static_cast<QSGFlatColorMaterial *>(fill->material())->color() != fillColour
         || static_cast<QSGFlatColorMaterial *>(stroke->material())->color() != strokeColour) {
-        fill = refreshedNode(root, fill, fillColour.alpha() > 0 ? m_fill.size() / 2 : 0, newGeometryNode);
-        stroke = refreshedNode(root, stroke, strokeColour.alpha() > 0 ? m_stroke.size() / 2 : 0, newGeometryNode);
-        fillNode(fill, m_fill, QSGGeometry::DrawTriangleFan, fillColour);
-        fillNode(stroke, m_stroke, QSGGeometry::DrawTriangleStrip, strokeColour);
+        fillNode(root, fill, m_fill, QSGGeometry::DrawTriangleFan, fillColour);
+        fillNode(root, stroke, m_stroke, QSGGeometry::DrawTriangleStrip, strokeColour);
         m_nodesDirty = false;
     }
     return root;
