@@ -204,11 +204,6 @@ bool FileDownloader::update_silentExtraction(bool silentExtraction)
     return true;
 }
 
-void FileDownloader::setStallRule(int windowMs, qint64 minimumBytes)
-{
-    m_stallWatch.setRule(windowMs, minimumBytes);
-}
-
 void FileDownloader::setStallClock(const TransferStallWatch::Clock &clock)
 {
     m_stallWatch.setClock(clock);
@@ -345,10 +340,7 @@ void FileDownloader::watchRequest()
     m_replyBytes = 0;
     m_stallWatch.start();
     // Looked at on every block that arrives, and on this timer while none does.
-    if (m_stallWatch.windowMs() > 0)
-        m_stallTimer.start(qMax(100, m_stallWatch.windowMs() / 8));
-    else
-        m_stallTimer.stop();
+    m_stallTimer.start(STALL_WINDOW_MS / 8);
 }
 
 void FileDownloader::stopWatching()

@@ -49,14 +49,13 @@ class ProgressObject;
 /// written and an answer refused for its form still delete it.
 ///
 /// Ends of a transfer: the time-out counts inactivity and restarts with every received block;
-/// the stall rule (TransferStallWatch, STALL_WINDOW_MS and STALL_MINIMUM_BYTES unless set
-/// otherwise) ends every request, HEAD or GET, that received fewer than the minimum over its
-/// last window; an overall deadline (`deadlineMs`) only where the owner sets one, counted from
-/// the start of a file. Each failure names the file and its cause. A reply holds at most
-/// NetworkTransfer::READ_BUFFER_BYTES that were not written yet: a fast answer waits for the
-/// writes. An archive of more than MAX_ARCHIVE_FILES files is refused unread, with a message that
-/// says so. The destructor waits for running unpackings. Everything but the unpacking runs on the
-/// owner's thread.
+/// the stall rule (TransferStallWatch, STALL_WINDOW_MS and STALL_MINIMUM_BYTES) ends every
+/// request, HEAD or GET, that received fewer than the minimum over its last window; an overall
+/// deadline (`deadlineMs`) only where the owner sets one, counted from the start of a file. Each
+/// failure names the file and its cause. A reply holds at most NetworkTransfer::READ_BUFFER_BYTES
+/// that were not written yet: a fast answer waits for the writes. An archive of more than
+/// MAX_ARCHIVE_FILES files is refused unread, with a message that says so. The destructor waits
+/// for running unpackings. Everything but the unpacking runs on the owner's thread.
 class FileDownloader : public QObject
 {
     Q_OBJECT
@@ -92,9 +91,6 @@ public:
     /// (no folder parts, no leading dots, no characters that file systems refuse); never empty.
     static QString fileNameForUrl(const QString &url);
 
-    /// The stall rule of the requests that start from now on; a window of 0 or less turns it
-    /// off. For tests and tools.
-    void setStallRule(int windowMs, qint64 minimumBytes);
     /// The clock of the stall rule, in milliseconds; empty: the steady clock. For tests.
     void setStallClock(const TransferStallWatch::Clock &clock);
 
