@@ -368,9 +368,9 @@ private:
         return mainpagetest::menuEntry(m_manager, heading, title);
     }
 
-    // The name and the missing-file note of every row that shows one.
     // Opens the map page from the Maps menu, reads the missing-file marks of its rows (saving a
-    // screenshot under screenshot when one is named) and closes it again.
+    // screenshot under screenshot when one is named) and closes it again. A page that does not
+    // open, show its rows or close adds an entry that says so.
     QMap<QString, QString> missingMarksOfShownList(const QString &screenshot = QString())
     {
         Translator *t = Translator::instance();
@@ -379,18 +379,21 @@ private:
         if (!page)
             return {{QStringLiteral("no page"), QString()}};
         auto *view = page->findChild<QQuickItem *>(QStringLiteral("mapView"));
-        (void)QTest::qWaitFor(
+        const bool shown = QTest::qWaitFor(
             [&] {
                 return view->property("count").toInt() == m_maps->mapFileListSource()->count()
                        && mainpagetest::listRows(view, QStringLiteral("mapRow")).size()
                               == view->property("count").toInt();
             },
             TEST_WAIT_MS);
-        const QMap<QString, QString> marks = missingMarks(view);
+        QMap<QString, QString> marks = missingMarks(view);
+        if (!shown)
+            marks.insert(QStringLiteral("rows not shown"), QString());
         if (!screenshot.isEmpty())
             m_session.saveScreenshot(screenshot);
         closePage(page);
-        (void)QTest::qWaitFor([&page] { return page.isNull(); }, TEST_WAIT_MS);
+        if (!QTest::qWaitFor([&page] { return page.isNull(); }, TEST_WAIT_MS))
+            marks.insert(QStringLiteral("page not closed"), QString());
         return marks;
     }
 
@@ -400,6 +403,7 @@ private:
         return out.open(QIODevice::WriteOnly) && out.write("map") == 3;
     }
 
+    // The name and the missing-file note of every row that shows one.
     static QMap<QString, QString> missingMarks(QQuickItem *view)
     {
         QMap<QString, QString> marks;
