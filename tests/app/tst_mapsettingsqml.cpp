@@ -467,7 +467,6 @@ private:
         return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance;
     }
 
-    // The line of the track, loaded in that role; null when it does not come.
     // The colour the window shows at the coordinate of the map.
     QColor shownColour(const QGeoCoordinate &coordinate) const
     {
@@ -477,6 +476,7 @@ private:
         return frame.pixelColor(point);
     }
 
+    // The line of the track, loaded in that role; null when it does not come.
     CustomMapPolyline *shownLine(Track *track, Track::LoadedType role)
     {
         m_tracks->loadTrack(track, role, -1, false);

@@ -121,7 +121,7 @@ private slots:
         QVERIFY(NumberedTiles::near(colourAt(view, map, QGeoCoordinate(0, -60)), low, 8));
         QVERIFY(NumberedTiles::near(colourAt(view, map, QGeoCoordinate(0, 20)), high, 8));
         QVERIFY(NumberedTiles::near(colourAt(view, map, QGeoCoordinate(0, 60)), QColor("#ff00ff"), 8));
-        // At the line's width: 4 pixels off its middle still on it.
+        // At the line's width: 3 pixels off its middle still on it.
         const QPointF middle = map->fromCoordinate(QGeoCoordinate(0, -60), false);
         QVERIFY(NumberedTiles::near(view.grabWindow().pixelColor((middle + QPointF(0, 3)).toPoint()), low, 8));
 
