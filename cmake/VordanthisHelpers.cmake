@@ -204,7 +204,8 @@ function(vordanthis_test_moc target)
   # Never empty for a test: it has the project's folders, and its data folder's definition.
   # moc's own output folder is left out of what it reads: a source includes its "<name>.moc",
   # and moc finding the one it wrote last time would list its output among its inputs.
-  set(includes "-I$<JOIN:$<FILTER:$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>>,EXCLUDE,^${dir}$>,;-I>")
+  string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" dir_pattern "${dir}")
+  set(includes "-I$<JOIN:$<FILTER:$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>>,EXCLUDE,^${dir_pattern}$>,;-I>")
   set(definitions "-D$<JOIN:$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>,;-D>")
   set(generated "")
   set(header_mocs "")

@@ -4,7 +4,8 @@
 # no configure run asked for, must build and link it, and moc must have read Qt's headers: it
 # registers the signal's argument type QGeoCoordinate, which they declare as a meta type. Last,
 # the source that includes its own "main.moc" is changed: its moc runs again, and the build
-# must not take the file moc writes for one that moc reads.
+# must not take the file moc writes for one that moc reads. The project lies in a folder whose
+# name holds characters that regular expressions read as operators, as "c++" does.
 # Usage: check-testmoc.sh <helpers file> <project> <cmake> <generator> <c++ compiler>
 set -eu
 helpers=$1
@@ -12,8 +13,10 @@ project=$2
 cmake=$3
 generator=$4
 compiler=$5
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+top=$(mktemp -d)
+trap 'rm -rf "$top"' EXIT
+work="$top/c++"
+mkdir "$work"
 cp -R "$project" "$work/source"
 "$cmake" -S "$work/source" -B "$work/build" -G "$generator" -DCMAKE_CXX_COMPILER="$compiler" \
   -DVORDANTHIS_HELPERS="$helpers" >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
